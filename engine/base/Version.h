@@ -1,0 +1,8 @@
+#pragma once
+
+namespace gx {
+
+// The engine's version text, as the console and scripts report it.
+const char* gxVersion();
+
+}  // namespace gx

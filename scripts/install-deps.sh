@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project builds, tests and runs with.
+# Idempotent: when everything is already present it returns at once.
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain
+  build-essential cmake ninja-build ccache mold pkg-config git
+  # script runtime
+  libluajit-5.1-dev libtolua++5.1-dev lua-cjson-dev lua-socket-dev lua-socket
+  # network, crypto, compression
+  libcurl4-openssl-dev libssl-dev libwebsockets-dev zlib1g-dev libminizip-dev
+  libasio-dev libcivetweb-dev
+  # images and fonts
+  libpng-dev libjpeg-dev libtiff-dev libwebp-dev libfreetype-dev fonts-dejavu-core
+  # data formats
+  libtinyxml2-dev librapidxml-dev rapidjson-dev libmsgpack-cxx-dev libpolyclipping-dev
+  libtinyobjloader-dev libxxhash-dev
+  # audio
+  libopenal-dev libsndfile1-dev
+  # window, GL through Mesa
+  libsdl2-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "install-deps: installing ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -21,6 +21,13 @@ if(TOLVIK_SANITIZE)
   add_compile_definitions(TOLVIK_SANITIZED=1)
 endif()
 
+if(TOLVIK_FUZZ)
+  # Every library gets coverage feedback; the fuzz programs add the libFuzzer main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -g)
+  add_link_options(-fsanitize=address,undefined)
+  add_compile_definitions(TOLVIK_SANITIZED=1 TOLVIK_FUZZING=1)
+endif()
+
 if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release CACHE STRING "" FORCE)
 endif()

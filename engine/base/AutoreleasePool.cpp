@@ -8,8 +8,9 @@
 
 namespace gx {
 
+PoolManager* PoolManager::instance_ = nullptr;
+
 namespace {
-PoolManager* g_poolManager = nullptr;
 constexpr size_t kPoolReserve = 150;
 constexpr size_t kStackReserve = 10;
 }  // namespace
@@ -23,28 +24,30 @@ AutoreleasePool::~AutoreleasePool() {
   // Destructors run by a clear may autorelease more objects; with no later clear
   // to come they would never be released, so drain until nothing is left.
   while (!managedObjects_.empty()) clear();
-  if (g_poolManager) g_poolManager->pop();
+  if (PoolManager::instance_) PoolManager::instance_->pop();  // never builds a manager
 }
 
 void AutoreleasePool::clear() {
-  std::vector<Ref*> releasing;
+  // The taken list is local: a clear run from a destructor inside this one is harmless.
+  std::vector<Ref*> releasing = std::move(spare_);
+  spare_.clear();
   releasing.swap(managedObjects_);
-  managedObjects_.reserve(kPoolReserve);
+  if (managedObjects_.capacity() < kPoolReserve) managedObjects_.reserve(kPoolReserve);
   for (Ref* object : releasing) object->release();
+  releasing.clear();
+  if (releasing.capacity() > spare_.capacity()) spare_ = std::move(releasing);
 }
 
-PoolManager* PoolManager::getInstance() {
-  if (!g_poolManager) {
-    // Stored before the first pool is built: that pool pushes itself through here.
-    g_poolManager = new (std::nothrow) PoolManager();
-    if (g_poolManager) new AutoreleasePool("gx autorelease pool");
-  }
-  return g_poolManager;
+PoolManager* PoolManager::create() {
+  // Stored before the first pool is built: that pool pushes itself through getInstance.
+  instance_ = new (std::nothrow) PoolManager();
+  if (instance_) new AutoreleasePool("gx autorelease pool");
+  return instance_;
 }
 
 void PoolManager::destroyInstance() {
-  delete g_poolManager;
-  g_poolManager = nullptr;
+  delete instance_;
+  instance_ = nullptr;
 }
 
 PoolManager::PoolManager() {

@@ -30,13 +30,16 @@ class AutoreleasePool {
  private:
   std::vector<Ref*> managedObjects_;
   std::string name_;
+  // The list of the previous clear, emptied but with its room kept, so that a
+  // steady frame rate of autoreleases allocates nothing.
+  std::vector<Ref*> spare_;
 };
 
 // The one stack of autorelease pools; the first pool is created with the manager
 // and lives until destroyInstance.
 class PoolManager {
  public:
-  static PoolManager* getInstance();
+  static PoolManager* getInstance() { return instance_ ? instance_ : create(); }
   static void destroyInstance();
 
   AutoreleasePool* getCurrentPool() const { return releasePoolStack_.back(); }
@@ -47,6 +50,10 @@ class PoolManager {
  private:
   PoolManager();
   ~PoolManager();
+  friend class AutoreleasePool;
+  static PoolManager* create();
+
+  static PoolManager* instance_;
 
   std::vector<AutoreleasePool*> releasePoolStack_;
 };

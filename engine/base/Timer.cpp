@@ -18,7 +18,7 @@ void Timer::setupTimerWithInterval(float seconds, uint32_t repeat, float delay) 
   timesExecuted_ = 0;
 }
 
-void Timer::update(float dt) {
+void Timer::updateFromStart(float dt) {
   if (elapsed_ == -1) {
     elapsed_ = 0;
     timesExecuted_ = 0;
@@ -39,7 +39,10 @@ void Timer::update(float dt) {
   }
 
   // An interval of 0 or less fires once per update with the whole elapsed time.
-  const float interval = interval_ > 0 ? interval_ : elapsed_;
+  fireDueIntervals(interval_ > 0 ? interval_ : elapsed_);
+}
+
+void Timer::fireDueIntervals(float interval) {
   while (elapsed_ >= interval && !aborted_) {
     ++timesExecuted_;
     trigger(interval);

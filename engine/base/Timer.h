@@ -26,7 +26,15 @@ class Timer : public Ref {
   virtual void cancel() = 0;
 
   void setupTimerWithInterval(float seconds, uint32_t repeat, float delay);
-  void update(float dt);
+  void update(float dt) {
+    // Most updates of a running interval timer only add time; keep those inline.
+    if (elapsed_ != -1 && !useDelay_ && interval_ > 0) {
+      elapsed_ += dt;
+      if (elapsed_ >= interval_) fireDueIntervals(interval_);
+      return;
+    }
+    updateFromStart(dt);
+  }
 
   bool isExhausted() const { return !runForever_ && timesExecuted_ > repeat_; }
   bool isAborted() const { return aborted_; }
@@ -36,6 +44,10 @@ class Timer : public Ref {
 
  protected:
   Timer() = default;
+
+  void updateFromStart(float dt);
+  // Triggers once per whole interval elapsed; the catch-up loop of an update.
+  void fireDueIntervals(float interval);
 
   Scheduler* scheduler_ = nullptr;  // owner, not retained
   float elapsed_ = -1;

@@ -134,7 +134,9 @@ TEST_F(RefTest, ScriptEngineDropsMappingsOnlyForObjectsScriptsSaw) {
     probe->setScriptId(c.scriptId);
     probe->retain();
     probe->release();
-    if (engine) EXPECT_TRUE(engine->dropped.empty()) << "dropped before the last release";
+    if (engine) {
+      EXPECT_TRUE(engine->dropped.empty()) << "dropped before the last release";
+    }
     probe->release();
     if (engine) {
       EXPECT_EQ(engine->dropped.size(), c.drops);

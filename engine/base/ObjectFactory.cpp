@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "base/Log.h"
+
 namespace gx {
 
 namespace {
@@ -30,7 +32,10 @@ void ObjectFactory::registerType(const TInfo& entry) { types_.emplace(entry.clas
 
 Ref* ObjectFactory::createObject(const std::string& className) const {
   auto it = types_.find(className);
-  if (it == types_.end()) return nullptr;
+  if (it == types_.end()) {
+    log("ObjectFactory: no class registered as \"%s\"", className.c_str());
+    return nullptr;
+  }
   const TInfo& info = it->second;
   if (info.creator) return info.creator();
   if (info.creatorFunction) return info.creatorFunction();

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "BaseFixture.h"
+
 namespace gx {
 namespace {
 
@@ -11,11 +13,11 @@ namespace {
 std::string g_lastCreator;
 Ref* createFirst() {
   g_lastCreator = "first";
-  return nullptr;
+  return new test::Probe(nullptr);
 }
 Ref* createSecond() {
   g_lastCreator = "second";
-  return nullptr;
+  return new test::Probe(nullptr);
 }
 
 // Registered during static initialisation, as the widget classes do.
@@ -41,8 +43,10 @@ TEST(ObjectFactoryTest, RegistrationAndLookup) {
   };
   for (const auto& c : cases) {
     g_lastCreator.clear();
-    EXPECT_EQ(factory->createObject(c.name), nullptr);
+    Ref* made = factory->createObject(c.name);
+    EXPECT_EQ(made != nullptr, *c.creator != '\0') << c.name;
     EXPECT_EQ(g_lastCreator, c.creator) << c.name;
+    if (made) made->release();
   }
 }
 
@@ -51,8 +55,10 @@ TEST(ObjectFactoryTest, TheRegistryKeepsItsOwnCopy) {
     ObjectFactory::TInfo scoped("ObjectFactoryTest.Scoped", &createSecond);
   }  // the entry clears itself when destroyed
   g_lastCreator.clear();
-  ObjectFactory::getInstance()->createObject("ObjectFactoryTest.Scoped");
+  Ref* made = ObjectFactory::getInstance()->createObject("ObjectFactoryTest.Scoped");
+  ASSERT_NE(made, nullptr);
   EXPECT_EQ(g_lastCreator, "second");
+  made->release();
 }
 
 }  // namespace

@@ -420,14 +420,18 @@ void EventDispatcher::sortEventListenersOfSceneGraphPriority(
   nodePriorityMap_.clear();
   visitTarget(rootNode, true);
 
-  auto priorityOf = [this](EventListener* listener) {
-    auto it = nodePriorityMap_.find(listener->getAssociatedNode());
-    return it == nodePriorityMap_.end() ? 0 : it->second;
-  };
+  // Look each node's priority up once, then sort the pairs; a node outside the
+  // walk counts as 0 and keeps its listeners' relative order at the end.
   ListenerList& list = *record->sceneGraph;
-  std::stable_sort(list.begin(), list.end(), [&](EventListener* a, EventListener* b) {
-    return priorityOf(a) > priorityOf(b);
-  });
+  std::vector<std::pair<int, EventListener*>> keyed;
+  keyed.reserve(list.size());
+  for (EventListener* listener : list) {
+    auto it = nodePriorityMap_.find(listener->getAssociatedNode());
+    keyed.emplace_back(it == nodePriorityMap_.end() ? 0 : it->second, listener);
+  }
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (size_t i = 0; i < keyed.size(); ++i) list[i] = keyed[i].second;
 }
 
 void EventDispatcher::visitTarget(Node* node, bool isRootNode) {

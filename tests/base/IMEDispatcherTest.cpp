@@ -58,7 +58,9 @@ TEST(IMEDispatcherTest, AttachRefusals) {
   for (const Row& row : rows) {
     FakeDelegate current("current", true, row.currentCanDetach);
     FakeDelegate next("next", row.nextCanAttach, true);
-    if (row.currentAttached) ASSERT_TRUE(current.attachWithIME());
+    if (row.currentAttached) {
+      ASSERT_TRUE(current.attachWithIME());
+    }
     takeCalls();
 
     EXPECT_EQ(next.attachWithIME(), row.result);

@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "framework/util/Handle.h"
+TEST(Handle, Compiles) {}

@@ -201,7 +201,8 @@ TEST_F(MessageQueueTest, ProcessQueueIsItsOwnWaker) {
   queue.registerHandler(4242, CHandle<cdf::IMessageHandler>());
 }
 
-TEST_F(MessageQueueTest, BlockHandsItsStreamBackToThePool) {
+// Not counter-checked: the pool keeps the stream (and its storage) on purpose.
+TEST(MessageBlock, HandsItsStreamBackToThePool) {
   auto& pool = cdf::CObjectPool<CSerializeStream, cdf::CLightLock>::instance();
   const size_t before = pool.pooledCount();
   {

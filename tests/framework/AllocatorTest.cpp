@@ -102,7 +102,8 @@ TEST(ProcessAllocator, HandsOutUsableBlocks) {
   CPageAllocator* allocator = CPageAllocator::getInstance();
   EXPECT_EQ(allocator, CPageAllocator::getInstance());
 #ifdef TOLVIK_SANITIZED
-  EXPECT_TRUE(allocator->usesSystemMalloc());
+  allocator->setOption(cdf::kOptionUseSystemMalloc, 0);
+  EXPECT_TRUE(allocator->onSystemHeap());  // option 99 cannot take it off the heap
 #endif
   void* p = allocator->mallocNode(100);
   ASSERT_NE(p, nullptr);

@@ -23,11 +23,12 @@ class CPageAllocator : public CAllocator {
   static constexpr size_t kPageBytes = size_t(1) << 20;
   static constexpr size_t kMaxRequest = size_t(1) << kMaxClass;
 
-  // The process allocator. In sanitizer builds it starts on the system heap so the
-  // sanitizer sees every block.
+  // The process allocator. In sanitizer builds it stays on the system heap whatever
+  // option 99 says, so the sanitizer sees every block.
   static CPageAllocator* getInstance();
 
-  explicit CPageAllocator(bool useSystemMalloc = false);
+  // With systemHeapOnly every block comes from the system heap regardless of options.
+  explicit CPageAllocator(bool systemHeapOnly = false);
   virtual ~CPageAllocator();
   CPageAllocator(const CPageAllocator&) = delete;
   CPageAllocator& operator=(const CPageAllocator&) = delete;
@@ -35,6 +36,8 @@ class CPageAllocator : public CAllocator {
   void* mallocNode(size_t size) override;
   void* realloc(void* p, size_t size) override;
   void free(void* p) override;
+
+  bool onSystemHeap() const { return _useSystemMalloc || systemHeapOnly_; }
 
   // Block size of the page holding p; 0 when p lies in no page.
   size_t blockSizeOf(const void* p);
@@ -55,6 +58,7 @@ class CPageAllocator : public CAllocator {
   SizeClass classes_[kMaxClass + 1];
   std::unordered_map<uintptr_t, MemPage*> directory_;
   CLightLock lock_;
+  bool systemHeapOnly_;
 };
 
 }  // namespace cdf

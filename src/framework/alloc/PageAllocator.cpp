@@ -35,9 +35,9 @@ int sizeClassOf(size_t size) {
 }
 
 #ifdef TOLVIK_SANITIZED
-constexpr bool kStartOnSystemHeap = true;
+constexpr bool kSystemHeapOnly = true;
 #else
-constexpr bool kStartOnSystemHeap = false;
+constexpr bool kSystemHeapOnly = false;
 #endif
 
 }  // namespace
@@ -45,12 +45,12 @@ constexpr bool kStartOnSystemHeap = false;
 CPageAllocator* CPageAllocator::getInstance() {
   static CPageAllocator* instance = [] {
     CAutoLightLock guard(CObjectManager::lock());
-    return new CPageAllocator(kStartOnSystemHeap);
+    return new CPageAllocator(kSystemHeapOnly);
   }();
   return instance;
 }
 
-CPageAllocator::CPageAllocator(bool useSystemMalloc) { _useSystemMalloc = useSystemMalloc; }
+CPageAllocator::CPageAllocator(bool systemHeapOnly) : systemHeapOnly_(systemHeapOnly) {}
 
 CPageAllocator::~CPageAllocator() {
   for (SizeClass& c : classes_) {
@@ -89,7 +89,7 @@ void* CPageAllocator::takeBlock(MemPage* page) {
 }
 
 void* CPageAllocator::mallocNode(size_t size) {
-  if (_useSystemMalloc) return std::malloc(size);
+  if (onSystemHeap()) return std::malloc(size);
   if (size > kMaxRequest) return nullptr;
   const int k = sizeClassOf(size < 8 ? 8 : size);
   const size_t blockSize = size_t(1) << k;

@@ -7,6 +7,7 @@
 #include "framework/alloc/PageAllocator.h"
 #include "framework/serialize/BytesBuffer.h"
 #include "framework/util/CountHandler.h"
+#include "framework/util/Logger.h"
 #include "support/CounterBaseline.h"
 
 namespace {
@@ -144,6 +145,20 @@ TEST(ObjectCounters, ReportTheirNameAndCounts) {
   EXPECT_EQ(before.delta("TestCounter"), 1);
   --counter.count;
   before.expectUnchanged();
+
+  struct Capture : cdf::CLogger {
+    std::string text;
+    int level = -1;
+    cdf::CLogger& write(const char* t, size_t n, int l) override {
+      text.assign(t, n);
+      level = l;
+      return *this;
+    }
+  } logger;
+  ++counter.countEx;
+  counter.report(logger);
+  EXPECT_EQ(logger.text, "Object:TestCounter count:1 countEx:1");
+  EXPECT_EQ(logger.level, 0);
 }
 
 }  // namespace

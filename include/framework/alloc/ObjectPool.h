@@ -73,12 +73,6 @@ class CObjectPool {
     return count_;
   }
 
-  // Re-opens a cleared pool (for tests that rebuild the framework).
-  void reopen() {
-    std::lock_guard<Lock> guard(lock_);
-    closed_ = false;
-  }
-
  private:
   std::vector<T*> objects_;
   Lock lock_;

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <atomic>
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "base/Ref.h"
+#include "base/Timer.h"
+
+namespace gx {
+
+class SchedulerScriptHandlerEntry;
+
+// Lowest priority; the director's action manager runs at it.
+constexpr int kPrioritySystem = INT_MIN;
+
+// Drives everything that happens over time. Each update runs, in order: per-frame
+// callbacks by priority (negative, zero, positive), per-target timers in the order
+// their targets were first scheduled, script timers, then the functions other
+// threads queued. Unscheduling during an update is safe: entries are marked and
+// freed once the walk is over.
+class Scheduler : public Ref {
+ public:
+  Scheduler();
+  ~Scheduler() override;
+
+  float getTimeScale() const { return timeScale_; }
+  void setTimeScale(float scale) { timeScale_ = scale; }
+
+  void update(float dt);
+
+  // Callback timers, identified on their target by key. Scheduling a key the target
+  // already has (not exhausted) re-times that timer instead of adding one.
+  void schedule(SchedulerFunc callback, void* target, float interval, uint32_t repeat,
+                float delay, bool paused, const std::string& key);
+  void scheduleKeyForever(SchedulerFunc callback, void* target, float interval, bool paused,
+                          const std::string& key);
+  void unscheduleKey(const std::string& key, void* target);
+  bool isScheduled(const std::string& key, void* target) const;
+
+  // Selector timers, identified on their target by selector.
+  void scheduleSelector(SEL_SCHEDULE selector, Ref* target, float interval, uint32_t repeat,
+                        float delay, bool paused);
+  void scheduleSelectorForever(SEL_SCHEDULE selector, Ref* target, float interval, bool paused);
+  void unscheduleSelector(SEL_SCHEDULE selector, Ref* target);
+
+  // Per-frame callbacks: one per target. Equal priorities run in scheduling order.
+  template <class T>
+  void scheduleUpdate(T* target, int priority, bool paused) {
+    schedulePerFrame([target](float dt) { target->update(dt); }, target, priority, paused);
+  }
+  void schedulePerFrame(SchedulerFunc callback, void* target, int priority, bool paused);
+  void unscheduleUpdate(void* target);
+
+  void unscheduleAllForTarget(void* target);
+  // Timers of every target, per-frame callbacks of at least the given priority and
+  // every script entry.
+  void unscheduleAllWithMinPriority(int minPriority);
+  void unscheduleAll() { unscheduleAllWithMinPriority(kPrioritySystem); }
+
+  void pauseTarget(void* target);
+  void resumeTarget(void* target);
+
+  // Script timers by handler id; returns the entry id (0 when the entry cannot be built).
+  int scheduleScriptFunc(int handler, float interval, bool paused);
+  // Marks the entry; the next update removes it.
+  void unscheduleScriptEntry(int entryId);
+
+  // Any thread: queue a function for the end of the next update on the engine thread.
+  void performFunctionInEngineThread(std::function<void()> function);
+  void removeAllFunctionsToBePerformedInEngineThread();
+
+ private:
+  struct UpdateEntry {
+    UpdateEntry* prev = nullptr;
+    UpdateEntry* next = nullptr;
+    SchedulerFunc callback;
+    void* target = nullptr;
+    int priority = 0;
+    bool paused = false;
+    bool markedForDeletion = false;
+  };
+
+  // Intrusive doubly linked list. An unlinked entry keeps its next pointer, so a
+  // walk that already holds it can step past it.
+  struct UpdateList {
+    UpdateEntry* head = nullptr;
+    UpdateEntry* tail = nullptr;
+    void insertBefore(UpdateEntry* position, UpdateEntry* entry);  // null position appends
+    void unlink(UpdateEntry* entry);
+  };
+
+  struct UpdateHashElement {
+    UpdateList* list;
+    UpdateEntry* entry;
+  };
+
+  struct TimerHashElement {
+    std::vector<Timer*> timers;  // retained
+    void* target = nullptr;
+    int timerIndex = 0;
+    Timer* currentTimer = nullptr;
+    bool currentTimerRetained = false;  // the walk owes the current timer one release
+    bool paused = false;
+    TimerHashElement* prev = nullptr;  // insertion order
+    TimerHashElement* next = nullptr;
+  };
+
+  TimerHashElement* findTimerElement(void* target) const;
+  TimerHashElement* findOrAddTimerElement(void* target, bool paused);
+  void addTimer(TimerHashElement* element, Timer* timer);
+  void removeTimerAt(TimerHashElement* element, size_t index);
+  void removeAllTimers(TimerHashElement* element);
+  // Frees an element that has no timers left, unless the update is walking it.
+  void dropEmptyTimerElement(TimerHashElement* element);
+  void eraseTimerElement(TimerHashElement* element);
+  void protectCurrentTimer(TimerHashElement* element, Timer* timer);
+
+  void runUpdateList(const UpdateList& list, float dt);
+  void runTimers(float dt);
+  void runScriptEntries(float dt);
+  void runQueuedFunctions();
+
+  float timeScale_ = 1.0f;
+  UpdateList updatesNegList_;
+  UpdateList updates0List_;
+  UpdateList updatesPosList_;
+  std::unordered_map<void*, UpdateHashElement> hashForUpdates_;
+  std::vector<UpdateEntry*> updateDeleteVector_;
+
+  std::unordered_map<void*, TimerHashElement> hashForTimers_;
+  TimerHashElement* timersHead_ = nullptr;
+  TimerHashElement* timersTail_ = nullptr;
+  TimerHashElement* currentTarget_ = nullptr;
+  bool currentTargetSalvaged_ = false;
+  bool updateHashLocked_ = false;
+
+  std::vector<SchedulerScriptHandlerEntry*> scriptHandlerEntries_;  // retained
+
+  std::vector<std::function<void()>> functionsToPerform_;
+  std::atomic<bool> functionsQueued_{false};
+  std::mutex performMutex_;
+};
+
+}  // namespace gx

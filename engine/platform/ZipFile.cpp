@@ -7,6 +7,7 @@
 #include <new>
 #include <unordered_map>
 
+#include "platform/FileUtils.h"
 #include "platform/ZipUtils.h"
 
 namespace gx {
@@ -24,7 +25,7 @@ struct ZipFilePrivate {
 ZipFile::ZipFile(const std::string& zipFile, const std::string& filter)
     : data_(new ZipFilePrivate) {
   data_->fileList.max_load_factor(1.0f);
-  data_->zipFile = unzOpen64(zipFile.c_str());
+  data_->zipFile = unzOpen64(FileUtils::getInstance()->getSuitableFOpen(zipFile).c_str());
   setFilter(filter);
 }
 

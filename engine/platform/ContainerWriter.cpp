@@ -9,6 +9,14 @@
 namespace gx::containers {
 namespace {
 
+// Appends with resize + memcpy (vector::insert on a fresh small vector trips a
+// false out-of-bounds warning in GCC 12).
+void append(std::vector<uint8_t>& out, const std::vector<uint8_t>& tail) {
+  const size_t at = out.size();
+  out.resize(at + tail.size());
+  if (!tail.empty()) std::memcpy(out.data() + at, tail.data(), tail.size());
+}
+
 void putBE32(uint8_t* p, uint32_t v) {
   p[0] = uint8_t(v >> 24); p[1] = uint8_t(v >> 16); p[2] = uint8_t(v >> 8); p[3] = uint8_t(v);
 }
@@ -37,7 +45,7 @@ std::vector<uint8_t> gxzHeader(const char tag, uint16_t version, size_t size, co
   out[6] = uint8_t(version >> 8);
   out[7] = uint8_t(version);
   putBE32(out.data() + 12, uint32_t(size));
-  out.insert(out.end(), z.begin(), z.end());
+  append(out, z);
   return out;
 }
 
@@ -53,7 +61,7 @@ std::vector<uint8_t> makeFZ(const uint8_t* bytes, size_t size) {
   std::vector<uint8_t> out(8, 0);
   std::memcpy(out.data(), "FZ!", 3);
   putBE32(out.data() + 4, uint32_t(size));
-  out.insert(out.end(), z.begin(), z.end());
+  append(out, z);
   return out;
 }
 

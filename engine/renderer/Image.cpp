@@ -156,6 +156,12 @@ bool Image::initWithImageData(const unsigned char* data, ssize_t dataLen) {
       break;
     }
     default: {
+      // The header's sides are checked against the texture limit before any pixels
+      // are allocated.
+      TGA header;
+      if (tgaReadHeader(bytes, size_t(length), &header) && !detail::sidesAcceptable(header.width, header.height)) {
+        break;
+      }
       TGA* tga = tgaDecodeBuffer(bytes, size_t(length));
       ok = tga && tga->status == TGA_OK && initWithTGAData(tga);
       TGA::free(tga);

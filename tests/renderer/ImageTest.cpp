@@ -281,6 +281,9 @@ TEST_F(ImageTest, HostileHeadersFailCleanly) {
   Configuration::getInstance()->gatherGPUInfo(facts);
   EXPECT_FALSE(decode(encodePNG(65, 1, 0, 8, Bytes(65, 0))).ok);
   EXPECT_TRUE(decode(encodePNG(64, 1, 0, 8, Bytes(64, 0))).ok);
+  EXPECT_FALSE(decode(tga(3, 65, 1, 8, Bytes(65, 0))).ok);
+  EXPECT_TRUE(decode(tga(3, 64, 1, 8, Bytes(64, 0))).ok);
+  EXPECT_FALSE(decode(dds(128, 4, "DXT1", 1, Bytes(256, 0))).ok);
 }
 
 TEST_F(ImageTest, RawDataRespectsItsLength) {

@@ -21,7 +21,7 @@ bool has(const unsigned char* data, ssize_t len, ssize_t at, const char* tag) {
 }
 
 void logContainerFailure(int code) {
-  log("GXImage初始化纹理失败，error : %d", code);
+  logToNSLog("GXImage初始化纹理失败，error : %d", code);
 }
 
 }  // namespace

@@ -222,9 +222,9 @@ TEST_F(ImageTest, ContainerFailuresAreLoggedWithTheirCode) {
       {"append ETC1 with short blocks", containers::makeAppendETC1(9, pkm(64, 64, Bytes(8, 0))), -30001},
   };
   for (const Case& c : cases) {
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();  // the platform log
     const Decoded d = decode(c.file);
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(d.ok) << c.name;
     EXPECT_NE(out.find("GXImage初始化纹理失败，error : " + std::to_string(c.code)), std::string::npos)
         << c.name << ": " << out;

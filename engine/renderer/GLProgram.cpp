@@ -127,6 +127,13 @@ std::string GLProgram::defineLines(const std::string& compileTimeDefines) {
 bool GLProgram::initWithByteArrays(const char* vShader, const char* fShader,
                                    const std::string& compileTimeHeaders,
                                    const std::string& compileTimeDefines) {
+  sources_.initialised = true;
+  sources_.hasVertex = vShader != nullptr;
+  sources_.hasFragment = fShader != nullptr;
+  sources_.vertex = vShader ? vShader : "";
+  sources_.fragment = fShader ? fShader : "";
+  sources_.headers = compileTimeHeaders;
+  sources_.defines = compileTimeDefines;
   program_ = gl::api().createProgram();
   const std::string defines = defineLines(compileTimeDefines);
   vertShader_ = fragShader_ = 0;
@@ -274,6 +281,18 @@ void GLProgram::reset() {
   vertShader_ = fragShader_ = 0;
   for (GLint& location : builtInUniforms_) location = 0;
   clearUniformCache();
+}
+
+bool GLProgram::rebuild() {
+  if (!sources_.initialised) return false;
+  const Sources saved = sources_;
+  if (!initWithByteArrays(saved.hasVertex ? saved.vertex.c_str() : nullptr,
+                          saved.hasFragment ? saved.fragment.c_str() : nullptr, saved.headers,
+                          saved.defines))
+    return false;
+  const bool linked = link();
+  updateUniforms();
+  return linked;
 }
 
 void GLProgram::bindAttribLocation(const std::string& name, GLuint index) const {

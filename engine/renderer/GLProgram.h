@@ -89,6 +89,10 @@ class GLProgram : public Ref {
   void use();
   // Forgets the GL objects (without deleting them) before the program is rebuilt in place.
   void reset();
+  // After reset(): compiles, links and sets up the program again from the texts of
+  // its last initWithByteArrays (a new GL context needs new objects). False when
+  // the program was never initialised or does not build.
+  bool rebuild();
 
   void bindAttribLocation(const std::string& name, GLuint index) const;
   GLint getAttribLocation(const std::string& name) const;
@@ -161,6 +165,13 @@ class GLProgram : public Ref {
   void parseVertexAttribs();
   void parseUniforms();
 
+
+  // The texts of the last initWithByteArrays, for rebuild().
+  struct Sources {
+    bool initialised = false;
+    bool hasVertex = false, hasFragment = false;
+    std::string vertex, fragment, headers, defines;
+  } sources_;
 
   GLuint program_ = 0;
   GLuint vertShader_ = 0;

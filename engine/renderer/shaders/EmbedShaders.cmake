@@ -1,8 +1,10 @@
-# Writes the shader texts into C++: cmake -DOUT_DIR=... -DSHADERS="a.vert;b.frag" -P EmbedShaders.cmake
+# Writes the shader texts into C++: cmake -DOUT_DIR=... -DSHADER_DIR=... -P EmbedShaders.cmake
 # Each file becomes gx::shaders::k<name>_<extension>, e.g. kpositionColor_frag.
 set(header "#pragma once\n// Generated from engine/renderer/shaders; do not edit.\nnamespace gx::shaders {\n")
 set(source "// Generated from engine/renderer/shaders; do not edit.\n#include \"renderer/ShaderSources.h\"\nnamespace gx::shaders {\n")
-foreach(file ${SHADERS})
+file(GLOB shaders ${SHADER_DIR}/*.vert ${SHADER_DIR}/*.frag ${SHADER_DIR}/*.glsl)
+list(SORT shaders)
+foreach(file ${shaders})
   get_filename_component(name ${file} NAME)
   string(REPLACE "." "_" symbol "k${name}")
   file(READ ${file} text)

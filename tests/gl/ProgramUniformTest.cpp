@@ -73,3 +73,50 @@ TEST_F(ProgramUniforms, UpdateUniformsBindsSamplersAndReadsUsage) {
 
 }  // namespace
 }  // namespace gx::test
+
+#include "base/Mat4.h"
+#include "renderer/BuiltinUniformSource.h"
+
+namespace gx::test {
+namespace {
+
+struct FixedMatrices : BuiltinUniformSource {
+  Mat4 projection, modelView;
+  const Mat4& getModelViewMatrix() const override { return modelView; }
+  const Mat4& getProjectionMatrix(size_t) const override { return projection; }
+  size_t getProjectionMatrixStackCount() const override { return 1; }
+  unsigned int getTotalFrames() const override { return 120; }
+  float getAnimationInterval() const override { return 1.0f / 60; }
+};
+
+TEST_F(ProgramUniforms, BuiltinsComeFromTheMatrixSourceAndSkipUnchangedValues) {
+  FixedMatrices source;
+  Mat4::createScale(2, 2, 2, &source.projection);
+  Mat4::createTranslation(1, 2, 3, &source.modelView);
+  BuiltinUniformSource::set(&source);
+  // The shader declares GX_Time only: all three are computed, one is sent.
+  gl.uniformLocations = {{"GX_Time", 5}, {"GX_MVPMatrix", 6}, {"GX_NormalMatrix", 7}};
+  auto* program = new GLProgram();
+  program->initWithByteArrays("void main(){}", "void main(){}");
+  program->link();
+  program->updateUniforms();
+  gl.clear();
+
+  program->setUniformsForBuiltins();
+  auto time = gl.callsTo("glUniform4f");
+  ASSERT_EQ(time.size(), 1u);
+  EXPECT_EQ(time[0].args[0], 5);
+  EXPECT_NEAR(time[0].args[1], 0.2, 1e-6);  // time / 10 with time = 120 frames at 60 fps
+  EXPECT_NEAR(time[0].args[2], 2.0, 1e-6);
+  ASSERT_EQ(gl.count("glUniformMatrix4fv"), 1u);
+  ASSERT_EQ(gl.count("glUniformMatrix3fv"), 1u);
+
+  gl.clear();
+  program->setUniformsForBuiltins();
+  EXPECT_TRUE(gl.calls.empty());
+  BuiltinUniformSource::set(nullptr);
+  program->release();
+}
+
+}  // namespace
+}  // namespace gx::test

@@ -1,7 +1,7 @@
 #pragma once
-// Where GL programs read the matrices and the clock of their built-in uniforms:
-// the director's matrix stacks and frame count. The director installs itself;
-// without a source the built-in matrices are identities and the time is 0.
+// Where GL programs read the matrices and the clock of their built-in uniforms.
+// By default that is the running director's matrix stacks and frame count; tests
+// install their own source with set().
 #include <cstddef>
 
 namespace gx {
@@ -18,7 +18,7 @@ class BuiltinUniformSource {
   virtual unsigned int getTotalFrames() const = 0;
   virtual float getAnimationInterval() const = 0;
 
-  // The installed source (not owned), or null.
+  // The installed source (not owned), or the director-backed default.
   static BuiltinUniformSource* get();
   static void set(BuiltinUniformSource* source);
 };

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "base/Director.h"
+#include "base/EngineHooks.h"
 #include "base/EventDispatcher.h"
 #include "base/EventListenerCustom.h"
 #include "base/StringUtils.h"
@@ -31,6 +33,8 @@ GLProgramCache* GLProgramCache::getInstance() {
       instance->release();
       instance = nullptr;
     }
+    // A director reset tears the cache down; the next getInstance builds it again.
+    if (instance) setEngineHook(EngineHook::DestroyProgramCache, &GLProgramCache::destroyInstance);
   }
   return instance;
 }
@@ -53,8 +57,12 @@ GLProgramCache::~GLProgramCache() {
 
 bool GLProgramCache::init() {
   loadDefaultGLPrograms();
-  if (configuredDispatcher) {
-    dispatcher_ = configuredDispatcher;
+  EventDispatcher* dispatcher = configuredDispatcher;
+  if (!dispatcher) {
+    if (Director* director = Director::peekInstance()) dispatcher = director->getEventDispatcher();
+  }
+  if (dispatcher) {
+    dispatcher_ = dispatcher;
     dispatcher_->retain();
     lightsListener_ = EventListenerCustom::create(
         "config_file_loaded", [this](EventCustom*) { reloadDefaultGLProgramsRelativeToLights(); });

@@ -62,7 +62,8 @@ class GLProgramCache : public Ref {
   static void destroyInstance();
 
   // The dispatcher whose "config_file_loaded" event rebuilds the lit programs;
-  // the director hands over its own. Takes effect for caches created afterwards.
+  // without one the running director's is used. Takes effect for caches created
+  // afterwards.
   static void setEventDispatcher(EventDispatcher* dispatcher);
 
   bool init();

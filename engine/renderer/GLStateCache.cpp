@@ -1,5 +1,7 @@
 #include "renderer/GLStateCache.h"
 
+#include "base/Director.h"
+
 #include "renderer/GLApi.h"
 #include "renderer/RenderState.h"
 
@@ -19,7 +21,10 @@ struct Cache {
 };
 
 Cache cache;
-void (*matrixStackReset)() = nullptr;
+void resetDirectorMatrixStack() {
+  if (Director* director = Director::peekInstance()) director->resetMatrixStack();
+}
+void (*matrixStackReset)() = resetDirectorMatrixStack;
 
 }  // namespace
 

@@ -53,7 +53,8 @@ GLuint boundTexture(GLuint textureUnit);
 GLenum activeTexture();
 uint32_t enabledVertexAttribs();
 
-// The director's matrix-stack reset that invalidateStateCache runs (null: none).
+// What invalidateStateCache runs to reset the matrix stacks: the running
+// director's by default; tests may install another (null: none).
 void setMatrixStackReset(void (*reset)());
 
 }  // namespace gx::GL

@@ -33,7 +33,10 @@ bool LuaEngine::init() {
 }
 
 LuaEngine::~LuaEngine() {
-  if (stack_) stack_->release();
+  if (stack_) {
+    stack_->closeState();
+    stack_->release();
+  }
   stack_ = nullptr;
   if (g_instance == this) g_instance = nullptr;
 }

@@ -94,11 +94,14 @@ LuaStack* LuaStack::create() {
 
 LuaStack::~LuaStack() {
   clearDecryptKeyAndSign();
-  if (state_) {
-    forgetScriptIdsOfLiveObjects();
-    lua_close(state_);
-    state_ = nullptr;
-  }
+  closeState();
+}
+
+void LuaStack::closeState() {
+  if (!state_) return;
+  forgetScriptIdsOfLiveObjects();
+  lua_close(state_);
+  state_ = nullptr;
 }
 
 bool LuaStack::init() {

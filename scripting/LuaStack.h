@@ -71,6 +71,10 @@ class LuaStack : public Ref {
 
   int callDepth() const { return callDepth_; }
 
+  // Closes the Lua state now (the stack object itself may live on in an
+  // autorelease pool); objects that outlive it forget their Lua ids.
+  void closeState();
+
  protected:
   LuaStack() = default;
 

@@ -82,6 +82,9 @@ class LuaStack : public Ref {
   // Pushes "__G__TRACKBACK__" below the function at `functionIndex` when it is a
   // function; returns the handler's index or 0.
   int insertTraceback(int functionIndex);
+  // lua_pcall of the function at functionIndex with the traceback handler; pops
+  // everything from the function up and returns the first result as an int.
+  int protectedCall(int functionIndex, int argumentCount);
   void forgetScriptIdsOfLiveObjects();
 
   lua_State* state_ = nullptr;

@@ -39,18 +39,19 @@ void LuaStack::pushObject(Ref* object, const char* typeName) {
   }
   // Fast path: an object already pushed whose dynamic class is registered has one
   // fixed Lua type, so its rooted userdata is exactly what a full push would give.
+  // The registry keeps a second reference to it under the object's address.
   if (object->getScriptId() != 0 && LuaTypeNames::instance().luaNameOf(typeid(*object))) {
-    lua_rawgeti(L, LUA_REGISTRYINDEX, valueRootRef_);
     lua_pushlightuserdata(L, object);
-    lua_rawget(L, -2);
-    if (lua_type(L, -1) == LUA_TUSERDATA) {
-      lua_remove(L, -2);
-      return;
-    }
-    lua_pop(L, 2);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_type(L, -1) == LUA_TUSERDATA) return;
+    lua_settop(L, -2);
   }
   int luaId = object->getScriptId();
-  toluafix_push_ref_object(L, static_cast<int>(object->getObjectId()), &luaId, object, typeName);
+  if (toluafix_push_ref_object(L, static_cast<int>(object->getObjectId()), &luaId, object, typeName) == 0) {
+    lua_pushlightuserdata(L, object);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+  }
   object->setScriptId(luaId);
 }
 
@@ -105,11 +106,11 @@ bool LuaStack::pushHandler(int handlerId) {
   lua_State* L = state_;
   lua_rawgeti(L, LUA_REGISTRYINDEX, functionTableRef_);
   lua_rawgeti(L, -1, handlerId);
-  lua_remove(L, -2);
-  if (!lua_isfunction(L, -1)) {
-    lua_pop(L, 1);
+  if (lua_type(L, -1) != LUA_TFUNCTION) {
+    lua_settop(L, -3);
     return false;
   }
+  lua_replace(L, -2);
   return true;
 }
 
@@ -117,50 +118,61 @@ int LuaStack::insertTraceback(int functionIndex) {
   lua_State* L = state_;
   lua_rawgeti(L, LUA_REGISTRYINDEX, tracebackNameRef_);
   lua_rawget(L, LUA_GLOBALSINDEX);
-  if (!lua_isfunction(L, -1)) {
-    lua_pop(L, 1);
+  if (lua_type(L, -1) != LUA_TFUNCTION) {
+    lua_settop(L, -2);
     return 0;
   }
   lua_insert(L, functionIndex);
   return functionIndex;
 }
 
-int LuaStack::callFunction(int argumentCount) {
+int LuaStack::protectedCall(int functionIndex, int argumentCount) {
   lua_State* L = state_;
-  if (argumentCount < 0 || lua_gettop(L) < argumentCount + 1) {
-    lua_settop(L, 0);
-    return 0;
-  }
-  const int functionIndex = lua_gettop(L) - argumentCount;
-  if (!lua_isfunction(L, functionIndex)) {
-    lua_pop(L, argumentCount + 1);
-    return 0;
-  }
   const int handler = insertTraceback(functionIndex);
   ++callDepth_;
   const int error = lua_pcall(L, argumentCount, 1, handler);
   --callDepth_;
   if (error) {
-    lua_pop(L, handler ? 2 : 1);
+    lua_settop(L, handler ? -3 : -2);
     return 0;
   }
   int result = 0;
-  if (lua_type(L, -1) == LUA_TNUMBER || (lua_type(L, -1) == LUA_TSTRING && lua_isnumber(L, -1))) {
-    result = static_cast<int>(lua_tointeger(L, -1));
-  } else if (lua_isboolean(L, -1)) {
-    result = lua_toboolean(L, -1);
+  switch (lua_type(L, -1)) {
+    case LUA_TNUMBER: result = static_cast<int>(lua_tointeger(L, -1)); break;
+    case LUA_TBOOLEAN: result = lua_toboolean(L, -1); break;
+    case LUA_TSTRING:
+      if (lua_isnumber(L, -1)) result = static_cast<int>(lua_tointeger(L, -1));
+      break;
+    default: break;
   }
-  lua_pop(L, handler ? 2 : 1);
+  lua_settop(L, handler ? -3 : -2);
   return result;
 }
 
+int LuaStack::callFunction(int argumentCount) {
+  lua_State* L = state_;
+  const int top = lua_gettop(L);
+  if (argumentCount < 0 || top < argumentCount + 1) {
+    lua_settop(L, 0);
+    return 0;
+  }
+  const int functionIndex = top - argumentCount;
+  if (lua_type(L, functionIndex) != LUA_TFUNCTION) {
+    lua_settop(L, functionIndex - 1);
+    return 0;
+  }
+  return protectedCall(functionIndex, argumentCount);
+}
+
 int LuaStack::callHandler(int handlerId, int argumentCount) {
+  lua_State* L = state_;
   int result = 0;
   if (pushHandler(handlerId)) {
-    if (argumentCount > 0) lua_insert(state_, -(argumentCount + 1));
-    result = callFunction(argumentCount);
+    const int top = lua_gettop(L);
+    if (argumentCount > 0) lua_insert(L, top - argumentCount);
+    if (argumentCount >= 0 && top > argumentCount) result = protectedCall(top - argumentCount, argumentCount);
   }
-  lua_settop(state_, 0);
+  lua_settop(L, 0);
   return result;
 }
 

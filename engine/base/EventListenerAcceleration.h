@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include "base/EventAcceleration.h"
+#include "base/EventListener.h"
+
+namespace gx {
+
+// Accelerometer samples.
+class EventListenerAcceleration : public EventListener {
+ public:
+  static EventListenerAcceleration* create(
+      const std::function<void(Acceleration*, Event*)>& callback);
+
+  bool checkAvailable() override;
+  EventListenerAcceleration* clone() override;
+
+  std::function<void(Acceleration*, Event*)> onAccelerationEvent;
+
+ protected:
+  EventListenerAcceleration() = default;
+  bool init(const std::function<void(Acceleration*, Event*)>& callback);
+};
+
+}  // namespace gx

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "base/EventListener.h"
+
+namespace gx {
+
+class EventCustom;
+
+// Listener of the custom events named by its listener id.
+class EventListenerCustom : public EventListener {
+ public:
+  static EventListenerCustom* create(const std::string& eventName,
+                                     const std::function<void(EventCustom*)>& callback);
+
+  bool checkAvailable() override;
+  EventListenerCustom* clone() override;
+
+ protected:
+  EventListenerCustom() = default;
+  bool init(const ListenerID& listenerId, const std::function<void(EventCustom*)>& callback);
+
+  std::function<void(EventCustom*)> onCustomEvent_;
+};
+
+}  // namespace gx

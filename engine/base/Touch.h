@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/Ref.h"
+#include "base/Vec2.h"
+
+namespace gx {
+
+// One finger from its begin to its end or cancel. Points are kept in view
+// coordinates and converted to GL coordinates on request.
+class Touch : public Ref {
+ public:
+  Touch() = default;
+
+  // Moves the touch; the first call also fixes the start point, so the first
+  // update yields a zero delta.
+  void setTouchInfo(int id, float x, float y);
+  void setTouchInfo(int id, float x, float y, float force, float maxForce);
+
+  int getID() const { return id_; }
+  Vec2 getLocationInView() const { return point_; }
+  Vec2 getPreviousLocationInView() const { return prevPoint_; }
+  Vec2 getStartLocationInView() const { return startPoint_; }
+  Vec2 getLocation() const;
+  Vec2 getPreviousLocation() const;
+  Vec2 getStartLocation() const;
+  // GL location minus GL previous location.
+  Vec2 getDelta() const;
+  float getCurrentForce() const { return curForce_; }
+  float getMaxForce() const { return maxForce_; }
+
+ private:
+  int id_ = 0;
+  bool startPointCaptured_ = false;
+  Vec2 startPoint_;
+  Vec2 point_;
+  Vec2 prevPoint_;
+  float curForce_ = 0;
+  float maxForce_ = 0;
+};
+
+}  // namespace gx

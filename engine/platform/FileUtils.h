@@ -1,0 +1,167 @@
+#pragma once
+// The engine's one file service: turns resource names into full paths (search paths,
+// resolution directories, the lookup dictionary, the game's three-folder and
+// scrambled names, a full-path cache) and reads and writes whole files and value
+// files. The platform subclass (FileUtilsLinux) supplies the existence tests.
+//
+// Threads: lookups and reads may run on any thread while the main thread changes
+// the path state. The path state is kept in immutable snapshots swapped under one
+// lock; a cache hit costs one hash lookup under that lock, and a search runs on a
+// snapshot without it.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "base/Data.h"
+#include "base/Value.h"
+
+namespace gx {
+
+class ResizableBuffer;
+
+class FileUtils {
+ public:
+  enum class Status {
+    Ok = 0,          // the whole file was read
+    NotFound = 1,    // empty name, or found nowhere
+    OpenFailed = 2,  // the file could not be opened for reading
+    ReadFailed = 3,  // the size query failed, or fewer bytes arrived than the size
+  };
+
+  // The one instance, created (as FileUtilsLinux) on first use; null when init fails.
+  static FileUtils* getInstance();
+  static void destroyInstance();
+
+  virtual ~FileUtils();
+
+  virtual void purgeCachedEntries();
+
+  // --- whole-file reads ---------------------------------------------------------
+  virtual std::string getStringFromFile(const std::string& filename) const;
+  virtual Data getDataFromFile(const std::string& filename) const;
+  // Resolves the name, reads the file in one piece and unwraps a content envelope.
+  virtual Status getContents(const std::string& filename, ResizableBuffer* buffer) const;
+  // A malloc'd buffer the caller frees, or null (size 0) unless the whole file was read.
+  virtual unsigned char* getFileData(const std::string& filename, const char* mode, int64_t* size) const;
+  // One entry of a zip archive (path used as given) as a malloc'd buffer, or null.
+  virtual unsigned char* getFileDataFromZip(const std::string& zipFilePath, const std::string& filename,
+                                            int64_t* size) const;
+
+  // --- lookup -------------------------------------------------------------------
+  // The full path of a resource, or the empty string when it is found nowhere.
+  virtual std::string fullPathForFilename(const std::string& filename) const;
+  virtual void loadFilenameLookupDictionaryFromFile(const std::string& filename);
+  virtual void setFilenameLookupDictionary(const ValueMap& dictionary);
+  virtual std::string fullPathFromRelativeFile(const std::string& filename, const std::string& relativeFile) const;
+
+  virtual void setSearchResolutionsOrder(const std::vector<std::string>& orders);
+  virtual void addSearchResolutionsOrder(const std::string& order, bool front = false);
+  virtual std::vector<std::string> getSearchResolutionsOrder() const;
+
+  virtual void setSearchPaths(const std::vector<std::string>& searchPaths);
+  virtual std::vector<std::string> getSearchPaths() const;
+  virtual std::vector<std::string> getOriginalSearchPaths() const;
+
+  virtual std::string getWritablePath() const = 0;
+  virtual void setWritablePath(const std::string& writablePath);
+
+  virtual void setPopupNotify(bool notify);
+  virtual bool isPopupNotify() const;
+
+  // --- value files --------------------------------------------------------------
+  virtual ValueMap getValueMapFromFile(const std::string& filename) const;
+  virtual ValueMap getValueMapFromData(const char* bytes, int64_t size) const;
+  virtual bool writeToFile(const ValueMap& dictionary, const std::string& fullPath);
+
+  // --- writes (full paths as given; no search, no folders created) ----------------
+  virtual bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
+  virtual bool writeDataToFile(const Data& data, const std::string& fullPath) const;
+  // Removes NONE values from `dictionary` (at every depth) before writing it.
+  virtual bool writeValueMapToFile(ValueMap& dictionary, const std::string& fullPath);
+  virtual bool writeValueVectorToFile(const ValueVector& vector, const std::string& fullPath);
+
+  virtual std::string getSuitableFOpen(const std::string& path) const;
+  virtual ValueVector getValueVectorFromFile(const std::string& filename) const;
+
+  virtual bool isFileExist(const std::string& filename) const;
+  virtual bool isAbsolutePath(const std::string& path) const;
+  virtual bool isDirectoryExist(const std::string& dirPath) const;
+
+  // The name the lookup dictionary maps `filename` to, or the name itself.
+  virtual std::string getNewFilename(const std::string& filename) const;
+
+  virtual bool init();
+
+  virtual void removeAllFullPathCache();
+  virtual void removeFullPathCache(const std::string& filename);
+  // The seed of the scrambled-name key (the bundle identifier).
+  virtual std::string getResExInfo() const;
+
+  void addSearchPath(const std::string& path, bool front = false);
+  std::string getDefaultResourceRootPath() const;
+  void setDefaultResourceRootPath(const std::string& path);
+  void setLanguage(const std::string& language);
+  std::string getLanguage() const;
+  void setLanguageBase(const std::string& languageBase);
+  std::string getLanguageBase() const;
+
+ protected:
+  FileUtils();
+
+  virtual bool isFileExistInternal(const std::string& path) const = 0;
+  virtual bool isDirectoryExistInternal(const std::string& dirPath) const;
+  virtual std::string getPathForFilename(const std::string& filename, const std::string& resolutionDirectory,
+                                         const std::string& searchPath) const;
+  // The existence test of one candidate: its full path, or the empty string.
+  virtual std::string getFullPathForDirectoryAndFilename(const std::string& directory,
+                                                         const std::string& filename) const;
+  virtual void valueMapCompact(ValueMap& dictionary);
+  virtual void valueVectorCompact(ValueVector& vector);
+
+  // Stored writable path (empty: the platform default).
+  std::string storedWritablePath() const;
+
+ private:
+  struct Paths {
+    std::vector<std::string> searchPaths;          // resolved, each ends with "/" unless empty
+    std::vector<std::string> originalSearchPaths;  // as given
+    std::vector<std::string> resolutionDirectories;
+    std::string defaultRoot;
+  };
+  using PathsPtr = std::shared_ptr<const Paths>;
+  using DictionaryPtr = std::shared_ptr<const ValueMap>;
+
+  // Everything a search needs, taken together under the lock.
+  struct Snapshot {
+    PathsPtr paths;
+    DictionaryPtr dictionary;
+    uint64_t generation = 0;
+  };
+
+  Snapshot snapshot() const;
+  std::string search(const std::string& filename, const Snapshot& state) const;
+  // Inserts name -> path unless present or the cache was cleared since `generation`.
+  void storeInCache(const std::string& filename, const std::string& fullPath, uint64_t generation) const;
+  // Callers hold _lock.
+  void clearCacheLocked() const;
+  static void resolveSearchPaths(Paths& paths);
+
+  mutable std::mutex _lock;  // guards every field below
+  PathsPtr _paths;
+  DictionaryPtr _dictionary;
+  mutable std::unordered_map<std::string, std::string> _fullPathCache;
+  // Counts cache clears, so a search that began before a clear does not store a
+  // path found on the old state.
+  mutable uint64_t _cacheGeneration = 0;
+  std::string _writablePath;
+  std::string _language;
+  std::string _languageBase;
+
+  static std::atomic<bool> s_popupNotify;
+};
+
+}  // namespace gx

@@ -1,0 +1,209 @@
+#include "platform/host/FileUtilsLinux.h"
+
+#include <limits.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <new>
+
+#include "platform/Plist.h"
+
+namespace gx {
+
+namespace {
+
+std::mutex& startupLock() {
+  static std::mutex lock;
+  return lock;
+}
+std::string& startupBundlePath() {
+  static std::string path;
+  return path;
+}
+std::string& startupBundleIdentifier() {
+  static std::string identifier;
+  return identifier;
+}
+
+std::string withSlash(std::string path) {
+  if (!path.empty() && path.back() != '/') path += '/';
+  return path;
+}
+
+std::string executableFolder() {
+  char buffer[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0) return "./";
+  std::string path(buffer, static_cast<std::size_t>(n));
+  return path.substr(0, path.rfind('/') + 1);
+}
+
+std::string absolute(const std::string& path) {
+  if (path.empty()) return executableFolder();
+  if (path[0] == '/') return withSlash(path);
+  char cwd[PATH_MAX];
+  if (!getcwd(cwd, sizeof cwd)) return withSlash(path);
+  return withSlash(std::string(cwd) + "/" + path);
+}
+
+bool exists(const std::string& path) {
+  struct stat st;
+  return !path.empty() && stat(path.c_str(), &st) == 0;
+}
+
+std::string homeFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  struct passwd entry;
+  struct passwd* found = nullptr;
+  char buffer[4096];
+  if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_dir)
+    return found->pw_dir;
+  return "/tmp";
+}
+
+// --- singleton -----------------------------------------------------------------------
+
+std::mutex& instanceLock() {
+  static std::mutex lock;
+  return lock;
+}
+FileUtils* s_instance = nullptr;
+
+}  // namespace
+
+FileUtils* FileUtils::getInstance() {
+  std::lock_guard<std::mutex> guard(instanceLock());
+  if (!s_instance) {
+    FileUtils* created = new (std::nothrow) FileUtilsLinux();
+    if (created && !created->init()) {
+      delete created;
+      created = nullptr;
+    }
+    s_instance = created;
+  }
+  return s_instance;
+}
+
+void FileUtils::destroyInstance() {
+  std::lock_guard<std::mutex> guard(instanceLock());
+  delete s_instance;
+  s_instance = nullptr;
+}
+
+// --- FileUtilsLinux ------------------------------------------------------------------
+
+void FileUtilsLinux::setDefaultBundle(const std::string& bundlePath, const std::string& bundleIdentifier) {
+  std::lock_guard<std::mutex> guard(startupLock());
+  startupBundlePath() = bundlePath;
+  startupBundleIdentifier() = bundleIdentifier;
+}
+
+FileUtilsLinux::FileUtilsLinux() {
+  std::lock_guard<std::mutex> guard(startupLock());
+  _bundlePath = std::make_shared<const std::string>(absolute(startupBundlePath()));
+  _bundleIdentifier = startupBundleIdentifier();
+}
+
+FileUtilsLinux::~FileUtilsLinux() = default;
+
+std::shared_ptr<const std::string> FileUtilsLinux::bundle() const { return std::atomic_load(&_bundlePath); }
+
+void FileUtilsLinux::setBundlePath(const std::string& bundlePath) {
+  std::atomic_store(&_bundlePath, std::shared_ptr<const std::string>(
+                                      std::make_shared<const std::string>(absolute(bundlePath))));
+  removeAllFullPathCache();  // after the store, so no search on the old folder is cached
+}
+
+std::string FileUtilsLinux::getBundlePath() const { return *bundle(); }
+
+std::string FileUtilsLinux::getResExInfo() const { return _bundleIdentifier; }
+
+std::string FileUtilsLinux::getWritablePath() const {
+  std::string stored = storedWritablePath();
+  if (!stored.empty()) return stored;
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  std::string base = (dataHome && dataHome[0] == '/') ? dataHome : homeFolder() + "/.local/share";
+  return withSlash(base) + "tolvik/";
+}
+
+bool FileUtilsLinux::isFileExistInternal(const std::string& path) const {
+  if (path.empty()) return false;
+  if (path[0] == '/') return exists(path);
+  return exists(*bundle() + path);  // a bundle resource: its folder part and name under the root
+}
+
+std::string FileUtilsLinux::getFullPathForDirectoryAndFilename(const std::string& directory,
+                                                               const std::string& filename) const {
+  if (!directory.empty() && directory[0] == '/') {
+    std::string path = directory + filename;
+    return exists(path) ? path : std::string();
+  }
+  std::string path = *bundle() + withSlash(directory) + filename;
+  return exists(path) ? path : std::string();
+}
+
+// --- value files -----------------------------------------------------------------------
+
+ValueMap FileUtilsLinux::getValueMapFromFile(const std::string& filename) const {
+  Data data = getDataFromFile(filename);
+  return getValueMapFromData(reinterpret_cast<const char*>(data.getBytes()), data.getSize());
+}
+
+ValueMap FileUtilsLinux::getValueMapFromData(const char* bytes, int64_t size) const {
+  Value root;
+  if (!bytes || size <= 0 ||
+      !plist::parse(reinterpret_cast<const unsigned char*>(bytes), static_cast<std::size_t>(size), root) ||
+      root.getType() != Value::Type::MAP)
+    return {};
+  return std::move(root.asValueMap());
+}
+
+bool FileUtilsLinux::writeToFile(const ValueMap& dictionary, const std::string& fullPath) {
+  ValueMap copy = dictionary;
+  return writeValueMapToFile(copy, fullPath);
+}
+
+ValueVector FileUtilsLinux::getValueVectorFromFile(const std::string& filename) const {
+  // Read directly: value vectors are never wrapped in the content envelope.
+  const std::string fullPath = fullPathForFilename(filename);
+  if (fullPath.empty()) return {};
+  std::ifstream in(getSuitableFOpen(fullPath), std::ios::binary);
+  if (!in) return {};
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Value root;
+  if (bytes.empty() || !plist::parse(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), root) ||
+      root.getType() != Value::Type::VECTOR)
+    return {};
+  return std::move(root.asValueVector());
+}
+
+void FileUtilsLinux::valueMapCompact(ValueMap& dictionary) {
+  for (auto it = dictionary.begin(); it != dictionary.end();) {
+    switch (it->second.getType()) {
+      case Value::Type::NONE: it = dictionary.erase(it); continue;
+      case Value::Type::MAP: valueMapCompact(it->second.asValueMap()); break;
+      case Value::Type::VECTOR: valueVectorCompact(it->second.asValueVector()); break;
+      default: break;
+    }
+    ++it;
+  }
+}
+
+void FileUtilsLinux::valueVectorCompact(ValueVector& vector) {
+  for (auto it = vector.begin(); it != vector.end();) {
+    switch (it->getType()) {
+      case Value::Type::NONE: it = vector.erase(it); continue;  // the next element moves here
+      case Value::Type::MAP: valueMapCompact(it->asValueMap()); break;
+      case Value::Type::VECTOR: valueVectorCompact(it->asValueVector()); break;
+      default: break;
+    }
+    ++it;
+  }
+}
+
+}  // namespace gx

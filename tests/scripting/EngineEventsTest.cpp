@@ -1,5 +1,8 @@
 // Engine events reaching Lua handlers with their exact arguments.
 #include "LuaFixture.h"
+#include "base/Acceleration.h"
+#include "base/EventCustom.h"
+#include "base/Touch.h"
 #include "base/ScriptEngineManager.h"
 #include "scripting/ScriptHandlerMgr.h"
 #include "scripting/Toluafix.h"
@@ -12,7 +15,7 @@ class EngineEventsTest : public LuaFixture {
   int recorder(const char* result = "1") {
     std::string code = "return function(...) local t = {} for i = 1, select('#', ...) do local v = select(i, ...) "
                        "if type(v) == 'table' and not tolua.type(v):find('gx') then local p = {} "
-                       "for _, x in ipairs(v) do p[#p + 1] = tostring(x) end v = '{' .. table.concat(p, ',') .. '}' "
+                       "for _, x in ipairs(v) do p[#p + 1] = type(x) == 'userdata' and tolua.type(x) or tostring(x) end v = '{' .. table.concat(p, ',') .. '}' "
                        "elseif type(v) == 'userdata' then v = tolua.type(v) end t[#t + 1] = tostring(v) end "
                        "got = (got and got .. '|' or '') .. table.concat(t, ' ') return " +
                        std::string(result) + " end";
@@ -163,6 +166,64 @@ TEST_F(EngineEventsTest, TypedHandlerEvents) {
   stack()->clearStack();
   view->release();
   cell->release();
+}
+
+TEST_F(EngineEventsTest, LayerTouchesAndAccelerometer) {
+  int layer = 0;
+  auto* first = new Touch();
+  auto* second = new Touch();
+  first->setTouchInfo(3, 10.5f, 20.0f);
+  second->setTouchInfo(8, 30.0f, 40.0f);
+  mgr()->registerScriptHandler(&layer, recorder("true"), ScriptHandlerMgr::HandlerType::LAYER_TOUCH);
+  TouchScriptEventData one{0, &layer, first, nullptr};
+  EXPECT_EQ(dispatch(ScriptEventKind::Touch, &one), 1);
+  one.phase = 4;
+  EXPECT_EQ(dispatch(ScriptEventKind::Touch, &one), 0);
+  std::vector<Touch*> touches{first, second};
+  TouchesScriptEventData many{3, &layer, &touches, nullptr};
+  dispatch(ScriptEventKind::Touches, &many);
+  std::vector<Touch*> none;
+  many.touches = &none;
+  EXPECT_EQ(dispatch(ScriptEventKind::Touches, &many), 0);
+  EXPECT_EQ(got(), "began 10.5 20|cancelled {10.5,20,3,30,40,8}");
+
+  Acceleration acceleration;
+  acceleration.x = 0.25;
+  acceleration.y = -1;
+  acceleration.z = 2;
+  acceleration.timestamp = 7;
+  mgr()->registerScriptHandler(&layer, recorder(), ScriptHandlerMgr::HandlerType::LAYER_ACCELEROMETER);
+  AccelerometerScriptEventData tilt{&layer, &acceleration};
+  dispatch(ScriptEventKind::Accelerometer, &tilt);
+  EXPECT_EQ(got(), "0.25 -1 2 7");
+  first->release();
+  second->release();
+}
+
+TEST_F(EngineEventsTest, ListenerHandlerTypes) {
+  auto* listener = new Thing();
+  auto* touch = new Touch();
+  auto* event = new EventCustom("custom");
+  LuaTouchEventValue touchValue{touch, event};
+  LuaHandlerEventData touchData{listener, &touchValue};
+  mgr()->registerScriptHandler(listener, recorder("true"), ScriptHandlerMgr::HandlerType::TOUCH_BEGAN);
+  EXPECT_EQ(engine->handleEventByType(40, &touchData), 1);  // claims the touch
+  std::vector<Touch*> touches{touch, touch};
+  LuaTouchesEventValue touchesValue{&touches, event};
+  LuaHandlerEventData touchesData{listener, &touchesValue};
+  mgr()->registerScriptHandler(listener, recorder(), ScriptHandlerMgr::HandlerType::TOUCHES_ENDED);
+  engine->handleEventByType(46, &touchesData);
+  LuaHandlerEventData customData{listener, event};
+  mgr()->registerScriptHandler(listener, recorder(), ScriptHandlerMgr::HandlerType::CUSTOM_LISTENER);
+  engine->handleEventByType(37, &customData);
+  LuaKeyEventValue key{65, event};
+  LuaHandlerEventData keyData{listener, &key};
+  mgr()->registerScriptHandler(listener, recorder(), ScriptHandlerMgr::HandlerType::KEY_RELEASED);
+  engine->handleEventByType(39, &keyData);
+  EXPECT_EQ(got(), "gx.Touch gx.EventCustom|{gx.Touch,gx.Touch} gx.EventCustom|gx.EventCustom|65 gx.EventCustom");
+  listener->release();
+  touch->release();
+  event->release();
 }
 
 TEST_F(EngineEventsTest, EngineHooks) {

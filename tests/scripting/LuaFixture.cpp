@@ -1,6 +1,8 @@
 #include "LuaFixture.h"
 
 #include "base/AutoreleasePool.h"
+#include "base/EventCustom.h"
+#include "base/Touch.h"
 #include "base/ScriptEngineManager.h"
 #include "scripting/LuaBindingSupport.h"
 #include "scripting/LuaModuleHooks.h"
@@ -39,11 +41,19 @@ int registerTestClasses(lua_State* L) {
   tolua_function(L, "getValue", luaGuarded<thingGetValue>);
   tolua_endmodule(L);
   tolua_cclass(L, "DerivedThing", "gx.DerivedThing", "gx.Thing", nullptr);
+  tolua_usertype(L, "gx.Touch");
+  tolua_usertype(L, "gx.Event");
+  tolua_usertype(L, "gx.EventCustom");
+  tolua_cclass(L, "Touch", "gx.Touch", "gx.Ref", nullptr);
+  tolua_cclass(L, "Event", "gx.Event", "gx.Ref", nullptr);
+  tolua_cclass(L, "EventCustom", "gx.EventCustom", "gx.Event", nullptr);
   tolua_endmodule(L);
   tolua_endmodule(L);
   LuaTypeNames::instance().add<Ref>("Ref", "gx.Ref");
   LuaTypeNames::instance().add<Thing>("Thing", "gx.Thing");
   LuaTypeNames::instance().add<DerivedThing>("DerivedThing", "gx.DerivedThing");
+  LuaTypeNames::instance().add<Touch>("Touch", "gx.Touch");
+  LuaTypeNames::instance().add<EventCustom>("EventCustom", "gx.EventCustom");
   return 1;
 }
 

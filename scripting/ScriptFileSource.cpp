@@ -1,5 +1,7 @@
 #include "scripting/ScriptFileSource.h"
 
+#include "platform/FileUtils.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -63,21 +65,47 @@ Data DirectoryScriptFileSource::getDataFromFile(const std::string& name) {
   return data;
 }
 
-bool DirectoryScriptFileSource::isReadOnlyResource(const std::string& fullPath) {
-  if (resourceRoot_.empty() || fullPath.empty()) return false;
+bool isPathInside(const std::string& rootPath, const std::string& path) {
+  if (rootPath.empty() || path.empty()) return false;
   std::error_code ec;
-  fs::path root = fs::weakly_canonical(resourceRoot_, ec);
+  fs::path root = fs::weakly_canonical(rootPath, ec);
   if (ec) return false;
-  fs::path file = fs::weakly_canonical(fullPath, ec);
+  fs::path file = fs::weakly_canonical(path, ec);
   if (ec) return false;
   if (!root.has_filename()) root = root.parent_path();
   fs::path relative = file.lexically_relative(root);
   return !relative.empty() && *relative.begin() != ".." && *relative.begin() != ".";
 }
 
+bool DirectoryScriptFileSource::isReadOnlyResource(const std::string& fullPath) {
+  return isPathInside(resourceRoot_, fullPath);
+}
+
+bool FileUtilsScriptFileSource::isFileExist(const std::string& name) {
+  FileUtils* files = FileUtils::getInstance();
+  return files && files->isFileExist(name);
+}
+
+std::string FileUtilsScriptFileSource::fullPathForFilename(const std::string& name) {
+  FileUtils* files = FileUtils::getInstance();
+  if (!files) return name;
+  std::string path = files->fullPathForFilename(name);
+  return path.empty() ? name : path;
+}
+
+Data FileUtilsScriptFileSource::getDataFromFile(const std::string& name) {
+  FileUtils* files = FileUtils::getInstance();
+  return files ? files->getDataFromFile(name) : Data();
+}
+
+bool FileUtilsScriptFileSource::isReadOnlyResource(const std::string& fullPath) {
+  FileUtils* files = FileUtils::getInstance();
+  return files && isPathInside(files->getDefaultResourceRootPath(), fullPath);
+}
+
 ScriptFileSource* scriptFileSource() {
   auto& source = installedSource();
-  if (!source) source = std::make_unique<DirectoryScriptFileSource>();
+  if (!source) source = std::make_unique<FileUtilsScriptFileSource>();
   return source.get();
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // Where the runtime reads script files: the Lua stack's runScriptFile and the
-// module loader go through this seam. The default source reads plain files from
-// a list of search folders; the engine's file utilities plug in here once they
-// are present.
+// module loader go through this seam. By default it is the engine's file
+// utilities; tests install plain folders.
 //
 // Bytecode is only accepted from files the source vouches for as part of the
 // read-only resource root; everything else (update and writable folders) loads as
@@ -27,7 +26,7 @@ class ScriptFileSource {
   virtual bool isReadOnlyResource(const std::string& fullPath) = 0;
 };
 
-// Plain files: names are looked up in each search folder in order (an absolute
+// Plain files (tests, tools): names are looked up in each search folder in order (an absolute
 // name as is); bytecode is trusted only below the resource root, when one is set.
 class DirectoryScriptFileSource : public ScriptFileSource {
  public:
@@ -44,8 +43,20 @@ class DirectoryScriptFileSource : public ScriptFileSource {
   std::string resourceRoot_;
 };
 
-// The installed source; a DirectoryScriptFileSource over the working folder
-// until one is set. Main thread only.
+// The engine's file utilities (search paths, resolution orders, the game's lookup
+// rule); bytecode is trusted below the default resource root only.
+class FileUtilsScriptFileSource : public ScriptFileSource {
+ public:
+  bool isFileExist(const std::string& name) override;
+  std::string fullPathForFilename(const std::string& name) override;
+  Data getDataFromFile(const std::string& name) override;
+  bool isReadOnlyResource(const std::string& fullPath) override;
+};
+
+// True when `path` lies inside `root` once both are made canonical.
+bool isPathInside(const std::string& root, const std::string& path);
+
+// The installed source; a FileUtilsScriptFileSource until one is set. Main thread only.
 ScriptFileSource* scriptFileSource();
 // Installs a source (null restores the default).
 void setScriptFileSource(std::unique_ptr<ScriptFileSource> source);

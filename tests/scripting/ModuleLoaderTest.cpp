@@ -1,5 +1,7 @@
 // require through the engine's file source.
 #include "LuaFixture.h"
+#include "platform/FileUtils.h"
+#include "scripting/ScriptFileSource.h"
 
 namespace gx::test {
 
@@ -28,6 +30,18 @@ TEST_F(ModuleLoaderTest, SyntaxErrorCarriesTheCompilerMessage) {
       << error;
   EXPECT_EQ(lua_gettop(L()), 0);
   EXPECT_NE(runError("package.loaders[2](nil)").find("bad argument"), std::string::npos);
+}
+
+}  // namespace gx::test
+
+namespace gx::test {
+
+TEST_F(ModuleLoaderTest, DefaultSourceReadsThroughFileUtils) {
+  setScriptFileSource(nullptr);  // back to the engine's file utilities
+  FileUtils::getInstance()->addSearchPath(dir.path());
+  dir.write("fu/mod.lua", "return 'through file utils'");
+  run("assert(require('fu.mod') == 'through file utils')");
+  FileUtils::destroyInstance();
 }
 
 }  // namespace gx::test

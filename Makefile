@@ -7,10 +7,11 @@ RELEASE := build/release
 TESTING := build/test
 BENCH := build/bench
 FUZZ := build/fuzz
+TSAN := build/tsan
 FRAMES ?= 120
 FUZZ_SECONDS ?= 300
 
-.PHONY: deps run test bench fuzz clean
+.PHONY: deps run test tsan bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -28,6 +29,14 @@ $(TESTING)/build.ninja:
 test: deps $(TESTING)/build.ninja
 	cmake --build $(TESTING) -j $(JOBS)
 	cd $(TESTING) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+$(TSAN)/build.ninja:
+	cmake -S . -B $(TSAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVIK_TSAN=ON
+
+# The test suites under ThreadSanitizer; run by hand, not by CI.
+tsan: deps $(TSAN)/build.ninja
+	cmake --build $(TSAN) -j $(JOBS)
+	cd $(TSAN) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
 $(BENCH)/build.ninja:
 	cmake -S . -B $(BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVIK_TESTS=OFF -DTOLVIK_BENCH=ON

@@ -37,3 +37,10 @@ set(CMAKE_C_FLAGS_DEBUG "-O1 -g")
 
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
+
+option(TOLVIK_TSAN "Build with ThreadSanitizer (make tsan; not part of CI)" OFF)
+if(TOLVIK_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+  add_compile_definitions(TOLVIK_TSAN=1)
+endif()

@@ -2,17 +2,69 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "base/Console.h"
+#include "base/Director.h"
 
 namespace gx {
 
+namespace {
+
+constexpr size_t kFirstLogBuffer = 16384;
+// A format that keeps failing is dropped after a few doublings instead of
+// growing the buffer until allocation fails.
+constexpr size_t kLastLogBuffer = kFirstLogBuffer << 4;
+
+void forwardToConsole(const char* line) {
+  // Never creates the director: log lines come from any thread, at any time.
+  Director* director = Director::peekInstance();
+  if (!director) return;
+  if (Console* console = director->getConsole()) console->log(line);
+}
+
+}  // namespace
+
 void log(const char* format, ...) {
   if (!format) return;
+  for (size_t size = kFirstLogBuffer; size <= kLastLogBuffer; size *= 2) {
+    char* buffer = new (std::nothrow) char[size];
+    if (!buffer) return;
+    va_list args;
+    va_start(args, format);
+    const int n = std::vsnprintf(buffer, size - 3, format, args);
+    va_end(args);
+    if (n < 0) {
+      delete[] buffer;
+      continue;
+    }
+    size_t length = static_cast<size_t>(n);
+    if (length > size - 4) length = size - 4;
+    buffer[length] = '\n';
+    buffer[length + 1] = '\0';
+    std::fwrite(buffer, 1, length + 1, stdout);
+    std::fflush(stdout);
+    forwardToConsole(buffer);
+    delete[] buffer;
+    return;
+  }
+}
+
+void logToNSLog(const char* format, ...) {
+  if (!format) return;
+  char buffer[16390] = {};
   va_list args;
   va_start(args, format);
-  std::vfprintf(stdout, format, args);
+  std::vsnprintf(buffer, 16385, format, args);
   va_end(args);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
+  nslogUTF8(buffer);
+}
+
+void nslogUTF8(const char* text) {
+  if (!text) return;
+  std::fprintf(stderr, "%s\n", text);
+  std::fflush(stderr);
 }
 
 }  // namespace gx

@@ -2,7 +2,17 @@
 
 namespace gx {
 
-// Formats a printf-style line and writes it to standard output with a newline.
+// The engine's line logger: formats a printf-style message (cut at 16380
+// characters), appends a newline, writes it to standard output and flushes, then
+// queues a copy on the director's debug console when one exists. Any thread.
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The platform-log logger used by script errors and the script loaders: at most
+// 16384 characters, no newline of its own; written through nslogUTF8.
+void logToNSLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Writes one UTF-8 text to the platform log (standard error here, one line per
+// call, as the system log shows it). A null text writes nothing.
+void nslogUTF8(const char* text);
 
 }  // namespace gx

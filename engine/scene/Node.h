@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "base/Mat4.h"
 #include "base/Ref.h"
 
 namespace gx {
+
+class Renderer;
 
 // What the event dispatcher asks of a scene-graph node. The scene graph's Node
 // implements these; the dispatcher only walks the tree and reads orders.
@@ -29,6 +33,19 @@ class Node : public Ref {
   // A camera sees the node when its flag shares a bit with this mask.
   virtual uint16_t getCameraMask() const = 0;
   virtual bool isVisible() const = 0;
+
+  // What the director asks of scenes and of its notification node: enter and exit
+  // notifications (recursing into the children), cleanup (which also drops the
+  // node's actions and scheduled callbacks), and the visit that submits the node
+  // and its visible children to the renderer.
+  virtual void onEnter() = 0;
+  virtual void onEnterTransitionDidFinish() = 0;
+  virtual void onExitTransitionDidStart() = 0;
+  virtual void onExit() = 0;
+  virtual void cleanup() = 0;
+  virtual void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) = 0;
+  // One line describing the node, for the console's scene report.
+  virtual std::string getDescription() const = 0;
 
  protected:
   Node() = default;

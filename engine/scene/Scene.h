@@ -15,6 +15,9 @@ class Scene : public Node {
 
   // Sorts the camera list when it is marked dirty and returns it.
   virtual const Cameras& sortCameraList() = 0;
+  // Renders the scene once per camera with one eye, submitting its commands to the
+  // renderer; no projection means each camera's own.
+  virtual void render(Renderer* renderer, const Mat4& eyeTransform, const Mat4* eyeProjection) = 0;
 
  protected:
   Scene() = default;

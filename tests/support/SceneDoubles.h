@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/EventDispatcher.h"
@@ -44,6 +45,17 @@ class NodeDouble : public Base {
   float getGlobalZOrder() const override { return globalZ_; }
   uint16_t getCameraMask() const override { return cameraMask_; }
   bool isVisible() const override { return visible_; }
+
+  // Entering and leaving a running scene; the rest of the director's calls do
+  // nothing here.
+  void onEnter() override { setRunning(true); }
+  void onEnterTransitionDidFinish() override {}
+  void onExitTransitionDidStart() override {}
+  void onExit() override { setRunning(false); }
+  void cleanup() override {}
+  void visit(Renderer*, const Mat4&, uint32_t) override {}
+  std::string getDescription() const override { return description_; }
+  void setDescription(const std::string& text) { description_ = text; }
 
   void addChild(NodeDouble<Node>* child, int localZ = 0) {
     child->retain();
@@ -91,6 +103,7 @@ class NodeDouble : public Base {
   bool visible_ = true;
   bool running_ = false;
   bool reorderDirty_ = false;
+  std::string description_ = "<Node | Tag = -1";
 };
 
 using FakeNode = NodeDouble<Node>;
@@ -109,6 +122,9 @@ class FakeScene : public NodeDouble<Scene> {
  public:
   using NodeDouble<Scene>::NodeDouble;
   const Scene::Cameras& sortCameraList() override { return cameras_; }
+  void render(Renderer* renderer, const Mat4& eyeTransform, const Mat4*) override {
+    this->visit(renderer, eyeTransform, 0);
+  }
   void addCamera(Camera* camera) { cameras_.push_back(camera); }
 
  private:

@@ -1,0 +1,500 @@
+#include "base/Console.h"
+
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/random.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+
+#include "base/Log.h"
+
+namespace gx {
+
+namespace {
+
+constexpr int kPollTimeoutMs = 16;
+constexpr int kListenBacklog = 50;
+// A client that stops in the middle of a line, or stops reading, must not hold
+// the server thread (and with it stop()) forever.
+constexpr int kSocketTimeoutSeconds = 5;
+
+std::mutex& tokenMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::string& tokenStorage() {
+  static std::string token;
+  return token;
+}
+
+std::string makeRandomToken() {
+  unsigned char bytes[16];
+  size_t got = 0;
+  while (got < sizeof bytes) {
+    const ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::string();
+    }
+    got += static_cast<size_t>(n);
+  }
+  static const char kHex[] = "0123456789abcdef";
+  std::string token;
+  for (unsigned char b : bytes) {
+    token += kHex[b >> 4];
+    token += kHex[b & 15];
+  }
+  return token;
+}
+
+// Compares without an early exit, so the time taken does not reveal a prefix.
+bool sameToken(const std::string& a, const std::string& b) {
+  if (a.size() != b.size() || a.empty()) return false;
+  unsigned char diff = 0;
+  for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+  return diff == 0;
+}
+
+}  // namespace
+
+Console::Console() { addBuiltInCommands(); }
+
+Console::~Console() { stop(); }
+
+std::string Console::getAuthToken() {
+  std::lock_guard<std::mutex> lock(tokenMutex());
+  std::string& token = tokenStorage();
+  if (token.empty()) token = makeRandomToken();
+  return token;
+}
+
+bool Console::setAuthToken(const std::string& token) {
+  if (token.empty()) {
+    gx::log("Console: an empty token is not accepted");
+    return false;
+  }
+  std::lock_guard<std::mutex> lock(tokenMutex());
+  tokenStorage() = token;
+  return true;
+}
+
+void Console::setBindAddress(const std::string& address) {
+  std::lock_guard<std::mutex> lock(bindAddressMutex_);
+  bindAddress_ = address;
+}
+
+bool Console::listenOnTCP(int port) {
+  char serv[29];
+  std::snprintf(serv, sizeof serv, "%d", port);
+
+  addrinfo hints{};
+  hints.ai_flags = AI_PASSIVE;
+  hints.ai_family = AF_INET;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* res = nullptr;
+  const int rc = getaddrinfo(nullptr, serv, &hints, &res);
+  if (rc != 0) {
+    std::fprintf(stderr, "net_listen error for %s: %s", serv, gai_strerror(rc));
+    return false;
+  }
+
+  std::string address;
+  {
+    std::lock_guard<std::mutex> lock(bindAddressMutex_);
+    address = bindAddress_;
+  }
+
+  int listenfd = -1;
+  addrinfo* bound = nullptr;
+  for (addrinfo* ai = res; ai; ai = ai->ai_next) {
+    listenfd = socket(ai->ai_family, ai->ai_socktype | SOCK_CLOEXEC, ai->ai_protocol);
+    if (listenfd < 0) continue;
+    const int on = 1;
+    setsockopt(listenfd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    // Loopback unless a bind address is set; an address that does not parse
+    // leaves the loopback address in place.
+    if (ai->ai_family == AF_INET) {
+      auto* sin = reinterpret_cast<sockaddr_in*>(ai->ai_addr);
+      sin->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      if (!address.empty()) inet_pton(AF_INET, address.c_str(), &sin->sin_addr);
+    } else if (ai->ai_family == AF_INET6) {
+      auto* sin6 = reinterpret_cast<sockaddr_in6*>(ai->ai_addr);
+      sin6->sin6_addr = in6addr_loopback;
+      if (!address.empty()) inet_pton(AF_INET6, address.c_str(), &sin6->sin6_addr);
+    }
+    if (bind(listenfd, ai->ai_addr, ai->ai_addrlen) == 0) {
+      bound = ai;
+      break;
+    }
+    close(listenfd);
+    listenfd = -1;
+  }
+
+  if (!bound) {
+    perror("net_listen:");
+    freeaddrinfo(res);
+    return false;
+  }
+
+  listen(listenfd, kListenBacklog);
+
+  char text[INET6_ADDRSTRLEN] = {};
+  const void* addr = nullptr;
+  int shownPort = port;
+  if (bound->ai_family == AF_INET) {
+    auto* sin = reinterpret_cast<sockaddr_in*>(bound->ai_addr);
+    addr = &sin->sin_addr;
+    shownPort = ntohs(sin->sin_port);
+  } else {
+    auto* sin6 = reinterpret_cast<sockaddr_in6*>(bound->ai_addr);
+    addr = &sin6->sin6_addr;
+    shownPort = ntohs(sin6->sin6_port);
+  }
+  if (inet_ntop(bound->ai_family, addr, text, sizeof text)) {
+    gx::log("Console: listening on  %s : %d", text, shownPort);
+  } else {
+    perror("inet_ntop");
+  }
+  freeaddrinfo(res);
+
+  if (!listenOnFileDescriptor(listenfd)) {
+    close(listenfd);  // the socket bound above would otherwise leak
+    return false;
+  }
+  return true;
+}
+
+bool Console::listenOnFileDescriptor(int fd) {
+  if (running_.load()) {
+    gx::log("Console already started. 'stop' it before calling 'listen' again");
+    return false;
+  }
+  if (serverThread_.joinable()) serverThread_.join();  // a loop that ended by itself
+  listenSocket_.store(fd);
+  running_.store(true);
+  endThread_.store(false);
+  serverThread_ = std::thread(&Console::serverLoop, this);
+  return true;
+}
+
+void Console::stop() {
+  if (running_.load()) endThread_.store(true);
+  if (serverThread_.joinable() && serverThread_.get_id() != std::this_thread::get_id()) {
+    serverThread_.join();
+  }
+}
+
+int Console::getListenPort() const {
+  const int fd = listenSocket_.load();
+  if (fd < 0 || !running_.load()) return 0;
+  sockaddr_storage ss{};
+  socklen_t len = sizeof ss;
+  if (getsockname(fd, reinterpret_cast<sockaddr*>(&ss), &len) != 0) return 0;
+  if (ss.ss_family == AF_INET) return ntohs(reinterpret_cast<sockaddr_in*>(&ss)->sin_port);
+  if (ss.ss_family == AF_INET6) return ntohs(reinterpret_cast<sockaddr_in6*>(&ss)->sin6_port);
+  return 0;
+}
+
+void Console::addCommand(const Command& command) {
+  std::lock_guard<std::mutex> lock(commandsMutex_);
+  auto it = commands_.find(command.name);
+  if (it == commands_.end()) {
+    commands_.emplace(command.name, command);
+  } else {
+    it->second.help = command.help;
+    it->second.callback = command.callback;
+  }
+}
+
+bool Console::findCommand(const std::string& name, Command* out) {
+  std::lock_guard<std::mutex> lock(commandsMutex_);
+  auto it = commands_.find(name);
+  if (it == commands_.end()) return false;
+  *out = it->second;
+  return true;
+}
+
+void Console::log(const char* text) {
+  if (!text || !sendDebugStrings_.load()) return;
+  std::lock_guard<std::mutex> lock(debugStringsMutex_);
+  if (debugStrings_.size() >= kMaxDebugStrings) debugStrings_.pop_front();
+  debugStrings_.emplace_back(text);
+}
+
+// ---- server thread -------------------------------------------------------
+
+void Console::serverLoop() {
+  clientSockets_.clear();
+  authorisedClients_.clear();
+  closingClients_.clear();
+  const int listenfd = listenSocket_.load();
+
+  std::vector<pollfd> fds;
+  while (!endThread_.load()) {
+    fds.clear();
+    fds.push_back(pollfd{listenfd, POLLIN, 0});
+    for (int fd : clientSockets_) fds.push_back(pollfd{fd, POLLIN, 0});
+
+    const int nready = poll(fds.data(), fds.size(), kPollTimeoutMs);
+    if (nready < 0) {
+      if (errno != EINTR) log("Abnormal error in select()\n");
+      continue;
+    }
+    if (nready == 0) {
+      flushDebugStrings();
+      continue;
+    }
+
+    if (fds[0].revents & POLLIN) {
+      acceptClient();
+      if (nready == 1) continue;
+    }
+
+    std::vector<int> toRemove;
+    for (size_t i = 1; i < fds.size(); ++i) {
+      if (!fds[i].revents) continue;
+      const int fd = fds[i].fd;
+      int waiting = 0;
+      if (ioctl(fd, FIONREAD, &waiting) == 0 && waiting == 0) {
+        // Readable with nothing waiting: a peek of 0 means the peer has closed.
+        char c;
+        const ssize_t peeked = recv(fd, &c, 1, MSG_PEEK | MSG_DONTWAIT);
+        if (peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK &&
+                            errno != EINTR)) {
+          toRemove.push_back(fd);
+        }
+        continue;
+      }
+      if (!parseCommand(fd)) toRemove.push_back(fd);
+      if (closingClients_.count(fd)) toRemove.push_back(fd);
+    }
+    for (int fd : toRemove) dropClient(fd);
+    closingClients_.clear();
+
+    flushDebugStrings();
+  }
+
+  for (int fd : clientSockets_) close(fd);
+  clientSockets_.clear();
+  authorisedClients_.clear();
+  close(listenfd);
+  listenSocket_.store(-1);
+  running_.store(false);
+}
+
+void Console::acceptClient() {
+  sockaddr_in addr{};
+  socklen_t len = sizeof addr;
+  const int fd = accept4(listenSocket_.load(), reinterpret_cast<sockaddr*>(&addr), &len,
+                         SOCK_CLOEXEC);
+  if (fd < 0) return;
+  clientSockets_.push_back(fd);
+  sendPrompt(fd);
+  timeval timeout{kSocketTimeoutSeconds, 0};
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+  setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+}
+
+void Console::dropClient(int fd) {
+  for (auto it = clientSockets_.begin(); it != clientSockets_.end(); ++it) {
+    if (*it == fd) {
+      clientSockets_.erase(it);
+      authorisedClients_.erase(fd);
+      close(fd);
+      return;
+    }
+  }
+}
+
+void Console::flushDebugStrings() {
+  std::deque<std::string> lines;
+  {
+    std::unique_lock<std::mutex> lock(debugStringsMutex_, std::try_to_lock);
+    if (!lock.owns_lock() || debugStrings_.empty()) return;
+    // Sent outside the lock: a slow client must not stall the threads that log.
+    lines.swap(debugStrings_);
+  }
+  for (const std::string& line : lines) {
+    for (int fd : clientSockets_) {
+      if (authorisedClients_.count(fd)) sendBytes(fd, line.data(), line.size());
+    }
+  }
+}
+
+// The first line of a client must be "auth <token>"; anything else ends the
+// connection without running a command.
+bool Console::authorise(int fd) {
+  char line[512];
+  const ssize_t n = readLine(fd, line, sizeof line);
+  if (n <= 0) return false;
+  std::string text(line);
+  trimWhitespace(text);
+  static const char kPrefix[] = "auth ";
+  const size_t prefixLength = sizeof kPrefix - 1;
+  if (text.compare(0, prefixLength, kPrefix) == 0) {
+    std::string token = text.substr(prefixLength);
+    trimWhitespace(token);
+    if (sameToken(token, getAuthToken())) {
+      authorisedClients_.insert(fd);
+      sendPrompt(fd);
+      return true;
+    }
+  }
+  static const char kRefused[] = "Console: not authorised\n";
+  sendBytes(fd, kRefused, sizeof kRefused - 1);
+  return false;
+}
+
+bool Console::parseCommand(int fd) {
+  if (!authorisedClients_.count(fd)) return authorise(fd);
+
+  char buf[512];
+  bool more = false;
+  const ssize_t h = readBytes(fd, buf, 6, &more);
+  if (h < 0) return false;
+
+  if (more && std::memcmp(buf, "upload", 6) == 0) {
+    char c = 0;
+    const ssize_t got = recv(fd, &c, 1, 0);
+    if (got == 1 && c == ' ') {
+      // The file transfer arrives with the file services.
+    } else {
+      sendWithZero(fd, "upload: invalid args! Type 'help' for options\n");
+    }
+    sendPrompt(fd);
+    return true;
+  }
+
+  if (!more) {
+    buf[h] = '\0';
+  } else {
+    const ssize_t r = readLine(fd, buf + 6, 506);
+    if (r < 0) {
+      sendPrompt(fd);
+      sendWithZero(fd, "Unknown error!\n");
+      return false;
+    }
+  }
+
+  std::vector<std::string> args = splitArguments(buf);
+  if (args.empty()) {
+    sendWithZero(fd, "Unknown command. Type 'help' for options\n");
+    sendPrompt(fd);
+    return true;
+  }
+
+  trimWhitespace(args[0]);
+  Command command;
+  if (findCommand(args[0], &command)) {
+    std::string argText;
+    for (size_t i = 1; i < args.size(); ++i) {
+      trimWhitespace(args[i]);
+      if (i > 1) argText += ' ';
+      argText += args[i];
+    }
+    if (command.callback) command.callback(fd, argText);
+  } else {
+    sendWithZero(fd, "Unknown command. Type 'help' for options\n");
+  }
+  sendPrompt(fd);
+  return true;
+}
+
+// ---- wire helpers --------------------------------------------------------
+
+void Console::sendBytes(int fd, const void* data, size_t length) {
+  const char* p = static_cast<const char*>(data);
+  while (length > 0) {
+    const ssize_t n = send(fd, p, length, MSG_NOSIGNAL);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    p += n;
+    length -= static_cast<size_t>(n);
+  }
+}
+
+void Console::sendFormatted(int fd, const char* format, ...) {
+  char buffer[16386];
+  va_list args;
+  va_start(args, format);
+  const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+  va_end(args);
+  if (n < 0) return;
+  size_t length = static_cast<size_t>(n);
+  if (length > sizeof buffer - 1) length = sizeof buffer - 1;
+  sendBytes(fd, buffer, length);
+}
+
+void Console::sendPrompt(int fd) { sendBytes(fd, "> ", 2); }
+
+void Console::sendWithZero(int fd, const char* text) {
+  sendBytes(fd, text, std::strlen(text) + 1);
+}
+
+ssize_t Console::readBytes(int fd, char* buffer, size_t n, bool* more) {
+  *more = false;
+  for (size_t i = 0; i < n; ++i) {
+    char c;
+    for (;;) {
+      const ssize_t got = recv(fd, &c, 1, 0);
+      if (got == 1) break;
+      if (got == 0) return 0;
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    buffer[i] = c;
+    if (c == '\n') return static_cast<ssize_t>(i);
+  }
+  *more = true;
+  return static_cast<ssize_t>(n);
+}
+
+ssize_t Console::readLine(int fd, char* buffer, size_t limit) {
+  size_t count = 0;
+  while (count + 1 < limit) {
+    char c;
+    const ssize_t got = recv(fd, &c, 1, 0);
+    if (got == 1) {
+      buffer[count++] = c;
+      if (c == '\n') break;
+      continue;
+    }
+    if (got == 0) break;
+    if (errno == EINTR) continue;
+    return -1;
+  }
+  buffer[count] = '\0';
+  return static_cast<ssize_t>(count);
+}
+
+std::vector<std::string> Console::splitArguments(const std::string& text) {
+  std::vector<std::string> tokens;
+  std::istringstream stream(text);
+  std::string token;
+  while (std::getline(stream, token, ' ')) tokens.push_back(token);
+  return tokens;
+}
+
+void Console::trimWhitespace(std::string& text) {
+  size_t end = text.size();
+  while (end > 0 && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+  text.erase(end);
+  size_t start = 0;
+  while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start]))) ++start;
+  text.erase(0, start);
+}
+
+}  // namespace gx

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/Ref.h"
+
+namespace gx {
+
+// The debug console: a line-oriented command server on a TCP port that a script
+// opens. A background thread accepts clients, reads command lines and runs the
+// command table; log lines can be forwarded to the clients.
+//
+// It is a remote-control port, so it listens on 127.0.0.1 unless a bind address
+// is set, and a client must first send "auth <token>" with the per-run token
+// (random at start-up, or set by the host) before any command is accepted.
+class Console : public Ref {
+ public:
+  struct Command {
+    std::string name;
+    std::string help;
+    std::function<void(int fd, const std::string& args)> callback;
+  };
+
+  Console();
+  ~Console() override;
+
+  // Binds (IPv4), listens and starts the server thread.
+  bool listenOnTCP(int port);
+  // Starts the server thread on a descriptor that already listens (adopted).
+  bool listenOnFileDescriptor(int fd);
+  // Ends the server thread and waits for it; a stopped console may listen again.
+  void stop();
+  // Numeric address for the next listenOnTCP; empty means the loopback address.
+  void setBindAddress(const std::string& address);
+  // Inserts the command, or replaces help and callback of the one with that name.
+  void addCommand(const Command& command);
+  // Queues a copy of a log line for the clients while forwarding is on.
+  void log(const char* text);
+
+  bool isRunning() const { return running_.load(); }
+  // The port the console listens on, 0 while it does not.
+  int getListenPort() const;
+  bool isForwardingDebugStrings() const { return sendDebugStrings_.load(); }
+
+  // The token a client must present ("auth <token>"). Generated from the system's
+  // random source on first use, once per process; a host may set its own
+  // (an empty token is refused). Never logged.
+  static std::string getAuthToken();
+  static bool setAuthToken(const std::string& token);
+
+  // Server routines shared with the command bodies.
+  static void sendFormatted(int fd, const char* format, ...) __attribute__((format(printf, 2, 3)));
+  static void sendPrompt(int fd);
+  // Sends the text followed by one zero byte, as several fixed replies end.
+  static void sendWithZero(int fd, const char* text);
+  static void sendBytes(int fd, const void* data, size_t length);
+  static ssize_t readBytes(int fd, char* buffer, size_t n, bool* more);
+  static ssize_t readLine(int fd, char* buffer, size_t limit);
+  static std::vector<std::string> splitArguments(const std::string& text);
+  static void trimWhitespace(std::string& text);
+
+  // Most queued log lines kept while no client takes them; older lines go first.
+  static constexpr size_t kMaxDebugStrings = 4096;
+
+ private:
+  void serverLoop();
+  void acceptClient();
+  bool parseCommand(int fd);
+  bool authorise(int fd);
+  void dropClient(int fd);
+  void flushDebugStrings();
+  bool findCommand(const std::string& name, Command* out);
+
+  void addBuiltInCommands();
+  void commandAllocator(int fd, const std::string& args);
+  void commandConfig(int fd, const std::string& args);
+  void commandDebugMsg(int fd, const std::string& args);
+  void commandExit(int fd, const std::string& args);
+  void commandFps(int fd, const std::string& args);
+  void commandHelp(int fd, const std::string& args);
+  void commandProjection(int fd, const std::string& args);
+  void commandSceneGraph(int fd, const std::string& args);
+  void commandDirector(int fd, const std::string& args);
+  void commandVersion(int fd, const std::string& args);
+
+  std::atomic<int> listenSocket_{-1};
+  std::vector<int> clientSockets_;    // server thread only
+  std::set<int> authorisedClients_;   // server thread only
+  std::set<int> closingClients_;      // asked to leave by "exit"; closed after the line
+  std::thread serverThread_;
+  std::atomic<bool> running_{false};
+  std::atomic<bool> endThread_{false};
+
+  mutable std::mutex commandsMutex_;  // addCommand runs on the main thread
+  std::map<std::string, Command> commands_;
+
+  std::atomic<bool> sendDebugStrings_{false};
+  std::mutex debugStringsMutex_;
+  std::deque<std::string> debugStrings_;
+
+  intptr_t touchId_ = 0;
+  std::mutex bindAddressMutex_;
+  std::string bindAddress_;
+};
+
+}  // namespace gx

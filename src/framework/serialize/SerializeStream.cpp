@@ -1,0 +1,173 @@
+#include "framework/serialize/SerializeStream.h"
+
+#include "framework/serialize/Transcoder.h"
+#include "framework/serialize/Utf8.h"
+
+namespace cdf {
+
+const char* const kReadByteOp = "CSerializeStream::read(byte& bt)";
+const char* const kReadShortOp = "CSerializeStream::read(short& sl)";
+const char* const kReadIntOp = "CSerializeStream::read(int& lv)";
+const char* const kReadLongOp = "CSerializeStream::read(long64_t& ll)";
+const char* const kReadFloatOp = "CSerializeStream::read(float& fl)";
+const char* const kReadDoubleOp = "CSerializeStream::read(double& fl)";
+const char* const kReadStringOp = "CSerializeStream::read(std::string& str)";
+const char* const kPrepareToReadOp = "CSerializeStream::parpareToRead()";
+
+CSerializeStream::CSerializeStream(int32_t capacity) : CBytesBuffer(capacity) {}
+
+CSerializeStream::CSerializeStream(const char* bytes, int32_t size) : CBytesBuffer(bytes, size) {}
+
+CSerializeStream::~CSerializeStream() {
+  if (!isReadOnly()) clear();
+}
+
+void CSerializeStream::clear() {
+  _readPos = 0;
+  _marks.clear();
+  _markMask = 0x80;
+  _pendingMark = 0;
+  _markSet = false;
+  _markReadIndex = 0;
+  _useBitMark = false;
+  CBytesBuffer::clear();
+}
+
+void CSerializeStream::failReadLength(const char* operation) {
+  throw CSerializeException(std::string("CSerializeStream::checkReadLength ") + operation +
+                            " src/framework/serialize/serializestream:867");
+}
+
+void CSerializeStream::writeString(const char* s, size_t length) {
+  if (length > 0x7FFFFFFFu) throw CException("ExceptionOutOffMemery", kExceptionOutOfMemory);
+  writeSize(static_cast<uint32_t>(length));
+  if (length > 0) putRaw(s, static_cast<int32_t>(length));
+}
+
+void CSerializeStream::writeWString(const std::wstring& s) { writeString(CTranscoder::utf16s2utf8s(s)); }
+
+void CSerializeStream::writeException(const CException& e) {
+  writeString(e.what());
+  writeInt(e.code());
+}
+
+void CSerializeStream::read(byte& v) {
+  if (readMark()) {
+    v = 0;
+    return;
+  }
+  v = takeLittle<uint8_t>(kReadByteOp);
+}
+
+void CSerializeStream::read(bool& v) {
+  byte b;
+  read(b);
+  v = b != 0;
+}
+
+void CSerializeStream::read(float& v) {
+  if (readMark()) {
+    v = 0.0f;
+    return;
+  }
+  const uint32_t bits = takeLittle<uint32_t>(kReadFloatOp);
+  std::memcpy(&v, &bits, 4);
+}
+
+void CSerializeStream::read(double& v) {
+  if (readMark()) {
+    v = 0.0;
+    return;
+  }
+  const uint64_t bits = takeLittle<uint64_t>(kReadDoubleOp);
+  std::memcpy(&v, &bits, 8);
+}
+
+uint32_t CSerializeStream::readSizeRaw() {
+  checkReadLength(1, kReadByteOp);
+  if (static_cast<uint8_t>(*readPointer()) == 255) checkReadLength(5, kReadIntOp);  // all or nothing
+  const uint8_t b = takeLittle<uint8_t>(kReadByteOp);
+  if (b < 255) return b;
+  return takeLittle<uint32_t>(kReadIntOp);
+}
+
+void CSerializeStream::readSize(uint32_t& v) { v = readMark() ? 0 : readSizeRaw(); }
+
+void CSerializeStream::read(std::string& s) {
+  const uint32_t n = readSize();
+  if (n == 0) {
+    s.clear();
+    return;
+  }
+  checkReadLength(n, kReadStringOp);
+  const char* p = readPointer();
+  _readPos += static_cast<int32_t>(n);
+  if (!isValidUtf8(reinterpret_cast<const unsigned char*>(p), n)) {
+    throw CSerializeException("CSerializeStream::read(std::string& str) str not utf8");
+  }
+  s.assign(p, n);
+}
+
+void CSerializeStream::read(std::wstring& s) {
+  std::string utf8;
+  read(utf8);
+  s = CTranscoder::utf8s2utf16s(utf8);
+}
+
+void CSerializeStream::readException(CException& e) {
+  std::string what;
+  int32_t code;
+  read(what);
+  read(code);
+  e = CException(std::move(what), code);
+}
+
+void CSerializeStream::skip(int32_t n) {
+  // Stays inside the data: a skip past the end would let the next read run off it.
+  if (n < 0 || n > remaining()) failReadLength("CSerializeStream::skip");
+  _readPos += n;
+}
+
+void CSerializeStream::completeMarkByte() {
+  _marks.append(&_pendingMark, 1);
+  _markMask = 0x80;
+  _pendingMark = 0;
+}
+
+void CSerializeStream::nextMarkByte() {
+  _markMask = 0x80;
+  ++_markReadIndex;
+  if (_markReadIndex < static_cast<uint32_t>(_marks.size())) {
+    _pendingMark = static_cast<uint8_t>(_marks.data()[_markReadIndex]);
+  }
+}
+
+void CSerializeStream::flushMarks() {
+  if (_markSet && _pendingMark != 0) _marks.append(&_pendingMark, 1);
+  _pendingMark = 0;
+  _markSet = false;
+  _markMask = 0x80;
+}
+
+void CSerializeStream::parpareToRead() {
+  const uint32_t n = readSizeRaw();
+  checkReadLength(n, kPrepareToReadOp);
+  // The mark section starts afresh: index 0 must be this packet's first mark byte.
+  _marks.resize(0);
+  if (n > 0) {
+    _marks.append(readPointer(), static_cast<int32_t>(n));
+    _readPos += static_cast<int32_t>(n);
+    _pendingMark = static_cast<uint8_t>(_marks.data()[0]);
+  }
+  _markMask = 0x80;
+  _markReadIndex = 0;
+}
+
+void writeMarkedStream(CSerializeStream& stream, CSerializeStream& out) {
+  stream.flushMarks();
+  out.putSizeRaw(static_cast<uint32_t>(stream.getMarkSize()));
+  if (stream.getMarkSize() > 0) out.putRaw(stream.getMarkData(), stream.getMarkSize());
+  if (stream.size() > 0) out.putRaw(stream.data(), stream.size());
+}
+
+}  // namespace cdf

@@ -1,0 +1,281 @@
+#include "base/Console.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/Director.h"
+#include "base/Log.h"
+#include "support/SceneDoubles.h"
+
+namespace gx {
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kUnknown = "Unknown command. Type 'help' for options\n"s + '\0';
+
+// A console client over loopback that reads with a time limit.
+class Client {
+ public:
+  explicit Client(int port) {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    connected_ = connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+  }
+  ~Client() { close(fd_); }
+
+  bool connected() const { return connected_; }
+  void send(const std::string& text) { ::send(fd_, text.data(), text.size(), MSG_NOSIGNAL); }
+
+  // Reads until the text received ends with the suffix, or the time is up.
+  std::string readUntil(const std::string& suffix, int limitMs = 5000) {
+    std::string text;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    while (text.size() < suffix.size() || text.compare(text.size() - suffix.size(), suffix.size(),
+                                                        suffix) != 0) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          end - std::chrono::steady_clock::now());
+      if (left.count() <= 0) break;
+      pollfd p{fd_, POLLIN, 0};
+      if (poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
+      char buffer[4096];
+      const ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
+      if (n <= 0) break;
+      text.append(buffer, static_cast<size_t>(n));
+    }
+    return text;
+  }
+
+  // Whatever arrives within a short time.
+  std::string drain(int limitMs = 150) { return readUntil(std::string(1 << 20, '\x01'), limitMs); }
+
+  // True when the server closed the connection.
+  bool closedByServer() {
+    pollfd p{fd_, POLLIN, 0};
+    if (poll(&p, 1, 5000) <= 0) return false;
+    char c;
+    return recv(fd_, &c, 1, 0) == 0;
+  }
+
+  // Connects, reads the greeting and presents the token.
+  bool authorise() {
+    if (readUntil("> ") != "> ") return false;
+    send("auth " + Console::getAuthToken() + "\n");
+    return readUntil("> ") == "> ";
+  }
+
+ private:
+  int fd_ = -1;
+  bool connected_ = false;
+};
+
+class ConsoleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    director_ = Director::getInstance();
+    console_ = director_->getConsole();
+    ASSERT_NE(console_, nullptr);
+    ASSERT_TRUE(console_->listenOnTCP(0));
+    port_ = console_->getListenPort();
+    ASSERT_GT(port_, 0);
+  }
+  void TearDown() override { director_->release(); }
+
+  // Draws frames so that work the console queued for the engine thread runs.
+  void frames(int count = 3) {
+    for (int i = 0; i < count; ++i) director_->mainLoop(0.016f);
+  }
+
+  Director* director_ = nullptr;
+  Console* console_ = nullptr;
+  int port_ = 0;
+};
+
+TEST_F(ConsoleTest, GreetsWithThePromptOnlyAndListensOnLoopback) {
+  Client client(port_);
+  ASSERT_TRUE(client.connected());
+  EXPECT_EQ(client.drain(), "> ");
+}
+
+TEST_F(ConsoleTest, ClientWithoutTheTokenIsRefusedAndDisconnected) {
+  for (const std::string first : {"help\n", "auth wrong-token\n", "auth\n", "\n"}) {
+    SCOPED_TRACE(first);
+    Client client(port_);
+    ASSERT_EQ(client.readUntil("> "), "> ");
+    client.send(first);
+    EXPECT_EQ(client.readUntil("\n"), "Console: not authorised\n");
+    EXPECT_TRUE(client.closedByServer());
+  }
+  EXPECT_FALSE(Console::setAuthToken(""));
+  ASSERT_TRUE(Console::setAuthToken("host-chosen"));
+  Client client(port_);
+  EXPECT_TRUE(client.authorise());
+}
+
+TEST_F(ConsoleTest, HelpListsTheCommandsInByteOrderWithTabsByNameLength) {
+  Client client(port_);
+  ASSERT_TRUE(client.authorise());
+  client.send("help\n");
+  const std::string expected =
+      "\nAvailable commands:\n"s + '\0' +
+      "\tallocator\t\tDisplay allocator diagnostics for all allocators\n"
+      "\tconfig\t\t\tPrint the Configuration object\n"
+      "\tdebugmsg\t\tWhether or not to forward the debug messages on the console. Args: [on | "
+      "off]\n"
+      "\tdirector\t\tdirector commands, type -h or [director help] to list supported "
+      "directives\n"
+      "\texit\t\t\tClose connection to the console\n"
+      "\tfileutils\t\tFlush or print the FileUtils info. Args: [flush | ] \n"
+      "\tfps\t\t\tTurn on / off the FPS. Args: [on | off] \n"
+      "\thelp\t\t\tPrint this message\n"
+      "\tprojection\t\tChange or print the current projection. Args: [2d | 3d]\n"
+      "\tresolution\t\tChange or print the window resolution. Args: [width height "
+      "resolution_policy | ]\n"
+      "\tscenegraph\t\tPrint the scene graph\n"
+      "\ttexture\t\t\tFlush or print the TextureCache info. Args: [flush | ] \n"
+      "\ttouch\t\t\tsimulate touch event via console, type -h or [touch help] to list "
+      "supported directives\n"
+      "\tupload\t\t\tupload file. Args: [filename base64_encoded_data]\n"
+      "\tversion\t\t\tprint version string \n"
+      "> ";
+  EXPECT_EQ(client.readUntil("\tversion\t\t\tprint version string \n> "), expected);
+}
+
+TEST_F(ConsoleTest, RepliesToLinesAsTheProtocolFixes) {
+  struct Case {
+    std::string line;
+    std::string reply;
+  };
+  const Case cases[] = {
+      {"\n", kUnknown + "> "},
+      {"\r\n", kUnknown + "> "},
+      {"nosuch\n", kUnknown + "> "},
+      {"version\r\n", "gx-3.16\n> "},
+      {"debugmsg\n", "Debug message is: off\n> "},
+      {"debugmsg  on\n", "Debug message is: off\n> "},  // two blanks: argument " on"
+      {"fps maybe\n", "FPS is: off\n> "},
+      {"projection\n", "Current projection: 3d\n> "},
+      {"projection 4d\n", "Unsupported argument: '4d'. Supported arguments: '2d' or '3d'\n> "},
+      {"director bogus\n", "> "},
+      {"allocator x\n",
+       "allocator diagnostics not available. GX_ENABLE_ALLOCATOR_DIAGNOSTICS must be set to 1 in "
+       "gxConfig> "},
+      // The byte after "upload" is taken; the rest of the line is read as the next one.
+      {"uploadx\n", "upload: invalid args! Type 'help' for options\n"s + '\0' + "> " + kUnknown + "> "},
+  };
+  Client client(port_);
+  ASSERT_TRUE(client.authorise());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    client.send(c.line);
+    EXPECT_EQ(client.readUntil(c.reply), c.reply);
+  }
+}
+
+TEST_F(ConsoleTest, ASecondListenFailsWithItsLogLineAndAStoppedConsoleListensAgain) {
+  ::testing::internal::CaptureStdout();
+  EXPECT_FALSE(console_->listenOnTCP(0));
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("Console already started. 'stop' it before calling 'listen' again\n"),
+            std::string::npos);
+
+  console_->stop();
+  EXPECT_FALSE(console_->isRunning());
+  ASSERT_TRUE(console_->listenOnTCP(0));
+  Client client(console_->getListenPort());
+  EXPECT_TRUE(client.authorise());
+}
+
+TEST_F(ConsoleTest, ForwardedLogLinesReachEveryClientOnceInOrder) {
+  Client first(port_), second(port_);
+  ASSERT_TRUE(first.authorise());
+  ASSERT_TRUE(second.authorise());
+  {
+    Client leaver(port_);  // connects, authorises and goes: it must not disturb the rest
+    ASSERT_TRUE(leaver.authorise());
+  }
+  gx::log("before forwarding");  // not queued: forwarding is off
+
+  first.send("debugmsg on\n");
+  ASSERT_EQ(first.readUntil("> "), "> ");
+  EXPECT_TRUE(console_->isForwardingDebugStrings());
+
+  std::thread worker([] { gx::log("line %d", 1); });
+  worker.join();
+  gx::log("line %d", 2);
+  gx::log("ends with newline\n");
+  const std::string longText(16381, 'x');
+  gx::log("%s", longText.c_str());
+
+  const std::string expected = "line 1\nline 2\nends with newline\n\n" + std::string(16380, 'x') + "\n";
+  EXPECT_EQ(first.readUntil(expected), expected);
+  EXPECT_EQ(second.readUntil(expected), expected);
+  EXPECT_EQ(first.drain(), "");
+}
+
+TEST(LogTest, CutsLongMessagesAndAlwaysAddsANewline) {
+  ::testing::internal::CaptureStdout();
+  gx::log("%s", std::string(16381, 'y').c_str());
+  gx::log("done\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), std::string(16380, 'y') + "\ndone\n\n");
+  EXPECT_EQ(Director::peekInstance(), nullptr) << "logging never creates the director";
+}
+
+TEST_F(ConsoleTest, DirectorCommandsRunOnTheEngineThread) {
+  auto* scene = new gx::testing::FakeScene();
+  scene->setDescription("<Scene>");
+  auto* a = new gx::testing::FakeNode();
+  auto* a1 = new gx::testing::FakeNode();
+  auto* b = new gx::testing::FakeNode();
+  a->setDescription("<A>");
+  a1->setDescription("<A1>");
+  b->setDescription("<B>");
+  a->addChild(a1);
+  scene->addChild(a);
+  scene->addChild(b);
+  for (Ref* node : std::initializer_list<Ref*>{a, a1, b}) node->release();
+  director_->runWithScene(scene);
+  scene->release();  // the director holds it now
+  frames(1);
+
+  Client client(port_);
+  ASSERT_TRUE(client.authorise());
+  client.send("scenegraph\n");
+  ASSERT_EQ(client.readUntil("> "), "> ");
+  frames();
+  const std::string report = "\n <Scene>\n- <A>\n-- <A1>\n- <B>\nTotal Nodes: 4\n> ";
+  EXPECT_EQ(client.readUntil(report), report);
+
+  client.send("config\n");
+  EXPECT_EQ(client.readUntil("> "), "> ");
+  frames();
+  EXPECT_GT(client.readUntil("> ").size(), 2u) << "the configuration report and a prompt";
+
+  client.send("fps on\n");
+  client.send("director pause\n");
+  client.send("projection 2d\n");
+  EXPECT_EQ(client.readUntil("> > > "), "> > > ");
+  frames();
+  EXPECT_TRUE(director_->isDisplayStats());
+  EXPECT_TRUE(director_->isPaused());
+  client.send("fps\n");
+  EXPECT_EQ(client.readUntil("FPS is: on\n> "), "FPS is: on\n> ");
+
+  client.send("exit\n");
+  EXPECT_TRUE(client.closedByServer());
+}
+
+}  // namespace
+}  // namespace gx

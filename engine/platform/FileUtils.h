@@ -126,6 +126,37 @@ class FileUtils {
   // From the last "." of the path to its end, lower-cased; "" when there is none.
   virtual std::string getFileExtension(const std::string& filePath) const;
 
+  // --- asynchronous forms -------------------------------------------------------
+  // The operation runs on the async task pool's file worker (one job at a time, in
+  // request order) on the FileUtils singleton; the callback gets the result on the
+  // engine thread at the end of a later scheduler update. Names that the synchronous
+  // form would search are resolved on the calling thread first; arguments are copied
+  // into the job, so the caller may change them at once.
+  virtual void getStringFromFile(const std::string& filename, std::function<void(std::string)> callback) const;
+  virtual void getDataFromFile(const std::string& filename, std::function<void(Data)> callback) const;
+  virtual void writeStringToFile(std::string text, const std::string& fullPath,
+                                 std::function<void(bool)> callback) const;
+  virtual void writeDataToFile(Data data, const std::string& fullPath, std::function<void(bool)> callback) const;
+  virtual void writeValueMapToFile(ValueMap dictionary, const std::string& fullPath,
+                                   std::function<void(bool)> callback);
+  virtual void writeValueVectorToFile(ValueVector vector, const std::string& fullPath,
+                                      std::function<void(bool)> callback);
+  virtual void isFileExist(const std::string& filename, std::function<void(bool)> callback) const;
+  virtual void isDirectoryExist(const std::string& dirPath, std::function<void(bool)> callback) const;
+  virtual void createDirectory(const std::string& dirPath, std::function<void(bool)> callback);
+  virtual void removeDirectory(const std::string& dirPath, std::function<void(bool)> callback);
+  // Unlike the synchronous form, a relative name is looked up first.
+  virtual void removeFile(const std::string& filepath, std::function<void(bool)> callback);
+  virtual void renameFile(const std::string& path, const std::string& oldname, const std::string& name,
+                          std::function<void(bool)> callback);
+  virtual void renameFile(const std::string& oldfullpath, const std::string& newfullpath,
+                          std::function<void(bool)> callback);
+  virtual void getFileSize(const std::string& filepath, std::function<void(int64_t)> callback) const;
+  virtual void listFilesAsync(const std::string& dirPath,
+                              std::function<void(std::vector<std::string>)> callback) const;
+  virtual void listFilesRecursivelyAsync(const std::string& dirPath,
+                                         std::function<void(std::vector<std::string>)> callback) const;
+
   // The name the lookup dictionary maps `filename` to, or the name itself.
   virtual std::string getNewFilename(const std::string& filename) const;
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 
+#include "base/EngineHooks.h"
 #include "base/Base64.h"
 #include "base/Log.h"
 #include "platform/FileUtils.h"
@@ -124,6 +125,8 @@ UserDefault* UserDefault::getInstance() {
   if (!s_instance) {
     initXMLFilePath();
     s_instance = new (std::nothrow) UserDefault();
+    // A director reset drops the defaults; the next getInstance reads the store again.
+    if (s_instance) setEngineHook(EngineHook::DestroyUserDefault, &UserDefault::destroyInstance);
   }
   return s_instance;
 }

@@ -58,7 +58,13 @@ int CASIONetConnectorImpl::connect(const ConnectState& state) {
     CReactor::getInstance()->schedule(attempt, nullptr, CInterval(connectTimeout_), CInterval(0));
   }
   CHandle<CASIONetConnectorImpl> self(this);
-  resolver_.async_resolve(state.host, state.port, asio::ip::resolver_base::address_configured,
+  // An address literal needs no look-up; asking for configured families there
+  // would refuse 127.0.0.1 on a machine whose only interface is loopback.
+  asio::error_code literalError;
+  asio::ip::make_address(state.host, literalError);
+  const auto flags = literalError ? asio::ip::resolver_base::address_configured
+                                  : asio::ip::resolver_base::numeric_host;
+  resolver_.async_resolve(state.host, state.port, flags,
                           [self, attempt](const asio::error_code& error,
                                           const asio::ip::tcp::resolver::results_type& results) {
                             self->handleResolve(attempt, error, results);

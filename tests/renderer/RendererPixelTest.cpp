@@ -1,0 +1,286 @@
+// The renderer on the real GL (Mesa llvmpipe), checked by the pixels it leaves:
+// batched quads, nested and inverted stencil clips, and a material file driving
+// a mesh command.
+#include <GLES2/gl2.h>
+
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Vec2.h"
+#include "base/Vec4.h"
+#include "gl/HeadlessFixture.h"
+#include "platform/FileUtils.h"
+#include "platform/host/FileUtilsLinux.h"
+#include "renderer/CustomCommand.h"
+#include "renderer/DrawPrimitives.h"
+#include "renderer/GLProgram.h"
+#include "renderer/GLProgramCache.h"
+#include "renderer/Material.h"
+#include "renderer/MeshCommand.h"
+#include "renderer/QuadCommand.h"
+#include "renderer/RenderResources.h"
+#include "renderer/Renderer.h"
+#include "renderer/StencilStateManager.h"
+#include "renderer/VertexAttribBinding.h"
+#include "renderer/VertexBuffer.h"
+#include "RendererFixtures.h"
+
+namespace gx {
+namespace {
+
+constexpr int kSize = 16;
+const test::Rgba kBlack{0, 0, 0, 255};
+const test::Rgba kRed{255, 0, 0, 255};
+const test::Rgba kGreen{0, 255, 0, 255};
+const test::Rgba kBlue{0, 0, 255, 255};
+const test::Rgba kCyan{0, 255, 255, 255};
+
+// Program states as the commands see them: a program and its vec4 uniforms.
+struct PixelState {
+  GLProgram* program = nullptr;
+  std::map<std::string, Vec4> vec4s;
+};
+PixelState* asState(GLProgramState* state) { return reinterpret_cast<PixelState*>(state); }
+GLProgramState* asProgramState(PixelState* state) { return reinterpret_cast<GLProgramState*>(state); }
+
+// Textures as the commands see them: a bare GL name.
+struct PixelTexture {
+  GLuint name = 0;
+};
+
+class RendererPixelTest : public test::HeadlessGLTest {
+ protected:
+  RendererPixelTest() : HeadlessGLTest(kSize, kSize) {}
+
+  void SetUp() override {
+    HeadlessGLTest::SetUp();
+    FileUtilsLinux::setDefaultBundle(test::rendererFixtures(), "com.tolvik.test");
+    ASSERT_NE(FileUtils::getInstance(), nullptr);
+    installResources();
+    renderer.initGLView();
+    glClearColor(0, 0, 0, 1);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  }
+  void TearDown() override {
+    textureCalls() = TextureCalls();
+    programStateCalls() = ProgramStateCalls();
+    for (const auto& state : states()) state->program->release();
+    states().clear();
+    DrawPrimitives::free();
+    FileUtils::destroyInstance();
+    FileUtilsLinux::setDefaultBundle("", "");
+    HeadlessGLTest::TearDown();
+  }
+
+  // Every program state the material makes; owned here.
+  static std::vector<std::unique_ptr<PixelState>>& states() {
+    static std::vector<std::unique_ptr<PixelState>> all;
+    return all;
+  }
+
+  static void installResources() {
+    TextureCalls& textures = textureCalls();
+    textures.name = [](const Texture2D* t) { return reinterpret_cast<const PixelTexture*>(t)->name; };
+    ProgramStateCalls& calls = programStateCalls();
+    calls.applyGLProgram = [](GLProgramState* s, const Mat4& mv) {
+      asState(s)->program->use();
+      asState(s)->program->setUniformsForBuiltins(mv);
+    };
+    calls.applyUniforms = [](GLProgramState* s) {
+      GLProgram* program = asState(s)->program;
+      for (const auto& [name, v] : asState(s)->vec4s)
+        program->setUniformLocationWith4f(program->getUniformLocationForName(name.c_str()), v.x, v.y, v.z, v.w);
+    };
+    calls.apply = [](GLProgramState* s, const Mat4& mv) {
+      programStateCalls().applyGLProgram(s, mv);
+      programStateCalls().applyUniforms(s);
+    };
+    calls.getOrCreateWithShaders = [](const std::string& vertex, const std::string& fragment,
+                                      const std::string& defines) -> GLProgramState* {
+      GLProgram* program = GLProgram::createWithFilenames(vertex, fragment, defines);
+      if (!program) return nullptr;
+      states().push_back(std::make_unique<PixelState>());
+      states().back()->program = program;
+      program->retain();  // released in TearDown
+      return asProgramState(states().back().get());
+    };
+    calls.setUniformVec4 = [](GLProgramState* s, const std::string& name, const Vec4& v) {
+      asState(s)->vec4s[name] = v;
+    };
+  }
+
+  // Runs each step as a custom command of one frame, in order.
+  void renderSteps(const std::vector<std::function<void()>>& steps) {
+    std::deque<CustomCommand> commands;
+    for (const auto& step : steps) {
+      commands.emplace_back();
+      commands.back().init(0);
+      commands.back().func = step;
+      renderer.addCommand(&commands.back());
+    }
+    renderer.render();
+  }
+
+  // Pixel (x, y) of the 16x16 target for a clip-space point.
+  test::Rgba at(float x, float y) {
+    return context.pixel(static_cast<int>((x + 1) * kSize / 2), static_cast<int>((y + 1) * kSize / 2));
+  }
+
+  Renderer renderer;
+};
+
+TexturedQuad solidQuad(float left, float bottom, float right, float top, float u) {
+  TexturedQuad quad{};
+  const Color4B white(255, 255, 255, 255);
+  quad.tl = {Vec3(left, top, 0), white, {u, 0.5f}};
+  quad.bl = {Vec3(left, bottom, 0), white, {u, 0.5f}};
+  quad.tr = {Vec3(right, top, 0), white, {u, 0.5f}};
+  quad.br = {Vec3(right, bottom, 0), white, {u, 0.5f}};
+  return quad;
+}
+
+TEST_F(RendererPixelTest, TwoQuadsOfOneTextureDrawInOneCall) {
+  // A 2x1 texture: a red texel and a green one.
+  const uint8_t texels[8] = {255, 0, 0, 255, 0, 255, 0, 255};
+  PixelTexture texture;
+  glGenTextures(1, &texture.name);
+  GL::bindTexture2D(texture.name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+  auto* texture2D = reinterpret_cast<Texture2D*>(&texture);
+
+  PixelState state;
+  state.program = GLProgramCache::getInstance()->getGLProgram(ProgramKey::PositionTextureColorNoMVP);
+  ASSERT_NE(state.program, nullptr);
+
+  // Both quads in the bottom-left quarter; the second command moves its quad to
+  // the top-right quarter, so the batch must carry each command's transform.
+  TexturedQuad red = solidQuad(-1, -1, 0, 0, 0.25f);
+  TexturedQuad green = solidQuad(-1, -1, 0, 0, 0.75f);
+  Mat4 moved;
+  Mat4::createTranslation(1, 1, 0, &moved);
+  QuadCommand first, second;
+  first.init(0, texture2D, asProgramState(&state), BlendFunc::ALPHA_PREMULTIPLIED, &red, 1, Mat4::IDENTITY, 0);
+  second.init(0, texture2D, asProgramState(&state), BlendFunc::ALPHA_PREMULTIPLIED, &green, 1, moved, 0);
+  ASSERT_EQ(first.getMaterialID(), second.getMaterialID());
+  renderer.addCommand(&first);
+  renderer.addCommand(&second);
+  renderer.render();
+
+  EXPECT_EQ(renderer.getDrawnBatches(), 1);
+  EXPECT_EQ(renderer.getDrawnVertices(), 12);
+  EXPECT_EQ(at(-0.5f, -0.5f), kRed);
+  EXPECT_EQ(at(0.5f, 0.5f), kGreen);
+  EXPECT_EQ(at(-0.5f, 0.5f), kBlack);
+  EXPECT_EQ(at(0.5f, -0.5f), kBlack);
+  GL::deleteTexture(texture.name);
+}
+
+class StencilPixelTest : public RendererPixelTest {
+ protected:
+  void SetUp() override {
+    RendererPixelTest::SetUp();
+    GLint bits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &bits);
+    if (bits < 2) GTEST_SKIP() << "the headless target has no stencil buffer";
+  }
+
+  static void fill(float left, float bottom, float right, float top, const Color4F& colour) {
+    DrawPrimitives::drawSolidRect(Vec2(left, bottom), Vec2(right, top), colour);
+  }
+  static void fillAll() { fill(-1, -1, 1, 1, Color4F(0, 0, 1, 1)); }
+};
+
+TEST_F(StencilPixelTest, NestedClipsDrawOnlyInTheirIntersection) {
+  StencilStateManager outer, inner;
+  const Color4F stencilColour(1, 1, 1, 1);  // never reaches the colour buffer
+  renderSteps({
+      [&] { outer.onBeforeVisit(); },
+      [&] { fill(-1, -1, 0.5f, 1, stencilColour); },  // left three quarters
+      [&] { outer.onAfterDrawStencil(); },
+      [&] { inner.onBeforeVisit(); },
+      [&] { fill(-0.5f, -1, 1, 0, stencilColour); },  // bottom half, right three quarters
+      [&] { inner.onAfterDrawStencil(); },
+      [&] { fillAll(); },
+      [&] { inner.onAfterVisit(); },
+      [&] { outer.onAfterVisit(); },
+  });
+  EXPECT_EQ(at(0, -0.5f), kBlue);       // inside both
+  EXPECT_EQ(at(-0.75f, -0.5f), kBlack);  // outer only
+  EXPECT_EQ(at(0.75f, -0.5f), kBlack);   // inner only
+  EXPECT_EQ(at(0, 0.5f), kBlack);        // outer only (top half)
+  EXPECT_EQ(StencilStateManager::getCurrentLayer(), -1);
+  EXPECT_FALSE(glIsEnabled(GL_STENCIL_TEST));
+}
+
+TEST_F(StencilPixelTest, InvertedClipDrawsOnlyOutsideItsStencil) {
+  StencilStateManager clip;
+  clip.setInverted(true);
+  renderSteps({
+      [&] { clip.onBeforeVisit(); },
+      [&] { fill(-0.5f, -0.5f, 0.5f, 0.5f, Color4F(1, 1, 1, 1)); },
+      [&] { clip.onAfterDrawStencil(); },
+      [&] { fillAll(); },
+      [&] { clip.onAfterVisit(); },
+  });
+  EXPECT_EQ(at(0, 0), kBlack);
+  EXPECT_EQ(at(-0.75f, -0.75f), kBlue);
+  EXPECT_EQ(at(0.75f, 0.25f), kBlue);
+  EXPECT_FALSE(glIsEnabled(GL_STENCIL_TEST));
+}
+
+TEST_F(RendererPixelTest, MaterialTechniquesDriveAMeshCommand) {
+  Material* material = Material::createWithFilename("materials/two_techniques.material");
+  ASSERT_NE(material, nullptr);
+  ASSERT_EQ(material->getTechniqueCount(), 2);
+  EXPECT_EQ(material->getName(), "tinted");
+  EXPECT_EQ(material->getTechnique()->getName(), "plain");
+
+  // A quad over the left half of the target, positions only.
+  const float positions[] = {-1, -1, 0, 0, -1, 0, 0, 1, 0, -1, 1, 0};
+  const unsigned short indices[] = {0, 1, 2, 0, 2, 3};
+  VertexBuffer* vertices = VertexBuffer::create(3 * sizeof(float), 4);
+  IndexBuffer* triangles = IndexBuffer::create(IndexBuffer::IndexType::INDEX_TYPE_SHORT_16, 6);
+  ASSERT_TRUE(vertices && triangles);
+  vertices->updateVertices(positions, 4, 0);
+  triangles->updateIndices(indices, 6, 0);
+  VertexAttribBinding* binding = VertexAttribBinding::create(vertices->getVBO(), triangles->getVBO());
+  binding->setVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), 0);
+  for (Technique* technique : material->getTechniques())
+    for (Pass* pass : technique->getPasses()) pass->setVertexAttribBinding(binding);
+
+  auto drawFrame = [&] {
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    MeshCommand mesh;
+    mesh.init(0, material, vertices->getVBO(), triangles->getVBO(), GL_TRIANGLES, GL_UNSIGNED_SHORT, 6,
+              Mat4::IDENTITY, 0);
+    renderer.addCommand(&mesh);
+    renderer.render();
+  };
+
+  drawFrame();
+  EXPECT_EQ(at(-0.5f, 0), kRed);
+  EXPECT_EQ(at(0.5f, 0), kBlue);
+
+  // The second technique adds green onto the blue it finds.
+  material->setTechnique("additive");
+  drawFrame();
+  EXPECT_EQ(at(-0.5f, 0), kCyan);
+  EXPECT_EQ(at(0.5f, 0), kBlue);
+
+  material->setTechnique("no such technique");
+  EXPECT_EQ(material->getTechnique()->getName(), "additive");
+  EXPECT_EQ(renderer.getDrawnBatches(), 2);
+  EXPECT_EQ(renderer.getDrawnVertices(), 12);
+}
+
+}  // namespace
+}  // namespace gx

@@ -1,0 +1,100 @@
+// Whether a node's box can appear on screen, asked of the director's renderer
+// while the running scene's default camera is visited.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "base/AsyncTaskPool.h"
+#include "base/Director.h"
+#include "base/EngineHooks.h"
+#include "base/Size.h"
+#include "platform/FileUtils.h"
+#include "renderer/GLProgramCache.h"
+#include "renderer/Renderer.h"
+#include "support/RecordingGL.h"
+#include "support/SceneDoubles.h"
+#include "support/TestGLView.h"
+
+namespace gx {
+namespace {
+
+using testing::FakeCamera;
+using testing::FakeScene;
+
+class VisibilityTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    view = new testing::TestGLView(Size(480, 320));
+    director = Director::getInstance();
+    director->setOpenGLView(view);
+    scene = new FakeScene();
+    scene->setDefaultCamera(&camera);
+    director->runWithScene(scene);
+    director->mainLoop(1.0f / 60);
+    ASSERT_EQ(director->getRunningScene(), scene);
+  }
+  void TearDown() override {
+    Camera::setVisitingCamera(nullptr);
+    if (Director* d = Director::peekInstance()) d->release();
+    scene->release();
+    view->release();
+    for (int hook = 0; hook < static_cast<int>(EngineHook::Count); ++hook) {
+      setEngineHook(static_cast<EngineHook>(hook), nullptr);
+    }
+    GLProgramCache::destroyInstance();
+    AsyncTaskPool::destroyInstance();
+    FileUtils::destroyInstance();
+  }
+
+  static Mat4 placed(float x, float y, float degrees = 0) {
+    Mat4 m;
+    Mat4::createTranslation(x, y, 0, &m);
+    if (degrees != 0) {
+      Mat4 rotation;
+      Mat4::createRotationZ(degrees * static_cast<float>(M_PI) / 180, &rotation);
+      m = m * rotation;
+    }
+    return m;
+  }
+
+  test::RecordingGL gl;
+  testing::TestGLView* view = nullptr;
+  Director* director = nullptr;
+  FakeScene* scene = nullptr;
+  FakeCamera camera{1};  // projects a point to its own x and y
+};
+
+TEST_F(VisibilityTest, BoxesNearTheScreenCountByTheirTransformedExtent) {
+  Renderer* renderer = director->getRenderer();
+  // The screen is 480 x 320 from (0, 0).
+  struct Case {
+    const char* name;
+    Mat4 transform;
+    Size size;
+    bool visible;
+  } cases[] = {
+      {"inside", placed(10, 10), Size(100, 50), true},
+      {"far left", placed(-200, 0), Size(100, 50), false},
+      {"overlapping the left edge", placed(-90, 0), Size(100, 50), true},
+      {"just past the right edge", placed(481, 0), Size(100, 50), false},
+      {"above the top", placed(0, 400), Size(100, 50), false},
+      // Turned a quarter: 50 wide and 100 high on screen, centre at (-25 + x, 50 + y).
+      {"turned, just inside the left edge", placed(1, 100, 90), Size(100, 50), true},
+      {"turned, just past the left edge", placed(-1, 100, 90), Size(100, 50), false},
+      // Centre 40 above the top: too far for the unturned box (25 high each way).
+      {"turned, reaching down from above", placed(30, 310, 90), Size(100, 50), true},
+  };
+  Camera::setVisitingCamera(&camera);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(renderer->checkVisibility(c.transform, c.size), c.visible);
+  }
+
+  // Under any other camera every box counts as visible.
+  FakeCamera other(1);
+  Camera::setVisitingCamera(&other);
+  EXPECT_TRUE(renderer->checkVisibility(placed(-5000, 0), Size(10, 10)));
+}
+
+}  // namespace
+}  // namespace gx

@@ -142,7 +142,6 @@ class Texture2D : public Ref {
   GLProgram* shaderProgram_ = nullptr;
   bool antialiasEnabled_ = true;
   std::unique_ptr<NinePatchInsets> ninePatchInfo_;
-  bool valid_ = true;
   std::string filePath_;
   Texture2D* alphaTexture_ = nullptr;
   Rect actualTextureRect_;

@@ -53,10 +53,15 @@ class HeadlessSurface : public NativeGLView::Surface {
       return false;
     }
     if (!eglBindAPI(EGL_OPENGL_ES_API)) return false;
-    const EGLint configAttribs[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_NONE};
+    // The frame lives in our own frame buffer, so any surface type will do.
+    const EGLint pbufferConfig[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE,
+                                    EGL_OPENGL_ES2_BIT, EGL_NONE};
+    const EGLint anyConfig[] = {EGL_SURFACE_TYPE, EGL_DONT_CARE, EGL_RENDERABLE_TYPE,
+                                EGL_OPENGL_ES2_BIT, EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
-    if (!eglChooseConfig(display_, configAttribs, &config, 1, &count) || count == 0) {
+    if ((!eglChooseConfig(display_, pbufferConfig, &config, 1, &count) || count == 0) &&
+        (!eglChooseConfig(display_, anyConfig, &config, 1, &count) || count == 0)) {
       gx::log("NativeGLView: no GL ES 2 configuration");
       return false;
     }

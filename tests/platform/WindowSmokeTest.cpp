@@ -83,10 +83,9 @@ void pushMouse(Uint32 type, int x, int y) {
   SDL_PushEvent(&event);
 }
 
-TEST(WindowSmoke, OpensDrawsFramesAndTurnsTheMouseIntoTouches) {
-  VirtualDisplay display;
-  if (!display.start()) GTEST_SKIP() << "Xvfb is not available";
-
+// Opens the window, draws three frames with mouse events queued and returns a
+// transcript: the surface size, the frames drawn and the touches seen.
+std::string runWindow() {
   NativeGLView::Options options;
   options.flavour = NativeGLView::Flavour::Window;
   options.width = 320;
@@ -94,30 +93,27 @@ TEST(WindowSmoke, OpensDrawsFramesAndTurnsTheMouseIntoTouches) {
   options.multiSampling = true;
   options.samples = 4;
   std::unique_ptr<NativeGLView> native = NativeGLView::create(options);
-  ASSERT_NE(native, nullptr);
-  EXPECT_EQ(native->getWidth(), 320);
-  EXPECT_EQ(native->getHeight(), 240);
+  if (!native) return "no window";
+  std::string transcript =
+      std::to_string(native->getWidth()) + "x" + std::to_string(native->getHeight());
 
   Director* director = Director::getInstance();
-  GLViewImpl* view = GLViewImpl::createWithEAGLView(std::move(native));
-  ASSERT_NE(view, nullptr);
-  director->setOpenGLView(view);
+  director->setOpenGLView(GLViewImpl::createWithEAGLView(std::move(native)));
   auto* scene = new testing::FakeScene();
   director->runWithScene(scene);
   scene->release();
 
-  std::vector<std::string> seen;
   auto* listener = EventListenerTouchOneByOne::create();
-  listener->onTouchBegan = [&seen](Touch* t, Event*) {
-    seen.push_back("began " + std::to_string(static_cast<int>(t->getLocationInView().x)));
+  auto note = [&transcript](const char* phase, Touch* t) {
+    transcript += std::string(";") + phase + " " +
+                  std::to_string(static_cast<int>(t->getLocationInView().x));
+  };
+  listener->onTouchBegan = [note](Touch* t, Event*) {
+    note("began", t);
     return true;
   };
-  listener->onTouchMoved = [&seen](Touch* t, Event*) {
-    seen.push_back("moved " + std::to_string(static_cast<int>(t->getLocationInView().x)));
-  };
-  listener->onTouchEnded = [&seen](Touch* t, Event*) {
-    seen.push_back("ended " + std::to_string(static_cast<int>(t->getLocationInView().x)));
-  };
+  listener->onTouchMoved = [note](Touch* t, Event*) { note("moved", t); };
+  listener->onTouchEnded = [note](Touch* t, Event*) { note("ended", t); };
   director->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
 
   const unsigned before = director->getTotalFrames();
@@ -125,10 +121,36 @@ TEST(WindowSmoke, OpensDrawsFramesAndTurnsTheMouseIntoTouches) {
   pushMouse(SDL_MOUSEMOTION, 30, 20);
   pushMouse(SDL_MOUSEBUTTONUP, 40, 20);
   for (int i = 0; i < 3; ++i) director->mainLoop(1.0f / 60);
-  EXPECT_EQ(director->getTotalFrames() - before, 3u);
-  EXPECT_EQ(seen, (std::vector<std::string>{"began 10", "moved 30", "ended 40"}));
-
+  transcript += ";frames " + std::to_string(director->getTotalFrames() - before);
   director->release();
+  return transcript;
+}
+
+TEST(WindowSmoke, OpensDrawsFramesAndTurnsTheMouseIntoTouches) {
+  VirtualDisplay display;
+  if (!display.start()) GTEST_SKIP() << "Xvfb is not available";
+
+  // The window lives in a child process: the display libraries keep
+  // process-lifetime allocations the leak checker cannot attribute.
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(fds[0]);
+    const std::string transcript = runWindow();
+    const ssize_t written = write(fds[1], transcript.data(), transcript.size());
+    _exit(written == static_cast<ssize_t>(transcript.size()) ? 0 : 1);
+  }
+  close(fds[1]);
+  std::string transcript;
+  char buffer[256];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) transcript.append(buffer, n);
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(transcript, "320x240;began 10;moved 30;ended 40;frames 3");
 }
 
 }  // namespace

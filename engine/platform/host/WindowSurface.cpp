@@ -22,7 +22,11 @@ class WindowSurface : public NativeGLView::Surface {
   ~WindowSurface() override {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
-    if (initialised_) SDL_QuitSubSystem(kSubsystems);
+    if (initialised_) {
+      SDL_QuitSubSystem(kSubsystems);
+      // The last user also lets SDL drop its session-bus connection.
+      if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    }
   }
 
   bool open(const NativeGLView::Options& options) {

@@ -19,39 +19,44 @@ FUZZ_SECONDS ?= 300
 deps:
 	@bash scripts/install-deps.sh
 
-$(RELEASE)/build.ninja:
+.PHONY: configure-release
+configure-release:
 	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVIK_TESTS=OFF
 
-run: deps $(RELEASE)/build.ninja
+run: deps configure-release
 	cmake --build $(RELEASE) -j $(JOBS) --target tolvik
 	$(RELEASE)/app/tolvik $(RUN_FLAGS)
 
-$(TESTING)/build.ninja:
+.PHONY: configure-testing
+configure-testing:
 	cmake -S . -B $(TESTING) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVIK_SANITIZE=ON
 
-test: deps $(TESTING)/build.ninja
+test: deps configure-testing
 	cmake --build $(TESTING) -j $(JOBS)
 	cd $(TESTING) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
-$(TSAN)/build.ninja:
+.PHONY: configure-tsan
+configure-tsan:
 	cmake -S . -B $(TSAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVIK_TSAN=ON
 
 # The test suites under ThreadSanitizer; run by hand, not by CI.
-tsan: deps $(TSAN)/build.ninja
+tsan: deps configure-tsan
 	cmake --build $(TSAN) -j $(JOBS)
 	cd $(TSAN) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
-$(BENCH)/build.ninja:
+.PHONY: configure-bench
+configure-bench:
 	cmake -S . -B $(BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVIK_TESTS=OFF -DTOLVIK_BENCH=ON
 
-bench: deps $(BENCH)/build.ninja
+bench: deps configure-bench
 	cmake --build $(BENCH) -j $(JOBS) --target benches
 	@for b in $(BENCH)/bench/bench_*; do [ -x "$$b" ] || continue; "$$b" --benchmark_min_time=0.2 || exit 1; done
 
-$(FUZZ)/build.ninja:
+.PHONY: configure-fuzz
+configure-fuzz:
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVIK_TESTS=OFF -DTOLVIK_FUZZ=ON
 
-fuzz: deps $(FUZZ)/build.ninja
+fuzz: deps configure-fuzz
 	cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
 	@for f in $(FUZZ)/fuzz/fuzz_*; do [ -x "$$f" ] || continue; "$$f" -max_total_time=$(FUZZ_SECONDS) || exit 1; done
 

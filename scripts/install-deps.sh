@@ -15,7 +15,7 @@ PACKAGES=(
   libpng-dev libjpeg-dev libtiff-dev libwebp-dev libfreetype-dev fonts-dejavu-core
   # data formats
   libtinyxml2-dev librapidxml-dev rapidjson-dev libmsgpack-cxx-dev libpolyclipping-dev
-  libtinyobjloader-dev libxxhash-dev
+  libtinyobjloader-dev libxxhash-dev uthash-dev
   # audio
   libopenal-dev libsndfile1-dev
   # window, GL through Mesa

@@ -17,14 +17,7 @@ Rect AffineTransform::applyToRect(const Rect& rect, const AffineTransform& t) {
   const float maxX = rect.getMaxX(), maxY = rect.getMaxY();
   const Vec2 corners[4] = {applyToPoint(Vec2(minX, minY), t), applyToPoint(Vec2(maxX, minY), t),
                            applyToPoint(Vec2(minX, maxY), t), applyToPoint(Vec2(maxX, maxY), t)};
-  float lx = corners[0].x, hx = corners[0].x, ly = corners[0].y, hy = corners[0].y;
-  for (const Vec2& c : corners) {
-    lx = std::min(lx, c.x);
-    hx = std::max(hx, c.x);
-    ly = std::min(ly, c.y);
-    hy = std::max(hy, c.y);
-  }
-  return Rect(lx, ly, hx - lx, hy - ly);
+  return Rect::boundingRect(corners, 4);
 }
 
 AffineTransform AffineTransform::concat(const AffineTransform& t1, const AffineTransform& t2) {

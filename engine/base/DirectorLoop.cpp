@@ -223,8 +223,10 @@ void Director::reset() {
                           EngineHook::DestroyProgramCache, EngineHook::DestroyProgramStateCache}) {
     runEngineHook(hook);
   }
-  FileUtils::destroyInstance();
+  // The task pool goes first: it lets a running file job finish before the file
+  // utilities that job is using are deleted.
   AsyncTaskPool::destroyInstance();
+  FileUtils::destroyInstance();
   runEngineHook(EngineHook::DestroyUserDefault);
   backend_->invalidateStateCache();
   backend_->finalizeRenderState();

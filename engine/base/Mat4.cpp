@@ -333,14 +333,7 @@ Rect Mat4::applyToRect(const Rect& rect, const Mat4& t) {
   const float maxX = rect.getMaxX(), maxY = rect.getMaxY();
   const Vec2 corners[4] = {applyToPoint(Vec2(minX, minY), t), applyToPoint(Vec2(maxX, minY), t),
                            applyToPoint(Vec2(minX, maxY), t), applyToPoint(Vec2(maxX, maxY), t)};
-  float lx = corners[0].x, hx = corners[0].x, ly = corners[0].y, hy = corners[0].y;
-  for (const Vec2& c : corners) {
-    lx = std::min(lx, c.x);
-    hx = std::max(hx, c.x);
-    ly = std::min(ly, c.y);
-    hy = std::max(hy, c.y);
-  }
-  return Rect(lx, ly, hx - lx, hy - ly);
+  return Rect::boundingRect(corners, 4);
 }
 
 }  // namespace gx

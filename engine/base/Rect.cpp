@@ -28,4 +28,16 @@ Rect Rect::unionWithRect(const Rect& other) const {
   return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
+Rect Rect::boundingRect(const Vec2* points, int count) {
+  if (count <= 0) return ZERO;
+  float lx = points[0].x, hx = points[0].x, ly = points[0].y, hy = points[0].y;
+  for (int i = 1; i < count; ++i) {
+    lx = std::min(lx, points[i].x);
+    hx = std::max(hx, points[i].x);
+    ly = std::min(ly, points[i].y);
+    hy = std::max(hy, points[i].y);
+  }
+  return Rect(lx, ly, hx - lx, hy - ly);
+}
+
 }  // namespace gx

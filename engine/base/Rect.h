@@ -34,6 +34,9 @@ class Rect {
   bool operator==(const Rect& r) const { return equals(r); }
   bool operator!=(const Rect& r) const { return !equals(r); }
 
+  // The smallest rectangle holding every point; ZERO for no points.
+  static Rect boundingRect(const Vec2* points, int count);
+
   static const Rect ZERO;
 };
 

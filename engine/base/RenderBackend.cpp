@@ -1,8 +1,7 @@
 #include "base/RenderBackend.h"
 
-#include <GLES2/gl2.h>
-
 #include "base/Color.h"
+#include "renderer/RendererBackend.h"
 
 namespace gx {
 
@@ -17,22 +16,9 @@ RenderBackendFactory& factoryStorage() {
 
 RenderBackend::~RenderBackend() = default;
 
-void RenderBackend::clear() {
-  glDepthMask(GL_TRUE);
-  glClearColor(clearColor_[0], clearColor_[1], clearColor_[2], clearColor_[3]);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  glDepthMask(GL_FALSE);
-}
+void RenderBackend::clear() {}
 
-void RenderBackend::setDepthTest(bool on) {
-  if (on) {
-    glClearDepthf(1.0f);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-  } else {
-    glDisable(GL_DEPTH_TEST);
-  }
-}
+void RenderBackend::setDepthTest(bool) {}
 
 void RenderBackend::setClearColor(const Color4F& color) {
   clearColor_[0] = color.r;
@@ -41,14 +27,7 @@ void RenderBackend::setClearColor(const Color4F& color) {
   clearColor_[3] = color.a;
 }
 
-void RenderBackend::setBlendFunc(unsigned int src, unsigned int dst) {
-  if (src == GL_ONE && dst == GL_ZERO) {
-    glDisable(GL_BLEND);
-  } else {
-    glEnable(GL_BLEND);
-    glBlendFunc(src, dst);
-  }
-}
+void RenderBackend::setBlendFunc(unsigned int, unsigned int) {}
 
 void setRenderBackendFactory(RenderBackendFactory factory) { factoryStorage() = std::move(factory); }
 
@@ -56,7 +35,7 @@ std::unique_ptr<RenderBackend> createRenderBackend() {
   if (factoryStorage()) {
     if (auto backend = factoryStorage()()) return backend;
   }
-  return std::make_unique<RenderBackend>();
+  return createRendererBackend();
 }
 
 }  // namespace gx

@@ -13,10 +13,9 @@ struct Color4F;
 
 // What the director asks of the renderer and texture subsystems: the renderer's
 // frame calls, the GL state cache, the frame buffers, the render state and the
-// texture cache. The renderer subsystem installs its implementation with
-// setRenderBackendFactory. Without one the director still runs frames: this base
-// class clears the frame and sets the GL defaults with plain GL calls and draws
-// nothing else.
+// texture cache. Each director gets the renderer subsystem's implementation
+// unless a factory was installed with setRenderBackendFactory (tests install
+// recording ones). This base class does nothing.
 class RenderBackend {
  public:
   virtual ~RenderBackend();
@@ -70,7 +69,7 @@ class RenderBackend {
 using RenderBackendFactory = std::function<std::unique_ptr<RenderBackend>()>;
 
 // Process-wide; each new director builds its backend with it. An empty factory
-// restores the plain-GL base class.
+// restores the renderer's own.
 void setRenderBackendFactory(RenderBackendFactory factory);
 std::unique_ptr<RenderBackend> createRenderBackend();
 

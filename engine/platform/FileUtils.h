@@ -10,6 +10,7 @@
 // snapshot without it.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -91,6 +92,71 @@ class FileUtils {
   virtual bool isFileExist(const std::string& filename) const;
   virtual bool isAbsolutePath(const std::string& path) const;
   virtual bool isDirectoryExist(const std::string& dirPath) const;
+
+  // --- file system operations (paths used as given unless noted) ------------------
+  // True when the directory exists afterwards (created with every missing parent) or
+  // already existed; a relative path is first looked for under the search paths.
+  virtual bool createDirectory(const std::string& dirPath);
+  // Removes the tree depth-first without following links; stops at the first entry
+  // that cannot be removed (one log line). A path naming a file removes that file.
+  virtual bool removeDirectory(const std::string& dirPath);
+  virtual bool removeFile(const std::string& filepath);
+  // Renames path + oldname to path + name (plain concatenation, no separator added).
+  virtual bool renameFile(const std::string& path, const std::string& oldname, const std::string& name);
+  virtual bool renameFile(const std::string& oldfullpath, const std::string& newfullpath);
+  // Size in bytes; 0 when a relative name is found nowhere, -1 when stat fails.
+  virtual int64_t getFileSize(const std::string& filepath) const;
+  // Full paths of every entry in directory order, "." and ".." included; directories
+  // end with "/". Empty when the name is not a directory.
+  virtual std::vector<std::string> listFiles(const std::string& dirPath) const;
+  // Appends the whole tree, each directory before its contents, without "." and "..".
+  virtual void listFilesRecursively(const std::string& dirPath, std::vector<std::string>* files) const;
+
+  using DirectoryVisitor = std::function<void(const std::vector<int32_t>& numbers,
+                                              const std::vector<bool>& isDirectory,
+                                              const std::vector<std::string>& paths)>;
+  // Calls the visitor once with the entries of listDirectoryEntries, numbered from 1.
+  void visitDirectory(const DirectoryVisitor& visitor, const std::string& dirPath, bool recursive = false) const;
+  // Appends one element per entry to the three vectors in walk order (path not
+  // searched; "." and ".." skipped). The plain FileUtils adds nothing.
+  virtual void listDirectoryEntries(const std::string& dirPath, std::vector<int32_t>& numbers,
+                                    std::vector<bool>& isDirectory, std::vector<std::string>& paths,
+                                    bool recursive, int32_t& counter) const;
+  // Free bytes of the file system that holds the user's documents; 0 on error.
+  virtual uint64_t getAvailableSize() const;
+  // From the last "." of the path to its end, lower-cased; "" when there is none.
+  virtual std::string getFileExtension(const std::string& filePath) const;
+
+  // --- asynchronous forms -------------------------------------------------------
+  // The operation runs on the async task pool's file worker (one job at a time, in
+  // request order) on the FileUtils singleton; the callback gets the result on the
+  // engine thread at the end of a later scheduler update. Names that the synchronous
+  // form would search are resolved on the calling thread first; arguments are copied
+  // into the job, so the caller may change them at once.
+  virtual void getStringFromFile(const std::string& filename, std::function<void(std::string)> callback) const;
+  virtual void getDataFromFile(const std::string& filename, std::function<void(Data)> callback) const;
+  virtual void writeStringToFile(std::string text, const std::string& fullPath,
+                                 std::function<void(bool)> callback) const;
+  virtual void writeDataToFile(Data data, const std::string& fullPath, std::function<void(bool)> callback) const;
+  virtual void writeValueMapToFile(ValueMap dictionary, const std::string& fullPath,
+                                   std::function<void(bool)> callback);
+  virtual void writeValueVectorToFile(ValueVector vector, const std::string& fullPath,
+                                      std::function<void(bool)> callback);
+  virtual void isFileExist(const std::string& filename, std::function<void(bool)> callback) const;
+  virtual void isDirectoryExist(const std::string& dirPath, std::function<void(bool)> callback) const;
+  virtual void createDirectory(const std::string& dirPath, std::function<void(bool)> callback);
+  virtual void removeDirectory(const std::string& dirPath, std::function<void(bool)> callback);
+  // Unlike the synchronous form, a relative name is looked up first.
+  virtual void removeFile(const std::string& filepath, std::function<void(bool)> callback);
+  virtual void renameFile(const std::string& path, const std::string& oldname, const std::string& name,
+                          std::function<void(bool)> callback);
+  virtual void renameFile(const std::string& oldfullpath, const std::string& newfullpath,
+                          std::function<void(bool)> callback);
+  virtual void getFileSize(const std::string& filepath, std::function<void(int64_t)> callback) const;
+  virtual void listFilesAsync(const std::string& dirPath,
+                              std::function<void(std::vector<std::string>)> callback) const;
+  virtual void listFilesRecursivelyAsync(const std::string& dirPath,
+                                         std::function<void(std::vector<std::string>)> callback) const;
 
   // The name the lookup dictionary maps `filename` to, or the name itself.
   virtual std::string getNewFilename(const std::string& filename) const;

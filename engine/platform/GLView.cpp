@@ -123,12 +123,9 @@ Vec2 GLView::getVisibleOrigin() const {
 Rect GLView::getVisibleRect() const { return Rect(getVisibleOrigin(), getVisibleSize()); }
 
 void GLView::setViewPortInPoints(float x, float y, float w, float h) {
-  experimental::Viewport viewport;
-  viewport.left = x * scaleX_ + viewPortRect_.origin.x;
-  viewport.bottom = y * scaleY_ + viewPortRect_.origin.y;
-  viewport.width = w * scaleX_;
-  viewport.height = h * scaleY_;
-  Camera::storeDefaultViewport(viewport);
+  Camera::storeDefaultViewport(experimental::Viewport(x * scaleX_ + viewPortRect_.origin.x,
+                                                      y * scaleY_ + viewPortRect_.origin.y,
+                                                      w * scaleX_, h * scaleY_));
 }
 
 void GLView::setScissorInPoints(float x, float y, float w, float h) {

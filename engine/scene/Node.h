@@ -10,6 +10,7 @@
 
 namespace gx {
 
+class GLProgramState;
 class Renderer;
 
 // What the event dispatcher asks of a scene-graph node. The scene graph's Node
@@ -47,6 +48,9 @@ class Node : public Ref {
   virtual void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) = 0;
   // One line describing the node, for the console's scene report.
   virtual std::string getDescription() const = 0;
+  // The program state the node draws with (may be null); a material pass without
+  // its own uses its material's target node's.
+  virtual GLProgramState* getGLProgramState() const = 0;
 
   // Names, for searches by name. The base forms compare names exactly; the scene
   // graph's node adds its pattern syntax.

@@ -18,6 +18,9 @@ class Scene : public Node {
   // Renders the scene once per camera with one eye, submitting its commands to the
   // renderer; no projection means each camera's own.
   virtual void render(Renderer* renderer, const Mat4& eyeTransform, const Mat4* eyeProjection) = 0;
+  // The camera the scene made for itself; the renderer's visibility test only
+  // applies while that camera is being visited.
+  virtual Camera* getDefaultCamera() const = 0;
 
  protected:
   Scene() = default;

@@ -77,10 +77,10 @@ TEST(GLViewPolicy, ViewportInPointsIsStoredForTheCameras) {
   view.setDesignResolutionSize(1136, 640, ResolutionPolicy::CONTAIN);
   view.setViewPortInPoints(0, 0, 1136, 640);
   const experimental::Viewport& v = Camera::getDefaultViewport();
-  EXPECT_NEAR(v.left, 0, 0.01);
-  EXPECT_NEAR(v.bottom, 191.1, 0.1);
-  EXPECT_NEAR(v.width, 2048, 0.5);
-  EXPECT_NEAR(v.height, 1153.8, 0.5);
+  EXPECT_NEAR(v._left, 0, 0.01);
+  EXPECT_NEAR(v._bottom, 191.1, 0.1);
+  EXPECT_NEAR(v._width, 2048, 0.5);
+  EXPECT_NEAR(v._height, 1153.8, 0.5);
 }
 
 // Touch slots, through the director's dispatcher, recorded by a listener.

@@ -55,6 +55,8 @@ class NodeDouble : public Base {
   void cleanup() override {}
   void visit(Renderer*, const Mat4&, uint32_t) override {}
   std::string getDescription() const override { return description_; }
+  GLProgramState* getGLProgramState() const override { return programState_; }
+  void setGLProgramState(GLProgramState* state) { programState_ = state; }
   void setDescription(const std::string& text) { description_ = text; }
 
   void addChild(NodeDouble<Node>* child, int localZ = 0) {
@@ -104,6 +106,7 @@ class NodeDouble : public Base {
   bool running_ = false;
   bool reorderDirty_ = false;
   std::string description_ = "<Node | Tag = -1";
+  GLProgramState* programState_ = nullptr;
 };
 
 using FakeNode = NodeDouble<Node>;
@@ -112,6 +115,9 @@ class FakeCamera : public NodeDouble<Camera> {
  public:
   explicit FakeCamera(uint16_t flag) : flag_(flag) {}
   uint16_t getCameraFlag() const override { return flag_; }
+  // Depth: minus the translation's z; projection: the point's x and y as they are.
+  float getDepthInView(const Mat4& transform) const override { return -transform.m[14]; }
+  Vec2 projectGL(const Vec3& point) const override { return Vec2(point.x, point.y); }
 
  private:
   uint16_t flag_;
@@ -126,9 +132,12 @@ class FakeScene : public NodeDouble<Scene> {
     this->visit(renderer, eyeTransform, 0);
   }
   void addCamera(Camera* camera) { cameras_.push_back(camera); }
+  Camera* getDefaultCamera() const override { return defaultCamera_; }
+  void setDefaultCamera(Camera* camera) { defaultCamera_ = camera; }
 
  private:
   Scene::Cameras cameras_;
+  Camera* defaultCamera_ = nullptr;
 };
 
 // The director's part: a running scene and a view flipped vertically, 480 high.

@@ -1,16 +1,20 @@
 #include "platform/host/FileUtilsLinux.h"
 
+#include <dirent.h>
 #include <limits.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <mutex>
 #include <new>
 
+#include "base/Log.h"
 #include "platform/Plist.h"
 
 namespace gx {
@@ -145,6 +149,46 @@ std::string FileUtilsLinux::getFullPathForDirectoryAndFilename(const std::string
   }
   std::string path = *bundle() + withSlash(directory) + filename;
   return exists(path) ? path : std::string();
+}
+
+// --- directory walk and free space ------------------------------------------------------
+
+void FileUtilsLinux::listDirectoryEntries(const std::string& dirPath, std::vector<int32_t>& numbers,
+                                          std::vector<bool>& isDirectory, std::vector<std::string>& paths,
+                                          bool recursive, int32_t& counter) const {
+  if (dirPath.empty()) return;
+  const std::string directory = withSlash(dirPath);
+  DIR* dir = opendir(directory.c_str());
+  if (!dir) return;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    std::string path = directory + name;
+    bool isDir = entry->d_type == DT_DIR;
+    if (entry->d_type == DT_UNKNOWN) {
+      struct stat st;
+      isDir = lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
+    numbers.push_back(counter++);
+    isDirectory.push_back(isDir);
+    paths.push_back(path);
+    if (isDir && recursive) listDirectoryEntries(path, numbers, isDirectory, paths, recursive, counter);
+  }
+  closedir(dir);
+}
+
+uint64_t FileUtilsLinux::getAvailableSize() const {
+  std::string path = getWritablePath();
+  struct statvfs st;
+  while (statvfs(path.c_str(), &st) != 0) {
+    const auto slash = path.find_last_of('/', path.size() > 1 ? path.size() - 2 : 0);
+    if (errno != ENOENT || slash == std::string::npos) {
+      log("Error Obtaining System Memory Info: Domain = %s, Code = %ldd", "POSIX", static_cast<long>(errno));
+      return 0;
+    }
+    path.resize(slash + 1);
+  }
+  return static_cast<uint64_t>(st.f_bavail) * static_cast<uint64_t>(st.f_frsize);
 }
 
 // --- value files -----------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // below it. The writable path defaults to a per-user data folder.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/FileUtils.h"
 
@@ -26,6 +27,15 @@ class FileUtilsLinux : public FileUtils {
   // the folder is not created.
   std::string getWritablePath() const override;
   std::string getResExInfo() const override;
+
+  // Directory test from the entry's type, with lstat where the file system leaves it
+  // unknown; links are never followed.
+  void listDirectoryEntries(const std::string& dirPath, std::vector<int32_t>& numbers,
+                            std::vector<bool>& isDirectory, std::vector<std::string>& paths, bool recursive,
+                            int32_t& counter) const override;
+  // Free bytes of the file system under the writable path (or its nearest existing
+  // parent, as the folder is created only when first written).
+  uint64_t getAvailableSize() const override;
 
   ValueMap getValueMapFromFile(const std::string& filename) const override;
   ValueMap getValueMapFromData(const char* bytes, int64_t size) const override;

@@ -1,0 +1,198 @@
+// Decoding through gx::Image against calling libpng / libjpeg directly, and the
+// software block decoders in megapixels per second.
+#include <benchmark/benchmark.h>
+#include <png.h>
+#include <cstdio>
+#include <jpeglib.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "renderer/Image.h"
+#include "renderer/TextureETC1.h"
+#include "renderer/TextureS3TC.h"
+
+namespace {
+
+constexpr int kSide = 1024;
+
+std::vector<uint8_t> testPixels() {
+  std::vector<uint8_t> rgb(size_t(kSide) * kSide * 3);
+  uint32_t noise = 1;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      noise = noise * 1664525u + 1013904223u;
+      uint8_t* p = &rgb[(size_t(y) * kSide + x) * 3];
+      p[0] = uint8_t(x / 4 + (noise >> 29));
+      p[1] = uint8_t(y / 4);
+      p[2] = uint8_t((x + y) / 8);
+    }
+  }
+  return rgb;
+}
+
+void pngWrite(png_structp png, png_bytep data, png_size_t len) {
+  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + len);
+}
+void pngFlush(png_structp) {}
+
+const std::vector<uint8_t>& pngFile() {
+  static const std::vector<uint8_t> file = [] {
+    const std::vector<uint8_t> rgb = testPixels();
+    std::vector<uint8_t> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &out, pngWrite, pngFlush);
+    png_set_IHDR(png, info, kSide, kSide, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < kSide; ++y) png_write_row(png, const_cast<png_bytep>(&rgb[size_t(y) * kSide * 3]));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return out;
+  }();
+  return file;
+}
+
+const std::vector<uint8_t>& jpegFile() {
+  static const std::vector<uint8_t> file = [] {
+    const std::vector<uint8_t> rgb = testPixels();
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr err;
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* mem = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &mem, &size);
+    cinfo.image_width = kSide;
+    cinfo.image_height = kSide;
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 90, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+      JSAMPROW row[1] = {const_cast<JSAMPROW>(&rgb[size_t(cinfo.next_scanline) * kSide * 3])};
+      jpeg_write_scanlines(&cinfo, row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    std::vector<uint8_t> out(mem, mem + size);
+    jpeg_destroy_compress(&cinfo);
+    std::free(mem);
+    return out;
+  }();
+  return file;
+}
+
+void decodeThroughImage(benchmark::State& state, const std::vector<uint8_t>& file) {
+  for (auto _ : state) {
+    gx::Image* image = new gx::Image();
+    bool ok = image->initWithImageData(file.data(), ssize_t(file.size()));
+    benchmark::DoNotOptimize(ok);
+    image->release();
+  }
+  state.SetItemsProcessed(state.iterations() * kSide * kSide);
+}
+
+void BM_ImagePNG(benchmark::State& state) { decodeThroughImage(state, pngFile()); }
+void BM_ImageJPEG(benchmark::State& state) { decodeThroughImage(state, jpegFile()); }
+
+struct PngReader {
+  const std::vector<uint8_t>* file;
+  size_t offset;
+};
+void pngRead(png_structp png, png_bytep out, png_size_t len) {
+  auto* r = static_cast<PngReader*>(png_get_io_ptr(png));
+  std::memcpy(out, r->file->data() + r->offset, len);
+  r->offset += len;
+}
+
+// The same work done with libpng alone: read into one malloc'd buffer.
+void BM_DirectPNG(benchmark::State& state) {
+  const std::vector<uint8_t>& file = pngFile();
+  for (auto _ : state) {
+    PngReader reader{&file, 0};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_read_fn(png, &reader, pngRead);
+    png_read_info(png, info);
+    png_read_update_info(png, info);
+    const size_t rowBytes = png_get_rowbytes(png, info);
+    const png_uint_32 h = png_get_image_height(png, info);
+    auto* pixels = static_cast<unsigned char*>(std::malloc(rowBytes * h));
+    std::vector<png_bytep> rows(h);
+    for (png_uint_32 y = 0; y < h; ++y) rows[y] = pixels + y * rowBytes;
+    png_read_image(png, rows.data());
+    png_destroy_read_struct(&png, &info, nullptr);
+    benchmark::DoNotOptimize(pixels);
+    std::free(pixels);
+  }
+  state.SetItemsProcessed(state.iterations() * kSide * kSide);
+}
+
+void BM_DirectJPEG(benchmark::State& state) {
+  const std::vector<uint8_t>& file = jpegFile();
+  for (auto _ : state) {
+    jpeg_decompress_struct cinfo;
+    jpeg_error_mgr err;
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, file.data(), file.size());
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+    const size_t stride = size_t(cinfo.output_width) * 3;
+    auto* pixels = static_cast<unsigned char*>(std::malloc(stride * cinfo.output_height));
+    while (cinfo.output_scanline < cinfo.output_height) {
+      JSAMPROW row[1] = {pixels + cinfo.output_scanline * stride};
+      jpeg_read_scanlines(&cinfo, row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    benchmark::DoNotOptimize(pixels);
+    std::free(pixels);
+  }
+  state.SetItemsProcessed(state.iterations() * kSide * kSide);
+}
+
+std::vector<uint8_t> randomBlocks(size_t bytes) {
+  std::vector<uint8_t> b(bytes);
+  uint32_t x = 7;
+  for (auto& v : b) {
+    x = x * 1103515245u + 12345u;
+    v = uint8_t(x >> 24);
+  }
+  return b;
+}
+
+void BM_ETC1Decode(benchmark::State& state) {
+  const std::vector<uint8_t> blocks = randomBlocks(size_t(kSide / 4) * (kSide / 4) * 8);
+  std::vector<uint8_t> out(size_t(kSide) * kSide * 3);
+  for (auto _ : state) {
+    gx::decodeEtc1Image(blocks.data(), out.data(), kSide, kSide, 3, kSide * 3);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kSide * kSide);
+}
+
+void BM_S3TCDecode(benchmark::State& state) {
+  const int variant = int(state.range(0));
+  const std::vector<uint8_t> blocks = randomBlocks(size_t(kSide / 4) * (kSide / 4) * (variant == 1 ? 8 : 16));
+  std::vector<uint8_t> out(size_t(kSide) * kSide * 4);
+  for (auto _ : state) {
+    gx::decodeS3TCImage(blocks.data(), out.data(), kSide, kSide, variant);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kSide * kSide);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ImagePNG)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DirectPNG)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImageJPEG)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DirectJPEG)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ETC1Decode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_S3TCDecode)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);

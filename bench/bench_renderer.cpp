@@ -1,0 +1,160 @@
+// One frame of N textured quads (one quad command each) spread over M materials
+// (textures): submit, route, batch and draw. "fake" runs on a GL table that does
+// nothing (the renderer's own CPU cost); "llvmpipe" draws for real, headless.
+// Counters: draw calls and vertices per frame, CPU time per quad.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "renderer/GLApi.h"
+#include "renderer/GLProgram.h"
+#include "renderer/GLProgramCache.h"
+#include "renderer/QuadCommand.h"
+#include "renderer/RenderResources.h"
+#include "renderer/Renderer.h"
+#include "support/HeadlessGL.h"
+
+namespace {
+
+using namespace gx;
+
+// Every GL entry point as a no-op; buffer and texture names are handed out.
+class NullGL : public gl::Api {
+ public:
+  NullGL() { gl::setApi(this); }
+  ~NullGL() override { gl::setApi(nullptr); }
+  template <class R>
+  static R none() {
+    if constexpr (!std::is_void_v<R>) return R{};
+  }
+#define GX_GL_NOOP(ret, method, glName, params, argList) \
+  ret method params override { return none<ret>(); }
+  GX_GL_FUNCTIONS(GX_GL_NOOP)
+#undef GX_GL_NOOP
+};
+
+class NamingNullGL : public NullGL {
+ public:
+  void genBuffers(GLsizei n, GLuint* buffers) override {
+    for (GLsizei i = 0; i < n; ++i) buffers[i] = ++next_;
+  }
+
+ private:
+  GLuint next_ = 0;
+};
+
+struct Scene {
+  Scene(int quads, int materials, const std::vector<GLuint>& textures, GLProgramState* state)
+      : quadData(quads), commands(quads) {
+    for (int i = 0; i < quads; ++i) {
+      TexturedQuad& q = quadData[i];
+      float x = static_cast<float>(i % 200) / 100 - 1, y = static_cast<float>(i / 200 % 200) / 100 - 1;
+      float s = 0.01f;
+      q.tl.vertices = Vec3(x, y + s, 0);
+      q.bl.vertices = Vec3(x, y, 0);
+      q.tr.vertices = Vec3(x + s, y + s, 0);
+      q.br.vertices = Vec3(x + s, y, 0);
+      for (TexturedVertex* v : {&q.tl, &q.bl, &q.tr, &q.br}) v->colors = Color4B(255, 255, 255, 255);
+      q.tl.texCoords = {0, 0};
+      q.bl.texCoords = {0, 1};
+      q.tr.texCoords = {1, 0};
+      q.br.texCoords = {1, 1};
+      // Sprites of one material sit together, as in a sprite sheet scene.
+      textureOf.push_back(textures[static_cast<size_t>(i) * materials / quads]);
+    }
+    this->state = state;
+  }
+
+  void frame(Renderer& renderer) {
+    for (size_t i = 0; i < commands.size(); ++i) {
+      commands[i].init(0, textureOf[i], state, BlendFunc::ALPHA_PREMULTIPLIED, &quadData[i], 1, Mat4::IDENTITY, 0);
+      renderer.addCommand(&commands[i]);
+    }
+    renderer.clearDrawStats();
+    renderer.render();
+  }
+
+  std::vector<TexturedQuad> quadData;
+  std::vector<QuadCommand> commands;
+  std::vector<GLuint> textureOf;
+  GLProgramState* state = nullptr;
+};
+
+void report(benchmark::State& state, Renderer& renderer, int quads) {
+  state.counters["draw_calls"] = static_cast<double>(renderer.getDrawnBatches());
+  state.counters["vertices"] = static_cast<double>(renderer.getDrawnVertices());
+  state.counters["per_quad"] =
+      benchmark::Counter(static_cast<double>(quads), benchmark::Counter::kIsIterationInvariantRate |
+                                                          benchmark::Counter::kInvert);
+}
+
+void BM_FrameOnFakeGL(benchmark::State& state) {
+  int quads = static_cast<int>(state.range(0));
+  int materials = static_cast<int>(state.range(1));
+  NamingNullGL gl;
+  std::vector<GLuint> textures;
+  for (int m = 0; m < materials; ++m) textures.push_back(static_cast<GLuint>(m + 1));
+  Renderer renderer;
+  renderer.initGLView();
+  Scene scene(quads, materials, textures, nullptr);
+  for (auto _ : state) scene.frame(renderer);
+  report(state, renderer, quads);
+  QuadCommand::releaseSharedIndices();
+}
+
+// The program state handle of this benchmark is the GL program itself.
+void applyProgram(GLProgramState* state, const Mat4& mv) {
+  auto* program = reinterpret_cast<GLProgram*>(state);
+  program->use();
+  program->setUniformsForBuiltins(mv);
+}
+
+void BM_FrameOnLlvmpipe(benchmark::State& state) {
+  int quads = static_cast<int>(state.range(0));
+  int materials = static_cast<int>(state.range(1));
+  test::HeadlessGL context(256, 256);
+  if (!context.ok()) {
+    state.SkipWithError(context.error().c_str());
+    return;
+  }
+  GLProgram* program = GLProgramCache::getInstance()->getGLProgram(ProgramKey::PositionTextureColorNoMVP);
+  if (!program) {
+    state.SkipWithError("no program");
+    return;
+  }
+  programStateCalls().apply = applyProgram;
+  std::vector<GLuint> textures(static_cast<size_t>(materials));
+  glGenTextures(materials, textures.data());
+  const unsigned char white[4] = {255, 255, 255, 255};
+  for (GLuint t : textures) {
+    glBindTexture(GL_TEXTURE_2D, t);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  }
+  {
+    Renderer renderer;
+    renderer.initGLView();
+    Scene scene(quads, materials, textures, reinterpret_cast<GLProgramState*>(program));
+    for (auto _ : state) {
+      scene.frame(renderer);
+      glFinish();
+    }
+    report(state, renderer, quads);
+  }
+  glDeleteTextures(materials, textures.data());
+  programStateCalls().apply = nullptr;
+  GLProgramCache::destroyInstance();
+  QuadCommand::releaseSharedIndices();
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (int quads : {1000, 10000, 50000})
+    for (int materials : {1, 8, 64}) b->Args({quads, materials});
+}
+
+BENCHMARK(BM_FrameOnFakeGL)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOnLlvmpipe)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,1 @@
+tolvik_add_bench(bench_rmi SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_rmi.cpp LIBS cdf)

@@ -1,0 +1,248 @@
+#include "platform/host/UserStore.h"
+
+#include <sys/stat.h>
+#include <tinyxml2.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "base/Log.h"
+#include "platform/Plist.h"
+#include "platform/host/UserFolders.h"
+
+namespace gx::host {
+
+namespace {
+
+// File layout: <defaults> holding one element per key, named after the value's type,
+// with the key in the "key" attribute. Data, and strings that XML text would not
+// carry back unchanged (control characters, carriage returns), are written as hex
+// with encoding="hex".
+
+const char* tagOf(const UserStore::Item& item) {
+  static const char* const kTags[] = {"bool", "integer", "float", "double", "string", "data"};
+  return kTags[item.index()];
+}
+
+bool needsHex(const std::string& text) {
+  for (unsigned char c : text) {
+    if (c < 0x20 && c != '\t' && c != '\n') return true;
+  }
+  return false;
+}
+
+std::string toHex(const std::string& bytes) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  hex.reserve(bytes.size() * 2);
+  for (unsigned char c : bytes) {
+    hex += kDigits[c >> 4];
+    hex += kDigits[c & 15];
+  }
+  return hex;
+}
+
+bool fromHex(const char* hex, std::string* bytes) {
+  const size_t length = std::strlen(hex);
+  if (length % 2) return false;
+  bytes->clear();
+  for (size_t i = 0; i < length; i += 2) {
+    unsigned value = 0;
+    auto [end, error] = std::from_chars(hex + i, hex + i + 2, value, 16);
+    if (error != std::errc() || end != hex + i + 2) return false;
+    bytes->push_back(static_cast<char>(value));
+  }
+  return true;
+}
+
+template <class Number>
+std::string numberText(Number value) {
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+template <class Number>
+bool parseNumber(const char* text, Number* value) {
+  const char* end = text + std::strlen(text);
+  auto result = std::from_chars(text, end, *value);
+  return result.ec == std::errc() && result.ptr == end;
+}
+
+bool parseItem(const tinyxml2::XMLElement& element, UserStore::Item* item) {
+  const char* tag = element.Name();
+  const char* text = element.GetText() ? element.GetText() : "";
+  const bool hex = element.Attribute("encoding", "hex") != nullptr;
+  if (std::strcmp(tag, "bool") == 0) {
+    if (std::strcmp(text, "true") != 0 && std::strcmp(text, "false") != 0) return false;
+    *item = std::strcmp(text, "true") == 0;
+    return true;
+  }
+  if (std::strcmp(tag, "integer") == 0) {
+    int value = 0;
+    if (!parseNumber(text, &value)) return false;
+    *item = value;
+    return true;
+  }
+  if (std::strcmp(tag, "float") == 0) {
+    float value = 0;
+    if (!parseNumber(text, &value)) return false;
+    *item = value;
+    return true;
+  }
+  if (std::strcmp(tag, "double") == 0) {
+    double value = 0;
+    if (!parseNumber(text, &value)) return false;
+    *item = value;
+    return true;
+  }
+  if (std::strcmp(tag, "string") == 0) {
+    std::string value = text;
+    if (hex && !fromHex(text, &value)) return false;
+    *item = std::move(value);
+    return true;
+  }
+  if (std::strcmp(tag, "data") == 0) {
+    UserStore::Bytes value;
+    if (!fromHex(text, &value.bytes)) return false;
+    *item = std::move(value);
+    return true;
+  }
+  return false;
+}
+
+void printItem(tinyxml2::XMLPrinter& printer, const std::string& key, const UserStore::Item& item) {
+  printer.OpenElement(tagOf(item));
+  printer.PushAttribute("key", key.c_str());
+  std::string text;
+  switch (item.index()) {
+    case 0: text = std::get<bool>(item) ? "true" : "false"; break;
+    case 1: text = numberText(std::get<int>(item)); break;
+    case 2: text = numberText(std::get<float>(item)); break;
+    case 3: text = numberText(std::get<double>(item)); break;
+    case 4: {
+      const std::string& value = std::get<std::string>(item);
+      if (needsHex(value)) {
+        printer.PushAttribute("encoding", "hex");
+        text = toHex(value);
+      } else {
+        text = value;
+      }
+      break;
+    }
+    default: text = toHex(std::get<UserStore::Bytes>(item).bytes); break;
+  }
+  printer.PushText(text.c_str());
+  printer.CloseElement();
+}
+
+bool makeFolders(const std::string& path) {
+  for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    const std::string partial = path.substr(0, slash);
+    if (mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+UserStore& UserStore::standard() {
+  static UserStore* store = [] {
+    auto* created = new UserStore();
+    std::atexit([] { UserStore::standard().synchronize(); });
+    return created;
+  }();
+  return *store;
+}
+
+std::string UserStore::filePath() { return userConfigFolder() + kFileName; }
+
+void UserStore::loadLocked() {
+  if (loaded_) return;
+  loaded_ = true;
+  dirty_ = false;
+  items_.clear();
+  path_ = filePath();
+
+  std::ifstream in(path_, std::ios::binary);
+  if (!in) return;  // nothing stored yet
+  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+
+  tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+  const tinyxml2::XMLElement* root = nullptr;
+  if (document.Parse(content.data(), content.size()) == tinyxml2::XML_SUCCESS) root = document.RootElement();
+  if (!root || std::strcmp(root->Name(), "defaults") != 0) {
+    // Keep the damaged file aside rather than overwrite it at the next write.
+    const std::string aside = path_ + ".bad";
+    std::rename(path_.c_str(), aside.c_str());
+    log("UserStore: %s cannot be read; it is kept as %s and the store starts empty", path_.c_str(), aside.c_str());
+    return;
+  }
+  for (const tinyxml2::XMLElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
+    const char* key = e->Attribute("key");
+    Item item;
+    if (key && parseItem(*e, &item)) {
+      items_[key] = std::move(item);
+    } else {
+      log("UserStore: skipped an unreadable <%s> entry in %s", e->Name(), path_.c_str());
+    }
+  }
+}
+
+bool UserStore::writeLocked() {
+  if (!loaded_ || !dirty_) return true;
+  tinyxml2::XMLPrinter printer;
+  printer.PushHeader(false, true);
+  printer.OpenElement("defaults");
+  for (const auto& [key, item] : items_) printItem(printer, key, item);
+  printer.CloseElement();
+  const std::string content(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1));
+  if (!makeFolders(path_) || !plist::writeFileAtomically(path_, content)) {
+    log("UserStore: cannot write %s", path_.c_str());
+    return false;
+  }
+  dirty_ = false;
+  return true;
+}
+
+std::optional<UserStore::Item> UserStore::get(const std::string& key) {
+  std::lock_guard<std::mutex> guard(lock_);
+  loadLocked();
+  auto it = items_.find(key);
+  if (it == items_.end()) return std::nullopt;
+  return it->second;
+}
+
+void UserStore::set(const std::string& key, Item value) {
+  std::lock_guard<std::mutex> guard(lock_);
+  loadLocked();
+  items_[key] = std::move(value);
+  dirty_ = true;
+}
+
+void UserStore::remove(const std::string& key) {
+  std::lock_guard<std::mutex> guard(lock_);
+  loadLocked();
+  if (items_.erase(key)) dirty_ = true;
+}
+
+bool UserStore::synchronize() {
+  std::lock_guard<std::mutex> guard(lock_);
+  return writeLocked();
+}
+
+void UserStore::folderChanged() {
+  std::lock_guard<std::mutex> guard(lock_);
+  writeLocked();
+  loaded_ = false;
+  dirty_ = false;
+  items_.clear();
+}
+
+}  // namespace gx::host

@@ -1,0 +1,329 @@
+#include "renderer/GLProgram.h"
+
+#include <cinttypes>
+#include <new>
+#include <vector>
+
+#include "base/Log.h"
+#include "base/StringUtils.h"
+#include "platform/FileUtils.h"
+#include "renderer/BuiltinUniformSource.h"
+#include "renderer/GLApi.h"
+#include "renderer/GLStateCache.h"
+
+namespace gx {
+
+const char* const GLProgram::kAttributeNames[kAttribLocationCount] = {
+    "a_position", "a_color", "a_texCoord", "a_texCoord1", "a_texCoord2", "a_texCoord3", "a_normal",
+};
+
+const char* const GLProgram::kUniformNames[UNIFORM_MAX] = {
+    "GX_AmbientColor", "GX_PMatrix",   "GX_MultiViewPMatrix", "GX_MVMatrix", "GX_MVPMatrix",
+    "GX_MultiViewMVPMatrix", "GX_NormalMatrix", "GX_Time", "GX_SinTime", "GX_CosTime",
+    "GX_Random01",     "GX_Texture0",  "GX_Texture1",         "GX_Texture2", "GX_Texture3",
+};
+
+namespace {
+
+const char kVertexPrecision[] = "precision highp float;\n precision highp int;\n";
+const char kFragmentPrecision[] = "precision mediump float;\n precision mediump int;\n";
+
+// GLSL ES wants a uniform seen by both stages to carry the same precision, so
+// the shared built-ins name theirs instead of taking each stage's default.
+const char kBuiltinUniforms[] =
+    "#ifdef GL_FRAGMENT_PRECISION_HIGH\n"
+    "#define GX_BUILTIN_PRECISION highp\n"
+    "#else\n"
+    "#define GX_BUILTIN_PRECISION mediump\n"
+    "#endif\n"
+    "uniform GX_BUILTIN_PRECISION mat4 GX_PMatrix;\n"
+    "uniform GX_BUILTIN_PRECISION mat4 GX_MultiViewPMatrix[4];\n"
+    "uniform GX_BUILTIN_PRECISION mat4 GX_MVMatrix;\n"
+    "uniform GX_BUILTIN_PRECISION mat4 GX_MVPMatrix;\n"
+    "uniform GX_BUILTIN_PRECISION mat4 GX_MultiViewMVPMatrix[4];\n"
+    "uniform GX_BUILTIN_PRECISION mat3 GX_NormalMatrix;\n"
+    "uniform GX_BUILTIN_PRECISION vec4 GX_Time;\n"
+    "uniform GX_BUILTIN_PRECISION vec4 GX_SinTime;\n"
+    "uniform GX_BUILTIN_PRECISION vec4 GX_CosTime;\n"
+    "uniform GX_BUILTIN_PRECISION vec4 GX_Random01;\n"
+    "uniform sampler2D GX_Texture0;\n"
+    "uniform sampler2D GX_Texture1;\n"
+    "uniform sampler2D GX_Texture2;\n"
+    "uniform sampler2D GX_Texture3;\n"
+    "//GX INCLUDES END\n\n";
+
+std::string shaderLog(GLuint shader) {
+  if (!shader) return "";
+  gl::Api& gl = gl::api();
+  GLint length = 0;
+  gl.getShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+  if (length < 1) return "";
+  std::vector<char> log(static_cast<size_t>(length) + 1, '\0');
+  gl.getShaderInfoLog(shader, length, nullptr, log.data());
+  return log.data();
+}
+
+std::string programLog(GLuint program) {
+  std::vector<char> log(1024, '\0');
+  gl::api().getProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
+  return log.data();
+}
+
+}  // namespace
+
+GLProgram* GLProgram::createWithByteArrays(const char* vShader, const char* fShader,
+                                           const std::string& compileTimeDefines) {
+  auto* program = new (std::nothrow) GLProgram();
+  if (!program) return nullptr;
+  if (!program->initWithByteArrays(vShader, fShader, "", compileTimeDefines)) {
+    program->release();
+    return nullptr;
+  }
+  program->link();
+  program->updateUniforms();
+  program->autorelease();
+  return program;
+}
+
+GLProgram* GLProgram::createWithFilenames(const std::string& vShaderFile,
+                                          const std::string& fShaderFile,
+                                          const std::string& compileTimeDefines) {
+  auto* program = new (std::nothrow) GLProgram();
+  if (!program) return nullptr;
+  if (!program->initWithFilenames(vShaderFile, fShaderFile, compileTimeDefines)) {
+    program->release();
+    return nullptr;
+  }
+  program->link();
+  program->updateUniforms();
+  program->autorelease();
+  return program;
+}
+
+GLProgram::GLProgram() : source_(BuiltinUniformSource::get()) {}
+
+GLProgram::~GLProgram() {
+  gl::Api& gl = gl::api();
+  if (vertShader_) gl.deleteShader(vertShader_);
+  if (fragShader_) gl.deleteShader(fragShader_);
+  if (program_) GL::deleteProgram(program_);
+}
+
+std::string GLProgram::builtinUniformDeclarations() { return kBuiltinUniforms; }
+
+std::string GLProgram::defineLines(const std::string& compileTimeDefines) {
+  if (compileTimeDefines.empty()) return "";
+  std::string out;
+  size_t start = 0;
+  while (start < compileTimeDefines.size()) {
+    size_t end = compileTimeDefines.find(';', start);
+    if (end == std::string::npos) end = compileTimeDefines.size();
+    if (end > start) out += "\n#define " + compileTimeDefines.substr(start, end - start);
+    start = end + 1;
+  }
+  return out + "\n";
+}
+
+bool GLProgram::initWithByteArrays(const char* vShader, const char* fShader,
+                                   const std::string& compileTimeHeaders,
+                                   const std::string& compileTimeDefines) {
+  sources_.initialised = true;
+  sources_.hasVertex = vShader != nullptr;
+  sources_.hasFragment = fShader != nullptr;
+  sources_.vertex = vShader ? vShader : "";
+  sources_.fragment = fShader ? fShader : "";
+  sources_.headers = compileTimeHeaders;
+  sources_.defines = compileTimeDefines;
+  program_ = gl::api().createProgram();
+  const std::string defines = defineLines(compileTimeDefines);
+  vertShader_ = fragShader_ = 0;
+  if (vShader && !compileShader(&vertShader_, GL_VERTEX_SHADER, vShader, compileTimeHeaders, defines))
+    return false;
+  if (fShader &&
+      !compileShader(&fragShader_, GL_FRAGMENT_SHADER, fShader, compileTimeHeaders, defines))
+    return false;
+  if (vertShader_) gl::api().attachShader(program_, vertShader_);
+  if (fragShader_) gl::api().attachShader(program_, fragShader_);
+  clearUniformCache();
+  return true;
+}
+
+bool GLProgram::initWithFilenames(const std::string& vShaderFile, const std::string& fShaderFile,
+                                  const std::string& compileTimeDefines) {
+  FileUtils* files = FileUtils::getInstance();
+  if (!files) return false;
+  const std::string vertex = files->getStringFromFile(files->fullPathForFilename(vShaderFile));
+  const std::string fragment = files->getStringFromFile(files->fullPathForFilename(fShaderFile));
+  return initWithByteArrays(vertex.c_str(), fragment.c_str(), "", compileTimeDefines);
+}
+
+bool GLProgram::compileShader(GLuint* shader, GLenum type, const char* source,
+                              const std::string& headers, const std::string& defines) {
+  if (!source) return false;
+  gl::Api& gl = gl::api();
+  const char* precision = headers.empty()
+                              ? (type == GL_VERTEX_SHADER ? kVertexPrecision : kFragmentPrecision)
+                              : headers.c_str();
+  const GLchar* sources[] = {precision, kBuiltinUniforms, defines.c_str(), source};
+  *shader = gl.createShader(type);
+  gl.shaderSource(*shader, 4, sources, nullptr);
+  gl.compileShader(*shader);
+  GLint status = 0;
+  gl.getShaderiv(*shader, GL_COMPILE_STATUS, &status);
+  if (!status) {
+    gx::log("E/GLProgram.cpp(%d): %s shader failed to compile: %s", __LINE__,
+            type == GL_VERTEX_SHADER ? "vertex" : "fragment", shaderLog(*shader).c_str());
+    return false;
+  }
+  return status == GL_TRUE;
+}
+
+bool GLProgram::link() {
+  gl::Api& gl = gl::api();
+  for (GLuint i = 0; i < kAttribLocationCount; ++i)
+    gl.bindAttribLocation(program_, i, kAttributeNames[i]);
+  gl.linkProgram(program_);
+  GLint status = 0;
+  gl.getProgramiv(program_, GL_LINK_STATUS, &status);
+  if (status) {
+    parseVertexAttribs();
+    parseUniforms();
+    if (vertShader_) gl.deleteShader(vertShader_);
+    if (fragShader_) gl.deleteShader(fragShader_);
+    vertShader_ = fragShader_ = 0;
+  } else {
+    gx::log("E/GLProgram.cpp(%d): program %u failed to link: %s", __LINE__, program_,
+            programLog(program_).c_str());
+    GL::deleteProgram(program_);
+    program_ = 0;
+  }
+  return status == GL_TRUE;
+}
+
+void GLProgram::parseVertexAttribs() {
+  gl::Api& gl = gl::api();
+  GLint count = 0;
+  gl.getProgramiv(program_, GL_ACTIVE_ATTRIBUTES, &count);
+  if (count <= 0) {
+    programLog(program_);
+    return;
+  }
+  GLint maxLength = 0;
+  gl.getProgramiv(program_, GL_ACTIVE_ATTRIBUTE_MAX_LENGTH, &maxLength);
+  std::vector<GLchar> name(static_cast<size_t>(maxLength) + 1, '\0');
+  for (GLint i = 0; i < count; ++i) {
+    ProgramAttribute attribute{0, 0, 0, ""};
+    GLsizei length = 0;
+    gl.getActiveAttrib(program_, static_cast<GLuint>(i), maxLength, &length, &attribute.size,
+                       &attribute.type, name.data());
+    name[static_cast<size_t>(length)] = '\0';
+    attribute.name = name.data();
+    attribute.index = static_cast<GLuint>(gl.getAttribLocation(program_, name.data()));
+    vertexAttribs_[attribute.name] = attribute;
+  }
+}
+
+void GLProgram::parseUniforms() {
+  gl::Api& gl = gl::api();
+  GLint count = 0;
+  gl.getProgramiv(program_, GL_ACTIVE_UNIFORMS, &count);
+  if (count <= 0) {
+    programLog(program_);
+    return;
+  }
+  GLint maxLength = 0;
+  gl.getProgramiv(program_, GL_ACTIVE_UNIFORM_MAX_LENGTH, &maxLength);
+  std::vector<GLchar> name(static_cast<size_t>(maxLength) + 1, '\0');
+  for (GLint i = 0; i < count; ++i) {
+    ProgramUniform uniform{0, 0, 0, ""};
+    GLsizei length = 0;
+    gl.getActiveUniform(program_, static_cast<GLuint>(i), maxLength, &length, &uniform.size,
+                        &uniform.type, name.data());
+    name[static_cast<size_t>(length)] = '\0';
+    std::string text = name.data();
+    if (text.compare(0, 3, "GX_") == 0) continue;
+    // Arrays report "name[0]"; they are known by their bare name.
+    const size_t bracket = text.rfind('[');
+    if (bracket != std::string::npos) text.erase(bracket);
+    uniform.name = text;
+    uniform.location = gl.getUniformLocation(program_, text.c_str());
+    userUniforms_[uniform.name] = uniform;
+  }
+}
+
+void GLProgram::updateUniforms() {
+  gl::Api& gl = gl::api();
+  for (int i = 0; i < UNIFORM_MAX; ++i)
+    builtInUniforms_[i] = gl.getUniformLocation(program_, kUniformNames[i]);
+  auto has = [this](BuiltinUniform slot) { return builtInUniforms_[slot] != -1; };
+  flags_ = 0;
+  if (has(UNIFORM_P_MATRIX)) flags_ |= FLAG_P_MATRIX;
+  if (has(UNIFORM_MULTIVIEW_P_MATRIX)) flags_ |= FLAG_MULTIVIEW_P_MATRIX;
+  if (has(UNIFORM_MV_MATRIX)) flags_ |= FLAG_MV_MATRIX;
+  if (has(UNIFORM_MVP_MATRIX)) flags_ |= FLAG_MVP_MATRIX;
+  if (has(UNIFORM_MULTIVIEW_MVP_MATRIX)) flags_ |= FLAG_MULTIVIEW_MVP_MATRIX;
+  if (has(UNIFORM_NORMAL_MATRIX)) flags_ |= FLAG_NORMAL_MATRIX;
+  if (has(UNIFORM_TIME) || has(UNIFORM_SIN_TIME) || has(UNIFORM_COS_TIME)) flags_ |= FLAG_TIME;
+  if (has(UNIFORM_RANDOM01)) flags_ |= FLAG_RANDOM01;
+
+  use();
+  for (int unit = 0; unit < 4; ++unit) {
+    const GLint location = builtInUniforms_[UNIFORM_SAMPLER0 + unit];
+    if (location != -1) setUniformLocationWith1i(location, unit);
+  }
+  gl.getError();
+}
+
+void GLProgram::use() { GL::useProgram(program_); }
+
+void GLProgram::reset() {
+  program_ = 0;
+  vertShader_ = fragShader_ = 0;
+  for (GLint& location : builtInUniforms_) location = 0;
+  clearUniformCache();
+}
+
+bool GLProgram::rebuild() {
+  if (!sources_.initialised) return false;
+  const Sources saved = sources_;
+  if (!initWithByteArrays(saved.hasVertex ? saved.vertex.c_str() : nullptr,
+                          saved.hasFragment ? saved.fragment.c_str() : nullptr, saved.headers,
+                          saved.defines))
+    return false;
+  const bool linked = link();
+  updateUniforms();
+  return linked;
+}
+
+void GLProgram::bindAttribLocation(const std::string& name, GLuint index) const {
+  gl::api().bindAttribLocation(program_, index, name.c_str());
+}
+
+GLint GLProgram::getAttribLocation(const std::string& name) const {
+  return gl::api().getAttribLocation(program_, name.c_str());
+}
+
+GLint GLProgram::getUniformLocationForName(const char* name) const {
+  return gl::api().getUniformLocation(program_, name);
+}
+
+const ProgramUniform* GLProgram::getUniform(const std::string& name) const {
+  auto it = userUniforms_.find(name);
+  return it == userUniforms_.end() ? nullptr : &it->second;
+}
+
+const ProgramAttribute* GLProgram::getVertexAttrib(const std::string& name) const {
+  auto it = vertexAttribs_.find(name);
+  return it == vertexAttribs_.end() ? nullptr : &it->second;
+}
+
+std::string GLProgram::getVertexShaderLog() const { return shaderLog(vertShader_); }
+std::string GLProgram::getFragmentShaderLog() const { return shaderLog(fragShader_); }
+
+std::string GLProgram::getDescription() const {
+  return StringUtils::format("<GLProgram = %08zX | Program = %i, VertexShader = %i, FragmentShader = %i>",
+                             reinterpret_cast<size_t>(this), static_cast<int>(program_),
+                             static_cast<int>(vertShader_), static_cast<int>(fragShader_));
+}
+
+}  // namespace gx

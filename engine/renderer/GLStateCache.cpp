@@ -1,0 +1,125 @@
+#include "renderer/GLStateCache.h"
+
+#include "base/Director.h"
+
+#include "renderer/GLApi.h"
+#include "renderer/RenderState.h"
+
+namespace gx::GL {
+
+namespace {
+
+struct Cache {
+  GLuint program = kInvalid;
+  GLuint textures[kMaxTextureUnits] = {kInvalid, kInvalid, kInvalid, kInvalid, kInvalid, kInvalid,
+                                       kInvalid, kInvalid, kInvalid, kInvalid, kInvalid, kInvalid,
+                                       kInvalid, kInvalid, kInvalid, kInvalid};
+  GLenum blendSrc = kInvalid;
+  GLenum blendDst = kInvalid;
+  GLenum activeTexture = kInvalid;
+  uint32_t attribs = 0;
+};
+
+Cache cache;
+void resetDirectorMatrixStack() {
+  if (Director* director = Director::peekInstance()) director->resetMatrixStack();
+}
+void (*matrixStackReset)() = resetDirectorMatrixStack;
+
+}  // namespace
+
+void invalidateStateCache() {
+  if (matrixStackReset) matrixStackReset();
+  cache.attribs = 0;
+  cache.program = kInvalid;
+  for (GLuint& t : cache.textures) t = kInvalid;
+  cache.blendSrc = kInvalid;
+  cache.blendDst = kInvalid;
+}
+
+void useProgram(GLuint program) {
+  if (program == cache.program) return;
+  cache.program = program;
+  gl::api().useProgram(program);
+}
+
+void deleteProgram(GLuint program) {
+  if (program == cache.program) cache.program = kInvalid;
+  gl::api().deleteProgram(program);
+}
+
+void blendFunc(GLenum sfactor, GLenum dfactor) {
+  if (sfactor == cache.blendSrc && dfactor == cache.blendDst) return;
+  cache.blendSrc = sfactor;
+  cache.blendDst = dfactor;
+  applyBlending(sfactor, dfactor);
+}
+
+void applyBlending(GLenum sfactor, GLenum dfactor) {
+  RenderState::StateBlock* defaults = RenderState::StateBlock::getDefaultState();
+  if (sfactor == GL_ONE && dfactor == GL_ZERO) {
+    gl::api().disable(GL_BLEND);
+    if (defaults) defaults->setBlend(false);
+    return;
+  }
+  gl::api().enable(GL_BLEND);
+  gl::api().blendFunc(sfactor, dfactor);
+  if (defaults) {
+    defaults->setBlend(true);
+    defaults->setBlendSrc(sfactor);
+    defaults->setBlendDst(dfactor);
+  }
+}
+
+void bindTexture2D(GLuint textureId) { bindTexture2DN(0, textureId); }
+
+void bindTexture2DN(GLuint textureUnit, GLuint textureId) {
+  bindTextureN(textureUnit, textureId, GL_TEXTURE_2D);
+}
+
+void bindTextureN(GLuint textureUnit, GLuint textureId, GLenum textureType) {
+  if (cache.textures[textureUnit] == textureId) return;
+  cache.textures[textureUnit] = textureId;
+  const GLenum unit = GL_TEXTURE0 + textureUnit;
+  if (cache.activeTexture != unit) {
+    cache.activeTexture = unit;
+    gl::api().activeTexture(unit);
+  }
+  gl::api().bindTexture(textureType, textureId);
+}
+
+void bindTextureWithAlpha(GLuint textureId, GLuint alphaTextureId) {
+  bindTexture2DN(0, textureId);
+  if (alphaTextureId != 0) bindTexture2DN(1, alphaTextureId);
+}
+
+void deleteTexture(GLuint textureId) {
+  for (GLuint& t : cache.textures)
+    if (t == textureId) t = kInvalid;
+  gl::api().deleteTextures(1, &textureId);
+}
+
+void enableVertexAttribs(uint32_t flags) {
+  for (uint32_t i = 0; i < 16; ++i) {
+    const uint32_t bit = 1u << i;
+    if ((flags & bit) == (cache.attribs & bit)) continue;
+    if (flags & bit)
+      gl::api().enableVertexAttribArray(i);
+    else
+      gl::api().disableVertexAttribArray(i);
+  }
+  cache.attribs = flags;
+}
+
+void bindVAO(GLuint) {}
+
+void noop() {}
+
+GLuint currentProgram() { return cache.program; }
+GLuint boundTexture(GLuint textureUnit) { return cache.textures[textureUnit]; }
+GLenum activeTexture() { return cache.activeTexture; }
+uint32_t enabledVertexAttribs() { return cache.attribs; }
+
+void setMatrixStackReset(void (*reset)()) { matrixStackReset = reset; }
+
+}  // namespace gx::GL

@@ -1,0 +1,220 @@
+#include "renderer/Image.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "base/Log.h"
+#include "platform/ZipUtils.h"
+#include "renderer/ImageInternal.h"
+#include "renderer/TGAlib.h"
+#include "renderer/TextureETC1.h"
+
+namespace gx {
+namespace {
+
+constexpr uint32_t kPVRv3Magic = 0x03525650;
+
+bool has(const unsigned char* data, ssize_t len, ssize_t at, const char* tag) {
+  const size_t n = std::strlen(tag);
+  return len >= at + ssize_t(n) && std::memcmp(data + at, tag, n) == 0;
+}
+
+void logContainerFailure(int code) {
+  logToNSLog("GXImage初始化纹理失败，error : %d", code);
+}
+
+}  // namespace
+
+Image::Image() = default;
+
+Image::~Image() {
+  releaseData();
+  if (alphaImage_) alphaImage_->release();
+}
+
+void Image::releaseData() {
+  if (unpack_) {
+    for (int i = 0; i < numberOfMipmaps_; ++i) std::free(mipmaps_[i].address);
+  } else {
+    std::free(data_);
+  }
+  data_ = nullptr;
+  dataLen_ = 0;
+  unpack_ = false;
+  for (ImageMipmap& m : mipmaps_) m = ImageMipmap();
+  numberOfMipmaps_ = 0;
+}
+
+bool Image::allocData(size_t size, bool zeroed) {
+  data_ = static_cast<unsigned char*>(zeroed ? std::calloc(size ? size : 1, 1) : std::malloc(size ? size : 1));
+  dataLen_ = data_ ? int64_t(size) : 0;
+  return data_ != nullptr;
+}
+
+bool Image::copyData(const unsigned char* bytes, size_t size) {
+  if (!allocData(size)) return false;
+  if (size) std::memcpy(data_, bytes, size);
+  return true;
+}
+
+namespace detail {
+ImageSwitches& imageSwitches() {
+  static ImageSwitches switches;
+  return switches;
+}
+}  // namespace detail
+
+void Image::setPVRImagesHavePremultipliedAlpha(bool v) { detail::imageSwitches().pvrHavePremultipliedAlpha = v; }
+void Image::setLoadDecodeETC(bool v) { detail::imageSwitches().loadDecodeETC = v; }
+void Image::setPNGPremultipliedAlphaEnabled(bool v) { detail::imageSwitches().pngPremultipliedAlpha = v; }
+void Image::setDefaultJPGPixelFormat(PixelFormat format) {
+  if (format == PixelFormat::RGB888 || format == PixelFormat::RGB565) {
+    detail::imageSwitches().defaultJPGPixelFormat = format;
+  }
+}
+
+int Image::getBitPerPixel() const {
+  const PixelFormatEntry* e = pixelFormatEntry(renderFormat_);
+  return e ? e->bitsPerPixel : 0;
+}
+bool Image::hasAlpha() const {
+  const PixelFormatEntry* e = pixelFormatEntry(renderFormat_);
+  return e && e->alpha;
+}
+bool Image::isCompressed() const {
+  const PixelFormatEntry* e = pixelFormatEntry(renderFormat_);
+  return e && e->compressed;
+}
+
+Image::Format Image::detectFormat(const unsigned char* data, ssize_t len) const {
+  if (!data || len <= 0) return Format::UNKNOWN;
+  if (len >= 64 && (has(data, len, 56, "PVR!") || detail::readLE32(data + 12) == kPVRv3Magic)) {
+    return Format::SIZED_PVR;
+  }
+  if (len >= 1 + kPkmHeaderSize && isPkmHeaderValid(data + 1)) return Format::APPEND;
+  if (len >= 9 && ((data[0] == 4 && has(data, len, 1, "565")) || (data[0] == 5 && has(data, len, 1, "4x4")) ||
+                   (data[0] == 6 && has(data, len, 1, "8x4")))) {
+    return Format::APPEND;
+  }
+  if (len >= 9 && has(data, len, 0, "FJPG") && data[4] == 0xFF && data[5] == 0xD8) return Format::FJPG;
+  static const unsigned char kPNGSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  if (len >= 9 && std::memcmp(data, kPNGSignature, 8) == 0) return Format::PNG;
+  if (len >= 5 && data[0] == 0xFF && data[1] == 0xD8) return Format::JPG;
+  if (len >= 5 && (std::memcmp(data, "II\x2A\x00", 4) == 0 || std::memcmp(data, "MM\x00\x2A", 4) == 0)) {
+    return Format::TIFF;
+  }
+  if (len >= 13 && has(data, len, 0, "RIFF") && has(data, len, 8, "WEBP")) return Format::WEBP;
+  if (len >= 52 && (has(data, len, 44, "PVR!") || detail::readLE32(data) == kPVRv3Magic)) return Format::PVR;
+  if (len >= kPkmHeaderSize && isPkmHeaderValid(data)) return Format::ETC;
+  if (has(data, len, 0, "DDS")) return Format::S3TC;
+  if (has(data, len, 1, "KTX")) return Format::ATITC;
+  return Format::UNKNOWN;
+}
+
+bool Image::initWithImageData(const unsigned char* data, ssize_t dataLen) {
+  if (!data || dataLen < 1) return false;
+
+  unsigned char* unpacked = nullptr;
+  const unsigned char* bytes = data;
+  ssize_t length = dataLen;
+  if (ZipUtils::isFZBuffer(data, dataLen) || ZipUtils::isCCZBuffer(data, dataLen) ||
+      ZipUtils::isGZipBuffer(data, dataLen)) {
+    if (ZipUtils::isFZBuffer(data, dataLen)) {
+      length = ZipUtils::inflateFZBuffer(data, dataLen, &unpacked);
+    } else if (ZipUtils::isCCZBuffer(data, dataLen)) {
+      length = ZipUtils::inflateCCZBuffer(data, dataLen, &unpacked);
+    } else {
+      length = ZipUtils::inflateMemory(data, dataLen, &unpacked);
+    }
+    if (!unpacked || length <= 0) {
+      std::free(unpacked);
+      return false;
+    }
+    bytes = unpacked;
+  }
+
+  releaseData();
+  fileType_ = detectFormat(bytes, length);
+  bool ok = false;
+  switch (fileType_) {
+    case Format::JPG: ok = initWithJpgData(bytes, length, detail::imageSwitches().defaultJPGPixelFormat); break;
+    case Format::PNG: ok = initWithPngData(bytes, length); break;
+    case Format::TIFF: ok = initWithTiffData(bytes, length); break;
+    case Format::WEBP: ok = initWithWebpData(bytes, length); break;
+    case Format::PVR: ok = initWithPVRData(bytes, length); break;
+    case Format::ETC: ok = initWithETCData(bytes, length); break;
+    case Format::S3TC: ok = initWithS3TCData(bytes, length); break;
+    case Format::ATITC: ok = initWithATITCData(bytes, length); break;
+    case Format::FJPG: ok = initWithJpgData(bytes + 4, length - 4, PixelFormat::RGB565); break;
+    case Format::SIZED_PVR:
+    case Format::APPEND: {
+      const int code = fileType_ == Format::SIZED_PVR ? initWithSizedPVRData(bytes, length)
+                                                      : initWithAppendData(bytes, length);
+      if (code != 0) logContainerFailure(code);
+      ok = code == 0;
+      break;
+    }
+    default: {
+      // The header's sides are checked against the texture limit before any pixels
+      // are allocated.
+      TGA header;
+      if (tgaReadHeader(bytes, size_t(length), &header) && !detail::sidesAcceptable(header.width, header.height)) {
+        break;
+      }
+      TGA* tga = tgaDecodeBuffer(bytes, size_t(length));
+      ok = tga && tga->status == TGA_OK && initWithTGAData(tga);
+      TGA::free(tga);
+      break;
+    }
+  }
+  std::free(unpacked);
+  return ok;
+}
+
+bool Image::initWithRawData(const unsigned char* data, ssize_t dataLen, int width, int height,
+                            int bitsPerComponent, bool preMulti) {
+  if (!data || !detail::sidesAcceptable(width, height)) return false;
+  const uint64_t size = uint64_t(width) * uint64_t(height) * 4;
+  if (dataLen < 0 || uint64_t(dataLen) < size) return false;
+  releaseData();
+  if (!copyData(data, size_t(size))) return false;
+  width_ = width;
+  height_ = height;
+  hasPremultipliedAlpha_ = preMulti;
+  renderFormat_ = PixelFormat::RGBA8888;
+  return true;
+}
+
+bool Image::initWithTGAData(TGA* tga) {
+  PixelFormat format = PixelFormat::NONE;
+  if (tga->type == 2 || tga->type == 10) {
+    if (tga->pixelDepth == 32) format = PixelFormat::RGBA8888;
+    else if (tga->pixelDepth == 24) format = PixelFormat::RGB888;
+    else if (tga->pixelDepth == 16) format = PixelFormat::RGB5A1;
+  } else if (tga->type == 3 && tga->pixelDepth == 8) {
+    format = PixelFormat::I8;
+  }
+  if (format == PixelFormat::NONE) {
+    std::free(tga->imageData);
+    tga->imageData = nullptr;
+    return false;
+  }
+  const size_t pixels = size_t(tga->width) * size_t(tga->height);
+  if (format == PixelFormat::RGB5A1) {
+    // TGA stores A1 R5 G5 B5 (alpha in the top bit); GL wants R5 G5 B5 A1.
+    uint16_t* p = reinterpret_cast<uint16_t*>(tga->imageData);
+    for (size_t i = 0; i < pixels; ++i) p[i] = uint16_t(((p[i] & 0x7FFF) << 1) | (p[i] >> 15));
+  }
+  releaseData();
+  renderFormat_ = format;
+  width_ = tga->width;
+  height_ = tga->height;
+  data_ = tga->imageData;
+  tga->imageData = nullptr;
+  dataLen_ = int64_t(pixels) * (tga->pixelDepth / 8);
+  fileType_ = Format::TGA;
+  return true;
+}
+
+}  // namespace gx

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "renderer/PixelFormat.h"
+
+namespace gx::detail {
+
+// Largest side any decoder accepts: the GL texture size limit once known, else a
+// fixed sanity cap. Picture headers come from downloads and may claim anything.
+constexpr int kSanityMaxImageSide = 16384;
+int maxImageSide();
+
+// Both sides positive and within the cap.
+inline bool sidesAcceptable(int64_t width, int64_t height) {
+  const int64_t cap = maxImageSide();
+  return width > 0 && height > 0 && width <= cap && height <= cap;
+}
+
+// Process-wide decoding switches, set from scripts on the main thread.
+struct ImageSwitches {
+  bool pvrHavePremultipliedAlpha = false;
+  bool loadDecodeETC = false;
+  PixelFormat defaultJPGPixelFormat = PixelFormat::RGB888;
+  bool pngPremultipliedAlpha = true;
+};
+ImageSwitches& imageSwitches();
+
+// What the device can take without software decoding.
+struct ImageDeviceCaps {
+  bool npot, pvrtc, etc, s3tc, atitc, bgra8888;
+};
+ImageDeviceCaps imageDeviceCaps();
+
+inline uint32_t readLE32(const unsigned char* p) {
+  return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+inline uint64_t readLE64(const unsigned char* p) {
+  return uint64_t(readLE32(p)) | (uint64_t(readLE32(p + 4)) << 32);
+}
+inline int16_t readLE16s(const unsigned char* p) { return int16_t(p[0] | (p[1] << 8)); }
+
+}  // namespace gx::detail

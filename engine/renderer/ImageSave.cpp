@@ -1,0 +1,128 @@
+// Writing an image back to PNG or JPEG.
+#include <png.h>
+#include <cstdio>
+#include <jpeglib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <csetjmp>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "renderer/Image.h"
+
+namespace gx {
+namespace {
+
+void pngWriteError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void pngWriteWarning(png_structp, png_const_charp) {}
+
+// Kept free of C++ objects with destructors between setjmp and longjmp.
+bool writePng(FILE* fp, const unsigned char* pixels, int w, int h, int channels, png_bytep* rows) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngWriteError, pngWriteWarning);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, info ? &info : nullptr);
+    return false;
+  }
+  png_init_io(png, fp);
+  png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8,
+               channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  for (int y = 0; y < h; ++y) rows[y] = const_cast<png_bytep>(pixels + size_t(y) * w * channels);
+  png_write_info(png, info);
+  png_write_image(png, rows);
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+struct JpegWriteError {
+  jpeg_error_mgr pub;
+  jmp_buf jump;
+};
+void jpegWriteErrorExit(j_common_ptr cinfo) { longjmp(reinterpret_cast<JpegWriteError*>(cinfo->err)->jump, 1); }
+
+bool writeJpeg(FILE* fp, const unsigned char* rgb, int w, int h) {
+  jpeg_compress_struct cinfo;
+  JpegWriteError err;
+  cinfo.err = jpeg_std_error(&err.pub);
+  err.pub.error_exit = jpegWriteErrorExit;
+  if (setjmp(err.jump)) {
+    jpeg_destroy_compress(&cinfo);
+    return false;
+  }
+  jpeg_create_compress(&cinfo);
+  jpeg_stdio_dest(&cinfo, fp);
+  cinfo.image_width = JDIMENSION(w);
+  cinfo.image_height = JDIMENSION(h);
+  cinfo.input_components = 3;
+  cinfo.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&cinfo);
+  jpeg_set_quality(&cinfo, 100, TRUE);
+  jpeg_start_compress(&cinfo, TRUE);
+  while (cinfo.next_scanline < cinfo.image_height) {
+    JSAMPROW row[1] = {const_cast<JSAMPROW>(rgb + size_t(cinfo.next_scanline) * w * 3)};
+    jpeg_write_scanlines(&cinfo, row, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  jpeg_destroy_compress(&cinfo);
+  return true;
+}
+
+}  // namespace
+
+bool Image::saveToFile(const std::string& filename, bool isToRGB) {
+  // Only plain 8-bit RGB(A) pixels can be written; other layouts would be misread.
+  if (!data_ || width_ <= 0 || height_ <= 0) return false;
+  if (renderFormat_ != PixelFormat::RGBA8888 && renderFormat_ != PixelFormat::RGB888) return false;
+  const bool alpha = renderFormat_ == PixelFormat::RGBA8888;
+  std::string lower = filename;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  const bool png = lower.find(".png") != std::string::npos;
+  const int channels = (!png || isToRGB || !alpha) ? 3 : 4;
+
+  const size_t pixels = size_t(width_) * size_t(height_);
+  std::vector<unsigned char> converted;
+  const unsigned char* src = data_;
+  if (channels == 3 && alpha) {
+    converted.resize(pixels * 3);
+    for (size_t i = 0; i < pixels; ++i) {
+      converted[i * 3] = data_[i * 4];
+      converted[i * 3 + 1] = data_[i * 4 + 1];
+      converted[i * 3 + 2] = data_[i * 4 + 2];
+    }
+    src = converted.data();
+  } else if (channels == 4 && hasPremultipliedAlpha_) {
+    // PNG stores straight alpha.
+    converted.assign(data_, data_ + pixels * 4);
+    for (size_t i = 0; i < pixels; ++i) {
+      unsigned char* p = &converted[i * 4];
+      if (p[3] == 0 || p[3] == 255) continue;
+      for (int c = 0; c < 3; ++c) p[c] = uint8_t(std::min(255u, (p[c] * 255u + p[3] / 2u) / p[3]));
+    }
+    src = converted.data();
+  }
+
+  // Written beside the target and renamed over it, so a failed write leaves the old file.
+  const std::string temp = filename + ".tmp" + std::to_string(getpid());
+  FILE* fp = std::fopen(temp.c_str(), "wb");
+  if (!fp) return false;
+  bool ok;
+  if (png) {
+    std::vector<png_bytep> rows(static_cast<size_t>(height_));
+    ok = writePng(fp, src, width_, height_, channels, rows.data());
+  } else {
+    ok = writeJpeg(fp, src, width_, height_);
+  }
+  ok = (std::fflush(fp) == 0) && ok;
+  ok = (std::fclose(fp) == 0) && ok;
+  if (ok) ok = std::rename(temp.c_str(), filename.c_str()) == 0;
+  if (!ok) std::remove(temp.c_str());
+  return ok;
+}
+
+}  // namespace gx

@@ -1,0 +1,144 @@
+#include "renderer/MeshCommand.h"
+
+#include <xxhash.h>
+
+#include <cstring>
+
+#include "renderer/GLApi.h"
+#include "renderer/GLStateCache.h"
+#include "renderer/Material.h"
+#include "renderer/RenderResources.h"
+#include "renderer/Renderer.h"
+#include "scene/Camera.h"
+
+namespace gx {
+
+MeshCommand::MeshCommand() { type_ = Type::MESH_COMMAND; }
+MeshCommand::~MeshCommand() = default;
+
+void MeshCommand::init(float globalZOrder, Material* material, GLuint vertexBuffer, GLuint indexBuffer,
+                       GLenum primitive, GLenum indexFormat, int64_t indexCount, const Mat4& mv, uint32_t flags) {
+  RenderCommand::init(globalZOrder, mv, flags);
+  globalOrder_ = globalZOrder;
+  set3D(true);
+  material_ = material;
+  vertexBuffer_ = vertexBuffer;
+  indexBuffer_ = indexBuffer;
+  primitive_ = primitive;
+  indexFormat_ = indexFormat;
+  indexCount_ = indexCount;
+  mv_ = mv;
+}
+
+void MeshCommand::init(float globalZOrder, GLuint textureID, GLProgramState* glProgramState,
+                       RenderState::StateBlock* stateBlock, GLuint vertexBuffer, GLuint indexBuffer,
+                       GLenum primitive, GLenum indexFormat, int64_t indexCount, const Mat4& mv, uint32_t flags) {
+  RenderCommand::init(globalZOrder, mv, flags);
+  globalOrder_ = globalZOrder;
+  set3D(true);
+  material_ = nullptr;
+  textureID_ = textureID;
+  glProgramState_ = glProgramState;
+  stateBlock_ = stateBlock;
+  vertexBuffer_ = vertexBuffer;
+  indexBuffer_ = indexBuffer;
+  primitive_ = primitive;
+  indexFormat_ = indexFormat;
+  indexCount_ = indexCount;
+  mv_ = mv;
+}
+
+void MeshCommand::genMaterialID(GLuint texID, void* glProgramState, GLuint vertexBuffer, GLuint indexBuffer,
+                                BlendFunc blend) {
+  struct {
+    GLuint texture;
+    const void* programState;
+    GLuint vertexBuffer;
+    GLuint indexBuffer;
+    uint32_t src;
+    uint32_t dst;
+  } record;
+  std::memset(&record, 0, sizeof(record));
+  record.texture = texID;
+  record.programState = glProgramState;
+  record.vertexBuffer = vertexBuffer;
+  record.indexBuffer = indexBuffer;
+  record.src = blend.src;
+  record.dst = blend.dst;
+  materialID_ = XXH32(&record, sizeof(record), 0);
+}
+
+void MeshCommand::applyRenderState() {
+  GL::bindTexture2D(textureID_);
+  GL::bindTexture2DN(1, 0);
+  if (stateBlock_) stateBlock_->bind();
+}
+
+void MeshCommand::preBatchDraw() {
+  if (material_) return;
+  gl::Api& api = gl::api();
+  api.bindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  resources::applyAttributes(glProgramState_, true);
+  api.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+}
+
+void MeshCommand::drawElements() {
+  gl::api().drawElements(primitive_, static_cast<GLsizei>(indexCount_), indexFormat_, nullptr);
+  Renderer::countDraw(1, indexCount_);
+}
+
+void MeshCommand::batchDraw() {
+  if (material_) {
+    if (Technique* technique = material_->getTechnique()) {
+      for (Pass* pass : technique->getPasses()) {
+        pass->bind(mv_);
+        drawElements();
+        pass->unbind();
+      }
+    }
+  } else {
+    resources::applyGLProgram(glProgramState_, mv_);
+    applyRenderState();
+    drawElements();
+  }
+  restoreDepthTestFor2D();
+}
+
+void MeshCommand::postBatchDraw() {
+  if (material_) return;
+  gl::Api& api = gl::api();
+  api.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+  api.bindBuffer(GL_ARRAY_BUFFER, 0);
+  RenderState::StateBlock::restore(0);
+}
+
+void MeshCommand::execute() {
+  gl::Api& api = gl::api();
+  api.bindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  api.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  if (material_) {
+    if (Technique* technique = material_->getTechnique()) {
+      for (Pass* pass : technique->getPasses()) {
+        pass->bind(mv_);
+        drawElements();
+        pass->unbind();
+      }
+    }
+  } else {
+    resources::apply(glProgramState_, mv_);
+    applyRenderState();
+    drawElements();
+  }
+  restoreDepthTestFor2D();
+  api.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+  api.bindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void MeshCommand::restoreDepthTestFor2D() {
+  Camera* camera = Camera::getVisitingCamera();
+  if (!camera || camera->getCameraFlag() == 2) return;
+  gl::api().disable(GL_DEPTH_TEST);
+  if (RenderState::StateBlock* defaults = RenderState::StateBlock::getDefaultState()) defaults->setDepthTest(false);
+}
+
+}  // namespace gx

@@ -1,0 +1,61 @@
+#include "renderer/RendererBackend.h"
+
+#include <new>
+
+#include "base/EngineHooks.h"
+#include "renderer/DrawPrimitives.h"
+#include "renderer/FrameBuffer.h"
+#include "renderer/GLStateCache.h"
+#include "renderer/RenderState.h"
+#include "renderer/Renderer.h"
+
+namespace gx {
+
+namespace {
+
+class RendererBackend : public RenderBackend {
+ public:
+  RendererBackend() {
+    setEngineHook(EngineHook::FreeImmediateDrawing, [] { DrawPrimitives::free(); });
+  }
+  ~RendererBackend() override {
+    if (defaultFBO_) defaultFBO_->release();
+  }
+
+  Renderer* getRenderer() override { return &renderer_; }
+
+  void initializeRenderState() override { RenderState::initialize(); }
+  void finalizeRenderState() override { RenderState::finalize(); }
+  void invalidateStateCache() override { GL::invalidateStateCache(); }
+
+  void initGLView(GLView* view) override {
+    renderer_.initGLView();
+    if (defaultFBO_) return;
+    defaultFBO_ = experimental::FrameBuffer::getOrCreateDefaultFBO(view);
+    if (!defaultFBO_) return;
+    defaultFBO_->retain();
+    defaultFBO_->setClearColor(renderer_.getClearColor());
+  }
+
+  void clear() override { renderer_.clear(); }
+  void clearAllFrameBuffers() override { experimental::FrameBuffer::clearAllFBOs(); }
+  void clearDrawStats() override { renderer_.clearDrawStats(); }
+  void render() override { renderer_.render(); }
+
+  void setDepthTest(bool on) override { renderer_.setDepthTest(on); }
+  void setClearColor(const Color4F& color) override {
+    renderer_.setClearColor(color);
+    if (defaultFBO_) defaultFBO_->setClearColor(color);
+  }
+  void setBlendFunc(unsigned int src, unsigned int dst) override { GL::blendFunc(src, dst); }
+
+ private:
+  Renderer renderer_;
+  experimental::FrameBuffer* defaultFBO_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<RenderBackend> createRendererBackend() { return std::make_unique<RendererBackend>(); }
+
+}  // namespace gx

@@ -1,0 +1,158 @@
+// Merging triangle commands: their vertices (moved to world space) and indices go
+// into one upload, and runs of equal material ids share one draw call.
+#include <algorithm>
+#include <vector>
+
+#include "renderer/GLApi.h"
+#include "renderer/GLStateCache.h"
+#include "renderer/QuadCommand.h"
+#include "renderer/Renderer.h"
+
+namespace gx {
+
+namespace {
+
+void transformInPlace(const Mat4& mv, TexturedVertex* verts, int count) {
+  const float* m = mv.m;
+  for (int i = 0; i < count; ++i) {
+    Vec3& p = verts[i].vertices;
+    float x = p.x, y = p.y, z = p.z;
+    p.x = m[0] * x + m[4] * y + m[8] * z + m[12];
+    p.y = m[1] * x + m[5] * y + m[9] * z + m[13];
+    p.z = m[2] * x + m[6] * y + m[10] * z + m[14];
+  }
+}
+
+}  // namespace
+
+void setTexturedVertexPointers(const void* base) {
+  const char* start = static_cast<const char*>(base);
+  gl::Api& api = gl::api();
+  api.vertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(TexturedVertex), start + 0);
+  api.vertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(TexturedVertex), start + 12);
+  api.vertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(TexturedVertex), start + 16);
+}
+
+void Renderer::processTriangles(TrianglesCommand* command) {
+  endMeshBatch();
+  int quads = command->getQuadCount();
+  if (quads > QuadCommand::kMaxQuadsPerDraw) {
+    // More quads than one index array covers: queue them in runs that each fit.
+    const TexturedVertex* verts = command->getVertices();
+    for (int start = 0; start < quads; start += QuadCommand::kMaxQuadsPerDraw) {
+      int count = std::min(QuadCommand::kMaxQuadsPerDraw, quads - start);
+      queueTriangles({command, verts + start * 4, count * 4, command->getIndices(), count * 6});
+    }
+    return;
+  }
+  if (command->getVertexCount() > VBO_SIZE || command->getIndexCount() > INDEX_VBO_SIZE) {
+    // Larger than the batch arrays: drawn from its own upload.
+    drawTrianglesAlone(command);
+    return;
+  }
+  queueTriangles({command, command->getVertices(), command->getVertexCount(), command->getIndices(),
+                  command->getIndexCount()});
+}
+
+void Renderer::queueTriangles(const QueuedTriangles& run) {
+  if (filledVertex_ + run.vertCount > VBO_SIZE || filledIndex_ + run.indexCount > VBO_SIZE) {
+    drawBatchedTriangles();
+  }
+  queuedTriangleCommands_.push_back(run);
+  filledVertex_ += run.vertCount;
+  filledIndex_ += run.indexCount;
+}
+
+void Renderer::fillVerticesAndIndices(const QueuedTriangles& run) {
+  TexturedVertex* dst = verts_.get() + filledVertex_;
+  std::copy(run.verts, run.verts + run.vertCount, dst);
+  transformInPlace(run.command->getModelView(), dst, run.vertCount);
+  unsigned short* indices = indices_.get() + filledIndex_;
+  for (int i = 0; i < run.indexCount; ++i) {
+    indices[i] = static_cast<unsigned short>(filledVertex_ + run.indices[i]);
+  }
+  filledVertex_ += run.vertCount;
+  filledIndex_ += run.indexCount;
+}
+
+void Renderer::drawBatchedTriangles() {
+  if (queuedTriangleCommands_.empty()) return;
+  filledVertex_ = 0;
+  filledIndex_ = 0;
+  batchRecords_[0] = TriBatchToDraw();
+  int batchesTotal = 0;
+  int64_t prevMaterialID = -1;
+  bool first = true;
+  for (const QueuedTriangles& run : queuedTriangleCommands_) {
+    fillVerticesAndIndices(run);
+    const TrianglesCommand* cmd = run.command;
+    if (!cmd->isSkipBatching() && (first || cmd->getMaterialID() == prevMaterialID)) {
+      batchRecords_[batchesTotal].indicesToDraw += run.indexCount;
+      batchRecords_[batchesTotal].cmd = cmd;
+      prevMaterialID = cmd->getMaterialID();
+    } else {
+      if (!first) {
+        ++batchesTotal;
+        batchRecords_[batchesTotal].offset =
+            batchRecords_[batchesTotal - 1].offset + batchRecords_[batchesTotal - 1].indicesToDraw;
+      }
+      batchRecords_[batchesTotal].cmd = cmd;
+      batchRecords_[batchesTotal].indicesToDraw = run.indexCount;
+      prevMaterialID = cmd->isSkipBatching() ? -1 : static_cast<int64_t>(cmd->getMaterialID());
+    }
+    if (batchesTotal + 1 >= static_cast<int>(batchRecords_.size())) {
+      batchRecords_.resize(static_cast<size_t>(static_cast<int>(batchRecords_.size() * 1.4)));
+    }
+    first = false;
+  }
+
+  gl::Api& api = gl::api();
+  api.bindBuffer(GL_ARRAY_BUFFER, buffersVBO_[0]);
+  api.bufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(TexturedVertex)) * filledVertex_, verts_.get(),
+                 GL_DYNAMIC_DRAW);
+  GL::enableVertexAttribs(GL::VERTEX_ATTRIB_FLAG_POS_COLOR_TEX);
+  setTexturedVertexPointers(nullptr);
+  api.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffersVBO_[1]);
+  api.bufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(unsigned short)) * filledIndex_,
+                 indices_.get(), GL_STATIC_DRAW);
+
+  for (int i = 0; i <= batchesTotal; ++i) {
+    const TriBatchToDraw& record = batchRecords_[i];
+    record.cmd->useMaterial();
+    api.drawElements(GL_TRIANGLES, record.indicesToDraw, GL_UNSIGNED_SHORT,
+                     reinterpret_cast<const void*>(static_cast<uintptr_t>(record.offset) * sizeof(unsigned short)));
+    drawnBatches_ += 1;
+    drawnVertices_ += record.indicesToDraw;
+  }
+
+  api.bindBuffer(GL_ARRAY_BUFFER, 0);
+  api.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+  queuedTriangleCommands_.clear();
+  filledVertex_ = 0;
+  filledIndex_ = 0;
+}
+
+void Renderer::drawTrianglesAlone(const TrianglesCommand* command) {
+  drawBatchedTriangles();
+  std::vector<TexturedVertex> verts(command->getVertices(), command->getVertices() + command->getVertexCount());
+  transformInPlace(command->getModelView(), verts.data(), command->getVertexCount());
+
+  gl::Api& api = gl::api();
+  api.bindBuffer(GL_ARRAY_BUFFER, buffersVBO_[0]);
+  api.bufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(TexturedVertex) * verts.size()), verts.data(),
+                 GL_DYNAMIC_DRAW);
+  GL::enableVertexAttribs(GL::VERTEX_ATTRIB_FLAG_POS_COLOR_TEX);
+  setTexturedVertexPointers(nullptr);
+  api.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffersVBO_[1]);
+  api.bufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(sizeof(unsigned short)) * command->getIndexCount(), command->getIndices(),
+                 GL_STATIC_DRAW);
+  command->useMaterial();
+  api.drawElements(GL_TRIANGLES, command->getIndexCount(), GL_UNSIGNED_SHORT, nullptr);
+  drawnBatches_ += 1;
+  drawnVertices_ += command->getIndexCount();
+  api.bindBuffer(GL_ARRAY_BUFFER, 0);
+  api.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+}  // namespace gx

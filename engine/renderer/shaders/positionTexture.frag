@@ -1,0 +1,7 @@
+precision lowp float;
+
+varying vec2 v_texCoord;
+
+void main() {
+  gl_FragColor = texture2D(GX_Texture0, v_texCoord);
+}

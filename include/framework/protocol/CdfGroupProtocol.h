@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+#include <mutex>
+
+#include "framework/net/IOHandler.h"
+#include "framework/protocol/Protocol.h"
+#include "framework/serialize/SerializeStream.h"
+
+namespace cdf {
+
+// Batches outgoing packets, each prefixed with its size, into one frame of the
+// inner protocol; splits a received frame body back into its packets.
+class CCdfGroupProtocol : public virtual CProtocol, public IBusinessHandler {
+ public:
+  // Without an inner protocol a plain frame layer is made with twice the group
+  // limit as its maximum lengths. The group owns its inner protocol.
+  CCdfGroupProtocol(int32_t groupLimit, CProtocol* inner, int32_t countLimit, int32_t thirdLimit);
+  ~CCdfGroupProtocol() override;
+
+  CProtocol* clone() const override;
+  int32_t handleData(const char* bytes, int32_t length, IBusinessHandler* handler, IIOHandler* io,
+                     void* arg) override;
+  bool sendDataEncrypt(const char* bytes, int32_t length, IIOHandler* io, void* arg) override;
+  bool flush(IIOHandler* io, void* arg) override;
+  bool isOverLimit(int32_t count) override { return thirdLimit_ > 0 && thirdLimit_ < count; }
+  int32_t getFrameCount() override { return inner_->getFrameCount(); }
+  void consumeFrameCount(int32_t n) override { inner_->consumeFrameCount(n); }
+
+  // One frame body: its packets go to the handler passed as the context.
+  int handlePacket(const char* bytes, int32_t length, void* context) override;
+
+  int32_t groupBytes();
+  int32_t packetCount();
+  CProtocol* inner() const { return inner_.get(); }
+
+ private:
+  std::recursive_mutex lock_;
+  CSerializeStream group_;
+  int32_t packetCount_ = 0;
+  int32_t groupLimit_;
+  int32_t countLimit_;
+  int32_t thirdLimit_;
+  std::unique_ptr<CProtocol> inner_;
+  bool flushing_ = false;
+};
+
+}  // namespace cdf

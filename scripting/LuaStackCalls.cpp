@@ -1,0 +1,204 @@
+// The Lua stack's pushes and its protected calls into Lua.
+#include <typeinfo>
+
+#include "base/Ref.h"
+#include "scripting/LuaStack.h"
+#include "scripting/LuaTypeNames.h"
+#include "scripting/Toluafix.h"
+
+namespace gx {
+
+void LuaStack::pushInteger(int value) { lua_pushinteger(state_, value); }
+void LuaStack::pushFloat(float value) { lua_pushnumber(state_, value); }
+void LuaStack::pushLong(long value) { lua_pushnumber(state_, static_cast<lua_Number>(value)); }
+void LuaStack::pushBoolean(bool value) { lua_pushboolean(state_, value ? 1 : 0); }
+
+void LuaStack::pushString(const char* text) {
+  if (text) {
+    lua_pushstring(state_, text);
+  } else {
+    lua_pushnil(state_);
+  }
+}
+
+void LuaStack::pushBytes(const char* bytes, int length) {
+  if (!bytes || length < 0) {
+    lua_pushnil(state_);
+    return;
+  }
+  lua_pushlstring(state_, bytes, size_t(length));
+}
+
+void LuaStack::pushNil() { lua_pushnil(state_); }
+
+void LuaStack::pushObject(Ref* object, const char* typeName) {
+  lua_State* L = state_;
+  if (!object) {
+    lua_pushnil(L);
+    return;
+  }
+  // Fast path: an object already pushed whose dynamic class is registered has one
+  // fixed Lua type, so its rooted userdata is exactly what a full push would give.
+  // The registry keeps a second reference to it under the object's address.
+  if (object->getScriptId() != 0 && LuaTypeNames::instance().luaNameOf(typeid(*object))) {
+    lua_pushlightuserdata(L, object);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_type(L, -1) == LUA_TUSERDATA) return;
+    lua_settop(L, -2);
+  }
+  int luaId = object->getScriptId();
+  if (toluafix_push_ref_object(L, static_cast<int>(object->getObjectId()), &luaId, object, typeName) == 0) {
+    lua_pushlightuserdata(L, object);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+  }
+  object->setScriptId(luaId);
+}
+
+void LuaStack::pushTaggedValue(const LuaValue& value) {
+  switch (value.getType()) {
+    case LuaValueTypeInt: pushInteger(value.intValue()); break;
+    case LuaValueTypeFloat: pushFloat(value.floatValue()); break;
+    case LuaValueTypeBoolean: pushBoolean(value.booleanValue()); break;
+    case LuaValueTypeString: lua_pushstring(state_, value.stringValue().c_str()); break;
+    case LuaValueTypeDict: pushTaggedDict(value.dictValue()); break;
+    case LuaValueTypeArray: pushTaggedArray(value.arrayValue()); break;
+    case LuaValueTypeObject:
+      if (value.objectValue()) {
+        pushObject(value.objectValue(), value.getObjectTypename().c_str());
+      } else {
+        lua_pushnil(state_);
+      }
+      break;
+    default: break;
+  }
+}
+
+void LuaStack::pushTaggedDict(const LuaValueDict& dict) {
+  lua_newtable(state_);
+  for (const auto& entry : dict) {
+    const int top = lua_gettop(state_);
+    lua_pushstring(state_, entry.first.c_str());
+    pushTaggedValue(entry.second);
+    if (lua_gettop(state_) == top + 2) {
+      lua_rawset(state_, -3);
+    } else {
+      lua_settop(state_, top);  // a tag that pushes nothing adds no field
+    }
+  }
+}
+
+void LuaStack::pushTaggedArray(const LuaValueArray& array) {
+  lua_newtable(state_);
+  int index = 1;
+  for (const LuaValue& element : array) {
+    const int top = lua_gettop(state_);
+    pushTaggedValue(element);
+    if (lua_gettop(state_) == top + 1) {
+      lua_rawseti(state_, -2, index++);
+    } else {
+      lua_settop(state_, top);
+    }
+  }
+}
+
+bool LuaStack::pushHandler(int handlerId) {
+  lua_State* L = state_;
+  lua_rawgeti(L, LUA_REGISTRYINDEX, functionTableRef_);
+  lua_rawgeti(L, -1, handlerId);
+  if (lua_type(L, -1) != LUA_TFUNCTION) {
+    lua_settop(L, -3);
+    return false;
+  }
+  lua_replace(L, -2);
+  return true;
+}
+
+int LuaStack::insertTraceback(int functionIndex) {
+  lua_State* L = state_;
+  lua_rawgeti(L, LUA_REGISTRYINDEX, tracebackNameRef_);
+  lua_rawget(L, LUA_GLOBALSINDEX);
+  if (lua_type(L, -1) != LUA_TFUNCTION) {
+    lua_settop(L, -2);
+    return 0;
+  }
+  lua_insert(L, functionIndex);
+  return functionIndex;
+}
+
+int LuaStack::protectedCall(int functionIndex, int argumentCount) {
+  lua_State* L = state_;
+  const int handler = insertTraceback(functionIndex);
+  ++callDepth_;
+  const int error = lua_pcall(L, argumentCount, 1, handler);
+  --callDepth_;
+  if (error) {
+    lua_settop(L, handler ? -3 : -2);
+    return 0;
+  }
+  int result = 0;
+  switch (lua_type(L, -1)) {
+    case LUA_TNUMBER: result = static_cast<int>(lua_tointeger(L, -1)); break;
+    case LUA_TBOOLEAN: result = lua_toboolean(L, -1); break;
+    case LUA_TSTRING:
+      if (lua_isnumber(L, -1)) result = static_cast<int>(lua_tointeger(L, -1));
+      break;
+    default: break;
+  }
+  lua_settop(L, handler ? -3 : -2);
+  return result;
+}
+
+int LuaStack::callFunction(int argumentCount) {
+  lua_State* L = state_;
+  const int top = lua_gettop(L);
+  if (argumentCount < 0 || top < argumentCount + 1) {
+    lua_settop(L, 0);
+    return 0;
+  }
+  const int functionIndex = top - argumentCount;
+  if (lua_type(L, functionIndex) != LUA_TFUNCTION) {
+    lua_settop(L, functionIndex - 1);
+    return 0;
+  }
+  return protectedCall(functionIndex, argumentCount);
+}
+
+int LuaStack::callHandler(int handlerId, int argumentCount) {
+  lua_State* L = state_;
+  int result = 0;
+  if (pushHandler(handlerId)) {
+    const int top = lua_gettop(L);
+    if (argumentCount > 0) lua_insert(L, top - argumentCount);
+    if (argumentCount >= 0 && top > argumentCount) result = protectedCall(top - argumentCount, argumentCount);
+  }
+  lua_settop(L, 0);
+  return result;
+}
+
+int LuaStack::callHandlerWithCallback(int handlerId, int argumentCount, int resultCount,
+                                      const std::function<void(lua_State*, int)>& reader) {
+  lua_State* L = state_;
+  if (!pushHandler(handlerId)) return 1;
+  if (argumentCount > 0) lua_insert(L, -(argumentCount + 1));
+  const int functionIndex = lua_gettop(L) - argumentCount;
+  const int handler = insertTraceback(functionIndex);
+  ++callDepth_;
+  const int error = lua_pcall(L, argumentCount, resultCount, handler);
+  --callDepth_;
+  if (error) {
+    lua_pop(L, handler ? 2 : 1);
+    return 0;
+  }
+  if (resultCount > 0 && reader) reader(L, resultCount);
+  if (handler) lua_remove(L, handler);
+  return 1;
+}
+
+bool LuaStack::reportAssert(const char* text) {
+  if (callDepth_ == 0) return false;
+  luaL_error(state_, "ASSERT FAILED ON LUA EXECUTE: %s", text ? text : "unknown");
+  return true;
+}
+
+}  // namespace gx

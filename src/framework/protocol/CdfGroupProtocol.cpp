@@ -1,0 +1,108 @@
+#include "framework/protocol/CdfGroupProtocol.h"
+
+#include "framework/alloc/ObjectPool.h"
+#include "framework/protocol/CdfProtocol.h"
+
+namespace cdf {
+namespace {
+constexpr int32_t kDefaultThreshold = 4096;
+constexpr int32_t kFreshGroupCapacity = 2048;
+}  // namespace
+
+CCdfGroupProtocol::CCdfGroupProtocol(int32_t groupLimit, CProtocol* inner, int32_t countLimit, int32_t thirdLimit)
+    : CProtocol(kTypeGroup),
+      groupLimit_(groupLimit),
+      countLimit_(countLimit),
+      thirdLimit_(thirdLimit),
+      inner_(inner ? inner : new CCdfProtocol(groupLimit * 2, groupLimit * 2, false, kDefaultThreshold, false)) {}
+
+CCdfGroupProtocol::~CCdfGroupProtocol() = default;
+
+CProtocol* CCdfGroupProtocol::clone() const {
+  return new CCdfGroupProtocol(groupLimit_, inner_->clone(), countLimit_, thirdLimit_);
+}
+
+int32_t CCdfGroupProtocol::groupBytes() {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  return group_.size();
+}
+
+int32_t CCdfGroupProtocol::packetCount() {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  return packetCount_;
+}
+
+bool CCdfGroupProtocol::sendDataEncrypt(const char* bytes, int32_t length, IIOHandler* io, void* arg) {
+  if (!io || length < 0) return false;
+  bool full;
+  {
+    std::lock_guard<std::recursive_mutex> guard(lock_);
+    full = group_.size() >= groupLimit_ || (countLimit_ > 0 && packetCount_ >= countLimit_);
+  }
+  if (full) flush(io, arg);
+  {
+    std::lock_guard<std::recursive_mutex> guard(lock_);
+    try {
+      group_.writeSize(static_cast<uint32_t>(length));
+      group_.append(bytes, length);
+    } catch (const CException&) {
+      return false;
+    }
+    ++packetCount_;
+    if (group_.size() < groupLimit_ && (countLimit_ == 0 || packetCount_ < countLimit_)) return true;
+  }
+  return flush(io, arg);
+}
+
+bool CCdfGroupProtocol::flush(IIOHandler* io, void* arg) {
+  CBytesBuffer taken(kFreshGroupCapacity);
+  {
+    std::lock_guard<std::recursive_mutex> guard(lock_);
+    if (group_.size() == 0 || flushing_) return true;
+    flushing_ = true;
+    // The group's storage leaves with the flush; packets added meanwhile start a
+    // new group.
+    group_.swap(taken);
+    packetCount_ = 0;
+  }
+  const bool sent = inner_->sendDataEncrypt(taken.data(), taken.size(), io, arg);
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  flushing_ = false;
+  return sent;
+}
+
+int32_t CCdfGroupProtocol::handleData(const char* bytes, int32_t length, IBusinessHandler* handler, IIOHandler* io,
+                                      void* arg) {
+  if (!handler) return -1;
+  return inner_->handleData(bytes, length, this, io, handler);
+}
+
+int CCdfGroupProtocol::handlePacket(const char* bytes, int32_t length, void* context) {
+  auto* handler = static_cast<IBusinessHandler*>(context);
+  if (!handler || length < 0) return 0;
+  try {
+    CPoolGuard<CSerializeStream> stream;
+    stream->append(bytes, length);
+    const auto* data = reinterpret_cast<const unsigned char*>(stream->data());
+    const int32_t size = stream->size();
+    int32_t pos = 0;
+    while (pos < size) {
+      uint32_t n = data[pos++];
+      if (n == 255) {
+        if (size - pos < 4) return 0;
+        n = uint32_t(data[pos]) | uint32_t(data[pos + 1]) << 8 | uint32_t(data[pos + 2]) << 16 |
+            uint32_t(data[pos + 3]) << 24;
+        pos += 4;
+      }
+      // A size is trusted only once it fits in what the body still holds.
+      if (n > static_cast<uint32_t>(size - pos)) return 0;
+      if (handler->handlePacket(stream->data() + pos, static_cast<int32_t>(n), nullptr) == 0) return 0;
+      pos += static_cast<int32_t>(n);
+    }
+    return 1;
+  } catch (...) {
+    return 0;
+  }
+}
+
+}  // namespace cdf

@@ -1,0 +1,99 @@
+#include "framework/protocol/CdfProtocol.h"
+
+#include "framework/alloc/ObjectPool.h"
+#include "framework/net/IOHandler.h"
+#include "framework/util/Exception.h"
+#include "framework/util/Logger.h"
+
+namespace cdf {
+namespace {
+
+uint32_t readLittle32(const unsigned char* p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+}  // namespace
+
+CCdfProtocol::CCdfProtocol(int32_t maxRecvLength, int32_t maxSendLength, bool compress, int32_t compressThreshold,
+                           bool preamblePending)
+    : CCdfProtocol(std::string(), maxRecvLength, maxSendLength, compress, compressThreshold, preamblePending) {}
+
+CCdfProtocol::CCdfProtocol(const std::string& preamble, int32_t maxRecvLength, int32_t maxSendLength,
+                           bool compress, int32_t compressThreshold, bool preamblePending)
+    : CProtocol(kTypeCdf),
+      maxRecvLength_(maxRecvLength),
+      maxSendLength_(maxSendLength),
+      compress_(compress),
+      compressThreshold_(compressThreshold),
+      preamblePending_(preamblePending),
+      preamble_(preamble) {}
+
+CProtocol* CCdfProtocol::clone() const {
+  return new CCdfProtocol(preamble_, maxRecvLength_, maxSendLength_, compress_, compressThreshold_,
+                          preamblePending_);
+}
+
+void CCdfProtocol::reset() {
+  headerParsed_ = false;
+  firstByteChecked_ = false;
+}
+
+int32_t CCdfProtocol::handleData(const char* bytes, int32_t length, IBusinessHandler* handler, IIOHandler*,
+                                 void* arg) {
+  if (!handler) return -1;
+  try {
+    if (length > 0) recvBuffer_.append(bytes, length);
+  } catch (const CException&) {
+    return -1;
+  }
+  for (;;) {
+    if (!headerParsed_) {
+      if (!firstByteChecked_) {
+        if (recvBuffer_.size() == 0) return length;
+        const unsigned char flag = static_cast<unsigned char>(recvBuffer_.data()[0]);
+        if (flag != kFlagFrame && flag != kFlagFrameAlt) return -1;
+        firstByteChecked_ = true;
+      }
+      if (recvBuffer_.size() < kHeaderSize) return length;
+      std::memcpy(header_, recvBuffer_.data(), kHeaderSize);
+      // The length is checked before anything is buffered for the body.
+      if (readLittle32(header_ + 1) > static_cast<uint32_t>(maxRecvLength_)) return -1;
+      headerParsed_ = true;
+    }
+    const uint32_t body = readLittle32(header_ + 1);
+    const uint64_t frame = uint64_t(body) + kHeaderSize;
+    if (static_cast<uint64_t>(recvBuffer_.size()) < frame) return length;
+    if (handler->handlePacket(recvBuffer_.data() + kHeaderSize, static_cast<int32_t>(body), arg) == 0) return -1;
+    recvBuffer_.erase(static_cast<int32_t>(frame));
+    headerParsed_ = false;
+    firstByteChecked_ = false;
+    countFrame();
+  }
+}
+
+bool CCdfProtocol::sendDataEncrypt(const char* bytes, int32_t length, IIOHandler* io, void* arg) {
+  if (!io || length < 0) return false;
+  if (length > maxSendLength_) {
+    CLogger::getInstance()->error("frame of %d bytes is over the send limit", length);
+    return false;
+  }
+  std::lock_guard<std::recursive_mutex> guard(sendLock_);
+  try {
+    CPoolGuard<CBytesBuffer> frame;
+    if (preamblePending_) {
+      preamblePending_ = false;
+      frame->append(preamble_.data(), static_cast<int32_t>(preamble_.size()));
+    }
+    const uint32_t n = static_cast<uint32_t>(length);
+    const unsigned char header[kHeaderSize] = {kFlagFrame, static_cast<unsigned char>(n),
+                                               static_cast<unsigned char>(n >> 8), static_cast<unsigned char>(n >> 16),
+                                               static_cast<unsigned char>(n >> 24)};
+    frame->append(header, kHeaderSize);
+    frame->append(bytes, length);
+    return io->sendData(frame->data(), frame->size(), arg) != -1;
+  } catch (const CException&) {
+    return false;
+  }
+}
+
+}  // namespace cdf

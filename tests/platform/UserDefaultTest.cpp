@@ -1,0 +1,271 @@
+// User defaults over the host store, with migration out of the legacy XML file.
+#include <dirent.h>
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "FileUtilsFixture.h"
+#include "platform/UserDefault.h"
+#include "platform/host/UserFolders.h"
+#include "platform/host/UserStore.h"
+
+// Fault injection: while set, renaming onto the store file ends the process at
+// once, as a crash between writing the temporary file and renaming it would.
+static std::atomic<bool> g_crashBeforeStoreRename{false};
+
+extern "C" int rename(const char* from, const char* to) {
+  using RenameFn = int (*)(const char*, const char*);
+  static RenameFn real = reinterpret_cast<RenameFn>(dlsym(RTLD_NEXT, "rename"));
+  const size_t length = std::strlen(to);
+  const size_t nameLength = std::strlen(gx::host::UserStore::kFileName);
+  if (g_crashBeforeStoreRename && length >= nameLength &&
+      std::strcmp(to + length - nameLength, gx::host::UserStore::kFileName) == 0) {
+    _exit(3);
+  }
+  return real(from, to);
+}
+
+namespace gx::test {
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  if (DIR* dir = opendir(folder.c_str())) {
+    while (const dirent* e = readdir(dir)) {
+      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
+    }
+    closedir(dir);
+  }
+  return names;
+}
+
+Data dataOf(const std::string& bytes) {
+  Data data;
+  data.copy(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int64_t>(bytes.size()));
+  return data;
+}
+
+std::string bytesOf(const Data& data) {
+  return std::string(reinterpret_cast<const char*>(data.getBytes()), static_cast<size_t>(data.getSize()));
+}
+
+class UserDefaultTest : public FileUtilsTest {
+ protected:
+  void SetUp() override {
+    FileUtilsTest::SetUp();
+    host::setUserFolders(config.path(), cache.path());
+    ud = UserDefault::getInstance();
+    ASSERT_NE(ud, nullptr);
+  }
+  void TearDown() override {
+    UserDefault::destroyInstance();
+    host::setUserFolders("", "");
+    FileUtilsTest::TearDown();
+  }
+
+  std::string legacyPath() const { return cache.path() + "UserDefault.xml"; }
+  std::string storePath() const { return config.path() + host::UserStore::kFileName; }
+  void writeLegacy(const std::string& children) {
+    cache.write("UserDefault.xml",
+                "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<userDefaultRoot>" + children + "</userDefaultRoot>\n");
+  }
+  // Writes pending values, forgets them and loads the store file again on next use.
+  void rereadStore() { host::setUserFolders(config.path(), cache.path()); }
+
+  TempDir config;
+  TempDir cache;
+  UserDefault* ud = nullptr;
+};
+
+TEST_F(UserDefaultTest, LegacyPathIsInTheCachesFolder) {
+  EXPECT_EQ(UserDefault::getXMLFilePath(), legacyPath());
+  EXPECT_FALSE(UserDefault::isXMLFileExist());
+  writeLegacy("<a>1</a>");
+  EXPECT_TRUE(UserDefault::isXMLFileExist());
+}
+
+TEST_F(UserDefaultTest, LegacyTrueMovesIntoTheStore) {
+  writeLegacy("<flag>true</flag><other>5</other>");
+  EXPECT_TRUE(ud->getBoolForKey("flag", false));
+
+  const std::string legacy = readFile(legacyPath());
+  EXPECT_EQ(legacy.find("flag"), std::string::npos);
+  EXPECT_NE(legacy.find("<other>5</other>"), std::string::npos);
+  // Flushed as part of the move: the store file holds it.
+  rereadStore();
+  EXPECT_TRUE(ud->getBoolForKey("flag", false));
+  std::remove(legacyPath().c_str());
+  EXPECT_TRUE(ud->getBoolForKey("flag", false));  // now from the store alone
+}
+
+TEST_F(UserDefaultTest, LegacyYesIsFalseAndMovesAsFalse) {
+  writeLegacy("<flag>yes</flag><keep>1</keep>");
+  EXPECT_FALSE(ud->getBoolForKey("flag", true));
+  EXPECT_EQ(readFile(legacyPath()).find("flag"), std::string::npos);
+  EXPECT_FALSE(ud->getBoolForKey("flag", true));  // stored false, not absent
+}
+
+TEST_F(UserDefaultTest, LegacyValuesOfEveryType) {
+  writeLegacy("<i>42</i><f>1.5</f><d>2.25</d><s> spaced text </s><b>aGk=</b><keep>x</keep>");
+  EXPECT_EQ(ud->getIntegerForKey("i", 0), 42);
+  EXPECT_FLOAT_EQ(ud->getFloatForKey("f", 0), 1.5f);
+  EXPECT_DOUBLE_EQ(ud->getDoubleForKey("d", 0), 2.25);
+  EXPECT_EQ(ud->getStringForKey("s", ""), " spaced text ");
+  EXPECT_EQ(bytesOf(ud->getDataForKey("b", Data::Null)), "hi");
+  const std::string legacy = readFile(legacyPath());
+  for (const char* key : {"<i>", "<f>", "<d>", "<s>", "<b>"}) EXPECT_EQ(legacy.find(key), std::string::npos) << key;
+  EXPECT_NE(legacy.find("<keep>"), std::string::npos);
+
+  rereadStore();
+  std::remove(legacyPath().c_str());
+  EXPECT_EQ(ud->getIntegerForKey("i", 0), 42);
+  EXPECT_EQ(ud->getStringForKey("s", ""), " spaced text ");
+  EXPECT_EQ(bytesOf(ud->getDataForKey("b", Data::Null)), "hi");
+}
+
+TEST_F(UserDefaultTest, LegacyRootWithoutChildrenIsDeleted) {
+  writeLegacy("");
+  EXPECT_EQ(ud->getIntegerForKey("anything", 7), 7);
+  EXPECT_FALSE(UserDefault::isXMLFileExist());
+}
+
+TEST_F(UserDefaultTest, LegacyEntryWithoutTextIsDropped) {
+  ud->setIntegerForKey("n", 3);
+  writeLegacy("<n/><keep>1</keep>");
+  EXPECT_EQ(ud->getIntegerForKey("n", 0), 3);  // the store answers
+  EXPECT_EQ(readFile(legacyPath()).find("<n"), std::string::npos);
+}
+
+TEST_F(UserDefaultTest, UnreadableLegacyFileLeavesTheStoreInCharge) {
+  ud->setIntegerForKey("n", 3);
+  cache.write("UserDefault.xml", "not xml at all");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(ud->getIntegerForKey("n", 0), 3);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "read root node error\n");
+  EXPECT_EQ(readFile(legacyPath()), "not xml at all");
+}
+
+TEST_F(UserDefaultTest, SettersRemoveTheKeyFromTheLegacyFile) {
+  writeLegacy("<n>7</n><keep>1</keep>");
+  ud->setIntegerForKey("n", 9);
+  EXPECT_EQ(readFile(legacyPath()).find("<n>"), std::string::npos);
+  EXPECT_EQ(ud->getIntegerForKey("n", 0), 9);
+}
+
+TEST_F(UserDefaultTest, SetThenGetWithoutFlushAndDefaults) {
+  ud->setIntegerForKey("n", 12);
+  EXPECT_EQ(ud->getIntegerForKey("n", 0), 12);
+  EXPECT_EQ(ud->getStringForKey("absent", "fallback"), "fallback");
+  EXPECT_EQ(ud->getStringForKey("absent"), "");
+  EXPECT_EQ(ud->getIntegerForKey("absent"), 0);
+  EXPECT_TRUE(ud->getBoolForKey("absent", true));
+  EXPECT_TRUE(ud->getDataForKey("absent").isNull());
+  // A null key reads the default and writes nothing.
+  ud->setIntegerForKey(nullptr, 5);
+  EXPECT_EQ(ud->getIntegerForKey(nullptr, 4), 4);
+}
+
+TEST_F(UserDefaultTest, SetValuesAreNotOnDiskUntilFlushed) {
+  ud->setIntegerForKey("n", 12);
+  EXPECT_TRUE(readFile(storePath()).empty());
+  ud->flush();
+  EXPECT_NE(readFile(storePath()).find("\"n\""), std::string::npos);
+}
+
+TEST_F(UserDefaultTest, DeletingAnAbsentKeyStillFlushes) {
+  ud->setIntegerForKey("pending", 1);
+  ud->deleteValueForKey("absent");
+  EXPECT_NE(readFile(storePath()).find("pending"), std::string::npos);
+  ud->deleteValueForKey("pending");
+  EXPECT_EQ(readFile(storePath()).find("pending"), std::string::npos);
+  EXPECT_EQ(ud->getIntegerForKey("pending", -1), -1);
+}
+
+TEST_F(UserDefaultTest, EveryTypeSurvivesDestroyInstanceAndTheStoreFile) {
+  const std::string awkward = std::string(" lead\ttab\nline\r\ncr\x01\x1f end ") + std::string(1, '\0') + "<&>\"'";
+  const std::string binary("\x00\xff\x80 bytes", 9);
+  ud->setBoolForKey("b", true);
+  ud->setIntegerForKey("i", -2147483647 - 1);
+  ud->setFloatForKey("f", 0.1f);
+  ud->setDoubleForKey("d", 0.1);
+  ud->setStringForKey("s", awkward);
+  ud->setStringForKey("empty", "");
+  ud->setDataForKey("data", dataOf(binary));
+  ud->setStringForKey("k\xC3\xA9y <&>", "utf-8 key");
+
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "after destroyInstance" : "after re-reading the file");
+    UserDefault::destroyInstance();
+    if (round == 1) rereadStore();
+    ud = UserDefault::getInstance();
+    EXPECT_TRUE(ud->getBoolForKey("b", false));
+    EXPECT_EQ(ud->getIntegerForKey("i", 0), -2147483647 - 1);
+    EXPECT_EQ(ud->getFloatForKey("f", 0), 0.1f);
+    EXPECT_EQ(ud->getDoubleForKey("d", 0), 0.1);
+    EXPECT_EQ(ud->getStringForKey("s", "?"), awkward);
+    EXPECT_EQ(ud->getStringForKey("empty", "?"), "");
+    EXPECT_EQ(bytesOf(ud->getDataForKey("data", Data::Null)), binary);
+    EXPECT_EQ(ud->getStringForKey("k\xC3\xA9y <&>", "?"), "utf-8 key");
+  }
+}
+
+TEST_F(UserDefaultTest, ValuesSurviveANewProcess) {
+  // The child sets a value and exits without flushing; the orderly exit writes it.
+  EXPECT_EXIT(
+      {
+        UserDefault::getInstance()->setStringForKey("child", "was here");
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+  rereadStore();
+  EXPECT_EQ(ud->getStringForKey("child", ""), "was here");
+}
+
+TEST_F(UserDefaultTest, CrashBetweenWriteAndRenameLeavesTheOldStore) {
+  ud->setIntegerForKey("n", 1);
+  ud->flush();
+  const std::string before = readFile(storePath());
+
+  EXPECT_EXIT(
+      {
+        ud->setIntegerForKey("n", 2);
+        g_crashBeforeStoreRename = true;
+        ud->flush();
+        std::exit(0);
+      },
+      testing::ExitedWithCode(3), "");
+
+  EXPECT_EQ(readFile(storePath()), before);
+  EXPECT_EQ(namesIn(config.path()).size(), 2u);  // the store and the crash's temporary file
+  rereadStore();
+  EXPECT_EQ(ud->getIntegerForKey("n", 0), 1);
+}
+
+TEST_F(UserDefaultTest, DamagedStoreIsKeptAsideAndTheStoreStartsEmpty) {
+  config.write(host::UserStore::kFileName, "<defaults><integer key=\"n\">1</inte");
+  rereadStore();
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(ud->getIntegerForKey("n", -1), -1);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("cannot be read"), std::string::npos);
+  EXPECT_EQ(readFile(storePath() + ".bad"), "<defaults><integer key=\"n\">1</inte");
+  ud->setIntegerForKey("n", 2);
+  ud->flush();
+  rereadStore();
+  EXPECT_EQ(ud->getIntegerForKey("n", -1), 2);
+}
+
+}  // namespace
+}  // namespace gx::test

@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/Configuration.h"
+#include "platform/ContainerWriter.h"
+#include "platform/ZipUtils.h"
+#include "renderer/Image.h"
+#include "renderer/ImageContainerWriter.h"
+#include "renderer/ImageFixtures.h"
+#include "renderer/TGAlib.h"
+#include "support/TempDir.h"
+
+namespace gx {
+namespace {
+
+using namespace gx::test;
+using Format = Image::Format;
+
+class ImageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Configuration::destroyInstance();
+    const uint32_t key[4] = {11, 22, 33, 44};
+    ZipUtils::setCCZKey(key);
+  }
+  void TearDown() override {
+    Image::setPNGPremultipliedAlphaEnabled(true);
+    Image::setDefaultJPGPixelFormat(PixelFormat::RGB888);
+    Image::setPVRImagesHavePremultipliedAlpha(false);
+    ZipUtils::clearCCZKey();
+    Configuration::destroyInstance();
+  }
+};
+
+struct Decoded {
+  bool ok = false;
+  Format type = Format::UNKNOWN;
+  int w = 0, h = 0;
+  PixelFormat format = PixelFormat::NONE;
+  bool premultiplied = false;
+  int mipmaps = 0;
+  int appendType = 0;
+  bool alphaImage = false;
+  Bytes data;
+};
+
+Decoded decode(const Bytes& file) {
+  Image* image = new Image();
+  Decoded d;
+  d.ok = image->initWithImageData(file.data(), ssize_t(file.size()));
+  d.type = image->getFileType();
+  d.w = image->getWidth();
+  d.h = image->getHeight();
+  d.format = image->getRenderFormat();
+  d.premultiplied = image->hasPremultipliedAlpha();
+  d.mipmaps = image->getNumberOfMipmaps();
+  d.appendType = image->getAppendType();
+  d.alphaImage = image->getAlphaImage() != nullptr;
+  if (d.ok && image->getData()) d.data.assign(image->getData(), image->getData() + image->getDataLen());
+  image->release();
+  return d;
+}
+
+Bytes wrap(const char* how, const Bytes& b) {
+  const std::string h = how;
+  if (h == "gzip") return containers::makeGZip(b.data(), b.size());
+  if (h == "FZ!") return containers::makeFZ(b.data(), b.size());
+  if (h == "GXZ!") return containers::makeGXZ(b.data(), b.size());
+  return containers::makeGXZp(b.data(), b.size());
+}
+
+Bytes flatBlocks(int count, const Bytes& block) {
+  Bytes b;
+  for (int i = 0; i < count; ++i) b = b + block;
+  return b;
+}
+
+TEST_F(ImageTest, EveryFormatDecodes) {
+  const Bytes rgba2x1 = {200, 100, 50, 128, 10, 20, 30, 255};
+  const Bytes png = encodePNG(2, 1, 6, 8, rgba2x1);
+  const Bytes jpegRGB = encodeJPEG(8, 8, 3, flatBlocks(64, {200, 100, 50}));
+  const Bytes pvrRGBA = pvr2(4, 4, 0x12, Bytes(64 + 16 + 4, 7));
+  // PVRTC 4 bpp: opaque colour A (31, 0, 16) in the top half of each colour word.
+  const Bytes pvrtcBlock = {0, 0, 0, 0, 0x00, 0x00, 0x10, 0xFC};
+  const Bytes dxt1Red = {0x00, 0xF8, 0x00, 0x00, 0, 0, 0, 0};
+  const Bytes pkm6 = pkm(6, 6, flatBlocks(4, etc1Flat(8, 4, 2)));
+  const Bytes pkm4 = pkm(4, 4, etc1Flat(8, 4, 2)), pkm4Alpha = pkm(4, 4, etc1Flat(15, 15, 15));
+  const uint64_t kRGB565 = 0x0005060500626772ULL;
+
+  struct Case {
+    const char* name;
+    Bytes file;
+    Format type;
+    int w, h;
+    PixelFormat format;
+    bool premultiplied;
+    Bytes firstBytes;  // leading decoded bytes
+    int tolerance;
+  } cases[] = {
+      {"PNG RGBA premultiplied", png, Format::PNG, 2, 1, PixelFormat::RGBA8888, true, {100, 50, 25, 128, 10, 20, 30, 255}, 0},
+      {"PNG RGB", encodePNG(1, 1, 2, 8, {1, 2, 3}), Format::PNG, 1, 1, PixelFormat::RGB888, false, {1, 2, 3}, 0},
+      {"PNG grey", encodePNG(2, 1, 0, 8, {9, 250}), Format::PNG, 2, 1, PixelFormat::I8, false, {9, 250}, 0},
+      {"PNG grey+alpha", encodePNG(1, 1, 4, 8, {9, 99}), Format::PNG, 1, 1, PixelFormat::AI88, false, {9, 99}, 0},
+      {"PNG 2-bit palette with tRNS", encodePNG(2, 1, 3, 2, {0x10}, {255, 0, 0, 0, 255, 0}, {128}), Format::PNG, 2, 1,
+       PixelFormat::RGBA8888, true, {128, 0, 0, 128, 0, 255, 0, 255}, 0},
+      {"PNG 16-bit RGBA", encodePNG(1, 1, 6, 16, {200, 0, 100, 0, 50, 0, 128, 0}), Format::PNG, 1, 1,
+       PixelFormat::RGBA8888, true, {100, 50, 25, 128}, 0},
+      {"PNG in gzip", wrap("gzip", png), Format::PNG, 2, 1, PixelFormat::RGBA8888, true, {100, 50, 25, 128}, 0},
+      {"PNG in FZ!", wrap("FZ!", png), Format::PNG, 2, 1, PixelFormat::RGBA8888, true, {100, 50, 25, 128}, 0},
+      {"PNG in GXZ!", wrap("GXZ!", png), Format::PNG, 2, 1, PixelFormat::RGBA8888, true, {100, 50, 25, 128}, 0},
+      {"PNG in GXZp", wrap("GXZp", png), Format::PNG, 2, 1, PixelFormat::RGBA8888, true, {100, 50, 25, 128}, 0},
+      {"JPEG RGB", jpegRGB, Format::JPG, 8, 8, PixelFormat::RGB888, false, {200, 100, 50}, 2},
+      {"JPEG grey", encodeJPEG(8, 8, 1, Bytes(64, 77)), Format::JPG, 8, 8, PixelFormat::I8, false, {77}, 1},
+      {"FJPG", containers::makeTaggedJPEG(jpegRGB), Format::FJPG, 8, 8, PixelFormat::RGB565, false, {}, 0},
+      {"TIFF", encodeTIFF(2, 1, rgba2x1), Format::TIFF, 2, 1, PixelFormat::RGBA8888, true, {100, 50, 25, 128, 10, 20, 30, 255}, 1},
+      {"WebP with alpha", encodeWebP(2, 1, true, rgba2x1), Format::WEBP, 2, 1, PixelFormat::RGBA8888, true, {100, 50, 25, 128}, 1},
+      {"WebP without alpha", encodeWebP(1, 1, false, {1, 2, 3}), Format::WEBP, 1, 1, PixelFormat::RGB888, false, {1, 2, 3}, 0},
+      {"PVR v2 RGBA8888", pvrRGBA, Format::PVR, 4, 4, PixelFormat::RGBA8888, false, {7, 7, 7, 7}, 0},
+      {"PVR v2 PVRTC4 in software", pvr2(8, 8, 0x19, flatBlocks(4, pvrtcBlock)), Format::PVR, 8, 8,
+       PixelFormat::RGBA8888, false, {255, 0, 132, 255}, 0},
+      {"PVR v3 RGB565 premultiplied flag", pvr3(2, 2, kRGB565, 1, Bytes(8, 5), 2), Format::PVR, 2, 2,
+       PixelFormat::RGB565, true, {5, 5}, 0},
+      {"PVR v3 ETC1 in software", pvr3(4, 4, 6, 1, etc1Flat(8, 4, 2)), Format::PVR, 4, 4, PixelFormat::RGB888, false,
+       {138, 70, 36}, 0},
+      {"PKM 6x6", pkm6, Format::ETC, 6, 6, PixelFormat::RGB565, false, {0x24, 0x8A}, 0},
+      {"DDS DXT1", dds(4, 4, "DXT1", 1, dxt1Red), Format::S3TC, 4, 4, PixelFormat::RGBA8888, false, {248, 0, 0, 255}, 0},
+      {"DDS unknown code", dds(4, 4, "ABCD", 1, Bytes(16, 0xFF)), Format::S3TC, 4, 4, PixelFormat::RGBA8888, false,
+       {0, 0, 0, 0}, 0},
+      {"KTX ATC RGB", ktx(0x8C92, 4, 4, {Bytes{0x00, 0x7C, 0, 0, 0, 0, 0, 0}}), Format::ATITC, 4, 4, PixelFormat::RGBA8888,
+       false, {0, 0, 248, 255}, 0},
+      {"TGA 24-bit", tga(2, 1, 1, 24, {1, 2, 3}), Format::TGA, 1, 1, PixelFormat::RGB888, false, {3, 2, 1}, 0},
+      {"TGA 16-bit", tga(2, 1, 1, 16, {0x1F, 0x80}), Format::TGA, 1, 1, PixelFormat::RGB5A1, false, {0x3F, 0x00}, 0},
+      {"sized PVR", containers::makeSizedPVR(100, 50, pvrRGBA), Format::SIZED_PVR, 4, 4, PixelFormat::RGBA8888, false,
+       {7, 7, 7, 7}, 0},
+      {"append RGB565", containers::makeAppendRaw(4, 2, 1, {1, 2, 3, 4}), Format::APPEND, 2, 1, PixelFormat::RGB565, true,
+       {1, 2, 3, 4}, 0},
+      {"append RGBA4444", containers::makeAppendRaw(5, 1, 1, {1, 2}), Format::APPEND, 1, 1, PixelFormat::RGBA4444, true,
+       {1, 2}, 0},
+      {"append RGBA8888", containers::makeAppendRaw(6, 1, 1, {1, 2, 3, 4}), Format::APPEND, 1, 1, PixelFormat::RGBA8888,
+       true, {1, 2, 3, 4}, 0},
+      {"append ETC1 type 0", containers::makeAppendETC1(0, pkm4), Format::APPEND, 4, 4, PixelFormat::RGB565, false,
+       {0x24, 0x8A}, 0},
+      {"append ETC1 type 7", containers::makeAppendETC1(7, pkm4), Format::APPEND, 4, 4, PixelFormat::RGB565, true,
+       {0x24, 0x8A}, 0},
+      {"append ETC1 + alpha", containers::makeAppendETC1(3, pkm4, pkm4Alpha), Format::APPEND, 4, 4, PixelFormat::RGB565,
+       true, {0x24, 0x8A}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Decoded d = decode(c.file);
+    ASSERT_TRUE(d.ok);
+    EXPECT_EQ(d.type, c.type);
+    EXPECT_EQ(d.w, c.w);
+    EXPECT_EQ(d.h, c.h);
+    EXPECT_EQ(d.format, c.format);
+    EXPECT_EQ(d.premultiplied, c.premultiplied);
+    ASSERT_GE(d.data.size(), c.firstBytes.size());
+    for (size_t i = 0; i < c.firstBytes.size(); ++i) EXPECT_NEAR(d.data[i], c.firstBytes[i], c.tolerance) << "byte " << i;
+  }
+}
+
+TEST_F(ImageTest, ContainerDetailsAndDetectionEdges) {
+  const Bytes pkm4 = pkm(4, 4, etc1Flat(8, 4, 2));
+  EXPECT_EQ(decode(containers::makeAppendRaw(4, 1, 1, {0, 0})).appendType, 0);
+  EXPECT_EQ(decode(containers::makeAppendETC1(0, pkm4)).appendType, 0);
+  EXPECT_EQ(decode(containers::makeAppendETC1(7, pkm4)).appendType, 7);
+  const Decoded withAlpha = decode(containers::makeAppendETC1(3, pkm4, pkm(4, 4, etc1Flat(15, 15, 15))));
+  EXPECT_EQ(withAlpha.appendType, 3);
+  EXPECT_TRUE(withAlpha.alphaImage);
+
+  Image* sized = new Image();
+  const Bytes pvr = pvr2(4, 4, 0x12, Bytes(84, 7));
+  const Bytes sizedFile = containers::makeSizedPVR(100, 50, pvr);
+  ASSERT_TRUE(sized->initWithImageData(sizedFile.data(), ssize_t(sizedFile.size())));
+  EXPECT_EQ(sized->getPTXRealSize(), Size(100, 50));
+  EXPECT_EQ(sized->getNumberOfMipmaps(), 3);  // 4x4, 2x2, 1x1
+  sized->release();
+
+  // A size-prefixed PVR needs 64 bytes; 63 is not one (nor anything else).
+  const Bytes prefix63(sizedFile.begin(), sizedFile.begin() + 63);
+  Image probe;
+  EXPECT_NE(probe.detectFormat(prefix63.data(), 63), Format::SIZED_PVR);
+  EXPECT_EQ(probe.detectFormat(sizedFile.data(), 64), Format::SIZED_PVR);
+
+  // "FJPG" without a JPEG start is unrecognised and fails as a TGA.
+  const Decoded notJpeg = decode({'F', 'J', 'P', 'G', 0x00, 0xD8, 1, 2, 3, 4});
+  EXPECT_FALSE(notJpeg.ok);
+  EXPECT_EQ(notJpeg.type, Format::UNKNOWN);
+
+  // The JPEG format switch: RGB565 is taken, RGBA8888 ignored; grey stays I8.
+  const Bytes jpeg = encodeJPEG(8, 8, 3, flatBlocks(64, {200, 100, 50}));
+  Image::setDefaultJPGPixelFormat(PixelFormat::RGB565);
+  Image::setDefaultJPGPixelFormat(PixelFormat::RGBA8888);
+  EXPECT_EQ(decode(jpeg).format, PixelFormat::RGB565);
+  EXPECT_EQ(decode(jpeg).data.size(), 8u * 8u * 2u);
+  EXPECT_EQ(decode(encodeJPEG(8, 8, 1, Bytes(64, 1))).format, PixelFormat::I8);
+
+  Image::setPNGPremultipliedAlphaEnabled(false);
+  const Decoded straight = decode(encodePNG(1, 1, 6, 8, {200, 100, 50, 128}));
+  EXPECT_FALSE(straight.premultiplied);
+  EXPECT_EQ(straight.data, (Bytes{200, 100, 50, 128}));
+
+  Image::setPVRImagesHavePremultipliedAlpha(true);
+  EXPECT_TRUE(decode(pvr).premultiplied);
+}
+
+TEST_F(ImageTest, ContainerFailuresAreLoggedWithTheirCode) {
+  const Bytes pkm4 = pkm(4, 4, etc1Flat(8, 4, 2));
+  Bytes v3Payload = containers::makeSizedPVR(4, 4, pvr3(4, 4, 0x0808080861626772ULL, 1, Bytes(64, 1)));
+  struct Case {
+    const char* name;
+    Bytes file;
+    int code;
+  } cases[] = {
+      {"sized PVR holding a version 3 file", v3Payload, -20001},
+      {"append raw pixels shorter than the sides", containers::makeAppendRaw(6, 100, 100, {1, 2, 3, 4}), -2},
+      {"append ETC1 + alpha with a broken alpha half", containers::makeAppendETC1(3, pkm4, Bytes(pkm4.size(), 0)), -30001},
+      {"append ETC1 with short blocks", containers::makeAppendETC1(9, pkm(64, 64, Bytes(8, 0))), -30001},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();  // the platform log
+    const Decoded d = decode(c.file);
+    const std::string out = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(d.ok) << c.name;
+    EXPECT_NE(out.find("GXImage初始化纹理失败，error : " + std::to_string(c.code)), std::string::npos)
+        << c.name << ": " << out;
+  }
+}
+
+TEST_F(ImageTest, HostileHeadersFailCleanly) {
+  const uint64_t kRGBA8888 = 0x0808080861626772ULL;
+  Bytes fzSmallLength = containers::makeFZ(Bytes(100, 1).data(), 100);
+  fzSmallLength[7] = 50;
+  struct Case {
+    const char* name;
+    Bytes file;
+    bool ok;
+  } cases[] = {
+      {"PVR v2 huge sides", pvr2(0x7FFFFFFF, 4, 0x12, Bytes(64, 0)), false},
+      {"PVR v2 PVRTC with too few blocks", pvr2(8, 8, 0x19, Bytes(8, 0)), false},
+      {"PVR v2 length field past the data", pvr2(4, 4, 0x12, Bytes(64, 0), 1u << 30), true},
+      {"PVR v3 metadata past the data", pvr3(4, 4, kRGBA8888, 1, Bytes(64, 0), 0, Bytes(8, 0)) , true},
+      {"PVR v3 ETC1 with short blocks", pvr3(64, 64, 6, 1, Bytes(16, 0)), false},
+      {"PVR v3 unknown format", pvr3(4, 4, 0x1234, 1, Bytes(64, 0)), false},
+      {"PKM larger than its blocks", pkm(1024, 1024, Bytes(8, 0)), false},
+      {"DDS huge sides", dds(100000, 100000, "DXT1", 1, Bytes(8, 0)), false},
+      {"DDS header cut short", Bytes{'D', 'D', 'S', ' ', 1, 2, 3}, false},
+      {"DDS truncated level data", dds(64, 64, "DXT5", 1, Bytes(16, 0)), true},
+      {"KTX key-value length past the end", [] { Bytes k = ktx(0x8C92, 4, 4, {Bytes(8, 0)}); k[60] = 0xFF; k[63] = 0x7F; return k; }(), true},
+      {"KTX header cut short", Bytes{0xAB, 'K', 'T', 'X', ' ', '1', '1'}, false},
+      {"TGA with huge sides", tga(2, 16384, 16384, 32, Bytes(16, 0)), false},
+      {"TGA negative sides", tga(2, -5, 4, 32, Bytes(80, 0)), false},
+      {"truncated PNG", [] { Bytes p = encodePNG(64, 64, 2, 8, Bytes(64 * 64 * 3, 9)); p.resize(p.size() / 2); return p; }(), false},
+      {"TIFF the RGBA reader refuses", encodeTIFF(2, 1, Bytes(4, 1), 2), false},
+      {"FZ! with a too small length", fzSmallLength, false},
+      {"garbage", Bytes{1, 2, 3}, false},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStdout();
+    const Decoded d = decode(c.file);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(d.ok, c.ok) << c.name;
+    EXPECT_LE(d.mipmaps, Image::MIPMAP_MAX) << c.name;
+  }
+
+  // More than 16 declared levels: 16 are kept.
+  const Decoded v3 = decode(pvr3(1, 1, kRGBA8888, 40, Bytes(40 * 16, 3)));
+  EXPECT_TRUE(v3.ok);
+  EXPECT_EQ(v3.mipmaps, Image::MIPMAP_MAX);
+  const Decoded dds40 = decode(dds(8, 8, "DXT1", 40, Bytes(200, 0)));
+  EXPECT_TRUE(dds40.ok);
+  EXPECT_LE(dds40.mipmaps, Image::MIPMAP_MAX);
+
+  // The GL limit caps the sides once known.
+  Configuration::GPUFacts facts;
+  facts.maxTextureSize = 64;
+  Configuration::getInstance()->gatherGPUInfo(facts);
+  EXPECT_FALSE(decode(encodePNG(65, 1, 0, 8, Bytes(65, 0))).ok);
+  EXPECT_TRUE(decode(encodePNG(64, 1, 0, 8, Bytes(64, 0))).ok);
+  EXPECT_FALSE(decode(tga(3, 65, 1, 8, Bytes(65, 0))).ok);
+  EXPECT_TRUE(decode(tga(3, 64, 1, 8, Bytes(64, 0))).ok);
+  EXPECT_FALSE(decode(dds(128, 4, "DXT1", 1, Bytes(256, 0))).ok);
+}
+
+TEST_F(ImageTest, RawDataRespectsItsLength) {
+  Image* image = new Image();
+  const Bytes pixels(2 * 2 * 4, 9);
+  EXPECT_FALSE(image->initWithRawData(pixels.data(), ssize_t(pixels.size()) - 1, 2, 2, 8));
+  EXPECT_FALSE(image->initWithRawData(pixels.data(), ssize_t(pixels.size()), 0, 2, 8));
+  EXPECT_FALSE(image->initWithRawData(pixels.data(), ssize_t(pixels.size()), -2, -2, 8));
+  ASSERT_TRUE(image->initWithRawData(pixels.data(), ssize_t(pixels.size()), 2, 2, 8, true));
+  EXPECT_EQ(image->getRenderFormat(), PixelFormat::RGBA8888);
+  EXPECT_TRUE(image->hasPremultipliedAlpha());
+  EXPECT_EQ(image->getFileType(), Format::UNKNOWN);
+  EXPECT_EQ(image->getBitPerPixel(), 32);
+  EXPECT_TRUE(image->hasAlpha());
+  EXPECT_FALSE(image->isCompressed());
+  image->release();
+}
+
+TEST_F(ImageTest, SaveWritesPngOrJpegAndReportsFailure) {
+  TempDir dir;
+  Image* image = new Image();
+  const Bytes pixels = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 255, 10, 20, 30, 255};
+  ASSERT_TRUE(image->initWithRawData(pixels.data(), ssize_t(pixels.size()), 2, 2, 8, false));
+  auto load = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  struct Case {
+    const char* name;
+    bool toRGB;
+    Format type;
+    PixelFormat format;
+  } cases[] = {
+      {"shot.PNG", false, Format::PNG, PixelFormat::RGBA8888},
+      {"shot.png.jpg", false, Format::PNG, PixelFormat::RGBA8888},
+      {"rgb.png", true, Format::PNG, PixelFormat::RGB888},
+      {"shot.jpg", false, Format::JPG, PixelFormat::RGB888},
+  };
+  for (const Case& c : cases) {
+    const std::string path = dir.path() + c.name;
+    ASSERT_TRUE(image->saveToFile(path, c.toRGB)) << c.name;
+    Image::setPNGPremultipliedAlphaEnabled(false);
+    const Decoded back = decode(load(path));
+    EXPECT_EQ(back.type, c.type) << c.name;
+    EXPECT_EQ(back.format, c.format) << c.name;
+    if (c.type == Format::PNG && c.format == PixelFormat::RGBA8888) {
+      EXPECT_EQ(back.data, pixels) << c.name;
+    }
+  }
+  EXPECT_FALSE(image->saveToFile(dir.path() + "missing/dir/x.png", false));
+  image->release();
+}
+
+}  // namespace
+}  // namespace gx
+
+namespace gx {
+namespace {
+
+TEST(ImageFile, ReadsThroughTheFileService) {
+  test::TempDir dir;
+  const test::Bytes png = test::encodePNG(1, 1, 2, 8, {1, 2, 3});
+  const std::string path = dir.write("p.png", std::string(png.begin(), png.end()));
+  const test::Bytes t = test::tga(3, 1, 1, 8, {42});
+  const std::string tgaPath = dir.write("t.tga", std::string(t.begin(), t.end()));
+
+  Image* image = new Image();
+  EXPECT_TRUE(image->initWithImageFile(path));
+  EXPECT_EQ(image->getFilePath(), path);
+  EXPECT_EQ(image->getFileType(), Image::Format::PNG);
+  EXPECT_TRUE(image->initWithImageFileThreadSafe(tgaPath));
+  EXPECT_EQ(image->getFileType(), Image::Format::TGA);
+  EXPECT_FALSE(image->initWithImageFile(dir.path() + "missing.png"));
+  image->release();
+
+  TGA* record = tgaLoad(tgaPath.c_str());
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->status, TGA_OK);
+  EXPECT_EQ(record->imageData[0], 42);
+  TGA::free(record);
+  EXPECT_EQ(tgaLoad((dir.path() + "missing.tga").c_str()), nullptr);
+}
+
+}  // namespace
+}  // namespace gx

@@ -1,0 +1,254 @@
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "base/Mat4.h"
+#include "base/Quaternion.h"
+#include "base/Vec2.h"
+#include "base/Vec3.h"
+#include "base/Vec4.h"
+#include "renderer/Properties.h"
+#include "RendererFixtures.h"
+#include "support/TempDir.h"
+
+namespace gx {
+namespace {
+
+using Tree = std::unique_ptr<Properties>;
+
+class PropertiesTest : public test::FixtureFilesTest {
+ protected:
+  Tree load(const std::string& url) { return Tree(Properties::createNonRefCounted(url)); }
+};
+
+std::string str(const char* text) { return text ? text : "<null>"; }
+
+TEST_F(PropertiesTest, HeaderAndBraceOnOneLineGiveAnEmptySection) {
+  Tree root = load("properties/one_line.material");
+  ASSERT_TRUE(root);
+  ASSERT_EQ(root->getChildren().size(), 1u);
+  Properties* m = root->getChildren()[0];
+  EXPECT_STREQ(m->getNamespace(), "material");
+  EXPECT_STREQ(m->getId(), "m1");
+  EXPECT_TRUE(m->getProperties().empty());
+}
+
+TEST_F(PropertiesTest, BraceOnItsOwnLineReadsLikeBraceAtLineEnd) {
+  for (const char* file : {"properties/brace_next_line.material", "properties/brace_same_line.material"}) {
+    SCOPED_TRACE(file);
+    Tree root = load(file);
+    ASSERT_TRUE(root);
+    ASSERT_EQ(root->getChildren().size(), 1u);
+    Properties* m = root->getChildren()[0];
+    EXPECT_STREQ(m->getId(), "m1");
+    EXPECT_EQ(m->getInt("shininess"), 4);
+  }
+}
+
+TEST_F(PropertiesTest, AssignmentsBarePropertiesAndEarlySectionEnd) {
+  Tree root = load("properties/assignments.material");
+  ASSERT_TRUE(root);
+  Properties* m = root->getNamespace("m");
+  ASSERT_TRUE(m);
+  EXPECT_EQ(str(m->getString("expression")), "a=b+c");
+  EXPECT_EQ(str(m->getString("word")), "value");
+  EXPECT_EQ(str(m->getString("lonely")), "");
+  // Repeated names: the first one is read and written.
+  EXPECT_EQ(m->getInt("count"), 12);
+  EXPECT_TRUE(m->setString("count", "20"));
+  EXPECT_EQ(m->getInt("count"), 20);
+  EXPECT_EQ(m->getProperties()[4].value, "13");
+  // "cut =" ends m; the next line belongs to the root, whose "}" ends the read.
+  EXPECT_FALSE(m->exists("cut"));
+  EXPECT_FALSE(m->exists("after"));
+  EXPECT_EQ(str(root->getString("after")), "outside");
+  EXPECT_FALSE(root->exists("trailing"));
+}
+
+TEST_F(PropertiesTest, BlockAndLineComments) {
+  Tree root = load("properties/comments.material");
+  ASSERT_TRUE(root);
+  EXPECT_FALSE(root->exists("hidden"));
+  EXPECT_FALSE(root->exists("still"));
+  EXPECT_FALSE(root->exists("hidden2"));
+  EXPECT_EQ(root->getInt("shown"), 4);
+  EXPECT_EQ(root->getInt("also"), 5);
+  EXPECT_EQ(root->getProperties().size(), 2u);
+}
+
+TEST_F(PropertiesTest, EmptySectionsInBothForms) {
+  Tree root = load("properties/empty_sections.material");
+  ASSERT_TRUE(root);
+  Properties* m = root->getNamespace("m");
+  ASSERT_TRUE(m);
+  ASSERT_EQ(m->getChildren().size(), 2u);
+  EXPECT_STREQ(m->getChildren()[0]->getId(), "t1");
+  EXPECT_STREQ(m->getChildren()[1]->getId(), "t2");
+  EXPECT_EQ(m->getInt("after"), 1);
+}
+
+TEST_F(PropertiesTest, InheritanceCopiesTheParentAndKeepsOwnValues) {
+  Tree root = load("properties/inheritance.material");
+  ASSERT_TRUE(root);
+  Properties* t2 = root->getNamespace("t2");
+  ASSERT_TRUE(t2);
+  EXPECT_STREQ(t2->getNamespace(), "technique");
+  EXPECT_STREQ(t2->getId(), "t2");
+  EXPECT_STREQ(t2->getParentId(), "t1");
+  EXPECT_EQ(str(t2->getString("quality")), "high");
+  EXPECT_EQ(t2->getInt("passes"), 1);
+  // p0 merges the parent's pass with its own; p1 is added.
+  ASSERT_EQ(t2->getChildren().size(), 2u);
+  Properties* p0 = t2->getChildren()[0];
+  EXPECT_STREQ(p0->getId(), "p0");
+  EXPECT_EQ(str(p0->getString("blend")), "false");
+  EXPECT_EQ(str(p0->getString("depthTest")), "true");
+  EXPECT_STREQ(t2->getChildren()[1]->getId(), "p1");
+  // The parent is untouched.
+  Properties* t1 = root->getNamespace("t1");
+  EXPECT_EQ(str(t1->getString("quality")), "low");
+  EXPECT_FALSE(t1->getChildren()[0]->exists("depthTest"));
+}
+
+TEST_F(PropertiesTest, ParentIdCyclesFailCleanly) {
+  for (const char* file : {"properties/cycle.material", "properties/self_cycle.material"}) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(load(file), nullptr);
+  }
+}
+
+TEST_F(PropertiesTest, SelectingBySectionPath) {
+  Tree m = load("properties/inheritance.material#base");
+  ASSERT_TRUE(m);
+  EXPECT_STREQ(m->getId(), "base");
+  EXPECT_EQ(m->getParent(), nullptr);
+  EXPECT_EQ(load("properties/inheritance.material#nothing"), nullptr);
+  Tree t2 = load("properties/inheritance.material#base/t2");
+  ASSERT_TRUE(t2);
+  EXPECT_EQ(str(t2->getString("quality")), "high");
+  EXPECT_EQ(load(""), nullptr);
+  // A missing file reads as an empty root.
+  Tree missing = load("properties/none.material");
+  ASSERT_TRUE(missing);
+  EXPECT_TRUE(missing->getChildren().empty());
+}
+
+TEST_F(PropertiesTest, ValueTypesAndTypedGetters) {
+  Tree root = load("properties/types.material");
+  ASSERT_TRUE(root);
+  struct Case {
+    const char* name;
+    Properties::Type type;
+  } cases[] = {{"v3", Properties::VEC3},   {"num", Properties::NUMBER}, {"neg", Properties::STRING},
+               {"exp", Properties::STRING}, {"int", Properties::NUMBER}, {"m", Properties::MAT4},
+               {"v2", Properties::VEC2},   {"v4", Properties::VEC4},    {"c3", Properties::STRING},
+               {"absent", Properties::NONE}};
+  for (const Case& c : cases) EXPECT_EQ(root->getType(c.name), c.type) << c.name;
+
+  EXPECT_EQ(root->getInt("int"), -42);
+  EXPECT_EQ(root->getLong("big"), 1234567890L);
+  EXPECT_FLOAT_EQ(root->getFloat("num"), 12.5f);
+  EXPECT_EQ(root->getInt("absent"), 0);
+
+  Mat4 m;
+  EXPECT_TRUE(root->getMat4("m", &m));
+  EXPECT_FLOAT_EQ(m.m[12], 10);
+  EXPECT_FLOAT_EQ(m.m[14], 30);
+  EXPECT_FALSE(root->getMat4("v3", &m));
+  EXPECT_EQ(0, std::memcmp(m.m, Mat4::IDENTITY.m, sizeof(m.m)));
+
+  Vec2 v2;
+  EXPECT_TRUE(root->getVec2("v2", &v2));
+  EXPECT_EQ(v2, Vec2(0.5f, 0.25f));
+  Vec3 v3;
+  EXPECT_TRUE(root->getVec3("v3", &v3));
+  EXPECT_EQ(v3, Vec3(1, 2, 3));
+  Vec4 v4;
+  EXPECT_TRUE(root->getVec4("v4", &v4));
+  EXPECT_FALSE(root->getVec4("v3", &v4));
+  EXPECT_EQ(v4, Vec4(0, 0, 0, 0));
+
+  Quaternion q;
+  EXPECT_TRUE(root->getQuaternionFromAxisAngle("aa", &q));
+  EXPECT_NEAR(q.z, 0.7071068f, 1e-5);
+  EXPECT_NEAR(q.w, 0.7071068f, 1e-5);
+  EXPECT_FALSE(root->getQuaternionFromAxisAngle("absent", &q));
+  EXPECT_EQ(q, Quaternion());
+
+  Vec3 c3;
+  EXPECT_TRUE(root->getColor("c3", &c3));
+  EXPECT_NEAR(c3.y, 128.0f / 255, 1e-6);
+  Vec4 c4;
+  EXPECT_TRUE(root->getColor("c4", &c4));
+  EXPECT_NEAR(c4.w, 64.0f / 255, 1e-6);
+  EXPECT_FALSE(root->getColor("c3", &c4));  // wrong length
+  // Hex digits that stop early read as the shorter number.
+  EXPECT_TRUE(root->getColor("shortHex", &c3));
+  EXPECT_NEAR(c3.z, 0x12 / 255.0f, 1e-6);
+  EXPECT_TRUE(Properties::parseVec3("1,2,3 and more", nullptr));
+
+  EXPECT_TRUE(root->getBool("yes"));
+  EXPECT_FALSE(root->getBool("YES", true));
+  EXPECT_TRUE(root->getBool("absent", true));
+}
+
+TEST_F(PropertiesTest, VariablesResolveUpTheChain) {
+  Tree root = load("properties/variables.material");
+  ASSERT_TRUE(root);
+  Properties* m1 = root->getNamespace("m1");
+  Properties* t = root->getNamespace("t");
+  ASSERT_TRUE(m1 && t);
+  EXPECT_EQ(t->getInt("level"), 7);
+  // Setting a variable that exists further up changes the topmost one.
+  EXPECT_EQ(str(m1->getString("tint")), "0,1,0");
+  EXPECT_EQ(str(root->getVariable("color")), "0,1,0");
+  EXPECT_EQ(str(t->getString("missing", "dflt")), "dflt");
+  EXPECT_EQ(str(t->getString("${inner}")), "7");
+  EXPECT_EQ(root->getType("${color}"), Properties::VEC3);
+
+  // A selected section is a copy without the variables it used to see.
+  Tree selected = load("properties/variables.material#m1");
+  ASSERT_TRUE(selected);
+  EXPECT_EQ(str(selected->getString("tint", "dflt")), "dflt");
+
+  // Long variable names are whole names, not cut at a buffer size.
+  std::string longName(300, 'v');
+  t->setVariable(longName.c_str(), "long");
+  EXPECT_TRUE(t->setString("ref", ("${" + longName + "}").c_str()));
+  EXPECT_EQ(str(t->getString("ref")), "long");
+  std::string prefix(255, 'v');
+  EXPECT_EQ(str(t->getVariable(prefix.c_str(), "none")), "none");
+}
+
+TEST_F(PropertiesTest, CursorsWalkAndStartOver) {
+  Tree root = load("properties/inheritance.material#base/t1");
+  ASSERT_TRUE(root);
+  EXPECT_EQ(str(root->getNextProperty()), "quality");
+  EXPECT_EQ(str(root->getString()), "low");
+  EXPECT_TRUE(root->setString(nullptr, "mid"));
+  EXPECT_EQ(str(root->getNextProperty()), "passes");
+  EXPECT_EQ(root->getNextProperty(), nullptr);
+  EXPECT_EQ(str(root->getString(nullptr, "dflt")), "dflt");
+  EXPECT_FALSE(root->setString(nullptr, "x"));
+  EXPECT_EQ(str(root->getNextProperty()), "quality");
+  EXPECT_EQ(str(root->getString()), "mid");
+
+  EXPECT_STREQ(root->getNextNamespace()->getId(), "p0");
+  EXPECT_EQ(root->getNextNamespace(), nullptr);
+  EXPECT_STREQ(root->getNextNamespace()->getId(), "p0");
+  root->rewind();
+  EXPECT_EQ(str(root->getNextProperty()), "quality");
+  EXPECT_FALSE(root->exists(nullptr));
+}
+
+TEST_F(PropertiesTest, DeepNestingFailsInsteadOfExhaustingTheStack) {
+  std::string text;
+  for (int i = 0; i < 5000; ++i) text += "a {\n";
+  test::TempDir dir;
+  EXPECT_EQ(load(dir.write("deep.material", text)), nullptr);
+}
+
+}  // namespace
+}  // namespace gx

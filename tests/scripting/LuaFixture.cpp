@@ -1,0 +1,107 @@
+#include "LuaFixture.h"
+
+#include "base/AutoreleasePool.h"
+#include "base/EventCustom.h"
+#include "base/Touch.h"
+#include "base/ScriptEngineManager.h"
+#include "scripting/LuaBindingSupport.h"
+#include "scripting/LuaModuleHooks.h"
+#include "scripting/LuaTypeNames.h"
+#include "scripting/ScriptFileSource.h"
+#include "scripting/ScriptHandlerMgr.h"
+#include "scripting/ToluaGuards.h"
+
+namespace gx::test {
+
+int Thing::destroyed = 0;
+
+namespace {
+
+int thingGetValue(lua_State* L) {
+  auto* self = static_cast<Thing*>(luaToUserType(L, 1, nullptr));
+  if (!self) return luaRaiseNullObject(L, LuaNullObjectText::Cobj, "lua_gx_Thing_getValue");
+  lua_pushinteger(L, self->value);
+  return 1;
+}
+
+}  // namespace
+
+int registerTestClasses(lua_State* L) {
+  tolua_open(L);
+  tolua_usertype(L, "gx.Ref");
+  tolua_usertype(L, "gx.Thing");
+  tolua_usertype(L, "gx.DerivedThing");
+  tolua_module(L, nullptr, 0);
+  tolua_beginmodule(L, nullptr);
+  tolua_module(L, "gx", 0);
+  tolua_beginmodule(L, "gx");
+  tolua_cclass(L, "Ref", "gx.Ref", "", nullptr);
+  tolua_cclass(L, "Thing", "gx.Thing", "gx.Ref", nullptr);
+  tolua_beginmodule(L, "Thing");
+  tolua_function(L, "getValue", luaGuarded<thingGetValue>);
+  tolua_endmodule(L);
+  tolua_cclass(L, "DerivedThing", "gx.DerivedThing", "gx.Thing", nullptr);
+  tolua_usertype(L, "gx.Touch");
+  tolua_usertype(L, "gx.Event");
+  tolua_usertype(L, "gx.EventCustom");
+  tolua_cclass(L, "Touch", "gx.Touch", "gx.Ref", nullptr);
+  tolua_cclass(L, "Event", "gx.Event", "gx.Ref", nullptr);
+  tolua_cclass(L, "EventCustom", "gx.EventCustom", "gx.Event", nullptr);
+  tolua_endmodule(L);
+  tolua_endmodule(L);
+  LuaTypeNames::instance().add<Ref>("Ref", "gx.Ref");
+  LuaTypeNames::instance().add<Thing>("Thing", "gx.Thing");
+  LuaTypeNames::instance().add<DerivedThing>("DerivedThing", "gx.DerivedThing");
+  LuaTypeNames::instance().add<Touch>("Touch", "gx.Touch");
+  LuaTypeNames::instance().add<EventCustom>("EventCustom", "gx.EventCustom");
+  return 1;
+}
+
+void LuaFixture::SetUp() {
+  Thing::destroyed = 0;
+  auto files = std::make_unique<DirectoryScriptFileSource>();
+  files->setSearchPaths({dir.path()});
+  setScriptFileSource(std::move(files));
+  setLuaCoreRegistrar(LuaCoreStep::CoreModule, registerTestClasses);
+  engine = LuaEngine::getInstance();
+  ASSERT_NE(engine, nullptr);
+  ScriptEngineManager::getInstance()->setScriptEngine(engine);
+}
+
+void LuaFixture::TearDown() {
+  PoolManager::destroyInstance();
+  ScriptEngineManager::destroyInstance();
+  ScriptHandlerMgr::destroyInstance();
+  clearLuaRegistrars();
+  setScriptFileSource(nullptr);
+  LuaTypeNames::instance().clear();
+}
+
+void LuaFixture::run(const std::string& code) {
+  std::string error = runError(code);
+  ASSERT_EQ(error, "") << code;
+}
+
+std::string LuaFixture::runError(const std::string& code) {
+  lua_State* l = L();
+  const int top = lua_gettop(l);
+  std::string error;
+  if (luaL_loadstring(l, code.c_str()) != 0 || lua_pcall(l, 0, 0, 0) != 0) {
+    const char* message = lua_tostring(l, -1);
+    error = message ? message : "(non-string error)";
+  }
+  lua_settop(l, top);
+  return error;
+}
+
+std::string LuaFixture::global(const char* name) {
+  lua_State* l = L();
+  lua_getglobal(l, "tostring");
+  lua_getglobal(l, name);
+  lua_call(l, 1, 1);
+  std::string value = lua_tostring(l, -1);
+  lua_pop(l, 1);
+  return value;
+}
+
+}  // namespace gx::test

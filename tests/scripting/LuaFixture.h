@@ -1,0 +1,49 @@
+#pragma once
+// A fresh Lua engine installed as the script engine, a temp folder as the script
+// file source, and a tiny "gx" module with test classes standing in for the
+// generated core bindings.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/Ref.h"
+#include "scripting/LuaEngine.h"
+#include "scripting/LuaStack.h"
+#include "support/TempDir.h"
+
+namespace gx::test {
+
+// Stands in for engine classes: counts its destructions.
+class Thing : public Ref {
+ public:
+  static int destroyed;
+  Thing() = default;
+  ~Thing() override { ++destroyed; }
+  int value = 0;
+};
+class DerivedThing : public Thing {};
+class UnregisteredThing : public Thing {};
+
+// Registers "gx.Ref", "gx.Thing" (base gx.Ref) and "gx.DerivedThing" (base
+// gx.Thing) with a method "getValue" on gx.Thing that raises the null-object error.
+int registerTestClasses(lua_State* L);
+
+class LuaFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  lua_State* L() const { return engine->getLuaStack()->luaState(); }
+  LuaStack* stack() const { return engine->getLuaStack(); }
+  // Runs Lua text; fails the test on a compile or run error.
+  void run(const std::string& code);
+  // Runs Lua text and returns its error message ("" on success).
+  std::string runError(const std::string& code);
+  // A global's value as text (tostring).
+  std::string global(const char* name);
+
+  TempDir dir;
+  LuaEngine* engine = nullptr;
+};
+
+}  // namespace gx::test

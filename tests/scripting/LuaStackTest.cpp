@@ -1,0 +1,257 @@
+// The Lua stack: start-up sequence, running text and files, protected calls.
+#include <fstream>
+#include <sstream>
+
+#include "LuaFixture.h"
+#include "scripting/ModuleLoader.h"
+#include "scripting/ScriptFileSource.h"
+#include "scripting/Toluafix.h"
+
+namespace gx::test {
+
+using LuaStackTest = LuaFixture;
+
+TEST_F(LuaStackTest, OnlyLuaJitIsLoaded) {
+  std::ifstream maps("/proc/self/maps");
+  std::stringstream text;
+  text << maps.rdbuf();
+  EXPECT_EQ(text.str().find("liblua5.1.so"), std::string::npos);
+  EXPECT_NE(text.str().find("libluajit-5.1"), std::string::npos);
+  run("assert(jit and jit.version:find('LuaJIT'))");
+}
+
+TEST_F(LuaStackTest, InitInstallsLoaderSecondAndTheGlobals) {
+  lua_State* l = L();
+  lua_getglobal(l, "package");
+  lua_getfield(l, -1, "loaders");
+  EXPECT_EQ(lua_objlen(l, -1), 5u);  // preload, loader_gx, Lua, C, all-in-one
+  lua_rawgeti(l, -1, 2);
+  EXPECT_EQ(lua_tocfunction(l, -1), &loader_gx);
+  lua_settop(l, 0);
+  run("assert(type(LuaLog) == 'function' and type(LuaLogE) == 'function')");
+  run("assert(type(release_print) == 'function' and type(ScriptHandlerMgr) == 'table')");
+  run("assert(type(gx.Thing) == 'table')");  // the core registrar ran
+}
+
+TEST_F(LuaStackTest, LogFunctionsWriteTheirLines) {
+  testing::internal::CaptureStdout();
+  run("LuaLog(true, 5) release_print(1, nil, 'x')");
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("[lua-log] boolean 5\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("[LUA-print] 1\tnil\tx\n"), std::string::npos) << out;
+
+  testing::internal::CaptureStderr();
+  run("LuaLogE('bad', 2)");
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("[lua-logE] bad 2\n"), std::string::npos);
+
+  EXPECT_NE(runError("tostring = function() return {} end release_print(1)")
+                .find("'tostring' must return a string to 'print'"),
+            std::string::npos);
+}
+
+TEST_F(LuaStackTest, PackagePathAndLoaderInsertion) {
+  run("package.path = 'base'");
+  stack()->appendPackagePath("scripts");
+  run("assert(package.path == 'base;scripts/?.lua', package.path)");
+
+  run("package.loaders = {'p', 'b', 'c', 'd'}");
+  stack()->addModuleLoader(loader_gx);
+  run("assert(#package.loaders == 5 and package.loaders[1] == 'p' and type(package.loaders[2]) == 'function')");
+  run("assert(package.loaders[3] == 'b' and package.loaders[4] == 'c' and package.loaders[5] == 'd')");
+  stack()->addModuleLoader(nullptr);
+  run("assert(#package.loaders == 5)");
+  // A replaced package table makes both a no-op instead of an unprotected error.
+  run("package = 7");
+  stack()->appendPackagePath("x");
+  stack()->addModuleLoader(loader_gx);
+  EXPECT_EQ(lua_gettop(L()), 0);
+}
+
+TEST_F(LuaStackTest, RunScriptFilePrefersCompiledThenSourceThenTheName) {
+  struct Case {
+    std::vector<std::string> files;
+    const char* request;
+    const char* ran;
+  } cases[] = {
+      {{"a/b.luac", "a/b.lua"}, "a/b.lua", "a/b.luac"},
+      {{"a/b.lua"}, "a/b.lua", "a/b.lua"},
+      {{"x.luac", "x.lua"}, "x.luac.bak", "x.luac"},
+      {{"x.lua"}, "x.luac.bak", "x.lua"},
+      {{"noext.luac", "noext.lua", "noext"}, "noext", "noext.luac"},
+      {{"noext.lua", "noext"}, "noext", "noext.lua"},
+      {{"noext"}, "noext", "noext"},
+  };
+  for (const Case& c : cases) {
+    TempDir files;
+    auto source = std::make_unique<DirectoryScriptFileSource>();
+    source->setSearchPaths({files.path()});
+    setScriptFileSource(std::move(source));
+    for (const std::string& f : c.files) files.write(f, "ran = '" + f + "'");
+    run("ran = nil");
+    stack()->runScriptFile(c.request);
+    EXPECT_EQ(global("ran"), c.ran) << c.request;
+  }
+  EXPECT_EQ(stack()->runScriptFile("missing.lua"), 0);
+  EXPECT_EQ(lua_gettop(L()), 0);
+}
+
+TEST_F(LuaStackTest, FileResultsByteOrderMarkAndCompileErrors) {
+  dir.write("seven.lua", "\xEF\xBB\xBFreturn 7");
+  EXPECT_EQ(stack()->runScriptFile("seven.lua"), 7);
+  dir.write("broken.lua", "return (");
+  EXPECT_EQ(stack()->runScriptFile("broken.lua"), 0);
+  EXPECT_EQ(lua_gettop(L()), 1);  // the compile message stays for the caller
+  stack()->clearStack();
+  dir.write("empty.lua", "");
+  EXPECT_EQ(stack()->runScriptFile("empty.lua"), 0);
+}
+
+TEST_F(LuaStackTest, CallFunctionResultRules) {
+  struct Case {
+    const char* body;
+    int result;
+  } cases[] = {
+      {"return true", 1}, {"return false", 0}, {"return 7.9", 7},  {"return -7.9", -7}, {"return '12'", 12},
+      {"return 'x'", 0},  {"return {}", 0},    {"return nil", 0},  {"error('boom')", 0}, {"return 3, 4", 3},
+  };
+  for (const Case& c : cases) {
+    luaL_loadstring(L(), c.body);
+    EXPECT_EQ(stack()->callFunction(0), c.result) << c.body;
+    EXPECT_EQ(lua_gettop(L()), 0) << c.body;
+  }
+  // A non-function below two arguments: three values popped.
+  lua_pushinteger(L(), 1);
+  lua_pushinteger(L(), 2);
+  lua_pushinteger(L(), 3);
+  lua_pushinteger(L(), 4);
+  EXPECT_EQ(stack()->callFunction(2), 0);
+  EXPECT_EQ(lua_gettop(L()), 1);
+  stack()->clearStack();
+  EXPECT_EQ(stack()->runString("return ("), 0);
+  EXPECT_EQ(lua_gettop(L()), 0);
+}
+
+TEST_F(LuaStackTest, ErrorsGoToTheTracebackHandlerWhenPresent) {
+  run("seen = nil function __G__TRACKBACK__(msg) seen = msg return msg end");
+  EXPECT_EQ(stack()->runString("error('kaboom')"), 0);
+  EXPECT_NE(global("seen").find("kaboom"), std::string::npos);
+  EXPECT_EQ(lua_gettop(L()), 0);
+  // A strict-mode globals table must not turn the handler lookup into an error.
+  run("__G__TRACKBACK__ = nil setmetatable(_G, {__index = function(_, k) error('undeclared ' .. k) end})");
+  EXPECT_EQ(stack()->runString("return 5"), 5);
+  EXPECT_EQ(stack()->callGlobalFunction("nothingHere"), 0);
+  EXPECT_EQ(lua_gettop(L()), 0);
+}
+
+TEST_F(LuaStackTest, HandlersCallDuplicateAndClear) {
+  run("function add(a, b) return a + b end");
+  lua_getglobal(L(), "add");
+  const int id = toluafix_store_function(L(), 1, 0);
+  lua_settop(L(), 0);
+  stack()->pushInteger(2);
+  stack()->pushInteger(3);
+  EXPECT_EQ(stack()->callHandler(id, 2), 5);
+  EXPECT_EQ(lua_gettop(L()), 0);
+
+  const int copy = engine->duplicateScriptHandler(id);
+  EXPECT_GT(copy, id);
+  stack()->removeHandlerRef(id);
+  stack()->pushInteger(1);
+  EXPECT_EQ(stack()->callHandler(id, 1), 0);  // cleared: nothing called, stack cleared
+  EXPECT_EQ(lua_gettop(L()), 0);
+  stack()->pushInteger(4);
+  stack()->pushInteger(4);
+  EXPECT_EQ(stack()->callHandler(copy, 2), 8);
+  EXPECT_EQ(engine->duplicateScriptHandler(id), -1);
+
+  // Results read back by a callback, in order, while on the stack.
+  run("function pair(x) return x, x * 2 end");
+  lua_getglobal(L(), "pair");
+  const int pair = toluafix_store_function(L(), 1, 0);
+  lua_settop(L(), 0);
+  std::vector<double> got;
+  stack()->pushInteger(21);
+  EXPECT_EQ(stack()->callHandlerWithCallback(pair, 1, 2,
+                                             [&](lua_State* l, int n) {
+                                               for (int i = n; i >= 1; --i) got.push_back(lua_tonumber(l, -i));
+                                             }),
+            1);
+  EXPECT_EQ(got, (std::vector<double>{21, 42}));
+  EXPECT_EQ(lua_gettop(L()), 2);  // unread results stay for the caller
+  stack()->clearStack();
+  EXPECT_EQ(stack()->callHandlerWithCallback(id, 0, 1, nullptr), 1);  // no function: nothing called
+}
+
+int callAssert(lua_State* l) {
+  LuaEngine::getInstance()->getLuaStack()->reportAssert("size > 0");
+  return 0;
+}
+
+TEST_F(LuaStackTest, AssertionsBecomeLuaErrorsOnlyInsideProtectedCalls) {
+  EXPECT_FALSE(stack()->reportAssert("outside"));
+  lua_register(L(), "engineAssert", callAssert);
+  run("seen = nil function __G__TRACKBACK__(msg) seen = msg end");
+  EXPECT_EQ(stack()->runString("engineAssert() return 1"), 0);
+  EXPECT_NE(global("seen").find("ASSERT FAILED ON LUA EXECUTE: size > 0"), std::string::npos);
+  EXPECT_EQ(stack()->callDepth(), 0);
+}
+
+TEST_F(LuaStackTest, ReloadModuleRequiresAgain) {
+  EXPECT_EQ(stack()->reloadModule(""), 1);
+  EXPECT_EQ(stack()->reloadModule(nullptr), 1);
+  dir.write("counter.lua", "loads = (loads or 0) + 1 return {}");
+  run("require 'counter'");
+  stack()->reloadModule("counter");
+  EXPECT_EQ(global("loads"), "2");
+  run("require 'counter'");
+  EXPECT_EQ(global("loads"), "2");
+}
+
+TEST_F(LuaStackTest, BytecodeOnlyFromTheReadOnlyResourceRoot) {
+  run("bc = string.dump(function() ran = 'bytecode' return 3 end)");
+  lua_getglobal(L(), "bc");
+  size_t size = 0;
+  const char* bytes = lua_tolstring(L(), -1, &size);
+  std::string bytecode(bytes, size);
+  lua_settop(L(), 0);
+
+  TempDir resources;
+  TempDir updates;
+  resources.write("game.luac", bytecode);
+  updates.write("patch.luac", bytecode);
+  updates.write("mod/b.lua", bytecode);
+  resources.write("mod/a.lua", bytecode);
+  auto files = std::make_unique<DirectoryScriptFileSource>();
+  files->setSearchPaths({updates.path(), resources.path()});
+  files->setResourceRoot(resources.path());
+  setScriptFileSource(std::move(files));
+
+  EXPECT_EQ(stack()->runScriptFile("game.lua"), 3);
+  EXPECT_EQ(stack()->runScriptFile("patch.lua"), 0);
+  const std::string message = lua_tostring(L(), -1);
+  EXPECT_NE(message.find("wrong mode"), std::string::npos) << message;
+  stack()->clearStack();
+  run("assert(require('mod.a') == 3)");
+  EXPECT_NE(runError("require('mod.b')").find("[loader_gx] error loading module mod.b"), std::string::npos);
+}
+
+TEST_F(LuaStackTest, EncipheredChunksNeedTheRuntimeKey) {
+  // Ciphertext of "return 41 + 1" made by the test's own encryptor.
+  extern std::string xxteaEncryptForTest(const std::string& plain, const std::string& key);
+  const std::string key = "test-key-0123456";
+  const std::string sign = "SIGN";
+  dir.write("secret.lua", sign + xxteaEncryptForTest("return 41 + 1", key));
+  EXPECT_EQ(stack()->runScriptFile("secret.lua"), 0);  // no key: compiled as is, fails
+  stack()->clearStack();
+  stack()->setDecryptKeyAndSign(reinterpret_cast<const unsigned char*>(key.data()), int(key.size()),
+                                reinterpret_cast<const unsigned char*>(sign.data()), int(sign.size()));
+  EXPECT_EQ(stack()->runScriptFile("secret.lua"), 42);
+  stack()->setDecryptKeyAndSign(reinterpret_cast<const unsigned char*>("wrong"), 5,
+                                reinterpret_cast<const unsigned char*>(sign.data()), int(sign.size()));
+  EXPECT_EQ(stack()->runScriptFile("secret.lua"), 0);
+  stack()->clearStack();
+  dir.write("plain.lua", "return 9");
+  EXPECT_EQ(stack()->runScriptFile("plain.lua"), 9);  // unsigned chunks load unchanged
+}
+
+}  // namespace gx::test

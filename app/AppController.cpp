@@ -5,10 +5,12 @@
 
 #include "AppDelegate.h"
 #include "base/Director.h"
+#include "base/RenderBackend.h"
 #include "platform/GLViewImpl.h"
 #include "platform/host/DeviceProfile.h"
 #include "platform/host/DirectorCaller.h"
 #include "platform/host/NativeGLView.h"
+#include "renderer/RendererBackend.h"
 
 namespace tolvik {
 
@@ -34,6 +36,8 @@ bool AppController::launch(AppDelegate& application, const LaunchOptions& option
   }
   gx::GLViewImpl* view = gx::GLViewImpl::createWithEAGLView(std::move(nativeView));
   if (!view) return false;
+  // The director draws through the renderer from its first frame.
+  gx::setRenderBackendFactory(gx::createRendererBackend);
   gx::Director::getInstance()->setOpenGLView(view);
 
   // Headless runs step a fixed sixtieth of a second per frame, so they repeat.

@@ -28,7 +28,9 @@ class DemoScene : public gx::Scene {
   void cleanup() override {}
   void visit(gx::Renderer*, const gx::Mat4&, uint32_t) override {}
   std::string getDescription() const override { return "<DemoScene | Tag = -1"; }
+  gx::GLProgramState* getGLProgramState() const override { return nullptr; }
   const Cameras& sortCameraList() override { return cameras_; }
+  gx::Camera* getDefaultCamera() const override { return nullptr; }
   void render(gx::Renderer* renderer, const gx::Mat4& eye, const gx::Mat4* projection) override;
 
  private:

@@ -9,6 +9,9 @@ BENCH := build/bench
 FUZZ := build/fuzz
 TSAN := build/tsan
 FRAMES ?= 120
+# WINDOW=1 opens a real window (needs a display); headless otherwise.
+WINDOW ?=
+RUN_FLAGS := --frames $(FRAMES) $(if $(filter 1,$(WINDOW)),--window,)
 FUZZ_SECONDS ?= 300
 
 .PHONY: deps run test tsan bench fuzz clean
@@ -22,7 +25,7 @@ configure-release:
 
 run: deps configure-release
 	cmake --build $(RELEASE) -j $(JOBS) --target tolvik
-	$(RELEASE)/app/tolvik --frames $(FRAMES)
+	$(RELEASE)/app/tolvik $(RUN_FLAGS)
 
 .PHONY: configure-testing
 configure-testing:

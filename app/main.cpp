@@ -1,76 +1,111 @@
-// Entry point of the client. For now it starts the engine's foundation (object
-// model and scheduler), ticks a fixed number of frames headless and prints a
-// one-line summary.
+// Entry point of the client: launches the application over the host layer
+// (headless by default, a window with --window), runs a number of frames, writes
+// a screenshot of the last one and prints a one-line summary.
+#include <unistd.h>
+
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
-#include "base/AutoreleasePool.h"
-#include "base/Ref.h"
-#include "base/Scheduler.h"
-#include "base/ScriptEngineManager.h"
+#include "AppController.h"
+#include "AppDelegate.h"
+#include "base/Director.h"
+#include "base/Utils.h"
 #include "base/Version.h"
+#include "platform/host/DirectorCaller.h"
 
 namespace {
 
-constexpr float kFixedStep = 1.0f / 60.0f;
 constexpr long kMaxFrames = 100000000;
+// Frames drawn after the last one at most, waiting for the screenshot's save.
+constexpr int kSaveWaitFrames = 600;
 
-// Reads "--frames N"; false on a malformed or out-of-range value.
-bool parseFrames(int argc, char** argv, long* frames) {
+struct Options {
+  long frames = 60;
+  bool window = false;
+  std::string screenshot = "tolvik-screenshot.png";
+};
+
+bool parseCount(const char* text, long* value) {
+  char* end = nullptr;
+  errno = 0;
+  const long parsed = std::strtol(text, &end, 10);
+  if (errno != 0 || end == text || *end != '\0' || parsed < 0 || parsed > kMaxFrames) return false;
+  *value = parsed;
+  return true;
+}
+
+// Reads "--frames N", "--window" and "--screenshot FILE"; false on anything else.
+bool parseOptions(int argc, char** argv, Options* options) {
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--frames") != 0) continue;
-    if (i + 1 >= argc) return false;
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(argv[i + 1], &end, 10);
-    if (errno != 0 || end == argv[i + 1] || *end != '\0' || value < 0 || value > kMaxFrames)
+    if (std::strcmp(argv[i], "--frames") == 0) {
+      if (i + 1 >= argc || !parseCount(argv[i + 1], &options->frames)) return false;
+      ++i;
+    } else if (std::strcmp(argv[i], "--window") == 0) {
+      options->window = true;
+    } else if (std::strcmp(argv[i], "--screenshot") == 0) {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') return false;
+      options->screenshot = argv[++i];
+    } else {
       return false;
-    *frames = value;
-    ++i;
+    }
   }
   return true;
 }
 
-// A throwaway object made each frame, so the pool has work; counts its deaths.
-long g_objectsReleased = 0;
-class FrameObject : public gx::Ref {
- public:
-  ~FrameObject() override { ++g_objectsReleased; }
-};
+std::string absolute(const std::string& path) {
+  if (!path.empty() && path[0] == '/') return path;
+  char cwd[PATH_MAX];
+  if (!getcwd(cwd, sizeof cwd)) return path;
+  return std::string(cwd) + "/" + path;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  long frames = 60;
-  if (!parseFrames(argc, argv, &frames)) {
-    std::fprintf(stderr, "usage: tolvik [--frames N]  (N from 0 to %ld)\n", kMaxFrames);
+  Options options;
+  if (!parseOptions(argc, argv, &options)) {
+    std::fprintf(stderr, "usage: tolvik [--frames N] [--window] [--screenshot FILE]  (N from 0 to %ld)\n",
+                 kMaxFrames);
     return 2;
   }
 
-  gx::PoolManager* pools = gx::PoolManager::getInstance();
-  auto* scheduler = new gx::Scheduler();
-  long timerFires = 0;
-  int frameTarget = 0;
-  int timerTarget = 0;
-  scheduler->schedulePerFrame(
-      [](float) {
-        (new FrameObject())->autorelease();
-      },
-      &frameTarget, 0, false);
-  scheduler->scheduleKeyForever([&timerFires](float) { ++timerFires; }, &timerTarget, 0.5f, false,
-                                "heartbeat");
+  tolvik::AppDelegate application;
+  tolvik::LaunchOptions launch;
+  launch.window = options.window;
+  if (!tolvik::AppController::launch(application, launch)) return 1;
 
-  for (long frame = 0; frame < frames; ++frame) {
-    scheduler->update(kFixedStep);
-    pools->getCurrentPool()->clear();
+  gx::DirectorCaller* caller = gx::DirectorCaller::sharedDirectorCaller();
+  long frames = options.frames > 0 ? caller->runLoop(options.frames - 1) : 0;
+
+  // The last frame is captured; the file is written on a worker and reported back
+  // on the main thread a frame or more later.
+  bool saved = false, reported = false;
+  std::string savedPath;
+  if (options.frames > 0) {
+    gx::utils::captureScreen(
+        [&](bool ok, const std::string& path) {
+          saved = ok;
+          reported = true;
+          savedPath = path;
+        },
+        absolute(options.screenshot));
+    frames += caller->runLoop(1);
+    for (int i = 0; i < kSaveWaitFrames && !reported && gx::DirectorCaller::peek(); ++i) {
+      caller->runLoop(1);
+    }
   }
 
-  scheduler->release();
-  gx::PoolManager::destroyInstance();
-  gx::ScriptEngineManager::destroyInstance();
-  std::printf("tolvik %s: %ld frames, %ld timer fires, %ld objects released by the pool\n",
-              gx::gxVersion(), frames, timerFires, g_objectsReleased);
-  return 0;
+  std::printf("tolvik %s: %ld frames (%s), screenshot %s\n", gx::gxVersion(), frames,
+              options.window ? "window" : "headless",
+              saved ? savedPath.c_str() : "not written");
+  std::fflush(stdout);
+  // Ending the director tears the view down and ends the process.
+  gx::Director* director = gx::Director::getInstance();
+  director->end();
+  director->mainLoop();
+  return saved || options.frames == 0 ? 0 : 1;
 }

@@ -61,6 +61,65 @@ void BM_BarePcall(benchmark::State& state) {
 }
 BENCHMARK(BM_BarePcall)->Unit(benchmark::kMillisecond);
 
+// Breakdown of BM_CallHandler: the Lua API calls its rules require, made directly on
+// the engine's state (argument count check, the "__G__TRACKBACK__" global as message
+// handler, the function table by handler id, the call above the arguments, the
+// result, the cleared stack). What BM_CallHandler adds on top is the wrapper itself.
+void BM_CallHandlerApiSequence(benchmark::State& state) {
+  gx::LuaEngine* engine = gx::LuaEngine::getInstance();
+  lua_State* L = engine->getLuaStack()->luaState();
+  makeHandler(L);
+  const int id = toluafix_store_function(L, -1, 0);
+  lua_settop(L, 0);
+  lua_pushstring(L, kToluafixRefIdFunctionMapping);
+  lua_rawget(L, LUA_REGISTRYINDEX);
+  const int functionsRef = luaL_ref(L, LUA_REGISTRYINDEX);
+  lua_pushliteral(L, "__G__TRACKBACK__");
+  const int nameRef = luaL_ref(L, LUA_REGISTRYINDEX);
+  for (auto _ : state) {
+    for (int i = 0; i < kCalls; ++i) {
+      lua_pushnumber(L, 0.016f);
+      const int top = lua_gettop(L);
+      lua_rawgeti(L, LUA_REGISTRYINDEX, nameRef);
+      lua_rawget(L, LUA_GLOBALSINDEX);
+      const int handler = lua_type(L, -1) == LUA_TFUNCTION ? top + 1 : 0;
+      lua_rawgeti(L, LUA_REGISTRYINDEX, functionsRef);
+      lua_rawgeti(L, -1, id);
+      if (lua_type(L, -1) == LUA_TFUNCTION) {
+        lua_replace(L, -2);
+        lua_pushvalue(L, top);
+        if (lua_pcall(L, 1, 1, handler) == 0) benchmark::DoNotOptimize(lua_tointeger(L, -1));
+      }
+      lua_settop(L, 0);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kCalls);
+  delete engine;
+  gx::PoolManager::destroyInstance();
+}
+BENCHMARK(BM_CallHandlerApiSequence)->Unit(benchmark::kMillisecond);
+
+// ... and BM_BarePcall's calls on the engine's state, which holds every binding.
+void BM_BarePcallEngineState(benchmark::State& state) {
+  gx::LuaEngine* engine = gx::LuaEngine::getInstance();
+  lua_State* L = engine->getLuaStack()->luaState();
+  makeHandler(L);
+  const int ref = luaL_ref(L, LUA_REGISTRYINDEX);
+  for (auto _ : state) {
+    for (int i = 0; i < kCalls; ++i) {
+      lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+      lua_pushnumber(L, 0.016f);
+      lua_pcall(L, 1, 1, 0);
+      benchmark::DoNotOptimize(lua_tointeger(L, -1));
+      lua_settop(L, 0);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kCalls);
+  delete engine;
+  gx::PoolManager::destroyInstance();
+}
+BENCHMARK(BM_BarePcallEngineState)->Unit(benchmark::kMillisecond);
+
 int registerObjectClass(lua_State* L) {
   tolua_open(L);
   tolua_usertype(L, "bench.Object");

@@ -82,6 +82,11 @@ class LuaStack : public Ref {
   // Pushes "__G__TRACKBACK__" below the function at `functionIndex` when it is a
   // function; returns the handler's index or 0.
   int insertTraceback(int functionIndex);
+  // Pushes the global "__G__TRACKBACK__"; returns its index when it is a function, else 0.
+  int pushTracebackCandidate();
+  // A call's result as callers get it: numbers and numeric strings truncated,
+  // booleans 1 or 0, anything else 0.
+  int resultAsInt(int index);
   // lua_pcall of the function at functionIndex with the traceback handler; pops
   // everything from the function up and returns the first result as an int.
   int protectedCall(int functionIndex, int argumentCount);

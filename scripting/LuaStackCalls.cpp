@@ -37,20 +37,19 @@ void LuaStack::pushObject(Ref* object, const char* typeName) {
     lua_pushnil(L);
     return;
   }
-  // Fast path: an object already pushed whose dynamic class is registered has one
-  // fixed Lua type, so its rooted userdata is exactly what a full push would give.
-  // The registry keeps a second reference to it under the object's address.
-  if (object->getScriptId() != 0 && LuaTypeNames::instance().luaNameOf(typeid(*object))) {
-    lua_pushlightuserdata(L, object);
-    lua_rawget(L, LUA_REGISTRYINDEX);
+  // Fast path: objects whose dynamic class is registered have one fixed Lua type,
+  // so their rooted userdata is exactly what a full push gives; the registry keeps
+  // a second reference to it under the object's push-cache key.
+  int luaId = object->getScriptId();
+  if (luaId > 0) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, toluafix_push_cache_key(luaId));
     if (lua_type(L, -1) == LUA_TUSERDATA) return;
     lua_settop(L, -2);
   }
-  int luaId = object->getScriptId();
-  if (toluafix_push_ref_object(L, static_cast<int>(object->getObjectId()), &luaId, object, typeName) == 0) {
-    lua_pushlightuserdata(L, object);
-    lua_pushvalue(L, -2);
-    lua_rawset(L, LUA_REGISTRYINDEX);
+  if (toluafix_push_ref_object(L, static_cast<int>(object->getObjectId()), &luaId, object, typeName) == 0 &&
+      luaId > 0 && LuaTypeNames::instance().luaNameOf(typeid(*object))) {
+    lua_pushvalue(L, -1);
+    lua_rawseti(L, LUA_REGISTRYINDEX, toluafix_push_cache_key(luaId));
   }
   object->setScriptId(luaId);
 }
@@ -115,15 +114,27 @@ bool LuaStack::pushHandler(int handlerId) {
 }
 
 int LuaStack::insertTraceback(int functionIndex) {
+  if (!pushTracebackCandidate()) {
+    lua_settop(state_, -2);
+    return 0;
+  }
+  lua_insert(state_, functionIndex);
+  return functionIndex;
+}
+
+int LuaStack::pushTracebackCandidate() {
   lua_State* L = state_;
   lua_rawgeti(L, LUA_REGISTRYINDEX, tracebackNameRef_);
   lua_rawget(L, LUA_GLOBALSINDEX);
-  if (lua_type(L, -1) != LUA_TFUNCTION) {
-    lua_settop(L, -2);
-    return 0;
-  }
-  lua_insert(L, functionIndex);
-  return functionIndex;
+  return lua_type(L, -1) == LUA_TFUNCTION ? lua_gettop(L) : 0;
+}
+
+int LuaStack::resultAsInt(int index) {
+  lua_State* L = state_;
+  // Numbers and strings that read as numbers; everything else converts to 0.
+  const lua_Integer number = lua_tointeger(L, index);
+  if (number != 0) return static_cast<int>(number);
+  return lua_type(L, index) == LUA_TBOOLEAN ? lua_toboolean(L, index) : 0;
 }
 
 int LuaStack::protectedCall(int functionIndex, int argumentCount) {
@@ -132,19 +143,7 @@ int LuaStack::protectedCall(int functionIndex, int argumentCount) {
   ++callDepth_;
   const int error = lua_pcall(L, argumentCount, 1, handler);
   --callDepth_;
-  if (error) {
-    lua_settop(L, handler ? -3 : -2);
-    return 0;
-  }
-  int result = 0;
-  switch (lua_type(L, -1)) {
-    case LUA_TNUMBER: result = static_cast<int>(lua_tointeger(L, -1)); break;
-    case LUA_TBOOLEAN: result = lua_toboolean(L, -1); break;
-    case LUA_TSTRING:
-      if (lua_isnumber(L, -1)) result = static_cast<int>(lua_tointeger(L, -1));
-      break;
-    default: break;
-  }
+  const int result = error ? 0 : resultAsInt(-1);
   lua_settop(L, handler ? -3 : -2);
   return result;
 }
@@ -166,11 +165,21 @@ int LuaStack::callFunction(int argumentCount) {
 
 int LuaStack::callHandler(int handlerId, int argumentCount) {
   lua_State* L = state_;
+  const int top = lua_gettop(L);
   int result = 0;
-  if (pushHandler(handlerId)) {
-    const int top = lua_gettop(L);
-    if (argumentCount > 0) lua_insert(L, top - argumentCount);
-    if (argumentCount >= 0 && top > argumentCount) result = protectedCall(top - argumentCount, argumentCount);
+  // The whole stack is cleared afterwards, so rather than shifting the arguments
+  // down, the call is built above them: the message handler slot (a non-function
+  // stays unused), the function table, the function, then copies of the arguments.
+  if (argumentCount >= 0 && argumentCount <= top) {
+    const int handler = pushTracebackCandidate();
+    lua_rawgeti(L, LUA_REGISTRYINDEX, functionTableRef_);
+    lua_rawgeti(L, -1, handlerId);
+    if (lua_type(L, -1) == LUA_TFUNCTION) {
+      for (int i = top - argumentCount + 1; i <= top; ++i) lua_pushvalue(L, i);
+      ++callDepth_;
+      if (lua_pcall(L, argumentCount, 1, handler) == 0) result = resultAsInt(-1);
+      --callDepth_;
+    }
   }
   lua_settop(L, 0);
   return result;

@@ -132,10 +132,11 @@ int toluafix_remove_ref_object(lua_State* L, int luaId) {
   lua_pushnil(L);
   lua_rawset(L, -3);
   lua_pop(L, 1);
-  // The Lua stack's push cache holds the userdata under the address as well.
-  lua_pushlightuserdata(L, address);
-  lua_pushnil(L);
-  lua_rawset(L, LUA_REGISTRYINDEX);
+  // The Lua stack's push cache holds the userdata as well.
+  if (luaId > 0) {
+    lua_pushnil(L);
+    lua_rawseti(L, LUA_REGISTRYINDEX, toluafix_push_cache_key(luaId));
+  }
 
   if (!lua_istable(L, box)) {
     lua_settop(L, top);

@@ -29,6 +29,10 @@ int toluafix_push_ref_object(lua_State* L, int objectId, int* luaIdSlot, gx::Ref
 // null for a null object.
 const char* toluafix_lua_type_of(gx::Ref* object, const char* fallbackTypeName);
 
+// Registry key under which the Lua stack caches the userdata of a pushed object with
+// a positive Lua id: its negation, a key luaL_ref never hands out.
+inline int toluafix_push_cache_key(int luaId) { return -luaId; }
+
 // Drops the mappings of an object being destroyed; its userdata then reads as null.
 // 0 done, -1 no id or inconsistent tables (logged), -2 never pushed here,
 // -3 the userdata was already collected.

@@ -20,6 +20,8 @@ PACKAGES=(
   libopenal-dev libsndfile1-dev
   # window, GL through Mesa
   libsdl2-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0
+  # a virtual X display for the window tests
+  xvfb
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
 )

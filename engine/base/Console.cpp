@@ -16,7 +16,9 @@
 #include <cstring>
 #include <sstream>
 
+#include "base/Director.h"
 #include "base/Log.h"
+#include "base/Scheduler.h"
 
 namespace gx {
 
@@ -68,7 +70,36 @@ bool sameToken(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-Console::Console() { addBuiltInCommands(); }
+class Console::ClientTable {
+ public:
+  void add(int fd) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    live_[fd] = ++nextSerial_;
+  }
+  uint64_t serialOf(int fd) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = live_.find(fd);
+    return it == live_.end() ? 0 : it->second;
+  }
+  // Closes under the lock, so no queued reply can be writing to it meanwhile.
+  void close(int fd) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    live_.erase(fd);
+    ::close(fd);
+  }
+  void withClient(int fd, uint64_t serial, const std::function<void(int)>& work) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = live_.find(fd);
+    if (serial != 0 && it != live_.end() && it->second == serial) work(fd);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<int, uint64_t> live_;
+  uint64_t nextSerial_ = 0;
+};
+
+Console::Console() : clientTable_(std::make_shared<ClientTable>()) { addBuiltInCommands(); }
 
 Console::~Console() { stop(); }
 
@@ -285,7 +316,7 @@ void Console::serverLoop() {
     flushDebugStrings();
   }
 
-  for (int fd : clientSockets_) close(fd);
+  for (int fd : clientSockets_) clientTable_->close(fd);
   clientSockets_.clear();
   authorisedClients_.clear();
   close(listenfd);
@@ -300,6 +331,7 @@ void Console::acceptClient() {
                          SOCK_CLOEXEC);
   if (fd < 0) return;
   clientSockets_.push_back(fd);
+  clientTable_->add(fd);
   sendPrompt(fd);
   timeval timeout{kSocketTimeoutSeconds, 0};
   setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
@@ -311,7 +343,7 @@ void Console::dropClient(int fd) {
     if (*it == fd) {
       clientSockets_.erase(it);
       authorisedClients_.erase(fd);
-      close(fd);
+      clientTable_->close(fd);
       return;
     }
   }
@@ -368,7 +400,7 @@ bool Console::parseCommand(int fd) {
     char c = 0;
     const ssize_t got = recv(fd, &c, 1, 0);
     if (got == 1 && c == ' ') {
-      // The file transfer arrives with the file services.
+      commandUpload(fd);
     } else {
       sendWithZero(fd, "upload: invalid args! Type 'help' for options\n");
     }
@@ -407,8 +439,19 @@ bool Console::parseCommand(int fd) {
   } else {
     sendWithZero(fd, "Unknown command. Type 'help' for options\n");
   }
-  sendPrompt(fd);
+  // A client that asked to leave gets nothing more.
+  if (!closingClients_.count(fd)) sendPrompt(fd);
   return true;
+}
+
+void Console::replyOnEngineThread(int fd, std::function<void(int)> reply) {
+  Director* director = Director::peekInstance();
+  Scheduler* scheduler = director ? director->getScheduler() : nullptr;
+  if (!scheduler) return;
+  const uint64_t serial = clientTable_->serialOf(fd);
+  std::shared_ptr<ClientTable> table = clientTable_;
+  scheduler->performFunctionInEngineThread(
+      [table, fd, serial, reply] { table->withClient(fd, serial, reply); });
 }
 
 // ---- wire helpers --------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -72,6 +73,14 @@ class Console : public Ref {
 
   // Most queued log lines kept while no client takes them; older lines go first.
   static constexpr size_t kMaxDebugStrings = 4096;
+  // Uploads land in this folder under the writable path, at most this many bytes.
+  static constexpr const char* kUploadFolder = "upload/";
+  static constexpr size_t kMaxUploadBytes = 16 * 1024 * 1024;
+
+  // The clients by descriptor, each with the serial it was accepted under, so
+  // replies queued for later reach the client that asked and never a newer one
+  // that got the same descriptor number.
+  class ClientTable;
 
  private:
   void serverLoop();
@@ -93,9 +102,18 @@ class Console : public Ref {
   void commandSceneGraph(int fd, const std::string& args);
   void commandDirector(int fd, const std::string& args);
   void commandVersion(int fd, const std::string& args);
+  void commandFileUtils(int fd, const std::string& args);
+  void commandResolution(int fd, const std::string& args);
+  void commandTextures(int fd, const std::string& args);
+  void commandTouch(int fd, const std::string& args);
+  void commandUpload(int fd);
+  // Queues a reply for the engine thread; it runs only if the client is still
+  // the one connected on that descriptor.
+  void replyOnEngineThread(int fd, std::function<void(int fd)> reply);
 
   std::atomic<int> listenSocket_{-1};
   std::vector<int> clientSockets_;    // server thread only
+  std::shared_ptr<ClientTable> clientTable_;
   std::set<int> authorisedClients_;   // server thread only
   std::set<int> closingClients_;      // asked to leave by "exit"; closed after the line
   std::thread serverThread_;
@@ -110,6 +128,7 @@ class Console : public Ref {
   std::deque<std::string> debugStrings_;
 
   intptr_t touchId_ = 0;
+  std::string uploadFolder_;  // fetched on the first upload
   std::mutex bindAddressMutex_;
   std::string bindAddress_;
 };

@@ -52,22 +52,24 @@ void Console::addBuiltInCommands() {
   add("debugmsg", "Whether or not to forward the debug messages on the console. Args: [on | off]",
       std::bind(&Console::commandDebugMsg, this, _1, _2));
   add("exit", "Close connection to the console", std::bind(&Console::commandExit, this, _1, _2));
-  // "fileutils", "resolution", "texture", "touch" and "upload" get their bodies
-  // with the file services, the GL view and the texture cache.
-  add("fileutils", "Flush or print the FileUtils info. Args: [flush | ] ", nullptr);
+  add("fileutils", "Flush or print the FileUtils info. Args: [flush | ] ",
+      std::bind(&Console::commandFileUtils, this, _1, _2));
   add("fps", "Turn on / off the FPS. Args: [on | off] ", std::bind(&Console::commandFps, this, _1, _2));
   add("help", "Print this message", std::bind(&Console::commandHelp, this, _1, _2));
   add("projection", "Change or print the current projection. Args: [2d | 3d]",
       std::bind(&Console::commandProjection, this, _1, _2));
   add("resolution",
-      "Change or print the window resolution. Args: [width height resolution_policy | ]", nullptr);
+      "Change or print the window resolution. Args: [width height resolution_policy | ]",
+      std::bind(&Console::commandResolution, this, _1, _2));
   add("scenegraph", "Print the scene graph", std::bind(&Console::commandSceneGraph, this, _1, _2));
-  add("texture", "Flush or print the TextureCache info. Args: [flush | ] ", nullptr);
+  add("texture", "Flush or print the TextureCache info. Args: [flush | ] ",
+      std::bind(&Console::commandTextures, this, _1, _2));
   add("director", "director commands, type -h or [director help] to list supported directives",
       std::bind(&Console::commandDirector, this, _1, _2));
   add("touch",
       "simulate touch event via console, type -h or [touch help] to list supported directives",
-      nullptr);
+      std::bind(&Console::commandTouch, this, _1, _2));
+  // The transfer itself is started by the line reader, which sees "upload " first.
   add("upload", "upload file. Args: [filename base64_encoded_data]", nullptr);
   add("version", "print version string ", std::bind(&Console::commandVersion, this, _1, _2));
 }
@@ -79,7 +81,7 @@ void Console::commandAllocator(int fd, const std::string&) {
 }
 
 void Console::commandConfig(int fd, const std::string&) {
-  runOnEngineThread([fd] {
+  replyOnEngineThread(fd, [](int fd) {
     sendFormatted(fd, "%s", Configuration::getInstance()->getInfo().c_str());
     sendPrompt(fd);
   });
@@ -150,7 +152,7 @@ void Console::commandProjection(int fd, const std::string& args) {
 }
 
 void Console::commandSceneGraph(int fd, const std::string&) {
-  runOnEngineThread([fd] {
+  replyOnEngineThread(fd, [](int fd) {
     sendBytes(fd, "\n", 1);
     int total = 0;
     Director* director = Director::peekInstance();

@@ -156,6 +156,9 @@ class Director : public Ref, public EventHost {
   void setDepthTest(bool on);
   void setProjection(Projection projection);
   Projection getProjection() const { return projection_.load(); }
+  // The view's design resolution changed: the window size follows it, the
+  // statistics labels are rebuilt and the projection is applied again.
+  void onDesignResolutionChanged(const Size& designSize);
 
   // ---- matrix stacks ----
   void initMatrixStack();

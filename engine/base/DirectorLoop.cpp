@@ -223,14 +223,14 @@ void Director::reset() {
                           EngineHook::DestroyProgramCache, EngineHook::DestroyProgramStateCache}) {
     runEngineHook(hook);
   }
-  // The task pool goes first: it lets a running file job finish before the file
-  // utilities that job is using are deleted.
-  AsyncTaskPool::destroyInstance();
-  FileUtils::destroyInstance();
   runEngineHook(EngineHook::DestroyUserDefault);
   backend_->invalidateStateCache();
   backend_->finalizeRenderState();
   destroyTextureCache();
+  // The file utilities go last: the texture loader and running file jobs read
+  // through them, so both are stopped first.
+  AsyncTaskPool::destroyInstance();
+  FileUtils::destroyInstance();
 }
 
 void Director::purgeDirector(Director* director) {

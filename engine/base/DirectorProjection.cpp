@@ -53,6 +53,12 @@ void Director::forgetOpenGLView(GLView* view) {
   if (s_rememberedView == view) s_rememberedView = nullptr;
 }
 
+void Director::onDesignResolutionChanged(const Size& designSize) {
+  winSizeInPoints_ = designSize;
+  isStatusLabelUpdated_ = true;
+  setProjection(projection_.load());
+}
+
 Size Director::getWinSizeInPixels() const {
   return Size(winSizeInPoints_.width * contentScaleFactor_,
               winSizeInPoints_.height * contentScaleFactor_);

@@ -54,6 +54,13 @@ class RenderBackend {
   virtual void destroyTextureCache(TextureCache* cache) {}
   virtual void removeUnusedTextures(TextureCache* cache) {}
   virtual std::string getCachedTextureInfo(TextureCache* cache) { return std::string(); }
+  // Releases every texture the cache holds (the console's "texture flush").
+  virtual void removeAllTextures(TextureCache* cache) {}
+
+  // Runs a drawing callback in one more render pass after the frame's, as a custom
+  // command at the given global z order (the screen capture). Without a renderer
+  // the callback runs at once.
+  virtual void renderCustomCommand(float globalZOrder, std::function<void()> draw) { draw(); }
 
  protected:
   float clearColor_[4] = {0, 0, 0, 0};

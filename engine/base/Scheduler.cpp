@@ -8,7 +8,9 @@
 namespace gx {
 
 namespace {
-constexpr size_t kTimersPerTargetReserve = 10;
+// How many targets ahead the timer walk starts loading their timers: each timer is
+// its own heap object, and fetching them one at a time would stall on every one.
+constexpr size_t kTimerPrefetchDistance = 16;
 constexpr size_t kScriptEntriesReserve = 20;
 constexpr size_t kFunctionsReserve = 30;
 }  // namespace
@@ -42,7 +44,7 @@ Scheduler::Scheduler() {
 
 Scheduler::~Scheduler() {
   unscheduleAll();
-  for (UpdateEntry* entry : updateDeleteVector_) delete entry;
+  for (UpdateEntry* entry : updateDeleteVector_) updateEntryPool_.destroy(entry);
 }
 
 void Scheduler::schedulePerFrame(SchedulerFunc callback, void* target, int priority,
@@ -53,7 +55,7 @@ void Scheduler::schedulePerFrame(SchedulerFunc callback, void* target, int prior
     unscheduleUpdate(target);
   }
 
-  auto* entry = new UpdateEntry();
+  UpdateEntry* entry = updateEntryPool_.create();
   entry->callback = std::move(callback);
   entry->target = target;
   entry->priority = priority;
@@ -81,7 +83,7 @@ void Scheduler::unscheduleUpdate(void* target) {
     entry->markedForDeletion = true;
     updateDeleteVector_.push_back(entry);
   } else {
-    delete entry;
+    updateEntryPool_.destroy(entry);
   }
 }
 
@@ -89,21 +91,20 @@ void Scheduler::unscheduleUpdate(void* target) {
 
 Scheduler::TimerHashElement* Scheduler::findTimerElement(void* target) const {
   auto found = hashForTimers_.find(target);
-  return found == hashForTimers_.end() ? nullptr : const_cast<TimerHashElement*>(&found->second);
+  return found == hashForTimers_.end() ? nullptr : found->second;
 }
 
 Scheduler::TimerHashElement* Scheduler::findOrAddTimerElement(void* target, bool paused) {
-  auto inserted = hashForTimers_.try_emplace(target);
-  TimerHashElement* element = &inserted.first->second;
+  auto inserted = hashForTimers_.try_emplace(target, nullptr);
   if (inserted.second) {
+    TimerHashElement* element = timerElementPool_.create();
     element->target = target;
     element->paused = paused;
-    element->timers.reserve(kTimersPerTargetReserve);
-    element->prev = timersTail_;
-    if (timersTail_) timersTail_->next = element; else timersHead_ = element;
-    timersTail_ = element;
+    element->order = timerOrder_.size();
+    timerOrder_.push_back(element);
+    inserted.first->second = element;
   }
-  return element;
+  return inserted.first->second;
 }
 
 void Scheduler::addTimer(TimerHashElement* element, Timer* timer) {
@@ -122,16 +123,14 @@ void Scheduler::protectCurrentTimer(TimerHashElement* element, Timer* timer) {
 void Scheduler::removeTimerAt(TimerHashElement* element, size_t index) {
   Timer* timer = element->timers[index];
   protectCurrentTimer(element, timer);
-  element->timers.erase(element->timers.begin() + static_cast<std::ptrdiff_t>(index));
+  element->timers.erase(index);
   timer->release();
   if (static_cast<int>(index) <= element->timerIndex) --element->timerIndex;
   dropEmptyTimerElement(element);
 }
 
 void Scheduler::removeAllTimers(TimerHashElement* element) {
-  std::vector<Timer*> timers;
-  timers.swap(element->timers);
-  for (Timer* timer : timers) {
+  for (Timer* timer : element->timers.takeAll()) {
     protectCurrentTimer(element, timer);
     timer->release();
   }
@@ -145,11 +144,25 @@ void Scheduler::dropEmptyTimerElement(TimerHashElement* element) {
 }
 
 void Scheduler::eraseTimerElement(TimerHashElement* element) {
-  if (element->prev) element->prev->next = element->next; else timersHead_ = element->next;
-  if (element->next) element->next->prev = element->prev; else timersTail_ = element->prev;
-  for (Timer* timer : element->timers) timer->release();
-  void* target = element->target;  // the key lives inside the node being erased
-  hashForTimers_.erase(target);
+  timerOrder_[element->order] = nullptr;
+  ++timerOrderHoles_;
+  hashForTimers_.erase(element->target);
+  std::vector<Timer*> timers = element->timers.takeAll();
+  timerElementPool_.destroy(element);
+  for (Timer* timer : timers) timer->release();
+  if (timerOrderHoles_ * 2 > timerOrder_.size()) compactTimerOrder();
+}
+
+void Scheduler::compactTimerOrder() {
+  if (timerWalks_ > 0 || timerOrderHoles_ == 0) return;
+  size_t kept = 0;
+  for (TimerHashElement* element : timerOrder_) {
+    if (!element) continue;
+    element->order = kept;
+    timerOrder_[kept++] = element;
+  }
+  timerOrder_.resize(kept);
+  timerOrderHoles_ = 0;
 }
 
 void Scheduler::schedule(SchedulerFunc callback, void* target, float interval, uint32_t repeat,
@@ -240,11 +253,12 @@ void Scheduler::unscheduleAllForTarget(void* target) {
 }
 
 void Scheduler::unscheduleAllWithMinPriority(int minPriority) {
-  for (TimerHashElement* element = timersHead_; element;) {
-    TimerHashElement* next = element->next;
-    removeAllTimers(element);
-    element = next;
+  ++timerWalks_;
+  for (size_t i = 0; i < timerOrder_.size(); ++i) {
+    if (TimerHashElement* element = timerOrder_[i]) removeAllTimers(element);
   }
+  --timerWalks_;
+  compactTimerOrder();
 
   auto unscheduleFrom = [this](const UpdateList& list, int minimum) {
     for (UpdateEntry* entry = list.head; entry;) {
@@ -318,7 +332,7 @@ void Scheduler::update(float dt) {
 
   for (UpdateEntry* entry : updateDeleteVector_) {
     entry->callback = nullptr;
-    delete entry;
+    updateEntryPool_.destroy(entry);
   }
   updateDeleteVector_.clear();
   updateHashLocked_ = false;
@@ -336,29 +350,54 @@ void Scheduler::runUpdateList(const UpdateList& list, float dt) {
   }
 }
 
-void Scheduler::runTimers(float dt) {
-  for (TimerHashElement* element = timersHead_; element;) {
-    currentTarget_ = element;
-    currentTargetSalvaged_ = false;
-    if (!element->paused) {
-      for (element->timerIndex = 0;
-           element->timerIndex < static_cast<int>(element->timers.size());
-           ++element->timerIndex) {
-        Timer* timer = element->timers[static_cast<size_t>(element->timerIndex)];
-        element->currentTimer = timer;
-        timer->update(dt);
-        element->currentTimer = nullptr;
-        if (element->currentTimerRetained) {
-          element->currentTimerRetained = false;
-          timer->release();
-        }
-      }
-    }
-    // Read after the walk: callbacks may have removed the following element.
-    TimerHashElement* next = element->next;
-    if (currentTargetSalvaged_ && element->timers.empty()) eraseTimerElement(element);
-    element = next;
+inline void Scheduler::prefetchAhead(size_t order) const {
+  // Two stages: the element two distances ahead, then the first timer of the
+  // element one distance ahead, whose own line has arrived by then.
+  const size_t count = timerOrder_.size();
+  if (order + 2 * kTimerPrefetchDistance < count) {
+    __builtin_prefetch(timerOrder_[order + 2 * kTimerPrefetchDistance]);
   }
+  if (order + kTimerPrefetchDistance < count) {
+    const TimerHashElement* element = timerOrder_[order + kTimerPrefetchDistance];
+    if (element && !element->timers.empty()) element->timers[0]->prefetchState();
+  }
+}
+
+void Scheduler::runTimers(float dt) {
+  ++timerWalks_;
+  // By index and re-reading the size: callbacks may append elements (walked in this
+  // update too) or erase them (leaving nulls).
+  for (size_t i = 0; i < timerOrder_.size(); ++i) {
+    prefetchAhead(i);
+    TimerHashElement* element = timerOrder_[i];
+    if (!element || element->paused) continue;
+    // Timers that only gain time run no code, so nothing can observe the walk's
+    // bookkeeping for them; it starts at the first timer that may fire.
+    const size_t count = element->timers.size();
+    size_t first = 0;
+    while (first < count && element->timers[first]->advanceIfNotDue(dt)) ++first;
+    if (first < count) runElementTimers(element, first, dt);
+  }
+  --timerWalks_;
+  compactTimerOrder();
+}
+
+void Scheduler::runElementTimers(TimerHashElement* element, size_t first, float dt) {
+  currentTarget_ = element;
+  currentTargetSalvaged_ = false;
+  for (element->timerIndex = static_cast<int>(first);
+       element->timerIndex < static_cast<int>(element->timers.size()); ++element->timerIndex) {
+    Timer* timer = element->timers[static_cast<size_t>(element->timerIndex)];
+    element->currentTimer = timer;
+    timer->update(dt);
+    element->currentTimer = nullptr;
+    if (element->currentTimerRetained) {
+      element->currentTimerRetained = false;
+      timer->release();
+    }
+  }
+  currentTarget_ = nullptr;
+  if (currentTargetSalvaged_ && element->timers.empty()) eraseTimerElement(element);
 }
 
 void Scheduler::runScriptEntries(float dt) {

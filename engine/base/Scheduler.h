@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "base/SlotPool.h"
 #include "base/Timer.h"
+#include "base/TimerArray.h"
 
 namespace gx {
 
@@ -76,14 +78,15 @@ class Scheduler : public Ref {
   void removeAllFunctionsToBePerformedInEngineThread();
 
  private:
+  // Fields the walk reads come first: an entry fills one cache line.
   struct UpdateEntry {
-    UpdateEntry* prev = nullptr;
     UpdateEntry* next = nullptr;
-    SchedulerFunc callback;
-    void* target = nullptr;
-    int priority = 0;
     bool paused = false;
     bool markedForDeletion = false;
+    int priority = 0;
+    SchedulerFunc callback;
+    UpdateEntry* prev = nullptr;
+    void* target = nullptr;
   };
 
   // Intrusive doubly linked list. An unlinked entry keeps its next pointer, so a
@@ -101,14 +104,13 @@ class Scheduler : public Ref {
   };
 
   struct TimerHashElement {
-    std::vector<Timer*> timers;  // retained
-    void* target = nullptr;
-    int timerIndex = 0;
-    Timer* currentTimer = nullptr;
-    bool currentTimerRetained = false;  // the walk owes the current timer one release
     bool paused = false;
-    TimerHashElement* prev = nullptr;  // insertion order
-    TimerHashElement* next = nullptr;
+    bool currentTimerRetained = false;  // the walk owes the current timer one release
+    int timerIndex = 0;
+    TimerArray timers;  // retained
+    void* target = nullptr;
+    Timer* currentTimer = nullptr;
+    size_t order = 0;  // position in timerOrder_
   };
 
   TimerHashElement* findTimerElement(void* target) const;
@@ -120,9 +122,15 @@ class Scheduler : public Ref {
   void dropEmptyTimerElement(TimerHashElement* element);
   void eraseTimerElement(TimerHashElement* element);
   void protectCurrentTimer(TimerHashElement* element, Timer* timer);
+  // Closes the holes erased elements left in timerOrder_, unless a walk is on.
+  void compactTimerOrder();
 
   void runUpdateList(const UpdateList& list, float dt);
   void runTimers(float dt);
+  // Updates the element's timers from `first` on, with the bookkeeping that lets
+  // callbacks remove timers and targets safely.
+  void runElementTimers(TimerHashElement* element, size_t first, float dt);
+  void prefetchAhead(size_t order) const;
   void runScriptEntries(float dt);
   void runQueuedFunctions();
 
@@ -133,9 +141,15 @@ class Scheduler : public Ref {
   std::unordered_map<void*, UpdateHashElement> hashForUpdates_;
   std::vector<UpdateEntry*> updateDeleteVector_;
 
-  std::unordered_map<void*, TimerHashElement> hashForTimers_;
-  TimerHashElement* timersHead_ = nullptr;
-  TimerHashElement* timersTail_ = nullptr;
+  SlotPool<UpdateEntry> updateEntryPool_;
+
+  std::unordered_map<void*, TimerHashElement*> hashForTimers_;
+  // Elements in the order their targets were first scheduled; erased ones leave a
+  // null until the next compaction, so walks by index stay valid.
+  std::vector<TimerHashElement*> timerOrder_;
+  size_t timerOrderHoles_ = 0;
+  int timerWalks_ = 0;  // walks over timerOrder_ in progress
+  SlotPool<TimerHashElement> timerElementPool_;
   TimerHashElement* currentTarget_ = nullptr;
   bool currentTargetSalvaged_ = false;
   bool updateHashLocked_ = false;

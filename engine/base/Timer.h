@@ -35,6 +35,21 @@ class Timer : public Ref {
     }
     updateFromStart(dt);
   }
+  // The part of update() that only adds time: true when it did that (nothing was
+  // due), false with the timer untouched when update() has more to do.
+  bool advanceIfNotDue(float dt) {
+    if (elapsed_ == -1 || useDelay_ || !(interval_ > 0)) return false;
+    const float elapsed = elapsed_ + dt;
+    if (elapsed >= interval_) return false;
+    elapsed_ = elapsed;
+    return true;
+  }
+
+  // Starts loading the fields update() reads, for walks that know the next timers.
+  void prefetchState() const {
+    __builtin_prefetch(&elapsed_);
+    __builtin_prefetch(&interval_);
+  }
 
   bool isExhausted() const { return !runForever_ && timesExecuted_ > repeat_; }
   bool isAborted() const { return aborted_; }

@@ -64,6 +64,12 @@ void FileUtils::removeAllFullPathCache() {
   clearCacheLocked();
 }
 
+std::vector<std::pair<std::string, std::string>> FileUtils::getFullPathCacheEntries() const {
+  std::lock_guard<std::mutex> guard(_lock);
+  return std::vector<std::pair<std::string, std::string>>(_fullPathCache.begin(),
+                                                          _fullPathCache.end());
+}
+
 void FileUtils::removeFullPathCache(const std::string& filename) {
   std::lock_guard<std::mutex> guard(_lock);
   _fullPathCache.erase(filename);

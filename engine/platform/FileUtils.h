@@ -15,6 +15,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/Data.h"
@@ -164,6 +165,8 @@ class FileUtils {
 
   virtual void removeAllFullPathCache();
   virtual void removeFullPathCache(const std::string& filename);
+  // A copy of the full-path cache (file name, full path), taken under its lock.
+  std::vector<std::pair<std::string, std::string>> getFullPathCacheEntries() const;
   // The seed of the scrambled-name key (the bundle identifier).
   virtual std::string getResExInfo() const;
 

@@ -4,6 +4,7 @@
 
 #include "renderer/GLApi.h"
 #include "renderer/RenderState.h"
+#include "renderer/Texture2D.h"
 
 namespace gx::GL {
 
@@ -88,9 +89,10 @@ void bindTextureN(GLuint textureUnit, GLuint textureId, GLenum textureType) {
   gl::api().bindTexture(textureType, textureId);
 }
 
-void bindTextureWithAlpha(GLuint textureId, GLuint alphaTextureId) {
-  bindTexture2DN(0, textureId);
-  if (alphaTextureId != 0) bindTexture2DN(1, alphaTextureId);
+void bindTextureWithAlpha(Texture2D* texture) {
+  if (!texture) return;
+  bindTexture2DN(0, texture->getName());
+  if (const GLuint alpha = texture->getAlphaTextureName()) bindTexture2DN(1, alpha);
 }
 
 void deleteTexture(GLuint textureId) {

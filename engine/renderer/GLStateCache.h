@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+namespace gx {
+class Texture2D;
+}
+
 namespace gx::GL {
 
 // Marks an empty cache entry: the next request always reaches GL.
@@ -37,8 +41,8 @@ void bindTexture2D(GLuint textureId);
 void bindTexture2DN(GLuint textureUnit, GLuint textureId);
 // The cache does not tell targets apart (GL_TEXTURE_2D, GL_TEXTURE_CUBE_MAP).
 void bindTextureN(GLuint textureUnit, GLuint textureId, GLenum textureType);
-// A colour texture on unit 0 and, when non-zero, its separate alpha texture on unit 1.
-void bindTextureWithAlpha(GLuint textureId, GLuint alphaTextureId);
+// The texture on unit 0 and, when it has one, its separate alpha texture on unit 1.
+void bindTextureWithAlpha(Texture2D* texture);
 void deleteTexture(GLuint textureId);
 
 void enableVertexAttribs(uint32_t flags);

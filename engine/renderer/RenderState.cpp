@@ -6,6 +6,7 @@
 #include "base/Color.h"
 #include "renderer/GLApi.h"
 #include "renderer/GLStateCache.h"
+#include "renderer/Texture2D.h"
 
 namespace gx {
 
@@ -19,6 +20,14 @@ RenderState::RenderState() { state_ = new (std::nothrow) StateBlock(); }
 
 RenderState::~RenderState() {
   if (state_) state_->release();
+  if (texture_) texture_->release();
+}
+
+void RenderState::setTexture(Texture2D* texture) {
+  if (texture == texture_) return;
+  if (texture) texture->retain();
+  if (texture_) texture_->release();
+  texture_ = texture;
 }
 
 void RenderState::initialize() {
@@ -48,6 +57,7 @@ RenderState* RenderState::getTopmost(RenderState* below) {
 }
 
 void RenderState::bind(Pass*) {
+  if (texture_) GL::bindTextureWithAlpha(texture_);
   std::vector<RenderState*> chain;
   int64_t overrideBits = 0;
   for (RenderState* rs = this; rs; rs = rs->parent_) {
@@ -64,6 +74,8 @@ void RenderState::cloneInto(RenderState* renderState) const {
   if (!renderState) return;
   if (state_ && renderState->state_) state_->cloneInto(renderState->state_);
   renderState->name_ = name_;
+  // The target's previous texture is released, not leaked.
+  renderState->setTexture(texture_);
   renderState->parent_ = parent_;
 }
 

@@ -14,6 +14,7 @@ namespace gx {
 
 struct BlendFunc;
 class Pass;
+class Texture2D;
 
 class RenderState : public Ref {
  public:
@@ -25,6 +26,10 @@ class RenderState : public Ref {
   static void finalize();
 
   std::string getName() const { return name_; }
+
+  // Bound to unit 0, with its alpha texture on unit 1, when the state is bound.
+  void setTexture(Texture2D* texture);
+  Texture2D* getTexture() const { return texture_; }
 
   void setParent(RenderState* parent) { parent_ = parent; }
   RenderState* getParent() const { return parent_; }
@@ -49,6 +54,7 @@ class RenderState : public Ref {
   StateBlock* state_ = nullptr;
   RenderState* parent_ = nullptr;
   std::string name_;
+  Texture2D* texture_ = nullptr;  // retained
 };
 
 class RenderState::StateBlock : public Ref {

@@ -168,7 +168,7 @@ void TextureAtlas::drawQuads() { drawNumberOfQuads(totalQuads_, 0); }
 
 void TextureAtlas::drawNumberOfQuads(ssize_t numberOfQuads, ssize_t start) {
   if (numberOfQuads <= 0 || !quads_) return;
-  GL::bindTextureWithAlpha(resources::name(texture_), resources::alphaName(texture_));
+  GL::bindTextureWithAlpha(texture_);
   gl::Api& api = gl::api();
   api.bindBuffer(GL_ARRAY_BUFFER, buffersVBO_[0]);
   if (dirty_) {

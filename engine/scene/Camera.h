@@ -4,6 +4,7 @@
 
 #include "base/Vec2.h"
 #include "base/Vec3.h"
+#include "renderer/FrameBuffer.h"
 #include "scene/Node.h"
 
 namespace gx {
@@ -26,11 +27,18 @@ class Camera : public Node {
   static Camera* getVisitingCamera() { return visitingCamera_; }
   static void setVisitingCamera(Camera* camera) { visitingCamera_ = camera; }
 
+  // The process-wide viewport cameras apply when they draw; the GL view sets it.
+  static void storeDefaultViewport(const experimental::Viewport& viewport) {
+    defaultViewport_ = viewport;
+  }
+  static const experimental::Viewport& getDefaultViewport() { return defaultViewport_; }
+
  protected:
   Camera() = default;
 
  private:
   static inline Camera* visitingCamera_ = nullptr;
+  static inline experimental::Viewport defaultViewport_;
 };
 
 }  // namespace gx

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,34 @@ class Node : public Ref {
   // its own uses its material's target node's.
   virtual GLProgramState* getGLProgramState() const = 0;
 
+  // Names, for searches by name. The base forms compare names exactly; the scene
+  // graph's node adds its pattern syntax.
+  virtual std::string getName() const { return std::string(); }
+  virtual Node* getChildByName(const std::string& name) const {
+    for (Node* child : getChildren()) {
+      if (child->getName() == name) return child;
+    }
+    return nullptr;
+  }
+  // Calls the callback with each node below this one whose name matches, depth
+  // first; a callback result of true stops the walk.
+  virtual void enumerateChildren(const std::string& name,
+                                 const std::function<bool(Node*)>& callback) const {
+    enumerateNamed(this, name, callback);
+  }
+
  protected:
   Node() = default;
+
+ private:
+  static bool enumerateNamed(const Node* node, const std::string& name,
+                             const std::function<bool(Node*)>& callback) {
+    for (Node* child : node->getChildren()) {
+      if (child->getName() == name && callback(child)) return true;
+      if (enumerateNamed(child, name, callback)) return true;
+    }
+    return false;
+  }
 };
 
 }  // namespace gx

@@ -8,13 +8,18 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "base/Director.h"
 #include "base/Log.h"
+#include "platform/FileUtils.h"
 #include "support/SceneDoubles.h"
+#include "support/TempDir.h"
+#include "support/TestGLView.h"
 
 namespace gx {
 namespace {
@@ -275,6 +280,147 @@ TEST_F(ConsoleTest, DirectorCommandsRunOnTheEngineThread) {
 
   client.send("exit\n");
   EXPECT_TRUE(client.closedByServer());
+}
+
+// ---- commands over files, textures and the GL view ----------------------------
+
+class ConsoleViewTest : public ConsoleTest {
+ protected:
+  void SetUp() override {
+    ConsoleTest::SetUp();
+    view_ = new gx::testing::TestGLView(Size(960, 640));
+    director_->setOpenGLView(view_);
+    view_->release();  // the director holds it
+  }
+  gx::testing::TestGLView* view_ = nullptr;
+};
+
+TEST_F(ConsoleViewTest, FileTextureResolutionAndTouchRepliesAreByteExact) {
+  struct Case {
+    std::string line;
+    std::string reply;
+  };
+  const Case cases[] = {
+      {"fileutils bogus\n",
+       "Unsupported argument: 'bogus'. Supported arguments: 'flush' or nothing> "},
+      {"fileutils flush\n", "> "},
+      {"texture 1\n", "Unsupported argument: '1'. Supported arguments: 'flush' or nothing> "},
+      {"texture flush\n", "> "},
+      {"resolution\n",
+       "Window Size:\n\t960 x 640 (points)\n\t960 x 640 (pixels)\n\t960 x 640 (design "
+       "resolution)\nResolution Policy: 5\nVisible Rect:\n\torigin: 0 x 0\n\tsize: 960 x 640\n> "},
+      {"resolution 10 20 x\n", "> "},
+      {"resolution wide\n", "> "},
+      {"touch help\n",
+       "available touch directives:\n\ttap x y: simulate touch tap at (x,y)\n\tswipe x1 y1 x2 y2: "
+       "simulate touch swipe from (x1,y1) to (x2,y2).\n> "},
+      {"touch tap 10\n", "touch: invalid arguments.\n> "},
+      {"touch tap 10 1x\n", "touch: invalid arguments.\n> "},
+      {"touch swipe 1 2 3\n", "touch: invalid arguments.\n> "},
+      {"touch poke 1 2\n", "> "},
+  };
+  Client client(port_);
+  ASSERT_TRUE(client.authorise());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    client.send(c.line);
+    EXPECT_EQ(client.readUntil(c.reply), c.reply);
+  }
+  frames();
+  EXPECT_TRUE(view_->touches.empty()) << "rejected touches queue nothing";
+
+  client.send("texture\n");
+  EXPECT_EQ(client.readUntil("> "), "> ");
+  frames();
+  EXPECT_EQ(client.readUntil("> "), "> ") << "an empty cache report, then the prompt";
+
+  client.send("fileutils\n");
+  EXPECT_EQ(client.readUntil("> "), "> ");
+  frames();
+  const std::string report = client.readUntil("> ");
+  EXPECT_EQ(report.rfind("\nSearch Paths:\n", 0), 0u) << report;
+  EXPECT_NE(report.find("\nResolution Order:\n"), std::string::npos);
+  EXPECT_NE(report.find("\nWriteble Path:\n" + FileUtils::getInstance()->getWritablePath() + "\n"),
+            std::string::npos);
+  EXPECT_NE(report.find("\nFull Path Cache:\n"), std::string::npos);
+}
+
+TEST_F(ConsoleViewTest, TapAndSwipeReachTheViewInOrderWithOneId) {
+  Client client(port_);
+  ASSERT_TRUE(client.authorise());
+  client.send("touch tap 10 20\n");
+  client.send("touch swipe 0 0 10 0\n");
+  client.send("touch swipe 0 0 1 1\n");
+  EXPECT_EQ(client.readUntil("> > > "), "> > > ");
+  frames();
+  const auto& t = view_->touches;
+  ASSERT_EQ(t.size(), 2u + 11u + 2u);
+  EXPECT_EQ(t[0].phase, 'b');
+  EXPECT_EQ(t[1].phase, 'e');
+  EXPECT_EQ(t[0].id, t[1].id);
+  EXPECT_FLOAT_EQ(t[1].x, 10);
+  EXPECT_FLOAT_EQ(t[1].y, 20);
+  EXPECT_EQ(t[2].phase, 'b');
+  for (int i = 1; i <= 9; ++i) {
+    EXPECT_EQ(t[2 + i].phase, 'm');
+    EXPECT_FLOAT_EQ(t[2 + i].x, static_cast<float>(i));
+    EXPECT_FLOAT_EQ(t[2 + i].y, 0);
+    EXPECT_EQ(t[2 + i].id, t[2].id);
+  }
+  EXPECT_EQ(t[12].phase, 'e');
+  EXPECT_FLOAT_EQ(t[12].x, 10);
+  EXPECT_EQ(t[13].phase, 'b');  // a one-pixel diagonal: begin and end only
+  EXPECT_EQ(t[14].phase, 'e');
+
+  client.send("resolution 1136 640 2\n");
+  EXPECT_EQ(client.readUntil("> "), "> ");
+}
+
+TEST_F(ConsoleViewTest, UploadWritesCompleteGroupsIntoItsFolderAndRefusesBadNames) {
+  gx::test::TempDir dir;
+  FileUtils::getInstance()->setWritablePath(dir.path());
+  Client client(port_);
+  ASSERT_TRUE(client.authorise());
+
+  // Two complete groups ("ABC", "DEF") and a short one that is dropped.
+  client.send("upload data.bin QUJDREVGR0g\n");
+  EXPECT_EQ(client.readUntil("> "), "> ");
+  std::ifstream in(dir.path() + "upload/data.bin", std::ios::binary);
+  std::stringstream content;
+  content << in.rdbuf();
+  EXPECT_EQ(content.str(), "ABCDEF");
+
+  const std::string refused = "upload: invalid file name!\n"s + '\0' + "> ";
+  for (const char* line : {"upload a/b QUJD\n", "upload .profile QUJD\n", "upload ..\\x QUJD\n",
+                           "upload  QUJD\n"}) {
+    SCOPED_TRACE(line);
+    client.send(line);
+    EXPECT_EQ(client.readUntil(refused), refused);
+  }
+  // The rest of a refused line is not taken for a command.
+  client.send("version\n");
+  EXPECT_EQ(client.readUntil("gx-3.16\n> "), "gx-3.16\n> ");
+  std::ifstream none(dir.path() + "upload/b", std::ios::binary);
+  EXPECT_FALSE(none.good());
+  std::ifstream outside(dir.path() + "a", std::ios::binary);
+  EXPECT_FALSE(outside.good());
+}
+
+TEST_F(ConsoleViewTest, ExitSendsNothingAndQueuedRepliesNeverReachANewClient) {
+  Client leaving(port_);
+  ASSERT_TRUE(leaving.authorise());
+  leaving.send("scenegraph\n");
+  EXPECT_EQ(leaving.readUntil("> "), "> ");
+  leaving.send("exit\n");
+  EXPECT_TRUE(leaving.closedByServer()) << "no prompt after exit";
+
+  // The next client is likely to get the same descriptor number.
+  Client next(port_);
+  ASSERT_TRUE(next.authorise());
+  frames();
+  EXPECT_EQ(next.drain(), "") << "the report queued for the first client went nowhere";
+  next.send("version\n");
+  EXPECT_EQ(next.readUntil("gx-3.16\n> "), "gx-3.16\n> ");
 }
 
 }  // namespace

@@ -143,6 +143,46 @@ TEST_F(SchedulerTest, Scenarios) {
        },
        {0.1f, 0.1f, 0.1f},
        "t0@1:0.10 t2@1:0.10 t2@2:0.10"},
+      {"targets keep their first-scheduling order as others go; one scheduled again walks last",
+       [](Scenario& r) {
+         for (int i = 0; i < 6; ++i) {
+           const std::string name = "t" + std::to_string(i);
+           r.scheduler->scheduleKeyForever(r.logger(name), r.target(i), 0.0f, false, name);
+         }
+         for (int i = 1; i <= 4; ++i) r.scheduler->unscheduleAllForTarget(r.target(i));
+         r.scheduler->scheduleKeyForever(r.logger("t1"), r.target(1), 0.0f, false, "t1");
+       },
+       {0.1f, 0.1f},
+       "t0@1:0.10 t5@1:0.10 t1@1:0.10"},
+      {"timers removed before and after the running one on its own target",
+       [](Scenario& r) {
+         r.scheduler->scheduleKeyForever(
+             [&r](float dt) {
+               r.note("a", dt);
+               r.scheduler->unscheduleKey("b", r.target(0));
+             },
+             r.target(0), 0.0f, false, "a");
+         r.scheduler->scheduleKeyForever(r.logger("b"), r.target(0), 0.0f, false, "b");
+         r.scheduler->scheduleKeyForever(
+             [&r](float dt) {
+               r.note("c", dt);
+               r.scheduler->unscheduleKey("a", r.target(0));
+             },
+             r.target(0), 0.0f, false, "c");
+       },
+       {0.1f, 0.1f, 0.1f},
+       "a@1:0.10 c@1:0.10 c@2:0.10"},
+      {"a target first scheduled during the walk is walked in the same update",
+       [](Scenario& r) {
+         r.scheduler->scheduleKeyForever(
+             [&r](float dt) {
+               r.note("t0", dt);
+               if (r.update == 1) r.scheduler->scheduleKeyForever(r.logger("n"), r.target(7), 0.0f, false, "n");
+             },
+             r.target(0), 0.0f, false, "t0");
+       },
+       {0.1f, 0.1f, 0.1f},
+       "t0@1:0.10 t0@2:0.10 n@2:0.10"},
       {"priority order: system, negative, zero, positive; equal in scheduling order",
        [](Scenario& r) {
          r.scheduler->schedulePerFrame(r.logger("P3"), r.target(0), 3, false);

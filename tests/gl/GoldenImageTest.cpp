@@ -8,6 +8,7 @@
 #include "HeadlessFixture.h"
 #include "base/Mat4.h"
 #include "renderer/GLProgram.h"
+#include "renderer/Texture2D.h"
 
 namespace gx::test {
 namespace {
@@ -35,6 +36,14 @@ class GoldenImage : public HeadlessGLTest {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     return name;
+  }
+
+  // The same picture as a texture object, sampled without filtering.
+  Texture2D* textureObject(const uint8_t (&rgba)[16]) {
+    auto* t = new Texture2D();
+    EXPECT_TRUE(t->initWithData(rgba, 16, PixelFormat::RGBA8888, 2, 2, Size(2, 2)));
+    t->setAliasTexParameters();
+    return t;
   }
 
   // A full-viewport quad in batched 2D vertex layout, tinted with one colour.
@@ -106,9 +115,11 @@ TEST_F(GoldenImage, SeparateAlpha) {
   const uint8_t alpha[16] = {255, 0, 0, 255, 30, 0, 0, 255, 128, 0, 0, 255, 0, 0, 0, 255};
   uint8_t opaque[16];
   for (int i = 0; i < 16; ++i) opaque[i] = (i % 4 == 3) ? 255 : kPicture[i];
-  const GLuint colour = texture(opaque);
-  const GLuint alphaTexture = texture(alpha);
-  GL::bindTextureWithAlpha(colour, alphaTexture);
+  Texture2D* colour = textureObject(opaque);
+  Texture2D* alphaTexture = textureObject(alpha);
+  colour->setAlphaTexture(alphaTexture);
+  alphaTexture->release();
+  GL::bindTextureWithAlpha(colour);
   const uint8_t tint[4] = {255, 255, 128, 200};
   drawQuad(program, tint);
 
@@ -117,6 +128,7 @@ TEST_F(GoldenImage, SeparateAlpha) {
     golden[i] = {mul(opaque[i * 4], tint[0]), mul(opaque[i * 4 + 1], tint[1]),
                  mul(opaque[i * 4 + 2], tint[2]), mul(alpha[i * 4], tint[3])};
   expectImage(golden);
+  colour->release();
 }
 
 }  // namespace

@@ -59,6 +59,33 @@ TEST_F(ToluafixTest, DerivedObjectRecordsItsDynamicType) {
   other->release();
 }
 
+TEST_F(ToluafixTest, UnregisteredClassIsPushedAfreshUnderEachName) {
+  // Its Lua type depends on the name the caller passes, so no earlier push may be
+  // handed back as is: pushed as the base and then as the derived type it ends up
+  // derived, like a first push under the derived name.
+  auto* other = new UnregisteredThing();
+  stack()->pushObject(other, "gx.Ref");
+  lua_setglobal(L(), "asBase");
+  stack()->pushObject(other, "gx.Thing");
+  lua_setglobal(L(), "asThing");
+  run("assert(tolua.type(asThing) == 'gx.Thing')");
+  run("assert(rawequal(asBase, asThing))");
+  other->release();
+  // A registered class keeps its cached userdata until the object goes.
+  auto* thing = new Thing();
+  stack()->pushObject(thing, "gx.Ref");
+  stack()->pushObject(thing, "gx.Ref");
+  EXPECT_TRUE(lua_rawequal(L(), -1, -2));
+  lua_settop(L(), 0);
+  thing->release();
+  auto* next = new Thing();  // may reuse the address; must not get the old userdata
+  stack()->pushObject(next, "gx.Thing");
+  lua_setglobal(L(), "n");
+  next->value = 5;
+  run("assert(n:getValue() == 5)");
+  next->release();
+}
+
 TEST_F(ToluafixTest, DestroyedObjectGivesTheNullObjectError) {
   auto* thing = new Thing();
   thing->value = 11;

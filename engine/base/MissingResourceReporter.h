@@ -1,0 +1,30 @@
+#pragma once
+// What the engine asks of the game's resource manager when a resource is
+// missing: report the path for download and hand out the default loading image.
+// The game shell registers its resource manager at start-up; tests register a
+// double. Without one, nothing is reported and there is no loading image.
+#include <string>
+
+namespace gx {
+
+class MissingResourceReporter {
+ public:
+  virtual ~MissingResourceReporter() = default;
+
+  // Asks for the path to be downloaded (the manager decides whether and how often).
+  virtual void toDownloadRes(const std::string& path) = 0;
+  // The loading image's name, handed out once; empty when none is set.
+  virtual std::string getDefaultLoadingImage() = 0;
+
+  // The registered reporter (not owned) or null. Engine thread only.
+  static MissingResourceReporter* get() { return slot(); }
+  static void set(MissingResourceReporter* reporter) { slot() = reporter; }
+
+ private:
+  static MissingResourceReporter*& slot() {
+    static MissingResourceReporter* reporter = nullptr;
+    return reporter;
+  }
+};
+
+}  // namespace gx

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/Color.h"
+#include "base/Size.h"
+
+namespace gx {
+
+enum class TextHAlignment : int32_t { LEFT = 0, CENTER = 1, RIGHT = 2 };
+enum class TextVAlignment : int32_t { TOP = 0, CENTER = 1, BOTTOM = 2 };
+
+// What a system-font label hands to the platform's text rendering.
+struct FontDefinition {
+  std::string fontName;
+  int32_t fontSize = 0;
+  TextHAlignment hAlignment = TextHAlignment::CENTER;
+  TextVAlignment vAlignment = TextVAlignment::TOP;
+  Size dimensions;  // zero: the extent of the text
+  Color3B fontFillColor = Color3B(255, 255, 255);
+  uint8_t fontAlpha = 255;
+  bool shadowEnabled = false;
+  Size shadowOffset;
+  float shadowBlur = 0;
+  float shadowOpacity = 0;
+  bool strokeEnabled = false;
+  Color3B strokeColor = Color3B(0, 0, 0);
+  uint8_t strokeAlpha = 255;
+  float strokeSize = 0;
+  bool wrapEnabled = true;
+  int32_t overflow = 0;  // 1 clamp, 2 shrink
+};
+
+}  // namespace gx

@@ -1,0 +1,45 @@
+#pragma once
+// The seam through which textures get a text rendered into pixels: the device
+// layer registers its text renderer at start-up; tests register a fake. Engine
+// thread only.
+#include <functional>
+#include <utility>
+
+#include "base/Data.h"
+
+namespace gx {
+
+struct FontDefinition;
+
+// A rendered text: RGBA8888 pixels, rows top first.
+struct TextBitmap {
+  Data pixels;
+  int width = 0;
+  int height = 0;
+  bool premultiplied = false;
+};
+
+// Renders the text with the definition and the device alignment code (vertical
+// nibble x 16 + horizontal nibble; 1 top/left, 2 bottom/right, 3 centre). False
+// (and `out` untouched) when nothing could be rendered.
+using TextBitmapRenderer =
+    std::function<bool(const char* text, const FontDefinition& definition, int alignment, TextBitmap& out)>;
+
+inline TextBitmapRenderer& textBitmapRendererSlot() {
+  static TextBitmapRenderer renderer;
+  return renderer;
+}
+
+// Installs the renderer; an empty one removes it.
+inline void setTextBitmapRenderer(TextBitmapRenderer renderer) {
+  textBitmapRendererSlot() = std::move(renderer);
+}
+
+// False when no renderer is installed or it rendered nothing.
+inline bool renderTextBitmap(const char* text, const FontDefinition& definition, int alignment,
+                             TextBitmap& out) {
+  const TextBitmapRenderer& renderer = textBitmapRendererSlot();
+  return renderer && renderer(text, definition, alignment, out);
+}
+
+}  // namespace gx

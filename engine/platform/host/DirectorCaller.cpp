@@ -1,0 +1,130 @@
+#include "platform/host/DirectorCaller.h"
+
+#include <GLES2/gl2.h>
+
+#include <chrono>
+#include <new>
+#include <thread>
+
+#include "base/Director.h"
+#include "platform/GLViewImpl.h"
+#include "platform/host/NativeGLView.h"
+
+namespace gx {
+
+namespace {
+
+DirectorCaller* s_caller = nullptr;
+bool s_activeAtStart = true;
+
+NativeGLView* nativeViewOf(Director* director) {
+  auto* view = director ? dynamic_cast<GLViewImpl*>(director->getOpenGLView()) : nullptr;
+  return view ? view->getNativeView() : nullptr;
+}
+
+}  // namespace
+
+DirectorCaller* DirectorCaller::sharedDirectorCaller() {
+  if (!s_caller) s_caller = new (std::nothrow) DirectorCaller();
+  return s_caller;
+}
+
+DirectorCaller* DirectorCaller::peek() { return s_caller; }
+
+void DirectorCaller::destroy() {
+  if (!s_caller) return;
+  s_caller->stopMainLoop();
+  delete s_caller;
+  s_caller = nullptr;
+}
+
+void DirectorCaller::setApplicationActiveAtStart(bool active) { s_activeAtStart = active; }
+
+DirectorCaller::DirectorCaller() : isAppActive_(s_activeAtStart) {}
+
+void DirectorCaller::startMainLoop() {
+  stopMainLoop();
+  running_ = true;
+}
+
+void DirectorCaller::stopMainLoop() { running_ = false; }
+
+void DirectorCaller::setAnimationInterval(double seconds) {
+  stopMainLoop();
+  // Below one refresh the truncation would give 0 ticks per frame; one refresh is
+  // the fastest the caller can go.
+  setInterval(static_cast<int>(seconds * 60));
+  startMainLoop();
+}
+
+void DirectorCaller::appDidBecomeActive() {
+  initLastDisplayTime();
+  isAppActive_ = true;
+}
+
+void DirectorCaller::appDidBecomeInactive() { isAppActive_ = false; }
+
+double DirectorCaller::now() const {
+  if (fixedStep_ > 0) return syntheticTime_;
+  using namespace std::chrono;
+  return duration_cast<duration<double>>(steady_clock::now().time_since_epoch()).count();
+}
+
+void DirectorCaller::initLastDisplayTime() { lastDisplayTime_ = now() - interval_ / 60.0; }
+
+bool DirectorCaller::doCaller(double timestamp) {
+  if (!isAppActive_) return false;
+  Director* director = Director::getInstance();
+  if (NativeGLView* native = nativeViewOf(director)) {
+    if (!native->isContextCurrent()) {
+      glFlush();
+      native->makeContextCurrent();
+    }
+  }
+  const double step = timestamp - lastDisplayTime_;
+  lastDisplayTime_ = timestamp;
+  director->mainLoop(static_cast<float>(step));
+  return true;
+}
+
+double DirectorCaller::nextTickTime() const { return lastDisplayTime_ + interval_ / 60.0; }
+
+long DirectorCaller::runLoop(long maxFrames) {
+  long frames = 0;
+  if (!running_) startMainLoop();
+  initLastDisplayTime();
+  while (running_ && (maxFrames < 0 || frames < maxFrames)) {
+    Director* director = Director::peekInstance();
+    GLView* view = director ? director->getOpenGLView() : nullptr;
+    // Host events are taken even while no frame is drawn, so the window can
+    // come back from being minimised or be closed.
+    if (view) {
+      view->pollEvents();
+      if (view->windowShouldClose()) break;
+    }
+    if (fixedStep_ > 0) {
+      syntheticTime_ += fixedStep_;
+      const bool drew = doCaller(syntheticTime_);
+      if (s_caller != this) return frames + (drew ? 1 : 0);
+      if (drew) ++frames;
+      else std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      continue;
+    }
+    const double wait = nextTickTime() - now();
+    if (!isAppActive_) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      continue;
+    }
+    if (wait > 0) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(wait > 0.002 ? 0.002 : wait));
+      continue;
+    }
+    const bool drew = doCaller(now());
+    // The frame may have ended this caller (a view's end destroys it).
+    if (s_caller != this) return frames + (drew ? 1 : 0);
+    if (drew) ++frames;
+  }
+  return frames;
+}
+
+}  // namespace gx

@@ -1,0 +1,96 @@
+#include "platform/host/NativeGLView.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstring>
+
+#include "base/IMEDispatcher.h"
+#include "base/Log.h"
+#include "platform/GLView.h"
+
+namespace gx {
+
+std::unique_ptr<NativeGLView> NativeGLView::create(const Options& options) {
+  if (options.width <= 0 || options.height <= 0) {
+    gx::log("NativeGLView: invalid surface size %d x %d", options.width, options.height);
+    return nullptr;
+  }
+  std::unique_ptr<NativeGLView> view(new NativeGLView(options));
+  view->surface_ = options.flavour == Flavour::Window ? createWindowSurface(options)
+                                                      : createHeadlessSurface(options);
+  if (!view->surface_) {
+    gx::log("OpenGL ES 2.0 is required.");
+    return nullptr;
+  }
+  const GLenum error = glGetError();
+  if (error != GL_NO_ERROR) {
+    gx::log("OpenGL error 0x%04X in %s %d\n", error, "NativeGLView::create", __LINE__);
+  }
+  return view;
+}
+
+NativeGLView::NativeGLView(const Options& options) : options_(options) {}
+
+NativeGLView::~NativeGLView() = default;
+
+int NativeGLView::getWidth() const { return surface_->width(); }
+int NativeGLView::getHeight() const { return surface_->height(); }
+int NativeGLView::getSamples() const { return surface_->samples(); }
+bool NativeGLView::isContextCurrent() const { return surface_->isCurrent(); }
+bool NativeGLView::makeContextCurrent() { return surface_->makeCurrent(); }
+unsigned NativeGLView::getDefaultFramebuffer() const { return surface_->framebuffer(); }
+void NativeGLView::swapBuffers() { surface_->present(); }
+void NativeGLView::pollEvents() { surface_->pollEvents(*this); }
+
+void NativeGLView::setKeyboardOpen(bool open) {
+  if (open == keyboardOpen_) return;
+  keyboardOpen_ = open;
+  markedText_.clear();
+  surface_->setTextInput(open);
+}
+
+// ---- input from the surfaces --------------------------------------------------
+
+void NativeGLView::touchBegan(long long id, float x, float y) {
+  if (!target_) return;
+  intptr_t ids[1] = {static_cast<intptr_t>(id)};
+  target_->handleTouchesBegin(1, ids, &x, &y);
+}
+
+void NativeGLView::touchMoved(long long id, float x, float y) {
+  if (!target_) return;
+  intptr_t ids[1] = {static_cast<intptr_t>(id)};
+  float force = 0, maxForce = 0;
+  target_->handleTouchesMove(1, ids, &x, &y, &force, &maxForce);
+}
+
+void NativeGLView::touchEnded(long long id, float x, float y) {
+  if (!target_) return;
+  intptr_t ids[1] = {static_cast<intptr_t>(id)};
+  target_->handleTouchesEnd(1, ids, &x, &y);
+}
+
+void NativeGLView::textInput(const char* utf8) {
+  // Committed text replaces what was being composed.
+  markedText_.clear();
+  if (!keyboardOpen_ || !utf8 || !*utf8) return;
+  IMEDispatcher::sharedDispatcher()->dispatchInsertText(utf8, std::strlen(utf8));
+}
+
+void NativeGLView::textEditing(const char* utf8) { markedText_ = utf8 ? utf8 : ""; }
+
+void NativeGLView::deleteBackward() {
+  markedText_.clear();
+  if (!keyboardOpen_) return;
+  IMEDispatcher::sharedDispatcher()->dispatchDeleteBackward();
+}
+
+void NativeGLView::resized(int width, int height) {
+  if (onResize) onResize(width, height);
+}
+
+void NativeGLView::activeChanged(bool active) {
+  if (onActiveChanged) onActiveChanged(active);
+}
+
+}  // namespace gx

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace gx {
+
+class GLView;
+
+// The native half of the GL view: it owns the GL ES 2 context and the surface the
+// director draws into, presents finished frames and turns the host's input into
+// the engine GL view's touch and text calls. Two flavours behind one class:
+// headless (EGL surfaceless, the frame lives in a frame buffer object that tests
+// read back) and window (an SDL2 window with a GL ES 2 context).
+class NativeGLView {
+ public:
+  enum class Flavour { Headless, Window };
+
+  // GL names of the colour formats the surface may be asked for.
+  static constexpr unsigned kRGB565 = 0x8D62;
+  static constexpr unsigned kRGBA8 = 0x8058;
+  static constexpr unsigned kDepth24Stencil8 = 0x88F0;
+  static constexpr unsigned kDepth16 = 0x81A5;
+
+  struct Options {
+    Flavour flavour = Flavour::Headless;
+    int width = 960;   // pixels
+    int height = 640;
+    unsigned pixelFormat = kRGBA8;         // kRGB565 or kRGBA8
+    unsigned depthFormat = kDepth24Stencil8;  // 0: no depth buffer
+    bool multiSampling = false;
+    int samples = 0;
+    std::string title = "tolvik";
+  };
+
+  // The surface-specific half; see HeadlessSurface.cpp and WindowSurface.cpp.
+  class Surface;
+
+  // Null, with a log line, when the context or surface cannot be made.
+  static std::unique_ptr<NativeGLView> create(const Options& options);
+  ~NativeGLView();
+
+  Flavour getFlavour() const { return options_.flavour; }
+  int getWidth() const;
+  int getHeight() const;
+  float getContentScaleFactor() const { return 1.0f; }
+  unsigned getPixelFormat() const { return options_.pixelFormat; }
+  unsigned getDepthFormat() const { return options_.depthFormat; }
+  // The samples the surface really has (0 without multisampling).
+  int getSamples() const;
+
+  bool isContextCurrent() const;
+  bool makeContextCurrent();
+  // The frame buffer the engine draws into (0 for a window's own).
+  unsigned getDefaultFramebuffer() const;
+  void swapBuffers();
+
+  // Delivers pending host events to the view: touches, text input, resizes,
+  // activity changes, controller connections. Headless has none.
+  void pollEvents();
+  void setTarget(GLView* view) { target_ = view; }
+  GLView* getTarget() const { return target_; }
+  // Text input on or off (the engine's keyboard request).
+  void setKeyboardOpen(bool open);
+  bool isKeyboardOpen() const { return keyboardOpen_; }
+  bool shouldClose() const { return shouldClose_; }
+
+  // Host window events beyond touches and text.
+  std::function<void(int width, int height)> onResize;
+  std::function<void(bool active)> onActiveChanged;
+
+  // Called by the surfaces while they translate events.
+  void touchBegan(long long id, float x, float y);
+  void touchMoved(long long id, float x, float y);
+  void touchEnded(long long id, float x, float y);
+  void textInput(const char* utf8);
+  void textEditing(const char* utf8);
+  void deleteBackward();
+  void resized(int width, int height);
+  void activeChanged(bool active);
+  void requestClose() { shouldClose_ = true; }
+
+ private:
+  explicit NativeGLView(const Options& options);
+
+  Options options_;
+  std::unique_ptr<Surface> surface_;
+  GLView* target_ = nullptr;
+  bool keyboardOpen_ = false;
+  bool shouldClose_ = false;
+  std::string markedText_;
+};
+
+class NativeGLView::Surface {
+ public:
+  virtual ~Surface() = default;
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+  virtual int samples() const = 0;
+  virtual bool isCurrent() const = 0;
+  virtual bool makeCurrent() = 0;
+  virtual unsigned framebuffer() const = 0;
+  virtual void present() = 0;
+  virtual void pollEvents(NativeGLView& view) {}
+  virtual void setTextInput(bool on) {}
+};
+
+// The flavours; null with a log line on failure.
+std::unique_ptr<NativeGLView::Surface> createHeadlessSurface(const NativeGLView::Options& options);
+std::unique_ptr<NativeGLView::Surface> createWindowSurface(const NativeGLView::Options& options);
+
+}  // namespace gx

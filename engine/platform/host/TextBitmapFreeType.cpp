@@ -1,0 +1,247 @@
+// Text to bitmap with FreeType: the font is found by its bare name in the
+// resources (DejaVu Sans when there is none), the text is laid out with word
+// wrap, aligned in its box, optionally shrunk to fit, stroked, and drawn as
+// premultiplied RGBA with the top row first.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "base/StringUtils.h"
+#include "platform/Device.h"
+#include "platform/FileUtils.h"
+#include "platform/FontDefinition.h"
+#include "platform/host/TextTypesetter.h"
+
+namespace gx {
+
+namespace {
+
+constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr float kUnbounded = 10000;
+
+// "fonts/Title.ttf" and "Title" both name the font Title.
+std::string bareFontName(const std::string& name) {
+  std::string bare = name;
+  const size_t slash = bare.find_last_of('/');
+  if (slash != std::string::npos) bare.erase(0, slash + 1);
+  const size_t dot = bare.find_last_of('.');
+  if (dot != std::string::npos && dot > 0) bare.erase(dot);
+  return bare;
+}
+
+std::string findFontFile(const std::string& fontName) {
+  const std::string bare = bareFontName(fontName);
+  if (!bare.empty()) {
+    if (FileUtils* files = FileUtils::getInstance()) {
+      for (const char* pattern : {"%s.ttf", "%s.otf", "%s.ttc", "fonts/%s.ttf", "fonts/%s.otf"}) {
+        const std::string path = files->fullPathForFilename(StringUtils::format(pattern, bare.c_str()));
+        if (!path.empty()) return path;
+      }
+    }
+  }
+  return access(kFallbackFont, R_OK) == 0 ? kFallbackFont : "";
+}
+
+// Owns the library and the face for one rendering.
+struct FontFace {
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  ~FontFace() {
+    if (face) FT_Done_Face(face);
+    if (library) FT_Done_FreeType(library);
+  }
+  bool open(const std::string& path) {
+    return !path.empty() && FT_Init_FreeType(&library) == 0 &&
+           FT_New_Face(library, path.c_str(), 0, &face) == 0;
+  }
+};
+
+struct Box {
+  int ox, oy, tw, th;
+};
+
+// Source-over of one colour at a coverage into premultiplied RGBA.
+void blend(unsigned char* pixel, const unsigned char rgba[4], unsigned coverage) {
+  const unsigned sa = rgba[3] * coverage / 255;
+  if (sa == 0) return;
+  const unsigned keep = 255 - sa;
+  for (int c = 0; c < 3; ++c) pixel[c] = static_cast<unsigned char>(rgba[c] * sa / 255 + pixel[c] * keep / 255);
+  pixel[3] = static_cast<unsigned char>(sa + pixel[3] * keep / 255);
+}
+
+class Painter {
+ public:
+  Painter(unsigned char* pixels, int width, int height, const Box& box)
+      : pixels_(pixels), width_(width), height_(height), box_(box) {}
+
+  // Draws the lines with the colour, stroked with the given radius (pixels) when
+  // the stroker is set.
+  void draw(TextTypesetter& setter, FT_Face face, const TextTypesetter::Layout& layout, int hAlign,
+            const unsigned char rgba[4], FT_Stroker stroker) {
+    const float lineHeight = setter.lineHeight();
+    float baseline = box_.oy + setter.ascender();
+    for (const TextTypesetter::Line& line : layout.lines) {
+      float x = static_cast<float>(box_.ox);
+      if (hAlign == 2) x += box_.tw - line.width;
+      else if (hAlign == 3) x += (box_.tw - line.width) * 0.5f;
+      char32_t previous = 0;
+      for (char32_t c : line.text) {
+        const float step = setter.advance(c, previous);  // loads the glyph
+        const float kerning = step - face->glyph->advance.x / 64.0f;
+        x += kerning;
+        drawGlyph(face, x, baseline, rgba, stroker);
+        x += step - kerning;
+        previous = c;
+      }
+      baseline += lineHeight;
+    }
+  }
+
+ private:
+  void drawGlyph(FT_Face face, float x, float baseline, const unsigned char rgba[4],
+                 FT_Stroker stroker) {
+    FT_Glyph glyph = nullptr;
+    if (FT_Get_Glyph(face->glyph, &glyph) != 0) return;
+    if (stroker && FT_Glyph_Stroke(&glyph, stroker, 1) != 0) {
+      FT_Done_Glyph(glyph);
+      return;
+    }
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0) {
+      auto* bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(glyph);
+      const FT_Bitmap& bitmap = bitmapGlyph->bitmap;
+      const int left = static_cast<int>(std::lround(x)) + bitmapGlyph->left;
+      const int top = static_cast<int>(std::lround(baseline)) - bitmapGlyph->top;
+      for (unsigned row = 0; row < bitmap.rows; ++row) {
+        const int y = top + static_cast<int>(row);
+        if (y < std::max(0, box_.oy) || y >= std::min(height_, box_.oy + box_.th)) continue;
+        for (unsigned column = 0; column < bitmap.width; ++column) {
+          const int px = left + static_cast<int>(column);
+          if (px < std::max(0, box_.ox) || px >= std::min(width_, box_.ox + box_.tw)) continue;
+          const unsigned coverage = bitmap.buffer[row * bitmap.pitch + column];
+          if (coverage) blend(pixels_ + (static_cast<size_t>(y) * width_ + px) * 4, rgba, coverage);
+        }
+      }
+    }
+    FT_Done_Glyph(glyph);
+  }
+
+  unsigned char* pixels_;
+  int width_, height_;
+  Box box_;
+};
+
+// The shrink-to-fit search: the largest size, from the given one down, whose
+// text fits W x H. Returns the size (0 when even size 1 does not fit, -1 when
+// no size measured anything) and the text extent.
+int shrinkTextToFit(TextTypesetter& setter, const std::u32string& text, bool wrap, int fontSize,
+                    unsigned W, unsigned H, float* outW, float* outH) {
+  float w = static_cast<float>(W), h = static_cast<float>(H);
+  float tw = w + 1, th = h + 1;
+  int size = fontSize + 1;
+  while (tw > w || th > h) {
+    --size;
+    if (size < 0) {
+      *outW = *outH = 0;
+      return -1;
+    }
+    if (size == 0 || !setter.setSize(size)) continue;
+    const TextTypesetter::Layout layout = setter.layout(text, wrap ? w : 0);
+    if (layout.width == 0 || layout.height == 0) continue;
+    if (!(w > 0)) w = layout.width;
+    if (!(h > 0)) h = layout.height;
+    tw = layout.width;
+    th = layout.height;
+    if (size < 1) {
+      size = 0;
+      break;
+    }
+  }
+  *outW = std::ceil(tw);
+  *outH = std::ceil(th);
+  return size;
+}
+
+}  // namespace
+
+Data Device::getTextureDataForText(const char* text, const FontDefinition& definition,
+                                   TextAlign align, int& width, int& height,
+                                   bool& hasPremultipliedAlpha) {
+  if (!text) return Data();
+  std::u32string codepoints;
+  if (!StringUtils::UTF8ToUTF32(text, codepoints)) return Data();
+  if (definition.fontSize <= 0) return Data();
+  FontFace font;
+  if (!font.open(findFontFile(definition.fontName))) return Data();
+  TextTypesetter setter(font.face);
+  if (!setter.setSize(definition.fontSize)) return Data();
+
+  const int hAlign = static_cast<int>(align) & 0x0f;
+  const int vAlign = (static_cast<int>(align) >> 4) & 0x0f;
+  const unsigned w = definition.dimensions.width > 0 ? static_cast<unsigned>(definition.dimensions.width) : 0;
+  const unsigned h = definition.dimensions.height > 0 ? static_cast<unsigned>(definition.dimensions.height) : 0;
+  const bool clamp = definition.overflow == 1;
+  const bool shrink = definition.overflow == 2;
+
+  float tw = 0, th = 0;
+  TextTypesetter::Layout layout;
+  if (shrink) {
+    const int size = shrinkTextToFit(setter, codepoints, definition.wrapEnabled,
+                                     definition.fontSize, w, h, &tw, &th);
+    if (size <= 0 || !setter.setSize(size)) return Data();
+    layout = setter.layout(codepoints, definition.wrapEnabled ? static_cast<float>(w) : 0);
+  } else {
+    float constraintW = w ? static_cast<float>(w) : kUnbounded;
+    if (clamp && !definition.wrapEnabled) constraintW = kUnbounded;
+    const float constraintH = (h == 0 || clamp) ? kUnbounded : static_cast<float>(h);
+    layout = setter.layout(codepoints, constraintW);
+    tw = std::ceil(layout.width);
+    th = std::ceil(std::min(layout.height, constraintH));
+  }
+  if (!(tw > 0) || !(th > 0)) return Data();
+
+  const int W = w ? static_cast<int>(w) : static_cast<int>(tw);
+  const int H = h ? static_cast<int>(h) : static_cast<int>(th);
+  Box box{0, 0, static_cast<int>(tw), static_cast<int>(th)};
+  if (hAlign == 2) box.ox = static_cast<int>(W - tw);
+  else if (hAlign == 3) box.ox = static_cast<int>((W - tw) * 0.5f);
+  if (vAlign == 2) box.oy = static_cast<int>(H - th);
+  else if (vAlign == 3) box.oy = static_cast<int>((H - th) * 0.5f);
+
+  const size_t bytes = static_cast<size_t>(W) * H * 4;
+  auto* pixels = static_cast<unsigned char*>(std::calloc(bytes, 1));
+  if (!pixels) return Data();
+
+  Painter painter(pixels, W, H, box);
+  if (definition.strokeEnabled && definition.strokeSize > 0) {
+    FT_Stroker stroker = nullptr;
+    if (FT_Stroker_New(font.library, &stroker) == 0) {
+      // The stroke is centred on the outline and as wide as the stroke size.
+      const auto radius = static_cast<FT_Fixed>(definition.strokeSize * 0.5f * 64);
+      FT_Stroker_Set(stroker, radius, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+      const unsigned char strokeColour[4] = {definition.strokeColor.r, definition.strokeColor.g,
+                                             definition.strokeColor.b, definition.strokeAlpha};
+      painter.draw(setter, font.face, layout, hAlign, strokeColour, stroker);
+      FT_Stroker_Done(stroker);
+    }
+  }
+  const unsigned char fill[4] = {definition.fontFillColor.r, definition.fontFillColor.g,
+                                 definition.fontFillColor.b, definition.fontAlpha};
+  painter.draw(setter, font.face, layout, hAlign, fill, nullptr);
+
+  Data data;
+  data.adoptBytes(pixels, static_cast<int64_t>(bytes));
+  width = W;
+  height = H;
+  hasPremultipliedAlpha = true;
+  return data;
+}
+
+}  // namespace gx

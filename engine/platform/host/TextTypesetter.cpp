@@ -1,0 +1,97 @@
+#include "platform/host/TextTypesetter.h"
+
+#include <algorithm>
+
+namespace gx {
+
+namespace {
+bool isBlank(char32_t c) { return c == U' ' || c == U'\t'; }
+}  // namespace
+
+bool TextTypesetter::setSize(int pixels) {
+  if (pixels <= 0) return false;
+  if (FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixels)) != 0) return false;
+  size_ = pixels;
+  return true;
+}
+
+float TextTypesetter::lineHeight() const { return face_->size->metrics.height / 64.0f; }
+float TextTypesetter::ascender() const { return face_->size->metrics.ascender / 64.0f; }
+
+float TextTypesetter::advance(char32_t c, char32_t previous) {
+  const FT_UInt index = FT_Get_Char_Index(face_, c);
+  float kerning = 0;
+  if (previous && FT_HAS_KERNING(face_)) {
+    FT_Vector delta{};
+    if (FT_Get_Kerning(face_, FT_Get_Char_Index(face_, previous), index, FT_KERNING_DEFAULT,
+                       &delta) == 0) {
+      kerning = delta.x / 64.0f;
+    }
+  }
+  if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT) != 0) return kerning;
+  return kerning + face_->glyph->advance.x / 64.0f;
+}
+
+float TextTypesetter::measure(const std::u32string& text, size_t begin, size_t end) {
+  while (end > begin && isBlank(text[end - 1])) --end;
+  float width = 0;
+  char32_t previous = 0;
+  for (size_t i = begin; i < end; ++i) {
+    width += advance(text[i], previous);
+    previous = text[i];
+  }
+  return width;
+}
+
+void TextTypesetter::addLine(Layout& layout, const std::u32string& text, size_t begin,
+                             size_t end) {
+  Line line;
+  line.text = text.substr(begin, end - begin);
+  line.width = measure(text, begin, end);
+  layout.width = std::max(layout.width, line.width);
+  layout.lines.push_back(std::move(line));
+}
+
+TextTypesetter::Layout TextTypesetter::layout(const std::u32string& text, float maxWidth) {
+  Layout result;
+  size_t paragraph = 0;
+  while (paragraph <= text.size()) {
+    size_t paragraphEnd = text.find(U'\n', paragraph);
+    if (paragraphEnd == std::u32string::npos) paragraphEnd = text.size();
+
+    size_t lineStart = paragraph;
+    if (maxWidth > 0) {
+      // Greedy wrap: break after the last blank that fits, or inside a word that
+      // is wider than the line on its own.
+      size_t lastBreak = std::u32string::npos;
+      float width = 0;
+      char32_t previous = 0;
+      for (size_t i = lineStart; i < paragraphEnd; ++i) {
+        const char32_t c = text[i];
+        const float step = advance(c, previous);
+        if (!isBlank(c) && width + step > maxWidth && i > lineStart) {
+          const size_t cut = lastBreak != std::u32string::npos ? lastBreak : i;
+          addLine(result, text, lineStart, cut);
+          lineStart = cut;
+          while (lineStart < paragraphEnd && isBlank(text[lineStart])) ++lineStart;
+          lastBreak = std::u32string::npos;
+          width = measure(text, lineStart, i);
+          previous = i > lineStart ? text[i - 1] : 0;
+          width += advance(c, previous);
+          previous = c;
+          continue;
+        }
+        width += step;
+        previous = c;
+        if (isBlank(c)) lastBreak = i + 1;
+      }
+    }
+    addLine(result, text, lineStart, paragraphEnd);
+    if (paragraphEnd == text.size()) break;
+    paragraph = paragraphEnd + 1;
+  }
+  result.height = result.lines.size() * lineHeight();
+  return result;
+}
+
+}  // namespace gx

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <string>
+#include <vector>
+
+namespace gx {
+
+// Lays a text out in lines with one FreeType face: advances with kerning, word
+// wrap at a width, explicit line breaks. Sizes are in pixels (one point each).
+class TextTypesetter {
+ public:
+  struct Line {
+    std::u32string text;
+    float width = 0;  // trailing blanks not counted
+  };
+  struct Layout {
+    std::vector<Line> lines;
+    float width = 0;
+    float height = 0;
+  };
+
+  explicit TextTypesetter(FT_Face face) : face_(face) {}
+
+  bool setSize(int pixels);
+  int size() const { return size_; }
+  float lineHeight() const;
+  float ascender() const;
+  // maxWidth <= 0 keeps each paragraph on one line.
+  Layout layout(const std::u32string& text, float maxWidth);
+  float advance(char32_t c, char32_t previous);
+
+ private:
+  float measure(const std::u32string& text, size_t begin, size_t end);
+  void addLine(Layout& layout, const std::u32string& text, size_t begin, size_t end);
+
+  FT_Face face_;
+  int size_ = 0;
+};
+
+}  // namespace gx

@@ -1,0 +1,216 @@
+// The window flavour of the native view: an SDL2 window with an OpenGL ES 2
+// context. The mouse (while a button is held) and each finger become touches;
+// SDL text input feeds the IME; size and minimise changes reach the view.
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include "base/Log.h"
+#include "platform/host/ControllerConnection.h"
+#include "platform/host/NativeGLView.h"
+
+namespace gx {
+
+namespace {
+
+// Touch ids: the mouse is one finger of its own; SDL finger ids are offset so the
+// two never meet.
+constexpr long long kMouseTouchId = 1;
+constexpr long long kFingerIdBase = 0x10000;
+
+class WindowSurface : public NativeGLView::Surface {
+ public:
+  ~WindowSurface() override {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (initialised_) {
+      SDL_QuitSubSystem(kSubsystems);
+      // The last user also lets SDL drop its session-bus connection.
+      if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    }
+  }
+
+  bool open(const NativeGLView::Options& options) {
+    // GL ES through EGL keeps the GL entry points the engine links with.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // Fingers and the mouse are told apart here; SDL must not mirror one as the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(kSubsystems) != 0) {
+      gx::log("NativeGLView: SDL video is not available: %s", SDL_GetError());
+      return false;
+    }
+    initialised_ = true;
+    SDL_StopTextInput();  // the engine opens the keyboard when it wants text
+
+    const bool rgb565 = options.pixelFormat == NativeGLView::kRGB565;
+    const bool depthStencil = options.depthFormat == NativeGLView::kDepth24Stencil8;
+    for (int attempt = 0; attempt < 2 && !context_; ++attempt) {
+      // The second attempt drops multisampling, which not every display offers.
+      const bool msaa = attempt == 0 && options.multiSampling && options.samples > 0;
+      if (attempt == 1 && !(options.multiSampling && options.samples > 0)) break;
+      SDL_GL_ResetAttributes();
+      SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+      SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+      SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+      SDL_GL_SetAttribute(SDL_GL_RED_SIZE, rgb565 ? 5 : 8);
+      SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, rgb565 ? 6 : 8);
+      SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, rgb565 ? 5 : 8);
+      SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, rgb565 ? 0 : 8);
+      SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE,
+                          options.depthFormat == 0 ? 0 : (depthStencil ? 24 : 16));
+      SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, depthStencil ? 8 : 0);
+      SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+      SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, msaa ? 1 : 0);
+      SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, msaa ? options.samples : 0);
+      window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED,
+                                 SDL_WINDOWPOS_UNDEFINED, options.width, options.height,
+                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+      if (window_) context_ = SDL_GL_CreateContext(window_);
+      if (!context_ && window_) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+      }
+      if (context_) samples_ = msaa ? options.samples : 0;
+    }
+    if (!context_) {
+      gx::log("NativeGLView: cannot create a GL ES 2 window: %s", SDL_GetError());
+      return false;
+    }
+    if (SDL_GL_MakeCurrent(window_, context_) != 0) return false;
+    SDL_GL_GetDrawableSize(window_, &width_, &height_);
+    glViewport(0, 0, width_, height_);
+    return true;
+  }
+
+  int width() const override { return width_; }
+  int height() const override { return height_; }
+  int samples() const override { return samples_; }
+  bool isCurrent() const override { return SDL_GL_GetCurrentContext() == context_; }
+  bool makeCurrent() override { return SDL_GL_MakeCurrent(window_, context_) == 0; }
+  unsigned framebuffer() const override { return 0; }
+  void present() override { SDL_GL_SwapWindow(window_); }
+  void setTextInput(bool on) override {
+    if (on) SDL_StartTextInput();
+    else SDL_StopTextInput();
+  }
+
+  void pollEvents(NativeGLView& view) override {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(view, event);
+  }
+
+ private:
+  static constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
+
+  void handle(NativeGLView& view, const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        view.requestClose();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+        mouseDown_ = true;
+        view.touchBegan(kMouseTouchId, pixelX(event.button.x), pixelY(event.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+        view.touchMoved(kMouseTouchId, pixelX(event.motion.x), pixelY(event.motion.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
+            !mouseDown_) {
+          break;
+        }
+        mouseDown_ = false;
+        view.touchEnded(kMouseTouchId, pixelX(event.button.x), pixelY(event.button.y));
+        break;
+      case SDL_FINGERDOWN:
+        view.touchBegan(kFingerIdBase + event.tfinger.fingerId, event.tfinger.x * width_,
+                        event.tfinger.y * height_);
+        break;
+      case SDL_FINGERMOTION:
+        view.touchMoved(kFingerIdBase + event.tfinger.fingerId, event.tfinger.x * width_,
+                        event.tfinger.y * height_);
+        break;
+      case SDL_FINGERUP:
+        view.touchEnded(kFingerIdBase + event.tfinger.fingerId, event.tfinger.x * width_,
+                        event.tfinger.y * height_);
+        break;
+      case SDL_TEXTINPUT:
+        view.textInput(event.text.text);
+        break;
+      case SDL_TEXTEDITING:
+        view.textEditing(event.edit.text);
+        break;
+      case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_BACKSPACE && SDL_IsTextInputActive()) {
+          view.deleteBackward();
+        }
+        break;
+      case SDL_CONTROLLERDEVICEADDED:
+        ControllerConnectionHandler::notify(true, event.cdevice.which);
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        ControllerConnectionHandler::notify(false, event.cdevice.which);
+        break;
+      case SDL_WINDOWEVENT:
+        handleWindowEvent(view, event.window);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void handleWindowEvent(NativeGLView& view, const SDL_WindowEvent& event) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window_, &w, &h);
+        if (w <= 0 || h <= 0 || (w == width_ && h == height_)) break;
+        width_ = w;
+        height_ = h;
+        view.resized(w, h);
+        break;
+      }
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN:
+        view.activeChanged(false);
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SHOWN:
+        view.activeChanged(true);
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Window coordinates to drawable pixels (they differ on high-density screens).
+  float pixelX(int x) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return w > 0 ? static_cast<float>(x) * width_ / w : static_cast<float>(x);
+  }
+  float pixelY(int y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return h > 0 ? static_cast<float>(y) * height_ / h : static_cast<float>(y);
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  bool initialised_ = false;
+  bool mouseDown_ = false;
+  int width_ = 0, height_ = 0;
+  int samples_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<NativeGLView::Surface> createWindowSurface(const NativeGLView::Options& options) {
+  std::unique_ptr<WindowSurface> surface(new WindowSurface());
+  if (!surface->open(options)) return nullptr;
+  return surface;
+}
+
+}  // namespace gx

@@ -1,0 +1,93 @@
+#include "platform/host/DirectorCaller.h"
+
+#include <gtest/gtest.h>
+
+#include "base/Director.h"
+#include "platform/Application.h"
+
+namespace gx {
+namespace {
+
+class FrameCallerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DirectorCaller::destroy();
+    director_ = Director::getInstance();
+  }
+  void TearDown() override {
+    DirectorCaller::destroy();
+    DirectorCaller::setApplicationActiveAtStart(true);
+    director_->release();
+  }
+  Director* director_ = nullptr;
+};
+
+TEST_F(FrameCallerTest, FrameIntervalIsSixtiethsTruncatedAndNeverZero) {
+  const struct {
+    float seconds;
+    int interval;
+  } cases[] = {{1.0f / 60, 1}, {0.02f, 1}, {1.0f / 30, 2}, {0.1f, 6}, {1.0f / 120, 1}, {0, 1}};
+  for (const auto& c : cases) {
+    DirectorCaller* caller = DirectorCaller::sharedDirectorCaller();
+    caller->setAnimationInterval(c.seconds);
+    EXPECT_EQ(caller->getInterval(), c.interval) << c.seconds;
+    EXPECT_TRUE(caller->isMainLoopRunning());
+  }
+}
+
+TEST_F(FrameCallerTest, FixedStepTicksGiveDeterministicTimeSteps) {
+  DirectorCaller* caller = DirectorCaller::sharedDirectorCaller();
+  caller->setFixedTimeStep(0.025);
+  EXPECT_EQ(caller->runLoop(4), 4);
+  EXPECT_NEAR(director_->getDeltaTime(), 0.025f, 1e-6);
+}
+
+TEST_F(FrameCallerTest, NoFramesWhileInactiveAndAResumeStepsOneInterval) {
+  DirectorCaller::setApplicationActiveAtStart(false);
+  DirectorCaller* caller = DirectorCaller::sharedDirectorCaller();
+  caller->setFixedTimeStep(1.0 / 60);
+  EXPECT_FALSE(caller->isAppActive());
+  EXPECT_FALSE(caller->doCaller(5.0));
+
+  caller->appDidBecomeActive();
+  const double now = caller->now();
+  EXPECT_TRUE(caller->doCaller(now));
+  EXPECT_NEAR(director_->getDeltaTime(), 1.0f / 60, 1e-6);
+
+  caller->appDidBecomeInactive();
+  EXPECT_FALSE(caller->doCaller(now + 100));
+  caller->appDidBecomeActive();
+  EXPECT_TRUE(caller->doCaller(caller->now()));
+  EXPECT_NEAR(director_->getDeltaTime(), 1.0f / 60, 1e-6);  // not the time spent away
+}
+
+// The application object: run starts the loop only when launching succeeds, and
+// the director's interval reaches the frame caller through it.
+class LaunchingApp : public Application {
+ public:
+  explicit LaunchingApp(bool ok) : ok_(ok) {}
+  bool applicationDidFinishLaunching() override { return ok_; }
+  void applicationDidEnterBackground() override {}
+  void applicationWillEnterForeground() override {}
+
+ private:
+  bool ok_;
+};
+
+TEST_F(FrameCallerTest, RunStartsTheLoopOnlyAfterASuccessfulLaunch) {
+  {
+    LaunchingApp failing(false);
+    EXPECT_EQ(failing.run(), 0);
+    EXPECT_FALSE(DirectorCaller::sharedDirectorCaller()->isMainLoopRunning());
+  }
+  DirectorCaller::destroy();
+  LaunchingApp app(true);
+  EXPECT_EQ(Application::getInstance(), &app);
+  director_->setAnimationInterval(1.0f / 30);
+  EXPECT_EQ(DirectorCaller::sharedDirectorCaller()->getInterval(), 2);
+  EXPECT_EQ(app.run(), 0);
+  EXPECT_TRUE(DirectorCaller::sharedDirectorCaller()->isMainLoopRunning());
+}
+
+}  // namespace
+}  // namespace gx

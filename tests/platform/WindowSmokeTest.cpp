@@ -1,0 +1,157 @@
+// A real window under Xvfb: it opens, draws frames, and mouse events from SDL
+// reach a touch listener as began, moved and ended.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/Director.h"
+#include "base/EventDispatcher.h"
+#include "base/EventListenerTouch.h"
+#include "base/Touch.h"
+#include "platform/GLViewImpl.h"
+#include "platform/host/NativeGLView.h"
+#include "support/SceneDoubles.h"
+
+extern char** environ;
+
+namespace gx {
+namespace {
+
+// Starts Xvfb on the first free display number from 90 and stops it at the end.
+class VirtualDisplay {
+ public:
+  bool start() {
+    if (access("/usr/bin/Xvfb", X_OK) != 0) return false;
+    for (int number = 90; number < 120; ++number) {
+      const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+      if (access(lock.c_str(), F_OK) == 0 || access(socket.c_str(), F_OK) == 0) continue;
+      display_ = ":" + std::to_string(number);
+      std::string program = "/usr/bin/Xvfb", screen = "-screen", index = "0",
+                  geometry = "1024x768x24", noListen = "-nolisten", tcp = "tcp";
+      char* argv[] = {program.data(), display_.data(), screen.data(), index.data(),
+                      geometry.data(), noListen.data(), tcp.data(), nullptr};
+      if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv, environ) != 0) return false;
+      for (int i = 0; i < 100; ++i) {
+        if (access(socket.c_str(), F_OK) == 0) {
+          setenv("DISPLAY", display_.c_str(), 1);
+          return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+      stop();
+    }
+    return false;
+  }
+  void stop() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = 0;
+  }
+  ~VirtualDisplay() { stop(); }
+
+ private:
+  pid_t pid_ = 0;
+  std::string display_;
+};
+
+void pushMouse(Uint32 type, int x, int y) {
+  SDL_Event event{};
+  event.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    event.motion.x = x;
+    event.motion.y = y;
+    event.motion.state = SDL_BUTTON_LMASK;
+  } else {
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  }
+  SDL_PushEvent(&event);
+}
+
+// Opens the window, draws three frames with mouse events queued and returns a
+// transcript: the surface size, the frames drawn and the touches seen.
+std::string runWindow() {
+  NativeGLView::Options options;
+  options.flavour = NativeGLView::Flavour::Window;
+  options.width = 320;
+  options.height = 240;
+  options.multiSampling = true;
+  options.samples = 4;
+  std::unique_ptr<NativeGLView> native = NativeGLView::create(options);
+  if (!native) return "no window";
+  std::string transcript =
+      std::to_string(native->getWidth()) + "x" + std::to_string(native->getHeight());
+
+  Director* director = Director::getInstance();
+  director->setOpenGLView(GLViewImpl::createWithEAGLView(std::move(native)));
+  auto* scene = new testing::FakeScene();
+  director->runWithScene(scene);
+  scene->release();
+
+  auto* listener = EventListenerTouchOneByOne::create();
+  auto note = [&transcript](const char* phase, Touch* t) {
+    transcript += std::string(";") + phase + " " +
+                  std::to_string(static_cast<int>(t->getLocationInView().x));
+  };
+  listener->onTouchBegan = [note](Touch* t, Event*) {
+    note("began", t);
+    return true;
+  };
+  listener->onTouchMoved = [note](Touch* t, Event*) { note("moved", t); };
+  listener->onTouchEnded = [note](Touch* t, Event*) { note("ended", t); };
+  director->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
+
+  const unsigned before = director->getTotalFrames();
+  pushMouse(SDL_MOUSEBUTTONDOWN, 10, 20);
+  pushMouse(SDL_MOUSEMOTION, 30, 20);
+  pushMouse(SDL_MOUSEBUTTONUP, 40, 20);
+  for (int i = 0; i < 3; ++i) director->mainLoop(1.0f / 60);
+  transcript += ";frames " + std::to_string(director->getTotalFrames() - before);
+  director->release();
+  return transcript;
+}
+
+TEST(WindowSmoke, OpensDrawsFramesAndTurnsTheMouseIntoTouches) {
+  VirtualDisplay display;
+  if (!display.start()) GTEST_SKIP() << "Xvfb is not available";
+
+  // The window lives in a child process: the display libraries keep
+  // process-lifetime allocations the leak checker cannot attribute.
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(fds[0]);
+    const std::string transcript = runWindow();
+    const ssize_t written = write(fds[1], transcript.data(), transcript.size());
+    _exit(written == static_cast<ssize_t>(transcript.size()) ? 0 : 1);
+  }
+  close(fds[1]);
+  std::string transcript;
+  char buffer[256];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) transcript.append(buffer, n);
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(transcript, "320x240;began 10;moved 30;ended 40;frames 3");
+}
+
+}  // namespace
+}  // namespace gx

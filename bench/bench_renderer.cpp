@@ -8,11 +8,12 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/AutoreleasePool.h"
 #include "renderer/GLApi.h"
 #include "renderer/GLProgram.h"
 #include "renderer/GLProgramCache.h"
+#include "renderer/GLProgramState.h"
 #include "renderer/QuadCommand.h"
-#include "renderer/RenderResources.h"
 #include "renderer/Renderer.h"
 #include "support/HeadlessGL.h"
 
@@ -104,13 +105,6 @@ void BM_FrameOnFakeGL(benchmark::State& state) {
   QuadCommand::releaseSharedIndices();
 }
 
-// The program state handle of this benchmark is the GL program itself.
-void applyProgram(GLProgramState* state, const Mat4& mv) {
-  auto* program = reinterpret_cast<GLProgram*>(state);
-  program->use();
-  program->setUniformsForBuiltins(mv);
-}
-
 void BM_FrameOnLlvmpipe(benchmark::State& state) {
   int quads = static_cast<int>(state.range(0));
   int materials = static_cast<int>(state.range(1));
@@ -124,7 +118,7 @@ void BM_FrameOnLlvmpipe(benchmark::State& state) {
     state.SkipWithError("no program");
     return;
   }
-  programStateCalls().apply = applyProgram;
+  GLProgramState* programState = GLProgramState::getOrCreateWithGLProgram(program);
   std::vector<GLuint> textures(static_cast<size_t>(materials));
   glGenTextures(materials, textures.data());
   const unsigned char white[4] = {255, 255, 255, 255};
@@ -136,7 +130,7 @@ void BM_FrameOnLlvmpipe(benchmark::State& state) {
   {
     Renderer renderer;
     renderer.initGLView();
-    Scene scene(quads, materials, textures, reinterpret_cast<GLProgramState*>(program));
+    Scene scene(quads, materials, textures, programState);
     for (auto _ : state) {
       scene.frame(renderer);
       glFinish();
@@ -144,7 +138,8 @@ void BM_FrameOnLlvmpipe(benchmark::State& state) {
     report(state, renderer, quads);
   }
   glDeleteTextures(materials, textures.data());
-  programStateCalls().apply = nullptr;
+  GLProgramStateCache::destroyInstance();
+  PoolManager::destroyInstance();
   GLProgramCache::destroyInstance();
   QuadCommand::releaseSharedIndices();
 }

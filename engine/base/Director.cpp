@@ -166,6 +166,8 @@ Director::~Director() {
         eventResetDirector_}) {
     releaseIfSet(event);
   }
+  // A director released without a reset still owns its texture cache.
+  destroyTextureCache();
   backend_.reset();
   releaseIfSet(eventDispatcher_);
   Configuration::destroyInstance();

@@ -2,7 +2,7 @@
 
 #include "renderer/GLProgram.h"
 #include "renderer/GLStateCache.h"
-#include "renderer/RenderResources.h"
+#include "renderer/Texture2D.h"
 #include "renderer/TextureAtlas.h"
 
 namespace gx {
@@ -13,7 +13,8 @@ BatchCommand::~BatchCommand() = default;
 void BatchCommand::init(float globalZOrder, GLProgram* shader, BlendFunc blendType, TextureAtlas* textureAtlas,
                         const Mat4& modelViewTransform, uint32_t flags) {
   RenderCommand::init(globalZOrder, modelViewTransform, flags);
-  textureID_ = textureAtlas ? resources::name(textureAtlas->getTexture()) : 0;
+  Texture2D* texture = textureAtlas ? textureAtlas->getTexture() : nullptr;
+  textureID_ = texture ? texture->getName() : 0;
   shader_ = shader;
   blendType_ = blendType;
   textureAtlas_ = textureAtlas;

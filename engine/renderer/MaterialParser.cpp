@@ -9,9 +9,12 @@
 #include "base/Vec2.h"
 #include "base/Vec3.h"
 #include "base/Vec4.h"
+#include "base/Director.h"
+#include "renderer/GLProgramState.h"
 #include "renderer/Material.h"
 #include "renderer/Properties.h"
-#include "renderer/RenderResources.h"
+#include "renderer/Texture2D.h"
+#include "renderer/TextureCache.h"
 
 namespace gx {
 
@@ -97,9 +100,7 @@ void MaterialParser::parseShader(Pass* pass, Properties* section) {
   const char* fragmentShader = section->getString("fragmentShader", nullptr);
   const char* defines = section->getString("defines", "");
   if (!vertexShader || !fragmentShader) return;
-  ProgramStateCalls& calls = programStateCalls();
-  GLProgramState* state =
-      calls.getOrCreateWithShaders ? calls.getOrCreateWithShaders(vertexShader, fragmentShader, defines) : nullptr;
+  GLProgramState* state = GLProgramState::getOrCreateWithShaders(vertexShader, fragmentShader, defines);
   if (!state) return;
   pass->setGLProgramState(state);
 
@@ -109,34 +110,34 @@ void MaterialParser::parseShader(Pass* pass, Properties* section) {
     if (name == "defines" || name == "vertexShader" || name == "fragmentShader") continue;
     switch (section->getType()) {
       case Properties::NUMBER:
-        if (calls.setUniformFloat) calls.setUniformFloat(state, name, section->getFloat());
+        state->setUniformFloat(name, section->getFloat());
         break;
       case Properties::VEC2: {
         Vec2 value;
         section->getVec2(nullptr, &value);
-        if (calls.setUniformVec2) calls.setUniformVec2(state, name, value);
+        state->setUniformVec2(name, value);
         break;
       }
       case Properties::VEC3: {
         Vec3 value;
         section->getVec3(nullptr, &value);
-        if (calls.setUniformVec3) calls.setUniformVec3(state, name, value);
+        state->setUniformVec3(name, value);
         break;
       }
       case Properties::VEC4: {
         Vec4 value;
         section->getVec4(nullptr, &value);
-        if (calls.setUniformVec4) calls.setUniformVec4(state, name, value);
+        state->setUniformVec4(name, value);
         break;
       }
       case Properties::MAT4: {
         Mat4 value;
         section->getMat4(nullptr, &value);
-        if (calls.setUniformMat4) calls.setUniformMat4(state, name, value);
+        state->setUniformMat4(name, value);
         break;
       }
       default:
-        if (calls.setParameterAutoBinding) calls.setParameterAutoBinding(state, name, section->getString());
+        state->setParameterAutoBinding(name, section->getString());
         break;
     }
   }
@@ -147,21 +148,21 @@ void MaterialParser::parseShader(Pass* pass, Properties* section) {
 }
 
 void MaterialParser::parseSampler(Pass* pass, Properties* section) {
-  TextureCalls& textures = textureCalls();
   const char* path = section->getString("path", nullptr);
-  Texture2D* texture = path && textures.addImage ? textures.addImage(path) : nullptr;
+  Director* director = Director::peekInstance();
+  TextureCache* cache = director ? director->getTextureCache() : nullptr;
+  Texture2D* texture = path && cache ? cache->addImage(path) : nullptr;
   if (!texture) return;
   bool mipmap = upper(section->getString("mipmap", "false")) == "TRUE";
-  if (mipmap && textures.generateMipmap) textures.generateMipmap(texture);
+  if (mipmap) texture->generateMipmap();
   GLenum defaultMin = mipmap ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
   GLenum minFilter = filterMode(section->getString("minFilter", nullptr), defaultMin);
   GLenum magFilter = filterMode(section->getString("magFilter", nullptr), GL_LINEAR);
   if (magFilter != GL_NEAREST) magFilter = GL_LINEAR;
   GLenum wrapS = wrapMode(section->getString("wrapS", "CLAMP_TO_EDGE"));
   GLenum wrapT = wrapMode(section->getString("wrapT", "CLAMP_TO_EDGE"));
-  if (textures.setTexParameters) textures.setTexParameters(texture, minFilter, magFilter, wrapS, wrapT);
-  ProgramStateCalls& calls = programStateCalls();
-  if (calls.setUniformTexture) calls.setUniformTexture(pass->getGLProgramState(), section->getId(), texture);
+  texture->setTexParameters({minFilter, magFilter, wrapS, wrapT});
+  if (GLProgramState* state = pass->getGLProgramState()) state->setUniformTexture(section->getId(), texture);
 }
 
 void MaterialParser::parseRenderState(RenderState* state, Properties* section) {

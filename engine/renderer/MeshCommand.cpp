@@ -7,7 +7,7 @@
 #include "renderer/GLApi.h"
 #include "renderer/GLStateCache.h"
 #include "renderer/Material.h"
-#include "renderer/RenderResources.h"
+#include "renderer/GLProgramState.h"
 #include "renderer/Renderer.h"
 #include "scene/Camera.h"
 
@@ -78,7 +78,7 @@ void MeshCommand::preBatchDraw() {
   if (material_) return;
   gl::Api& api = gl::api();
   api.bindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  resources::applyAttributes(glProgramState_, true);
+  if (glProgramState_) glProgramState_->applyAttributes(true);
   api.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
 }
 
@@ -97,7 +97,7 @@ void MeshCommand::batchDraw() {
       }
     }
   } else {
-    resources::applyGLProgram(glProgramState_, mv_);
+    if (glProgramState_) glProgramState_->applyGLProgram(mv_);
     applyRenderState();
     drawElements();
   }
@@ -125,7 +125,7 @@ void MeshCommand::execute() {
       }
     }
   } else {
-    resources::apply(glProgramState_, mv_);
+    if (glProgramState_) glProgramState_->apply(mv_);
     applyRenderState();
     drawElements();
   }

@@ -2,9 +2,11 @@
 
 #include <new>
 
+#include "renderer/GLProgram.h"
+#include "renderer/GLProgramState.h"
 #include "renderer/Material.h"
-#include "renderer/RenderResources.h"
 #include "renderer/Technique.h"
+#include "renderer/Texture2D.h"
 #include "renderer/VertexAttribBinding.h"
 #include "scene/Node.h"
 
@@ -25,14 +27,14 @@ Pass* Pass::createWithGLProgramState(Technique* parent, GLProgramState* programS
 }
 
 Pass::~Pass() {
-  resources::release(glProgramState_);
+  if (glProgramState_) glProgramState_->release();
   if (vertexAttribBinding_) vertexAttribBinding_->release();
 }
 
 void Pass::setGLProgramState(GLProgramState* programState) {
   if (glProgramState_ == programState) return;
-  resources::retain(programState);
-  resources::release(glProgramState_);
+  if (programState) programState->retain();
+  if (glProgramState_) glProgramState_->release();
   glProgramState_ = programState;
   hashDirty_ = true;
 }
@@ -55,8 +57,11 @@ void Pass::bind(const Mat4& modelView, bool bindAttributes) {
     auto* material = technique ? static_cast<Material*>(technique->getParent()) : nullptr;
     if (material && material->getTarget()) state = material->getTarget()->getGLProgramState();
   }
-  resources::applyGLProgram(state, modelView);
-  resources::applyUniforms(state);
+  // Without any program state only the render state is bound.
+  if (state) {
+    state->applyGLProgram(modelView);
+    state->applyUniforms();
+  }
   RenderState::bind(this);
 }
 
@@ -66,11 +71,11 @@ void Pass::unbind() {
 }
 
 uint32_t Pass::getHash() {
-  GLuint program = glProgramState_ && programStateCalls().programName
-                       ? programStateCalls().programName(glProgramState_)
-                       : 0;
-  // No render-state texture here: the texture part of the hash is the "none" value.
-  hash_ = program ^ 0xFFFFFFFFu ^ (state_ ? state_->getHash() : 0x12345678u);
+  GLProgram* program = glProgramState_ ? glProgramState_->getGLProgram() : nullptr;
+  GLuint programName = program ? program->getProgram() : 0;
+  Texture2D* texture = getTexture();
+  GLuint textureName = texture ? texture->getName() : 0xFFFFFFFFu;
+  hash_ = programName ^ textureName ^ (state_ ? state_->getHash() : 0x12345678u);
   hashDirty_ = false;
   return hash_;
 }
@@ -79,9 +84,7 @@ Pass* Pass::clone() const {
   auto* pass = new (std::nothrow) Pass();
   if (!pass) return nullptr;
   RenderState::cloneInto(pass);
-  if (glProgramState_ && programStateCalls().clone) {
-    pass->setGLProgramState(programStateCalls().clone(glProgramState_));
-  }
+  if (glProgramState_) pass->setGLProgramState(glProgramState_->clone());
   pass->setVertexAttribBinding(vertexAttribBinding_);
   pass->autorelease();
   return pass;

@@ -2,8 +2,8 @@
 
 #include "base/Director.h"
 #include "renderer/GLStateCache.h"
+#include "renderer/GLProgramState.h"
 #include "renderer/VertexData.h"
-#include "renderer/RenderResources.h"
 #include "renderer/Renderer.h"
 
 namespace gx {
@@ -27,7 +27,7 @@ void PrimitiveCommand::init(float globalOrder, GLuint textureID, GLProgramState*
 void PrimitiveCommand::execute() const {
   GL::bindTexture2D(textureID_);
   GL::blendFunc(blendType_.src, blendType_.dst);
-  resources::apply(glProgramState_, mv_);
+  if (glProgramState_) glProgramState_->apply(mv_);
   if (!primitive_) return;
   primitive_->draw();
   Renderer::countDraw(1, primitive_->getCount());

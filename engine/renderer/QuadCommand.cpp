@@ -4,7 +4,6 @@
 #include <new>
 
 #include "base/Log.h"
-#include "renderer/RenderResources.h"
 
 namespace gx {
 

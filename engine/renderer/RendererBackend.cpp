@@ -1,13 +1,19 @@
 #include "renderer/RendererBackend.h"
 
 #include <new>
+#include <string>
+#include <utility>
 
 #include "base/EngineHooks.h"
+#include "renderer/CustomCommand.h"
 #include "renderer/DrawPrimitives.h"
 #include "renderer/FrameBuffer.h"
 #include "renderer/GLStateCache.h"
+#include "renderer/Image.h"
 #include "renderer/RenderState.h"
 #include "renderer/Renderer.h"
+#include "renderer/Texture2D.h"
+#include "renderer/TextureCache.h"
 
 namespace gx {
 
@@ -48,6 +54,34 @@ class RendererBackend : public RenderBackend {
     if (defaultFBO_) defaultFBO_->setClearColor(color);
   }
   void setBlendFunc(unsigned int src, unsigned int dst) override { GL::blendFunc(src, dst); }
+
+  void setDefaultPNGPixelFormat(int pixelFormat) override {
+    Texture2D::setDefaultAlphaPixelFormat(static_cast<PixelFormat>(pixelFormat));
+  }
+  void setPVRv2HasPremultipliedAlpha(bool premultiplied) override {
+    Image::setPVRImagesHavePremultipliedAlpha(premultiplied);
+  }
+
+  TextureCache* createTextureCache() override { return TextureCache::createForDirector(); }
+  void destroyTextureCache(TextureCache* cache) override { TextureCache::destroyForDirector(cache); }
+  void removeUnusedTextures(TextureCache* cache) override {
+    if (cache) cache->removeUnusedTextures();
+  }
+  std::string getCachedTextureInfo(TextureCache* cache) override {
+    return cache ? cache->getCachedTextureInfo() : std::string();
+  }
+  void removeAllTextures(TextureCache* cache) override {
+    if (cache) cache->removeAllTextures();
+  }
+
+  // One more pass after the frame's, holding only this command.
+  void renderCustomCommand(float globalZOrder, std::function<void()> draw) override {
+    CustomCommand command;
+    command.init(globalZOrder);
+    command.func = std::move(draw);
+    renderer_.addCommand(&command);
+    renderer_.render();
+  }
 
  private:
   Renderer renderer_;

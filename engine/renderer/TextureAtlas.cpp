@@ -8,7 +8,7 @@
 #include "base/StringUtils.h"
 #include "renderer/GLApi.h"
 #include "renderer/GLStateCache.h"
-#include "renderer/RenderResources.h"
+#include "renderer/Texture2D.h"
 #include "renderer/Renderer.h"
 
 namespace gx {
@@ -16,7 +16,7 @@ namespace gx {
 TextureAtlas::~TextureAtlas() {
   freeArrays();
   if (buffersVBO_[0] || buffersVBO_[1]) gl::api().deleteBuffers(2, buffersVBO_);
-  resources::release(texture_);
+  if (texture_) texture_->release();
 }
 
 void TextureAtlas::freeArrays() {
@@ -27,8 +27,8 @@ void TextureAtlas::freeArrays() {
 }
 
 void TextureAtlas::setTexture(Texture2D* texture) {
-  resources::retain(texture);
-  resources::release(texture_);
+  if (texture) texture->retain();
+  if (texture_) texture_->release();
   texture_ = texture;
 }
 
@@ -46,7 +46,7 @@ bool TextureAtlas::initWithTexture(Texture2D* texture, ssize_t capacity) {
   indices_ = static_cast<unsigned short*>(std::calloc(static_cast<size_t>(capacity) * 6, sizeof(unsigned short)));
   if (capacity > 0 && (!quads_ || !indices_)) {
     freeArrays();
-    resources::release(texture_);
+    if (texture_) texture_->release();
     texture_ = nullptr;
     capacity_ = 0;
     return false;
@@ -128,7 +128,7 @@ void TextureAtlas::shiftQuadsForInsert(ssize_t index, ssize_t newIndex) {
 }
 
 void TextureAtlas::fillWithEmptyQuadsFromIndex(ssize_t index, ssize_t amount) {
-  if (amount > 0) std::memset(&quads_[index], 0, sizeof(TexturedQuad) * amount);
+  if (amount > 0) std::memset(static_cast<void*>(&quads_[index]), 0, sizeof(TexturedQuad) * amount);
 }
 
 bool TextureAtlas::resizeCapacity(ssize_t newCapacity) {
@@ -147,7 +147,7 @@ bool TextureAtlas::resizeCapacity(ssize_t newCapacity) {
   auto* quads = static_cast<TexturedQuad*>(std::realloc(quads_, quadBytes ? quadBytes : 1));
   if (quads) {
     quads_ = quads;
-    if (newCapacity > oldCapacity) std::memset(quads_ + oldCapacity, 0, sizeof(TexturedQuad) * (newCapacity - oldCapacity));
+    if (newCapacity > oldCapacity) std::memset(static_cast<void*>(quads_ + oldCapacity), 0, sizeof(TexturedQuad) * (newCapacity - oldCapacity));
   }
   auto* indices = static_cast<unsigned short*>(std::realloc(indices_, indexBytes ? indexBytes : 1));
   if (indices) indices_ = indices;

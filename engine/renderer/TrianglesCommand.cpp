@@ -5,7 +5,8 @@
 #include <cstring>
 
 #include "renderer/GLStateCache.h"
-#include "renderer/RenderResources.h"
+#include "renderer/GLProgramState.h"
+#include "renderer/Texture2D.h"
 
 namespace gx {
 
@@ -30,8 +31,8 @@ void TrianglesCommand::init(float globalOrder, GLuint textureID, GLProgramState*
 
 void TrianglesCommand::init(float globalOrder, Texture2D* texture, GLProgramState* glProgramState,
                             BlendFunc blendType, const Triangles& triangles, const Mat4& mv, uint32_t flags) {
-  init(globalOrder, resources::name(texture), glProgramState, blendType, triangles, mv, flags);
-  alphaTextureID_ = resources::alphaName(texture);
+  init(globalOrder, texture ? texture->getName() : 0, glProgramState, blendType, triangles, mv, flags);
+  alphaTextureID_ = texture ? texture->getAlphaTextureName() : 0;
 }
 
 void TrianglesCommand::setDrawCallback(std::function<void()> callback) {
@@ -62,7 +63,7 @@ void TrianglesCommand::useMaterial() const {
   GL::bindTexture2D(textureID_);
   if (alphaTextureID_ != 0) GL::bindTexture2DN(1, alphaTextureID_);
   GL::blendFunc(blendType_.src, blendType_.dst);
-  resources::apply(glProgramState_, mv_);
+  if (glProgramState_) glProgramState_->apply(mv_);
   if (drawCallback_) drawCallback_();
 }
 

@@ -332,7 +332,8 @@ TEST_F(ConsoleViewTest, FileTextureResolutionAndTouchRepliesAreByteExact) {
   client.send("texture\n");
   EXPECT_EQ(client.readUntil("> "), "> ");
   frames();
-  EXPECT_EQ(client.readUntil("> "), "> ") << "an empty cache report, then the prompt";
+  EXPECT_EQ(client.readUntil("> "), "TextureCache dumpDebugInfo: 0 textures, for 0 KB (0.00 MB)\n> ")
+      << "the empty cache's report, then the prompt";
 
   client.send("fileutils\n");
   EXPECT_EQ(client.readUntil("> "), "> ");

@@ -3,16 +3,11 @@
 // a mesh command.
 #include <GLES2/gl2.h>
 
-#include <cstdlib>
 #include <deque>
 #include <functional>
-#include <map>
-#include <memory>
-#include <string>
 #include <vector>
 
 #include "base/Vec2.h"
-#include "base/Vec4.h"
 #include "gl/HeadlessFixture.h"
 #include "platform/FileUtils.h"
 #include "platform/host/FileUtilsLinux.h"
@@ -20,12 +15,13 @@
 #include "renderer/DrawPrimitives.h"
 #include "renderer/GLProgram.h"
 #include "renderer/GLProgramCache.h"
+#include "renderer/GLProgramState.h"
 #include "renderer/Material.h"
 #include "renderer/MeshCommand.h"
 #include "renderer/QuadCommand.h"
-#include "renderer/RenderResources.h"
 #include "renderer/Renderer.h"
 #include "renderer/StencilStateManager.h"
+#include "renderer/Texture2D.h"
 #include "renderer/VertexAttribBinding.h"
 #include "renderer/VertexBuffer.h"
 #include "RendererFixtures.h"
@@ -40,79 +36,27 @@ const test::Rgba kGreen{0, 255, 0, 255};
 const test::Rgba kBlue{0, 0, 255, 255};
 const test::Rgba kCyan{0, 255, 255, 255};
 
-// Program states as the commands see them: a program and its vec4 uniforms.
-struct PixelState {
-  GLProgram* program = nullptr;
-  std::map<std::string, Vec4> vec4s;
-};
-PixelState* asState(GLProgramState* state) { return reinterpret_cast<PixelState*>(state); }
-GLProgramState* asProgramState(PixelState* state) { return reinterpret_cast<GLProgramState*>(state); }
-
-// Textures as the commands see them: a bare GL name.
-struct PixelTexture {
-  GLuint name = 0;
-};
-
 class RendererPixelTest : public test::HeadlessGLTest {
  protected:
   RendererPixelTest() : HeadlessGLTest(kSize, kSize) {}
 
   void SetUp() override {
     HeadlessGLTest::SetUp();
+    Configuration::getInstance()->gatherGPUInfo();
     FileUtilsLinux::setDefaultBundle(test::rendererFixtures(), "com.tolvik.test");
     ASSERT_NE(FileUtils::getInstance(), nullptr);
-    installResources();
     renderer.initGLView();
     glClearColor(0, 0, 0, 1);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   }
   void TearDown() override {
-    textureCalls() = TextureCalls();
-    programStateCalls() = ProgramStateCalls();
-    for (const auto& state : states()) state->program->release();
-    states().clear();
     DrawPrimitives::free();
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    GLProgramStateCache::destroyInstance();
     FileUtils::destroyInstance();
     FileUtilsLinux::setDefaultBundle("", "");
     HeadlessGLTest::TearDown();
-  }
-
-  // Every program state the material makes; owned here.
-  static std::vector<std::unique_ptr<PixelState>>& states() {
-    static std::vector<std::unique_ptr<PixelState>> all;
-    return all;
-  }
-
-  static void installResources() {
-    TextureCalls& textures = textureCalls();
-    textures.name = [](const Texture2D* t) { return reinterpret_cast<const PixelTexture*>(t)->name; };
-    ProgramStateCalls& calls = programStateCalls();
-    calls.applyGLProgram = [](GLProgramState* s, const Mat4& mv) {
-      asState(s)->program->use();
-      asState(s)->program->setUniformsForBuiltins(mv);
-    };
-    calls.applyUniforms = [](GLProgramState* s) {
-      GLProgram* program = asState(s)->program;
-      for (const auto& [name, v] : asState(s)->vec4s)
-        program->setUniformLocationWith4f(program->getUniformLocationForName(name.c_str()), v.x, v.y, v.z, v.w);
-    };
-    calls.apply = [](GLProgramState* s, const Mat4& mv) {
-      programStateCalls().applyGLProgram(s, mv);
-      programStateCalls().applyUniforms(s);
-    };
-    calls.getOrCreateWithShaders = [](const std::string& vertex, const std::string& fragment,
-                                      const std::string& defines) -> GLProgramState* {
-      GLProgram* program = GLProgram::createWithFilenames(vertex, fragment, defines);
-      if (!program) return nullptr;
-      states().push_back(std::make_unique<PixelState>());
-      states().back()->program = program;
-      program->retain();  // released in TearDown
-      return asProgramState(states().back().get());
-    };
-    calls.setUniformVec4 = [](GLProgramState* s, const std::string& name, const Vec4& v) {
-      asState(s)->vec4s[name] = v;
-    };
   }
 
   // Runs each step as a custom command of one frame, in order.
@@ -148,17 +92,13 @@ TexturedQuad solidQuad(float left, float bottom, float right, float top, float u
 TEST_F(RendererPixelTest, TwoQuadsOfOneTextureDrawInOneCall) {
   // A 2x1 texture: a red texel and a green one.
   const uint8_t texels[8] = {255, 0, 0, 255, 0, 255, 0, 255};
-  PixelTexture texture;
-  glGenTextures(1, &texture.name);
-  GL::bindTexture2D(texture.name);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
-  auto* texture2D = reinterpret_cast<Texture2D*>(&texture);
-
-  PixelState state;
-  state.program = GLProgramCache::getInstance()->getGLProgram(ProgramKey::PositionTextureColorNoMVP);
-  ASSERT_NE(state.program, nullptr);
+  auto* texture = new Texture2D();
+  ASSERT_TRUE(texture->initWithData(texels, sizeof(texels), PixelFormat::RGBA8888, 2, 1, Size(2, 1)));
+  texture->setAliasTexParameters();
+  texture->autorelease();
+  GLProgramState* state = GLProgramState::getOrCreateWithGLProgram(
+      GLProgramCache::getInstance()->getGLProgram(ProgramKey::PositionTextureColorNoMVP));
+  ASSERT_NE(state, nullptr);
 
   // Both quads in the bottom-left quarter; the second command moves its quad to
   // the top-right quarter, so the batch must carry each command's transform.
@@ -167,8 +107,8 @@ TEST_F(RendererPixelTest, TwoQuadsOfOneTextureDrawInOneCall) {
   Mat4 moved;
   Mat4::createTranslation(1, 1, 0, &moved);
   QuadCommand first, second;
-  first.init(0, texture2D, asProgramState(&state), BlendFunc::ALPHA_PREMULTIPLIED, &red, 1, Mat4::IDENTITY, 0);
-  second.init(0, texture2D, asProgramState(&state), BlendFunc::ALPHA_PREMULTIPLIED, &green, 1, moved, 0);
+  first.init(0, texture, state, BlendFunc::ALPHA_PREMULTIPLIED, &red, 1, Mat4::IDENTITY, 0);
+  second.init(0, texture, state, BlendFunc::ALPHA_PREMULTIPLIED, &green, 1, moved, 0);
   ASSERT_EQ(first.getMaterialID(), second.getMaterialID());
   renderer.addCommand(&first);
   renderer.addCommand(&second);
@@ -180,7 +120,6 @@ TEST_F(RendererPixelTest, TwoQuadsOfOneTextureDrawInOneCall) {
   EXPECT_EQ(at(0.5f, 0.5f), kGreen);
   EXPECT_EQ(at(-0.5f, 0.5f), kBlack);
   EXPECT_EQ(at(0.5f, -0.5f), kBlack);
-  GL::deleteTexture(texture.name);
 }
 
 class StencilPixelTest : public RendererPixelTest {

@@ -96,6 +96,11 @@ TEST_F(RendererPixelTest, TwoQuadsOfOneTextureDrawInOneCall) {
   ASSERT_TRUE(texture->initWithData(texels, sizeof(texels), PixelFormat::RGBA8888, 2, 1, Size(2, 1)));
   texture->setAliasTexParameters();
   texture->autorelease();
+  // A separate alpha texture rides along on unit 1 (this program does not read it).
+  auto* alpha = new Texture2D();
+  ASSERT_TRUE(alpha->initWithData(texels, sizeof(texels), PixelFormat::RGBA8888, 2, 1, Size(2, 1)));
+  texture->setAlphaTexture(alpha);
+  alpha->release();
   GLProgramState* state = GLProgramState::getOrCreateWithGLProgram(
       GLProgramCache::getInstance()->getGLProgram(ProgramKey::PositionTextureColorNoMVP));
   ASSERT_NE(state, nullptr);
@@ -110,12 +115,15 @@ TEST_F(RendererPixelTest, TwoQuadsOfOneTextureDrawInOneCall) {
   first.init(0, texture, state, BlendFunc::ALPHA_PREMULTIPLIED, &red, 1, Mat4::IDENTITY, 0);
   second.init(0, texture, state, BlendFunc::ALPHA_PREMULTIPLIED, &green, 1, moved, 0);
   ASSERT_EQ(first.getMaterialID(), second.getMaterialID());
+  EXPECT_EQ(first.getTextureID(), texture->getName());
+  EXPECT_EQ(first.getAlphaTextureID(), alpha->getName());
   renderer.addCommand(&first);
   renderer.addCommand(&second);
   renderer.render();
 
   EXPECT_EQ(renderer.getDrawnBatches(), 1);
   EXPECT_EQ(renderer.getDrawnVertices(), 12);
+  EXPECT_EQ(GL::boundTexture(1), alpha->getName());
   EXPECT_EQ(at(-0.5f, -0.5f), kRed);
   EXPECT_EQ(at(0.5f, 0.5f), kGreen);
   EXPECT_EQ(at(-0.5f, 0.5f), kBlack);

@@ -1,5 +1,6 @@
-// Whether a node's box can appear on screen, asked of the director's renderer
-// while the running scene's default camera is visited.
+// The renderer as the director holds it: the visibility of a node's box while
+// the running scene's default camera is visited, and the back end's texture
+// settings, texture cache and extra render pass.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -7,10 +8,13 @@
 #include "base/AsyncTaskPool.h"
 #include "base/Director.h"
 #include "base/EngineHooks.h"
+#include "base/RenderBackend.h"
 #include "base/Size.h"
 #include "platform/FileUtils.h"
 #include "renderer/GLProgramCache.h"
 #include "renderer/Renderer.h"
+#include "renderer/Texture2D.h"
+#include "renderer/TextureCache.h"
 #include "support/RecordingGL.h"
 #include "support/SceneDoubles.h"
 #include "support/TestGLView.h"
@@ -21,7 +25,7 @@ namespace {
 using testing::FakeCamera;
 using testing::FakeScene;
 
-class VisibilityTest : public ::testing::Test {
+class DirectorRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
     view = new testing::TestGLView(Size(480, 320));
@@ -42,6 +46,7 @@ class VisibilityTest : public ::testing::Test {
       setEngineHook(static_cast<EngineHook>(hook), nullptr);
     }
     GLProgramCache::destroyInstance();
+    Texture2D::setDefaultAlphaPixelFormat(PixelFormat::AUTO);
     AsyncTaskPool::destroyInstance();
     FileUtils::destroyInstance();
   }
@@ -64,7 +69,7 @@ class VisibilityTest : public ::testing::Test {
   FakeCamera camera{1};  // projects a point to its own x and y
 };
 
-TEST_F(VisibilityTest, BoxesNearTheScreenCountByTheirTransformedExtent) {
+TEST_F(DirectorRendererTest, BoxesNearTheScreenCountByTheirTransformedExtent) {
   Renderer* renderer = director->getRenderer();
   // The screen is 480 x 320 from (0, 0).
   struct Case {
@@ -94,6 +99,26 @@ TEST_F(VisibilityTest, BoxesNearTheScreenCountByTheirTransformedExtent) {
   FakeCamera other(1);
   Camera::setVisitingCamera(&other);
   EXPECT_TRUE(renderer->checkVisibility(placed(-5000, 0), Size(10, 10)));
+}
+
+TEST_F(DirectorRendererTest, BackEndCarriesTheTextureSettingsCacheAndExtraPass) {
+  // The configuration's default PNG format reached the textures at start-up.
+  EXPECT_EQ(Texture2D::getDefaultAlphaPixelFormat(), PixelFormat::RGBA8888);
+  RenderBackend* backend = director->getRenderBackend();
+  backend->setDefaultPNGPixelFormat(static_cast<int>(PixelFormat::RGBA4444));
+  EXPECT_EQ(Texture2D::getDefaultAlphaPixelFormat(), PixelFormat::RGBA4444);
+
+  TextureCache* cache = director->getTextureCache();
+  ASSERT_NE(cache, nullptr);
+  EXPECT_EQ(backend->getCachedTextureInfo(cache), cache->getCachedTextureInfo());
+  EXPECT_EQ(backend->getCachedTextureInfo(nullptr), "");
+  backend->removeUnusedTextures(nullptr);  // no cache: nothing to do
+
+  // The capture's pass: one command drawn through the renderer, then forgotten.
+  int runs = 0;
+  backend->renderCustomCommand(1e30f, [&runs] { ++runs; });
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(director->getRenderer()->getRenderQueue(0).size(), 0u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "base/EngineHooks.h"
+#include "renderer/CustomCommand.h"
 #include "renderer/DrawPrimitives.h"
 #include "renderer/FrameBuffer.h"
 #include "renderer/GLStateCache.h"
@@ -49,8 +50,18 @@ class RendererBackend : public RenderBackend {
   }
   void setBlendFunc(unsigned int src, unsigned int dst) override { GL::blendFunc(src, dst); }
 
+  // One extra pass after the frame's: the callback runs as a custom command.
+  void renderCustomCommand(float globalZOrder, std::function<void()> draw) override {
+    extraPass_.init(globalZOrder);
+    extraPass_.func = std::move(draw);
+    renderer_.addCommand(&extraPass_);
+    renderer_.render();
+    extraPass_.func = nullptr;
+  }
+
  private:
   Renderer renderer_;
+  CustomCommand extraPass_;
   experimental::FrameBuffer* defaultFBO_ = nullptr;
 };
 

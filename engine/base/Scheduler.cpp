@@ -130,11 +130,12 @@ void Scheduler::removeTimerAt(TimerHashElement* element, size_t index) {
 }
 
 void Scheduler::removeAllTimers(TimerHashElement* element) {
-  for (Timer* timer : element->timers.takeAll()) {
-    protectCurrentTimer(element, timer);
-    timer->release();
-  }
+  std::vector<Timer*> timers = element->timers.takeAll();
+  for (Timer* timer : timers) protectCurrentTimer(element, timer);
+  // The element is settled before any release: a timer's callback may own an
+  // object whose destructor unschedules this target again.
   dropEmptyTimerElement(element);
+  for (Timer* timer : timers) timer->release();
 }
 
 void Scheduler::dropEmptyTimerElement(TimerHashElement* element) {

@@ -20,8 +20,6 @@ void captureScreen(const std::function<void(bool, const std::string&)>& afterCap
 // The capture itself, run inside the extra render pass after the frame.
 void onCaptureScreen(const std::function<void(bool, const std::string&)>& afterCaptured,
                      const std::string& filename);
-// Saves RGBA pixels (top row first) as an RGB PNG; false on any failure.
-bool saveRGBAToPNG(const std::string& path, const unsigned char* pixels, int width, int height);
 
 std::vector<Node*> findChildren(const Node& node, const std::string& name);
 // A direct child of that name first, then depth first through each child.

@@ -1,13 +1,12 @@
 // The screen capture: after the next frame is drawn, one more render pass reads
 // the frame back, flips it to top-row-first and saves it on the file worker.
 #include <GLES2/gl2.h>
-#include <png.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cfloat>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "base/AsyncTaskPool.h"
@@ -19,6 +18,7 @@
 #include "base/Utils.h"
 #include "platform/FileUtils.h"
 #include "platform/GLView.h"
+#include "renderer/Image.h"
 
 namespace gx::utils {
 
@@ -28,15 +28,6 @@ using CaptureCallback = std::function<void(bool, const std::string&)>;
 
 EventListenerCustom* s_pendingListener = nullptr;
 bool s_captureInProgress = false;
-
-bool endsWithIgnoringCase(const std::string& text, const char* suffix) {
-  const size_t n = std::char_traits<char>::length(suffix);
-  if (text.size() < n) return false;
-  for (size_t i = 0; i < n; ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[text.size() - n + i])) != suffix[i]) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -89,6 +80,18 @@ void onCaptureScreen(const CaptureCallback& afterCaptured, const std::string& fi
   std::string path = filename;
   if (files && !files->isAbsolutePath(filename)) path = files->getWritablePath() + filename;
 
+  // The image copies the pixels; it is saved (as RGB, PNG or JPEG by the file's
+  // extension) on the file worker and deleted there.
+  auto image = std::shared_ptr<Image>(new (std::nothrow) Image(), [](Image* i) {
+    if (i) i->release();
+  });
+  if (!image || !image->initWithRawData(flipped->data(), static_cast<ssize_t>(flipped->size()),
+                                        width, height, 8, false)) {
+    if (afterCaptured) afterCaptured(false, std::string());
+    s_captureInProgress = false;
+    return;
+  }
+
   auto saved = std::make_shared<bool>(false);
   CaptureCallback callback = afterCaptured;
   AsyncTaskPool::getInstance()->enqueue(
@@ -97,42 +100,10 @@ void onCaptureScreen(const CaptureCallback& afterCaptured, const std::string& fi
         if (callback) callback(*saved, path);
         s_captureInProgress = false;
       },
-      nullptr, [flipped, path, width, height, saved] {
-        *saved = saveRGBAToPNG(path, flipped->data(), width, height);
+      nullptr, [image, path, saved]() mutable {
+        *saved = image->saveToFile(path, true);
+        image.reset();
       });
-}
-
-bool saveRGBAToPNG(const std::string& path, const unsigned char* pixels, int width, int height) {
-  if (!pixels || width <= 0 || height <= 0) return false;
-  if (!endsWithIgnoringCase(path, ".png")) {
-    gx::log("captureScreen: only PNG files can be written: %s", path.c_str());
-    return false;
-  }
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  std::vector<unsigned char> row(static_cast<size_t>(width) * 3);
-  bool ok = false;
-  if (png && info && setjmp(png_jmpbuf(png)) == 0) {
-    png_init_io(png, file);
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < height; ++y) {
-      const unsigned char* source = pixels + static_cast<size_t>(y) * width * 4;
-      for (int x = 0; x < width; ++x) {
-        row[x * 3] = source[x * 4];
-        row[x * 3 + 1] = source[x * 4 + 1];
-        row[x * 3 + 2] = source[x * 4 + 2];
-      }
-      png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-    ok = true;
-  }
-  png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
-  return std::fclose(file) == 0 && ok;
 }
 
 }  // namespace gx::utils

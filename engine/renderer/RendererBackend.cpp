@@ -74,17 +74,18 @@ class RendererBackend : public RenderBackend {
     if (cache) cache->removeAllTextures();
   }
 
-  // One more pass after the frame's, holding only this command.
+  // One extra pass after the frame's: the callback runs as a custom command.
   void renderCustomCommand(float globalZOrder, std::function<void()> draw) override {
-    CustomCommand command;
-    command.init(globalZOrder);
-    command.func = std::move(draw);
-    renderer_.addCommand(&command);
+    extraPass_.init(globalZOrder);
+    extraPass_.func = std::move(draw);
+    renderer_.addCommand(&extraPass_);
     renderer_.render();
+    extraPass_.func = nullptr;
   }
 
  private:
   Renderer renderer_;
+  CustomCommand extraPass_;
   experimental::FrameBuffer* defaultFBO_ = nullptr;
 };
 

@@ -305,5 +305,34 @@ TEST_F(SchedulerTest, RemovedQueuedFunctionsNeverRun) {
   scheduler->release();
 }
 
+// Dropping a timer's callback can run a destructor that unschedules the same
+// target again; the first removal must not touch what the second one freed.
+TEST_F(SchedulerTest, UnschedulingFromACallbackDestructorDuringRemovalIsSafe) {
+  auto* scheduler = new Scheduler();
+  int target = 0;
+  struct Unscheduler {
+    Scheduler* scheduler;
+    void* target;
+    ~Unscheduler() { scheduler->unscheduleAllForTarget(target); }
+  };
+  for (const char* key : {"a", "b", "c"}) {
+    auto guard = std::make_shared<Unscheduler>(Unscheduler{scheduler, &target});
+    scheduler->scheduleKeyForever([guard](float) {}, &target, 1.0f, false, key);
+  }
+  scheduler->unscheduleAllForTarget(&target);
+  EXPECT_FALSE(scheduler->isScheduled("a", &target));
+
+  // The scheduler's bookkeeping is intact: two new targets get their own timers.
+  int first = 0, second = 0, firstFires = 0, secondFires = 0;
+  scheduler->scheduleKeyForever([&](float) { ++firstFires; }, &first, 0.0f, false, "x");
+  scheduler->scheduleKeyForever([&](float) { ++secondFires; }, &second, 0.0f, false, "y");
+  for (int i = 0; i < 3; ++i) scheduler->update(0.1f);
+  EXPECT_EQ(firstFires, 2);
+  EXPECT_EQ(secondFires, 2);
+  scheduler->unscheduleAllForTarget(&first);
+  EXPECT_TRUE(scheduler->isScheduled("y", &second));
+  scheduler->release();
+}
+
 }  // namespace
 }  // namespace gx::test

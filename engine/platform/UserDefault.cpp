@@ -9,6 +9,8 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <optional>
+#include <utility>
 
 #include "base/EngineHooks.h"
 #include "base/Base64.h"
@@ -85,6 +87,24 @@ const char* legacyText(const char* key, Document& document, tinyxml2::XMLElement
   return nullptr;
 }
 
+// Moves the key's legacy entry into the store: `parse` reads its text (no value
+// leaves the entry in the file), `set` stores the value, and the store is flushed
+// before the entry leaves the file.
+template <class T, class Arg, class Parse>
+std::optional<T> migrateLegacy(UserDefault& defaults, const char* key, void (UserDefault::*set)(const char*, Arg),
+                               Parse parse) {
+  Document document;
+  tinyxml2::XMLElement* element = nullptr;
+  const char* text = legacyText(key, document, &element);
+  if (!text) return std::nullopt;
+  std::optional<T> value = parse(text);
+  if (!value) return std::nullopt;
+  (defaults.*set)(key, *value);
+  defaults.flush();
+  deleteNode(document, element);
+  return value;
+}
+
 // --- reading the store ----------------------------------------------------------------
 
 // Number conversions clamp, as a stored value may not fit the asked type.
@@ -150,15 +170,9 @@ bool UserDefault::isXMLFileExist() {
 // --- getters ---------------------------------------------------------------------------
 
 bool UserDefault::getBoolForKey(const char* key, bool defaultValue) {
-  Document document;
-  tinyxml2::XMLElement* element = nullptr;
-  if (const char* text = legacyText(key, document, &element)) {
-    const bool value = std::strcmp(text, "true") == 0;
-    setBoolForKey(key, value);
-    flush();
-    deleteNode(document, element);
-    return value;
-  }
+  const auto legacy = migrateLegacy<bool>(*this, key, &UserDefault::setBoolForKey,
+                                          [](const char* text) { return std::strcmp(text, "true") == 0; });
+  if (legacy) return *legacy;
   const auto item = stored(key);
   if (!item) return defaultValue;
   if (item->index() == 4) {
@@ -174,15 +188,9 @@ bool UserDefault::getBoolForKey(const char* key, bool defaultValue) {
 }
 
 int UserDefault::getIntegerForKey(const char* key, int defaultValue) {
-  Document document;
-  tinyxml2::XMLElement* element = nullptr;
-  if (const char* text = legacyText(key, document, &element)) {
-    const int value = std::atoi(text);
-    setIntegerForKey(key, value);
-    flush();
-    deleteNode(document, element);
-    return value;
-  }
+  const auto legacy =
+      migrateLegacy<int>(*this, key, &UserDefault::setIntegerForKey, [](const char* text) { return std::atoi(text); });
+  if (legacy) return *legacy;
   const auto item = stored(key);
   if (!item) return defaultValue;
   if (item->index() == 1) return std::get<int>(*item);
@@ -191,15 +199,9 @@ int UserDefault::getIntegerForKey(const char* key, int defaultValue) {
 }
 
 float UserDefault::getFloatForKey(const char* key, float defaultValue) {
-  Document document;
-  tinyxml2::XMLElement* element = nullptr;
-  if (const char* text = legacyText(key, document, &element)) {
-    const auto value = static_cast<float>(std::atof(text));
-    setFloatForKey(key, value);
-    flush();
-    deleteNode(document, element);
-    return value;
-  }
+  const auto legacy = migrateLegacy<float>(*this, key, &UserDefault::setFloatForKey,
+                                           [](const char* text) { return static_cast<float>(std::atof(text)); });
+  if (legacy) return *legacy;
   const auto item = stored(key);
   if (!item) return defaultValue;
   double number = 0;
@@ -207,15 +209,9 @@ float UserDefault::getFloatForKey(const char* key, float defaultValue) {
 }
 
 double UserDefault::getDoubleForKey(const char* key, double defaultValue) {
-  Document document;
-  tinyxml2::XMLElement* element = nullptr;
-  if (const char* text = legacyText(key, document, &element)) {
-    const double value = std::atof(text);
-    setDoubleForKey(key, value);
-    flush();
-    deleteNode(document, element);
-    return value;
-  }
+  const auto legacy =
+      migrateLegacy<double>(*this, key, &UserDefault::setDoubleForKey, [](const char* text) { return std::atof(text); });
+  if (legacy) return *legacy;
   const auto item = stored(key);
   if (!item) return defaultValue;
   double number = 0;
@@ -223,15 +219,9 @@ double UserDefault::getDoubleForKey(const char* key, double defaultValue) {
 }
 
 std::string UserDefault::getStringForKey(const char* key, const std::string& defaultValue) {
-  Document document;
-  tinyxml2::XMLElement* element = nullptr;
-  if (const char* text = legacyText(key, document, &element)) {
-    const std::string value = text;
-    setStringForKey(key, value);
-    flush();
-    deleteNode(document, element);
-    return value;
-  }
+  auto legacy = migrateLegacy<std::string>(*this, key, &UserDefault::setStringForKey,
+                                           [](const char* text) { return std::string(text); });
+  if (legacy) return std::move(*legacy);
   const auto item = stored(key);
   if (!item) return defaultValue;
   switch (item->index()) {
@@ -251,22 +241,18 @@ std::string UserDefault::getStringForKey(const char* key, const std::string& def
 }
 
 Data UserDefault::getDataForKey(const char* key, const Data& defaultValue) {
-  Document document;
-  tinyxml2::XMLElement* element = nullptr;
-  if (const char* text = legacyText(key, document, &element)) {
+  // Text that does not decode stays in the file.
+  auto legacy = migrateLegacy<Data>(*this, key, &UserDefault::setDataForKey, [](const char* text) -> std::optional<Data> {
     unsigned char* buffer = nullptr;
     const int length =
         base64DecodeToBuffer(reinterpret_cast<const unsigned char*>(text), static_cast<unsigned>(std::strlen(text)),
                              &buffer);
-    if (buffer) {
-      Data value;
-      value.adoptBytes(buffer, length);
-      setDataForKey(key, value);
-      flush();
-      deleteNode(document, element);
-      return value;
-    }
-  }
+    if (!buffer) return std::nullopt;
+    Data value;
+    value.adoptBytes(buffer, length);
+    return std::optional<Data>(std::move(value));
+  });
+  if (legacy) return std::move(*legacy);
   const auto item = stored(key);
   if (!item || item->index() != 5) return defaultValue;
   const std::string& bytes = std::get<UserStore::Bytes>(*item).bytes;
@@ -279,42 +265,30 @@ Data UserDefault::getDataForKey(const char* key, const Data& defaultValue) {
 
 namespace {
 
-void removeLegacyEntry(const char* key) {
+// A write takes the key out of the legacy file first, so an older value there can
+// never come back over it.
+void storeReplacingLegacy(const char* key, Item value) {
   Document document;
   deleteNode(document, getXMLNodeForKey(key, document));
+  store(key, std::move(value));
 }
 
 }  // namespace
 
-void UserDefault::setBoolForKey(const char* key, bool value) {
-  removeLegacyEntry(key);
-  store(key, value);
-}
+void UserDefault::setBoolForKey(const char* key, bool value) { storeReplacingLegacy(key, value); }
 
-void UserDefault::setIntegerForKey(const char* key, int value) {
-  removeLegacyEntry(key);
-  store(key, value);
-}
+void UserDefault::setIntegerForKey(const char* key, int value) { storeReplacingLegacy(key, value); }
 
-void UserDefault::setFloatForKey(const char* key, float value) {
-  removeLegacyEntry(key);
-  store(key, value);
-}
+void UserDefault::setFloatForKey(const char* key, float value) { storeReplacingLegacy(key, value); }
 
-void UserDefault::setDoubleForKey(const char* key, double value) {
-  removeLegacyEntry(key);
-  store(key, value);
-}
+void UserDefault::setDoubleForKey(const char* key, double value) { storeReplacingLegacy(key, value); }
 
-void UserDefault::setStringForKey(const char* key, const std::string& value) {
-  removeLegacyEntry(key);
-  store(key, value);
-}
+void UserDefault::setStringForKey(const char* key, const std::string& value) { storeReplacingLegacy(key, value); }
 
 void UserDefault::setDataForKey(const char* key, const Data& value) {
-  removeLegacyEntry(key);
   const auto* bytes = reinterpret_cast<const char*>(value.getBytes());
-  store(key, UserStore::Bytes{bytes ? std::string(bytes, static_cast<size_t>(value.getSize())) : std::string()});
+  storeReplacingLegacy(key,
+                       UserStore::Bytes{bytes ? std::string(bytes, static_cast<size_t>(value.getSize())) : std::string()});
 }
 
 void UserDefault::flush() { UserStore::standard().synchronize(); }

@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <limits.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -16,6 +15,7 @@
 
 #include "base/Log.h"
 #include "platform/Plist.h"
+#include "platform/host/UserFolders.h"
 
 namespace gx {
 
@@ -58,16 +58,6 @@ std::string absolute(const std::string& path) {
 bool exists(const std::string& path) {
   struct stat st;
   return !path.empty() && stat(path.c_str(), &st) == 0;
-}
-
-std::string homeFolder() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
-  struct passwd entry;
-  struct passwd* found = nullptr;
-  char buffer[4096];
-  if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_dir)
-    return found->pw_dir;
-  return "/tmp";
 }
 
 // --- singleton -----------------------------------------------------------------------
@@ -130,9 +120,7 @@ std::string FileUtilsLinux::getResExInfo() const { return _bundleIdentifier; }
 std::string FileUtilsLinux::getWritablePath() const {
   std::string stored = storedWritablePath();
   if (!stored.empty()) return stored;
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  std::string base = (dataHome && dataHome[0] == '/') ? dataHome : homeFolder() + "/.local/share";
-  return withSlash(base) + "tolvik/";
+  return host::xdgFolder("XDG_DATA_HOME", ".local/share");
 }
 
 bool FileUtilsLinux::isFileExistInternal(const std::string& path) const {

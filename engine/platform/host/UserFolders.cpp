@@ -31,14 +31,13 @@ std::string homeFolder() {
   return "/tmp";
 }
 
-// $<variable>/tolvik/ when the variable holds an absolute path, else ~/<fallback>/tolvik/.
+}  // namespace
+
 std::string xdgFolder(const char* variable, const char* fallback) {
   const char* value = std::getenv(variable);
   std::string base = (value && value[0] == '/') ? value : homeFolder() + "/" + fallback;
   return withSlash(base) + "tolvik/";
 }
-
-}  // namespace
 
 std::string userConfigFolder() {
   std::lock_guard<std::mutex> guard(s_lock);

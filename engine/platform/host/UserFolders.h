@@ -7,6 +7,10 @@
 
 namespace gx::host {
 
+// $<variable>/tolvik/ when the variable holds an absolute path, else
+// ~/<fallback>/tolvik/ (HOME, or the password entry's home folder).
+std::string xdgFolder(const char* variable, const char* fallback);
+
 // $XDG_CONFIG_HOME/tolvik/ (or ~/.config/tolvik/) unless set; ends with "/".
 std::string userConfigFolder();
 // $XDG_CACHE_HOME/tolvik/ (or ~/.cache/tolvik/) unless set; ends with "/".

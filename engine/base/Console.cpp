@@ -444,6 +444,13 @@ bool Console::parseCommand(int fd) {
   return true;
 }
 
+void Console::runOnEngineThread(std::function<void()> work) {
+  Director* director = Director::peekInstance();
+  Scheduler* scheduler = director ? director->getScheduler() : nullptr;
+  if (!scheduler) return;
+  scheduler->performFunctionInEngineThread(std::move(work));
+}
+
 void Console::replyOnEngineThread(int fd, std::function<void(int)> reply) {
   Director* director = Director::peekInstance();
   Scheduler* scheduler = director ? director->getScheduler() : nullptr;

@@ -110,6 +110,9 @@ class Console : public Ref {
   // Queues a reply for the engine thread; it runs only if the client is still
   // the one connected on that descriptor.
   void replyOnEngineThread(int fd, std::function<void(int fd)> reply);
+  // Queues work for the engine thread; without a director there is no frame loop
+  // to run it, so it is dropped.
+  static void runOnEngineThread(std::function<void()> work);
 
   std::atomic<int> listenSocket_{-1};
   std::vector<int> clientSockets_;    // server thread only

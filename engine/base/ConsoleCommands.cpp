@@ -9,7 +9,6 @@
 #include "base/Configuration.h"
 #include "base/Console.h"
 #include "base/Director.h"
-#include "base/Scheduler.h"
 #include "base/Version.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
@@ -17,16 +16,6 @@
 namespace gx {
 
 namespace {
-
-// Queues work for the engine thread; without a director there is no frame loop
-// to run it, so it is dropped.
-void runOnEngineThread(std::function<void()> work) {
-  Director* director = Director::peekInstance();
-  if (!director) return;
-  if (Scheduler* scheduler = director->getScheduler()) {
-    scheduler->performFunctionInEngineThread(std::move(work));
-  }
-}
 
 const char* onOff(bool on) { return on ? "on" : "off"; }
 

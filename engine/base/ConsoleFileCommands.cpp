@@ -14,20 +14,11 @@
 #include "base/Director.h"
 #include "base/Log.h"
 #include "base/RenderBackend.h"
-#include "base/Scheduler.h"
 #include "platform/FileUtils.h"
 
 namespace gx {
 
 namespace {
-
-void runOnEngineThread(std::function<void()> work) {
-  Director* director = Director::peekInstance();
-  if (!director) return;
-  if (Scheduler* scheduler = director->getScheduler()) {
-    scheduler->performFunctionInEngineThread(std::move(work));
-  }
-}
 
 // The characters a file name may not hold; a leading dot is refused too.
 bool isRefusedNameByte(char c) { return std::strchr(":/\\?%*<>\"|\r\n\t", c) != nullptr; }

@@ -99,6 +99,10 @@ class EventDispatcher : public Ref {
   static EventListener::ListenerID getListenerID(Event* event);
   void dispatchEventToListeners(ListenerRecord* record, const ListenerStep& step);
   void dispatchTouchEventToListeners(ListenerRecord* record, const ListenerStep& step);
+  // Runs `step` on the eligible listeners of list[*index, end), reading the size and
+  // `end` afresh each time as callbacks may change them; true when one stopped the
+  // event. A null list runs nothing.
+  static bool runListeners(const ListenerList* list, size_t* index, const size_t& end, const ListenerStep& step);
   void dispatchTouchEvent(EventTouch* event);
   void updateListeners(Event* event);
   void sweepUnregistered(const EventListener::ListenerID& listenerId,

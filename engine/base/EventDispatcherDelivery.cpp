@@ -1,6 +1,7 @@
 // Delivery of events: the plain walk, the per-camera walk of touch and mouse
 // events, the touch path, and the deferred changes applied after a dispatch.
 #include <algorithm>
+#include <cstdint>
 
 #include "base/EventCustom.h"
 #include "base/EventDispatcher.h"
@@ -14,6 +15,9 @@
 namespace gx {
 
 namespace {
+
+// The bound of a walk to the end of its list.
+constexpr size_t kToTheEnd = SIZE_MAX;
 
 // Keeps the dispatch depth right on every way out of dispatchEvent.
 class DispatchDepth {
@@ -80,28 +84,24 @@ void EventDispatcher::dispatchEvent(Event* event) {
   if (inDispatch_ == 0) toRemovedListeners_.clear();
 }
 
+bool EventDispatcher::runListeners(const ListenerList* list, size_t* index, const size_t& end,
+                                   const ListenerStep& step) {
+  if (!list) return false;
+  for (; *index < end && *index < list->size(); ++*index) {
+    EventListener* listener = (*list)[*index];
+    if (isEligible(listener) && step(listener)) return true;
+  }
+  return false;
+}
+
 void EventDispatcher::dispatchEventToListeners(ListenerRecord* record, const ListenerStep& step) {
   ListenerList* fixed = record->fixed.get();
   ListenerList* sceneGraph = record->sceneGraph.get();
   size_t i = 0;
-  if (fixed) {
-    for (; i < record->negativeCount && i < fixed->size(); ++i) {
-      EventListener* listener = (*fixed)[i];
-      if (isEligible(listener) && step(listener)) return;
-    }
-  }
-  if (sceneGraph) {
-    for (size_t k = 0; k < sceneGraph->size(); ++k) {
-      EventListener* listener = (*sceneGraph)[k];
-      if (isEligible(listener) && step(listener)) return;
-    }
-  }
-  if (fixed) {
-    for (; i < fixed->size(); ++i) {
-      EventListener* listener = (*fixed)[i];
-      if (isEligible(listener) && step(listener)) return;
-    }
-  }
+  if (runListeners(fixed, &i, record->negativeCount, step)) return;
+  size_t k = 0;
+  if (runListeners(sceneGraph, &k, kToTheEnd, step)) return;
+  runListeners(fixed, &i, kToTheEnd, step);
 }
 
 void EventDispatcher::dispatchTouchEventToListeners(ListenerRecord* record,
@@ -109,12 +109,7 @@ void EventDispatcher::dispatchTouchEventToListeners(ListenerRecord* record,
   ListenerList* fixed = record->fixed.get();
   ListenerList* sceneGraph = record->sceneGraph.get();
   size_t i = 0;
-  if (fixed) {
-    for (; i < record->negativeCount && i < fixed->size(); ++i) {
-      EventListener* listener = (*fixed)[i];
-      if (isEligible(listener) && step(listener)) return;
-    }
-  }
+  if (runListeners(fixed, &i, record->negativeCount, step)) return;
 
   Scene* scene = runningSceneForEvents();
   if (scene && sceneGraph) {
@@ -147,12 +142,7 @@ void EventDispatcher::dispatchTouchEventToListeners(ListenerRecord* record,
     if (stopped) return;
   }
 
-  if (fixed) {
-    for (; i < fixed->size(); ++i) {
-      EventListener* listener = (*fixed)[i];
-      if (isEligible(listener) && step(listener)) return;
-    }
-  }
+  runListeners(fixed, &i, kToTheEnd, step);
 }
 
 // ---- touch path ------------------------------------------------------------

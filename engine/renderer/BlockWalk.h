@@ -59,4 +59,20 @@ inline void interpolatedAlpha(const uint8_t* src, uint8_t alpha[16]) {
   for (int i = 0; i < 16; ++i) alpha[i] = uint8_t(ramp[(bits >> (3 * i)) & 7]);
 }
 
+// A 16-byte block with alpha: a 64-bit alpha part (explicit 4-bit values or an
+// interpolated ramp) followed by an 8-byte colour block. `decodeColour(src, texels)`
+// fills the 16 RGBA texels; their alpha is then replaced by the alpha part.
+template <typename DecodeColour>
+void decodeAlphaColourBlock(const uint8_t* block, uint8_t texels[64], bool explicitBits,
+                            DecodeColour decodeColour) {
+  uint8_t alpha[16];
+  if (explicitBits) {
+    explicitAlpha(block, alpha);
+  } else {
+    interpolatedAlpha(block, alpha);
+  }
+  decodeColour(block + 8, texels);
+  for (int i = 0; i < 16; ++i) texels[i * 4 + 3] = alpha[i];
+}
+
 }  // namespace gx::detail

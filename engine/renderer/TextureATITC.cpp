@@ -55,14 +55,8 @@ void decodeCompressedBlock(const uint8_t* block, uint8_t texels[64], int variant
     decodeColourBlock(block, texels, 255);
     return;
   }
-  uint8_t alpha[16];
-  if (variant == ATITC_EXPLICIT_ALPHA) {
-    detail::explicitAlpha(block, alpha);
-  } else {
-    detail::interpolatedAlpha(block, alpha);
-  }
-  decodeColourBlock(block + 8, texels, 0);
-  for (int i = 0; i < 16; ++i) texels[i * 4 + 3] = alpha[i];
+  detail::decodeAlphaColourBlock(block, texels, variant == ATITC_EXPLICIT_ALPHA,
+                                 [](const uint8_t* src, uint8_t* t) { decodeColourBlock(src, t, 0); });
 }
 
 void decodeBlockCompressedImage(const uint8_t* blocks, uint8_t* output, int width, int height,

@@ -30,6 +30,18 @@ void walkBlocks4x4(const uint8_t* blocks, uint8_t* out, int width, int height, D
   }
 }
 
+// Walks a level of 8-byte colour-only blocks, or of 16-byte blocks that carry an
+// alpha part ahead of the colour, as walkBlocks4x4 does.
+template <typename Decode>
+void walkColourOrAlphaBlocks(bool withAlpha, const uint8_t* blocks, uint8_t* out, int width, int height,
+                             Decode decode) {
+  if (withAlpha) {
+    walkBlocks4x4<16>(blocks, out, width, height, decode);
+  } else {
+    walkBlocks4x4<8>(blocks, out, width, height, decode);
+  }
+}
+
 inline uint16_t readLE16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
 inline uint32_t readLE32(const uint8_t* p) {
   return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);

@@ -30,6 +30,18 @@ void walkBlocks4x4(const uint8_t* blocks, uint8_t* out, int width, int height, D
   }
 }
 
+// Walks a level of 8-byte colour-only blocks, or of 16-byte blocks that carry an
+// alpha part ahead of the colour, as walkBlocks4x4 does.
+template <typename Decode>
+void walkColourOrAlphaBlocks(bool withAlpha, const uint8_t* blocks, uint8_t* out, int width, int height,
+                             Decode decode) {
+  if (withAlpha) {
+    walkBlocks4x4<16>(blocks, out, width, height, decode);
+  } else {
+    walkBlocks4x4<8>(blocks, out, width, height, decode);
+  }
+}
+
 inline uint16_t readLE16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
 inline uint32_t readLE32(const uint8_t* p) {
   return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
@@ -57,6 +69,22 @@ inline void interpolatedAlpha(const uint8_t* src, uint8_t alpha[16]) {
   }
   const uint64_t bits = readLE64(src) >> 16;
   for (int i = 0; i < 16; ++i) alpha[i] = uint8_t(ramp[(bits >> (3 * i)) & 7]);
+}
+
+// A 16-byte block with alpha: a 64-bit alpha part (explicit 4-bit values or an
+// interpolated ramp) followed by an 8-byte colour block. `decodeColour(src, texels)`
+// fills the 16 RGBA texels; their alpha is then replaced by the alpha part.
+template <typename DecodeColour>
+void decodeAlphaColourBlock(const uint8_t* block, uint8_t texels[64], bool explicitBits,
+                            DecodeColour decodeColour) {
+  uint8_t alpha[16];
+  if (explicitBits) {
+    explicitAlpha(block, alpha);
+  } else {
+    interpolatedAlpha(block, alpha);
+  }
+  decodeColour(block + 8, texels);
+  for (int i = 0; i < 16; ++i) texels[i * 4 + 3] = alpha[i];
 }
 
 }  // namespace gx::detail

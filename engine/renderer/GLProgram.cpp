@@ -69,6 +69,32 @@ std::string programLog(GLuint program) {
   return log.data();
 }
 
+// Hands the name, size and type of each active attribute or uniform of a linked
+// program to `visit`; `getActive` is the matching gl::Api query.
+template <typename Visit>
+void forEachActive(GLuint program, GLenum countQuery, GLenum maxLengthQuery,
+                   void (gl::Api::*getActive)(GLuint, GLuint, GLsizei, GLsizei*, GLint*, GLenum*, GLchar*),
+                   Visit visit) {
+  gl::Api& gl = gl::api();
+  GLint count = 0;
+  gl.getProgramiv(program, countQuery, &count);
+  if (count <= 0) {
+    programLog(program);
+    return;
+  }
+  GLint maxLength = 0;
+  gl.getProgramiv(program, maxLengthQuery, &maxLength);
+  std::vector<GLchar> name(static_cast<size_t>(maxLength) + 1, '\0');
+  for (GLint i = 0; i < count; ++i) {
+    GLint size = 0;
+    GLenum type = 0;
+    GLsizei length = 0;
+    (gl.*getActive)(program, static_cast<GLuint>(i), maxLength, &length, &size, &type, name.data());
+    name[static_cast<size_t>(length)] = '\0';
+    visit(name.data(), size, type);
+  }
+}
+
 }  // namespace
 
 GLProgram* GLProgram::createWithByteArrays(const char* vShader, const char* fShader,
@@ -201,54 +227,26 @@ bool GLProgram::link() {
 }
 
 void GLProgram::parseVertexAttribs() {
-  gl::Api& gl = gl::api();
-  GLint count = 0;
-  gl.getProgramiv(program_, GL_ACTIVE_ATTRIBUTES, &count);
-  if (count <= 0) {
-    programLog(program_);
-    return;
-  }
-  GLint maxLength = 0;
-  gl.getProgramiv(program_, GL_ACTIVE_ATTRIBUTE_MAX_LENGTH, &maxLength);
-  std::vector<GLchar> name(static_cast<size_t>(maxLength) + 1, '\0');
-  for (GLint i = 0; i < count; ++i) {
-    ProgramAttribute attribute{0, 0, 0, ""};
-    GLsizei length = 0;
-    gl.getActiveAttrib(program_, static_cast<GLuint>(i), maxLength, &length, &attribute.size,
-                       &attribute.type, name.data());
-    name[static_cast<size_t>(length)] = '\0';
-    attribute.name = name.data();
-    attribute.index = static_cast<GLuint>(gl.getAttribLocation(program_, name.data()));
-    vertexAttribs_[attribute.name] = attribute;
-  }
+  forEachActive(program_, GL_ACTIVE_ATTRIBUTES, GL_ACTIVE_ATTRIBUTE_MAX_LENGTH, &gl::Api::getActiveAttrib,
+                [this](const GLchar* name, GLint size, GLenum type) {
+                  ProgramAttribute attribute{0, size, type, name};
+                  attribute.index = static_cast<GLuint>(gl::api().getAttribLocation(program_, name));
+                  vertexAttribs_[attribute.name] = attribute;
+                });
 }
 
 void GLProgram::parseUniforms() {
-  gl::Api& gl = gl::api();
-  GLint count = 0;
-  gl.getProgramiv(program_, GL_ACTIVE_UNIFORMS, &count);
-  if (count <= 0) {
-    programLog(program_);
-    return;
-  }
-  GLint maxLength = 0;
-  gl.getProgramiv(program_, GL_ACTIVE_UNIFORM_MAX_LENGTH, &maxLength);
-  std::vector<GLchar> name(static_cast<size_t>(maxLength) + 1, '\0');
-  for (GLint i = 0; i < count; ++i) {
-    ProgramUniform uniform{0, 0, 0, ""};
-    GLsizei length = 0;
-    gl.getActiveUniform(program_, static_cast<GLuint>(i), maxLength, &length, &uniform.size,
-                        &uniform.type, name.data());
-    name[static_cast<size_t>(length)] = '\0';
-    std::string text = name.data();
-    if (text.compare(0, 3, "GX_") == 0) continue;
-    // Arrays report "name[0]"; they are known by their bare name.
-    const size_t bracket = text.rfind('[');
-    if (bracket != std::string::npos) text.erase(bracket);
-    uniform.name = text;
-    uniform.location = gl.getUniformLocation(program_, text.c_str());
-    userUniforms_[uniform.name] = uniform;
-  }
+  forEachActive(program_, GL_ACTIVE_UNIFORMS, GL_ACTIVE_UNIFORM_MAX_LENGTH, &gl::Api::getActiveUniform,
+                [this](const GLchar* name, GLint size, GLenum type) {
+                  std::string text = name;
+                  if (text.compare(0, 3, "GX_") == 0) return;
+                  // Arrays report "name[0]"; they are known by their bare name.
+                  const size_t bracket = text.rfind('[');
+                  if (bracket != std::string::npos) text.erase(bracket);
+                  ProgramUniform uniform{0, size, type, text};
+                  uniform.location = gl::api().getUniformLocation(program_, text.c_str());
+                  userUniforms_[uniform.name] = uniform;
+                });
 }
 
 void GLProgram::updateUniforms() {

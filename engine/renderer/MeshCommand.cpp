@@ -87,7 +87,7 @@ void MeshCommand::drawElements() {
   Renderer::countDraw(1, indexCount_);
 }
 
-void MeshCommand::batchDraw() {
+void MeshCommand::drawWithState(bool attributesBound) {
   if (material_) {
     if (Technique* technique = material_->getTechnique()) {
       for (Pass* pass : technique->getPasses()) {
@@ -97,12 +97,18 @@ void MeshCommand::batchDraw() {
       }
     }
   } else {
-    if (glProgramState_) glProgramState_->applyGLProgram(mv_);
+    if (glProgramState_) {
+      // A batch binds the attributes once in preBatchDraw; only the program is applied here.
+      if (attributesBound) glProgramState_->applyGLProgram(mv_);
+      else glProgramState_->apply(mv_);
+    }
     applyRenderState();
     drawElements();
   }
   restoreDepthTestFor2D();
 }
+
+void MeshCommand::batchDraw() { drawWithState(true); }
 
 void MeshCommand::postBatchDraw() {
   if (material_) return;
@@ -116,20 +122,7 @@ void MeshCommand::execute() {
   gl::Api& api = gl::api();
   api.bindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   api.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  if (material_) {
-    if (Technique* technique = material_->getTechnique()) {
-      for (Pass* pass : technique->getPasses()) {
-        pass->bind(mv_);
-        drawElements();
-        pass->unbind();
-      }
-    }
-  } else {
-    if (glProgramState_) glProgramState_->apply(mv_);
-    applyRenderState();
-    drawElements();
-  }
-  restoreDepthTestFor2D();
+  drawWithState(false);
   api.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
   api.bindBuffer(GL_ARRAY_BUFFER, 0);
 }

@@ -47,6 +47,9 @@ class MeshCommand : public RenderCommand {
 
  private:
   void drawElements();
+  // Draws through the material's passes or the program state; `attributesBound` when a
+  // batch has already applied the vertex attributes.
+  void drawWithState(bool attributesBound);
   // Under any camera but a flag-2 one, a mesh leaves the depth test off for 2D work.
   void restoreDepthTestFor2D();
 

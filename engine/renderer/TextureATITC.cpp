@@ -55,31 +55,15 @@ void decodeCompressedBlock(const uint8_t* block, uint8_t texels[64], int variant
     decodeColourBlock(block, texels, 255);
     return;
   }
-  uint8_t alpha[16];
-  if (variant == ATITC_EXPLICIT_ALPHA) {
-    detail::explicitAlpha(block, alpha);
-  } else {
-    detail::interpolatedAlpha(block, alpha);
-  }
-  decodeColourBlock(block + 8, texels, 0);
-  for (int i = 0; i < 16; ++i) texels[i * 4 + 3] = alpha[i];
+  detail::decodeAlphaColourBlock(block, texels, variant == ATITC_EXPLICIT_ALPHA,
+                                 [](const uint8_t* src, uint8_t* t) { decodeColourBlock(src, t, 0); });
 }
 
 void decodeBlockCompressedImage(const uint8_t* blocks, uint8_t* output, int width, int height,
                                 int variant) {
-  switch (variant) {
-    case ATITC_RGB:
-      detail::walkBlocks4x4<8>(blocks, output, width, height,
-                               [](const uint8_t* b, uint8_t* t) { decodeCompressedBlock(b, t, ATITC_RGB); });
-      break;
-    case ATITC_EXPLICIT_ALPHA:
-    case ATITC_INTERPOLATED_ALPHA:
-      detail::walkBlocks4x4<16>(blocks, output, width, height,
-                                [variant](const uint8_t* b, uint8_t* t) { decodeCompressedBlock(b, t, variant); });
-      break;
-    default:
-      break;
-  }
+  if (variant != ATITC_RGB && variant != ATITC_EXPLICIT_ALPHA && variant != ATITC_INTERPOLATED_ALPHA) return;
+  detail::walkColourOrAlphaBlocks(variant != ATITC_RGB, blocks, output, width, height,
+                                  [variant](const uint8_t* b, uint8_t* t) { decodeCompressedBlock(b, t, variant); });
 }
 
 }  // namespace gx

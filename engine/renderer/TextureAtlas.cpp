@@ -51,11 +51,15 @@ bool TextureAtlas::initWithTexture(Texture2D* texture, ssize_t capacity) {
     capacity_ = 0;
     return false;
   }
+  rebuildBuffers();
+  return true;
+}
+
+void TextureAtlas::rebuildBuffers() {
   setupIndices();
   if (!buffersVBO_[0]) gl::api().genBuffers(2, buffersVBO_);
   mapBuffers();
   dirty_ = true;
-  return true;
 }
 
 void TextureAtlas::setupIndices() {
@@ -157,10 +161,7 @@ bool TextureAtlas::resizeCapacity(ssize_t newCapacity) {
     capacity_ = 0;
     return false;
   }
-  setupIndices();
-  if (!buffersVBO_[0]) gl::api().genBuffers(2, buffersVBO_);
-  mapBuffers();
-  dirty_ = true;
+  rebuildBuffers();
   return true;
 }
 

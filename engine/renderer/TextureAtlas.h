@@ -57,6 +57,8 @@ class TextureAtlas : public Ref {
   virtual std::string getDescription() const;
 
  private:
+  // Fills the indices for the whole capacity and uploads both arrays to their buffers.
+  void rebuildBuffers();
   void setupIndices();
   void mapBuffers();
   void freeArrays();

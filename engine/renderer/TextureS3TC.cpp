@@ -52,30 +52,14 @@ void decodeS3TCBlock(const uint8_t* block, uint8_t texels[64], int variant) {
     decodeColourBlock(block, texels, true);
     return;
   }
-  uint8_t alpha[16];
-  if (variant == S3TC_DXT3) {
-    detail::explicitAlpha(block, alpha);
-  } else {
-    detail::interpolatedAlpha(block, alpha);
-  }
-  decodeColourBlock(block + 8, texels, false);
-  for (int i = 0; i < 16; ++i) texels[i * 4 + 3] = alpha[i];
+  detail::decodeAlphaColourBlock(block, texels, variant == S3TC_DXT3,
+                                 [](const uint8_t* src, uint8_t* t) { decodeColourBlock(src, t, false); });
 }
 
 void decodeS3TCImage(const uint8_t* blocks, uint8_t* output, int width, int height, int variant) {
-  switch (variant) {
-    case S3TC_DXT1:
-      detail::walkBlocks4x4<8>(blocks, output, width, height,
-                               [](const uint8_t* b, uint8_t* t) { decodeS3TCBlock(b, t, S3TC_DXT1); });
-      break;
-    case S3TC_DXT3:
-    case S3TC_DXT5:
-      detail::walkBlocks4x4<16>(blocks, output, width, height,
-                                [variant](const uint8_t* b, uint8_t* t) { decodeS3TCBlock(b, t, variant); });
-      break;
-    default:
-      break;
-  }
+  if (variant != S3TC_DXT1 && variant != S3TC_DXT3 && variant != S3TC_DXT5) return;
+  detail::walkColourOrAlphaBlocks(variant != S3TC_DXT1, blocks, output, width, height,
+                                  [variant](const uint8_t* b, uint8_t* t) { decodeS3TCBlock(b, t, variant); });
 }
 
 }  // namespace gx

@@ -18,28 +18,25 @@ MeshCommand::~MeshCommand() = default;
 
 void MeshCommand::init(float globalZOrder, Material* material, GLuint vertexBuffer, GLuint indexBuffer,
                        GLenum primitive, GLenum indexFormat, int64_t indexCount, const Mat4& mv, uint32_t flags) {
-  RenderCommand::init(globalZOrder, mv, flags);
-  globalOrder_ = globalZOrder;
-  set3D(true);
+  initGeometry(globalZOrder, vertexBuffer, indexBuffer, primitive, indexFormat, indexCount, mv, flags);
   material_ = material;
-  vertexBuffer_ = vertexBuffer;
-  indexBuffer_ = indexBuffer;
-  primitive_ = primitive;
-  indexFormat_ = indexFormat;
-  indexCount_ = indexCount;
-  mv_ = mv;
 }
 
 void MeshCommand::init(float globalZOrder, GLuint textureID, GLProgramState* glProgramState,
                        RenderState::StateBlock* stateBlock, GLuint vertexBuffer, GLuint indexBuffer,
                        GLenum primitive, GLenum indexFormat, int64_t indexCount, const Mat4& mv, uint32_t flags) {
-  RenderCommand::init(globalZOrder, mv, flags);
-  globalOrder_ = globalZOrder;
-  set3D(true);
+  initGeometry(globalZOrder, vertexBuffer, indexBuffer, primitive, indexFormat, indexCount, mv, flags);
   material_ = nullptr;
   textureID_ = textureID;
   glProgramState_ = glProgramState;
   stateBlock_ = stateBlock;
+}
+
+void MeshCommand::initGeometry(float globalZOrder, GLuint vertexBuffer, GLuint indexBuffer, GLenum primitive,
+                               GLenum indexFormat, int64_t indexCount, const Mat4& mv, uint32_t flags) {
+  RenderCommand::init(globalZOrder, mv, flags);
+  globalOrder_ = globalZOrder;
+  set3D(true);
   vertexBuffer_ = vertexBuffer;
   indexBuffer_ = indexBuffer;
   primitive_ = primitive;

@@ -50,6 +50,9 @@ class MeshCommand : public RenderCommand {
   // Draws through the material's passes or the program state; `attributesBound` when a
   // batch has already applied the vertex attributes.
   void drawWithState(bool attributesBound);
+  // What both init forms set: the common command fields and the geometry.
+  void initGeometry(float globalZOrder, GLuint vertexBuffer, GLuint indexBuffer, GLenum primitive,
+                    GLenum indexFormat, int64_t indexCount, const Mat4& mv, uint32_t flags);
   // Under any camera but a flag-2 one, a mesh leaves the depth test off for 2D work.
   void restoreDepthTestFor2D();
 

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "RMIDoubles.h"
+#include "engine/rmi/KeepActive.h"
 #include "framework/net/ASIONetConnectionImpl.h"
 #include "framework/protocol/CdfGroupProtocol.h"
 #include "framework/protocol/CdfProtocol.h"
@@ -202,6 +203,35 @@ TEST_F(RMISessionTest, ConnectionsGetTheEndpointsFramingAndSocketSizes) {
   EXPECT_TRUE(session->getCommunicator()->isConnected());
   EXPECT_EQ(event_->connected, 1);
   finishPeer(peer);
+}
+
+TEST_F(RMISessionTest, KeepAliveServantAndTheAdapterDefaults) {
+  auto* adapter = cde::CObjectAdapter::getInstance();
+  cde::ObjectMap objects;
+  objects[5] = new RecordingReply();
+  objects[1] = new RecordingReply();
+  EXPECT_FALSE(adapter->getObjects("anyone", objects));
+  ASSERT_EQ(objects.size(), 2u);
+  auto servant = CHandle<Engine::RMI::IKeepActive>::dynamicCast(objects[1]);
+  ASSERT_TRUE(servant);
+  EXPECT_TRUE(CHandle<RecordingReply>::dynamicCast(objects[5]));
+  EXPECT_EQ(servant->getOperationTable().at(1), std::make_pair(std::string("IKeepActive"), std::string("keepActive")));
+  cde::ObjectMap again;
+  adapter->getObjects("anyone", again);
+  EXPECT_NE(again[1], objects[1]);  // a new servant each time
+  cde::CObjectAdapter::Route route;
+  EXPECT_FALSE(adapter->findRoute(1, route));
+  EXPECT_TRUE(route.first.empty() && route.second.empty());
+
+  cde::CContext context;
+  cdf::CSerializeStream request;
+  cdf::CSerializeStream reply;
+  cde::CCallHead head;
+  head.operation = 2;
+  EXPECT_EQ(servant->__dispatch(head, context, request, reply), 4);
+  head.operation = 1;
+  EXPECT_EQ(servant->__dispatch(head, context, request, reply), 0);
+  EXPECT_EQ(reply.size(), 0);
 }
 
 }  // namespace

@@ -174,13 +174,14 @@ void BM_RmiRoadCalls(benchmark::State& state) {
   CHandle<cde::CRMIConnection> connection = session->getConnection();
   int64_t answered = 0;
   int64_t asked = 0;
+  cdf::CSerializeStream stream;  // one request stream for every call, as the script face has
   for (auto _ : state) {
     for (int done = 0; done < kCallsPerRound; done += window) {
       for (int i = 0; i < window; ++i) {
         cde::CContext context;
         context.session = session;
         context.connection = connection;
-        cdf::CSerializeStream stream;
+        stream.clear();
         cde::CCallHead head;
         head.operation = kBenchOperation;
         CHandle<cde::CRMIObjectBind> bind;

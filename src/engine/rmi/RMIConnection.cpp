@@ -108,7 +108,11 @@ bool CRMIConnection::onConnected() {
   }
   cdf::CHandle<IRMIConnectionEvent> event = getConnectionEvent();
   cdf::CHandle<CSession> session = getSession();
-  if (!event || !session) return false;
+  if (!event || !session) {
+    // Refused: the communicator must not stay "connecting" for ever.
+    clearCommunicatorFlagsOf(session);
+    return false;
+  }
   session->setConnection(self);
   auto client = cdf::CHandle<CClientSession>::dynamicCast(session);
   cdf::CHandle<CCommunicator> communicator = client ? client->getCommunicator() : nullptr;

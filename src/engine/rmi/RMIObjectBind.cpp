@@ -11,7 +11,7 @@
 
 namespace cde {
 namespace {
-using StreamPool = cdf::CObjectPool<cdf::CSerializeStream, cdf::CLightLock>;
+using BindStreamPool = cdf::CObjectPool<cdf::CSerializeStream, cdf::CLightLock>;
 }  // namespace
 
 CRMIObjectBind::CRMIObjectBind() : CRMIObjectBind(cdf::CDateTime::now()) {}
@@ -19,7 +19,7 @@ CRMIObjectBind::CRMIObjectBind() : CRMIObjectBind(cdf::CDateTime::now()) {}
 CRMIObjectBind::CRMIObjectBind(const cdf::CDateTime& stamp) : stamp_(stamp) { ++rmiObjectBindCounter().count; }
 
 CRMIObjectBind::~CRMIObjectBind() {
-  StreamPool::instance().deleteObject(request_);
+  BindStreamPool::instance().deleteObject(request_);
   --rmiObjectBindCounter().count;
 }
 
@@ -33,7 +33,7 @@ cdf::CHandle<CSession> CRMIObjectBind::getSession() const { return session_; }
 
 void CRMIObjectBind::setRequest(cdf::CSerializeStream* request) {
   if (request == request_) return;
-  StreamPool::instance().deleteObject(request_);
+  BindStreamPool::instance().deleteObject(request_);
   request_ = request;
 }
 

@@ -26,7 +26,7 @@ CHandle<cde::CRMIObjectBind> pooledBind(int32_t oneWay = 0) {
 }
 
 TEST_F(RMISessionTest, CallIdsCountUpSkipPendingOnesAndWrap) {
-  CHandle<cde::CSession> session(new cde::CSession(false));
+  CHandle<cde::CSession> session(new cde::CSession());
   std::vector<CHandle<cde::CRMIObjectBind>> binds;
   for (int i = 0; i < 3; ++i) binds.push_back(pooledBind());
   EXPECT_EQ(session->registerCall(binds[0]), 1);
@@ -44,7 +44,7 @@ TEST_F(RMISessionTest, CallIdsCountUpSkipPendingOnesAndWrap) {
 }
 
 TEST_F(RMISessionTest, WaitingCallsComeParkedFirstAndOnlyWhilePending) {
-  CHandle<cde::CSession> session(new cde::CSession(false));
+  CHandle<cde::CSession> session(new cde::CSession());
   auto a = pooledBind();
   auto b = pooledBind();
   auto c = pooledBind();
@@ -107,7 +107,7 @@ TEST_F(RMISessionTest, ClientSessionOutlivesItsConnectionAndClosesOnce) {
 
 TEST_F(RMISessionTest, ReleasedBindingsAreRecycledEmptyUntilThePoolIsCleared) {
   auto& pool = cde::CRMIObjectBindPool::instance();
-  CHandle<cde::CSession> session(new cde::CSession(false));
+  CHandle<cde::CSession> session(new cde::CSession());
   cde::CRMIObjectBind* raw;
   {
     auto bind = pooledBind();

@@ -64,7 +64,7 @@ void COutgoing::perpareInvoke(CContext& context, cdf::CSerializeStream& stream, 
 void COutgoing::invoke(CContext& context, CCallHead& head, cdf::CSerializeStream& stream,
                        const cdf::CHandle<CRMIObjectBind>& bind) {
   (void)*context.session;  // a call needs a session: an empty handle throws
-  auto client = cdf::CHandle<CClientSession>::dynamicCast(context.session);
+  auto client = clientSessionOf(context.session);
   if (client) {
     cdf::CHandle<CCommunicator> communicator = client->getCommunicator();
     cdf::CHandle<ICallFilter> filter = communicator ? communicator->getCallFilter() : nullptr;
@@ -82,7 +82,7 @@ void COutgoing::invokeAsyncBack(CContext& context, CCallHead& head, cdf::CSerial
   cdf::CHandle<CSession> session = context.session;
   cdf::CSerializeStream* packed = packRequest(stream);
   cdf::CHandle<CRMIConnection> connection;
-  auto client = cdf::CHandle<CClientSession>::dynamicCast(session);
+  auto client = clientSessionOf(session);
   if (client) {
     std::unique_lock<cdf::CLightLock> sending(client->sendLock());
     connection = client->getConnection();
@@ -125,7 +125,7 @@ void COutgoing::invokeOneway(const cdf::CHandle<CSession>& session, CCallHead& h
     sendPacked(connection, packed, 0);
     return;
   }
-  auto client = cdf::CHandle<CClientSession>::dynamicCast(session);
+  auto client = clientSessionOf(session);
   if (!client) {
     OutgoingStreamPool::instance().deleteObject(packed);  // a server session drops it
     return;

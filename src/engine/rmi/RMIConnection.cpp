@@ -28,7 +28,7 @@ using ConnectionStreamGuard = cdf::CPoolGuard<cdf::CSerializeStream, cdf::CLight
 constexpr int kReplyStatusOffset = 5;  // message type and call id come first
 
 void clearCommunicatorFlagsOf(const cdf::CHandle<CSession>& session) {
-  auto client = cdf::CHandle<CClientSession>::dynamicCast(session);
+  auto client = clientSessionOf(session);
   if (!client) return;
   cdf::CHandle<CCommunicator> communicator = client->getCommunicator();
   if (!communicator) return;
@@ -114,7 +114,7 @@ bool CRMIConnection::onConnected() {
     return false;
   }
   session->setConnection(self);
-  auto client = cdf::CHandle<CClientSession>::dynamicCast(session);
+  auto client = clientSessionOf(session);
   cdf::CHandle<CCommunicator> communicator = client ? client->getCommunicator() : nullptr;
   if (communicator) {
     communicator->setConnecting(false);
@@ -324,7 +324,7 @@ void CRMIConnection::handleTimeout(const cdf::CDateTime& now, const void* act) {
   switch (reinterpret_cast<intptr_t>(act)) {
     case kKeepActiveTimer: {
       if ((now - getLastWriteTime()).getTotalMill() <= config->getKeepActiveInterval()) return;
-      auto client = cdf::CHandle<CClientSession>::dynamicCast(getSession());
+      auto client = clientSessionOf(getSession());
       if (client) client->sendKeepActive();
       return;
     }

@@ -14,7 +14,7 @@ namespace cde {
 
 void CRMIConnectionEvent::onConnected(const cdf::CHandle<CRMIConnection>& connection,
                                       const cdf::CHandle<CSession>& session) {
-  auto client = cdf::CHandle<CClientSession>::dynamicCast(session);
+  auto client = clientSessionOf(session);
   if (!connection || !client) return;
   BindList failed;
   {
@@ -32,7 +32,7 @@ void CRMIConnectionEvent::onClose(const cdf::CHandle<CRMIConnection>& connection
 }
 
 void CRMIConnectionEvent::onError(const std::string&, const cdf::CHandle<CSession>& session, int32_t) {
-  auto client = cdf::CHandle<CClientSession>::dynamicCast(session);
+  auto client = clientSessionOf(session);
   if (!client) return;
   std::lock_guard<cdf::CLightLock> sending(client->sendLock());
   CIncomming().proccessConnectException(session);

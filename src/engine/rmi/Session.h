@@ -23,7 +23,7 @@ using ObjectMap = std::map<uint16_t, cdf::CHandle<CRMIObject>>;
 // that incoming calls may reach.
 class CSession : public cdf::IEventHandler {
  public:
-  explicit CSession(bool isClient = false);
+  CSession() : CSession(false) {}
   ~CSession() override;
 
   // The offline timer fired: the session closes.
@@ -68,6 +68,9 @@ class CSession : public cdf::IEventHandler {
   size_t waitingCount();
 
  protected:
+  // Only client sessions are built with the client flag (see clientSessionOf).
+  explicit CSession(bool isClient);
+
   // Flushes the connection's batched packets and closes it after a short delay.
   static void flushAndClose(const cdf::CHandle<CRMIConnection>& connection);
 
@@ -110,5 +113,12 @@ class CClientSession : public CSession {
   cdf::CHandle<CRMIProxyObject> keepActiveProxy_;
   cdf::CLightLock sendLock_;
 };
+
+// The client session behind a session handle, or empty; no cast search, since
+// only client sessions carry the client flag.
+inline cdf::CHandle<CClientSession> clientSessionOf(const cdf::CHandle<CSession>& session) {
+  if (!session || !session->isClient()) return cdf::CHandle<CClientSession>();
+  return cdf::CHandle<CClientSession>(static_cast<CClientSession*>(session.get()));
+}
 
 }  // namespace cde

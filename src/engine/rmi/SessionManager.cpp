@@ -19,7 +19,7 @@ int32_t drawSessionId() {
 }  // namespace
 
 bool CSessionEvent::createSession(cdf::CHandle<CSession>& out, const cdf::CHandle<CRMIConnection>&) {
-  out = new CSession(false);
+  out = new CSession();
   return true;
 }
 

@@ -149,6 +149,30 @@ TEST_F(RMIWireTest, AnswersFromTheServer) {
   }
 }
 
+TEST_F(RMIWireTest, BadInputClosesOnlyItsOwnConnection) {
+  RawPeer bad;
+  bad.send(groupFrame({hexBytes("00 00 00 00 00 00 02 01 00")})).expectClosed();  // call flag 2
+  RawPeer good;
+  good.expect(groupFrame({hexBytes("00 00 01 00 00 00 01 2A 00")}))
+      .send(groupFrame({hexBytes("00 01 01 00 00 00 00 05 00 00 00")}));
+  bad.start();
+  good.start();
+  auto healthy = connectSession(2, good.endpoint());
+  ASSERT_TRUE(healthy);
+  auto broken = openSession(1, bad.endpoint());
+  broken->getCommunicator()->connect();
+  ASSERT_TRUE(pumpUntil([&] { return event_->closed == 1; }));
+  EXPECT_EQ(event_->connected, 2);
+  finishPeer(bad);
+  CHandle<RecordingReply> reply(new RecordingReply());
+  call(healthy, 0x2A, {}, reply);
+  ASSERT_TRUE(pumpUntil([&] { return reply->outcomes() > 0; }));
+  EXPECT_EQ(reply->responses, std::vector<int32_t>{5});
+  EXPECT_FALSE(broken->getConnection());
+  EXPECT_TRUE(healthy->getConnection());
+  finishPeer(good);
+}
+
 class PushRecorder : public cdf::IMessageHandler {
  public:
   void handle(const cdf::CMessageBlockPtr& block, cdf::CSerializeStream* stream) override {

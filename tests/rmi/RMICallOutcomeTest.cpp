@@ -2,16 +2,16 @@
 // time-out, the close of its connection, a failed connect or a refused write.
 #include <gtest/gtest.h>
 
-#include "RMIDoubles.h"
+#include "support/RmiDoubles.h"
 #include "framework/net/ASIONetConnectionImpl.h"
 
 namespace {
 
 using gx::test::RawPeer;
-using rmi_test::CHandle;
-using rmi_test::groupFrame;
-using rmi_test::hexBytes;
-using rmi_test::RecordingReply;
+using cdf::CHandle;
+using gx::test::groupFrame;
+using gx::test::hexBytes;
+using gx::test::RecordingReply;
 
 std::string callPacket(int id, const char* op = "2A 00") {
   char head[64];
@@ -27,7 +27,7 @@ std::string replyPacket(int32_t id, int32_t value) {
   return p;
 }
 
-using RMICallOutcomeTest = rmi_test::RMIFixture;
+using RMICallOutcomeTest = gx::test::RmiFixture;
 
 TEST_F(RMICallOutcomeTest, ReplyWinsAndTheTimeOutNeverFires) {
   RawPeer peer;
@@ -110,7 +110,7 @@ TEST_F(RMICallOutcomeTest, CloseFailsEveryPendingCallOnce) {
 }
 
 TEST_F(RMICallOutcomeTest, ParkedCallsFailWhenTheConnectIsRefused) {
-  const std::string endpoint = "127.0.0.1:" + std::to_string(rmi_test::refusedPort());
+  const std::string endpoint = "127.0.0.1:" + std::to_string(gx::test::refusedPort());
   auto session = openSession(5, endpoint);
   ASSERT_TRUE(session);
   CHandle<RecordingReply> first(new RecordingReply());

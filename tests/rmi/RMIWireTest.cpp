@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "RMIDoubles.h"
+#include "support/RmiDoubles.h"
 #include "engine/rmi/BigMessageQueue.h"
 #include "framework/message/MessageHandler.h"
 #include "framework/protocol/Protocol.h"
@@ -12,14 +12,14 @@
 namespace {
 
 using gx::test::RawPeer;
-using rmi_test::CHandle;
-using rmi_test::groupFrame;
-using rmi_test::hexBytes;
-using rmi_test::RecordingReply;
+using cdf::CHandle;
+using gx::test::groupFrame;
+using gx::test::hexBytes;
+using gx::test::RecordingReply;
 
 const std::string kKeepAliveFrame = hexBytes("10 0A 00 00 00 09 00 00 00 00 00 00 01 01 00");
 
-class RMIWireTest : public rmi_test::RMIFixture {
+class RMIWireTest : public gx::test::RmiFixture {
  protected:
   void closeEndpoint(const std::string& endpoint) {
     CHandle<cde::CCommunicator> removed;

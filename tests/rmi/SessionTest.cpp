@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "RMIDoubles.h"
+#include "support/RmiDoubles.h"
 #include "engine/rmi/KeepActive.h"
 #include "framework/net/ASIONetConnectionImpl.h"
 #include "framework/protocol/CdfGroupProtocol.h"
@@ -12,10 +12,10 @@
 namespace {
 
 using gx::test::RawPeer;
-using rmi_test::CHandle;
-using rmi_test::RecordingReply;
+using cdf::CHandle;
+using gx::test::RecordingReply;
 
-using RMISessionTest = rmi_test::RMIFixture;
+using RMISessionTest = gx::test::RmiFixture;
 
 CHandle<cde::CRMIObjectBind> pooledBind(int32_t oneWay = 0) {
   CHandle<cde::CRMIObjectBind> bind(cde::CRMIObjectBindPool::instance().newObject());
@@ -162,7 +162,7 @@ TEST_F(RMISessionTest, OneSessionPerEndpointAndOneChannelEntry) {
 }
 
 TEST_F(RMISessionTest, TwoConnectsStartOneAttempt) {
-  const std::string endpoint = "127.0.0.1:" + std::to_string(rmi_test::refusedPort());
+  const std::string endpoint = "127.0.0.1:" + std::to_string(gx::test::refusedPort());
   auto session = openSession(5, endpoint);
   auto communicator = session->getCommunicator();
   EXPECT_EQ(communicator->connect(), 0);

@@ -30,9 +30,7 @@
 #include "support/FakeFrameworkClock.h"
 #include "support/RawPeer.h"
 
-namespace rmi_test {
-
-using cdf::CHandle;
+namespace gx::test {
 
 // Records every outcome that reaches it; onResponse reads one int.
 class RecordingReply : public cde::CRMIObject {
@@ -54,16 +52,17 @@ class RecordingReply : public cde::CRMIObject {
 // The default connection event, also counting what it hears.
 class RecordingEvent : public cde::CRMIConnectionEvent {
  public:
-  void onConnected(const CHandle<cde::CRMIConnection>& connection, const CHandle<cde::CSession>& session) override {
+  void onConnected(const cdf::CHandle<cde::CRMIConnection>& connection,
+                   const cdf::CHandle<cde::CSession>& session) override {
     ++connected;
     connectedAt = cdf::CDateTime::now().getTotalMill();
     cde::CRMIConnectionEvent::onConnected(connection, session);
   }
-  void onClose(const CHandle<cde::CRMIConnection>& connection) override {
+  void onClose(const cdf::CHandle<cde::CRMIConnection>& connection) override {
     ++closed;
     cde::CRMIConnectionEvent::onClose(connection);
   }
-  void onError(const std::string& endpoint, const CHandle<cde::CSession>& session, int32_t code) override {
+  void onError(const std::string& endpoint, const cdf::CHandle<cde::CSession>& session, int32_t code) override {
     errors.push_back(code);
     cde::CRMIConnectionEvent::onError(endpoint, session, code);
   }
@@ -86,12 +85,12 @@ inline std::string groupFrame(const std::vector<std::string>& packets) {
   return out + body;
 }
 
-inline std::string hexBytes(const std::string& text) { return gx::test::RawPeer::unhex(text); }
+inline std::string hexBytes(const std::string& text) { return RawPeer::unhex(text); }
 
 // A port nothing listens on: bound once, then closed.
 uint16_t refusedPort();
 
-class RMIFixture : public ::testing::Test {
+class RmiFixture : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -115,20 +114,20 @@ class RMIFixture : public ::testing::Test {
   void pumpFor(int ms) { pumpUntil([] { return false; }, ms); }
 
   // The client session of a channel on the endpoint, with the recording event.
-  CHandle<cde::CClientSession> openSession(int32_t channel, const std::string& endpoint);
+  cdf::CHandle<cde::CClientSession> openSession(int32_t channel, const std::string& endpoint);
   // Opens the session and waits for its connection.
-  CHandle<cde::CClientSession> connectSession(int32_t channel, const std::string& endpoint);
+  cdf::CHandle<cde::CClientSession> connectSession(int32_t channel, const std::string& endpoint);
   // Makes a call of operation op with the int arguments (bit marks on); the reply
   // object may be null.
-  void call(const CHandle<cde::CSession>& session, uint16_t op, const std::vector<int32_t>& args,
-            const CHandle<cde::CRMIObject>& reply);
-  void finishPeer(gx::test::RawPeer& peer);
+  void call(const cdf::CHandle<cde::CSession>& session, uint16_t op, const std::vector<int32_t>& args,
+            const cdf::CHandle<cde::CRMIObject>& reply);
+  void finishPeer(RawPeer& peer);
 
-  gx::test::FakeFrameworkClock clock_;
-  CHandle<RecordingEvent> event_{new RecordingEvent()};  // made before the baseline
-  gx::test::CounterBaseline baseline_;
+  FakeFrameworkClock clock_;
+  cdf::CHandle<RecordingEvent> event_{new RecordingEvent()};  // made before the baseline
+  CounterBaseline baseline_;
   cdf::CAsioTimerReactorImpl* reactor_ = nullptr;
   std::vector<std::string> endpoints_;
 };
 
-}  // namespace rmi_test
+}  // namespace gx::test

@@ -1,4 +1,4 @@
-#include "RMIDoubles.h"
+#include "support/RmiDoubles.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -7,7 +7,7 @@
 
 #include "engine/rmi/BigMessageQueue.h"
 
-namespace rmi_test {
+namespace gx::test {
 
 uint16_t refusedPort() {
   const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -22,7 +22,7 @@ uint16_t refusedPort() {
   return ntohs(address.sin_port);
 }
 
-void RMIFixture::SetUp() {
+void RmiFixture::SetUp() {
   cde::CRMIConfig* config = cde::CRMIConfig::getInstance();
   config->setIncomingTimeoutSeconds(10);
   config->setKeepActiveIntervalSeconds(10);
@@ -30,11 +30,12 @@ void RMIFixture::SetUp() {
   config->setReceiveTimeoutSeconds(60);
   reactor_ = new cdf::CAsioTimerReactorImpl(0, nullptr, nullptr);
   cdf::CReactor::setInstance(new cdf::CReactor(reactor_));
-  reactor_->setTimeoutChecks([](const cdf::CDateTime& now) { cde::CChannelManager::getInstance().checkTimeouts(now); },
-                             [](const cdf::CDateTime& now) { cde::CSessionManager::getInstance()->checkTimeouts(now); });
+  reactor_->setTimeoutChecks(
+      [](const cdf::CDateTime& now) { cde::CChannelManager::getInstance().checkTimeouts(now); },
+      [](const cdf::CDateTime& now) { cde::CSessionManager::getInstance()->checkTimeouts(now); });
 }
 
-void RMIFixture::TearDown() {
+void RmiFixture::TearDown() {
   // Every endpoint goes, so sessions close and sockets are closed; the cancelled
   // socket operations then finish in the next passes and let the connections go.
   cde::CCommunicatorManager::destroyInstance();
@@ -54,38 +55,38 @@ void RMIFixture::TearDown() {
   EXPECT_EQ(cde::CChannelManager::getInstance().size(), 0u);
 }
 
-CHandle<cde::CClientSession> RMIFixture::openSession(int32_t channel, const std::string& endpoint) {
-  CHandle<cde::CClientSession> session;
+cdf::CHandle<cde::CClientSession> RmiFixture::openSession(int32_t channel, const std::string& endpoint) {
+  cdf::CHandle<cde::CClientSession> session;
   cde::CCommunicatorManager::getInstance()->createSession(channel, endpoint, session, event_);
   return session;
 }
 
-CHandle<cde::CClientSession> RMIFixture::connectSession(int32_t channel, const std::string& endpoint) {
-  CHandle<cde::CClientSession> session = openSession(channel, endpoint);
+cdf::CHandle<cde::CClientSession> RmiFixture::connectSession(int32_t channel, const std::string& endpoint) {
+  cdf::CHandle<cde::CClientSession> session = openSession(channel, endpoint);
   if (!session) return nullptr;
   session->getCommunicator()->connect();
   if (!pumpUntil([&] { return static_cast<bool>(session->getConnection()); })) return nullptr;
   return session;
 }
 
-void RMIFixture::call(const CHandle<cde::CSession>& session, uint16_t op, const std::vector<int32_t>& args,
-                      const CHandle<cde::CRMIObject>& reply) {
+void RmiFixture::call(const cdf::CHandle<cde::CSession>& session, uint16_t op, const std::vector<int32_t>& args,
+                      const cdf::CHandle<cde::CRMIObject>& reply) {
   cde::CContext context;
   context.session = session;
   context.connection = session->getConnection();
   cdf::CSerializeStream stream;
   cde::CCallHead head;
   head.operation = op;
-  CHandle<cde::CRMIObjectBind> bind;
+  cdf::CHandle<cde::CRMIObjectBind> bind;
   cde::COutgoing outgoing;
   outgoing.perpareInvoke(context, stream, head, reply, bind, cde::kMessageCall);
   for (int32_t a : args) stream.writeInt(a);
   outgoing.invoke(context, head, stream, bind);
 }
 
-void RMIFixture::finishPeer(gx::test::RawPeer& peer) {
+void RmiFixture::finishPeer(RawPeer& peer) {
   EXPECT_TRUE(pumpUntil([&] { return peer.done(); }));
   for (const std::string& f : peer.failures()) ADD_FAILURE() << f;
 }
 
-}  // namespace rmi_test
+}  // namespace gx::test

@@ -5,6 +5,7 @@
 
 #include "StreamTestUtil.h"
 #include "engine/rmi/BigMessageQueue.h"
+#include "framework/reactor/Proactor.h"
 #include "framework/alloc/ObjectPool.h"
 #include "framework/message/MessageBlock.h"
 #include "framework/message/MessageManager.h"
@@ -189,15 +190,21 @@ TEST_F(MessageQueueTest, DrainDeliversWhatWasPostedBeforeIt) {
 
 TEST_F(MessageQueueTest, ProcessQueueIsItsOwnWaker) {
   cde::CBigMessageQueue& queue = cde::CBigMessageQueue::getInstance();
+  struct CountingProactor : cdf::CProactorImpl {
+    explicit CountingProactor(int* wakes) : wakes(wakes) {}
+    int run() override { return 0; }
+    void wake() override { ++*wakes; }
+    int* wakes;
+  };
   int wakes = 0;
-  queue.setWakeHook([&] { ++wakes; });
+  cdf::CProactor::getInstance()->setImpl(new CountingProactor(&wakes));
   queue.registerHandler(4242, new Recorder(&log, "p"));
   queue.postMessage(block(4242));
   EXPECT_EQ(wakes, 1);
   queue.drain();
   queue.drain();
   EXPECT_EQ(log, (std::vector<std::string>{"p:4242"}));
-  queue.setWakeHook(nullptr);
+  cdf::CProactor::destroyInstance();
   queue.registerHandler(4242, CHandle<cdf::IMessageHandler>());
 }
 

@@ -68,6 +68,16 @@ class CObjectPool {
     for (T* object : doomed) delete object;
   }
 
+  // Lets a cleared pool keep returned objects again (tests start each case with a
+  // working pool after a runtime release closed it).
+  void reopen() {
+    std::lock_guard<Lock> guard(lock_);
+    closed_ = false;
+  }
+  bool isClosed() {
+    std::lock_guard<Lock> guard(lock_);
+    return closed_;
+  }
   size_t pooledCount() {
     std::lock_guard<Lock> guard(lock_);
     return count_;

@@ -32,6 +32,7 @@ class CCdfGroupProtocol : public virtual CProtocol, public IBusinessHandler {
   int32_t groupBytes();
   int32_t packetCount();
   CProtocol* inner() const { return inner_.get(); }
+  int32_t groupLimit() const { return groupLimit_; }
 
  private:
   std::recursive_mutex lock_;

@@ -1,5 +1,7 @@
 #include "engine/rmi/BigMessageQueue.h"
 
+#include "framework/reactor/Proactor.h"
+
 namespace cde {
 
 CBigMessageQueue& CBigMessageQueue::getInstance() {
@@ -9,10 +11,6 @@ CBigMessageQueue& CBigMessageQueue::getInstance() {
 
 CBigMessageQueue::CBigMessageQueue() : cdf::CMessageQueueBase(this) {}
 
-void CBigMessageQueue::wake() {
-  if (wakeHook_) wakeHook_();
-}
-
-void CBigMessageQueue::setWakeHook(std::function<void()> hook) { wakeHook_ = std::move(hook); }
+void CBigMessageQueue::wake() { cdf::CProactor::getInstance()->wake(); }
 
 }  // namespace cde

@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "framework/message/MessageQueue.h"
 
 namespace cde {
@@ -13,15 +11,9 @@ class CBigMessageQueue : public cdf::CMessageQueueBase, public cdf::IWakeMessage
 
   CBigMessageQueue();
 
-  // Wakes the runtime's event loop through the hook it installs; nothing happens
-  // while no runtime runs.
+  // Wakes the process proactor, which does nothing while none is installed.
   void wake() override;
   void wait(int64_t milliseconds) override {}
-
-  void setWakeHook(std::function<void()> hook);
-
- private:
-  std::function<void()> wakeHook_;
 };
 
 }  // namespace cde

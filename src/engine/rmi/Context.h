@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "framework/util/DateTime.h"
+#include "framework/util/Handle.h"
+
+namespace cde {
+
+class CRMIConnection;
+class CSession;
+
+// One call's connection, session, status, call id and time, carried between the
+// steps of sending a call or a reply and matching a reply.
+class CContext {
+ public:
+  CContext();
+  virtual ~CContext();
+  CContext(const CContext&) = delete;
+  CContext& operator=(const CContext&) = delete;
+
+  cdf::CHandle<CRMIConnection> connection;
+  cdf::CHandle<CSession> session;
+  int32_t status = 0;
+  int32_t callId = 0;
+  cdf::CDateTime time;
+  std::vector<int32_t> values;  // kept empty by the call road
+  int32_t value = 0;
+};
+
+}  // namespace cde

@@ -1,0 +1,162 @@
+#include "engine/rmi/Outgoing.h"
+
+#include <mutex>
+
+#include "engine/rmi/Communicator.h"
+#include "engine/rmi/Context.h"
+#include "engine/rmi/Incomming.h"
+#include "engine/rmi/RMIConnection.h"
+#include "engine/rmi/RMIHeads.h"
+#include "engine/rmi/RMIObject.h"
+#include "engine/rmi/RMIObjectBind.h"
+#include "framework/alloc/ObjectPool.h"
+#include "framework/serialize/SerializeStream.h"
+
+namespace cde {
+namespace {
+using OutgoingStreamPool = cdf::CObjectPool<cdf::CSerializeStream, cdf::CLightLock>;
+
+cdf::CSerializeStream* packRequest(cdf::CSerializeStream& stream) {
+  cdf::CSerializeStream* packed = OutgoingStreamPool::instance().newObject();
+  cdf::writeMarkedStream(stream, *packed);
+  return packed;
+}
+
+// Sends a packed request and hands the stream back to its pool.
+int sendPacked(const cdf::CHandle<CRMIConnection>& connection, cdf::CSerializeStream* packed, int32_t callId) {
+  const int result = connection->send(packed->data(), packed->size(), callId);
+  OutgoingStreamPool::instance().deleteObject(packed);
+  return result;
+}
+
+cdf::CHandle<CRMIObjectBind> newPooledBind() {
+  CRMIObjectBind* bind = CRMIObjectBindPool::instance().newObject();
+  bind->setPooled(true);
+  bind->setState(1);
+  return cdf::CHandle<CRMIObjectBind>(bind);
+}
+
+// Starts the session's connect unless one is running; -1 when it could not start.
+int connectFor(const cdf::CHandle<CClientSession>& client) {
+  cdf::CHandle<CCommunicator> communicator = client->getCommunicator();
+  if (!communicator || communicator->isConnecting()) return 0;
+  return communicator->connect();
+}
+}  // namespace
+
+void COutgoing::perpareInvoke(CContext& context, cdf::CSerializeStream& stream, CCallHead& head,
+                              const cdf::CHandle<CRMIObject>& back, cdf::CHandle<CRMIObjectBind>& bind,
+                              int32_t messageType) {
+  head.flag = 1;
+  if (back) {
+    bind = newPooledBind();
+    bind->setRMIObject(back);
+    bind->setSession(context.session);
+    CIncomming().prepare(context.session, head, bind);
+  } else {
+    head.callId = 0;
+  }
+  writeMessageType(stream, messageType);
+  if (messageType != kMessagePush) writeCallHead(stream, head);
+  stream.setUseBitMark(true);
+}
+
+void COutgoing::invoke(CContext& context, CCallHead& head, cdf::CSerializeStream& stream,
+                       const cdf::CHandle<CRMIObjectBind>& bind) {
+  (void)*context.session;  // a call needs a session: an empty handle throws
+  auto client = clientSessionOf(context.session);
+  if (client) {
+    cdf::CHandle<CCommunicator> communicator = client->getCommunicator();
+    cdf::CHandle<ICallFilter> filter = communicator ? communicator->getCallFilter() : nullptr;
+    if (filter && !filter->filter(head, context, bind ? bind->getRMIObject() : nullptr)) return;
+  }
+  if (bind) {
+    invokeAsyncBack(context, head, stream, bind);
+  } else {
+    invokeOneway(context.session, head, stream, kMessageCall);
+  }
+}
+
+void COutgoing::invokeAsyncBack(CContext& context, CCallHead& head, cdf::CSerializeStream& stream,
+                                const cdf::CHandle<CRMIObjectBind>& bind) {
+  cdf::CHandle<CSession> session = context.session;
+  cdf::CSerializeStream* packed = packRequest(stream);
+  cdf::CHandle<CRMIConnection> connection;
+  auto client = clientSessionOf(session);
+  if (client) {
+    std::unique_lock<cdf::CLightLock> sending(client->sendLock());
+    connection = client->getConnection();
+    if (!connection) {
+      // Parked until the connect; held under the send lock so a connection made
+      // meanwhile cannot miss it.
+      bind->setRequest(packed);
+      if (!client->parkCall(bind)) {
+        sending.unlock();
+        CIncomming().failPendingCall(
+            session, head.callId,
+            cdf::CException("cde::CConnectionConnectException push wait to send message error", 20000));
+        return;
+      }
+      if (connectFor(client) == -1) {
+        CIncomming().failPendingCall(session, head.callId, cdf::makeConnectionNotConnectException());
+      }
+      return;
+    }
+  } else {
+    connection = context.connection ? context.connection : session->getConnection();
+    if (!connection) {
+      OutgoingStreamPool::instance().deleteObject(packed);
+      CIncomming().failPendingCall(
+          session, head.callId,
+          cdf::CException("cde::CConnectionConnectException server session not have connection!", 20000));
+      return;
+    }
+  }
+  if (sendPacked(connection, packed, head.callId) == -1) {
+    CIncomming().failPendingCall(session, head.callId, cdf::makeConnectionWriteException());
+  }
+}
+
+void COutgoing::invokeOneway(const cdf::CHandle<CSession>& session, CCallHead& head, cdf::CSerializeStream& stream,
+                             int32_t) {
+  cdf::CSerializeStream* packed = packRequest(stream);
+  cdf::CHandle<CRMIConnection> connection = session->getConnection();
+  if (connection) {
+    sendPacked(connection, packed, 0);
+    return;
+  }
+  auto client = clientSessionOf(session);
+  if (!client) {
+    OutgoingStreamPool::instance().deleteObject(packed);  // a server session drops it
+    return;
+  }
+  cdf::CHandle<CRMIObjectBind> bind = newPooledBind();
+  bind->setRequest(packed);
+  std::lock_guard<cdf::CLightLock> sending(client->sendLock());
+  client->parkCall(bind);
+  connectFor(client);
+}
+
+void COutgoing::sendWaitingCalls(const cdf::CHandle<CSession>& session, const cdf::CHandle<CRMIConnection>& connection,
+                                 BindList& failed) {
+  BindList calls;
+  session->takeWaitingCalls(calls);
+  for (auto& bind : calls) {
+    cdf::CSerializeStream* request = bind->takeRequest();
+    const int result = request ? sendPacked(connection, request, bind->getCallId()) : -1;
+    if (result == -1 && bind->getCallId() != 0) failed.push_back(bind);
+  }
+}
+
+bool COutgoing::dispatch(CContext& context, cdf::CSerializeStream& reply, const CCallHead& head) {
+  if (head.callId <= 0 || !context.connection) return true;
+  return sendPacked(context.connection, packRequest(reply), head.callId) != -1;
+}
+
+void COutgoing::prepareReply(cdf::CSerializeStream& stream, const CCallHead& head, int32_t status) {
+  writeMessageType(stream, kMessageReply);
+  writeReplyHead(stream, CReplyHead{head.callId, status});
+  stream.setUseBitMark(true);
+}
+
+}  // namespace cde

@@ -1,0 +1,411 @@
+#include "engine/rmi/RMIConnection.h"
+
+#include <string>
+
+#include "engine/rmi/BigMessageQueue.h"
+#include "engine/rmi/Communicator.h"
+#include "engine/rmi/Context.h"
+#include "engine/rmi/Incomming.h"
+#include "engine/rmi/ObjectAdapter.h"
+#include "engine/rmi/Outgoing.h"
+#include "engine/rmi/RMIConfig.h"
+#include "engine/rmi/RMIConnectionEvent.h"
+#include "engine/rmi/RMICounters.h"
+#include "engine/rmi/RMIHeads.h"
+#include "engine/rmi/RMIObject.h"
+#include "engine/rmi/RMIObjectBind.h"
+#include "engine/rmi/Session.h"
+#include "engine/rmi/SessionManager.h"
+#include "framework/alloc/ObjectPool.h"
+#include "framework/message/MessageBlock.h"
+#include "framework/protocol/Protocol.h"
+#include "framework/reactor/Reactor.h"
+#include "framework/serialize/SerializeStream.h"
+
+namespace cde {
+namespace {
+using ConnectionStreamGuard = cdf::CPoolGuard<cdf::CSerializeStream, cdf::CLightLock>;
+constexpr int kReplyStatusOffset = 5;  // message type and call id come first
+
+void clearCommunicatorFlagsOf(const cdf::CHandle<CSession>& session) {
+  auto client = clientSessionOf(session);
+  if (!client) return;
+  cdf::CHandle<CCommunicator> communicator = client->getCommunicator();
+  if (!communicator) return;
+  communicator->setConnecting(false);
+  communicator->setConnected(false);
+}
+
+// Writes an exception reply to a received call in place of whatever was written.
+void writeExceptionReply(cdf::CSerializeStream& reply, const CCallHead& head, const cdf::CException& error) {
+  reply.clear();
+  COutgoing().prepareReply(reply, head, kReplyException);
+  reply.writeException(error);
+}
+}  // namespace
+
+CRMIConnection::CRMIConnection(cdf::CProtocol* protocol, cdf::CProtocol* firstChunkProtocol, int32_t flags)
+    : firstChunkProtocol_(firstChunkProtocol), protocol_(protocol), flags_(flags) {
+  ++rmiConnectionCounter().count;
+}
+
+CRMIConnection::~CRMIConnection() { --rmiConnectionCounter().count; }
+
+void CRMIConnection::setSession(const cdf::CHandle<CSession>& session) {
+  cdf::CHandle<CSession> old;
+  cdf::CAutoLightLock guard(lock_);
+  old = session_;
+  session_ = session;
+}
+
+cdf::CHandle<CSession> CRMIConnection::getSession() {
+  cdf::CAutoLightLock guard(lock_);
+  return session_;
+}
+
+void CRMIConnection::setConnectionEvent(const cdf::CHandle<IRMIConnectionEvent>& event) {
+  cdf::CHandle<IRMIConnectionEvent> old;
+  cdf::CAutoLightLock guard(lock_);
+  old = event_;
+  event_ = event;
+}
+
+cdf::CHandle<IRMIConnectionEvent> CRMIConnection::getConnectionEvent() {
+  cdf::CAutoLightLock guard(lock_);
+  return event_;
+}
+
+int32_t CRMIConnection::getFrameCount() { return protocol_ ? protocol_->getFrameCount() : 0; }
+
+void CRMIConnection::consumeFrameCount(int32_t n) {
+  if (protocol_) protocol_->consumeFrameCount(n);
+}
+
+cdf::CDateTime CRMIConnection::getLastWriteTime() {
+  cdf::CAutoLightLock guard(lock_);
+  return lastWrite_;
+}
+
+void CRMIConnection::scheduleTimer(TimerId id, int64_t delay, int64_t repeat) {
+  cdf::CReactor::getInstance()->schedule(cdf::CHandle<cdf::IEventHandler>(timerHandler()),
+                                         reinterpret_cast<const void*>(id), cdf::CInterval(delay),
+                                         cdf::CInterval(repeat));
+}
+
+bool CRMIConnection::onConnected() {
+  cdf::CHandle<CRMIConnection> self(this);
+  CRMIConfig* config = CRMIConfig::getInstance();
+  if (!isClient()) {
+    cdf::CHandle<CSession> session;
+    if (!CSessionManager::getInstance()->addSession(session, self)) return false;
+    ObjectMap objects;
+    CObjectAdapter::getInstance()->getObjects(endpoint_, objects);
+    session->setObjects(objects);
+    setSession(session);
+    session->setConnection(self);
+    scheduleTimer(kConnectTimer, config->getConnectTimer(), 0);
+    return true;
+  }
+  cdf::CHandle<IRMIConnectionEvent> event = getConnectionEvent();
+  cdf::CHandle<CSession> session = getSession();
+  if (!event || !session) {
+    // Refused: the communicator must not stay "connecting" for ever.
+    clearCommunicatorFlagsOf(session);
+    return false;
+  }
+  session->setConnection(self);
+  auto client = clientSessionOf(session);
+  cdf::CHandle<CCommunicator> communicator = client ? client->getCommunicator() : nullptr;
+  if (communicator) {
+    communicator->setConnecting(false);
+    communicator->setConnected(true);
+  }
+  try {
+    event->onConnected(self, session);
+  } catch (...) {
+  }
+  scheduleTimer(kKeepActiveTimer, config->getKeepActiveInterval(), config->getKeepActiveInterval());
+  return true;
+}
+
+bool CRMIConnection::onRecv(const char* bytes, int32_t length) {
+  cdf::CHandle<CRMIConnection> self(this);  // a close inside must not free us
+  if (closed_) return false;
+  if (firstChunk_) {
+    firstChunk_ = false;
+    if (firstChunkProtocol_) {
+      const int32_t result = firstChunkProtocol_->handleData(bytes, length, this, this, nullptr);
+      if (result == -1) return false;
+      if (result != 0) return close(CRMIConfig::getInstance()->getCloseDelay()) == 0;
+    }
+  }
+  if (!protocol_) return false;
+  try {
+    return protocol_->handleData(bytes, length, this, this, nullptr) > 0;
+  } catch (...) {
+    return false;
+  }
+}
+
+int CRMIConnection::handlePacket(const char* bytes, int32_t length, void*) {
+  if (!protocol_) return 0;
+  const cdf::CDateTime now = cdf::CDateTime::now();
+  {
+    cdf::CAutoLightLock guard(lock_);
+    lastRecv_ = now;
+  }
+  const int32_t count = packets_.fetch_add(1) + 1;
+  if (count < -1) packets_.store(2);  // never wraps back to 0
+  if (count == 1 && !isClient()) {
+    cdf::CReactor::getInstance()->cancel(this, reinterpret_cast<const void*>(kConnectTimer));
+    const int32_t interval = CRMIConfig::getInstance()->getKeepActiveInterval();
+    scheduleTimer(kReceiveTimer, interval, interval);
+  }
+  try {
+    ConnectionStreamGuard stream;
+    stream->append(bytes, length);
+    stream->parpareToRead();
+    const int32_t type = readMessageType(*stream);
+    switch (type) {
+      case kMessageCall:
+      case kMessageCallAlt:
+        return handleCall(*stream, type) ? 1 : 0;
+      case kMessageReply: {
+        CReplyHead head;
+        readReplyHead(*stream, head);
+        return onCallBack(*stream, head.callId, head.status) ? 1 : 0;
+      }
+      case kMessageNotHandled: {
+        // Nothing here produces or answers these: a sound head is dropped.
+        CReplyHead head;
+        readReplyHead(*stream, head);
+        return 1;
+      }
+      default:
+        onPushMessage(*stream);  // an ignored push keeps the connection
+        return 1;
+    }
+  } catch (...) {
+    // A malformed packet (CException, CLangException or worse) ends only this
+    // connection.
+    return 0;
+  }
+}
+
+bool CRMIConnection::onCallBack(cdf::CSerializeStream& stream, int32_t callId, int32_t status) {
+  if (callId < 1) return true;
+  cdf::CHandle<CSession> session = getSession();
+  if (!session) return false;
+  CContext context;
+  context.connection = this;
+  context.session = session;
+  context.status = status;
+  cdf::CHandle<CRMIObjectBind> bind;
+  if (CIncomming().prepareIncomming(session, callId, bind)) {
+    if (bind->getState() == 1) {
+      try {
+        bind->__back(context, stream);
+      } catch (...) {
+      }
+    }
+  }
+  // Not pending any more (timed out, failed): dropped. No business hook here.
+  return true;
+}
+
+bool CRMIConnection::handleCall(cdf::CSerializeStream& stream, int32_t) {
+  CCallHead head;
+  readCallHead(stream, head);
+  cdf::CHandle<CSession> session = getSession();
+  if (!session) return false;
+  if (session->isClosed()) return true;
+  CContext context;
+  context.connection = this;
+  context.session = session;
+  context.callId = head.callId;
+  context.time = cdf::CDateTime::now();
+  ConnectionStreamGuard reply;
+  std::pair<std::string, std::string> route;
+  if (!CObjectAdapter::getInstance()->findRoute(head.operation, route)) {
+    throw cdf::CException("ExceptionCodeObjectNotExist  endpoint name:" + endpoint_ +
+                              " identity name:" + std::to_string(head.operation),
+                          cdf::kExceptionObjectNotExist);
+  }
+  cdf::CHandle<CRMIObject> object = session->findObject(head.operation);
+  if (!object) return false;
+  stream.setUseBitMark(true);
+  COutgoing().prepareReply(*reply, head, kReplyResult);
+  int32_t status;
+  try {
+    status = object->__dispatch(head, context, stream, *reply);
+    if (reply->size() > kReplyStatusOffset) reply->data()[kReplyStatusOffset] = static_cast<char>(status);
+  } catch (const cdf::CException& error) {
+    status = kReplyException;
+    writeExceptionReply(*reply, head, error);
+  } catch (const cdf::CLangException& error) {
+    status = kReplyException;
+    writeExceptionReply(*reply, head, error.asException());
+  } catch (const std::exception& error) {
+    status = kReplyException;
+    writeExceptionReply(*reply, head, cdf::CException(error.what(), cdf::kExceptionStd));
+  } catch (...) {
+    status = kReplyException;
+    writeExceptionReply(*reply, head, cdf::CException("CExceptionUnkown", cdf::kExceptionUnknown));
+  }
+  if (status == kReplyLastValid || head.callId == 0) return true;
+  context.status = status;
+  return COutgoing().dispatch(context, *reply, head);
+}
+
+int CRMIConnection::onPushMessage(cdf::CSerializeStream& stream) {
+  if ((flags_ & kAcceptPush) == 0) return 0;
+  cdf::CMessageBlockPtr block(new cdf::CMessageBlock());
+  try {
+    stream.setUseBitMark(false);
+    block->readHead(stream);
+  } catch (...) {
+    return 1;
+  }
+  cdf::CHandle<CSession> session = getSession();
+  if (session) block->channelId = session->getChannelId();
+  stream.setUseBitMark(true);
+  try {
+    CBigMessageQueue::getInstance().sendMessage(block, &stream);
+  } catch (...) {
+  }
+  return 1;
+}
+
+int CRMIConnection::sendData(const char* bytes, int32_t length, void*) {
+  {
+    const cdf::CDateTime now = cdf::CDateTime::now();
+    cdf::CAutoLightLock guard(lock_);
+    lastWrite_ = now;
+    lastFlushWrite_ = now;
+  }
+  return cdf::INetConnection::send(bytes, length);
+}
+
+int CRMIConnection::send(const char* bytes, int32_t length, int32_t) {
+  if (!protocol_ || closed_) return -1;
+  return protocol_->sendDataEncrypt(bytes, length, this, nullptr) ? 0 : -1;
+}
+
+bool CRMIConnection::flush() { return protocol_ ? protocol_->flush(this, nullptr) : false; }
+
+void CRMIConnection::checkIdle(const cdf::CDateTime& now) {
+  cdf::CDateTime last;
+  {
+    cdf::CAutoLightLock guard(lock_);
+    last = lastFlushWrite_;
+  }
+  if ((now - last).getTotalMill() > flushDelay_) flush();
+}
+
+int CRMIConnection::close(int32_t delay) {
+  if (closed_) return -1;
+  scheduleTimer(kCloseTimer, delay, 0);
+  return 0;
+}
+
+int CRMIConnection::close() {
+  cancelTimers();
+  return 0;
+}
+
+void CRMIConnection::cancelTimers() {
+  cdf::CReactor::getInstance()->cancelAll(this);
+  closeImpl();
+}
+
+void CRMIConnection::handleTimeout(const cdf::CDateTime& now, const void* act) {
+  cdf::CHandle<CRMIConnection> self(this);
+  CRMIConfig* config = CRMIConfig::getInstance();
+  switch (reinterpret_cast<intptr_t>(act)) {
+    case kKeepActiveTimer: {
+      if ((now - getLastWriteTime()).getTotalMill() <= config->getKeepActiveInterval()) return;
+      auto client = clientSessionOf(getSession());
+      if (client) client->sendKeepActive();
+      return;
+    }
+    case kReceiveTimer: {
+      cdf::CDateTime last;
+      {
+        cdf::CAutoLightLock guard(lock_);
+        last = lastRecv_;
+      }
+      const bool silent = (now - last).getTotalMill() > config->getReceiveTimeout();
+      if (!silent && !(protocol_ && protocol_->isOverLimit(0))) return;
+      break;
+    }
+    case kConnectTimer:
+    case kCloseTimer:
+      break;
+    default:
+      return;
+  }
+  // The socket is closed now; the full close runs here too, since a socket that
+  // already failed may never report its read side.
+  cancelTimers();
+  closeOnce();
+}
+
+void CRMIConnection::onClose(int sendSide) {
+  if (closed_) return;
+  if (sendSide != 0) {
+    // A failed write: close in the next timer pass, after this write's caller.
+    close(0);
+    return;
+  }
+  closeOnce();
+}
+
+void CRMIConnection::closeOnce() {
+  if (closed_) return;
+  closed_ = true;
+  cdf::CHandle<CRMIConnection> self(this);
+  cdf::CHandle<CSession> session = getSession();
+  if (session) {
+    clearCommunicatorFlagsOf(session);
+    session->connectionClosed(this);
+  }
+  cdf::CHandle<cdf::INetConnectionImpl> impl = getImpl();
+  if (impl) impl->close();
+  cdf::CHandle<IRMIConnectionEvent> event = getConnectionEvent();
+  if (event) {
+    try {
+      event->onClose(self);
+    } catch (...) {
+    }
+  }
+  cdf::CReactor::getInstance()->cancelAll(this);
+  if (session) CIncomming().proccessCloseException(session);
+  // The socket lets go of us too: its cancelled operations find no owner.
+  if (impl) impl->setOwner(nullptr);
+  setImpl(nullptr);
+}
+
+void CRMIConnection::onError(int32_t code) {
+  cdf::CHandle<CRMIConnection> self(this);
+  if (isClient()) {
+    cdf::CHandle<IRMIConnectionEvent> event = getConnectionEvent();
+    cdf::CHandle<CSession> session = getSession();
+    clearCommunicatorFlagsOf(session);
+    if (event) {
+      try {
+        event->onError(endpoint_, session, code);
+      } catch (...) {
+      }
+    }
+  }
+  cancelTimers();
+  setImpl(nullptr);
+}
+
+void CRMIConnection::onCallTimeout(int flag, int32_t callId) {
+  if (callId == 0 || (flag & 1) != 0) return;
+  cdf::CHandle<CSession> session = getSession();
+  if (session) CIncomming().failPendingCall(session, callId, cdf::makeConnectionWriteException());
+}
+
+}  // namespace cde

@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+
+namespace cdf {
+class CSerializeStream;
+}
+
+namespace cde {
+
+// The first value of every packet.
+enum MessageType : int32_t {
+  kMessageCall = 0,
+  kMessageReply = 1,
+  kMessageCallAlt = 2,  // read exactly like a call
+  kMessageNotHandled = 3,
+  kMessagePush = 4,
+};
+
+// Reply statuses; 3 to 5 are read like an exception.
+enum ReplyStatus : int32_t {
+  kReplyResult = 0,
+  kReplyTimeOut = 1,
+  kReplyException = 2,
+  kReplyLastValid = 5,
+};
+
+// Head of a call: call id (0 when no reply is awaited), flag (always 1 when sent),
+// operation number.
+struct CCallHead {
+  int32_t callId = 0;
+  int32_t flag = 0;
+  uint16_t operation = 0;
+};
+
+struct CReplyHead {
+  int32_t callId = 0;
+  int32_t status = 0;
+};
+
+// Heads travel with bit-mark mode off; the readers throw CSerializeException for
+// a message type above 4, a call flag above 1 or a reply status above 5.
+void writeMessageType(cdf::CSerializeStream& stream, int32_t type);
+int32_t readMessageType(cdf::CSerializeStream& stream);
+void writeCallHead(cdf::CSerializeStream& stream, const CCallHead& head);
+void readCallHead(cdf::CSerializeStream& stream, CCallHead& head);
+void writeReplyHead(cdf::CSerializeStream& stream, const CReplyHead& head);
+void readReplyHead(cdf::CSerializeStream& stream, CReplyHead& head);
+
+}  // namespace cde

@@ -1,0 +1,124 @@
+#pragma once
+#include <cstdint>
+#include <list>
+#include <map>
+
+#include "framework/reactor/EventHandler.h"
+#include "framework/util/Handle.h"
+#include "framework/util/LightLock.h"
+
+namespace cde {
+
+class CCommunicator;
+class CRMIConnection;
+class CRMIObject;
+class CRMIObjectBind;
+class CRMIProxyObject;
+
+using BindList = std::list<cdf::CHandle<CRMIObjectBind>>;
+using ObjectMap = std::map<uint16_t, cdf::CHandle<CRMIObject>>;
+
+// The lasting view of one peer: the current connection, the calls waiting for
+// replies, the calls made while no connection existed and the local objects
+// that incoming calls may reach.
+class CSession : public cdf::IEventHandler {
+ public:
+  CSession() : CSession(false) {}
+  ~CSession() override;
+
+  // The offline timer fired: the session closes.
+  void handleTimeout(const cdf::CDateTime& now, const void* act) override;
+  virtual bool close();
+  // Drops the connection, keeps the session for the given seconds, then closes it.
+  virtual bool offline(int32_t seconds);
+  virtual bool isOffline() const { return offline_; }
+  virtual void setKeepTime(int32_t seconds) { keepTime_ = seconds; }
+  // Hands the objects and the parked and waiting calls to another session.
+  virtual void cloneSession(const cdf::CHandle<CSession>& other);
+
+  // A fresh call id with the binding stored under it; -1 when no id is free.
+  int32_t registerCall(const cdf::CHandle<CRMIObjectBind>& bind);
+  bool takeCall(int32_t callId, cdf::CHandle<CRMIObjectBind>& out);
+  bool removeCall(int32_t callId);
+  // Keeps a call made without a connection; false when its id is not pending.
+  bool parkCall(const cdf::CHandle<CRMIObjectBind>& bind);
+  // Parked calls still pending (id order), then waiting calls (call order).
+  void takeWaitingCalls(BindList& out);
+  void takeAllPendingCalls(BindList& out);
+
+  bool setConnection(const cdf::CHandle<CRMIConnection>& connection);
+  cdf::CHandle<CRMIConnection> getConnection();
+  // The connection closed; false when it is not this session's connection.
+  bool connectionClosed(CRMIConnection* connection);
+
+  void setObjects(const ObjectMap& objects);
+  cdf::CHandle<CRMIObject> findObject(uint16_t operation);
+
+  bool isClient() const { return isClient_; }
+  bool isClosed() const { return closed_; }
+  int32_t getId() const { return id_; }
+  void setId(int32_t id) { id_ = id; }
+  int32_t getChannelId() const { return channelId_; }
+  void setChannelId(int32_t id) { channelId_ = id; }
+  int32_t getKeepTime() const { return keepTime_; }
+  int32_t getLastCallId();
+  void setLastCallId(int32_t id);
+  size_t pendingCount();
+  size_t parkedCount();
+  size_t waitingCount();
+
+ protected:
+  // Only client sessions are built with the client flag (see clientSessionOf).
+  explicit CSession(bool isClient);
+
+  // Flushes the connection's batched packets and closes it after a short delay.
+  static void flushAndClose(const cdf::CHandle<CRMIConnection>& connection);
+
+  cdf::CLightLock lock_;
+
+ private:
+  std::map<int32_t, cdf::CHandle<CRMIObjectBind>> pendingCalls_;
+  cdf::CHandle<CRMIConnection> connection_;
+  ObjectMap objects_;
+  std::map<int32_t, cdf::CHandle<CRMIObjectBind>> parkedCalls_;
+  BindList waitingCalls_;
+  bool isClient_;
+  bool closed_ = false;
+  bool offline_ = false;
+  int32_t id_ = 0;
+  int32_t channelId_ = 0;
+  int32_t keepTime_ = 0;
+  int32_t lastCallId_ = 0;
+};
+
+// The session of a client endpoint, tied to its communicator.
+class CClientSession : public CSession {
+ public:
+  CClientSession();
+  ~CClientSession() override;
+
+  // Detaches the communicator (closing the connection at once) and closes the
+  // session; false when it was already closed.
+  bool close() override;
+  virtual void sendKeepActive();
+
+  cdf::CHandle<CCommunicator> getCommunicator();
+  void setCommunicator(const cdf::CHandle<CCommunicator>& communicator);
+  cdf::CHandle<CRMIProxyObject> getKeepActiveProxy();
+  // Held while calls are parked or the parked calls are sent.
+  cdf::CLightLock& sendLock() { return sendLock_; }
+
+ private:
+  cdf::CHandle<CCommunicator> communicator_;
+  cdf::CHandle<CRMIProxyObject> keepActiveProxy_;
+  cdf::CLightLock sendLock_;
+};
+
+// The client session behind a session handle, or empty; no cast search, since
+// only client sessions carry the client flag.
+inline cdf::CHandle<CClientSession> clientSessionOf(const cdf::CHandle<CSession>& session) {
+  if (!session || !session->isClient()) return cdf::CHandle<CClientSession>();
+  return cdf::CHandle<CClientSession>(static_cast<CClientSession*>(session.get()));
+}
+
+}  // namespace cde

@@ -25,12 +25,16 @@ void fill(gx::GLView* view, float x, float y, float w, float h, float r, float g
 
 DemoScene* DemoScene::create() {
   auto* scene = new (std::nothrow) DemoScene();
-  if (scene) scene->autorelease();
-  return scene;
+  if (scene && scene->init()) {
+    scene->autorelease();
+    return scene;
+  }
+  delete scene;
+  return nullptr;
 }
 
 void DemoScene::onEnter() {
-  running_ = true;
+  gx::Scene::onEnter();
   auto* listener = gx::EventListenerTouchOneByOne::create();
   listener->onTouchBegan = [this](gx::Touch* touch, gx::Event*) {
     touched_ = true;
@@ -38,13 +42,12 @@ void DemoScene::onEnter() {
     return true;
   };
   listener->onTouchMoved = [this](gx::Touch* touch, gx::Event*) { touch_ = touch->getLocation(); };
-  gx::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                            this);
+  getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
 
 void DemoScene::onExit() {
-  running_ = false;
-  gx::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
+  gx::Scene::onExit();
+  getEventDispatcher()->removeEventListenersForTarget(this);
 }
 
 void DemoScene::render(gx::Renderer*, const gx::Mat4&, const gx::Mat4*) {

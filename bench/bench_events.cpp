@@ -19,6 +19,7 @@ constexpr int kListeners = 1000;
 
 struct World {
   World() {
+    gx::EventHost::setInstance(&host);  // the director made itself the host
     dispatcher = new gx::EventDispatcher();
     dispatcher->setEnabled(true);
     scene = new FakeScene(dispatcher);
@@ -46,6 +47,7 @@ struct World {
     dispatcher->release();
   }
 
+  gx::testing::DirectorScope directorScope;  // nodes take its services
   FakeEventHost host;
   gx::EventDispatcher* dispatcher;
   FakeScene* scene;

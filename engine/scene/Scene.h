@@ -7,23 +7,58 @@
 namespace gx {
 
 class Camera;
+class EventCustom;
+class EventDispatcher;
+class EventListenerCustom;
 
-// What the event dispatcher asks of a scene: its cameras in drawing order.
+// The root node the director runs. It owns a default camera, keeps the list of
+// the cameras living in its tree and renders itself once per visible camera.
 class Scene : public Node {
  public:
   using Cameras = std::vector<Camera*>;
 
-  // Sorts the camera list when it is marked dirty and returns it.
-  virtual const Cameras& sortCameraList() = 0;
-  // Renders the scene once per camera with one eye, submitting its commands to the
-  // renderer; no projection means each camera's own.
-  virtual void render(Renderer* renderer, const Mat4& eyeTransform, const Mat4* eyeProjection) = 0;
+  static Scene* create();
+  static Scene* createWithSize(const Size& size);
+
+  ~Scene() override;
+  bool init() override;
+  bool initWithSize(const Size& size);
+
+  std::string getDescription() const override;
+  // Keeps the default camera.
+  void removeAllChildren() override;
+
+  // Sorts the camera list by render order when it is marked dirty and returns it.
+  virtual const Cameras& sortCameraList();
+  const Cameras& getCameras() const { return cameras_; }
+  void setCameraOrderDirty() { cameraOrderDirty_ = true; }
   // The camera the scene made for itself; the renderer's visibility test only
   // applies while that camera is being visited.
-  virtual Camera* getDefaultCamera() const = 0;
+  virtual Camera* getDefaultCamera() const { return defaultCamera_; }
+  void onProjectionChanged(EventCustom* event);
+
+  // Renders the scene once per camera with one eye, submitting its commands to the
+  // renderer; no projection means each camera's own.
+  virtual void render(Renderer* renderer, const Mat4& eyeTransform, const Mat4* eyeProjection);
+  virtual void render(Renderer* renderer, const Mat4* eyeTransforms, const Mat4* eyeProjections,
+                      unsigned int multiViewCount);
+
+  // The 3D lights living in the scene (kept by the lights themselves).
+  std::vector<Node*>& getLights() { return lights_; }
+
+  // Camera membership, kept by the cameras (Camera::setScene).
+  void registerCamera(Camera* camera);
+  void unregisterCamera(Camera* camera);
 
  protected:
-  Scene() = default;
+  Scene();
+
+  Cameras cameras_;
+  Camera* defaultCamera_ = nullptr;
+  bool cameraOrderDirty_ = true;
+  EventListenerCustom* projectionListener_ = nullptr;
+  EventDispatcher* projectionDispatcher_ = nullptr;  // where the listener is, retained
+  std::vector<Node*> lights_;
 };
 
 }  // namespace gx

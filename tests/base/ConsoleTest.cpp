@@ -260,7 +260,9 @@ TEST_F(ConsoleTest, DirectorCommandsRunOnTheEngineThread) {
   client.send("scenegraph\n");
   ASSERT_EQ(client.readUntil("> "), "> ");
   frames();
-  const std::string report = "\n <Scene>\n- <A>\n-- <A1>\n- <B>\nTotal Nodes: 4\n> ";
+  // The scene's default camera is its first child.
+  const std::string report =
+      "\n <Scene>\n- <Node | Tag = -1\n- <A>\n-- <A1>\n- <B>\nTotal Nodes: 5\n> ";
   EXPECT_EQ(client.readUntil(report), report);
 
   client.send("config\n");

@@ -43,12 +43,7 @@ class Recorded : public Base {
 
 class FakeTransition : public NodeDouble<TransitionScene> {
  public:
-  const Scene::Cameras& sortCameraList() override { return cameras_; }
   void render(Renderer* renderer, const Mat4& eye, const Mat4*) override { visit(renderer, eye, 0); }
-  Camera* getDefaultCamera() const override { return nullptr; }
-
- private:
-  Scene::Cameras cameras_;
 };
 
 using RecordedScene = Recorded<FakeScene>;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ namespace gx::testing {
 class DispatcherFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    directorScope = std::make_unique<DirectorScope>();  // nodes take its services
+    EventHost::setInstance(&host);
     dispatcher = new EventDispatcher();
     dispatcher->setEnabled(true);
     scene = new FakeScene(dispatcher);
@@ -28,6 +31,8 @@ class DispatcherFixture : public ::testing::Test {
     scene->release();
     dispatcher->release();
     PoolManager::getInstance()->getCurrentPool()->clear();
+    directorScope.reset();
+    EventHost::setInstance(&host);
   }
 
   // A child of parent, owned by the parent.
@@ -50,6 +55,7 @@ class DispatcherFixture : public ::testing::Test {
   }
 
   FakeEventHost host;
+  std::unique_ptr<DirectorScope> directorScope;
   EventDispatcher* dispatcher = nullptr;
   FakeScene* scene = nullptr;
   std::vector<std::string> log;

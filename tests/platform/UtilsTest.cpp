@@ -102,14 +102,11 @@ TEST(EngineUtils, MD5OfDataIsLowerCaseHexAndEmptyForNothing) {
 
 class NamedNode : public testing::FakeNode {
  public:
-  explicit NamedNode(std::string name) : name_(std::move(name)) {}
-  std::string getName() const override { return name_; }
-
- private:
-  std::string name_;
+  explicit NamedNode(const std::string& name) { setName(name); }
 };
 
 TEST(EngineUtils, FindChildTriesDirectChildrenBeforeGoingDeeper) {
+  testing::DirectorScope directorScope;
   auto* root = new NamedNode("root");
   auto* first = new NamedNode("first");
   auto* deep = new NamedNode("target");
@@ -123,8 +120,8 @@ TEST(EngineUtils, FindChildTriesDirectChildrenBeforeGoingDeeper) {
   EXPECT_EQ(utils::findChild(root, ""), nullptr);
   EXPECT_EQ(utils::findChild(nullptr, "target"), nullptr);
   EXPECT_EQ(utils::findChild(root, "missing"), nullptr);
-  const std::vector<Node*> all = utils::findChildren(*root, "target");
-  EXPECT_EQ(all, (std::vector<Node*>{deep, direct}));
+  EXPECT_EQ(utils::findChildren(*root, "target"), (std::vector<Node*>{direct}));
+  EXPECT_EQ(utils::findChildren(*root, "//target"), (std::vector<Node*>{direct, deep}));
   for (NamedNode* n : {deep, direct, first}) n->release();
   root->release();
 }

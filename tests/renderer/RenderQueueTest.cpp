@@ -58,6 +58,7 @@ class RoutingTest : public ::testing::TestWithParam<RouteCase> {};
 
 TEST_P(RoutingTest, CommandLandsInItsGroup) {
   const RouteCase& c = GetParam();
+  testing::DirectorScope directorScope;  // cameras take the director's services
   FakeCamera* camera = c.cameraFlag ? new FakeCamera(static_cast<uint16_t>(c.cameraFlag)) : nullptr;
   Camera::setVisitingCamera(camera);
   if (c.culling) Renderer::setCullingFlag(true);
@@ -118,6 +119,7 @@ TEST_F(RendererTest, GroupStateFor2DAndTransparent3D) {
   EXPECT_EQ(gl.callsTo("glEnable")[0].args[0], GL_BLEND);
   EXPECT_EQ(gl.callsTo("glDisable")[1].args[0], GL_CULL_FACE);
 
+  testing::DirectorScope directorScope;
   FakeCamera camera(2);
   Camera::setVisitingCamera(&camera);
   renderer.addCommand(&cmd);
@@ -303,6 +305,7 @@ TEST_F(RendererTest, CustomCommandRunsAfterPendingTrianglesAreDrawn) {
 }
 
 TEST_F(RendererTest, MeshCommandTurnsDepthTestOffUnlessTheCameraFlagIs2) {
+  testing::DirectorScope directorScope;
   for (int flag : {1, 2, 4}) {
     SCOPED_TRACE(flag);
     FakeCamera camera(static_cast<uint16_t>(flag));

@@ -11,6 +11,10 @@
 #include <thread>
 #include <vector>
 
+#include "publisher-sdk/net/Base64.h"
+#include "publisher-sdk/net/DecodeGzipBase64.h"
+#include "publisher-sdk/net/GzipUtility.h"
+#include "publisher-sdk/net/JsonValue.h"
 #include "publisher-sdk/platform/Clock.h"
 #include "publisher-sdk/platform/MainQueue.h"
 #include "publisher-sdk/platform/Timer.h"
@@ -100,5 +104,75 @@ void BM_PriorityQueueTimersBaseline(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kVirtualTimers);
 }
 BENCHMARK(BM_PriorityQueueTimersBaseline)->Unit(benchmark::kMillisecond);
+
+// A 16 KiB request body of mixed records.
+vx::JsonValue benchSixteenKiBBody() {
+  vx::JsonValue body = vx::JsonValue::object();
+  vx::JsonValue& rows = body.set("lists", vx::JsonValue::array());
+  std::string text;
+  for (int i = 0;; ++i) {
+    vx::JsonValue row = vx::JsonValue::object();
+    row.set("id", 100000 + i);
+    row.set("title", "礼包 " + std::to_string(i * 7919));
+    row.set("money", std::to_string(i % 97) + ".50");
+    rows.push(std::move(row));
+    std::string error;
+    vx::writeJson(body, &text, &error);
+    if (text.size() >= 16 * 1024) break;
+  }
+  return body;
+}
+
+std::u16string benchKeyTable() {
+  const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  return std::u16string(alphabet, alphabet + 64);
+}
+
+void BM_ScrambleEncode16KiB(benchmark::State& state) {
+  vx::JsonValue body = benchSixteenKiBBody();
+  std::u16string keys = benchKeyTable();
+  for (auto _ : state) benchmark::DoNotOptimize(vx::DecodeGzipBase64::codingJSON(body, keys));
+}
+BENCHMARK(BM_ScrambleEncode16KiB);
+
+// The floor of the encoder: deflate alone over the framed numbers.
+void BM_DeflateFramedTextOnly(benchmark::State& state) {
+  std::u16string keys = benchKeyTable();
+  std::string wire = *vx::DecodeGzipBase64::codingJSON(benchSixteenKiBBody(), keys);
+  std::string framed = *vx::zqtLFCGzipUtillity::uncompressZippedData(wire, 16u << 20);
+  for (auto _ : state) benchmark::DoNotOptimize(vx::zqtLFCGzipUtillity::gzipData(framed));
+}
+BENCHMARK(BM_DeflateFramedTextOnly);
+
+void BM_Base64GzipEncodeBaseline(benchmark::State& state) {
+  vx::JsonValue body = benchSixteenKiBBody();
+  for (auto _ : state) {
+    std::string json, error;
+    vx::writeJson(body, &json, &error);
+    benchmark::DoNotOptimize(vx::zqtLFCGzipUtillity::gzipData(vx::base64Encode(json)));
+  }
+}
+BENCHMARK(BM_Base64GzipEncodeBaseline);
+
+void BM_ScrambleDecode16KiB(benchmark::State& state) {
+  std::u16string keys = benchKeyTable();
+  std::string wire = *vx::DecodeGzipBase64::codingJSON(benchSixteenKiBBody(), keys);
+  for (auto _ : state) benchmark::DoNotOptimize(vx::DecodeGzipBase64::decodingJSON(wire, keys));
+}
+BENCHMARK(BM_ScrambleDecode16KiB);
+
+void BM_Base64GzipDecodeBaseline(benchmark::State& state) {
+  std::string json, error;
+  vx::writeJson(benchSixteenKiBBody(), &json, &error);
+  std::string wire = *vx::zqtLFCGzipUtillity::gzipData(vx::base64Encode(json));
+  for (auto _ : state) {
+    auto text = vx::zqtLFCGzipUtillity::uncompressZippedData(wire, 16u << 20);
+    auto bytes = vx::base64Decode(*text);
+    vx::JsonValue value;
+    vx::readJson(*bytes, &value, &error);
+    benchmark::DoNotOptimize(value);
+  }
+}
+BENCHMARK(BM_Base64GzipDecodeBaseline);
 
 }  // namespace

@@ -192,7 +192,7 @@ std::optional<std::string> DecodeGzipBase64::codingJSON(const JsonValue& object,
     while (n) *out++ = digits[--n];
   }
   *out++ = 'y';
-  return zqtLFCGzipUtillity::gzipData(std::string(buffer.get(), out));
+  return zqtLFCGzipUtillity::gzipData(buffer.get(), static_cast<std::size_t>(out - buffer.get()));
 }
 
 std::optional<JsonValue> DecodeGzipBase64::decodingJSON(const std::string& body, const std::u16string& keys) {

@@ -55,13 +55,17 @@ std::uint64_t gzipHostReplyCap() {
 }  // namespace
 
 std::optional<std::string> zqtLFCGzipUtillity::gzipData(const std::string& bytes) {
-  if (bytes.empty()) {
+  return gzipData(bytes.data(), bytes.size());
+}
+
+std::optional<std::string> zqtLFCGzipUtillity::gzipData(const char* bytes, std::size_t length) {
+  if (!bytes || length == 0) {
     logLine(gzipFormat("%s: Error: Can't compress an empty or nil NSData object", kGzipMethodName));
     return std::nullopt;
   }
   z_stream stream{};
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-  stream.avail_in = static_cast<uInt>(bytes.size());
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes));
+  stream.avail_in = static_cast<uInt>(length);
   int init = deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
   if (init != Z_OK) {
     logLine(gzipFormat("initError的值 = %d --- %s:deflateInit2() Error: \"%s\" Message: \"%s\"", init, kGzipMethodName,
@@ -69,7 +73,7 @@ std::optional<std::string> zqtLFCGzipUtillity::gzipData(const std::string& bytes
     return std::nullopt;
   }
   // deflateBound covers incompressible input, which a fixed 1% allowance does not.
-  std::size_t capacity = deflateBound(&stream, static_cast<uLong>(bytes.size()));
+  std::size_t capacity = deflateBound(&stream, static_cast<uLong>(length));
   std::unique_ptr<Bytef[]> out(new Bytef[capacity]);  // written by deflate only: no zero fill
   int status;
   do {

@@ -12,6 +12,7 @@ class zqtLFCGzipUtillity {
   // One gzip member holding the bytes; nothing (with a log line) for empty input
   // or a zlib failure.
   static std::optional<std::string> gzipData(const std::string& bytes);
+  static std::optional<std::string> gzipData(const char* bytes, std::size_t length);
 
   // The unpacked first member of gzip- or zlib-framed bytes; the input itself
   // when it is empty; nothing when it is not such data or would unpack past

@@ -14,13 +14,13 @@ namespace {
 
 enum class SettingKind { kText, kSecretText, kTextList, kSeconds, kByteCount, kFlag, kKeyTable };
 
-struct SettingSpec {
+struct SettingRule {
   const char* key;
   SettingKind kind;
   std::size_t exactLength;  // secrets with a fixed length; 0 otherwise
 };
 
-const SettingSpec kSettingSpecs[] = {
+const SettingRule kSettingRules[] = {
     {setting::kGameId, SettingKind::kText, 0},
     {setting::kAppId, SettingKind::kText, 0},
     {setting::kAgent, SettingKind::kText, 0},
@@ -55,9 +55,9 @@ const SettingSpec kSettingSpecs[] = {
     {setting::kPageWebKey, SettingKind::kSecretText, 9},
 };
 
-const SettingSpec* findSettingSpec(const std::string& key) {
-  for (const SettingSpec& spec : kSettingSpecs) {
-    if (key == spec.key) return &spec;
+const SettingRule* findSettingRule(const std::string& key) {
+  for (const SettingRule& rule : kSettingRules) {
+    if (key == rule.key) return &rule;
   }
   return nullptr;
 }
@@ -113,11 +113,11 @@ std::optional<Settings> Settings::parse(const std::string& json) {
   Settings s;
   for (const auto& m : doc.GetObject()) {
     std::string key = settingString(m.name);
-    const SettingSpec* spec = findSettingSpec(key);
-    if (!spec) continue;  // not ours: the file may carry the host's own settings
+    const SettingRule* rule = findSettingRule(key);
+    if (!rule) continue;  // not ours: the file may carry the host's own settings
     const rapidjson::Value& v = m.value;
     std::string error;
-    switch (spec->kind) {
+    switch (rule->kind) {
       case SettingKind::kText:
         if (!v.IsString()) error = "must be a text";
         else s.texts_[key] = settingString(v);
@@ -125,9 +125,9 @@ std::optional<Settings> Settings::parse(const std::string& json) {
       case SettingKind::kSecretText:
         if (!v.IsString()) {
           error = "must be a text";
-        } else if (spec->exactLength &&
-                   (v.GetStringLength() != spec->exactLength || !isPrintableAscii(settingString(v)))) {
-          error = "must be " + std::to_string(spec->exactLength) + " printable ASCII characters";
+        } else if (rule->exactLength &&
+                   (v.GetStringLength() != rule->exactLength || !isPrintableAscii(settingString(v)))) {
+          error = "must be " + std::to_string(rule->exactLength) + " printable ASCII characters";
         } else {
           s.secrets_[key] = settingString(v);
         }
@@ -256,6 +256,12 @@ std::optional<std::string> Settings::secret(const char* key) const {
   if (it != secrets_.end()) return it->second;
   logLine(std::string("publisher settings: the secret ") + key + " is not set");
   return std::nullopt;
+}
+
+std::optional<std::string> Settings::optionalSecret(const char* key) const {
+  auto it = secrets_.find(key);
+  if (it == secrets_.end()) return std::nullopt;
+  return it->second;
 }
 
 std::optional<std::vector<std::string>> Settings::scrambleKeys() const {

@@ -83,6 +83,8 @@ class Settings {
   // log line naming the key.
   std::optional<std::string> secret(const char* key) const;
   std::optional<std::vector<std::string>> scrambleKeys() const;
+  // A secret read where its absence is no failure: no log line.
+  std::optional<std::string> optionalSecret(const char* key) const;
 
   // Replaces one text setting (tests and the host's own overrides). Secrets go
   // through parse() so their checks apply.

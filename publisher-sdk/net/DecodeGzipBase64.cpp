@@ -1,5 +1,6 @@
 #include "publisher-sdk/net/DecodeGzipBase64.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <memory>
@@ -176,8 +177,10 @@ std::optional<std::string> DecodeGzipBase64::codingJSON(const JsonValue& object,
     return std::nullopt;
   }
   std::string base64 = base64Encode(json, kScrambleLineLength);
-  // Each sum is below 128 + 65536: at most six digits, then "_".
-  std::unique_ptr<char[]> buffer(new char[base64.size() * 7 + 2]);  // no zero fill: every byte used is written
+  // Each number has as many digits as 127 plus the largest key at most, then "_".
+  unsigned widest = 127u + *std::max_element(keys.begin(), keys.end());
+  std::size_t digits = widest >= 10000 ? 5 : widest >= 1000 ? 4 : 3;
+  std::unique_ptr<char[]> buffer(new char[base64.size() * (digits + 1) + 2]);  // every byte used is written
   char* out = buffer.get();
   *out++ = 'x';
   for (std::size_t i = 0; i < base64.size(); ++i) {

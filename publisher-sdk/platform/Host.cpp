@@ -13,12 +13,12 @@
 namespace vx {
 namespace {
 
-std::mutex& hostMutex() {
+std::mutex& sdkHostMutex() {
   static std::mutex m;
   return m;
 }
 
-std::unique_ptr<Host>& hostSlot() {
+std::unique_ptr<Host>& sdkHostSlot() {
   static std::unique_ptr<Host> host;
   return host;
 }
@@ -46,29 +46,29 @@ void Host::setSettings(Settings settings) { settings_ = std::make_shared<Setting
 Host& Host::install(HostConfig config) {
   std::unique_ptr<Host> fresh(new Host(std::move(config)));
   std::unique_ptr<Host> old;
-  std::lock_guard<std::mutex> lock(hostMutex());
-  old = std::move(hostSlot());
-  hostSlot() = std::move(fresh);
-  return *hostSlot();
+  std::lock_guard<std::mutex> lock(sdkHostMutex());
+  old = std::move(sdkHostSlot());
+  sdkHostSlot() = std::move(fresh);
+  return *sdkHostSlot();
 }
 
 void Host::shutdown() {
   std::unique_ptr<Host> old;
   {
-    std::lock_guard<std::mutex> lock(hostMutex());
-    old = std::move(hostSlot());
+    std::lock_guard<std::mutex> lock(sdkHostMutex());
+    old = std::move(sdkHostSlot());
   }
 }
 
 bool Host::installed() {
-  std::lock_guard<std::mutex> lock(hostMutex());
-  return hostSlot() != nullptr;
+  std::lock_guard<std::mutex> lock(sdkHostMutex());
+  return sdkHostSlot() != nullptr;
 }
 
 Host& Host::get() {
-  std::lock_guard<std::mutex> lock(hostMutex());
-  if (!hostSlot()) throw std::logic_error("the publisher SDK's host is not installed");
-  return *hostSlot();
+  std::lock_guard<std::mutex> lock(sdkHostMutex());
+  if (!sdkHostSlot()) throw std::logic_error("the publisher SDK's host is not installed");
+  return *sdkHostSlot();
 }
 
 }  // namespace vx

@@ -64,7 +64,7 @@ const SettingRule* findSettingRule(const std::string& key) {
 
 std::string settingString(const rapidjson::Value& v) { return std::string(v.GetString(), v.GetStringLength()); }
 
-bool isPrintableAscii(const std::string& s) {
+bool settingsIsPrintableAscii(const std::string& s) {
   for (unsigned char c : s) {
     if (c < 0x20 || c > 0x7e) return false;
   }
@@ -126,7 +126,7 @@ std::optional<Settings> Settings::parse(const std::string& json) {
         if (!v.IsString()) {
           error = "must be a text";
         } else if (rule->exactLength &&
-                   (v.GetStringLength() != rule->exactLength || !isPrintableAscii(settingString(v)))) {
+                   (v.GetStringLength() != rule->exactLength || !settingsIsPrintableAscii(settingString(v)))) {
           error = "must be " + std::to_string(rule->exactLength) + " printable ASCII characters";
         } else {
           s.secrets_[key] = settingString(v);

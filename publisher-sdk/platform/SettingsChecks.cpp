@@ -6,7 +6,7 @@
 namespace vx {
 namespace {
 
-std::string lowerAscii(std::string s) {
+std::string urlLowerAscii(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return s;
 }
@@ -17,7 +17,7 @@ std::optional<UrlParts> splitUrl(const std::string& url) {
   std::size_t colon = url.find("://");
   if (colon == std::string::npos || colon == 0) return std::nullopt;
   UrlParts parts;
-  parts.scheme = lowerAscii(url.substr(0, colon));
+  parts.scheme = urlLowerAscii(url.substr(0, colon));
   std::size_t start = colon + 3;
   std::size_t end = url.find_first_of("/?#", start);
   std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
@@ -37,7 +37,7 @@ std::optional<UrlParts> splitUrl(const std::string& url) {
   for (unsigned char c : authority) {
     if (c <= 0x20 || c >= 0x7f) return std::nullopt;
   }
-  parts.host = lowerAscii(host);
+  parts.host = urlLowerAscii(host);
   parts.origin = url.substr(0, start) + authority;
   return parts;
 }
@@ -54,7 +54,7 @@ std::string checkBaseUrl(const std::string& url, bool allowLoopbackHttp,
     return "";
   }
   for (const std::string& listed : plainHttpHosts) {
-    if (lowerAscii(listed) == parts->host) {
+    if (urlLowerAscii(listed) == parts->host) {
       *warning = "plain http to " + parts->host + ", listed in " + setting::kPlainHttpHosts;
       return "";
     }

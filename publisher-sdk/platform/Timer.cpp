@@ -6,7 +6,7 @@ namespace vx {
 namespace {
 
 // The next firing after `due` that is still ahead of `now`.
-Nanos nextRepeat(Nanos due, Nanos interval, Nanos now) {
+Nanos timerNextRepeat(Nanos due, Nanos interval, Nanos now) {
   if (interval > kDistantFuture - due) return kDistantFuture;
   Nanos next = due + interval;
   if (next <= now) next += ((now - next) / interval + 1) * interval;
@@ -66,7 +66,7 @@ void Timer::fire(Nanos due) {
   if (!valid_) return;
   if (repeats_) {
     // Scheduled before the block, so a block that moves or stops the timer wins.
-    setFireDate(nextRepeat(due, interval_, now()));
+    setFireDate(timerNextRepeat(due, interval_, now()));
   } else {
     ++generation_;
     fireDate_ = kDistantFuture;
@@ -118,7 +118,7 @@ void TimerSource::fire(Nanos due) {
   if (cancelled_) return;
   if (interval_ > 0) {
     auto queue = queue_.lock();
-    start_ = nextRepeat(due, interval_, queue ? queue->clock().steadyNow() : due);
+    start_ = timerNextRepeat(due, interval_, queue ? queue->clock().steadyNow() : due);
     arm();
   } else {
     ++generation_;  // fired once; nothing more

@@ -7,9 +7,8 @@
 namespace vx::test {
 namespace {
 
-using namespace vx::URLEncode;
-
 TEST(URLEncodeTest, Validators) {
+  using namespace vx::URLEncode;
   struct Row {
     bool (*check)(const std::string&);
     const char* name;
@@ -54,6 +53,7 @@ TEST(URLEncodeTest, Validators) {
 }
 
 TEST(URLEncodeTest, MoneyIsExactDecimalRoundedDownToCents) {
+  using namespace vx::URLEncode;
   struct Row {
     const char* a;
     const char* b;
@@ -83,6 +83,7 @@ TEST(URLEncodeTest, MoneyIsExactDecimalRoundedDownToCents) {
 }
 
 TEST(URLEncodeTest, DigestsAndEncoding) {
+  using namespace vx::URLEncode;
   EXPECT_EQ(md5String(""), "d41d8cd98f00b204e9800998ecf8427e");
   EXPECT_EQ(md5String("abc"), "900150983cd24fb0d6963f7d28e17f72");
   EXPECT_EQ(md5String(std::string("abc\0def", 7)), md5String("abc"));
@@ -103,13 +104,14 @@ TEST(URLEncodeTest, DigestsAndEncoding) {
 class URLEncodeHostTest : public SdkHostTest {
  protected:
   void TearDown() override {
-    setRandomSource(nullptr);
+    URLEncode::setRandomSource(nullptr);
     ShareVale::distroyInstance();
     SdkHostTest::TearDown();
   }
 };
 
 TEST_F(URLEncodeHostTest, OrderNumberAndTimestampFromTheClock) {
+  using namespace vx::URLEncode;
   clock->setWallSeconds(1700000000.1234);
   setRandomSource([] { return 0xFFFFFFFFu; });
   EXPECT_EQ(getOrderNumber(), "1700000000123999");
@@ -120,6 +122,7 @@ TEST_F(URLEncodeHostTest, OrderNumberAndTimestampFromTheClock) {
 }
 
 TEST_F(URLEncodeHostTest, BundlePaths) {
+  using namespace vx::URLEncode;
   EXPECT_EQ(getImagePath("VX_nav_back.png"), "VX_nav_back.png");
   EXPECT_EQ(getBundlePath(), resourceRoot);
   dir.write("resources/VXSDK.bundle/VX_nav_back.png", "png");
@@ -128,6 +131,7 @@ TEST_F(URLEncodeHostTest, BundlePaths) {
 }
 
 TEST_F(URLEncodeHostTest, SignedWebPageArgument) {
+  using namespace vx::URLEncode;
   EXPECT_EQ(getWebViewURLArgument(), std::nullopt);
   EXPECT_NE(log.joined().find("pageWebKey"), std::string::npos);
 

@@ -1,0 +1,23 @@
+#include "publisher-sdk/core/DeveicePlatform.h"
+
+#include "publisher-sdk/platform/Host.h"
+#include "publisher-sdk/platform/Settings.h"
+
+namespace vx {
+
+std::string DeveicePlatform::platformFor(const std::string& m) {
+  auto begins = [&m](const char* prefix) { return m.rfind(prefix, 0) == 0; };
+  if (begins("iPhone3")) return "iPhone 4";
+  if (m == "iPhone4,1") return "iPhone 4S";
+  if (m == "iPhone5,1" || m == "iPhone5,2") return "iPhone 5";
+  if (m == "iPhone5,3" || m == "iPhone5,4") return "iPhone 5C";
+  if (begins("iPhone6")) return "iPhone 5S";
+  if (m == "iPhone7,1") return "iPhone 6 Plus";
+  if (m == "iPhone7,2") return "iPhone 6";
+  if (m == "i386" || m == "x86_64") return "Simulator";
+  return m;
+}
+
+std::string DeveicePlatform::platform() { return platformFor(Host::get().settings().machine()); }
+
+}  // namespace vx

@@ -1,0 +1,117 @@
+// JSON text to and from JsonValue over rapidjson.
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "publisher-sdk/net/JsonValue.h"
+
+namespace vx {
+namespace {
+
+using JsonTextWriter = rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>,
+                                         rapidjson::CrtAllocator, rapidjson::kWriteValidateEncodingFlag>;
+
+bool jsonTextWrite(const JsonValue& v, JsonTextWriter& w, std::string* error) {
+  switch (v.type()) {
+    case JsonValue::Type::kNull: return w.Null();
+    case JsonValue::Type::kBool: return w.Bool(v.asBool());
+    case JsonValue::Type::kInt: return w.Int64(v.asInt());
+    case JsonValue::Type::kDouble:
+      if (!w.Double(v.asDouble())) {
+        *error = "a number that JSON cannot hold (NaN or infinite)";
+        return false;
+      }
+      return true;
+    case JsonValue::Type::kString:
+      if (!w.String(v.asString().data(), static_cast<rapidjson::SizeType>(v.asString().size()))) {
+        *error = "a text that is not valid UTF-8";
+        return false;
+      }
+      return true;
+    case JsonValue::Type::kArray:
+      w.StartArray();
+      for (const JsonValue& item : v.items()) {
+        if (!jsonTextWrite(item, w, error)) return false;
+      }
+      return w.EndArray();
+    case JsonValue::Type::kObject:
+      w.StartObject();
+      for (const auto& m : v.members()) {
+        if (!w.Key(m.first.data(), static_cast<rapidjson::SizeType>(m.first.size()))) {
+          *error = "a key that is not valid UTF-8";
+          return false;
+        }
+        if (!jsonTextWrite(m.second, w, error)) return false;
+      }
+      return w.EndObject();
+  }
+  return false;
+}
+
+// Replies nest a few levels; a hostile body could nest millions.
+constexpr int kJsonTextMaxDepth = 256;
+
+bool jsonTextRead(const rapidjson::Value& v, int depth, JsonValue* out) {
+  if (v.IsNull()) {
+    *out = JsonValue();
+  } else if (v.IsBool()) {
+    *out = JsonValue(v.GetBool());
+  } else if (v.IsInt64()) {
+    *out = JsonValue(static_cast<std::int64_t>(v.GetInt64()));
+  } else if (v.IsNumber()) {
+    *out = JsonValue(v.GetDouble());
+  } else if (v.IsString()) {
+    *out = JsonValue(std::string(v.GetString(), v.GetStringLength()));
+  } else {
+    if (depth >= kJsonTextMaxDepth) return false;
+    if (v.IsArray()) {
+      *out = JsonValue::array();
+      for (const auto& item : v.GetArray()) {
+        if (!jsonTextRead(item, depth + 1, &out->push(JsonValue()))) return false;
+      }
+    } else {
+      *out = JsonValue::object();
+      for (const auto& m : v.GetObject()) {
+        JsonValue& member = out->append(std::string(m.name.GetString(), m.name.GetStringLength()), JsonValue());
+        if (!jsonTextRead(m.value, depth + 1, &member)) return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool writeJson(const JsonValue& value, std::string* out, std::string* error) {
+  rapidjson::StringBuffer buffer;
+  JsonTextWriter w(buffer);
+  std::string reason;
+  if (!jsonTextWrite(value, w, &reason)) {
+    *error = reason.empty() ? "the value cannot be written as JSON" : reason;
+    return false;
+  }
+  out->assign(buffer.GetString(), buffer.GetSize());
+  return true;
+}
+
+bool readJson(const std::string& bytes, JsonValue* out, std::string* error) {
+  rapidjson::Document doc;
+  doc.Parse<rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag>(bytes.data(), bytes.size());
+  if (doc.HasParseError()) {
+    *error = std::string(rapidjson::GetParseError_En(doc.GetParseError())) + " (offset " +
+             std::to_string(doc.GetErrorOffset()) + ")";
+    return false;
+  }
+  if (!doc.IsObject() && !doc.IsArray()) {
+    *error = "the top level is neither an object nor an array";
+    return false;
+  }
+  if (!jsonTextRead(doc, 0, out)) {
+    *error = "nested deeper than " + std::to_string(kJsonTextMaxDepth) + " levels";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vx

@@ -1,0 +1,74 @@
+#include "publisher-sdk/platform/Host.h"
+
+#include <mutex>
+#include <stdexcept>
+
+#include "publisher-sdk/platform/Clock.h"
+#include "publisher-sdk/platform/KeyValueStore.h"
+#include "publisher-sdk/platform/MainQueue.h"
+#include "publisher-sdk/platform/NotificationCenter.h"
+#include "publisher-sdk/platform/SecretStore.h"
+#include "publisher-sdk/platform/Settings.h"
+
+namespace vx {
+namespace {
+
+std::mutex& sdkHostMutex() {
+  static std::mutex m;
+  return m;
+}
+
+std::unique_ptr<Host>& sdkHostSlot() {
+  static std::unique_ptr<Host> host;
+  return host;
+}
+
+}  // namespace
+
+Host::Host(HostConfig config)
+    : clock_(config.clock ? std::move(config.clock) : std::make_shared<SystemClock>()),
+      mainQueue_(std::make_shared<MainQueue>(*clock_)),
+      notifications_(std::make_unique<NotificationCenter>()),
+      settings_(config.settings ? std::move(config.settings) : std::make_shared<Settings>()),
+      defaults_(std::make_unique<KeyValueStore>(config.dataFolder)),
+      secrets_(config.secrets ? std::move(config.secrets)
+                              : std::make_unique<FileSecretStore>(config.dataFolder + "/keychain")),
+      resourceRoot_(std::move(config.resourceRoot)),
+      dataFolder_(std::move(config.dataFolder)) {}
+
+Host::~Host() {
+  // The queue goes first: its tasks may hold timers; the clock outlives it.
+  mainQueue_.reset();
+}
+
+void Host::setSettings(Settings settings) { settings_ = std::make_shared<Settings>(std::move(settings)); }
+
+Host& Host::install(HostConfig config) {
+  std::unique_ptr<Host> fresh(new Host(std::move(config)));
+  std::unique_ptr<Host> old;
+  std::lock_guard<std::mutex> lock(sdkHostMutex());
+  old = std::move(sdkHostSlot());
+  sdkHostSlot() = std::move(fresh);
+  return *sdkHostSlot();
+}
+
+void Host::shutdown() {
+  std::unique_ptr<Host> old;
+  {
+    std::lock_guard<std::mutex> lock(sdkHostMutex());
+    old = std::move(sdkHostSlot());
+  }
+}
+
+bool Host::installed() {
+  std::lock_guard<std::mutex> lock(sdkHostMutex());
+  return sdkHostSlot() != nullptr;
+}
+
+Host& Host::get() {
+  std::lock_guard<std::mutex> lock(sdkHostMutex());
+  if (!sdkHostSlot()) throw std::logic_error("the publisher SDK's host is not installed");
+  return *sdkHostSlot();
+}
+
+}  // namespace vx

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace vx {
+
+class Clock;
+class KeyValueStore;
+class MainQueue;
+class NotificationCenter;
+class SecretStore;
+class Settings;
+
+// What the app (or a test) gives the SDK's host layer.
+struct HostConfig {
+  std::shared_ptr<Clock> clock;         // the system clock when empty
+  std::string resourceRoot;             // the app's resource folder (its "main bundle")
+  std::string dataFolder;               // where the user defaults and the keychain live
+  std::shared_ptr<Settings> settings;   // every default when empty
+  std::unique_ptr<SecretStore> secrets; // a file store in dataFolder/keychain when empty
+};
+
+// The SDK's platform services, one set per process. Tests install a fresh set
+// and shut it down again, so every test starts clean.
+class Host {
+ public:
+  static Host& install(HostConfig config);
+  static void shutdown();
+  static bool installed();
+  // Throws std::logic_error when no host is installed.
+  static Host& get();
+
+  ~Host();
+
+  Clock& clock() const { return *clock_; }
+  MainQueue& mainQueue() const { return *mainQueue_; }
+  const std::shared_ptr<MainQueue>& mainQueueHandle() const { return mainQueue_; }
+  NotificationCenter& notifications() const { return *notifications_; }
+  const Settings& settings() const { return *settings_; }
+  // Settings can be replaced at run time; later reads see the new values.
+  void setSettings(Settings settings);
+  KeyValueStore& defaults() const { return *defaults_; }
+  SecretStore& secrets() const { return *secrets_; }
+  const std::string& resourceRoot() const { return resourceRoot_; }
+  const std::string& dataFolder() const { return dataFolder_; }
+
+ private:
+  explicit Host(HostConfig config);
+
+  std::shared_ptr<Clock> clock_;
+  std::shared_ptr<MainQueue> mainQueue_;
+  std::unique_ptr<NotificationCenter> notifications_;
+  std::shared_ptr<Settings> settings_;
+  std::unique_ptr<KeyValueStore> defaults_;
+  std::unique_ptr<SecretStore> secrets_;
+  std::string resourceRoot_;
+  std::string dataFolder_;
+};
+
+}  // namespace vx

@@ -1,0 +1,159 @@
+#include "publisher-sdk/platform/KeyValueStore.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "publisher-sdk/platform/JsonFile.h"
+#include "publisher-sdk/platform/Log.h"
+
+namespace vx {
+namespace {
+
+// Each entry is stored as {"text": ...}, {"int": ...}, {"uint": ...} or {"bool": ...},
+// so a value comes back with the type it was written with.
+bool kvReadEntry(const rapidjson::Value& v, KeyValueStore::Value* out) {
+  if (!v.IsObject() || v.MemberCount() != 1) return false;
+  const auto& m = *v.MemberBegin();
+  std::string tag(m.name.GetString(), m.name.GetStringLength());
+  if (tag == "text" && m.value.IsString()) {
+    *out = std::string(m.value.GetString(), m.value.GetStringLength());
+  } else if (tag == "int" && m.value.IsInt64()) {
+    *out = static_cast<std::int64_t>(m.value.GetInt64());
+  } else if (tag == "uint" && m.value.IsUint64()) {
+    *out = static_cast<std::uint64_t>(m.value.GetUint64());
+  } else if (tag == "bool" && m.value.IsBool()) {
+    *out = m.value.GetBool();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+struct KvNumberVisitor {
+  std::int64_t operator()(const std::string& s) const { return std::strtoll(s.c_str(), nullptr, 10); }
+  std::int64_t operator()(std::int64_t v) const { return v; }
+  std::int64_t operator()(std::uint64_t v) const { return static_cast<std::int64_t>(v); }
+  std::int64_t operator()(bool v) const { return v ? 1 : 0; }
+};
+
+}  // namespace
+
+KeyValueStore::KeyValueStore(std::string folder)
+    : folder_(std::move(folder)), path_(folder_ + "/" + kFileName) {
+  load();
+}
+
+void KeyValueStore::load() {
+  values_.clear();
+  std::string bytes;
+  FileRead r = readWholeFile(path_, &bytes);
+  if (r == FileRead::kMissing) return;
+  bool good = r == FileRead::kOk;
+  std::map<std::string, Value> loaded;
+  if (good) {
+    rapidjson::Document doc;
+    doc.Parse(bytes.data(), bytes.size());
+    good = !doc.HasParseError() && doc.IsObject();
+    if (good) {
+      for (const auto& m : doc.GetObject()) {
+        Value value;
+        if (!kvReadEntry(m.value, &value)) {
+          good = false;
+          break;
+        }
+        loaded[std::string(m.name.GetString(), m.name.GetStringLength())] = std::move(value);
+      }
+    }
+  }
+  if (!good) {
+    std::string bad = path_ + ".bad";
+    std::rename(path_.c_str(), bad.c_str());
+    logLine("user defaults: " + path_ + " is unreadable; kept as " + bad + ", starting empty");
+    return;
+  }
+  values_ = std::move(loaded);
+}
+
+bool KeyValueStore::save() const {
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
+  w.StartObject();
+  for (const auto& [key, value] : values_) {
+    w.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+    w.StartObject();
+    if (auto* s = std::get_if<std::string>(&value)) {
+      w.Key("text");
+      w.String(s->data(), static_cast<rapidjson::SizeType>(s->size()));
+    } else if (auto* i = std::get_if<std::int64_t>(&value)) {
+      w.Key("int");
+      w.Int64(*i);
+    } else if (auto* u = std::get_if<std::uint64_t>(&value)) {
+      w.Key("uint");
+      w.Uint64(*u);
+    } else {
+      w.Key("bool");
+      w.Bool(std::get<bool>(value));
+    }
+    w.EndObject();
+  }
+  w.EndObject();
+  if (!ensureFolder(folder_) ||
+      !writeFileAtomically(path_, std::string(buffer.GetString(), buffer.GetSize()), 0600)) {
+    logLine("user defaults: cannot write " + path_);
+    return false;
+  }
+  return true;
+}
+
+std::optional<KeyValueStore::Value> KeyValueStore::get(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<std::string> KeyValueStore::getText(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  if (auto* s = std::get_if<std::string>(&it->second)) return *s;
+  if (auto* i = std::get_if<std::int64_t>(&it->second)) return std::to_string(*i);
+  if (auto* u = std::get_if<std::uint64_t>(&it->second)) return std::to_string(*u);
+  return std::string(std::get<bool>(it->second) ? "1" : "0");
+}
+
+std::int64_t KeyValueStore::getSigned(const std::string& key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? 0 : std::visit(KvNumberVisitor{}, it->second);
+}
+
+std::uint64_t KeyValueStore::getUnsigned(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return 0;
+  if (auto* u = std::get_if<std::uint64_t>(&it->second)) return *u;
+  return static_cast<std::uint64_t>(std::visit(KvNumberVisitor{}, it->second));
+}
+
+bool KeyValueStore::getBool(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return false;
+  if (auto* b = std::get_if<bool>(&it->second)) return *b;
+  if (auto* s = std::get_if<std::string>(&it->second)) {
+    return *s == "true" || *s == "YES" || *s == "yes" || std::strtoll(s->c_str(), nullptr, 10) != 0;
+  }
+  return std::visit(KvNumberVisitor{}, it->second) != 0;
+}
+
+bool KeyValueStore::set(const std::string& key, Value value) {
+  values_[key] = std::move(value);
+  return save();
+}
+
+bool KeyValueStore::remove(const std::string& key) {
+  if (values_.erase(key) == 0) return true;
+  return save();
+}
+
+}  // namespace vx

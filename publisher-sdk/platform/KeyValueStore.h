@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace vx {
+
+// The SDK's user defaults: typed values in one JSON file in the data folder.
+// Every change is written at once (temporary file, then rename). A file that
+// cannot be read as the store's JSON is set aside as ".bad" and the store starts empty.
+class KeyValueStore {
+ public:
+  using Value = std::variant<std::string, std::int64_t, std::uint64_t, bool>;
+
+  static constexpr const char* kFileName = "VXUserDefaults.json";
+
+  explicit KeyValueStore(std::string folder);
+
+  std::optional<Value> get(const std::string& key) const;
+  bool contains(const std::string& key) const { return values_.count(key) != 0; }
+  // Typed reads convert between the number kinds and Booleans; absent or
+  // unconvertible values read as absent / 0 / false.
+  std::optional<std::string> getText(const std::string& key) const;
+  std::int64_t getSigned(const std::string& key) const;
+  std::uint64_t getUnsigned(const std::string& key) const;
+  bool getBool(const std::string& key) const;
+
+  // False (with a log line) when the file could not be written; the value is kept in memory.
+  bool set(const std::string& key, Value value);
+  bool setText(const std::string& key, std::string text) { return set(key, Value(std::move(text))); }
+  bool setSigned(const std::string& key, std::int64_t v) { return set(key, Value(v)); }
+  bool setUnsigned(const std::string& key, std::uint64_t v) { return set(key, Value(v)); }
+  bool setBool(const std::string& key, bool v) { return set(key, Value(v)); }
+  bool remove(const std::string& key);
+
+  const std::string& path() const { return path_; }
+
+ private:
+  void load();
+  bool save() const;
+
+  std::string folder_;
+  std::string path_;
+  std::map<std::string, Value> values_;
+};
+
+}  // namespace vx

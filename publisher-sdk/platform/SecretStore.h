@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace vx {
+
+// The outcome of reading one item: its text, absent, or unreadable with a reason
+// (the reason never holds stored text).
+struct SecretRead {
+  std::optional<std::string> value;
+  std::string error;
+};
+
+// The SDK's keychain: one plain text per service name.
+class SecretStore {
+ public:
+  virtual ~SecretStore() = default;
+  virtual SecretRead load(const std::string& service) const = 0;
+  virtual bool save(const std::string& service, const std::string& text) = 0;
+  virtual bool remove(const std::string& service) = 0;
+};
+
+class MemorySecretStore final : public SecretStore {
+ public:
+  SecretRead load(const std::string& service) const override;
+  bool save(const std::string& service, const std::string& text) override;
+  bool remove(const std::string& service) override;
+
+ private:
+  std::map<std::string, std::string> items_;
+};
+
+// Items in one JSON file of mode 0600 inside a folder of mode 0700, read afresh at
+// each load so several instances over one folder agree.
+class FileSecretStore final : public SecretStore {
+ public:
+  static constexpr const char* kFileName = "keychain.json";
+
+  explicit FileSecretStore(std::string folder);
+  SecretRead load(const std::string& service) const override;
+  bool save(const std::string& service, const std::string& text) override;
+  bool remove(const std::string& service) override;
+
+  const std::string& path() const { return path_; }
+
+ private:
+  bool readAll(std::map<std::string, std::string>* items, std::string* error) const;
+  bool writeAll(const std::map<std::string, std::string>& items) const;
+
+  std::string folder_;
+  std::string path_;
+};
+
+}  // namespace vx

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vx {
+
+// Keys of the SDK's settings file (one JSON object).
+namespace setting {
+// Identity of the game; absent when missing.
+constexpr const char* kGameId = "VELMAR_GAMEID";
+constexpr const char* kAppId = "VELMAR_APPID";
+constexpr const char* kAgent = "VELMAR_AGENT";
+constexpr const char* kChannel = "channel";
+constexpr const char* kOrientations = "UISupportedInterfaceOrientations";  // list of texts
+// Fixed values with defaults.
+constexpr const char* kSdkVersion = "sdkVersion";
+constexpr const char* kPhoneType = "phoneType";
+constexpr const char* kKeychainService = "keychainService";
+constexpr const char* kBoxScheme = "boxScheme";
+constexpr const char* kBoxRoute = "boxRoute";
+constexpr const char* kAliPaySchemeFormat = "aliPaySchemeFormat";
+constexpr const char* kApiPath = "apiPath";
+constexpr const char* kBoxDownloadPath = "boxDownloadPath";
+constexpr const char* kScrambledTimeout = "scrambledTimeoutSeconds";
+constexpr const char* kFormTimeout = "formTimeoutSeconds";
+constexpr const char* kReplyCap = "replyCapBytes";
+// Hosts and outside services; no defaults.
+constexpr const char* kApiBaseUrl = "apiBaseUrl";
+constexpr const char* kChatBaseUrl = "chatBaseUrl";
+constexpr const char* kRefererHost = "refererHost";
+constexpr const char* kSysNum = "sysNum";
+constexpr const char* kSourceId = "sourceId";
+constexpr const char* kCaFile = "caFile";
+constexpr const char* kAllowLoopbackHttp = "allowLoopbackHttp";
+constexpr const char* kPlainHttpHosts = "plainHttpHosts";  // list of host names
+// Device facts; defaults come from the running system.
+constexpr const char* kOsVersion = "osVersion";
+constexpr const char* kMachine = "machine";
+constexpr const char* kAdvertisingId = "advertisingId";
+constexpr const char* kTrackingEnabled = "trackingEnabled";
+// Secrets: no defaults, never logged.
+constexpr const char* kAppKey = "VELMAR_APPKEY";
+constexpr const char* kScrambleKeys = "scrambleKeys";  // 64 non-empty texts
+constexpr const char* kTaskWebKey = "taskWebKey";      // 12 printable ASCII characters
+constexpr const char* kPageWebKey = "pageWebKey";      // 9 printable ASCII characters
+}  // namespace setting
+
+// The SDK's settings. A default-constructed object holds every default and no
+// secret; parse() reads a file's JSON over those defaults.
+class Settings {
+ public:
+  Settings();
+
+  // Nothing (and one log line naming the key at fault) when the text is not a
+  // valid settings object. Secret values never appear in the log.
+  static std::optional<Settings> parse(const std::string& json);
+  static std::optional<Settings> loadFile(const std::string& path);
+
+  // Any text setting: absent when missing and without a default.
+  std::optional<std::string> text(const char* key) const;
+  std::optional<std::vector<std::string>> list(const char* key) const;
+
+  double scrambledTimeout() const { return scrambledTimeout_; }
+  double formTimeout() const { return formTimeout_; }
+  std::uint64_t replyCap() const { return replyCap_; }
+  bool allowLoopbackHttp() const { return allowLoopbackHttp_; }
+  bool trackingEnabled() const { return trackingEnabled_; }
+
+  // The API's base URL: apiBaseUrl + apiPath ("https://host/sdkapicoupon2/").
+  std::optional<std::string> apiUrl() const;
+  // The box app's download page on the API host.
+  std::optional<std::string> boxDownloadUrl() const;
+  // The Referer host of web payments: its own setting, else the API host.
+  std::optional<std::string> refererHost() const;
+  std::string osVersion() const;
+  std::string machine() const;
+
+  // A missing secret fails only the operation that asks for it: nothing, with a
+  // log line naming the key.
+  std::optional<std::string> secret(const char* key) const;
+  std::optional<std::vector<std::string>> scrambleKeys() const;
+  // A secret read where its absence is no failure: no log line.
+  std::optional<std::string> optionalSecret(const char* key) const;
+
+  // Replaces one text setting (tests and the host's own overrides). Secrets go
+  // through parse() so their checks apply.
+  void setText(const char* key, std::optional<std::string> value);
+
+ private:
+  std::map<std::string, std::string> texts_;
+  std::map<std::string, std::vector<std::string>> lists_;
+  std::map<std::string, std::string> secrets_;
+  std::optional<std::vector<std::string>> scrambleKeys_;
+  double scrambledTimeout_ = 10;
+  double formTimeout_ = 60;
+  std::uint64_t replyCap_ = 16u * 1024u * 1024u;
+  bool allowLoopbackHttp_ = false;
+  bool trackingEnabled_ = false;
+};
+
+// URL checks shared by the settings and the transports.
+struct UrlParts {
+  std::string scheme;  // lower case
+  std::string host;    // lower case, IPv6 without brackets
+  std::string origin;  // scheme://host[:port] as written, without a trailing path
+};
+std::optional<UrlParts> splitUrl(const std::string& url);
+
+// Empty when `url` may be used as a base URL; else the reason. `warning` receives
+// a line for an allowed plain-http host.
+std::string checkBaseUrl(const std::string& url, bool allowLoopbackHttp,
+                         const std::vector<std::string>& plainHttpHosts, std::string* warning);
+
+}  // namespace vx

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "SdkTestSupport.h"
+#include "publisher-sdk/platform/KeyValueStore.h"
+#include "publisher-sdk/platform/SecretStore.h"
+
+namespace vx::test {
+namespace {
+
+std::string storesSlurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+unsigned storesMode(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 0777;
+}
+
+TEST(KeyValueStoreTest, ValuesSurviveARestartWithTheirTypes) {
+  gx::test::TempDir dir;
+  {
+    KeyValueStore kv(dir.path() + "defaults");
+    EXPECT_TRUE(kv.setUnsigned("VX_LoginStyle", 2));
+    kv.setSigned("VX_suHomeCount", -7);
+    kv.setText("VX_username", "玩家 one");
+    kv.setBool("VX_isNotAutoLogin", true);
+    kv.setText("gone", "x");
+    kv.remove("gone");
+  }
+  KeyValueStore kv(dir.path() + "defaults");
+  EXPECT_EQ(kv.get("VX_LoginStyle"), KeyValueStore::Value(std::uint64_t{2}));
+  EXPECT_EQ(kv.getUnsigned("VX_LoginStyle"), 2u);
+  EXPECT_EQ(kv.get("VX_suHomeCount"), KeyValueStore::Value(std::int64_t{-7}));
+  EXPECT_EQ(kv.getText("VX_username"), "玩家 one");
+  EXPECT_EQ(kv.get("VX_isNotAutoLogin"), KeyValueStore::Value(true));
+  EXPECT_FALSE(kv.contains("gone"));
+  // Absent values read as nothing, 0 and false.
+  EXPECT_EQ(kv.getText("VX_sid"), std::nullopt);
+  EXPECT_EQ(kv.getSigned("VX_suGiftCount"), 0);
+  EXPECT_FALSE(kv.getBool("VX_missing"));
+}
+
+TEST(KeyValueStoreTest, LeftoverTemporaryFileIsIgnored) {
+  gx::test::TempDir dir;
+  std::string folder = dir.path() + "defaults";
+  KeyValueStore(folder).setText("VX_sid", "old");
+  // A write that died before its rename leaves the temporary file behind.
+  dir.write("defaults/" + std::string(KeyValueStore::kFileName) + ".tmp", "{\"VX_sid\":{\"text\":\"ha");
+  LogCapture log;
+  KeyValueStore kv(folder);
+  EXPECT_EQ(kv.getText("VX_sid"), "old");
+  EXPECT_TRUE(log.lines().empty()) << log.joined();
+  kv.setText("VX_sid", "new");
+  EXPECT_EQ(KeyValueStore(folder).getText("VX_sid"), "new");
+}
+
+TEST(KeyValueStoreTest, CorruptFileLoadsEmptyWithOneLineAndIsKeptAsBad) {
+  const char* corrupt[] = {"{\"VX_sid\": {\"text\": ", "[1,2]", "{\"VX_sid\": \"untagged\"}", "{\"a\": {\"uint\": -1}}"};
+  for (const char* bytes : corrupt) {
+    SCOPED_TRACE(bytes);
+    gx::test::TempDir dir;
+    std::string path = dir.write("d/" + std::string(KeyValueStore::kFileName), bytes);
+    LogCapture log;
+    KeyValueStore kv(dir.path() + "d");
+    EXPECT_FALSE(kv.contains("VX_sid"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find(".bad"), std::string::npos);
+    EXPECT_EQ(storesSlurp(path + ".bad"), bytes);
+    kv.setText("VX_sid", "s1");
+    EXPECT_EQ(KeyValueStore(dir.path() + "d").getText("VX_sid"), "s1");
+  }
+}
+
+TEST(SecretStoreTest, FileStoreRoundTripsWithPrivateModesAcrossInstances) {
+  gx::test::TempDir dir;
+  std::string folder = dir.path() + "keychain";
+  FileSecretStore first(folder);
+  EXPECT_EQ(first.load("com.velmarsdk.app.game").value, std::nullopt);
+  ASSERT_TRUE(first.save("com.velmarsdk.app.game", "2F1A-ID"));
+  ASSERT_TRUE(first.save("VX_loginToken", "tk-1"));
+  EXPECT_EQ(storesMode(folder), 0700u);
+  EXPECT_EQ(storesMode(first.path()), 0600u);
+
+  FileSecretStore second(folder);
+  EXPECT_EQ(second.load("com.velmarsdk.app.game").value, "2F1A-ID");
+  EXPECT_TRUE(second.remove("VX_loginToken"));
+  EXPECT_EQ(first.load("VX_loginToken").value, std::nullopt);
+  EXPECT_EQ(first.load("com.velmarsdk.app.game").value, "2F1A-ID");
+  EXPECT_EQ(storesMode(first.path()), 0600u);
+
+  MemorySecretStore memory;
+  memory.save("s", "v");
+  EXPECT_EQ(memory.load("s").value, "v");
+  memory.remove("s");
+  EXPECT_EQ(memory.load("s").value, std::nullopt);
+}
+
+TEST(SecretStoreTest, UnreadableFileReadsAbsentWithAReasonAndIsNotOverwritten) {
+  gx::test::TempDir dir;
+  std::string path = dir.write("keychain/" + std::string(FileSecretStore::kFileName), "{\"s\": {\"archived\": 1}}");
+  FileSecretStore store(dir.path() + "keychain");
+  SecretRead read = store.load("s");
+  EXPECT_EQ(read.value, std::nullopt);
+  EXPECT_FALSE(read.error.empty());
+  LogCapture log;
+  EXPECT_FALSE(store.save("other", "secret-value"));
+  EXPECT_EQ(storesSlurp(path), "{\"s\": {\"archived\": 1}}");
+  EXPECT_EQ(log.joined().find("secret-value"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vx::test

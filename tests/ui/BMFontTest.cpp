@@ -145,7 +145,7 @@ TEST_F(BMFontTest, ReaderCases) {
 TEST_F(BMFontTest, ConfigurationCacheAndAtlas) {
   writePNG("sheet.png", 64, 64);
   bundle.write("font.fnt", std::string(kFntHead) + kCharA + kCharV +
-                               "char id=70000 x=0 y=0 width=1 height=1 xoffset=0 yoffset=0 xadvance=1\n"
+                               "char id=65536 x=0 y=0 width=1 height=1 xoffset=0 yoffset=0 xadvance=1\n"
                                "kerning first=65 second=86 amount=-2\n");
   BMFontConfiguration* first = loadBMFontConfiguration("font.fnt");
   EXPECT_EQ(loadBMFontConfiguration("font.fnt"), first);
@@ -182,7 +182,7 @@ TEST_F(BMFontTest, ConfigurationCacheAndAtlas) {
   EXPECT_EQ(a.xAdvance, 11);
   LetterDefinition untouched;
   untouched.xAdvance = 99;
-  EXPECT_FALSE(atlas->getLetterDefinitionForChar(static_cast<char32_t>(70000), untouched)) << "codes past 65535";
+  EXPECT_FALSE(atlas->getLetterDefinitionForChar(static_cast<char32_t>(65536), untouched)) << "codes past 65535";
   EXPECT_EQ(untouched.xAdvance, 99);
   ASSERT_NE(atlas->pageTexture(0), nullptr);
   EXPECT_FALSE(atlas->pageTexture(0)->isDefaultTexture());

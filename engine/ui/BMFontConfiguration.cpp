@@ -13,7 +13,7 @@ namespace {
 // Lines are read through a buffer of this size; longer lines are cut.
 constexpr size_t kBMFontLineLimit = 511;
 
-bool startsWith(const std::string& s, const char* prefix) { return s.compare(0, std::strlen(prefix), prefix) == 0; }
+bool bmfStartsWith(const std::string& s, const char* prefix) { return s.compare(0, std::strlen(prefix), prefix) == 0; }
 
 // Finds `key` from `pos` on and reads the value after it; `pos` moves past the
 // key. False (and `pos` at the end) when the key or its value is missing.
@@ -81,18 +81,18 @@ void BMFontConfiguration::parseTextForm(const std::string& contents, const std::
     std::string line = contents.substr(start, std::min(end - start, kBMFontLineLimit));
     const size_t nul = line.find('\0');
     if (nul != std::string::npos) line.resize(nul);
-    if (startsWith(line, "info face")) {
+    if (bmfStartsWith(line, "info face")) {
       parseInfoLine(line);
-    } else if (startsWith(line, "common lineHeight")) {
+    } else if (bmfStartsWith(line, "common lineHeight")) {
       size_t pos = 0;
       readBMFontKey(line, pos, "lineHeight=", "%d", &commonHeight);
-    } else if (startsWith(line, "page id")) {
+    } else if (bmfStartsWith(line, "page id")) {
       parsePageLine(line, fntFile);
-    } else if (startsWith(line, "chars c")) {
+    } else if (bmfStartsWith(line, "chars c")) {
       // the character count is not needed
-    } else if (startsWith(line, "char")) {
+    } else if (bmfStartsWith(line, "char")) {
       parseCharacterLine(line, characters);
-    } else if (startsWith(line, "kerning first")) {
+    } else if (bmfStartsWith(line, "kerning first")) {
       parseKerningLine(line);
     }
   }

@@ -11,7 +11,7 @@ namespace gx {
 
 namespace {
 
-constexpr double kDistanceFar = 1000000.0;
+constexpr double kEdtaaFar = 1000000.0;
 
 void edtaaGradient(const double* img, int w, int h, double* gx, double* gy) {
   const double r = 1.4142136;
@@ -61,7 +61,7 @@ struct EdtaaField {
   double through(int c, int xc, int yc, int xi, int yi) const {
     const int closest = c - xc - yc * w;
     const double a = std::clamp(img[closest], 0.0, 1.0);
-    if (a == 0.0) return kDistanceFar;
+    if (a == 0.0) return kEdtaaFar;
     const double di = std::sqrt(static_cast<double>(xi) * xi + static_cast<double>(yi) * yi);
     const double df = di == 0.0 ? edtaaEdge(gx[closest], gy[closest], a) : edtaaEdge(xi, yi, a);
     return di + df;
@@ -84,7 +84,7 @@ struct EdtaaField {
   void transform() {
     for (int i = 0; i < w * h; ++i) {
       offX[i] = offY[i] = 0;
-      if (img[i] <= 0.0) dist[i] = kDistanceFar;
+      if (img[i] <= 0.0) dist[i] = kEdtaaFar;
       else if (img[i] < 1.0) dist[i] = edtaaEdge(gx[i], gy[i], img[i]);
       else dist[i] = 0.0;
     }

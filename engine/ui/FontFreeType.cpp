@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <new>
 
@@ -101,7 +102,10 @@ bool FontFreeType::createFontObject(const std::string& fontName, float fontSize)
     if (found == FT_ENCODING_NONE || FT_Select_Charmap(ft, found) != 0) return false;
     encoding_ = static_cast<uint32_t>(found);
   }
-  const auto size = static_cast<FT_F26Dot6>(fontSize * 64 * freeTypeContentScale());
+  // A size from a script may be anything: one that does not fit 26.6 is refused.
+  const double scaled = static_cast<double>(fontSize) * 64 * freeTypeContentScale();
+  if (!std::isfinite(scaled) || std::fabs(scaled) > 2147483647.0) return false;
+  const auto size = static_cast<FT_F26Dot6>(scaled);
   if (FT_Set_Char_Size(ft, size, size, 72, 72) != 0) return false;
   lineHeight_ = static_cast<int>((ft->size->metrics.ascender - ft->size->metrics.descender) >> 6);
   fontRef_ = std::move(face);

@@ -315,6 +315,15 @@ TEST_F(FontAtlasTest, PurgePagesLeavesOneEmptyPageAndTellsTheLabels) {
   EXPECT_EQ(letter(atlas, U'A').v, 0.0f);
   EXPECT_EQ(atlas->getLineHeight(), lineHeight);
   atlas->release();
+
+  // An outline adds twice its size to the line once, not again on every reset.
+  FontAtlas* outlined = FontFreeType::create(kDejaVuSans, 20, Glyphs::DYNAMIC, "", false, 3)->createFontAtlas();
+  const float outlinedLine = outlined->getLineHeight();
+  EXPECT_EQ(outlinedLine, outlined->getFont()->getFontLineHeight() + 6.0f);
+  outlined->purgePages();
+  outlined->purgePages();
+  EXPECT_EQ(outlined->getLineHeight(), outlinedLine);
+  outlined->release();
 }
 
 TEST_F(FontAtlasTest, PurgePagesSurvivesTheAtlasGoingInTheFirstEvent) {

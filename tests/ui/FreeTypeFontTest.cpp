@@ -58,6 +58,8 @@ TEST_F(FreeTypeFontTest, FontBytesAreSharedPerFileAndFreedWithTheLastFont) {
   bundle.write("fonts/junk.ttf", "not a font at all");
   EXPECT_EQ(FontFreeType::create("fonts/junk.ttf", 20, Glyphs::DYNAMIC, "", false, 0), nullptr);
   EXPECT_EQ(FontBytesCache::useCount("fonts/junk.ttf"), 0);
+  EXPECT_EQ(FontFreeType::create(kDejaVuSans, 1e30f, Glyphs::DYNAMIC, "", false, 0), nullptr) << "a size past 26.6";
+  EXPECT_EQ(FontBytesCache::useCount(kDejaVuSans), 0);
 }
 
 TEST_F(FreeTypeFontTest, KerningComesFromTheFace) {
@@ -92,10 +94,20 @@ TEST_F(FreeTypeFontTest, CollectionsArePreparedWithTheAtlas) {
     font->release();
     atlas->release();
   }
-  FontFreeType* custom = FontFreeType::create(kDejaVuSans, 16, Glyphs::CUSTOM, "x\xe4\xb8\xad", false, 0);
+  FontFreeType* custom = own(kDejaVuSans, 16, 0, false, Glyphs::CUSTOM);
+  EXPECT_EQ(custom->getUsedGlyphs(), Glyphs::CUSTOM);
+  custom->release();
+  custom = FontFreeType::create(kDejaVuSans, 16, Glyphs::CUSTOM, "x\xe4\xb8\xad", false, 0);
+  custom->retain();
   FontAtlas* atlas = custom->createFontAtlas();
   EXPECT_EQ(atlas->getLetterDefinitions().size(), 2u);
   atlas->release();
+  // The font outlives its atlas: the next request makes a new one.
+  FontAtlas* again = custom->createFontAtlas();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->getLetterDefinitions().size(), 2u);
+  again->release();
+  custom->release();
 }
 
 TEST_F(FreeTypeFontTest, OutlinedGlyphHoldsFillAndOutline) {

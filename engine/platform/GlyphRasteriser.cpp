@@ -23,8 +23,12 @@ bool copyGlyphPixels(const FT_Bitmap& bitmap, int left, int top, GlyphBitmap& ou
     return true;
   }
   if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return false;
-  out.pixels.resize(static_cast<size_t>(out.width) * out.rows);
   const int pitch = bitmap.pitch;
+  if (pitch == out.width) {
+    out.pixels.assign(bitmap.buffer, bitmap.buffer + static_cast<size_t>(out.width) * out.rows);
+    return true;
+  }
+  out.pixels.resize(static_cast<size_t>(out.width) * out.rows);
   const unsigned char* row = pitch >= 0 ? bitmap.buffer : bitmap.buffer - static_cast<ptrdiff_t>(pitch) * (out.rows - 1);
   for (int y = 0; y < out.rows; ++y, row += pitch) {
     std::memcpy(out.pixels.data() + static_cast<size_t>(y) * out.width, row, out.width);

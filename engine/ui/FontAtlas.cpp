@@ -142,8 +142,10 @@ void FontAtlas::collectNewCharacters(const std::u32string& text, std::unordered_
 bool FontAtlas::prepareLetterDefinitions(const std::u32string& text) {
   if (!freeTypeFont_ || !pageBuffer_) return false;
   std::unordered_map<char32_t, uint32_t> codes;
+  codes.reserve(text.size());
   collectNewCharacters(text, codes);
   if (codes.empty()) return false;
+  definitions_.reserve(definitions_.size() + codes.size());
   int startY = static_cast<int>(penY_);
   for (const auto& entry : codes) placeGlyph(entry.first, entry.second, startY);
   uploadRows(startY, static_cast<int>(penY_) + rowHeight_);

@@ -4,8 +4,6 @@
 // premultiplied RGBA with the top row first.
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_GLYPH_H
-#include FT_STROKER_H
 
 #include <unistd.h>
 
@@ -13,11 +11,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "base/StringUtils.h"
 #include "platform/Device.h"
 #include "platform/FileUtils.h"
 #include "platform/FontDefinition.h"
+#include "platform/FreeTypeLibrary.h"
+#include "platform/GlyphRasteriser.h"
 #include "platform/host/TextTypesetter.h"
 
 namespace gx {
@@ -50,20 +51,6 @@ std::string findFontFile(const std::string& fontName) {
   return access(kFallbackFont, R_OK) == 0 ? kFallbackFont : "";
 }
 
-// Owns the library and the face for one rendering.
-struct FontFace {
-  FT_Library library = nullptr;
-  FT_Face face = nullptr;
-  ~FontFace() {
-    if (face) FT_Done_Face(face);
-    if (library) FT_Done_FreeType(library);
-  }
-  bool open(const std::string& path) {
-    return !path.empty() && FT_Init_FreeType(&library) == 0 &&
-           FT_New_Face(library, path.c_str(), 0, &face) == 0;
-  }
-};
-
 struct Box {
   int ox, oy, tw, th;
 };
@@ -82,10 +69,10 @@ class Painter {
   Painter(unsigned char* pixels, int width, int height, const Box& box)
       : pixels_(pixels), width_(width), height_(height), box_(box) {}
 
-  // Draws the lines with the colour, stroked with the given radius (pixels) when
-  // the stroker is set.
+  // Draws the lines with the colour, stroked (centred on the outline) when the
+  // stroker is set.
   void draw(TextTypesetter& setter, FT_Face face, const TextTypesetter::Layout& layout, int hAlign,
-            const unsigned char rgba[4], FT_Stroker stroker) {
+            const unsigned char rgba[4], FT_StrokerRec_* stroker) {
     const float lineHeight = setter.lineHeight();
     float baseline = box_.oy + setter.ascender();
     for (const TextTypesetter::Line& line : layout.lines) {
@@ -107,35 +94,26 @@ class Painter {
 
  private:
   void drawGlyph(FT_Face face, float x, float baseline, const unsigned char rgba[4],
-                 FT_Stroker stroker) {
-    FT_Glyph glyph = nullptr;
-    if (FT_Get_Glyph(face->glyph, &glyph) != 0) return;
-    if (stroker && FT_Glyph_Stroke(&glyph, stroker, 1) != 0) {
-      FT_Done_Glyph(glyph);
-      return;
-    }
-    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0) {
-      auto* bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(glyph);
-      const FT_Bitmap& bitmap = bitmapGlyph->bitmap;
-      const int left = static_cast<int>(std::lround(x)) + bitmapGlyph->left;
-      const int top = static_cast<int>(std::lround(baseline)) - bitmapGlyph->top;
-      for (unsigned row = 0; row < bitmap.rows; ++row) {
-        const int y = top + static_cast<int>(row);
-        if (y < std::max(0, box_.oy) || y >= std::min(height_, box_.oy + box_.th)) continue;
-        for (unsigned column = 0; column < bitmap.width; ++column) {
-          const int px = left + static_cast<int>(column);
-          if (px < std::max(0, box_.ox) || px >= std::min(width_, box_.ox + box_.tw)) continue;
-          const unsigned coverage = bitmap.buffer[row * bitmap.pitch + column];
-          if (coverage) blend(pixels_ + (static_cast<size_t>(y) * width_ + px) * 4, rgba, coverage);
-        }
+                 FT_StrokerRec_* stroker) {
+    if (!rasteriseGlyph(face, stroker ? GlyphStroke::Centred : GlyphStroke::None, stroker, glyph_)) return;
+    const int left = static_cast<int>(std::lround(x)) + glyph_.left;
+    const int top = static_cast<int>(std::lround(baseline)) - glyph_.top;
+    for (int row = 0; row < glyph_.rows; ++row) {
+      const int y = top + row;
+      if (y < std::max(0, box_.oy) || y >= std::min(height_, box_.oy + box_.th)) continue;
+      for (int column = 0; column < glyph_.width; ++column) {
+        const int px = left + column;
+        if (px < std::max(0, box_.ox) || px >= std::min(width_, box_.ox + box_.tw)) continue;
+        const unsigned coverage = glyph_.pixels[static_cast<size_t>(row) * glyph_.width + column];
+        if (coverage) blend(pixels_ + (static_cast<size_t>(y) * width_ + px) * 4, rgba, coverage);
       }
     }
-    FT_Done_Glyph(glyph);
   }
 
   unsigned char* pixels_;
   int width_, height_;
   Box box_;
+  GlyphBitmap glyph_;
 };
 
 // The shrink-to-fit search: the largest size, from the given one down, whose
@@ -178,9 +156,10 @@ Data Device::getTextureDataForText(const char* text, const FontDefinition& defin
   std::u32string codepoints;
   if (!StringUtils::UTF8ToUTF32(text, codepoints)) return Data();
   if (definition.fontSize <= 0) return Data();
-  FontFace font;
-  if (!font.open(findFontFile(definition.fontName))) return Data();
-  TextTypesetter setter(font.face);
+  const std::string fontFile = findFontFile(definition.fontName);
+  std::unique_ptr<FreeTypeFace> font = fontFile.empty() ? nullptr : FreeTypeFace::open(fontFile);
+  if (!font) return Data();
+  TextTypesetter setter(font->get());
   if (!setter.setSize(definition.fontSize)) return Data();
 
   const int hAlign = static_cast<int>(align) & 0x0f;
@@ -221,20 +200,17 @@ Data Device::getTextureDataForText(const char* text, const FontDefinition& defin
 
   Painter painter(pixels, W, H, box);
   if (definition.strokeEnabled && definition.strokeSize > 0) {
-    FT_Stroker stroker = nullptr;
-    if (FT_Stroker_New(font.library, &stroker) == 0) {
-      // The stroke is centred on the outline and as wide as the stroke size.
-      const auto radius = static_cast<FT_Fixed>(definition.strokeSize * 0.5f * 64);
-      FT_Stroker_Set(stroker, radius, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    // The stroke is centred on the outline and as wide as the stroke size.
+    const auto radius = static_cast<long>(definition.strokeSize * 0.5f * 64);
+    if (std::unique_ptr<FreeTypeStroker> stroker = FreeTypeStroker::create(font->library(), radius)) {
       const unsigned char strokeColour[4] = {definition.strokeColor.r, definition.strokeColor.g,
                                              definition.strokeColor.b, definition.strokeAlpha};
-      painter.draw(setter, font.face, layout, hAlign, strokeColour, stroker);
-      FT_Stroker_Done(stroker);
+      painter.draw(setter, font->get(), layout, hAlign, strokeColour, stroker->get());
     }
   }
   const unsigned char fill[4] = {definition.fontFillColor.r, definition.fontFillColor.g,
                                  definition.fontFillColor.b, definition.fontAlpha};
-  painter.draw(setter, font.face, layout, hAlign, fill, nullptr);
+  painter.draw(setter, font->get(), layout, hAlign, fill, nullptr);
 
   Data data;
   data.adoptBytes(pixels, static_cast<int64_t>(bytes));

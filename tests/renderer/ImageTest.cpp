@@ -134,6 +134,11 @@ TEST_F(ImageTest, EveryFormatDecodes) {
        false, {0, 0, 248, 255}, 0},
       {"TGA 24-bit", tga(2, 1, 1, 24, {1, 2, 3}), Format::TGA, 1, 1, PixelFormat::RGB888, false, {3, 2, 1}, 0},
       {"TGA 16-bit", tga(2, 1, 1, 16, {0x1F, 0x80}), Format::TGA, 1, 1, PixelFormat::RGB5A1, false, {0x3F, 0x00}, 0},
+      // The top bit is alpha only when the descriptor declares an attribute bit.
+      {"TGA 16-bit without alpha bits is opaque", tga(2, 1, 1, 16, {0x1F, 0x00}), Format::TGA, 1, 1,
+       PixelFormat::RGB5A1, false, {0x3F, 0x00}, 0},
+      {"TGA 16-bit with an alpha bit keeps it", tga(2, 1, 1, 16, {0x1F, 0x00}, 0x01), Format::TGA, 1, 1,
+       PixelFormat::RGB5A1, false, {0x3E, 0x00}, 0},
       {"sized PVR", containers::makeSizedPVR(100, 50, pvrRGBA), Format::SIZED_PVR, 4, 4, PixelFormat::RGBA8888, false,
        {7, 7, 7, 7}, 0},
       {"append RGB565", containers::makeAppendRaw(4, 2, 1, {1, 2, 3, 4}), Format::APPEND, 2, 1, PixelFormat::RGB565, true,
@@ -160,6 +165,37 @@ TEST_F(ImageTest, EveryFormatDecodes) {
     EXPECT_EQ(d.premultiplied, c.premultiplied);
     ASSERT_GE(d.data.size(), c.firstBytes.size());
     for (size_t i = 0; i < c.firstBytes.size(); ++i) EXPECT_NEAR(d.data[i], c.firstBytes[i], c.tolerance) << "byte " << i;
+  }
+}
+
+TEST_F(ImageTest, UncompressedTiledTiffDecodesEveryTile) {
+  // 20 x 18 spans four 16 x 16 tiles, three of them cut by the picture's edge.
+  const int w = 20, h = 18;
+  Bytes grey, rgba, greyAsRGBA;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const uint8_t g = uint8_t(x * 10 + y);
+      grey.push_back(g);
+      greyAsRGBA.insert(greyAsRGBA.end(), {g, g, g, 255});
+      rgba.insert(rgba.end(), {uint8_t(x * 10), uint8_t(y * 10), uint8_t(x + y), 255});
+    }
+  }
+  struct Case {
+    const char* name;
+    Bytes file;
+    Bytes pixels;
+  } cases[] = {
+      {"grey", encodeTIFF(w, h, grey, 1, true), greyAsRGBA},
+      {"RGBA", encodeTIFF(w, h, rgba, 4, true), rgba},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Decoded d = decode(c.file);
+    ASSERT_TRUE(d.ok);
+    EXPECT_EQ(d.type, Format::TIFF);
+    EXPECT_EQ(d.w, w);
+    EXPECT_EQ(d.h, h);
+    EXPECT_EQ(d.data, c.pixels);
   }
 }
 
@@ -243,6 +279,11 @@ TEST_F(ImageTest, HostileHeadersFailCleanly) {
       {"PVR v2 huge sides", pvr2(0x7FFFFFFF, 4, 0x12, Bytes(64, 0)), false},
       {"PVR v2 PVRTC with too few blocks", pvr2(8, 8, 0x19, Bytes(8, 0)), false},
       {"PVR v2 length field past the data", pvr2(4, 4, 0x12, Bytes(64, 0), 1u << 30), true},
+      {"PVR v2 header only", pvr2(4, 4, 0x12, {}), false},
+      {"PVR v2 with a zero length field", pvr2(4, 4, 0x12, Bytes(64, 0), 0), false},
+      {"PVR v3 header only", pvr3(4, 4, kRGBA8888, 1, {}), false},
+      {"PVR v3 header and metadata only", pvr3(4, 4, kRGBA8888, 1, {}, 0, Bytes(8, 0)), false},
+      {"PVR v3 with no levels declared", pvr3(4, 4, kRGBA8888, 0, Bytes(64, 0)), false},
       {"PVR v3 metadata past the data", pvr3(4, 4, kRGBA8888, 1, Bytes(64, 0), 0, Bytes(8, 0)) , true},
       {"PVR v3 ETC1 with short blocks", pvr3(64, 64, 6, 1, Bytes(16, 0)), false},
       {"PVR v3 unknown format", pvr3(4, 4, 0x1234, 1, Bytes(64, 0)), false},

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "renderer/ImageContainerWriter.h"
 #include "renderer/ImageFixtures.h"
 #include "renderer/TGAlib.h"
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 namespace gx {
@@ -242,6 +246,114 @@ TEST_F(ImageTest, ContainerDetailsAndDetectionEdges) {
 
   Image::setPVRImagesHavePremultipliedAlpha(true);
   EXPECT_TRUE(decode(pvr).premultiplied);
+}
+
+// Runs respack on the inputs (written to files in `dir`); returns the container it
+// wrote, or nothing when it failed.
+Bytes packWithRespack(const TempDir& dir, const std::string& args, const std::vector<Bytes>& inputs,
+                      int* status = nullptr) {
+  std::string line = std::string(TOLVIK_RESPACK) + " " + args;
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    line += " " + dir.write("in" + std::to_string(i), std::string(inputs[i].begin(), inputs[i].end()));
+  }
+  const std::string out = dir.path() + "out";
+  std::remove(out.c_str());
+  const int code = runCommand(line + " " + out);
+  if (status) *status = code;
+  if (code != 0) return {};
+  std::ifstream in(out, std::ios::binary);
+  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST_F(ImageTest, RespackContainersLoadThroughTheImage) {
+  TempDir dir;
+  // The key the tool is given; the engine holds the same one as its setting.
+  const std::string keyHex = "0badf00d1234567889abcdeffedcba98";
+  const uint32_t key[4] = {0x0badf00d, 0x12345678, 0x89abcdef, 0xfedcba98};
+  ZipUtils::setCCZKey(key);
+  const Bytes png = encodePNG(2, 1, 6, 8, {200, 100, 50, 128, 10, 20, 30, 255});
+  const Bytes pkm4 = pkm(4, 4, etc1Flat(8, 4, 2)), pkm4Alpha = pkm(4, 4, etc1Flat(15, 15, 15));
+  struct Case {
+    std::string args;
+    std::vector<Bytes> inputs;
+    Format type;
+    int w, h;
+    PixelFormat format;
+    Bytes firstBytes;
+    int appendType;
+  } cases[] = {
+      {"gzip", {png}, Format::PNG, 2, 1, PixelFormat::RGBA8888, {100, 50, 25, 128}, 0},
+      {"fz", {png}, Format::PNG, 2, 1, PixelFormat::RGBA8888, {100, 50, 25, 128}, 0},
+      {"gxz", {png}, Format::PNG, 2, 1, PixelFormat::RGBA8888, {100, 50, 25, 128}, 0},
+      {"gxz --version 0", {png}, Format::PNG, 2, 1, PixelFormat::RGBA8888, {100, 50, 25, 128}, 0},
+      {"gxzp --key " + keyHex, {png}, Format::PNG, 2, 1, PixelFormat::RGBA8888, {100, 50, 25, 128}, 0},
+      {"sized-pvr --width 100 --height 50", {pvr2(4, 4, 0x12, Bytes(64, 7))}, Format::SIZED_PVR, 4, 4,
+       PixelFormat::RGBA8888, {7, 7, 7, 7}, 0},
+      {"append --type 4 --width 2 --height 1", {{1, 2, 3, 4}}, Format::APPEND, 2, 1, PixelFormat::RGB565,
+       {1, 2, 3, 4}, 0},
+      {"append --type 5 --width 1 --height 2", {{1, 2, 3, 4}}, Format::APPEND, 1, 2, PixelFormat::RGBA4444,
+       {1, 2, 3, 4}, 0},
+      {"append --type 6 --width 1 --height 1", {{1, 2, 3, 4}}, Format::APPEND, 1, 1, PixelFormat::RGBA8888,
+       {1, 2, 3, 4}, 0},
+      {"append --type 7", {pkm4}, Format::APPEND, 4, 4, PixelFormat::RGB565, {0x24, 0x8A}, 7},
+      {"append --type 3", {pkm4, pkm4Alpha}, Format::APPEND, 4, 4, PixelFormat::RGB565, {0x24, 0x8A}, 3},
+      {"fjpg", {encodeJPEG(8, 8, 3, flatBlocks(64, {200, 100, 50}))}, Format::FJPG, 8, 8, PixelFormat::RGB565,
+       {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Bytes container = packWithRespack(dir, c.args, c.inputs);
+    ASSERT_FALSE(container.empty());
+    const Decoded d = decode(container);
+    ASSERT_TRUE(d.ok);
+    EXPECT_EQ(d.type, c.type);
+    EXPECT_EQ(d.w, c.w);
+    EXPECT_EQ(d.h, c.h);
+    EXPECT_EQ(d.format, c.format);
+    EXPECT_EQ(d.appendType, c.appendType);
+    EXPECT_EQ(d.alphaImage, c.appendType == 3);
+    ASSERT_GE(d.data.size(), c.firstBytes.size());
+    EXPECT_TRUE(std::equal(c.firstBytes.begin(), c.firstBytes.end(), d.data.begin()));
+  }
+
+  // The key opens the "GXZp" container but is nowhere in it, in text or in bytes.
+  const Bytes enciphered = packWithRespack(dir, "gxzp --key " + keyHex, {png});
+  const std::string stored(enciphered.begin(), enciphered.end());
+  std::string bigEndian, littleEndian;
+  for (uint32_t word : key) {
+    for (int i = 0; i < 4; ++i) {
+      bigEndian += char(word >> (24 - 8 * i));
+      littleEndian += char(word >> (8 * i));
+    }
+  }
+  for (const std::string& form : {keyHex, bigEndian, littleEndian, bigEndian.substr(0, 4), littleEndian.substr(0, 4)}) {
+    EXPECT_EQ(stored.find(form), std::string::npos);
+  }
+  const uint32_t otherKey[4] = {1, 2, 3, 4};
+  ZipUtils::setCCZKey(otherKey);
+  EXPECT_FALSE(decode(enciphered).ok);
+
+  // Wrong requests write nothing.
+  struct Refusal {
+    std::string args;
+    std::vector<Bytes> inputs;
+    int status;
+  } refusals[] = {
+      {"gxzp", {png}, 2},                                   // no key
+      {"gxzp --key 0badf00d", {png}, 2},                    // too short
+      {"gxzp --key 0badf00d1234567889abcdeffedcba9g", {png}, 2},
+      {"gxz --version 3", {png}, 2},
+      {"sized-pvr --width 1 --height 1", {png}, 1},         // not a PVR
+      {"append --type 4 --width 2 --height 2", {{1, 2, 3, 4}}, 1},  // too few pixels
+      {"append --type 3", {pkm4, png}, 1},                  // the alpha is no PKM
+      {"append --type 6 --width 40000 --height 1", {Bytes(160000, 1)}, 1},
+      {"fjpg", {png}, 1},
+  };
+  for (const Refusal& r : refusals) {
+    int status = 0;
+    EXPECT_TRUE(packWithRespack(dir, r.args, r.inputs, &status).empty()) << r.args;
+    EXPECT_EQ(status, r.status) << r.args;
+  }
 }
 
 TEST_F(ImageTest, ContainerFailuresAreLoggedWithTheirCode) {

@@ -109,6 +109,7 @@ bool LuaStack::init() {
   if (!state_) return false;
   lua_State* L = state_;
   luaL_openlibs(L);
+  trackRunningCoroutines(L, &runningCoroutine_, &callDepth_);
   toluafix_create_registry_tables(L);
   tolua_open(L);
   functionTableRef_ = refRegistryTable(L, kToluafixRefIdFunctionMapping);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/Ref.h"
+#include "scripting/LuaCoroutineTracking.h"
 #include "scripting/LuaHeaders.h"
 #include "scripting/LuaValue.h"
 
@@ -93,6 +94,7 @@ class LuaStack : public Ref {
   void forgetScriptIdsOfLiveObjects();
 
   lua_State* state_ = nullptr;
+  RunningCoroutine runningCoroutine_;
   int callDepth_ = 0;
   bool decryptEnabled_ = false;
   unsigned char* key_ = nullptr;

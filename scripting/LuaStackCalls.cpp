@@ -206,7 +206,9 @@ int LuaStack::callHandlerWithCallback(int handlerId, int argumentCount, int resu
 
 bool LuaStack::reportAssert(const char* text) {
   if (callDepth_ == 0) return false;
-  luaL_error(state_, "ASSERT FAILED ON LUA EXECUTE: %s", text ? text : "unknown");
+  // Raised on the state that runs: inside a coroutine the main state is suspended.
+  lua_State* L = runningLuaState(state_, runningCoroutine_, callDepth_);
+  luaL_error(L, "ASSERT FAILED ON LUA EXECUTE: %s", text ? text : "unknown");
   return true;
 }
 

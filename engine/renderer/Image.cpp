@@ -202,9 +202,12 @@ bool Image::initWithTGAData(TGA* tga) {
   }
   const size_t pixels = size_t(tga->width) * size_t(tga->height);
   if (format == PixelFormat::RGB5A1) {
-    // TGA stores A1 R5 G5 B5 (alpha in the top bit); GL wants R5 G5 B5 A1.
+    // TGA stores A1 R5 G5 B5 (alpha in the top bit); GL wants R5 G5 B5 A1. The top
+    // bit is alpha only when the descriptor declares an attribute bit; otherwise it
+    // is unused and the picture is opaque.
+    const uint16_t forceOpaque = tga->alphaBits == 0 ? 1 : 0;
     uint16_t* p = reinterpret_cast<uint16_t*>(tga->imageData);
-    for (size_t i = 0; i < pixels; ++i) p[i] = uint16_t(((p[i] & 0x7FFF) << 1) | (p[i] >> 15));
+    for (size_t i = 0; i < pixels; ++i) p[i] = uint16_t(((p[i] & 0x7FFF) << 1) | (p[i] >> 15) | forceOpaque);
   }
   releaseData();
   renderFormat_ = format;

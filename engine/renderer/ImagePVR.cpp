@@ -153,8 +153,8 @@ bool Image::initWithPVRv2Data(const unsigned char* data, ssize_t dataLen) {
     }
     data_ = mipmaps_[0].address;
     dataLen_ = mipmaps_[0].len;
-  } else if (numberOfMipmaps_ == 0 && (pixelType == PVR2_PVRTC2BPP_RGBA || pixelType == PVR2_PVRTC4BPP_RGBA)) {
-    releaseData();  // a PVRTC picture whose first level could not be decoded
+  } else if (numberOfMipmaps_ == 0) {
+    releaseData();  // the header promised level data that is not there
     return false;
   }
   width_ = int(width);
@@ -270,7 +270,7 @@ bool Image::initWithPVRv3Data(const unsigned char* data, ssize_t dataLen) {
     data_ = numberOfMipmaps_ > 0 ? mipmaps_[0].address : nullptr;
     dataLen_ = numberOfMipmaps_ > 0 ? mipmaps_[0].len : 0;
   }
-  if (!ok || (unpack && numberOfMipmaps_ == 0)) {
+  if (!ok || numberOfMipmaps_ == 0) {  // no level read: a header without its data
     releaseData();
     return false;
   }

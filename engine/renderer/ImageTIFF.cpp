@@ -9,7 +9,8 @@
 namespace gx {
 namespace {
 
-// libtiff reads from this memory source: whole reads inside the buffer only.
+// libtiff reads from this memory source: whole reads inside the buffer only, or
+// straight from the buffer through the read-only mapping.
 struct TiffSource {
   const unsigned char* data;
   toff_t size;
@@ -35,7 +36,14 @@ toff_t tiffSeek(thandle_t fd, toff_t off, int whence) {
 }
 int tiffClose(thandle_t) { return 0; }
 toff_t tiffSize(thandle_t fd) { return static_cast<TiffSource*>(fd)->size; }
-int tiffMap(thandle_t, void**, toff_t*) { return 0; }
+// The whole buffer is already in memory: hand it out as the file's mapping. libtiff
+// only reads through a mapping, and without one it refuses uncompressed tiles.
+int tiffMap(thandle_t fd, void** base, toff_t* size) {
+  TiffSource* src = static_cast<TiffSource*>(fd);
+  *base = const_cast<unsigned char*>(src->data);
+  *size = src->size;
+  return 1;
+}
 void tiffUnmap(thandle_t, void*, toff_t) {}
 int tiffQuiet(TIFF*, void*, const char*, const char*, va_list) { return 1; }
 

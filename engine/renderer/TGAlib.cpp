@@ -49,6 +49,7 @@ bool tgaReadHeader(const uint8_t* buffer, size_t length, TGA* info) {
   info->height = int16_t(buffer[14] | (buffer[15] << 8));
   info->pixelDepth = buffer[16];
   info->flipped = (buffer[17] & 0x20) ? 1 : 0;
+  info->alphaBits = buffer[17] & 0x0F;
   return true;
 }
 

@@ -24,6 +24,7 @@ struct TGA {
   int16_t height = 0;
   uint8_t* imageData = nullptr;
   int flipped = 0;  // 1 while the first stored row is the top one
+  uint8_t alphaBits = 0;  // attribute bits per pixel the descriptor declares
 
   // Frees the pixel buffer (when still held) and the record; null is ignored.
   static void free(TGA* record);

@@ -62,6 +62,31 @@ TEST_F(PageAllocatorTest, PagesHoldTheirBlockCountAndReuseFreedBlocks) {
   EXPECT_EQ(pages.pageCount(5), 1u);
 }
 
+TEST_F(PageAllocatorTest, SecondFreesAndInnerPointersAreRefused) {
+  void* live = pages.mallocNode(24);
+  void* a = pages.mallocNode(24);
+  pages.free(a);
+  pages.free(a);  // its neighbour is still live: refused all the same
+  EXPECT_EQ(baseline_.delta("CPageAllocator malloc count"), 1);
+  void* x = pages.mallocNode(24);
+  void* y = pages.mallocNode(24);
+  EXPECT_EQ(x, a);
+  EXPECT_NE(x, y);
+
+  pages.free(static_cast<char*>(live) + 8);  // not the start of a block
+  EXPECT_EQ(baseline_.delta("CPageAllocator malloc count"), 3);
+  pages.free(x);
+  pages.free(y);
+  pages.free(live);
+  pages.free(live);  // the whole page is free now
+  EXPECT_EQ(baseline_.delta("CPageAllocator malloc count"), 0);
+  void* first = pages.mallocNode(24);
+  void* second = pages.mallocNode(24);
+  EXPECT_NE(first, second);
+  pages.free(first);
+  pages.free(second);
+}
+
 TEST_F(PageAllocatorTest, ReallocRules) {
   EXPECT_EQ(pages.realloc(nullptr, 10), nullptr);
   auto* p = static_cast<char*>(pages.mallocNode(16));

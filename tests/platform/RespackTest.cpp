@@ -4,6 +4,7 @@
 #include <string>
 
 #include "FileUtilsFixture.h"
+#include "support/RunCommand.h"
 
 namespace gx::test {
 namespace {
@@ -12,13 +13,7 @@ using Respack = FileUtilsTest;
 
 // Runs respack with the arguments; returns its exit status and standard output.
 int respack(const std::string& args, std::string* out = nullptr) {
-  FILE* pipe = popen((std::string(TOLVIK_RESPACK) + " " + args + " 2>/dev/null").c_str(), "r");
-  if (!pipe) return -1;
-  char buffer[256];
-  std::string text;
-  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
-  if (out) *out = text;
-  return WEXITSTATUS(pclose(pipe));
+  return runCommand(std::string(TOLVIK_RESPACK) + " " + args, out);
 }
 
 TEST_F(Respack, PackedTreesReadBackThroughTheLookup) {

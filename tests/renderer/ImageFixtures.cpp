@@ -6,6 +6,7 @@
 #include <tiffio.h>
 #include <webp/encode.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -79,7 +80,7 @@ Bytes encodeJPEG(int w, int h, int components, const Bytes& pixels, int quality)
   return out;
 }
 
-Bytes encodeTIFF(int w, int h, const Bytes& rgba, int samplesPerPixel) {
+Bytes encodeTIFF(int w, int h, const Bytes& rgba, int samplesPerPixel, bool tiled) {
   TempDir dir;
   const std::string path = dir.path() + "f.tif";
   TIFF* tif = TIFFOpen(path.c_str(), "w");
@@ -89,11 +90,31 @@ Bytes encodeTIFF(int w, int h, const Bytes& rgba, int samplesPerPixel) {
   TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
   TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
   TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-  TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+  TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, samplesPerPixel == 1 ? PHOTOMETRIC_MINISBLACK : PHOTOMETRIC_RGB);
   const uint16_t extra[1] = {EXTRASAMPLE_UNASSALPHA};
   if (samplesPerPixel == 4) TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, extra);
-  TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, h);
-  for (int y = 0; y < h; ++y) TIFFWriteScanline(tif, const_cast<uint8_t*>(rgba.data() + y * w * samplesPerPixel), y, 0);
+  if (tiled) {
+    constexpr int kTile = 16;
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
+    TIFFSetField(tif, TIFFTAG_TILEWIDTH, kTile);
+    TIFFSetField(tif, TIFFTAG_TILELENGTH, kTile);
+    Bytes tile(size_t(kTile) * kTile * samplesPerPixel);
+    for (int ty = 0; ty < h; ty += kTile) {
+      for (int tx = 0; tx < w; tx += kTile) {
+        std::fill(tile.begin(), tile.end(), 0);
+        for (int y = ty; y < h && y < ty + kTile; ++y) {
+          for (int x = tx; x < w && x < tx + kTile; ++x) {
+            std::memcpy(&tile[(size_t(y - ty) * kTile + (x - tx)) * samplesPerPixel],
+                        &rgba[(size_t(y) * w + x) * samplesPerPixel], samplesPerPixel);
+          }
+        }
+        TIFFWriteTile(tif, tile.data(), tx, ty, 0, 0);
+      }
+    }
+  } else {
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, h);
+    for (int y = 0; y < h; ++y) TIFFWriteScanline(tif, const_cast<uint8_t*>(rgba.data() + y * w * samplesPerPixel), y, 0);
+  }
   TIFFClose(tif);
   std::ifstream in(path, std::ios::binary);
   return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

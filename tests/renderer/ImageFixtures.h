@@ -14,8 +14,9 @@ using Bytes = std::vector<uint8_t>;
 Bytes encodePNG(int w, int h, int colorType, int bitDepth, const Bytes& pixels, const Bytes& paletteRGB = {},
                 const Bytes& trns = {});
 Bytes encodeJPEG(int w, int h, int components, const Bytes& pixels, int quality = 100);
-// RGBA TIFF; samplesPerPixel 2 makes an RGB file the RGBA reader refuses.
-Bytes encodeTIFF(int w, int h, const Bytes& rgba, int samplesPerPixel = 4);
+// RGBA TIFF (grey with samplesPerPixel 1); 2 makes an RGB file the RGBA reader
+// refuses. Tiled files are written uncompressed in 16 x 16 tiles (edge tiles padded).
+Bytes encodeTIFF(int w, int h, const Bytes& rgba, int samplesPerPixel = 4, bool tiled = false);
 Bytes encodeWebP(int w, int h, bool alpha, const Bytes& pixels);
 
 // PVR version 2 file: `levels` concatenated after the 52-byte header.

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "renderer/ImageContainerWriter.h"
 #include "renderer/ImageFixtures.h"
 #include "renderer/TGAlib.h"
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 namespace gx {
@@ -134,6 +138,11 @@ TEST_F(ImageTest, EveryFormatDecodes) {
        false, {0, 0, 248, 255}, 0},
       {"TGA 24-bit", tga(2, 1, 1, 24, {1, 2, 3}), Format::TGA, 1, 1, PixelFormat::RGB888, false, {3, 2, 1}, 0},
       {"TGA 16-bit", tga(2, 1, 1, 16, {0x1F, 0x80}), Format::TGA, 1, 1, PixelFormat::RGB5A1, false, {0x3F, 0x00}, 0},
+      // The top bit is alpha only when the descriptor declares an attribute bit.
+      {"TGA 16-bit without alpha bits is opaque", tga(2, 1, 1, 16, {0x1F, 0x00}), Format::TGA, 1, 1,
+       PixelFormat::RGB5A1, false, {0x3F, 0x00}, 0},
+      {"TGA 16-bit with an alpha bit keeps it", tga(2, 1, 1, 16, {0x1F, 0x00}, 0x01), Format::TGA, 1, 1,
+       PixelFormat::RGB5A1, false, {0x3E, 0x00}, 0},
       {"sized PVR", containers::makeSizedPVR(100, 50, pvrRGBA), Format::SIZED_PVR, 4, 4, PixelFormat::RGBA8888, false,
        {7, 7, 7, 7}, 0},
       {"append RGB565", containers::makeAppendRaw(4, 2, 1, {1, 2, 3, 4}), Format::APPEND, 2, 1, PixelFormat::RGB565, true,
@@ -160,6 +169,37 @@ TEST_F(ImageTest, EveryFormatDecodes) {
     EXPECT_EQ(d.premultiplied, c.premultiplied);
     ASSERT_GE(d.data.size(), c.firstBytes.size());
     for (size_t i = 0; i < c.firstBytes.size(); ++i) EXPECT_NEAR(d.data[i], c.firstBytes[i], c.tolerance) << "byte " << i;
+  }
+}
+
+TEST_F(ImageTest, UncompressedTiledTiffDecodesEveryTile) {
+  // 20 x 18 spans four 16 x 16 tiles, three of them cut by the picture's edge.
+  const int w = 20, h = 18;
+  Bytes grey, rgba, greyAsRGBA;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const uint8_t g = uint8_t(x * 10 + y);
+      grey.push_back(g);
+      greyAsRGBA.insert(greyAsRGBA.end(), {g, g, g, 255});
+      rgba.insert(rgba.end(), {uint8_t(x * 10), uint8_t(y * 10), uint8_t(x + y), 255});
+    }
+  }
+  struct Case {
+    const char* name;
+    Bytes file;
+    Bytes pixels;
+  } cases[] = {
+      {"grey", encodeTIFF(w, h, grey, 1, true), greyAsRGBA},
+      {"RGBA", encodeTIFF(w, h, rgba, 4, true), rgba},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Decoded d = decode(c.file);
+    ASSERT_TRUE(d.ok);
+    EXPECT_EQ(d.type, Format::TIFF);
+    EXPECT_EQ(d.w, w);
+    EXPECT_EQ(d.h, h);
+    EXPECT_EQ(d.data, c.pixels);
   }
 }
 
@@ -208,6 +248,114 @@ TEST_F(ImageTest, ContainerDetailsAndDetectionEdges) {
   EXPECT_TRUE(decode(pvr).premultiplied);
 }
 
+// Runs respack on the inputs (written to files in `dir`); returns the container it
+// wrote, or nothing when it failed.
+Bytes packWithRespack(const TempDir& dir, const std::string& args, const std::vector<Bytes>& inputs,
+                      int* status = nullptr) {
+  std::string line = std::string(TOLVIK_RESPACK) + " " + args;
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    line += " " + dir.write("in" + std::to_string(i), std::string(inputs[i].begin(), inputs[i].end()));
+  }
+  const std::string out = dir.path() + "out";
+  std::remove(out.c_str());
+  const int code = runCommand(line + " " + out);
+  if (status) *status = code;
+  if (code != 0) return {};
+  std::ifstream in(out, std::ios::binary);
+  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST_F(ImageTest, RespackContainersLoadThroughTheImage) {
+  TempDir dir;
+  // The key the tool is given; the engine holds the same one as its setting.
+  const std::string keyHex = "0badf00d1234567889abcdeffedcba98";
+  const uint32_t key[4] = {0x0badf00d, 0x12345678, 0x89abcdef, 0xfedcba98};
+  ZipUtils::setCCZKey(key);
+  const Bytes png = encodePNG(2, 1, 6, 8, {200, 100, 50, 128, 10, 20, 30, 255});
+  const Bytes pkm4 = pkm(4, 4, etc1Flat(8, 4, 2)), pkm4Alpha = pkm(4, 4, etc1Flat(15, 15, 15));
+  struct Case {
+    std::string args;
+    std::vector<Bytes> inputs;
+    Format type;
+    int w, h;
+    PixelFormat format;
+    Bytes firstBytes;
+    int appendType;
+  } cases[] = {
+      {"gzip", {png}, Format::PNG, 2, 1, PixelFormat::RGBA8888, {100, 50, 25, 128}, 0},
+      {"fz", {png}, Format::PNG, 2, 1, PixelFormat::RGBA8888, {100, 50, 25, 128}, 0},
+      {"gxz", {png}, Format::PNG, 2, 1, PixelFormat::RGBA8888, {100, 50, 25, 128}, 0},
+      {"gxz --version 0", {png}, Format::PNG, 2, 1, PixelFormat::RGBA8888, {100, 50, 25, 128}, 0},
+      {"gxzp --key " + keyHex, {png}, Format::PNG, 2, 1, PixelFormat::RGBA8888, {100, 50, 25, 128}, 0},
+      {"sized-pvr --width 100 --height 50", {pvr2(4, 4, 0x12, Bytes(64, 7))}, Format::SIZED_PVR, 4, 4,
+       PixelFormat::RGBA8888, {7, 7, 7, 7}, 0},
+      {"append --type 4 --width 2 --height 1", {{1, 2, 3, 4}}, Format::APPEND, 2, 1, PixelFormat::RGB565,
+       {1, 2, 3, 4}, 0},
+      {"append --type 5 --width 1 --height 2", {{1, 2, 3, 4}}, Format::APPEND, 1, 2, PixelFormat::RGBA4444,
+       {1, 2, 3, 4}, 0},
+      {"append --type 6 --width 1 --height 1", {{1, 2, 3, 4}}, Format::APPEND, 1, 1, PixelFormat::RGBA8888,
+       {1, 2, 3, 4}, 0},
+      {"append --type 7", {pkm4}, Format::APPEND, 4, 4, PixelFormat::RGB565, {0x24, 0x8A}, 7},
+      {"append --type 3", {pkm4, pkm4Alpha}, Format::APPEND, 4, 4, PixelFormat::RGB565, {0x24, 0x8A}, 3},
+      {"fjpg", {encodeJPEG(8, 8, 3, flatBlocks(64, {200, 100, 50}))}, Format::FJPG, 8, 8, PixelFormat::RGB565,
+       {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Bytes container = packWithRespack(dir, c.args, c.inputs);
+    ASSERT_FALSE(container.empty());
+    const Decoded d = decode(container);
+    ASSERT_TRUE(d.ok);
+    EXPECT_EQ(d.type, c.type);
+    EXPECT_EQ(d.w, c.w);
+    EXPECT_EQ(d.h, c.h);
+    EXPECT_EQ(d.format, c.format);
+    EXPECT_EQ(d.appendType, c.appendType);
+    EXPECT_EQ(d.alphaImage, c.appendType == 3);
+    ASSERT_GE(d.data.size(), c.firstBytes.size());
+    EXPECT_TRUE(std::equal(c.firstBytes.begin(), c.firstBytes.end(), d.data.begin()));
+  }
+
+  // The key opens the "GXZp" container but is nowhere in it, in text or in bytes.
+  const Bytes enciphered = packWithRespack(dir, "gxzp --key " + keyHex, {png});
+  const std::string stored(enciphered.begin(), enciphered.end());
+  std::string bigEndian, littleEndian;
+  for (uint32_t word : key) {
+    for (int i = 0; i < 4; ++i) {
+      bigEndian += char(word >> (24 - 8 * i));
+      littleEndian += char(word >> (8 * i));
+    }
+  }
+  for (const std::string& form : {keyHex, bigEndian, littleEndian, bigEndian.substr(0, 4), littleEndian.substr(0, 4)}) {
+    EXPECT_EQ(stored.find(form), std::string::npos);
+  }
+  const uint32_t otherKey[4] = {1, 2, 3, 4};
+  ZipUtils::setCCZKey(otherKey);
+  EXPECT_FALSE(decode(enciphered).ok);
+
+  // Wrong requests write nothing.
+  struct Refusal {
+    std::string args;
+    std::vector<Bytes> inputs;
+    int status;
+  } refusals[] = {
+      {"gxzp", {png}, 2},                                   // no key
+      {"gxzp --key 0badf00d", {png}, 2},                    // too short
+      {"gxzp --key 0badf00d1234567889abcdeffedcba9g", {png}, 2},
+      {"gxz --version 3", {png}, 2},
+      {"sized-pvr --width 1 --height 1", {png}, 1},         // not a PVR
+      {"append --type 4 --width 2 --height 2", {{1, 2, 3, 4}}, 1},  // too few pixels
+      {"append --type 3", {pkm4, png}, 1},                  // the alpha is no PKM
+      {"append --type 6 --width 40000 --height 1", {Bytes(160000, 1)}, 1},
+      {"fjpg", {png}, 1},
+  };
+  for (const Refusal& r : refusals) {
+    int status = 0;
+    EXPECT_TRUE(packWithRespack(dir, r.args, r.inputs, &status).empty()) << r.args;
+    EXPECT_EQ(status, r.status) << r.args;
+  }
+}
+
 TEST_F(ImageTest, ContainerFailuresAreLoggedWithTheirCode) {
   const Bytes pkm4 = pkm(4, 4, etc1Flat(8, 4, 2));
   Bytes v3Payload = containers::makeSizedPVR(4, 4, pvr3(4, 4, 0x0808080861626772ULL, 1, Bytes(64, 1)));
@@ -243,6 +391,11 @@ TEST_F(ImageTest, HostileHeadersFailCleanly) {
       {"PVR v2 huge sides", pvr2(0x7FFFFFFF, 4, 0x12, Bytes(64, 0)), false},
       {"PVR v2 PVRTC with too few blocks", pvr2(8, 8, 0x19, Bytes(8, 0)), false},
       {"PVR v2 length field past the data", pvr2(4, 4, 0x12, Bytes(64, 0), 1u << 30), true},
+      {"PVR v2 header only", pvr2(4, 4, 0x12, {}), false},
+      {"PVR v2 with a zero length field", pvr2(4, 4, 0x12, Bytes(64, 0), 0), false},
+      {"PVR v3 header only", pvr3(4, 4, kRGBA8888, 1, {}), false},
+      {"PVR v3 header and metadata only", pvr3(4, 4, kRGBA8888, 1, {}, 0, Bytes(8, 0)), false},
+      {"PVR v3 with no levels declared", pvr3(4, 4, kRGBA8888, 0, Bytes(64, 0)), false},
       {"PVR v3 metadata past the data", pvr3(4, 4, kRGBA8888, 1, Bytes(64, 0), 0, Bytes(8, 0)) , true},
       {"PVR v3 ETC1 with short blocks", pvr3(64, 64, 6, 1, Bytes(16, 0)), false},
       {"PVR v3 unknown format", pvr3(4, 4, 0x1234, 1, Bytes(64, 0)), false},

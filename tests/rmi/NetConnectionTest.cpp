@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "NetDoubles.h"
 #include "framework/reactor/IoService.h"
@@ -17,10 +18,14 @@ using rmi_test::TestConnection;
 
 class NetConnectionTest : public rmi_test::ReactorFixture {};
 
-TEST_F(NetConnectionTest, SendsInOneTickGoOutInOrderEachInItsOwnWrite) {
+TEST_F(NetConnectionTest, SendsInOneTickGoOutInOrderSharingPendingBuffers) {
   RawPeer peer;
+  std::vector<std::string> sends;
+  for (int i = 0; i < 1003; ++i) sends.push_back("packet" + std::to_string(i) + ";");
+  // Larger than a send buffer: it fills the one being built and spills into more.
+  sends.insert(sends.begin() + 500, pattern(200 * 1024, 7));
   std::string all;
-  for (int i = 0; i < 1003; ++i) all += "packet" + std::to_string(i) + ";";
+  for (const std::string& bytes : sends) all += bytes;
   peer.expect(all).close();
   peer.start();
   CounterBaseline counters;
@@ -29,18 +34,21 @@ TEST_F(NetConnectionTest, SendsInOneTickGoOutInOrderEachInItsOwnWrite) {
   EXPECT_EQ(connection->connected, 1);
   auto* socket = connection->socket();
   ASSERT_NE(socket, nullptr);
-  // One write in flight, every later send queued as its own buffer, none refused.
-  for (int i = 0; i < 1003; ++i) {
-    const std::string bytes = "packet" + std::to_string(i) + ";";
-    ASSERT_EQ(connection->send(bytes.data(), static_cast<int32_t>(bytes.size())), 0);
+  // One write in flight; the sends behind it fill one pending buffer after another,
+  // none refused.
+  for (size_t i = 0; i < sends.size(); ++i) {
+    ASSERT_EQ(connection->send(sends[i].data(), static_cast<int32_t>(sends[i].size())), 0);
     if (i == 2) {
-      EXPECT_EQ(socket->pendingCount(), 2u);
+      EXPECT_EQ(socket->pendingCount(), 1u);
     }
   }
-  EXPECT_EQ(socket->pendingCount(), 1002u);
+  const size_t queued = all.size() - sends[0].size();
+  EXPECT_EQ(socket->queuedBytes(), static_cast<int64_t>(queued));
+  const size_t pending = socket->pendingCount();
+  EXPECT_EQ(pending, queued / (socket->sendSize() - 1) + 1);
   ASSERT_TRUE(pumpUntil([&] { return peer.done(); }));
   EXPECT_TRUE(peer.failures().empty()) << peer.failures().front();
-  EXPECT_EQ(counters.delta("CASIONetConnectionImpl Message_Block Send"), 1003);
+  EXPECT_EQ(counters.delta("CASIONetConnectionImpl Message_Block Send"), static_cast<int32_t>(1 + pending));
   EXPECT_EQ(socket->getSendBytes(), all.size());
   ASSERT_TRUE(pumpUntil([&] { return !connection->closes.empty(); }));
   EXPECT_EQ(connection->closes.front(), 0);  // the peer's close
@@ -150,6 +158,32 @@ TEST_F(NetConnectionTest, QueueOverTheCapFailsTheConnectionAsAWriteError) {
   ASSERT_TRUE(pumpUntil([&] { return !connection->closes.empty(); }));
   pumpFor(20);
   EXPECT_EQ(connection->closes, (std::vector<int>{1, 1}));  // the cancelled read and write
+  ASSERT_TRUE(pumpUntil([&] { return peer.done(); }));
+}
+
+TEST_F(NetConnectionTest, AStalledPeerPinsMemoryNearTheQueueCap) {
+  constexpr int64_t kCap = 256 * 1024;
+  RawPeer peer(4096);
+  peer.pause(300).expectClosed();
+  peer.start();
+  auto connector = makeConnector();
+  connector->whenCreated = [](TestConnection& c) {
+    c.socket()->socket().set_option(asio::socket_base::send_buffer_size(4096));
+    c.socket()->setMaxQueuedBytes(kCap);
+  };
+  auto connection = connectTo(connector, peer.endpoint());
+  ASSERT_TRUE(connection);
+  auto* socket = connection->socket();
+  const std::string big = pattern(1 << 20, 5);  // stays in flight: the peer reads nothing
+  ASSERT_EQ(connection->send(big.data(), static_cast<int32_t>(big.size())), 0);
+  const int64_t heldBefore = socket->heldBytes();
+
+  const std::string small(100, 's');
+  int accepted = 0;
+  while (accepted <= kCap / 100 && connection->send(small.data(), static_cast<int32_t>(small.size())) == 0) ++accepted;
+  EXPECT_EQ(accepted, kCap / 100);  // the cap still counts payload
+  EXPECT_LE(socket->heldBytes() - heldBefore, kCap + 2 * socket->sendSize());
+  ASSERT_TRUE(pumpUntil([&] { return !connection->closes.empty(); }));
   ASSERT_TRUE(pumpUntil([&] { return peer.done(); }));
 }
 

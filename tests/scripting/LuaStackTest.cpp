@@ -196,6 +196,49 @@ TEST_F(LuaStackTest, AssertionsBecomeLuaErrorsOnlyInsideProtectedCalls) {
   EXPECT_EQ(stack()->callDepth(), 0);
 }
 
+// Calls back into the main state through the stack, as an engine event raised from
+// inside a coroutine would.
+int callMainSide(lua_State*) {
+  LuaStack* s = LuaEngine::getInstance()->getLuaStack();
+  lua_getglobal(s->luaState(), "mainSide");
+  s->callFunction(0);
+  return 0;
+}
+
+TEST_F(LuaStackTest, AssertionsInsideACoroutineRaiseInThatCoroutine) {
+  lua_register(L(), "engineAssert", callAssert);
+  lua_register(L(), "callMainSide", callMainSide);
+  run("mainSideRan = false function mainSide() engineAssert() mainSideRan = true end");
+  EXPECT_EQ(stack()->runString(R"(
+    local co = coroutine.create(function()
+      coroutine.yield(1)
+      callMainSide()    -- fails on the main state, not here
+      afterMainSide = true
+      engineAssert()
+      afterAssert = true
+    end)
+    coroutine.resume(co)
+    ok, message = coroutine.resume(co)
+    status = coroutine.status(co)
+    wrapOk, wrapMessage = pcall(coroutine.wrap(function() engineAssert() end))
+    local gen = coroutine.wrap(function(a) local b = coroutine.yield(a + 1) return b * 2 end)
+    sequence = gen(1) .. ',' .. gen(5)
+    return 7)"),
+            7);
+  EXPECT_EQ(global("ok"), "false");
+  EXPECT_NE(global("message").find("ASSERT FAILED ON LUA EXECUTE: size > 0"), std::string::npos);
+  EXPECT_EQ(global("status"), "dead");
+  EXPECT_EQ(global("afterMainSide"), "true");
+  EXPECT_EQ(global("mainSideRan"), "false");
+  EXPECT_EQ(global("afterAssert"), "nil");
+  EXPECT_EQ(global("wrapOk"), "false");
+  EXPECT_NE(global("wrapMessage").find("ASSERT FAILED ON LUA EXECUTE: size > 0"), std::string::npos);
+  EXPECT_EQ(global("sequence"), "2,10");
+  EXPECT_EQ(stack()->callDepth(), 0);
+  // Back on the main state, an assertion raises there again.
+  EXPECT_EQ(stack()->runString("engineAssert() return 1"), 0);
+}
+
 TEST_F(LuaStackTest, ReloadModuleRequiresAgain) {
   EXPECT_EQ(stack()->reloadModule(""), 1);
   EXPECT_EQ(stack()->reloadModule(nullptr), 1);

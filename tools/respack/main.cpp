@@ -10,11 +10,31 @@
 //                                            wrapped; the lookup dictionary maps the old
 //                                            relative names to the new ones
 //
-// The seed is the bundle identifier the engine derives its name key from; it is always
-// an argument.
+// Compressed containers the image loader unwraps:
+//   respack gzip IN OUT                      gzip stream
+//   respack fz IN OUT                        "FZ!" container
+//   respack gxz [--version N] IN OUT         "GXZ!" container (version 0 to 2, default 2)
+//   respack gxzp --key HEX IN OUT            "GXZp" container, enciphered with the 128-bit
+//                                            key given as 32 hex digits (four words, each
+//                                            written most significant digit first)
+// The game's picture containers:
+//   respack sized-pvr --width N --height N IN OUT
+//                                            a PVR version 2 file with its real size
+//   respack append --type 4|5|6 --width N --height N IN OUT
+//                                            raw pixels (RGB565, RGBA4444, RGBA8888; rows
+//                                            top first, 16-bit words in native order)
+//   respack append --type 3 COLOUR ALPHA OUT two PKM files of equal length
+//   respack append --type N IN OUT           one PKM file (any other type byte)
+//   respack fjpg IN OUT                      a JPEG stream tagged "FJPG"
+//
+// The seed is the bundle identifier the engine derives its name key from, and the
+// container key is the one the game is configured with; both are always arguments
+// and never written anywhere.
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -24,8 +44,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/ContainerCipher.h"
+#include "platform/ContainerWriter.h"
 #include "platform/ContentEnvelope.h"
 #include "platform/NameScrambler.h"
+#include "renderer/ImageContainerWriter.h"
 
 namespace fs = std::filesystem;
 
@@ -35,22 +58,27 @@ int usage() {
   std::cerr << "usage:\n"
                "  respack name --seed TEXT NAME...\n"
                "  respack wrap [--param N] [--mode N] IN OUT\n"
-               "  respack pack --seed TEXT [--wrap] [--scramble] [--folders] [--dictionary FILE] SRC OUT\n";
+               "  respack pack --seed TEXT [--wrap] [--scramble] [--folders] [--dictionary FILE] SRC OUT\n"
+               "  respack gzip|fz|fjpg IN OUT\n"
+               "  respack gxz [--version N] IN OUT\n"
+               "  respack gxzp --key HEX IN OUT\n"
+               "  respack sized-pvr --width N --height N IN OUT\n"
+               "  respack append --type N [--width N --height N] IN [ALPHA] OUT\n";
   return 2;
 }
 
 struct Options {
-  std::optional<std::string> seed;
-  std::optional<unsigned> param, mode;
+  std::optional<std::string> seed, key;
+  std::optional<unsigned> param, mode, version, type, width, height;
   bool wrap = false, scramble = false, folders = false;
   std::string dictionary = "filenames.plist";
   std::vector<std::string> positional;
 };
 
-std::optional<unsigned> parseByte(const std::string& text) {
+std::optional<unsigned> parseNumber(const std::string& text, unsigned long max) {
   char* end = nullptr;
   unsigned long v = std::strtoul(text.c_str(), &end, 0);
-  if (text.empty() || *end != '\0' || v > 255) return std::nullopt;
+  if (text.empty() || text[0] == '-' || *end != '\0' || v > max) return std::nullopt;
   return static_cast<unsigned>(v);
 }
 
@@ -64,11 +92,19 @@ bool parseOptions(int argc, char** argv, Options& o) {
     if (a == "--seed") {
       o.seed = next();
       if (!o.seed) return false;
-    } else if (a == "--param" || a == "--mode") {
+    } else if (a == "--key") {
+      o.key = next();
+      if (!o.key) return false;
+    } else if (a == "--param" || a == "--mode" || a == "--type" || a == "--version") {
       auto v = next();
-      auto b = v ? parseByte(*v) : std::nullopt;
+      auto b = v ? parseNumber(*v, a == "--version" ? 2 : 255) : std::nullopt;
       if (!b) return false;
-      (a == "--param" ? o.param : o.mode) = b;
+      (a == "--param" ? o.param : a == "--mode" ? o.mode : a == "--type" ? o.type : o.version) = b;
+    } else if (a == "--width" || a == "--height") {
+      auto v = next();
+      auto n = v ? parseNumber(*v, 0xFFFFFFFFul) : std::nullopt;
+      if (!n) return false;
+      (a == "--width" ? o.width : o.height) = n;
     } else if (a == "--dictionary") {
       auto v = next();
       if (!v) return false;
@@ -233,6 +269,131 @@ int runPack(const Options& o) {
   return 0;
 }
 
+bool readInput(const std::string& path, std::vector<unsigned char>& bytes) {
+  if (readFile(path, bytes)) return true;
+  std::cerr << "respack: cannot read " << path << "\n";
+  return false;
+}
+
+int writeContainer(const std::string& path, const std::vector<unsigned char>& bytes, const std::string& what) {
+  if (bytes.empty()) {
+    std::cerr << "respack: cannot build the " << what << " container\n";
+    return 1;
+  }
+  if (!writeFile(path, bytes)) {
+    std::cerr << "respack: cannot write " << path << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+// 32 hex digits: four words, each most significant digit first.
+std::optional<std::array<std::uint32_t, 4>> parseKey(const std::string& hex) {
+  if (hex.size() != 32) return std::nullopt;
+  std::array<std::uint32_t, 4> key{};
+  for (size_t i = 0; i < hex.size(); ++i) {
+    const char c = hex[i];
+    const int digit = c >= '0' && c <= '9' ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    if (digit < 0) return std::nullopt;
+    key[i / 8] = (key[i / 8] << 4) | std::uint32_t(digit);
+  }
+  return key;
+}
+
+int runCompressed(const std::string& command, const Options& o) {
+  if (o.positional.size() != 2 || (command == "gxzp" && !o.key)) return usage();
+  std::vector<unsigned char> plain;
+  if (!readInput(o.positional[0], plain)) return 1;
+  if (plain.size() > 0xFFFFFFFFu) {
+    std::cerr << "respack: " << o.positional[0] << " is too large for a container\n";
+    return 1;
+  }
+  std::vector<unsigned char> out;
+  if (command == "gzip") {
+    out = gx::containers::makeGZip(plain.data(), plain.size());
+  } else if (command == "fz") {
+    out = gx::containers::makeFZ(plain.data(), plain.size());
+  } else if (command == "gxz") {
+    out = gx::containers::makeGXZ(plain.data(), plain.size(), std::uint16_t(o.version ? *o.version : 2));
+  } else {
+    const auto key = parseKey(*o.key);
+    if (!key) {
+      std::cerr << "respack: the key must be 32 hex digits\n";
+      return 2;
+    }
+    gx::detail::setContainerKey(key->data());
+    out = gx::containers::makeGXZp(plain.data(), plain.size());
+    gx::detail::clearContainerKey();
+  }
+  return writeContainer(o.positional[1], out, command);
+}
+
+bool isPkm(const std::vector<unsigned char>& bytes) {
+  return bytes.size() >= 16 && std::memcmp(bytes.data(), "PKM ", 4) == 0;
+}
+
+int runSizedPVR(const Options& o) {
+  if (o.positional.size() != 2 || !o.width || !o.height) return usage();
+  std::vector<unsigned char> pvr;
+  if (!readInput(o.positional[0], pvr)) return 1;
+  if (pvr.size() < 52 || std::memcmp(pvr.data() + 44, "PVR!", 4) != 0) {
+    std::cerr << "respack: " << o.positional[0] << " is not a PVR version 2 file\n";
+    return 1;
+  }
+  return writeContainer(o.positional[1], gx::containers::makeSizedPVR(*o.width, *o.height, pvr), "sized-pvr");
+}
+
+int runAppend(const Options& o) {
+  if (!o.type) return usage();
+  const unsigned type = *o.type;
+  if (type >= 4 && type <= 6) {
+    if (o.positional.size() != 2 || !o.width || !o.height) return usage();
+    if (*o.width > 0x7FFF || *o.height > 0x7FFF) {
+      std::cerr << "respack: the sides of an append container are at most 32767\n";
+      return 1;
+    }
+    std::vector<unsigned char> pixels;
+    if (!readInput(o.positional[0], pixels)) return 1;
+    const size_t expected = size_t(*o.width) * *o.height * (type == 6 ? 4 : 2);
+    if (pixels.size() != expected) {
+      std::cerr << "respack: " << o.positional[0] << " holds " << pixels.size() << " bytes, the picture needs "
+                << expected << "\n";
+      return 1;
+    }
+    return writeContainer(o.positional[1],
+                          gx::containers::makeAppendRaw(std::uint8_t(type), std::int16_t(*o.width),
+                                                        std::int16_t(*o.height), pixels),
+                          "append");
+  }
+  const size_t inputs = type == 3 ? 2 : 1;
+  if (o.positional.size() != inputs + 1) return usage();
+  std::vector<unsigned char> colour, alpha;
+  if (!readInput(o.positional[0], colour) || (type == 3 && !readInput(o.positional[1], alpha))) return 1;
+  if (!isPkm(colour) || (type == 3 && !isPkm(alpha))) {
+    std::cerr << "respack: an append container of type " << type << " takes PKM files\n";
+    return 1;
+  }
+  if (type == 3 && alpha.size() != colour.size()) {
+    std::cerr << "respack: the colour and alpha PKM files differ in length\n";
+    return 1;
+  }
+  return writeContainer(o.positional[inputs], gx::containers::makeAppendETC1(std::uint8_t(type), colour, alpha),
+                        "append");
+}
+
+int runTaggedJPEG(const Options& o) {
+  if (o.positional.size() != 2) return usage();
+  std::vector<unsigned char> jpeg;
+  if (!readInput(o.positional[0], jpeg)) return 1;
+  if (jpeg.size() < 2 || jpeg[0] != 0xFF || jpeg[1] != 0xD8) {
+    std::cerr << "respack: " << o.positional[0] << " is not a JPEG stream\n";
+    return 1;
+  }
+  return writeContainer(o.positional[1], gx::containers::makeTaggedJPEG(jpeg), "fjpg");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -243,5 +404,9 @@ int main(int argc, char** argv) {
   if (command == "name") return runName(o);
   if (command == "wrap") return runWrap(o);
   if (command == "pack") return runPack(o);
+  if (command == "gzip" || command == "fz" || command == "gxz" || command == "gxzp") return runCompressed(command, o);
+  if (command == "sized-pvr") return runSizedPVR(o);
+  if (command == "append") return runAppend(o);
+  if (command == "fjpg") return runTaggedJPEG(o);
   return usage();
 }

@@ -12,6 +12,8 @@ namespace cdf {
 // Size-class allocator: 1 MiB pages carved into power-of-two blocks from 8 bytes to
 // 64 MiB, freed blocks kept on per-page free stacks. A block is found by the page
 // directory, a sparse map from 1 MiB address regions to the page starting there.
+// Each page also keeps a bit per block, set while the block is free, so a second
+// free of a block (or a pointer inside one) is refused and logged.
 //
 // Free and realloc go by ownership, not by the current mode: a pointer that lies
 // in no page belongs to the system heap. Blocks taken while option 99 was on can
@@ -59,6 +61,9 @@ class CPageAllocator : public CAllocator {
   std::unordered_map<uintptr_t, MemPage*> directory_;
   CLightLock lock_;
   bool systemHeapOnly_;
+  // The process allocator also asserts (in debug builds) when it refuses a free;
+  // private instances, as the tests build them, only log.
+  bool assertOnFault_ = false;
 };
 
 }  // namespace cdf

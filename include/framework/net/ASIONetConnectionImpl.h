@@ -9,8 +9,9 @@
 namespace cdf {
 
 // A TCP socket on the framework's I/O service: no Nagle delay, one read
-// outstanding, one write in flight with later sends queued in order. Every
-// asynchronous operation holds the socket alive until it completes.
+// outstanding, one write in flight with later sends queued in order (small sends
+// share a pending buffer). Every asynchronous operation holds the socket alive
+// until it completes.
 class CASIONetConnectionImpl : public INetConnectionImpl {
  public:
   // Bytes that may wait behind the write in flight before send refuses and the
@@ -35,6 +36,8 @@ class CASIONetConnectionImpl : public INetConnectionImpl {
   void setMaxQueuedBytes(int64_t bytes) { maxQueuedBytes_ = bytes; }
   int64_t queuedBytes() const { return queuedBytes_; }
   size_t pendingCount() const { return pending_.size(); }
+  // Capacity of every send buffer the socket holds: in flight, pending and spare.
+  int64_t heldBytes() const;
 
  private:
   void startRead();
@@ -42,6 +45,7 @@ class CASIONetConnectionImpl : public INetConnectionImpl {
   void startWrite();
   void handleWrite(const asio::error_code& error, size_t bytes);
   CBytesBuffer* takeSpare();
+  void queue(const char* bytes, int32_t length);
 
   ConnectState local_;
   ConnectState remote_;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "framework/util/CountHandler.h"
+#include "framework/util/Logger.h"
 #include "framework/util/ObjectManager.h"
 
 namespace cdf {
@@ -16,6 +17,13 @@ struct alignas(16) CPageAllocator::MemPage {
   uint64_t blockCount;
   uint64_t freeIndex;  // free blocks, on top of the stack
   char** freeStack;
+  uint64_t* freeBits;  // one bit per block, set while the block is free (after the stack)
+
+  bool isFree(uint64_t index) const { return (freeBits[index / 64] >> (index % 64)) & 1; }
+  void markFree(uint64_t index, bool free) {
+    const uint64_t bit = uint64_t(1) << (index % 64);
+    freeBits[index / 64] = free ? freeBits[index / 64] | bit : freeBits[index / 64] & ~bit;
+  }
 
   char* blocks() { return reinterpret_cast<char*>(this + 1); }
   bool holds(const void* p) {
@@ -45,7 +53,9 @@ constexpr bool kSystemHeapOnly = false;
 CPageAllocator* CPageAllocator::getInstance() {
   static CPageAllocator* instance = [] {
     CAutoLightLock guard(CObjectManager::lock());
-    return new CPageAllocator(kSystemHeapOnly);
+    auto* allocator = new CPageAllocator(kSystemHeapOnly);
+    allocator->assertOnFault_ = true;
+    return allocator;
   }();
   return instance;
 }
@@ -66,7 +76,8 @@ CPageAllocator::MemPage* CPageAllocator::newPage(int sizeClass, size_t blockSize
   const size_t total = sizeof(MemPage) + blockSize * blockCount;
   auto* page = static_cast<MemPage*>(std::malloc(total));
   if (!page) return nullptr;
-  auto** stack = static_cast<char**>(std::malloc(blockCount * sizeof(char*)));
+  const size_t bitWords = (blockCount + 63) / 64;
+  auto** stack = static_cast<char**>(std::malloc(blockCount * sizeof(char*) + bitWords * sizeof(uint64_t)));
   if (!stack) {
     std::free(page);
     return nullptr;
@@ -76,7 +87,9 @@ CPageAllocator::MemPage* CPageAllocator::newPage(int sizeClass, size_t blockSize
   page->blockCount = blockCount;
   page->freeIndex = blockCount;
   page->freeStack = stack;
+  page->freeBits = reinterpret_cast<uint64_t*>(stack + blockCount);
   for (size_t i = 0; i < blockCount; ++i) stack[i] = page->blocks() + i * blockSize;
+  for (size_t w = 0; w < bitWords; ++w) page->freeBits[w] = ~uint64_t(0);
   classes_[sizeClass].pages.push_back(page);
   directory_[reinterpret_cast<uintptr_t>(page) >> kRegionShift] = page;
   return page;
@@ -85,7 +98,9 @@ CPageAllocator::MemPage* CPageAllocator::newPage(int sizeClass, size_t blockSize
 void* CPageAllocator::takeBlock(MemPage* page) {
   assert(page->freeIndex != 0 && "_freeIndex != 0");
   ++pageAllocatorCounter().count;
-  return page->freeStack[--page->freeIndex];
+  char* block = page->freeStack[--page->freeIndex];
+  page->markFree(uint64_t(block - page->blocks()) / page->blockSize, false);
+  return block;
 }
 
 void* CPageAllocator::mallocNode(size_t size) {
@@ -120,18 +135,31 @@ CPageAllocator::MemPage* CPageAllocator::findPage(const void* p) {
 
 void CPageAllocator::free(void* p) {
   if (!p) return;
+  const char* refusal = nullptr;
   {
     CAutoLightLock guard(lock_);
     if (MemPage* page = findPage(p)) {
       const size_t offset = static_cast<char*>(p) - page->blocks();
-      // A pointer inside a block, or a block already on the stack, is a caller
-      // fault; refusing it keeps the free stack intact.
-      assert(offset % page->blockSize == 0 && page->freeIndex < page->blockCount);
-      if (offset % page->blockSize != 0 || page->freeIndex >= page->blockCount) return;
-      page->freeStack[page->freeIndex++] = static_cast<char*>(p);
-      --pageAllocatorCounter().count;
-      return;
+      const uint64_t index = offset / page->blockSize;
+      // A pointer inside a block, or a block already free, is a caller fault:
+      // refusing it keeps the free stack from handing one block out twice.
+      if (offset % page->blockSize != 0) {
+        refusal = "a pointer inside a block";
+      } else if (page->isFree(index)) {
+        refusal = "a block that is already free";
+      } else {
+        page->markFree(index, true);
+        page->freeStack[page->freeIndex++] = static_cast<char*>(p);
+        --pageAllocatorCounter().count;
+        return;
+      }
     }
+  }
+  if (refusal) {
+    // Logged outside the allocator's lock: the logger may take other locks.
+    CLogger::getInstance()->error("CPageAllocator refused to free %p: %s", p, refusal);
+    assert(!assertOnFault_ && "block freed twice or not a block");
+    return;
   }
   std::free(p);
 }

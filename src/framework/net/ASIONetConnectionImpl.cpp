@@ -85,9 +85,7 @@ int CASIONetConnectionImpl::send(const char* bytes, int32_t length) {
       close();
       return -1;
     }
-    CBytesBuffer* buffer = takeSpare();
-    buffer->append(bytes, length);
-    pending_.push_back(buffer);
+    queue(bytes, length);
     queuedBytes_ += length;
     return 0;
   }
@@ -95,6 +93,34 @@ int CASIONetConnectionImpl::send(const char* bytes, int32_t length) {
   sendOffset_ = 0;
   startWrite();
   return 0;
+}
+
+// Fills the last pending buffer before taking another, so what a stalled peer pins
+// stays close to the payload instead of one send-size buffer per call. Bytes only
+// ever join the end of the queue, so the stream goes out in order.
+void CASIONetConnectionImpl::queue(const char* bytes, int32_t length) {
+  while (length > 0) {
+    CBytesBuffer* last = pending_.empty() ? nullptr : pending_.back();
+    // A buffer grows once size + n reaches its capacity: stop one byte short.
+    int32_t room = last ? last->capacity() - last->size() - 1 : 0;
+    if (room <= 0) {
+      last = takeSpare();
+      pending_.push_back(last);
+      room = last->capacity() - last->size() - 1;
+      if (room <= 0) room = length;  // a send size too small to split by
+    }
+    const int32_t part = length < room ? length : room;
+    last->append(bytes, part);
+    bytes += part;
+    length -= part;
+  }
+}
+
+int64_t CASIONetConnectionImpl::heldBytes() const {
+  int64_t held = sendBuffer_->capacity();
+  for (const CBytesBuffer* buffer : pending_) held += buffer->capacity();
+  for (const CBytesBuffer* buffer : spare_) held += buffer->capacity();
+  return held;
 }
 
 CBytesBuffer* CASIONetConnectionImpl::takeSpare() {

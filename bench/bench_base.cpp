@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "base/AutoreleasePool.h"
@@ -113,34 +112,4 @@ void BM_SchedulerTimersOnly(benchmark::State& state) {
   scheduler->release();
 }
 BENCHMARK(BM_SchedulerTimersOnly)->Unit(benchmark::kMicrosecond);
-}  // namespace
-
-// Floor for the timer half: the same 10k timers updated from a plain vector, with no
-// scheduler around them (each timer is its own heap object, as the scheduler's are;
-// a small block between them stands in for the scheduler's per-target hash node).
-// BM_SchedulerUpdate can be no faster than BM_PlainCallbackLoop plus this.
-namespace {
-void BM_PlainTimerLoop(benchmark::State& state) {
-  int calls = 0;
-  std::vector<gx::Timer*> timers;
-  std::vector<std::unique_ptr<char[]>> spacers;
-  for (int i = 0; i < kEntries; ++i) {
-    spacers.emplace_back(new char[24]);
-    auto* timer = new gx::TimerTargetCallback();
-    timer->initWithCallback(nullptr, [&calls](float) { ++calls; }, &timers,
-                            "tick", 0.25f + 0.5f * static_cast<float>(i % 100) / 100.0f,
-                            gx::kRepeatForever, 0.0f);
-    timers.push_back(timer);
-  }
-  constexpr size_t kAhead = 16;  // as the scheduler's walk
-  for (auto _ : state) {
-    for (size_t i = 0; i < timers.size(); ++i) {
-      if (i + kAhead < timers.size()) timers[i + kAhead]->prefetchState();
-      timers[i]->update(kStep);
-    }
-  }
-  benchmark::DoNotOptimize(calls);
-  for (gx::Timer* timer : timers) timer->release();
-}
-BENCHMARK(BM_PlainTimerLoop)->Unit(benchmark::kMicrosecond);
 }  // namespace

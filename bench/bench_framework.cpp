@@ -1,6 +1,9 @@
-// Serialize stream throughput: 1M mixed values (ints, strings, sizes, some zeros)
-// written and read with bit marks on, against a plain memcpy-based little-endian
-// writer and reader of the same values. Bytes per second are the packed bytes.
+// Serialize stream cost: 1M mixed values (ints, strings, sizes, some zeros) written
+// and read with bit marks on, against a plain memcpy-based little-endian writer and
+// reader of the same values. Compare the time per 1M values (items/s counts values):
+// the two sides write different byte totals, as the stream leaves zeros out
+// ("packed_bytes" shows each). Every side runs one untimed pass first, and the plain
+// writer's buffer is reserved up front, so no side is timed growing a cold heap.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -71,18 +74,25 @@ int64_t readStream(cdf::CSerializeStream& s) {
   return sum;
 }
 
+void reportValues(benchmark::State& state, int64_t packedBytes) {
+  state.SetItemsProcessed(state.iterations() * kValues);
+  state.counters["packed_bytes"] = static_cast<double>(packedBytes);
+}
+
+int64_t writeStreamPacket() {
+  cdf::CSerializeStream s;
+  writeStream(s);
+  cdf::CSerializeStream packet;
+  cdf::writeMarkedStream(s, packet);
+  benchmark::DoNotOptimize(packet.data());
+  return packet.size();
+}
+
 void BM_StreamWrite(benchmark::State& state) {
   values();  // built once, outside the timing
-  int64_t bytes = 0;
-  for (auto _ : state) {
-    cdf::CSerializeStream s;
-    writeStream(s);
-    cdf::CSerializeStream packet;
-    cdf::writeMarkedStream(s, packet);
-    bytes += packet.size();
-    benchmark::DoNotOptimize(packet.data());
-  }
-  state.SetBytesProcessed(bytes);
+  int64_t bytes = writeStreamPacket();
+  for (auto _ : state) bytes = writeStreamPacket();
+  reportValues(state, bytes);
 }
 BENCHMARK(BM_StreamWrite)->Unit(benchmark::kMillisecond);
 
@@ -91,14 +101,14 @@ void BM_StreamRead(benchmark::State& state) {
   writeStream(s);
   cdf::CSerializeStream packet;
   cdf::writeMarkedStream(s, packet);
-  int64_t bytes = 0;
-  for (auto _ : state) {
+  auto readOnce = [&packet] {
     cdf::CSerializeStream in(packet.data(), packet.size());
     in.parpareToRead();
     benchmark::DoNotOptimize(readStream(in));
-    bytes += packet.size();
-  }
-  state.SetBytesProcessed(bytes);
+  };
+  readOnce();
+  for (auto _ : state) readOnce();
+  reportValues(state, packet.size());
 }
 BENCHMARK(BM_StreamRead)->Unit(benchmark::kMillisecond);
 
@@ -152,23 +162,22 @@ void writePlain(PlainWriter& w) {
 
 void BM_PlainWrite(benchmark::State& state) {
   values();
-  int64_t bytes = 0;
+  PlainWriter w;
+  writePlain(w);  // sizes the buffer once: later passes write into it
   for (auto _ : state) {
-    PlainWriter w;
+    w.size = 0;
     writePlain(w);
-    bytes += int64_t(w.size);
     benchmark::DoNotOptimize(w.bytes.data());
   }
-  state.SetBytesProcessed(bytes);
+  reportValues(state, int64_t(w.size));
 }
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 
 void BM_PlainRead(benchmark::State& state) {
   PlainWriter w;
   writePlain(w);
-  int64_t bytes = 0;
   std::string text;
-  for (auto _ : state) {
+  auto readOnce = [&w, &text] {
     PlainReader r{w.bytes.data()};
     int64_t sum = 0;
     for (const Mixed& m : values()) {
@@ -186,9 +195,10 @@ void BM_PlainRead(benchmark::State& state) {
       }
     }
     benchmark::DoNotOptimize(sum);
-    bytes += int64_t(w.size);
-  }
-  state.SetBytesProcessed(bytes);
+  };
+  readOnce();
+  for (auto _ : state) readOnce();
+  reportValues(state, int64_t(w.size));
 }
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 

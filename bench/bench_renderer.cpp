@@ -1,11 +1,14 @@
 // One frame of N textured quads (one quad command each) spread over M materials
 // (textures): submit, route, batch and draw. "fake" runs on a GL table that does
-// nothing (the renderer's own CPU cost); "llvmpipe" draws for real, headless.
+// nothing but answer like a healthy driver (the renderer's own CPU cost, with each
+// material's own program state and its uniforms applied per batch); "llvmpipe" draws
+// for real, headless.
 // Counters: draw calls and vertices per frame, CPU time per quad.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/AutoreleasePool.h"
@@ -36,19 +39,30 @@ class NullGL : public gl::Api {
 #undef GX_GL_NOOP
 };
 
+// Hands out names, reports compiles and links as successful and gives every uniform
+// and attribute name a location, so programs and program states are built for real.
 class NamingNullGL : public NullGL {
  public:
   void genBuffers(GLsizei n, GLuint* buffers) override {
     for (GLsizei i = 0; i < n; ++i) buffers[i] = ++next_;
   }
+  GLuint createProgram() override { return ++next_; }
+  GLuint createShader(GLenum) override { return ++next_; }
+  void getShaderiv(GLuint, GLenum pname, GLint* params) override { *params = pname == GL_COMPILE_STATUS ? 1 : 0; }
+  void getProgramiv(GLuint, GLenum pname, GLint* params) override { *params = pname == GL_LINK_STATUS ? 1 : 0; }
+  void getIntegerv(GLenum, GLint* data) override { *data = 0; }
+  GLint getUniformLocation(GLuint, const GLchar*) override { return nextLocation_++; }
+  GLint getAttribLocation(GLuint, const GLchar*) override { return nextLocation_++ % 16; }
 
  private:
   GLuint next_ = 0;
+  GLint nextLocation_ = 0;
 };
 
 struct Scene {
-  Scene(int quads, int materials, const std::vector<GLuint>& textures, GLProgramState* state)
-      : quadData(quads), commands(quads) {
+  // One program state for all materials, or one per material.
+  Scene(int quads, int materials, const std::vector<GLuint>& textures, std::vector<GLProgramState*> states)
+      : quadData(quads), commands(quads), states(std::move(states)) {
     for (int i = 0; i < quads; ++i) {
       TexturedQuad& q = quadData[i];
       float x = static_cast<float>(i % 200) / 100 - 1, y = static_cast<float>(i / 200 % 200) / 100 - 1;
@@ -63,14 +77,15 @@ struct Scene {
       q.tr.texCoords = {1, 0};
       q.br.texCoords = {1, 1};
       // Sprites of one material sit together, as in a sprite sheet scene.
-      textureOf.push_back(textures[static_cast<size_t>(i) * materials / quads]);
+      const size_t material = static_cast<size_t>(i) * materials / quads;
+      textureOf.push_back(textures[material]);
+      stateOf.push_back(this->states.size() > 1 ? this->states[material] : this->states.front());
     }
-    this->state = state;
   }
 
   void frame(Renderer& renderer) {
     for (size_t i = 0; i < commands.size(); ++i) {
-      commands[i].init(0, textureOf[i], state, BlendFunc::ALPHA_PREMULTIPLIED, &quadData[i], 1, Mat4::IDENTITY, 0);
+      commands[i].init(0, textureOf[i], stateOf[i], BlendFunc::ALPHA_PREMULTIPLIED, &quadData[i], 1, Mat4::IDENTITY, 0);
       renderer.addCommand(&commands[i]);
     }
     renderer.clearDrawStats();
@@ -80,7 +95,8 @@ struct Scene {
   std::vector<TexturedQuad> quadData;
   std::vector<QuadCommand> commands;
   std::vector<GLuint> textureOf;
-  GLProgramState* state = nullptr;
+  std::vector<GLProgramState*> states;
+  std::vector<GLProgramState*> stateOf;
 };
 
 void report(benchmark::State& state, Renderer& renderer, int quads) {
@@ -95,13 +111,27 @@ void BM_FrameOnFakeGL(benchmark::State& state) {
   int quads = static_cast<int>(state.range(0));
   int materials = static_cast<int>(state.range(1));
   NamingNullGL gl;
+  GLProgram* program = GLProgramCache::getInstance()->getGLProgram(ProgramKey::PositionTextureColorNoMVP);
+  if (!program) {
+    state.SkipWithError("no program");
+    return;
+  }
   std::vector<GLuint> textures;
-  for (int m = 0; m < materials; ++m) textures.push_back(static_cast<GLuint>(m + 1));
-  Renderer renderer;
-  renderer.initGLView();
-  Scene scene(quads, materials, textures, nullptr);
-  for (auto _ : state) scene.frame(renderer);
-  report(state, renderer, quads);
+  std::vector<GLProgramState*> programStates;
+  for (int m = 0; m < materials; ++m) {
+    textures.push_back(static_cast<GLuint>(m + 1));
+    programStates.push_back(GLProgramState::create(program));
+  }
+  {
+    Renderer renderer;
+    renderer.initGLView();
+    Scene scene(quads, materials, textures, programStates);
+    for (auto _ : state) scene.frame(renderer);
+    report(state, renderer, quads);
+  }
+  GLProgramStateCache::destroyInstance();
+  PoolManager::destroyInstance();
+  GLProgramCache::destroyInstance();
   QuadCommand::releaseSharedIndices();
 }
 
@@ -130,7 +160,7 @@ void BM_FrameOnLlvmpipe(benchmark::State& state) {
   {
     Renderer renderer;
     renderer.initGLView();
-    Scene scene(quads, materials, textures, programState);
+    Scene scene(quads, materials, textures, {programState});
     for (auto _ : state) {
       scene.frame(renderer);
       glFinish();

@@ -1,6 +1,7 @@
-// The network pass with many armed timers and idle connections, and loopback
-// throughput of 1 KiB frames through the framing layer against plain asio writing
-// and reading the same bytes.
+// The network pass with many armed timers and idle connections (none due, and a tenth
+// due on every pass), loopback throughput of 1 KiB frames through the framing layer
+// against plain asio writing and reading the same bytes, and the framing layer's cost
+// per frame when many small frames arrive in one read.
 #include <benchmark/benchmark.h>
 
 #include <asio/ip/tcp.hpp>
@@ -176,6 +177,80 @@ void BM_ReactorPass(benchmark::State& state) {
   closeAll(connector);
 }
 BENCHMARK(BM_ReactorPass)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A stand-in for the framework clock, moved on by the benchmark.
+std::atomic<int64_t> benchClockMs{1700000000000};
+int64_t readBenchClock() { return benchClockMs.load(std::memory_order_relaxed); }
+
+class CountingHandler : public cdf::IEventHandler {
+ public:
+  void handleTimeout(const cdf::CDateTime&, const void*) override { ++expiries; }
+  int64_t expiries = 0;
+};
+
+// The same pass where a tenth of the timers expire every time: each repeats every
+// 10 ms, their first expiries are spread over 10 ms, and every pass moves the clock
+// on by 1 ms. Expired timers are armed again by the queue, as repeating timers are.
+void BM_ReactorPassTenthExpiring(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  cdf::CDateTime::setClockSource(&readBenchClock);
+  {
+    ReactorScope scope;
+    LoopbackServer server(false);
+    auto connector = connectMany(server.endpoint(), n);
+    CHandle<CountingHandler> handler(new CountingHandler());
+    for (int i = 0; i < n; ++i) {
+      scope.impl->schedule(handler, reinterpret_cast<const void*>(intptr_t(i)), cdf::CInterval(1 + i % 10),
+                           cdf::CInterval(10));
+    }
+    for (int i = 0; i < 10; ++i) {  // past the spread of first expiries
+      benchClockMs.fetch_add(1, std::memory_order_relaxed);
+      scope.impl->runOnce();
+    }
+    const int64_t before = handler->expiries;
+    for (auto _ : state) {
+      benchClockMs.fetch_add(1, std::memory_order_relaxed);
+      scope.impl->runOnce();
+    }
+    state.counters["connections"] = static_cast<double>(connector->connections.size());
+    state.counters["expired_per_pass"] =
+        static_cast<double>(handler->expiries - before) / static_cast<double>(state.iterations());
+    scope.impl->cancelAll(handler.get());
+    closeAll(connector);
+  }
+  cdf::CDateTime::setClockSource(nullptr);
+}
+BENCHMARK(BM_ReactorPassTenthExpiring)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// N frames of 16 bytes (a 5-byte header and 11 bytes of body) delivered to the
+// framing layer in one read; per_frame is the cost of each.
+void BM_SmallFramesInOneRead(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  constexpr int kBody = 11;
+  std::string read;
+  for (int i = 0; i < n; ++i) {
+    read += static_cast<char>(0x10);
+    read += static_cast<char>(kBody);
+    read.append(3, '\0');
+    read.append(kBody, static_cast<char>('a' + i % 26));
+  }
+  struct Counter : cdf::IBusinessHandler, cdf::IIOHandler {
+    int handlePacket(const char*, int32_t, void*) override {
+      ++packets;
+      return 1;
+    }
+    int sendData(const char*, int32_t, void*) override { return 0; }
+    int64_t packets = 0;
+  } counter;
+  cdf::CCdfProtocol protocol(0x80000, 0x80000, false, 4096, false);
+  for (auto _ : state) {
+    protocol.handleData(read.data(), static_cast<int32_t>(read.size()), &counter, &counter, nullptr);
+  }
+  if (counter.packets != n * state.iterations()) state.SkipWithError("frames lost");
+  state.counters["per_frame"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SmallFramesInOneRead)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 std::string frameBytes() {
   std::string frame(5 + kFrameBody, 'x');

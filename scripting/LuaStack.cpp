@@ -116,6 +116,11 @@ bool LuaStack::init() {
   valueRootRef_ = refRegistryTable(L, kToluaValueRoot);
   lua_pushliteral(L, "__G__TRACKBACK__");
   tracebackNameRef_ = luaL_ref(L, LUA_REGISTRYINDEX);
+  if (!makeHandlerTrampolines()) {
+    lua_close(L);
+    state_ = nullptr;
+    return false;
+  }
 
   registerLuaLogFunctions(L);
   LuaTypeNames::instance().clearRuntimeNames();

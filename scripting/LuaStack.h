@@ -92,6 +92,10 @@ class LuaStack : public Ref {
   // everything from the function up and returns the first result as an int.
   int protectedCall(int functionIndex, int argumentCount);
   void forgetScriptIdsOfLiveObjects();
+  // Builds the Lua functions callHandler calls through (one per argument count up to
+  // kFixedArityTrampolines, then one for any count) and keeps them in the registry.
+  bool makeHandlerTrampolines();
+  static constexpr int kFixedArityTrampolines = 6;
 
   lua_State* state_ = nullptr;
   RunningCoroutine runningCoroutine_;
@@ -105,6 +109,7 @@ class LuaStack : public Ref {
   int functionTableRef_ = LUA_NOREF;
   int valueRootRef_ = LUA_NOREF;
   int tracebackNameRef_ = LUA_NOREF;
+  int handlerTrampolineRefs_[kFixedArityTrampolines + 1] = {};
 };
 
 }  // namespace gx

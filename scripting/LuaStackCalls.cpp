@@ -1,4 +1,5 @@
 // The Lua stack's pushes and its protected calls into Lua.
+#include <string>
 #include <typeinfo>
 
 #include "base/Ref.h"
@@ -163,23 +164,79 @@ int LuaStack::callFunction(int argumentCount) {
   return protectedCall(functionIndex, argumentCount);
 }
 
+namespace {
+// Calls a stored handler by id as a protected call under "__G__TRACKBACK__" (looked up
+// raw on every call; without a function there, the call is made without a message
+// handler) and returns its first result, or nothing when there is no such function or
+// the call failed. One C-to-Lua entry per call costs less than the API calls the same
+// rules take from C. ARGS becomes the argument list: a fixed one for the usual counts
+// (varargs make xpcall markedly slower), "..." for the rest.
+const char kHandlerTrampolineSource[] =
+    "local functions, globals = ...\n"
+    "local rawget, type, xpcall, pcall = rawget, type, xpcall, pcall\n"
+    "return function(id ARGS)\n"
+    "  local f = rawget(functions, id)\n"
+    "  if type(f) ~= 'function' then return end\n"
+    "  local traceback = rawget(globals, '__G__TRACKBACK__')\n"
+    "  if type(traceback) == 'function' then\n"
+    "    local ok, result = xpcall(f, traceback ARGS)\n"
+    "    if ok then return result end\n"
+    "    return\n"
+    "  end\n"
+    "  local ok, result = pcall(f ARGS)\n"
+    "  if ok then return result end\n"
+    "end\n";
+
+std::string handlerTrampolineSource(int argumentCount) {
+  std::string arguments;
+  if (argumentCount < 0) {
+    arguments = ", ...";
+  } else {
+    for (int i = 1; i <= argumentCount; ++i) arguments += ", a" + std::to_string(i);
+  }
+  std::string source = kHandlerTrampolineSource;
+  for (size_t at = source.find("ARGS"); at != std::string::npos; at = source.find("ARGS", at)) {
+    source.replace(at, 4, arguments);
+    at += arguments.size();
+  }
+  return source;
+}
+}  // namespace
+
+bool LuaStack::makeHandlerTrampolines() {
+  lua_State* L = state_;
+  for (int count = 0; count <= kFixedArityTrampolines; ++count) {
+    // The last one takes any number of arguments.
+    const std::string source = handlerTrampolineSource(count < kFixedArityTrampolines ? count : -1);
+    if (luaL_loadbuffer(L, source.data(), source.size(), "=callHandler") != 0) {
+      lua_settop(L, 0);
+      return false;
+    }
+    lua_rawgeti(L, LUA_REGISTRYINDEX, functionTableRef_);
+    lua_pushvalue(L, LUA_GLOBALSINDEX);
+    if (lua_pcall(L, 2, 1, 0) != 0 || lua_type(L, -1) != LUA_TFUNCTION) {
+      lua_settop(L, 0);
+      return false;
+    }
+    handlerTrampolineRefs_[count] = luaL_ref(L, LUA_REGISTRYINDEX);
+  }
+  return true;
+}
+
 int LuaStack::callHandler(int handlerId, int argumentCount) {
   lua_State* L = state_;
   const int top = lua_gettop(L);
   int result = 0;
   // The whole stack is cleared afterwards, so rather than shifting the arguments
-  // down, the call is built above them: the message handler slot (a non-function
-  // stays unused), the function table, the function, then copies of the arguments.
+  // down, the call is built above them: the trampoline, the id, copies of the arguments.
   if (argumentCount >= 0 && argumentCount <= top) {
-    const int handler = pushTracebackCandidate();
-    lua_rawgeti(L, LUA_REGISTRYINDEX, functionTableRef_);
-    lua_rawgeti(L, -1, handlerId);
-    if (lua_type(L, -1) == LUA_TFUNCTION) {
-      for (int i = top - argumentCount + 1; i <= top; ++i) lua_pushvalue(L, i);
-      ++callDepth_;
-      if (lua_pcall(L, argumentCount, 1, handler) == 0) result = resultAsInt(-1);
-      --callDepth_;
-    }
+    const int trampoline = argumentCount < kFixedArityTrampolines ? argumentCount : kFixedArityTrampolines;
+    lua_rawgeti(L, LUA_REGISTRYINDEX, handlerTrampolineRefs_[trampoline]);
+    lua_pushinteger(L, handlerId);
+    for (int i = top - argumentCount + 1; i <= top; ++i) lua_pushvalue(L, i);
+    ++callDepth_;
+    if (lua_pcall(L, argumentCount + 1, 1, 0) == 0) result = resultAsInt(-1);
+    --callDepth_;
   }
   lua_settop(L, 0);
   return result;

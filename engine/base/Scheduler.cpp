@@ -8,8 +8,7 @@
 namespace gx {
 
 namespace {
-// How many targets ahead the timer walk starts loading their timers: each timer is
-// its own heap object, and fetching them one at a time would stall on every one.
+// How many targets ahead the timer walk starts loading their records.
 constexpr size_t kTimerPrefetchDistance = 16;
 constexpr size_t kScriptEntriesReserve = 20;
 constexpr size_t kFunctionsReserve = 30;
@@ -100,42 +99,53 @@ Scheduler::TimerHashElement* Scheduler::findOrAddTimerElement(void* target, bool
     TimerHashElement* element = timerElementPool_.create();
     element->target = target;
     element->paused = paused;
-    element->order = timerOrder_.size();
+    element->order = static_cast<uint32_t>(timerOrder_.size());
     timerOrder_.push_back(element);
     inserted.first->second = element;
   }
   return inserted.first->second;
 }
 
-void Scheduler::addTimer(TimerHashElement* element, Timer* timer) {
-  element->timers.push_back(timer);  // takes over the creation reference
+void Scheduler::addTimer(TimerHashElement* element, const TimerState& state, TimerHandler* handler) {
+  TimerRecord record;
+  record.state = state;
+  record.handler = handler;
+  element->timers.push_back(record);
 }
 
-void Scheduler::protectCurrentTimer(TimerHashElement* element, Timer* timer) {
-  // The timer is inside its own update: keep it alive until that returns and stop
-  // its catch-up loop.
-  if (timer != element->currentTimer || element->currentTimerRetained) return;
-  timer->retain();
-  element->currentTimerRetained = true;
-  timer->setAborted();
+void Scheduler::destroyHandler(TimerHandler* handler) {
+  timerHandlerPool_.destroy(handler);
+}
+
+void Scheduler::detachIfCurrent(TimerRecord& record) {
+  // The record is inside its own update: its handler stays alive until that returns,
+  // and the rest of the update (no further catch-up) runs on a copy.
+  if (record.handler != currentHandler_ || currentRemoved_) return;
+  detached_ = record;
+  detached_.state.aborted = true;
+  currentRemoved_ = true;
+  record.handler = nullptr;
 }
 
 void Scheduler::removeTimerAt(TimerHashElement* element, size_t index) {
-  Timer* timer = element->timers[index];
-  protectCurrentTimer(element, timer);
+  TimerRecord& record = element->timers[index];
+  detachIfCurrent(record);
+  TimerHandler* handler = record.handler;
   element->timers.erase(index);
-  timer->release();
-  if (static_cast<int>(index) <= element->timerIndex) --element->timerIndex;
+  if (element == currentTarget_ && static_cast<int>(index) <= currentTimerIndex_) --currentTimerIndex_;
+  // Settled before the handler goes: its callback may own an object whose
+  // destructor unschedules this target again.
   dropEmptyTimerElement(element);
+  if (handler) destroyHandler(handler);
 }
 
 void Scheduler::removeAllTimers(TimerHashElement* element) {
-  std::vector<Timer*> timers = element->timers.takeAll();
-  for (Timer* timer : timers) protectCurrentTimer(element, timer);
-  // The element is settled before any release: a timer's callback may own an
-  // object whose destructor unschedules this target again.
+  std::vector<TimerRecord> records = element->timers.takeAll();
+  for (TimerRecord& record : records) detachIfCurrent(record);
   dropEmptyTimerElement(element);
-  for (Timer* timer : timers) timer->release();
+  for (const TimerRecord& record : records) {
+    if (record.handler) destroyHandler(record.handler);
+  }
 }
 
 void Scheduler::dropEmptyTimerElement(TimerHashElement* element) {
@@ -148,9 +158,9 @@ void Scheduler::eraseTimerElement(TimerHashElement* element) {
   timerOrder_[element->order] = nullptr;
   ++timerOrderHoles_;
   hashForTimers_.erase(element->target);
-  std::vector<Timer*> timers = element->timers.takeAll();
+  std::vector<TimerRecord> records = element->timers.takeAll();
   timerElementPool_.destroy(element);
-  for (Timer* timer : timers) timer->release();
+  for (const TimerRecord& record : records) destroyHandler(record.handler);
   if (timerOrderHoles_ * 2 > timerOrder_.size()) compactTimerOrder();
 }
 
@@ -159,27 +169,43 @@ void Scheduler::compactTimerOrder() {
   size_t kept = 0;
   for (TimerHashElement* element : timerOrder_) {
     if (!element) continue;
-    element->order = kept;
+    element->order = static_cast<uint32_t>(kept);
     timerOrder_[kept++] = element;
   }
   timerOrder_.resize(kept);
   timerOrderHoles_ = 0;
 }
 
+int Scheduler::findCallbackTimer(const TimerHashElement* element, const std::string& key) {
+  for (size_t i = 0; i < element->timers.size(); ++i) {
+    const TimerHandler* handler = element->timers[i].handler;
+    if (!handler->selector && handler->key == key) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int Scheduler::findSelectorTimer(const TimerHashElement* element, SEL_SCHEDULE selector) {
+  for (size_t i = 0; i < element->timers.size(); ++i) {
+    if (element->timers[i].handler->selector == selector) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 void Scheduler::schedule(SchedulerFunc callback, void* target, float interval, uint32_t repeat,
                          float delay, bool paused, const std::string& key) {
   if (!target || key.empty()) return;
   TimerHashElement* element = findOrAddTimerElement(target, paused);
-  for (Timer* existing : element->timers) {
-    auto* timer = dynamic_cast<TimerTargetCallback*>(existing);
-    if (timer && timer->getKey() == key && !timer->isExhausted()) {
-      timer->setupTimerWithInterval(interval, repeat, delay);
-      return;
-    }
+  const int found = findCallbackTimer(element, key);
+  if (found >= 0 && !element->timers[static_cast<size_t>(found)].state.isExhausted()) {
+    element->timers[static_cast<size_t>(found)].state.setup(interval, repeat, delay);
+    return;
   }
-  auto* timer = new TimerTargetCallback();
-  timer->initWithCallback(this, std::move(callback), target, key, interval, repeat, delay);
-  addTimer(element, timer);
+  TimerHandler* handler = timerHandlerPool_.create();
+  handler->callback = std::move(callback);
+  handler->key = key;
+  TimerState state;
+  state.setup(interval, repeat, delay);
+  addTimer(element, state, handler);
 }
 
 void Scheduler::scheduleKeyForever(SchedulerFunc callback, void* target, float interval,
@@ -191,40 +217,32 @@ void Scheduler::unscheduleKey(const std::string& key, void* target) {
   if (!target || key.empty()) return;
   TimerHashElement* element = findTimerElement(target);
   if (!element) return;
-  for (size_t i = 0; i < element->timers.size(); ++i) {
-    auto* timer = dynamic_cast<TimerTargetCallback*>(element->timers[i]);
-    if (timer && timer->getKey() == key) {
-      removeTimerAt(element, i);
-      return;
-    }
-  }
+  const int found = findCallbackTimer(element, key);
+  if (found >= 0) removeTimerAt(element, static_cast<size_t>(found));
 }
 
 bool Scheduler::isScheduled(const std::string& key, void* target) const {
   if (!target || key.empty()) return false;
   TimerHashElement* element = findTimerElement(target);
   if (!element) return false;
-  for (Timer* existing : element->timers) {
-    auto* timer = dynamic_cast<TimerTargetCallback*>(existing);
-    if (timer && timer->getKey() == key) return !timer->isExhausted();
-  }
-  return false;
+  const int found = findCallbackTimer(element, key);
+  return found >= 0 && !element->timers[static_cast<size_t>(found)].state.isExhausted();
 }
 
 void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Ref* target, float interval,
                                  uint32_t repeat, float delay, bool paused) {
   if (!target || !selector) return;
   TimerHashElement* element = findOrAddTimerElement(target, paused);
-  for (Timer* existing : element->timers) {
-    auto* timer = dynamic_cast<TimerTargetSelector*>(existing);
-    if (timer && timer->getSelector() == selector && !timer->isExhausted()) {
-      timer->setupTimerWithInterval(interval, repeat, delay);
-      return;
-    }
+  const int found = findSelectorTimer(element, selector);
+  if (found >= 0 && !element->timers[static_cast<size_t>(found)].state.isExhausted()) {
+    element->timers[static_cast<size_t>(found)].state.setup(interval, repeat, delay);
+    return;
   }
-  auto* timer = new TimerTargetSelector();
-  timer->initWithSelector(this, selector, target, interval, repeat, delay);
-  addTimer(element, timer);
+  TimerHandler* handler = timerHandlerPool_.create();
+  handler->selector = selector;
+  TimerState state;
+  state.setup(interval, repeat, delay);
+  addTimer(element, state, handler);
 }
 
 void Scheduler::scheduleSelectorForever(SEL_SCHEDULE selector, Ref* target, float interval,
@@ -236,13 +254,8 @@ void Scheduler::unscheduleSelector(SEL_SCHEDULE selector, Ref* target) {
   if (!target || !selector) return;
   TimerHashElement* element = findTimerElement(target);
   if (!element) return;
-  for (size_t i = 0; i < element->timers.size(); ++i) {
-    auto* timer = dynamic_cast<TimerTargetSelector*>(element->timers[i]);
-    if (timer && timer->getSelector() == selector) {
-      removeTimerAt(element, i);
-      return;
-    }
-  }
+  const int found = findSelectorTimer(element, selector);
+  if (found >= 0) removeTimerAt(element, static_cast<size_t>(found));
 }
 
 // ---- whole targets --------------------------------------------------------------
@@ -351,16 +364,19 @@ void Scheduler::runUpdateList(const UpdateList& list, float dt) {
   }
 }
 
-inline void Scheduler::prefetchAhead(size_t order) const {
-  // Two stages: the element two distances ahead, then the first timer of the
-  // element one distance ahead, whose own line has arrived by then.
+inline void Scheduler::prefetchAhead(size_t order, float dt) const {
+  // Two stages: the element two distances ahead, then, one distance ahead, whose
+  // line has arrived by then, the handler of a first timer that is about to fire.
   const size_t count = timerOrder_.size();
   if (order + 2 * kTimerPrefetchDistance < count) {
     __builtin_prefetch(timerOrder_[order + 2 * kTimerPrefetchDistance]);
   }
   if (order + kTimerPrefetchDistance < count) {
     const TimerHashElement* element = timerOrder_[order + kTimerPrefetchDistance];
-    if (element && !element->timers.empty()) element->timers[0]->prefetchState();
+    if (element && !element->timers.empty()) {
+      const TimerRecord& record = element->timers[0];
+      if (!(record.state.elapsed + dt < record.state.interval)) __builtin_prefetch(record.handler);
+    }
   }
 }
 
@@ -369,32 +385,61 @@ void Scheduler::runTimers(float dt) {
   // By index and re-reading the size: callbacks may append elements (walked in this
   // update too) or erase them (leaving nulls).
   for (size_t i = 0; i < timerOrder_.size(); ++i) {
-    prefetchAhead(i);
+    prefetchAhead(i, dt);
     TimerHashElement* element = timerOrder_[i];
     if (!element || element->paused) continue;
     // Timers that only gain time run no code, so nothing can observe the walk's
     // bookkeeping for them; it starts at the first timer that may fire.
     const size_t count = element->timers.size();
+    TimerRecord* records = element->timers.data();
     size_t first = 0;
-    while (first < count && element->timers[first]->advanceIfNotDue(dt)) ++first;
+    while (first < count && records[first].state.advanceIfNotDue(dt)) ++first;
     if (first < count) runElementTimers(element, first, dt);
   }
   --timerWalks_;
   compactTimerOrder();
 }
 
+// Runs one record's update. Its trigger and cancel may add, remove or move records
+// of the element, so the record is found again by index each time.
+struct Scheduler::RecordUpdate {
+  Scheduler* scheduler;
+  TimerHashElement* element;
+
+  TimerState& timerState() {
+    if (scheduler->currentRemoved_) return scheduler->detached_.state;
+    return element->timers[static_cast<size_t>(scheduler->currentTimerIndex_)].state;
+  }
+  void trigger(float dt) {
+    const TimerHandler* handler = scheduler->currentHandler_;
+    if (handler->selector) {
+      (static_cast<Ref*>(element->target)->*handler->selector)(dt);
+    } else if (handler->callback) {
+      handler->callback(dt);
+    }
+  }
+  void cancel() {
+    const TimerHandler* handler = scheduler->currentHandler_;
+    if (handler->selector) {
+      scheduler->unscheduleSelector(handler->selector, static_cast<Ref*>(element->target));
+    } else {
+      scheduler->unscheduleKey(handler->key, element->target);
+    }
+  }
+};
+
 void Scheduler::runElementTimers(TimerHashElement* element, size_t first, float dt) {
   currentTarget_ = element;
   currentTargetSalvaged_ = false;
-  for (element->timerIndex = static_cast<int>(first);
-       element->timerIndex < static_cast<int>(element->timers.size()); ++element->timerIndex) {
-    Timer* timer = element->timers[static_cast<size_t>(element->timerIndex)];
-    element->currentTimer = timer;
-    timer->update(dt);
-    element->currentTimer = nullptr;
-    if (element->currentTimerRetained) {
-      element->currentTimerRetained = false;
-      timer->release();
+  RecordUpdate host{this, element};
+  for (currentTimerIndex_ = static_cast<int>(first);
+       currentTimerIndex_ < static_cast<int>(element->timers.size()); ++currentTimerIndex_) {
+    currentHandler_ = element->timers[static_cast<size_t>(currentTimerIndex_)].handler;
+    updateTimer(host, dt);
+    currentHandler_ = nullptr;
+    if (currentRemoved_) {
+      currentRemoved_ = false;
+      destroyHandler(detached_.handler);
     }
   }
   currentTarget_ = nullptr;

@@ -12,7 +12,7 @@
 #include "base/Ref.h"
 #include "base/SlotPool.h"
 #include "base/Timer.h"
-#include "base/TimerArray.h"
+#include "base/TimerRecords.h"
 
 namespace gx {
 
@@ -103,25 +103,32 @@ class Scheduler : public Ref {
     UpdateEntry* entry;
   };
 
+  // One cache line: the walk reads the records (the first inline) and the paused flag.
+  // What the walk keeps about the target it is in lives in the scheduler.
   struct TimerHashElement {
-    bool paused = false;
-    bool currentTimerRetained = false;  // the walk owes the current timer one release
-    int timerIndex = 0;
-    TimerArray timers;  // retained
+    TimerRecords timers;
     void* target = nullptr;
-    Timer* currentTimer = nullptr;
-    size_t order = 0;  // position in timerOrder_
+    uint32_t order = 0;  // position in timerOrder_
+    bool paused = false;
   };
+  static_assert(sizeof(TimerHashElement) <= 64, "a timer element fills one cache line");
+  struct RecordUpdate;  // the host updateTimer() runs a record's update through
 
   TimerHashElement* findTimerElement(void* target) const;
   TimerHashElement* findOrAddTimerElement(void* target, bool paused);
-  void addTimer(TimerHashElement* element, Timer* timer);
+  void addTimer(TimerHashElement* element, const TimerState& state, TimerHandler* handler);
+  // Frees a handler; its callback's destructor may call back into the scheduler.
+  void destroyHandler(TimerHandler* handler);
   void removeTimerAt(TimerHashElement* element, size_t index);
   void removeAllTimers(TimerHashElement* element);
   // Frees an element that has no timers left, unless the update is walking it.
   void dropEmptyTimerElement(TimerHashElement* element);
   void eraseTimerElement(TimerHashElement* element);
-  void protectCurrentTimer(TimerHashElement* element, Timer* timer);
+  // Moves the record being updated aside when it is removed during its own update.
+  void detachIfCurrent(TimerRecord& record);
+  // Index of the first record whose handler matches, or -1.
+  static int findCallbackTimer(const TimerHashElement* element, const std::string& key);
+  static int findSelectorTimer(const TimerHashElement* element, SEL_SCHEDULE selector);
   // Closes the holes erased elements left in timerOrder_, unless a walk is on.
   void compactTimerOrder();
 
@@ -130,7 +137,7 @@ class Scheduler : public Ref {
   // Updates the element's timers from `first` on, with the bookkeeping that lets
   // callbacks remove timers and targets safely.
   void runElementTimers(TimerHashElement* element, size_t first, float dt);
-  void prefetchAhead(size_t order) const;
+  void prefetchAhead(size_t order, float dt) const;
   void runScriptEntries(float dt);
   void runQueuedFunctions();
 
@@ -150,8 +157,16 @@ class Scheduler : public Ref {
   size_t timerOrderHoles_ = 0;
   int timerWalks_ = 0;  // walks over timerOrder_ in progress
   SlotPool<TimerHashElement> timerElementPool_;
+  SlotPool<TimerHandler> timerHandlerPool_;
+  // The walk's place: the element, the index of the record being updated, that
+  // record's handler, and, once the record was removed by its own trigger, the copy
+  // its update finishes on (the walk frees the handler when the update returns).
   TimerHashElement* currentTarget_ = nullptr;
   bool currentTargetSalvaged_ = false;
+  bool currentRemoved_ = false;
+  int currentTimerIndex_ = 0;
+  TimerHandler* currentHandler_ = nullptr;
+  TimerRecord detached_;
   bool updateHashLocked_ = false;
 
   std::vector<SchedulerScriptHandlerEntry*> scriptHandlerEntries_;  // retained

@@ -8,53 +8,6 @@
 
 namespace gx {
 
-void Timer::setupTimerWithInterval(float seconds, uint32_t repeat, float delay) {
-  elapsed_ = -1;
-  interval_ = seconds;
-  delay_ = delay;
-  useDelay_ = delay_ > 0.0f;
-  repeat_ = repeat;
-  runForever_ = repeat_ == kRepeatForever;
-  timesExecuted_ = 0;
-}
-
-void Timer::updateFromStart(float dt) {
-  if (elapsed_ == -1) {
-    elapsed_ = 0;
-    timesExecuted_ = 0;
-    return;
-  }
-  elapsed_ += dt;
-
-  if (useDelay_) {
-    if (elapsed_ < delay_) return;
-    ++timesExecuted_;
-    trigger(delay_);
-    elapsed_ -= delay_;
-    useDelay_ = false;
-    if (isExhausted()) {
-      cancel();
-      return;
-    }
-  }
-
-  // An interval of 0 or less fires once per update with the whole elapsed time.
-  fireDueIntervals(interval_ > 0 ? interval_ : elapsed_);
-}
-
-void Timer::fireDueIntervals(float interval) {
-  while (elapsed_ >= interval && !aborted_) {
-    ++timesExecuted_;
-    trigger(interval);
-    elapsed_ -= interval;
-    if (isExhausted()) {
-      cancel();
-      return;
-    }
-    if (elapsed_ <= 0) break;
-  }
-}
-
 bool TimerTargetSelector::initWithSelector(Scheduler* scheduler, SEL_SCHEDULE selector,
                                            Ref* target, float seconds, uint32_t repeat,
                                            float delay) {
@@ -90,8 +43,8 @@ void TimerTargetCallback::cancel() { scheduler_->unscheduleKey(key_, target_); }
 
 bool TimerScriptHandler::initWithScriptHandler(int handlerId, float seconds) {
   scriptHandler_ = handlerId;
-  elapsed_ = -1;
-  interval_ = seconds;
+  state_.elapsed = -1;
+  state_.interval = seconds;
   return true;
 }
 

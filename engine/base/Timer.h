@@ -5,19 +5,18 @@
 #include <string>
 
 #include "base/Ref.h"
+#include "base/TimerState.h"
 
 namespace gx {
 
 class Scheduler;
 
-// Repeat value meaning "until unscheduled".
-constexpr uint32_t kRepeatForever = 0xFFFFFFFEu;
-
 using SchedulerFunc = std::function<void(float)>;
 
-// One scheduled interval timer. The first update only starts it; it then fires
-// after its delay and every interval, catching up on late frames, and cancels
-// itself once its repeats are used up.
+// One interval timer as an object, for code that holds a timer of its own; the
+// scheduler keeps the timers it makes as plain records. The first update only starts
+// it; it then fires after its delay and every interval, catching up on late frames,
+// and cancels itself once its repeats are used up.
 class Timer : public Ref {
  public:
   ~Timer() override = default;
@@ -25,54 +24,25 @@ class Timer : public Ref {
   virtual void trigger(float dt) = 0;
   virtual void cancel() = 0;
 
-  void setupTimerWithInterval(float seconds, uint32_t repeat, float delay);
-  void update(float dt) {
-    // Most updates of a running interval timer only add time; keep those inline.
-    if (elapsed_ != -1 && !useDelay_ && interval_ > 0) {
-      elapsed_ += dt;
-      if (elapsed_ >= interval_) fireDueIntervals(interval_);
-      return;
-    }
-    updateFromStart(dt);
+  void setupTimerWithInterval(float seconds, uint32_t repeat, float delay) {
+    state_.setup(seconds, repeat, delay);
   }
-  // The part of update() that only adds time: true when it did that (nothing was
-  // due), false with the timer untouched when update() has more to do.
-  bool advanceIfNotDue(float dt) {
-    if (elapsed_ == -1 || useDelay_ || !(interval_ > 0)) return false;
-    const float elapsed = elapsed_ + dt;
-    if (elapsed >= interval_) return false;
-    elapsed_ = elapsed;
-    return true;
-  }
+  void update(float dt) { updateTimer(*this, dt); }
 
-  // Starts loading the fields update() reads, for walks that know the next timers.
-  void prefetchState() const {
-    __builtin_prefetch(&elapsed_);
-    __builtin_prefetch(&interval_);
-  }
+  bool isExhausted() const { return state_.isExhausted(); }
+  bool isAborted() const { return state_.aborted; }
+  void setAborted() { state_.aborted = true; }
 
-  bool isExhausted() const { return !runForever_ && timesExecuted_ > repeat_; }
-  bool isAborted() const { return aborted_; }
-  void setAborted() { aborted_ = true; }
+  float getInterval() const { return state_.interval; }
 
-  float getInterval() const { return interval_; }
+  // For updateTimer().
+  TimerState& timerState() { return state_; }
 
  protected:
   Timer() = default;
 
-  void updateFromStart(float dt);
-  // Triggers once per whole interval elapsed; the catch-up loop of an update.
-  void fireDueIntervals(float interval);
-
   Scheduler* scheduler_ = nullptr;  // owner, not retained
-  float elapsed_ = -1;
-  bool runForever_ = false;
-  bool useDelay_ = false;
-  uint32_t timesExecuted_ = 0;
-  uint32_t repeat_ = 0;
-  float delay_ = 0;
-  float interval_ = 0;
-  bool aborted_ = false;
+  TimerState state_;
 };
 
 // Calls a member-function selector on a target Ref (not retained).

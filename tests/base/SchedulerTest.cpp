@@ -172,6 +172,38 @@ TEST_F(SchedulerTest, Scenarios) {
        },
        {0.1f, 0.1f, 0.1f},
        "a@1:0.10 c@1:0.10 c@2:0.10"},
+      {"a catching-up timer that adds timers to its own target (moving its record) goes on",
+       [](Scenario& r) {
+         r.scheduler->scheduleKeyForever(
+             [&r](float dt) {
+               r.note("t", dt);
+               static const char* const kAdded[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"};
+               if (r.update != 1) return;
+               for (const char* key : kAdded) r.scheduler->schedule(r.logger(key), r.target(0), 10.0f, 0, 0.0f, false, key);
+               r.scheduler->schedule(r.logger("n"), r.target(0), 0.1f, 0, 0.0f, false, "n");
+             },
+             r.target(0), 0.1f, false, "t");
+       },
+       {0, 0.25f, 0.1f, 0.1f},
+       "t@1:0.10 t@1:0.10 t@2:0.10 n@2:0.10 t@3:0.10",
+       [](Scenario& r) {
+         EXPECT_TRUE(r.scheduler->isScheduled("l", r.target(0)));
+         EXPECT_FALSE(r.scheduler->isScheduled("n", r.target(0)));
+       }},
+      {"a callback still reads what it holds after unscheduling itself and its target",
+       [](Scenario& r) {
+         const std::string name(40, 'x');  // on the heap, freed with the callback
+         r.scheduler->scheduleKeyForever(
+             [&r, name](float dt) {
+               r.scheduler->unscheduleKey("t", r.target(0));
+               r.scheduler->unscheduleAllForTarget(r.target(0));
+               r.note(name.substr(0, 3), dt);
+             },
+             r.target(0), 0.1f, false, "t");
+         r.scheduler->scheduleKeyForever(r.logger("u"), r.target(0), 0.1f, false, "u");
+       },
+       {0, 0.35f, 0.35f},
+       "xxx@1:0.10"},
       {"a target first scheduled during the walk is walked in the same update",
        [](Scenario& r) {
          r.scheduler->scheduleKeyForever(

@@ -91,6 +91,33 @@ TEST(CdfFraming, TwoFramesInOneReadAreDeliveredInOrderInThatCall) {
   EXPECT_EQ(p->getFrameCount(), 0);
 }
 
+// Reads that end inside a frame after completing others: the leftover must survive
+// the compaction of the consumed bytes and join the next read's bytes.
+TEST(CdfFraming, FramesSplitAcrossReadsAfterEarlierFramesInTheSameRead) {
+  std::string stream;
+  std::vector<std::string> bodies;
+  for (int i = 0; i < 40; ++i) {
+    bodies.push_back(std::string(static_cast<size_t>(i % 9), static_cast<char>('a' + i % 26)) + std::to_string(i));
+    stream += frameOf(bodies.back(), i % 3 == 0 ? 0x20 : 0x10);
+  }
+  for (size_t piece : {size_t{3}, size_t{7}, size_t{16}, size_t{29}, size_t{100}}) {
+    SCOPED_TRACE(piece);
+    auto p = cdfProtocol();
+    Sink sink;
+    for (size_t fed = 0; fed < stream.size();) {
+      const std::string part = stream.substr(fed, piece);
+      EXPECT_EQ(sink.feed(*p, part, part.size()), std::vector<int32_t>{static_cast<int32_t>(part.size())});
+      fed += part.size();
+      // What stays buffered is exactly the unfinished frame's bytes.
+      size_t framedBytes = 0;
+      for (const std::string& body : sink.packets) framedBytes += cdf::CCdfProtocol::kHeaderSize + body.size();
+      EXPECT_EQ(p->bufferedBytes(), static_cast<int32_t>(fed - framedBytes));
+    }
+    EXPECT_EQ(sink.packets, bodies);
+    EXPECT_EQ(p->bufferedBytes(), 0);
+  }
+}
+
 TEST(CdfFraming, ReceiveLimitsAndFlagBytes) {
   struct Case {
     const char* name;

@@ -182,6 +182,47 @@ TEST_F(LuaStackTest, HandlersCallDuplicateAndClear) {
   EXPECT_EQ(stack()->callHandlerWithCallback(id, 0, 1, nullptr), 1);  // no function: nothing called
 }
 
+// A handler call's error goes to "__G__TRACKBACK__" as it is at the time of the call
+// (a message handler only when it is a function); the caller gets 0 and an empty stack.
+TEST_F(LuaStackTest, HandlerErrorsReachTheCurrentTracebackHandler) {
+  run("function fail(x) error('bad ' .. tostring(x)) end function ok(x) return x end");
+  lua_getglobal(L(), "fail");
+  const int fail = toluafix_store_function(L(), 1, 0);
+  lua_settop(L(), 0);
+  lua_getglobal(L(), "ok");
+  const int ok = toluafix_store_function(L(), 1, 0);
+  lua_settop(L(), 0);
+  struct Case {
+    const char* traceback;  // script run before the call
+    int handler;
+    const char* expectedSeen;  // in "seen" afterwards; "" when it stays nil
+    int expectedResult;
+  };
+  const Case cases[] = {
+      {"function __G__TRACKBACK__(msg) seen = msg end", fail, "bad 7", 0},
+      {"__G__TRACKBACK__ = {}", fail, "", 0},
+      {"__G__TRACKBACK__ = nil", fail, "", 0},
+      {"function __G__TRACKBACK__(msg) seen = msg end", ok, "", 7},
+      {"function __G__TRACKBACK__(msg) error('again') end", fail, "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.traceback);
+    run(std::string("seen = nil ") + c.traceback);
+    lua_pushstring(L(), "below");  // callers' leftovers are cleared too
+    stack()->pushInteger(7);
+    EXPECT_EQ(stack()->callHandler(c.handler, 1), c.expectedResult);
+    EXPECT_EQ(lua_gettop(L()), 0);
+    EXPECT_EQ(stack()->callDepth(), 0);
+    const std::string seen = global("seen");
+    if (*c.expectedSeen) {
+      EXPECT_NE(seen.find(c.expectedSeen), std::string::npos) << seen;
+    } else {
+      EXPECT_EQ(seen, "nil");
+    }
+  }
+  run("__G__TRACKBACK__ = nil");
+}
+
 int callAssert(lua_State* l) {
   LuaEngine::getInstance()->getLuaStack()->reportAssert("size > 0");
   return 0;

@@ -30,7 +30,7 @@ class CCdfProtocol : public virtual CProtocol {
 
   int32_t maxRecvLength() const { return maxRecvLength_; }
   int32_t maxSendLength() const { return maxSendLength_; }
-  int32_t bufferedBytes() const { return recvBuffer_.size(); }
+  int32_t bufferedBytes() const { return recvBuffer_.size() - consumed_; }
 
  protected:
   void setPreamble(const std::string& preamble) { preamble_ = preamble; }
@@ -41,6 +41,7 @@ class CCdfProtocol : public virtual CProtocol {
 
  private:
   CBytesBuffer recvBuffer_;
+  int32_t consumed_ = 0;  // bytes of recvBuffer_ already framed during the current read
   std::recursive_mutex sendLock_;
   bool headerParsed_ = false;
   bool firstByteChecked_ = false;

@@ -46,25 +46,36 @@ int32_t CCdfProtocol::handleData(const char* bytes, int32_t length, IBusinessHan
   } catch (const CException&) {
     return -1;
   }
+  // Frames are read past an offset; the bytes they took leave the buffer in one
+  // move when the read is done, however many frames it carried.
+  struct Compactor {
+    CCdfProtocol& protocol;
+    ~Compactor() {
+      protocol.recvBuffer_.erase(protocol.consumed_);
+      protocol.consumed_ = 0;
+    }
+  } compactor{*this};
   for (;;) {
+    const char* unread = recvBuffer_.data() + consumed_;
+    const int32_t available = recvBuffer_.size() - consumed_;
     if (!headerParsed_) {
       if (!firstByteChecked_) {
-        if (recvBuffer_.size() == 0) return length;
-        const unsigned char flag = static_cast<unsigned char>(recvBuffer_.data()[0]);
+        if (available == 0) return length;
+        const unsigned char flag = static_cast<unsigned char>(unread[0]);
         if (flag != kFlagFrame && flag != kFlagFrameAlt) return -1;
         firstByteChecked_ = true;
       }
-      if (recvBuffer_.size() < kHeaderSize) return length;
-      std::memcpy(header_, recvBuffer_.data(), kHeaderSize);
+      if (available < kHeaderSize) return length;
+      std::memcpy(header_, unread, kHeaderSize);
       // The length is checked before anything is buffered for the body.
       if (readLittle32(header_ + 1) > static_cast<uint32_t>(maxRecvLength_)) return -1;
       headerParsed_ = true;
     }
     const uint32_t body = readLittle32(header_ + 1);
     const uint64_t frame = uint64_t(body) + kHeaderSize;
-    if (static_cast<uint64_t>(recvBuffer_.size()) < frame) return length;
-    if (handler->handlePacket(recvBuffer_.data() + kHeaderSize, static_cast<int32_t>(body), arg) == 0) return -1;
-    recvBuffer_.erase(static_cast<int32_t>(frame));
+    if (static_cast<uint64_t>(available) < frame) return length;
+    if (handler->handlePacket(unread + kHeaderSize, static_cast<int32_t>(body), arg) == 0) return -1;
+    consumed_ += static_cast<int32_t>(frame);
     headerParsed_ = false;
     firstByteChecked_ = false;
     countFrame();

@@ -34,6 +34,7 @@ struct RmiLoopbackServer::State {
   std::vector<LoopbackCall> calls;
   std::deque<std::unique_ptr<LateCall>> late;
   bool closed = false;
+  bool flushAfterRead = false;
 };
 
 namespace {
@@ -100,6 +101,17 @@ class LoopbackServant : public cde::CRMIObject {
   std::weak_ptr<LoopState> state_;
 };
 
+// Sends what the handled bytes produced before the read returns.
+class FlushingLoopbackConnection : public cde::CRMIConnection {
+ public:
+  using cde::CRMIConnection::CRMIConnection;
+  bool onRecv(const char* bytes, int32_t length) override {
+    const bool open = cde::CRMIConnection::onRecv(bytes, length);
+    if (open) flush();
+    return open;
+  }
+};
+
 cdf::CProtocol* makeLoopbackProtocol(RmiLoopbackServer::Framing framing) {
   cdf::CProtocol* frames;
   if (framing == RmiLoopbackServer::Framing::Gateway) {
@@ -120,8 +132,11 @@ void acceptNext(const std::shared_ptr<LoopState>& state) {
       socket->close();
       return;
     }
+    cdf::CProtocol* protocol = state->protocol->clone();
+    const int32_t flags = cde::CCommunicator::kConnectionFlags;
     cdf::CHandle<cde::CRMIConnection> connection(
-        new cde::CRMIConnection(state->protocol->clone(), nullptr, cde::CCommunicator::kConnectionFlags));
+        state->flushAfterRead ? new FlushingLoopbackConnection(protocol, nullptr, flags)
+                              : new cde::CRMIConnection(protocol, nullptr, flags));
     connection->setClient(false);
     connection->setEndpoint(RmiLoopbackServer::kEndpointName);
     connection->setImpl(socket);
@@ -140,8 +155,10 @@ const uint16_t kLoopbackOperations[] = {kLoopEcho,     kLoopFixed,    kLoopThrow
 
 }  // namespace
 
-RmiLoopbackServer::RmiLoopbackServer(Framing framing) : state_(std::make_shared<State>(cdf::ioService())) {
+RmiLoopbackServer::RmiLoopbackServer(Framing framing, bool flushAfterRead)
+    : state_(std::make_shared<State>(cdf::ioService())) {
   state_->protocol.reset(makeLoopbackProtocol(framing));
+  state_->flushAfterRead = flushAfterRead;
   cde::CObjectAdapter* adapter = cde::CObjectAdapter::getInstance();
   cdf::CHandle<cde::CRMIObject> servant(new LoopbackServant(state_));
   adapter->addRoute(1, "IKeepActive", "keepActive");

@@ -45,7 +45,10 @@ class RmiLoopbackServer {
   static constexpr const char* kEndpointName = "loopback";
 
   // Registers the servants and routes with the object adapter and listens.
-  explicit RmiLoopbackServer(Framing framing = Framing::Cdf);
+  // flushAfterRead: each accepted connection sends the replies of received bytes
+  // at once instead of at the next idle check (which waits for the millisecond
+  // clock to move on); the bench measures the call road without that wait.
+  explicit RmiLoopbackServer(Framing framing = Framing::Cdf, bool flushAfterRead = false);
   // Stops accepting and closes the accepted connections at once.
   ~RmiLoopbackServer();
   RmiLoopbackServer(const RmiLoopbackServer&) = delete;

@@ -33,6 +33,12 @@ RawPeer::RawPeer(int receiveBuffer) : impl_(new Impl()) {
   port_ = impl_->acceptor.local_endpoint().port();
 }
 
+RawPeer::RawPeer(ClientMode, uint16_t port) : impl_(new Impl()), port_(port), client_(true) {}
+
+std::unique_ptr<RawPeer> RawPeer::connectTo(uint16_t port) {
+  return std::make_unique<RawPeer>(ClientMode{}, port);
+}
+
 RawPeer::~RawPeer() {
   stop_ = true;
   if (thread_.joinable()) thread_.join();
@@ -193,6 +199,20 @@ RawPeer& RawPeer::close() {
 void RawPeer::start() { thread_ = std::thread([this] { run(); }); }
 
 void RawPeer::run() {
+  if (client_) {
+    asio::error_code error;
+    impl_->socket.connect(asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), port_), error);
+    if (error) {
+      fail("connect: " + error.message());
+    } else {
+      impl_->socket.set_option(asio::ip::tcp::no_delay(true), error);
+      for (auto& step : steps_) {
+        if (stop_ || !step()) break;
+      }
+    }
+    done_ = true;
+    return;
+  }
   if (!waitReady(impl_->acceptor.native_handle(), POLLIN, stop_)) {
     fail("accept: no connection");
   } else {

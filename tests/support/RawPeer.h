@@ -19,6 +19,10 @@ class RawPeer {
   // receiveBuffer > 0 sets the listening socket's receive buffer (inherited by the
   // accepted one), to make a slow reader push back on the sender.
   explicit RawPeer(int receiveBuffer = 0);
+  struct ClientMode {};
+  RawPeer(ClientMode, uint16_t port);
+  // Client mode: start() connects to the port on 127.0.0.1 instead of accepting.
+  static std::unique_ptr<RawPeer> connectTo(uint16_t port);
   ~RawPeer();
   RawPeer(const RawPeer&) = delete;
   RawPeer& operator=(const RawPeer&) = delete;
@@ -58,6 +62,7 @@ class RawPeer {
 
   std::unique_ptr<Impl> impl_;
   uint16_t port_ = 0;
+  bool client_ = false;
   std::vector<std::function<bool()>> steps_;
   std::thread thread_;
   std::atomic<bool> done_{false};

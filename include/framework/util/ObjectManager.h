@@ -24,7 +24,10 @@ class CObjectManager {
   void registerCounter(CCountHandler* counter);
   // Removes every entry equal to the counter.
   void unregisterCounter(CCountHandler* counter);
+  // Empties the list; the counters live on and keep counting.
   void clear();
+  // Lists again every live counter that clear took off, in registration order.
+  void relistCounters();
 
   // Name and live count of every registered counter, in registration order.
   std::vector<std::pair<std::string, int32_t>> snapshot();
@@ -33,6 +36,7 @@ class CObjectManager {
   CObjectManager() = default;
   CLightLock listLock_;
   std::list<CCountHandler*> counters_;
+  std::list<CCountHandler*> live_;  // every constructed counter, listed or not
 };
 
 }  // namespace cdf

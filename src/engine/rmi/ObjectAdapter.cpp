@@ -45,4 +45,34 @@ bool CObjectAdapter::findRoute(uint16_t operation, Route& out) {
   return true;
 }
 
+bool CObjectAdapter::addObject(const std::string& name, uint16_t operation, const cdf::CHandle<CRMIObject>& object) {
+  if (!object) return false;
+  cdf::CAutoLightLock guard(lock_);
+  auto found = objectSets_.find(name);
+  if (found == objectSets_.end()) {
+    found = objectSets_.emplace(name, ObjectMap()).first;
+    found->second[::Engine::RMI::IKeepActive::kOperation] = new ::Engine::RMI::IKeepActiveImpl();
+  }
+  found->second[operation] = object;
+  return true;
+}
+
+bool CObjectAdapter::removeObject(const std::string& name, uint16_t operation) {
+  cdf::CAutoLightLock guard(lock_);
+  auto found = objectSets_.find(name);
+  if (found == objectSets_.end()) return false;
+  return found->second.erase(operation) > 0;
+}
+
+void CObjectAdapter::addRoute(uint16_t operation, const std::string& interfaceName,
+                              const std::string& operationName) {
+  cdf::CAutoLightLock guard(lock_);
+  routes_[operation] = Route(interfaceName, operationName);
+}
+
+bool CObjectAdapter::removeRoute(uint16_t operation) {
+  cdf::CAutoLightLock guard(lock_);
+  return routes_.erase(operation) > 0;
+}
+
 }  // namespace cde

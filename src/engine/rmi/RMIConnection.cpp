@@ -237,6 +237,9 @@ bool CRMIConnection::handleCall(cdf::CSerializeStream& stream, int32_t) {
   COutgoing().prepareReply(*reply, head, kReplyResult);
   int32_t status;
   try {
+    // The reply head carries the status the servant answers: 0 is written before
+    // it runs and its answer replaces it. A servant answering 2 to 4 writes the
+    // exception record itself; 5 sends nothing.
     status = object->__dispatch(head, context, stream, *reply);
     if (reply->size() > kReplyStatusOffset) reply->data()[kReplyStatusOffset] = static_cast<char>(status);
   } catch (const cdf::CException& error) {

@@ -90,4 +90,23 @@ void CSessionManager::checkTimeouts(const cdf::CDateTime& now) {
   }
 }
 
+void CSessionManager::closeAll() {
+  std::vector<cdf::CHandle<CSession>> sessions;
+  {
+    cdf::CAutoLightLock guard(lock_);
+    for (auto& entry : table_) sessions.push_back(entry.second);
+    table_.clear();
+  }
+  for (auto& session : sessions) {
+    cdf::CHandle<CRMIConnection> connection = session->getConnection();
+    session->close();
+    if (connection) connection->cancelTimers();
+  }
+}
+
+size_t CSessionManager::size() {
+  cdf::CAutoLightLock guard(lock_);
+  return table_.size();
+}
+
 }  // namespace cde

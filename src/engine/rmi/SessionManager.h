@@ -37,6 +37,10 @@ class CSessionManager {
   // Idle checks of every numbered session's connection (flushes batched packets).
   void checkTimeouts(const cdf::CDateTime& now);
   cdf::CHandle<CSessionEvent> getEvent() { return event_; }
+  // Empties the table, closing every session and the socket of its connection at
+  // once (the runtime's release).
+  void closeAll();
+  size_t size();
 
  private:
   cdf::CLightLock lock_;

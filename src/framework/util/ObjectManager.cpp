@@ -18,16 +18,23 @@ CLightLock& CObjectManager::lock() {
 void CObjectManager::registerCounter(CCountHandler* counter) {
   CAutoLightLock guard(listLock_);
   counters_.push_back(counter);
+  live_.push_back(counter);
 }
 
 void CObjectManager::unregisterCounter(CCountHandler* counter) {
   CAutoLightLock guard(listLock_);
   counters_.remove(counter);
+  live_.remove(counter);
 }
 
 void CObjectManager::clear() {
   CAutoLightLock guard(listLock_);
   counters_.clear();
+}
+
+void CObjectManager::relistCounters() {
+  CAutoLightLock guard(listLock_);
+  counters_ = live_;
 }
 
 std::vector<std::pair<std::string, int32_t>> CObjectManager::snapshot() {

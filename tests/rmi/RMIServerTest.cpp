@@ -1,0 +1,167 @@
+// The runtime object and the object adapter's registration.
+#include <dirent.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "engine/rmi/BigMessageQueue.h"
+#include "engine/rmi/KeepActive.h"
+#include "engine/rmi/RMIServer.h"
+#include "framework/protocol/CdfProtocol.h"
+#include "framework/thread/ThreadManager.h"
+#include "support/RmiDoubles.h"
+#include "support/RmiLoopbackServer.h"
+
+namespace {
+
+using cdf::CHandle;
+using gx::test::RecordingReply;
+
+size_t serverTestThreadCount() {
+  size_t n = 0;
+  DIR* tasks = ::opendir("/proc/self/task");
+  if (!tasks) return 0;
+  while (dirent* entry = ::readdir(tasks)) {
+    if (entry->d_name[0] != '.') ++n;
+  }
+  ::closedir(tasks);
+  return n;
+}
+
+bool counterListed(const std::string& name) {
+  for (const auto& entry : cdf::CObjectManager::instance().snapshot()) {
+    if (entry.first == name) return true;
+  }
+  return false;
+}
+
+class RMIServerTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    server_.reset();
+    runtime()->release();
+  }
+  static cde::CRMIServer* runtime() { return cde::CRMIServer::getInstance(); }
+  bool pumpUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 20000 && !done(); ++i) {
+      clock_.advance(1);
+      cdf::CReactor::getInstance()->runOnce();
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return done();
+  }
+  // A client session on the loopback server, its echo answered.
+  void roundTrip(int32_t value) {
+    if (!server_) server_ = std::make_unique<gx::test::RmiLoopbackServer>();
+    CHandle<gx::test::RecordingEvent> event(new gx::test::RecordingEvent());
+    CHandle<cde::CClientSession> session;
+    cde::CCommunicatorManager::getInstance()->createSession(1, server_->endpoint(), session, event);
+    ASSERT_TRUE(session);
+    cde::CContext context;
+    context.session = session;
+    cdf::CSerializeStream stream;
+    cde::CCallHead head;
+    head.operation = gx::test::kLoopEcho;
+    CHandle<RecordingReply> reply(new RecordingReply());
+    cdf::CHandle<cde::CRMIObjectBind> bind;
+    cde::COutgoing outgoing;
+    outgoing.perpareInvoke(context, stream, head, reply, bind, cde::kMessageCall);
+    stream.writeInt(value);
+    outgoing.invoke(context, head, stream, bind);
+    ASSERT_TRUE(pumpUntil([&] { return reply->outcomes() == 1; }));
+    EXPECT_EQ(reply->responses, std::vector<int32_t>{value});
+  }
+
+  gx::test::FakeFrameworkClock clock_;
+  std::unique_ptr<gx::test::RmiLoopbackServer> server_;
+};
+
+TEST_F(RMIServerTest, InitWritesTheSettingsAndInstallsTheAsioReactor) {
+  EXPECT_EQ(runtime()->init(), 0);
+  const cde::CRMIConfig* config = cde::CRMIConfig::getInstance();
+  EXPECT_EQ(config->getIncomingTimeout(), 10000);
+  EXPECT_EQ(config->getConnectTimer(), 10000);
+  EXPECT_EQ(config->getKeepActiveInterval(), 10000);
+  EXPECT_EQ(config->getReceiveTimeout(), 60000);
+  EXPECT_EQ(config->getCloseDelay(), 1000);
+  EXPECT_EQ(config->getSlowCallLimit(), 200);
+  cdf::CReactor* reactor = cdf::CReactor::getInstance();
+  EXPECT_NE(dynamic_cast<cdf::CAsioTimerReactorImpl*>(reactor->impl()), nullptr);
+  EXPECT_EQ(reactor->getMessageQueue(), &cde::CBigMessageQueue::getInstance());
+}
+
+TEST_F(RMIServerTest, StartStartsNoThreadAndConnectsCompleteInThePass) {
+  const size_t before = serverTestThreadCount();
+  runtime()->init();
+  EXPECT_EQ(runtime()->start(), 0);
+  EXPECT_EQ(serverTestThreadCount(), before);
+  EXPECT_EQ(cdf::CThreadManager::getInstance()->threadCount(), 0u);
+  roundTrip(21);
+  EXPECT_LE(serverTestThreadCount(), before + 1);  // asio's resolver, at most
+  EXPECT_EQ(cdf::CThreadManager::getInstance()->threadCount(), 0u);
+}
+
+TEST_F(RMIServerTest, ReleaseLeavesNothingAliveAndRunsAgain) {
+  for (int round = 0; round < 2; ++round) {
+    gx::test::CounterBaseline baseline;
+    runtime()->init();
+    runtime()->start();
+    roundTrip(round + 1);
+    server_.reset();
+    EXPECT_EQ(runtime()->release(), 0);
+    for (const char* name : {"CRMIConnection", "CRMIObject", "CRMIProxyObject", "CSession", "CRMIObjectBind",
+                             "CASIONetConnectionImpl", "FastEventHandler"}) {
+      EXPECT_EQ(baseline.delta(name), 0) << "live count of \"" << name << "\" after release " << round;
+    }
+  }
+  // The counters are still listed and still count.
+  ASSERT_TRUE(counterListed("CRMIConnection"));
+  gx::test::CounterBaseline baseline;
+  {
+    CHandle<cde::CRMIConnection> connection(
+        new cde::CRMIConnection(new cdf::CCdfProtocol(16, 16, false, 0, false), nullptr, 7));
+    EXPECT_EQ(baseline.delta("CRMIConnection"), 1);
+  }
+  EXPECT_EQ(baseline.delta("CRMIConnection"), 0);
+}
+
+TEST_F(RMIServerTest, WaitForShutdownReturnsAtOnce) {
+  runtime()->init();
+  runtime()->waitForShutdown();
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGUSR1, SIG_DFL);
+}
+
+TEST(RMIObjectAdapterTest, RegisteredObjectsAndRoutes) {
+  auto* adapter = cde::CObjectAdapter::getInstance();
+  CHandle<cde::CRMIObject> servant(new RecordingReply());
+  EXPECT_FALSE(adapter->addObject("svc", 7, nullptr));
+  EXPECT_TRUE(adapter->addObject("svc", 7, servant));
+  adapter->addRoute(7, "IService", "run");
+
+  cde::ObjectMap objects;
+  objects[9] = new RecordingReply();
+  EXPECT_TRUE(adapter->getObjects("svc", objects));
+  ASSERT_EQ(objects.size(), 2u);  // the name's set replaces the map
+  EXPECT_EQ(objects[7], servant);
+  EXPECT_TRUE(CHandle<Engine::RMI::IKeepActive>::dynamicCast(objects[1]));
+  cde::ObjectMap other;
+  EXPECT_FALSE(adapter->getObjects("other", other));
+  EXPECT_EQ(other.size(), 1u);
+
+  cde::CObjectAdapter::Route route;
+  EXPECT_TRUE(adapter->findRoute(7, route));
+  EXPECT_EQ(route, std::make_pair(std::string("IService"), std::string("run")));
+  EXPECT_TRUE(adapter->removeRoute(7));
+  EXPECT_FALSE(adapter->removeRoute(7));
+  EXPECT_TRUE(adapter->removeObject("svc", 7));
+  EXPECT_FALSE(adapter->removeObject("nobody", 7));
+  cde::CObjectAdapter::destroyInstance();
+}
+
+}  // namespace

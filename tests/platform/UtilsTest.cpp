@@ -96,7 +96,9 @@ TEST(ScreenCapture, ACapturedFrameDecodesTopRowFirstAndOneRequestPerFrameCounts)
   EXPECT_EQ(rgb[last + 2], 255);
   EXPECT_EQ(std::fopen((dir.path() + "second.png").c_str(), "rb"), nullptr);
 
+  AsyncTaskPool::destroyInstance();
   director->release();
+  FileUtils::destroyInstance();  // the capture resolved its path through them
 }
 
 TEST(ScreenCapture, ReadsTheFrameBackThroughTheGLLayer) {

@@ -10,6 +10,12 @@ namespace gx {
 
 namespace {
 
+// Guards s_pool; never held while a pool is deleted, since its workers' tasks
+// may queue more work meanwhile.
+std::mutex& poolInstanceMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
 AsyncTaskPool* s_pool = nullptr;
 
 // Hands a finished task's callback to the engine thread. Workers never create
@@ -27,13 +33,30 @@ void postToEngineThread(std::function<void()> callback) {
 }  // namespace
 
 AsyncTaskPool* AsyncTaskPool::getInstance() {
+  std::lock_guard<std::mutex> lock(poolInstanceMutex());
   if (!s_pool) s_pool = new (std::nothrow) AsyncTaskPool();
   return s_pool;
 }
 
 void AsyncTaskPool::destroyInstance() {
-  delete s_pool;
-  s_pool = nullptr;
+  AsyncTaskPool* pool = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(poolInstanceMutex());
+    pool = s_pool;
+    s_pool = nullptr;
+  }
+  delete pool;
+}
+
+bool AsyncTaskPool::enqueueOnInstance(int type, TaskCallback callback, void* callbackParam,
+                                      std::function<void()> task) {
+  // Queuing only takes the worker's own lock, which no worker holds while it
+  // waits for this one.
+  std::lock_guard<std::mutex> lock(poolInstanceMutex());
+  if (!s_pool) s_pool = new (std::nothrow) AsyncTaskPool();
+  if (!s_pool) return false;
+  s_pool->enqueue(type, std::move(callback), callbackParam, std::move(task));
+  return true;
 }
 
 // The array's elements are destroyed last to first, so the workers stop in the

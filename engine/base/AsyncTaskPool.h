@@ -23,10 +23,17 @@ class AsyncTaskPool {
 
   using TaskCallback = std::function<void(void*)>;
 
+  // Creation is safe from any thread; the pointer stays valid only until the
+  // engine thread destroys the pool, so other threads queue through
+  // enqueueOnInstance instead of keeping it.
   static AsyncTaskPool* getInstance();
   // Stops the workers (a running task finishes; queued ones are dropped) and
   // deletes the pool. Engine thread only.
   static void destroyInstance();
+  // enqueue on the pool (created when there is none), never racing its
+  // destruction. False when no pool could be made. Safe from any thread.
+  static bool enqueueOnInstance(int type, TaskCallback callback, void* callbackParam,
+                                std::function<void()> task);
 
   // Queues a task and its callback on the worker of that type. Nothing is queued
   // on a stopping worker or for an unknown type. An empty task runs nothing; an

@@ -29,6 +29,7 @@ constexpr int kListenBacklog = 50;
 // A client that stops in the middle of a line, or stops reading, must not hold
 // the server thread (and with it stop()) forever.
 constexpr int kSocketTimeoutSeconds = 5;
+const char kConsoleRefusal[] = "Console: not authorised\n";
 
 std::mutex& tokenMutex() {
   static std::mutex mutex;
@@ -268,11 +269,13 @@ void Console::log(const char* text) {
 void Console::serverLoop() {
   clientSockets_.clear();
   authorisedClients_.clear();
+  pendingAuth_.clear();
   closingClients_.clear();
   const int listenfd = listenSocket_.load();
 
   std::vector<pollfd> fds;
   while (!endThread_.load()) {
+    dropLateClients();
     fds.clear();
     fds.push_back(pollfd{listenfd, POLLIN, 0});
     for (int fd : clientSockets_) fds.push_back(pollfd{fd, POLLIN, 0});
@@ -319,6 +322,7 @@ void Console::serverLoop() {
   for (int fd : clientSockets_) clientTable_->close(fd);
   clientSockets_.clear();
   authorisedClients_.clear();
+  pendingAuth_.clear();
   close(listenfd);
   listenSocket_.store(-1);
   running_.store(false);
@@ -332,6 +336,7 @@ void Console::acceptClient() {
   if (fd < 0) return;
   clientSockets_.push_back(fd);
   clientTable_->add(fd);
+  pendingAuth_[fd] = PendingAuth{std::chrono::steady_clock::now() + kAuthDeadline, std::string()};
   sendPrompt(fd);
   timeval timeout{kSocketTimeoutSeconds, 0};
   setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
@@ -343,6 +348,7 @@ void Console::dropClient(int fd) {
     if (*it == fd) {
       clientSockets_.erase(it);
       authorisedClients_.erase(fd);
+      pendingAuth_.erase(fd);
       clientTable_->close(fd);
       return;
     }
@@ -365,12 +371,37 @@ void Console::flushDebugStrings() {
 }
 
 // The first line of a client must be "auth <token>"; anything else ends the
-// connection without running a command.
+// connection without running a command. The line is taken as it arrives, never
+// waiting for the next byte, so a client that trickles it cannot hold the
+// server thread; the deadline and the length cap end such a client.
 bool Console::authorise(int fd) {
-  char line[512];
-  const ssize_t n = readLine(fd, line, sizeof line);
-  if (n <= 0) return false;
-  std::string text(line);
+  auto pending = pendingAuth_.find(fd);
+  if (pending == pendingAuth_.end()) return false;
+  std::string& line = pending->second.line;
+  char buffer[kMaxAuthLine];
+  const size_t room = kMaxAuthLine - line.size();
+  // Peek first: bytes after the newline are the client's first command.
+  const ssize_t peeked = recv(fd, buffer, room, MSG_PEEK | MSG_DONTWAIT);
+  if (peeked == 0) return false;
+  if (peeked < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+  const void* newline = std::memchr(buffer, '\n', static_cast<size_t>(peeked));
+  const size_t wanted =
+      newline ? static_cast<size_t>(static_cast<const char*>(newline) - buffer) + 1 : static_cast<size_t>(peeked);
+  const ssize_t got = recv(fd, buffer, wanted, MSG_DONTWAIT);
+  if (got <= 0) return false;
+  line.append(buffer, static_cast<size_t>(got));
+  if (line.back() == '\n') {
+    std::string complete = std::move(line);
+    pendingAuth_.erase(pending);
+    return checkAuthLine(fd, std::move(complete));
+  }
+  if (line.size() < kMaxAuthLine) return true;  // more to come
+  pendingAuth_.erase(pending);
+  sendBytes(fd, kConsoleRefusal, sizeof kConsoleRefusal - 1);
+  return false;
+}
+
+bool Console::checkAuthLine(int fd, std::string text) {
   trimWhitespace(text);
   static const char kPrefix[] = "auth ";
   const size_t prefixLength = sizeof kPrefix - 1;
@@ -383,9 +414,21 @@ bool Console::authorise(int fd) {
       return true;
     }
   }
-  static const char kRefused[] = "Console: not authorised\n";
-  sendBytes(fd, kRefused, sizeof kRefused - 1);
+  sendBytes(fd, kConsoleRefusal, sizeof kConsoleRefusal - 1);
   return false;
+}
+
+void Console::dropLateClients() {
+  if (pendingAuth_.empty()) return;
+  const auto now = std::chrono::steady_clock::now();
+  std::vector<int> late;
+  for (const auto& entry : pendingAuth_) {
+    if (entry.second.deadline <= now) late.push_back(entry.first);
+  }
+  for (int fd : late) {
+    sendBytes(fd, kConsoleRefusal, sizeof kConsoleRefusal - 1);
+    dropClient(fd);
+  }
 }
 
 bool Console::parseCommand(int fd) {

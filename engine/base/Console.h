@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -71,6 +72,11 @@ class Console : public Ref {
   static std::vector<std::string> splitArguments(const std::string& text);
   static void trimWhitespace(std::string& text);
 
+  // A new client has this long, from its connection, to send its whole "auth"
+  // line, and the line may be at most this long (newline included).
+  static constexpr std::chrono::seconds kAuthDeadline{5};
+  static constexpr size_t kMaxAuthLine = 512;
+
   // Most queued log lines kept while no client takes them; older lines go first.
   static constexpr size_t kMaxDebugStrings = 4096;
   // Uploads land in this folder under the writable path, at most this many bytes.
@@ -87,6 +93,8 @@ class Console : public Ref {
   void acceptClient();
   bool parseCommand(int fd);
   bool authorise(int fd);
+  bool checkAuthLine(int fd, std::string line);
+  void dropLateClients();
   void dropClient(int fd);
   void flushDebugStrings();
   bool findCommand(const std::string& name, Command* out);
@@ -118,6 +126,12 @@ class Console : public Ref {
   std::vector<int> clientSockets_;    // server thread only
   std::shared_ptr<ClientTable> clientTable_;
   std::set<int> authorisedClients_;   // server thread only
+  // Clients still sending their auth line: the part received and the deadline.
+  struct PendingAuth {
+    std::chrono::steady_clock::time_point deadline;
+    std::string line;
+  };
+  std::map<int, PendingAuth> pendingAuth_;  // server thread only
   std::set<int> closingClients_;      // asked to leave by "exit"; closed after the line
   std::thread serverThread_;
   std::atomic<bool> running_{false};

@@ -1,5 +1,6 @@
 // Console commands over the GL view: the resolution report and change, and
 // simulated taps and swipes.
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +36,17 @@ bool isFloatText(const std::string& token) {
   std::strtof(token.c_str(), &end);
   return end == token.c_str() + token.size();
 }
+
+// The frame the simulated touches land in, read on the console thread like the
+// resolution report; empty without a view.
+Size touchFrameSize() {
+  Director* director = Director::peekInstance();
+  GLView* view = director ? director->getOpenGLView() : nullptr;
+  return view ? view->getFrameSize() : Size::ZERO;
+}
+
+// A coordinate a finger on the frame could have: finite and within [0, limit].
+bool isOnFrame(float value, float limit) { return std::isfinite(value) && value >= 0 && value <= limit; }
 
 enum class Phase { Begin, Move, End };
 
@@ -102,27 +114,40 @@ void Console::commandTouch(int fd, const std::string& args) {
     return;
   }
 
+  // Coordinates off the frame (or not finite) are refused: a swipe steps once per
+  // point of distance, so a huge one would queue work without end.
+  const Size frame = touchFrameSize();
+  float coordinates[4] = {};
+  for (size_t i = 1; i < tokens.size(); ++i) {
+    const float value = static_cast<float>(utils::atof(tokens[i].c_str()));
+    const float limit = i % 2 == 1 ? frame.width : frame.height;
+    if (!isOnFrame(value, limit)) {
+      sendFormatted(fd, "touch: invalid arguments.\n");
+      return;
+    }
+    coordinates[i - 1] = value;
+  }
+
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   touchId_ = std::rand();
   const intptr_t id = touchId_;
   if (tokens[0] == "tap") {
-    const float x = static_cast<float>(utils::atof(tokens[1].c_str()));
-    const float y = static_cast<float>(utils::atof(tokens[2].c_str()));
-    queueTouch(Phase::Begin, id, x, y);
-    queueTouch(Phase::End, id, x, y);
+    queueTouch(Phase::Begin, id, coordinates[0], coordinates[1]);
+    queueTouch(Phase::End, id, coordinates[0], coordinates[1]);
     return;
   }
 
-  const float x1 = static_cast<float>(utils::atof(tokens[1].c_str()));
-  const float y1 = static_cast<float>(utils::atof(tokens[2].c_str()));
-  const float x2 = static_cast<float>(utils::atof(tokens[3].c_str()));
-  const float y2 = static_cast<float>(utils::atof(tokens[4].c_str()));
+  const float x1 = coordinates[0], y1 = coordinates[1];
+  const float x2 = coordinates[2], y2 = coordinates[3];
   queueTouch(Phase::Begin, id, x1, y1);
   float x = x1, y = y1;
   float dx = std::fabs(x1 - x2), dy = std::fabs(y1 - y2);
+  // Never more moves than the frame's diagonal has points.
+  const long maxSteps = std::lround(std::ceil(std::hypot(frame.width, frame.height)));
+  long steps = 0;
   // The minor axis steps by the remaining ratio, so the last steps catch up.
   if (dx > dy) {
-    while (dx > 1) {
+    while (dx > 1 && steps++ < maxSteps) {
       x += x1 < x2 ? 1 : -1;
       if (y1 < y2) y += dy / dx;
       else if (y1 > y2) y -= dy / dx;
@@ -130,7 +155,7 @@ void Console::commandTouch(int fd, const std::string& args) {
       dx -= 1;
     }
   } else {
-    while (dy > 1) {
+    while (dy > 1 && steps++ < maxSteps) {
       if (x1 < x2) x += dx / dy;
       else if (x1 > x2) x -= dx / dy;
       y += y1 < y2 ? 1 : -1;

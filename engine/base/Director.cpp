@@ -3,6 +3,7 @@
 // projection and matrix stacks in DirectorProjection.cpp.
 #include "base/Director.h"
 
+#include <mutex>
 #include <new>
 
 #include "actions/ActionManager.h"
@@ -36,6 +37,13 @@ Director* s_sharedDirector = nullptr;
 // The same director, published to other threads only once its init is done.
 std::atomic<Director*> s_publishedDirector{nullptr};
 
+// Held while a log line is handed to the published director's console, and by
+// the director while it unpublishes itself and takes its console away.
+std::mutex& logForwardMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
 // Pixel-format numbers of the texture subsystem.
 constexpr int kPixelFormatRGBA8888 = 2;
 constexpr int kPixelFormatRGBA4444 = 8;
@@ -65,6 +73,13 @@ Director* Director::getInstance() {
 }
 
 Director* Director::peekInstance() { return s_publishedDirector.load(std::memory_order_acquire); }
+
+void Director::forwardLogLine(const char* line) {
+  std::lock_guard<std::mutex> lock(logForwardMutex());
+  Director* director = s_publishedDirector.load(std::memory_order_acquire);
+  if (!director) return;
+  if (Console* console = director->console_.load()) console->log(line);
+}
 
 Director::Director() = default;
 
@@ -149,9 +164,15 @@ void Director::setDefaultValues() {
 Director::~Director() {
   // Other threads stop seeing this director first; the console's thread queues
   // work on the scheduler, so it ends before any service goes.
-  if (s_publishedDirector.load() == this) s_publishedDirector.store(nullptr);
+  Console* console = nullptr;
+  {
+    // Waits for log forwards in flight; later ones find no director.
+    std::lock_guard<std::mutex> lock(logForwardMutex());
+    if (s_publishedDirector.load() == this) s_publishedDirector.store(nullptr);
+    console = console_.exchange(nullptr);
+  }
   if (EventHost::getInstance() == this) EventHost::setInstance(nullptr);
-  if (Console* console = console_.exchange(nullptr)) {
+  if (console) {
     console->stop();
     console->release();
   }

@@ -63,6 +63,10 @@ class Director : public Ref, public EventHost {
   // The director if one exists and has finished its init, else null; never creates
   // one. Safe from any thread (loggers, workers, the console).
   static Director* peekInstance();
+  // Hands a log line to the published director's console. A director lets its
+  // console go only after every forward that began before it started to stop has
+  // ended. Safe from any thread.
+  static void forwardLogLine(const char* line);
 
   ~Director() override;
   bool init();

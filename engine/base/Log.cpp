@@ -5,7 +5,6 @@
 #include <cstring>
 #include <new>
 
-#include "base/Console.h"
 #include "base/Director.h"
 
 namespace gx {
@@ -16,13 +15,6 @@ constexpr size_t kFirstLogBuffer = 16384;
 // A format that keeps failing is dropped after a few doublings instead of
 // growing the buffer until allocation fails.
 constexpr size_t kLastLogBuffer = kFirstLogBuffer << 4;
-
-void forwardToConsole(const char* line) {
-  // Never creates the director: log lines come from any thread, at any time.
-  Director* director = Director::peekInstance();
-  if (!director) return;
-  if (Console* console = director->getConsole()) console->log(line);
-}
 
 }  // namespace
 
@@ -45,7 +37,8 @@ void log(const char* format, ...) {
     buffer[length + 1] = '\0';
     std::fwrite(buffer, 1, length + 1, stdout);
     std::fflush(stdout);
-    forwardToConsole(buffer);
+    // Never creates the director: log lines come from any thread, at any time.
+    Director::forwardLogLine(buffer);
     delete[] buffer;
     return;
   }

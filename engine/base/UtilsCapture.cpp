@@ -1,7 +1,5 @@
 // The screen capture: after the next frame is drawn, one more render pass reads
 // the frame back, flips it to top-row-first and saves it on the file worker.
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <cfloat>
 #include <cstdio>
@@ -18,6 +16,7 @@
 #include "base/Utils.h"
 #include "platform/FileUtils.h"
 #include "platform/GLView.h"
+#include "renderer/GLApi.h"
 #include "renderer/Image.h"
 
 namespace gx::utils {
@@ -67,8 +66,9 @@ void onCaptureScreen(const CaptureCallback& afterCaptured, const std::string& fi
 
   const size_t rowBytes = static_cast<size_t>(width) * 4;
   std::vector<unsigned char> frame(rowBytes * height);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+  gl::Api& gl = gl::api();
+  gl.pixelStorei(GL_PACK_ALIGNMENT, 1);
+  gl.readPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
   // GL counts rows from the bottom; files start at the top.
   auto flipped = std::make_shared<std::vector<unsigned char>>(frame.size());
   for (int row = 0; row < height; ++row) {
@@ -94,7 +94,7 @@ void onCaptureScreen(const CaptureCallback& afterCaptured, const std::string& fi
 
   auto saved = std::make_shared<bool>(false);
   CaptureCallback callback = afterCaptured;
-  AsyncTaskPool::getInstance()->enqueue(
+  const bool queued = AsyncTaskPool::enqueueOnInstance(
       AsyncTaskPool::TASK_FILE,
       [callback, path, saved](void*) {
         if (callback) callback(*saved, path);
@@ -104,6 +104,10 @@ void onCaptureScreen(const CaptureCallback& afterCaptured, const std::string& fi
         *saved = image->saveToFile(path, true);
         image.reset();
       });
+  if (!queued) {
+    if (afterCaptured) afterCaptured(false, std::string());
+    s_captureInProgress = false;
+  }
 }
 
 }  // namespace gx::utils

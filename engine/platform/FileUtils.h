@@ -36,7 +36,14 @@ class FileUtils {
 
   // The one instance, created (as FileUtilsLinux) on first use; null when init fails.
   static FileUtils* getInstance();
+  // Waits for work running in useExistingInstance, then deletes the instance.
   static void destroyInstance();
+  // The instance if there is one; never creates it.
+  static FileUtils* peekInstance();
+  // Runs `work` on the instance, which is not destroyed before `work` returns;
+  // without an instance `work` does not run and the result is false. Never
+  // creates one: for work on other threads that may outlive it.
+  static bool useExistingInstance(const std::function<void(FileUtils&)>& work);
 
   virtual ~FileUtils();
 

@@ -12,16 +12,17 @@ namespace gx {
 namespace {
 
 // Queues `action` on the file worker; its result goes to `callback` on the engine
-// thread. The action owns copies of everything it needs.
+// thread. The action owns copies of everything it needs and runs on the file
+// utilities that exist when the job runs: a job that finds none (they were
+// destroyed after it was queued) drops its work rather than making new ones.
 template <class Result, class Action>
 void performOperationOffthread(Action action, std::function<void(Result)> callback) {
-  AsyncTaskPool* pool = AsyncTaskPool::getInstance();
-  if (!pool) {
-    log("FileUtils: no task pool; the file job is dropped");
-    return;
-  }
   auto job = [action = std::move(action), callback = std::move(callback)]() mutable {
-    Result result = action();
+    Result result{};
+    if (!FileUtils::useExistingInstance([&](FileUtils& files) { result = action(files); })) {
+      log("FileUtils: no file utilities for a file job; it is dropped");
+      return;
+    }
     // Never create a director from a worker: without one there is no frame loop.
     Director* director = Director::peekInstance();
     Scheduler* scheduler = director ? director->getScheduler() : nullptr;
@@ -35,27 +36,27 @@ void performOperationOffthread(Action action, std::function<void(Result)> callba
         });
   };
   // The job delivers its result itself; the pool's own callback has nothing to do.
-  pool->enqueue(AsyncTaskPool::TASK_FILE, nullptr, nullptr, std::move(job));
+  // Requests may come from any thread, so the pool is reached without racing its
+  // destruction.
+  if (!AsyncTaskPool::enqueueOnInstance(AsyncTaskPool::TASK_FILE, nullptr, nullptr, std::move(job))) {
+    log("FileUtils: no task pool; the file job is dropped");
+  }
 }
-
-FileUtils* shared() { return FileUtils::getInstance(); }
 
 }  // namespace
 
 void FileUtils::getStringFromFile(const std::string& filename, std::function<void(std::string)> callback) const {
   performOperationOffthread<std::string>(
-      [path = fullPathForFilename(filename)] {
-        FileUtils* files = shared();
-        return files ? files->getStringFromFile(path) : std::string();
+      [path = fullPathForFilename(filename)](FileUtils& files) {
+        return files.getStringFromFile(path);
       },
       std::move(callback));
 }
 
 void FileUtils::getDataFromFile(const std::string& filename, std::function<void(Data)> callback) const {
   performOperationOffthread<Data>(
-      [path = fullPathForFilename(filename)] {
-        FileUtils* files = shared();
-        return files ? files->getDataFromFile(path) : Data();
+      [path = fullPathForFilename(filename)](FileUtils& files) {
+        return files.getDataFromFile(path);
       },
       std::move(callback));
 }
@@ -63,18 +64,16 @@ void FileUtils::getDataFromFile(const std::string& filename, std::function<void(
 void FileUtils::writeStringToFile(std::string text, const std::string& fullPath,
                                   std::function<void(bool)> callback) const {
   performOperationOffthread<bool>(
-      [text = std::move(text), fullPath] {
-        FileUtils* files = shared();
-        return files && files->writeStringToFile(text, fullPath);
+      [text = std::move(text), fullPath](FileUtils& files) {
+        return files.writeStringToFile(text, fullPath);
       },
       std::move(callback));
 }
 
 void FileUtils::writeDataToFile(Data data, const std::string& fullPath, std::function<void(bool)> callback) const {
   performOperationOffthread<bool>(
-      [data = std::move(data), fullPath] {
-        FileUtils* files = shared();
-        return files && files->writeDataToFile(data, fullPath);
+      [data = std::move(data), fullPath](FileUtils& files) {
+        return files.writeDataToFile(data, fullPath);
       },
       std::move(callback));
 }
@@ -82,9 +81,8 @@ void FileUtils::writeDataToFile(Data data, const std::string& fullPath, std::fun
 void FileUtils::writeValueMapToFile(ValueMap dictionary, const std::string& fullPath,
                                     std::function<void(bool)> callback) {
   performOperationOffthread<bool>(
-      [dictionary = std::move(dictionary), fullPath]() mutable {
-        FileUtils* files = shared();
-        return files && files->writeValueMapToFile(dictionary, fullPath);
+      [dictionary = std::move(dictionary), fullPath](FileUtils& files) mutable {
+        return files.writeValueMapToFile(dictionary, fullPath);
       },
       std::move(callback));
 }
@@ -92,54 +90,48 @@ void FileUtils::writeValueMapToFile(ValueMap dictionary, const std::string& full
 void FileUtils::writeValueVectorToFile(ValueVector vector, const std::string& fullPath,
                                        std::function<void(bool)> callback) {
   performOperationOffthread<bool>(
-      [vector = std::move(vector), fullPath] {
-        FileUtils* files = shared();
-        return files && files->writeValueVectorToFile(vector, fullPath);
+      [vector = std::move(vector), fullPath](FileUtils& files) {
+        return files.writeValueVectorToFile(vector, fullPath);
       },
       std::move(callback));
 }
 
 void FileUtils::isFileExist(const std::string& filename, std::function<void(bool)> callback) const {
   performOperationOffthread<bool>(
-      [path = fullPathForFilename(filename)] {
-        FileUtils* files = shared();
-        return files && files->isFileExist(path);
+      [path = fullPathForFilename(filename)](FileUtils& files) {
+        return files.isFileExist(path);
       },
       std::move(callback));
 }
 
 void FileUtils::isDirectoryExist(const std::string& dirPath, std::function<void(bool)> callback) const {
   performOperationOffthread<bool>(
-      [dirPath] {
-        FileUtils* files = shared();
-        return files && files->isDirectoryExist(dirPath);
+      [dirPath](FileUtils& files) {
+        return files.isDirectoryExist(dirPath);
       },
       std::move(callback));
 }
 
 void FileUtils::createDirectory(const std::string& dirPath, std::function<void(bool)> callback) {
   performOperationOffthread<bool>(
-      [dirPath] {
-        FileUtils* files = shared();
-        return files && files->createDirectory(dirPath);
+      [dirPath](FileUtils& files) {
+        return files.createDirectory(dirPath);
       },
       std::move(callback));
 }
 
 void FileUtils::removeDirectory(const std::string& dirPath, std::function<void(bool)> callback) {
   performOperationOffthread<bool>(
-      [dirPath] {
-        FileUtils* files = shared();
-        return files && files->removeDirectory(dirPath);
+      [dirPath](FileUtils& files) {
+        return files.removeDirectory(dirPath);
       },
       std::move(callback));
 }
 
 void FileUtils::removeFile(const std::string& filepath, std::function<void(bool)> callback) {
   performOperationOffthread<bool>(
-      [path = fullPathForFilename(filepath)] {
-        FileUtils* files = shared();
-        return files && files->removeFile(path);
+      [path = fullPathForFilename(filepath)](FileUtils& files) {
+        return files.removeFile(path);
       },
       std::move(callback));
 }
@@ -147,9 +139,8 @@ void FileUtils::removeFile(const std::string& filepath, std::function<void(bool)
 void FileUtils::renameFile(const std::string& path, const std::string& oldname, const std::string& name,
                            std::function<void(bool)> callback) {
   performOperationOffthread<bool>(
-      [path, oldname, name] {
-        FileUtils* files = shared();
-        return files && files->renameFile(path, oldname, name);
+      [path, oldname, name](FileUtils& files) {
+        return files.renameFile(path, oldname, name);
       },
       std::move(callback));
 }
@@ -157,18 +148,16 @@ void FileUtils::renameFile(const std::string& path, const std::string& oldname, 
 void FileUtils::renameFile(const std::string& oldfullpath, const std::string& newfullpath,
                            std::function<void(bool)> callback) {
   performOperationOffthread<bool>(
-      [oldfullpath, newfullpath] {
-        FileUtils* files = shared();
-        return files && files->renameFile(oldfullpath, newfullpath);
+      [oldfullpath, newfullpath](FileUtils& files) {
+        return files.renameFile(oldfullpath, newfullpath);
       },
       std::move(callback));
 }
 
 void FileUtils::getFileSize(const std::string& filepath, std::function<void(int64_t)> callback) const {
   performOperationOffthread<int64_t>(
-      [path = fullPathForFilename(filepath)] {
-        FileUtils* files = shared();
-        return files ? files->getFileSize(path) : int64_t{0};
+      [path = fullPathForFilename(filepath)](FileUtils& files) {
+        return files.getFileSize(path);
       },
       std::move(callback));
 }
@@ -176,9 +165,8 @@ void FileUtils::getFileSize(const std::string& filepath, std::function<void(int6
 void FileUtils::listFilesAsync(const std::string& dirPath,
                                std::function<void(std::vector<std::string>)> callback) const {
   performOperationOffthread<std::vector<std::string>>(
-      [path = fullPathForFilename(dirPath)] {
-        FileUtils* files = shared();
-        return files ? files->listFiles(path) : std::vector<std::string>();
+      [path = fullPathForFilename(dirPath)](FileUtils& files) {
+        return files.listFiles(path);
       },
       std::move(callback));
 }
@@ -186,9 +174,9 @@ void FileUtils::listFilesAsync(const std::string& dirPath,
 void FileUtils::listFilesRecursivelyAsync(const std::string& dirPath,
                                           std::function<void(std::vector<std::string>)> callback) const {
   performOperationOffthread<std::vector<std::string>>(
-      [path = fullPathForFilename(dirPath)] {
+      [path = fullPathForFilename(dirPath)](FileUtils& files) {
         std::vector<std::string> result;
-        if (FileUtils* files = shared()) files->listFilesRecursively(path, &result);
+        files.listFilesRecursively(path, &result);
         return result;
       },
       std::move(callback));

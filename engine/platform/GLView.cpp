@@ -1,7 +1,5 @@
 #include "platform/GLView.h"
 
-#include <GLES2/gl2.h>
-
 #include <cmath>
 #include <map>
 #include <new>
@@ -10,6 +8,7 @@
 #include "base/EventDispatcher.h"
 #include "base/EventTouch.h"
 #include "base/Touch.h"
+#include "renderer/GLApi.h"
 #include "scene/Camera.h"
 #include "scene/Scene.h"
 
@@ -102,7 +101,7 @@ void GLView::applyResolutionPolicy() {
     director->onDesignResolutionChanged(designResolutionSize_);
   }
   // The whole frame: the design area may reach beyond it (COVER) or not fill it.
-  glViewport(0, 0, static_cast<GLsizei>(fw), static_cast<GLsizei>(fh));
+  gl::api().viewport(0, 0, static_cast<GLsizei>(fw), static_cast<GLsizei>(fh));
 }
 
 Size GLView::getVisibleSize() const {
@@ -129,16 +128,16 @@ void GLView::setViewPortInPoints(float x, float y, float w, float h) {
 }
 
 void GLView::setScissorInPoints(float x, float y, float w, float h) {
-  glScissor(static_cast<GLint>(x * scaleX_ + viewPortRect_.origin.x),
+  gl::api().scissor(static_cast<GLint>(x * scaleX_ + viewPortRect_.origin.x),
             static_cast<GLint>(y * scaleY_ + viewPortRect_.origin.y),
             static_cast<GLsizei>(w * scaleX_), static_cast<GLsizei>(h * scaleY_));
 }
 
-bool GLView::isScissorEnabled() { return glIsEnabled(GL_SCISSOR_TEST) != GL_FALSE; }
+bool GLView::isScissorEnabled() { return gl::api().isEnabled(GL_SCISSOR_TEST) != GL_FALSE; }
 
 Rect GLView::getScissorRect() const {
   GLfloat box[4] = {0, 0, 0, 0};
-  glGetFloatv(GL_SCISSOR_BOX, box);
+  gl::api().getFloatv(GL_SCISSOR_BOX, box);
   return Rect((box[0] - viewPortRect_.origin.x) / scaleX_,
               (box[1] - viewPortRect_.origin.y) / scaleY_, box[2] / scaleX_, box[3] / scaleY_);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <new>
 
+#include "base/Configuration.h"
+#include "base/Log.h"
 #include "renderer/GLProgram.h"
 #include "renderer/GLProgramCache.h"
 #include "renderer/GLStateCache.h"
@@ -23,6 +25,14 @@ std::string separateAlphaProgram(const std::string& name) {
   if (name == ProgramKey::PositionTextureColorNoMVP) return ProgramKey::ETC1ASPositionTextureColorNoMVP;
   if (name == ProgramKey::UIGrayScale) return ProgramKey::ETC1ASPositionTextureGrayNoMVP;
   return name;
+}
+
+// Units samplers may use: the state cache's size, or fewer when the driver has
+// fewer (a limit not yet read from the driver counts as no limit).
+int samplerUnitLimit() {
+  Configuration* conf = Configuration::getInstance();
+  const int driver = conf ? conf->getMaxTextureUnits() : 0;
+  return driver > 0 ? std::min(driver, GL::kMaxTextureUnits) : GL::kMaxTextureUnits;
 }
 
 }  // namespace
@@ -182,12 +192,22 @@ int GLProgramState::getTextureUnit(const std::string& uniformName) const {
   return it != boundTextureUnits_.end() ? it->second : -1;
 }
 
-GLuint GLProgramState::textureUnitFor(const std::string& uniformName) {
+bool GLProgramState::textureUnitFor(const std::string& uniformName, GLuint* unit) {
   auto it = boundTextureUnits_.find(uniformName);
-  if (it != boundTextureUnits_.end()) return static_cast<GLuint>(it->second);
-  const int unit = textureUnitIndex_++;
-  boundTextureUnits_[uniformName] = unit;
-  return static_cast<GLuint>(unit);
+  if (it != boundTextureUnits_.end()) {
+    *unit = static_cast<GLuint>(it->second);
+    return true;
+  }
+  const int limit = samplerUnitLimit();
+  if (textureUnitIndex_ >= limit) {
+    gx::log("GLProgramState: no texture unit left for sampler '%s' (%d units); it is not bound",
+            uniformName.c_str(), limit);
+    return false;
+  }
+  const int next = textureUnitIndex_++;
+  boundTextureUnits_[uniformName] = next;
+  *unit = static_cast<GLuint>(next);
+  return true;
 }
 
 // ---- applying ----
@@ -271,11 +291,14 @@ void GLProgramState::setUniformTexture(const std::string& uniformName, Texture2D
   UniformValue* v = getUniformValue(uniformName);
   if (!v) return;
   if (texture && v->getTexture() == texture) return;
-  v->setTexture(texture, textureUnitFor(uniformName));
+  GLuint unit = 0;
+  if (textureUnitFor(uniformName, &unit)) v->setTexture(texture, unit);
 }
 
 void GLProgramState::setUniformTexture(const std::string& uniformName, GLuint textureId) {
-  if (UniformValue* v = getUniformValue(uniformName)) v->setTexture(textureId, textureUnitFor(uniformName));
+  UniformValue* v = getUniformValue(uniformName);
+  GLuint unit = 0;
+  if (v && textureUnitFor(uniformName, &unit)) v->setTexture(textureId, unit);
 }
 
 // ---- auto-bindings ----

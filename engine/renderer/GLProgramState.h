@@ -187,8 +187,9 @@ class GLProgramState : public Ref {
   // Looks the program's records up again when the program may have changed.
   void updateUniformsAndAttributes();
   VertexAttribValue* getVertexAttribValue(const std::string& attributeName);
-  // The unit for a sampler: the one it has, else the next free one.
-  GLuint textureUnitFor(const std::string& uniformName);
+  // The unit for a sampler: the one it has, else the next free one. False, with a
+  // log line, when every unit the state cache and the driver allow is taken.
+  bool textureUnitFor(const std::string& uniformName, GLuint* unit);
 
   bool uniformAttributeValueDirty_ = true;
   std::unordered_map<std::string, GLint> uniformsByName_;

@@ -1,6 +1,7 @@
 #include "renderer/GLStateCache.h"
 
 #include "base/Director.h"
+#include "base/Log.h"
 
 #include "renderer/GLApi.h"
 #include "renderer/RenderState.h"
@@ -78,7 +79,13 @@ void bindTexture2DN(GLuint textureUnit, GLuint textureId) {
   bindTextureN(textureUnit, textureId, GL_TEXTURE_2D);
 }
 
+// Units from kMaxTextureUnits on have no cache entry: they are refused.
 void bindTextureN(GLuint textureUnit, GLuint textureId, GLenum textureType) {
+  if (textureUnit >= static_cast<GLuint>(kMaxTextureUnits)) {
+    gx::log("GL: texture unit %u is beyond the %d the state cache keeps; nothing is bound", textureUnit,
+            kMaxTextureUnits);
+    return;
+  }
   if (cache.textures[textureUnit] == textureId) return;
   cache.textures[textureUnit] = textureId;
   const GLenum unit = GL_TEXTURE0 + textureUnit;
@@ -118,7 +125,9 @@ void bindVAO(GLuint) {}
 void noop() {}
 
 GLuint currentProgram() { return cache.program; }
-GLuint boundTexture(GLuint textureUnit) { return cache.textures[textureUnit]; }
+GLuint boundTexture(GLuint textureUnit) {
+  return textureUnit < static_cast<GLuint>(kMaxTextureUnits) ? cache.textures[textureUnit] : kInvalid;
+}
 GLenum activeTexture() { return cache.activeTexture; }
 uint32_t enabledVertexAttribs() { return cache.attribs; }
 

@@ -12,6 +12,7 @@
 #include "renderer/GLProgramCache.h"
 #include "renderer/GLStateCache.h"
 #include "renderer/Image.h"
+#include "renderer/Renderer.h"
 
 namespace gx {
 
@@ -305,6 +306,7 @@ void Texture2D::drawInRect(const Rect& rect) {
   gl.vertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, 0, vertices);
   gl.vertexAttribPointer(kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, 0, coordinates);
   gl.drawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  Renderer::countDraw(1, 4);
 }
 
 // ---- the game's additions ----

@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -17,6 +19,7 @@
 #include "base/Director.h"
 #include "base/Log.h"
 #include "platform/FileUtils.h"
+#include "renderer/GLStateCache.h"
 #include "support/SceneDoubles.h"
 #include "support/TempDir.h"
 #include "support/TestGLView.h"
@@ -74,6 +77,16 @@ class Client {
     return recv(fd_, &c, 1, 0) == 0;
   }
 
+  // True when the server has closed the connection by now; takes what was sent.
+  bool closedNow() {
+    for (;;) {
+      char buffer[256];
+      const ssize_t n = recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
+      if (n > 0) continue;
+      return n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+    }
+  }
+
   // Connects, reads the greeting and presents the token.
   bool authorise() {
     if (readUntil("> ") != "> ") return false;
@@ -115,8 +128,9 @@ TEST_F(ConsoleTest, GreetsWithThePromptOnlyAndListensOnLoopback) {
 }
 
 TEST_F(ConsoleTest, ClientWithoutTheTokenIsRefusedAndDisconnected) {
-  for (const std::string first : {"help\n", "auth wrong-token\n", "auth\n", "\n"}) {
-    SCOPED_TRACE(first);
+  for (const std::string first :
+       {"help\n"s, "auth wrong-token\n"s, "auth\n"s, "\n"s, std::string(Console::kMaxAuthLine, 'a')}) {
+    SCOPED_TRACE(first.substr(0, 20));
     Client client(port_);
     ASSERT_EQ(client.readUntil("> "), "> ");
     client.send(first);
@@ -127,6 +141,33 @@ TEST_F(ConsoleTest, ClientWithoutTheTokenIsRefusedAndDisconnected) {
   ASSERT_TRUE(Console::setAuthToken("host-chosen"));
   Client client(port_);
   EXPECT_TRUE(client.authorise());
+}
+
+TEST_F(ConsoleTest, SlowOrSilentClientsAreDroppedAtTheAuthDeadlineWhileOthersAreServed) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  Client silent(port_), trickling(port_);
+  ASSERT_EQ(silent.readUntil("> "), "> ");
+  ASSERT_EQ(trickling.readUntil("> "), "> ");
+  Client worker(port_);
+  ASSERT_TRUE(worker.authorise());
+
+  // The trickle never ends its line; each byte comes well within any per-byte time-out.
+  const std::string prefix = "auth ";
+  Clock::duration silentClosed{}, tricklingClosed{};
+  for (size_t i = 0; Clock::now() - start < std::chrono::seconds(9); ++i) {
+    if (tricklingClosed == Clock::duration{}) trickling.send(std::string(1, i < prefix.size() ? prefix[i] : 'x'));
+    worker.send("version\n");
+    ASSERT_EQ(worker.readUntil("gx-3.16\n> ", 1000), "gx-3.16\n> ") << "served while others wait";
+    if (silentClosed == Clock::duration{} && silent.closedNow()) silentClosed = Clock::now() - start;
+    if (tricklingClosed == Clock::duration{} && trickling.closedNow()) tricklingClosed = Clock::now() - start;
+    if (silentClosed != Clock::duration{} && tricklingClosed != Clock::duration{}) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  for (Clock::duration closed : {silentClosed, tricklingClosed}) {
+    EXPECT_GE(closed, Console::kAuthDeadline - std::chrono::milliseconds(500));
+    EXPECT_LE(closed, Console::kAuthDeadline + std::chrono::seconds(2));
+  }
 }
 
 TEST_F(ConsoleTest, HelpListsTheCommandsInByteOrderWithTabsByNameLength) {
@@ -238,6 +279,31 @@ TEST(LogTest, CutsLongMessagesAndAlwaysAddsANewline) {
   EXPECT_EQ(Director::peekInstance(), nullptr) << "logging never creates the director";
 }
 
+TEST(LogTest, LinesFromOtherThreadsNeverReachAConsoleThatIsGoing) {
+  ::testing::internal::CaptureStdout();
+  std::atomic<bool> stop{false};
+  std::atomic<int> lines{0};
+  std::vector<std::thread> loggers;
+  for (int t = 0; t < 4; ++t) {
+    loggers.emplace_back([&] {
+      while (!stop.load()) {
+        gx::log("from a worker");
+        lines.fetch_add(1);
+      }
+    });
+  }
+  while (lines.load() == 0) std::this_thread::yield();
+  for (int i = 0; i < 100; ++i) {
+    Director* director = Director::getInstance();
+    ASSERT_NE(director, nullptr);
+    director->release();
+  }
+  stop.store(true);
+  for (std::thread& logger : loggers) logger.join();
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(Director::peekInstance(), nullptr);
+}
+
 TEST_F(ConsoleTest, DirectorCommandsRunOnTheEngineThread) {
   auto* scene = new gx::testing::FakeScene();
   scene->setDescription("<Scene>");
@@ -291,8 +357,15 @@ class ConsoleViewTest : public ConsoleTest {
   void SetUp() override {
     ConsoleTest::SetUp();
     view_ = new gx::testing::TestGLView(Size(960, 640));
+    view_->setFrameSize(960, 640);
     director_->setOpenGLView(view_);
     view_->release();  // the director holds it
+  }
+  void TearDown() override {
+    ConsoleTest::TearDown();
+    // Adopting the view set GL defaults through the state cache with no context
+    // current; the next test's context starts from an empty cache.
+    GL::invalidateStateCache();
   }
   gx::testing::TestGLView* view_ = nullptr;
 };
@@ -377,6 +450,35 @@ TEST_F(ConsoleViewTest, TapAndSwipeReachTheViewInOrderWithOneId) {
 
   client.send("resolution 1136 640 2\n");
   EXPECT_EQ(client.readUntil("> "), "> ");
+}
+
+TEST_F(ConsoleViewTest, TouchesOffTheFrameAreRefusedAtOnceAndOthersAreStillServed) {
+  Client client(port_), other(port_);
+  ASSERT_TRUE(client.authorise());
+  ASSERT_TRUE(other.authorise());
+  const std::string refused = "touch: invalid arguments.\n> ";
+  for (const char* line : {"touch swipe 0 0 1e30 0\n", "touch swipe 0 0 inf 0\n", "touch swipe nan 0 10 0\n",
+                           "touch swipe 0 0 10 641\n", "touch tap -1 5\n", "touch tap 961 5\n",
+                           "touch tap 5 -inf\n"}) {
+    SCOPED_TRACE(line);
+    client.send(line);
+    EXPECT_EQ(client.readUntil(refused, 1000), refused);
+    other.send("version\n");
+    EXPECT_EQ(other.readUntil("gx-3.16\n> ", 1000), "gx-3.16\n> ");
+  }
+  frames();
+  EXPECT_TRUE(view_->touches.empty());
+
+  // Corner to corner: one move per point of the longer side, ending on the corner.
+  client.send("touch swipe 0 0 960 640\n");
+  EXPECT_EQ(client.readUntil("> ", 1000), "> ");
+  frames();
+  ASSERT_EQ(view_->touches.size(), 2u + 959u);
+  EXPECT_EQ(view_->touches[959].phase, 'm');
+  EXPECT_FLOAT_EQ(view_->touches[959].x, 959);
+  EXPECT_EQ(view_->touches.back().phase, 'e');
+  EXPECT_FLOAT_EQ(view_->touches.back().x, 960);
+  EXPECT_FLOAT_EQ(view_->touches.back().y, 640);
 }
 
 TEST_F(ConsoleViewTest, UploadWritesCompleteGroupsIntoItsFolderAndRefusesBadNames) {

@@ -288,6 +288,9 @@ TEST_F(DirectorLoopTest, CheckSkipRenderAlternatesAndSkipsOneInThreeWhenSlow) {
   director_->runWithScene(scene("A"));
   frame();
   frame(kFrame);  // 60 frames per second
+  // The skip counters are process-wide: finish the cycle an earlier test left.
+  while (director_->checkSkipRender()) {
+  }
   std::string pattern;
   for (int i = 0; i < 6; ++i) pattern += director_->checkSkipRender() ? 'T' : 'F';
   EXPECT_EQ(pattern, "TFTFTF");

@@ -5,6 +5,7 @@
 #include "base/Director.h"
 #include "base/Vec4.h"
 #include "DirectorDoubles.h"
+#include "renderer/GLStateCache.h"
 #include "support/HeadlessGL.h"
 #include "support/TestGLView.h"
 
@@ -18,6 +19,7 @@ class DirectorProjectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(gl_.ok()) << gl_.error();
+    GL::invalidateStateCache();  // a fresh context: nothing the cache remembers is set
     view_ = new testing::TestGLView(Size(960, 640));
     director_ = Director::getInstance();
   }

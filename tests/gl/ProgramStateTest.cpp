@@ -2,10 +2,19 @@
 // clones and what applying touches.
 #include <GLES2/gl2.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+
 #include "GLFixture.h"
 #include "TextureFixture.h"
 #include "renderer/GLProgram.h"
 #include "renderer/GLProgramCache.h"
+#include "support/RecordingGL.h"
+#include "base/Configuration.h"
+#include "base/AutoreleasePool.h"
 #include "base/EngineHooks.h"
 
 namespace gx::test {
@@ -186,6 +195,95 @@ TEST_F(ProgramStateCalls, TheDirectorsResetDestroysTheSharedStates) {
   GLProgramStateCache::destroyInstance();
   setEngineHook(EngineHook::DestroyProgramStateCache, nullptr);
   program->release();
+}
+
+// A driver whose linked program has forty 2D samplers, "u_s0" to "u_s39", at
+// locations 1 to 40.
+class ManySamplersGL : public RecordingGL {
+ public:
+  static constexpr int kSamplers = 40;
+  void getProgramiv(GLuint program, GLenum pname, GLint* params) override {
+    RecordingGL::getProgramiv(program, pname, params);
+    if (pname == GL_ACTIVE_UNIFORMS) *params = kSamplers;
+    if (pname == GL_ACTIVE_UNIFORM_MAX_LENGTH) *params = 16;
+  }
+  void getActiveUniform(GLuint program, GLuint index, GLsizei bufSize, GLsizei* length, GLint* size,
+                        GLenum* type, GLchar* name) override {
+    RecordingGL::getActiveUniform(program, index, bufSize, length, size, type, name);
+    *length = std::snprintf(name, static_cast<size_t>(bufSize), "u_s%u", index);
+    *size = 1;
+    *type = GL_SAMPLER_2D;
+  }
+  GLint getUniformLocation(GLuint program, const GLchar* name) override {
+    RecordingGL::getUniformLocation(program, name);
+    return std::strncmp(name, "u_s", 3) == 0 ? std::atoi(name + 3) + 1 : -1;
+  }
+};
+
+class SamplerUnitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Configuration::destroyInstance();  // the driver's limit is set by the test that wants one
+    GL::bindTexture2DN(0, 0);
+    GL::invalidateStateCache();
+  }
+  void TearDown() override {
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    GL::invalidateStateCache();
+    Configuration::destroyInstance();
+  }
+  // A fresh state whose samplers are all given a texture name (100 + index).
+  GLProgramState* stateWithEverySamplerSet() {
+    auto* program = new GLProgram();
+    EXPECT_TRUE(program->initWithByteArrays(kVertex, kFragment));
+    EXPECT_TRUE(program->link());
+    GLProgramState* state = GLProgramState::create(program);
+    program->release();
+    for (int i = 0; i < ManySamplersGL::kSamplers; ++i)
+      state->setUniformTexture("u_s" + std::to_string(i), static_cast<GLuint>(100 + i));
+    return state;
+  }
+  ManySamplersGL gl;
+};
+
+TEST_F(SamplerUnitTest, SamplersBeyondTheUnitsTheCacheKeepsAreRefusedAndBindNothing) {
+  ::testing::internal::CaptureStdout();
+  GLProgramState* state = stateWithEverySamplerSet();
+  const std::string log = ::testing::internal::GetCapturedStdout();
+  ASSERT_EQ(state->getUniformCount(), ManySamplersGL::kSamplers);
+  for (int i = 0; i < ManySamplersGL::kSamplers; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(state->getTextureUnit("u_s" + std::to_string(i)), 4 + i < GL::kMaxTextureUnits ? 4 + i : -1);
+  }
+  EXPECT_NE(log.find("no texture unit left for sampler 'u_s12' (16 units)"), std::string::npos) << log;
+
+  gl.clear();
+  state->applyUniforms();
+  for (const GLCall& call : gl.callsTo("glActiveTexture")) EXPECT_LT(call.args[0], GL_TEXTURE0 + GL::kMaxTextureUnits);
+  std::set<double> bound;
+  for (const GLCall& call : gl.callsTo("glBindTexture")) bound.insert(call.args[1]);
+  for (int i = 0; i < ManySamplersGL::kSamplers; ++i) EXPECT_EQ(bound.count(100 + i), i < 12 ? 1u : 0u) << i;
+  EXPECT_EQ(GL::boundTexture(15), 111u);
+  EXPECT_EQ(GL::boundTexture(16), GL::kInvalid);
+
+  // Nothing past the cache's array is written, whoever asks.
+  gl.clear();
+  ::testing::internal::CaptureStdout();
+  GL::bindTextureN(16, 7, GL_TEXTURE_2D);
+  GL::bindTexture2DN(40, 7);
+  EXPECT_NE(::testing::internal::GetCapturedStdout().find("texture unit 40 is beyond"), std::string::npos);
+  EXPECT_TRUE(gl.calls.empty());
+}
+
+TEST_F(SamplerUnitTest, ADriverWithFewerUnitsLowersTheLimit) {
+  Configuration::GPUFacts facts;
+  facts.maxTextureUnits = 8;
+  Configuration::getInstance()->gatherGPUInfo(facts);
+  ::testing::internal::CaptureStdout();
+  GLProgramState* state = stateWithEverySamplerSet();
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(state->getTextureUnit("u_s3"), 7);
+  EXPECT_EQ(state->getTextureUnit("u_s4"), -1);
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ TEST_F(StateCache, ProgramAndAttributesReachGLOnlyOnChange) {
 }
 
 TEST_F(StateCache, InvalidationResetsTheMatrixStacks) {
-  static int resets = 0;
+  static int resets;
+  resets = 0;  // the test may run more than once in a process
   GL::setMatrixStackReset([] { ++resets; });
   GL::invalidateStateCache();
   GL::setMatrixStackReset(nullptr);

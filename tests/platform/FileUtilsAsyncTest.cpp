@@ -1,6 +1,9 @@
 // The asynchronous file operations: work on the file worker, callbacks on the
 // engine thread during scheduler updates.
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -178,6 +181,64 @@ TEST_F(FileAsync, UnsetCallbackStillRunsTheOperation) {
   fu->isFileExist(path, [&](bool exists) { marker = exists; });  // runs after the write
   ASSERT_TRUE(updatesUntil([&] { return marker; }));
   EXPECT_EQ(fu->getStringFromFile(path), "quiet");
+}
+
+TEST_F(FileAsync, RequestsFromOtherThreadsRaceNoPoolDestruction) {
+  bundle.write("text.txt", "hello");
+  std::atomic<bool> stop{false};
+  std::atomic<int> requests{0};
+  std::vector<std::thread> requesters;
+  for (int t = 0; t < 3; ++t) {
+    requesters.emplace_back([&] {
+      for (int n = 0; n < 2000 && !stop.load(); ++n) {
+        fu->isFileExist("text.txt", [](bool) {});
+        requests.fetch_add(1);
+      }
+    });
+  }
+  while (requests.load() < 10) std::this_thread::yield();
+  for (int i = 0; i < 100; ++i) {
+    AsyncTaskPool::destroyInstance();
+    director->getScheduler()->update(0.016f);
+    std::this_thread::sleep_for(100us);
+  }
+  stop.store(true);
+  for (std::thread& requester : requesters) requester.join();
+  AsyncTaskPool::destroyInstance();  // drops the backlog
+  director->getScheduler()->update(0.016f);
+  bool marker = false;
+  fu->isFileExist("text.txt", [&](bool exists) { marker = exists; });
+  EXPECT_TRUE(updatesUntil([&] { return marker; })) << "the pool is made again by the next request";
+}
+
+TEST_F(FileAsync, AJobQueuedBeforeTheFileUtilitiesWentDropsItsWork) {
+  std::mutex gateMutex;
+  std::condition_variable gateOpened;
+  bool open = false;
+  std::atomic<bool> after{false};
+  AsyncTaskPool* pool = AsyncTaskPool::getInstance();
+  pool->enqueue(AsyncTaskPool::TASK_FILE, nullptr, nullptr, [&] {
+    std::unique_lock<std::mutex> lock(gateMutex);
+    gateOpened.wait(lock, [&] { return open; });
+  });
+  bool called = false;
+  fu->isFileExist(bundle.write("text.txt", "hello"), [&](bool) { called = true; });
+  pool->enqueue(AsyncTaskPool::TASK_FILE, nullptr, nullptr, [&] { after.store(true); });
+
+  FileUtils::destroyInstance();
+  ::testing::internal::CaptureStdout();
+  {
+    std::lock_guard<std::mutex> lock(gateMutex);
+    open = true;
+  }
+  gateOpened.notify_all();
+  for (int i = 0; i < 5000 && !after.load(); ++i) std::this_thread::sleep_for(1ms);
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(after.load());
+  for (int i = 0; i < 5; ++i) director->getScheduler()->update(0.016f);
+  EXPECT_FALSE(called);
+  EXPECT_EQ(FileUtils::peekInstance(), nullptr) << "no file utilities are made for a late job";
+  EXPECT_NE(out.find("FileUtils: no file utilities for a file job; it is dropped\n"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Director.h"
@@ -10,6 +12,7 @@
 #include "base/EventTouch.h"
 #include "base/Touch.h"
 #include "scene/Camera.h"
+#include "support/RecordingGL.h"
 #include "support/SceneDoubles.h"
 
 namespace gx {
@@ -69,6 +72,27 @@ TEST(GLViewPolicy, AZeroDesignSizeChangesNothing) {
   PlainView fresh;
   fresh.setFrameSize(300, 200);
   EXPECT_FLOAT_EQ(fresh.getDesignResolutionSize().width, 300);
+}
+
+TEST(GLViewPolicy, ViewportAndScissorReachGLThroughItsOneLayer) {
+  test::RecordingGL gl;
+  PlainView view;
+  view.setFrameSize(200, 100);
+  view.setDesignResolutionSize(100, 40, ResolutionPolicy::CONTAIN);  // scale 2, 10 pixels above and below
+  view.setScissorInPoints(10, 5, 20, 10);
+  EXPECT_FALSE(view.isScissorEnabled());
+  view.getScissorRect();
+  ASSERT_EQ(gl.calls.size(), 4u);
+  const std::vector<std::pair<std::string, std::vector<double>>> expected = {
+      {"glViewport", {0, 0, 200, 100}},
+      {"glScissor", {20, 20, 40, 20}},
+      {"glIsEnabled", {GL_SCISSOR_TEST}},
+      {"glGetFloatv", {GL_SCISSOR_BOX, gl.calls[3].args.at(1)}},
+  };
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(gl.calls[i].name, expected[i].first);
+    EXPECT_EQ(gl.calls[i].args, expected[i].second) << expected[i].first;
+  }
 }
 
 TEST(GLViewPolicy, ViewportInPointsIsStoredForTheCameras) {

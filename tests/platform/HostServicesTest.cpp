@@ -11,6 +11,7 @@
 #include "base/EventListenerAcceleration.h"
 #include "platform/Application.h"
 #include "platform/Device.h"
+#include "platform/FileUtils.h"
 #include "platform/FontDefinition.h"
 #include "platform/host/AccelerometerDispatcher.h"
 
@@ -103,6 +104,9 @@ TEST(HostDevice, AccelerationIsRotatedByTheInterfaceOrientation) {
 // Text bitmaps: sizes and offsets, and ink only inside the text box.
 class TextBitmapTest : public ::testing::Test {
  protected:
+  // Rendering looks fonts up through the file utilities, which it creates.
+  void TearDown() override { FileUtils::destroyInstance(); }
+
   struct Bitmap {
     Data data;
     int width = -1, height = -1;

@@ -4,17 +4,24 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "base/AsyncTaskPool.h"
 #include "base/Data.h"
 #include "base/Director.h"
+#include "base/Scheduler.h"
+#include "platform/FileUtils.h"
 #include "platform/GLViewImpl.h"
 #include "platform/host/NativeGLView.h"
+#include "support/RecordingGL.h"
 #include "support/SceneDoubles.h"
 #include "support/TempDir.h"
+#include "support/TestGLView.h"
 
 namespace gx {
 namespace {
@@ -89,7 +96,43 @@ TEST(ScreenCapture, ACapturedFrameDecodesTopRowFirstAndOneRequestPerFrameCounts)
   EXPECT_EQ(rgb[last + 2], 255);
   EXPECT_EQ(std::fopen((dir.path() + "second.png").c_str(), "rb"), nullptr);
 
+  AsyncTaskPool::destroyInstance();
   director->release();
+  FileUtils::destroyInstance();  // the capture resolved its path through them
+}
+
+TEST(ScreenCapture, ReadsTheFrameBackThroughTheGLLayer) {
+  test::RecordingGL gl;
+  auto* view = new testing::TestGLView(Size(4, 2));
+  view->setFrameSize(4, 2);
+  Director* director = Director::getInstance();
+  director->setOpenGLView(view);
+  test::TempDir dir;
+  bool done = false;
+  bool saved = false;
+  gl.clear();
+  utils::onCaptureScreen(
+      [&](bool ok, const std::string&) {
+        done = true;
+        saved = ok;
+      },
+      dir.path() + "recorded.png");
+  ASSERT_EQ(gl.calls.size(), 2u);
+  EXPECT_EQ(gl.calls[0].name, "glPixelStorei");
+  EXPECT_EQ(gl.calls[0].args, (std::vector<double>{GL_PACK_ALIGNMENT, 1}));
+  EXPECT_EQ(gl.calls[1].name, "glReadPixels");
+  EXPECT_EQ(std::vector<double>(gl.calls[1].args.begin(), gl.calls[1].args.begin() + 6),
+            (std::vector<double>{0, 0, 4, 2, GL_RGBA, GL_UNSIGNED_BYTE}));
+  for (int i = 0; i < 2000 && !done; ++i) {
+    director->getScheduler()->update(0.016f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(done);
+  EXPECT_TRUE(saved);
+  AsyncTaskPool::destroyInstance();
+  director->release();
+  view->release();
+  FileUtils::destroyInstance();
 }
 
 TEST(EngineUtils, MD5OfDataIsLowerCaseHexAndEmptyForNothing) {

@@ -15,6 +15,7 @@
 #include "renderer/GLProgramCache.h"
 #include "renderer/PrimitiveCommand.h"
 #include "renderer/Renderer.h"
+#include "renderer/Texture2D.h"
 #include "renderer/VertexBuffer.h"
 #include "renderer/VertexData.h"
 #include "gl/GLFixture.h"
@@ -124,6 +125,20 @@ TEST_F(DrawingTest, ImmediateProgramIsMadeAgainAfterFree) {
   renderOnce([] { DrawPrimitives::drawLine(Vec2(0, 0), Vec2(1, 1)); });
   EXPECT_EQ(gl.count("glDrawArrays"), 1u);
   EXPECT_EQ(renderer.getDrawnBatches(), 1);
+}
+
+TEST_F(DrawingTest, TextureDrawsCountLikeEveryOtherDraw) {
+  auto* texture = new Texture2D();
+  const uint8_t pixels[4] = {1, 2, 3, 4};
+  ASSERT_TRUE(texture->initWithData(pixels, 4, PixelFormat::RGBA8888, 1, 1, Size(1, 1)));
+  renderOnce([texture] {
+    texture->drawInRect(Rect(0, 0, 2, 2));
+    texture->drawAtPoint(Vec2(1, 1));
+  });
+  EXPECT_EQ(gl.count("glDrawArrays"), 2u);
+  EXPECT_EQ(renderer.getDrawnBatches(), 2);
+  EXPECT_EQ(renderer.getDrawnVertices(), 8);
+  texture->release();
 }
 
 TEST(FrameBufferTest, ClearAllClearsTheDefaultWithItsOwnValuesAndRebindsThePrevious) {

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <mutex>
 #include <new>
+#include <shared_mutex>
 
 #include "base/Log.h"
 #include "platform/Plist.h"
@@ -66,6 +67,12 @@ std::mutex& instanceLock() {
   static std::mutex lock;
   return lock;
 }
+// Shared by work running on the instance from other threads; taken whole, before
+// instanceLock, to destroy it.
+std::shared_mutex& instanceUseLock() {
+  static std::shared_mutex lock;
+  return lock;
+}
 FileUtils* s_instance = nullptr;
 
 }  // namespace
@@ -84,9 +91,23 @@ FileUtils* FileUtils::getInstance() {
 }
 
 void FileUtils::destroyInstance() {
+  std::unique_lock<std::shared_mutex> use(instanceUseLock());
   std::lock_guard<std::mutex> guard(instanceLock());
   delete s_instance;
   s_instance = nullptr;
+}
+
+FileUtils* FileUtils::peekInstance() {
+  std::lock_guard<std::mutex> guard(instanceLock());
+  return s_instance;
+}
+
+bool FileUtils::useExistingInstance(const std::function<void(FileUtils&)>& work) {
+  std::shared_lock<std::shared_mutex> use(instanceUseLock());
+  FileUtils* files = peekInstance();
+  if (!files) return false;
+  work(*files);
+  return true;
 }
 
 // --- FileUtilsLinux ------------------------------------------------------------------

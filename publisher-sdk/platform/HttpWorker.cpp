@@ -18,6 +18,8 @@ void httpWorkerGlobalInit() {
   (void)done;
 }
 
+constexpr std::size_t kHttpWorkerIdleHandles = 8;
+
 }  // namespace
 
 struct HttpWorker::Transfer {
@@ -86,7 +88,14 @@ void HttpWorker::start(Pending pending) {
   auto t = std::make_unique<Transfer>();
   t->request = std::move(pending.request);
   t->done = std::move(pending.done);
-  CURL* easy = curl_easy_init();
+  // A fresh easy handle allocates large buffers; reset ones are reused instead.
+  CURL* easy = nullptr;
+  if (!idleHandles_.empty()) {
+    easy = static_cast<CURL*>(idleHandles_.back());
+    idleHandles_.pop_back();
+  } else {
+    easy = curl_easy_init();
+  }
   t->easy = easy;
   const HttpRequest& r = t->request;
   curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
@@ -142,6 +151,11 @@ void HttpWorker::finish(Transfer* t, int code) {
     (*done)(std::move(*response));
   });
   --inFlight_;
+  if (idleHandles_.size() < kHttpWorkerIdleHandles) {
+    curl_easy_reset(t->easy);
+    idleHandles_.push_back(t->easy);
+    t->easy = nullptr;
+  }
   auto it = std::find_if(transfers_.begin(), transfers_.end(), [t](const auto& p) { return p.get() == t; });
   if (it != transfers_.end()) transfers_.erase(it);
 }
@@ -170,6 +184,8 @@ void HttpWorker::run() {
   // Cancelled: nothing of these transfers is reported.
   for (auto& t : transfers_) curl_multi_remove_handle(multi, t->easy);
   transfers_.clear();
+  for (void* easy : idleHandles_) curl_easy_cleanup(static_cast<CURL*>(easy));
+  idleHandles_.clear();
 }
 
 }  // namespace vx

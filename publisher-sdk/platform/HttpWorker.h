@@ -73,6 +73,7 @@ class HttpWorker {
   std::deque<Pending> pending_;
   bool stopping_ = false;
   std::vector<std::unique_ptr<Transfer>> transfers_;  // worker thread only
+  std::vector<void*> idleHandles_;                    // reset CURL* kept for reuse (worker thread only)
   std::atomic<std::size_t> inFlight_{0};
   std::thread thread_;
 };

@@ -104,6 +104,16 @@ TEST_F(TransportTest, ScrambledRepliesReachSuccessWheneverABodyArrived) {
   fake->releaseStalls();
 }
 
+TEST_F(TransportTest, AReplyPastTheCapIsDroppedAndReportedAsAFailure) {
+  useSettings(transportSettings(fake->origin(), ",\"replyCapBytes\":4096"));
+  fake->script("Service/getkefu", FakeReply::bytes(std::string(100000, 'x'), "text/html"));
+  ScrambledOutcome out;
+  scrambledPost("Service/getkefu", JsonValue::object(), &out);
+  ASSERT_TRUE(pumpUntil([&] { return out.done(); }));
+  EXPECT_EQ(out.failures, 1);
+  EXPECT_NE(out.error.description().find("reply cap"), std::string::npos);
+}
+
 TEST_F(TransportTest, PathsJoinTheBaseUrlAsPlainText) {
   fake->route("/x", [](const FakeRequest&) { return FakeReply::scrambled(JsonValue::object()); });
   ScrambledOutcome out;

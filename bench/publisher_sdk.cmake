@@ -1,3 +1,11 @@
+# The transport benchmark talks to the tests' loopback fake server, built here
+# from its sources since the bench configuration builds no tests.
+find_library(TOLVIK_BENCH_CIVETWEB civetweb REQUIRED)
+pkg_check_modules(TOLVIK_BENCH_TLS REQUIRED IMPORTED_TARGET libssl libcrypto libcurl)
 tolvik_add_bench(bench_publisher_sdk
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_publisher_sdk.cpp
-  LIBS publisher_sdk)
+    ${CMAKE_CURRENT_LIST_DIR}/bench_publisher_sdk_transport.cpp
+    ${CMAKE_SOURCE_DIR}/tests/support/PublisherFakeServer.cpp
+    ${CMAKE_SOURCE_DIR}/tests/support/TlsFront.cpp
+  LIBS publisher_sdk ${TOLVIK_BENCH_CIVETWEB} PkgConfig::TOLVIK_BENCH_TLS)
+target_include_directories(bench_publisher_sdk PRIVATE ${CMAKE_SOURCE_DIR}/tests)

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "publisher-sdk/platform/Clock.h"
+#include "publisher-sdk/platform/HttpWorker.h"
 #include "publisher-sdk/platform/KeyValueStore.h"
 #include "publisher-sdk/platform/MainQueue.h"
 #include "publisher-sdk/platform/NotificationCenter.h"
@@ -37,8 +38,16 @@ Host::Host(HostConfig config)
       dataFolder_(std::move(config.dataFolder)) {}
 
 Host::~Host() {
+  // Transfers in flight are cancelled before the queue their completions go to.
+  http_.reset();
   // The queue goes first: its tasks may hold timers; the clock outlives it.
   mainQueue_.reset();
+}
+
+HttpWorker& Host::http() {
+  std::lock_guard<std::mutex> lock(httpMutex_);
+  if (!http_) http_ = std::make_unique<HttpWorker>(mainQueue_);
+  return *http_;
 }
 
 void Host::setSettings(Settings settings) { settings_ = std::make_shared<Settings>(std::move(settings)); }

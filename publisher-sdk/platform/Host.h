@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace vx {
 
 class Clock;
+class HttpWorker;
 class KeyValueStore;
 class MainQueue;
 class NotificationCenter;
@@ -44,6 +46,8 @@ class Host {
   SecretStore& secrets() const { return *secrets_; }
   const std::string& resourceRoot() const { return resourceRoot_; }
   const std::string& dataFolder() const { return dataFolder_; }
+  // The HTTP client, started on first use; shutdown() stops it before the queue goes.
+  HttpWorker& http();
 
  private:
   explicit Host(HostConfig config);
@@ -56,6 +60,8 @@ class Host {
   std::unique_ptr<SecretStore> secrets_;
   std::string resourceRoot_;
   std::string dataFolder_;
+  std::mutex httpMutex_;
+  std::unique_ptr<HttpWorker> http_;
 };
 
 }  // namespace vx

@@ -17,6 +17,7 @@
 #include "base/Director.h"
 #include "base/Log.h"
 #include "platform/FileUtils.h"
+#include "renderer/GLStateCache.h"
 #include "support/SceneDoubles.h"
 #include "support/TempDir.h"
 #include "support/TestGLView.h"
@@ -291,6 +292,11 @@ class ConsoleViewTest : public ConsoleTest {
     view_ = new gx::testing::TestGLView(Size(960, 640));
     director_->setOpenGLView(view_);
     view_->release();  // the director holds it
+  }
+  void TearDown() override {
+    ConsoleTest::TearDown();
+    // Adopting the view set blending through the state cache; the next test's context starts clean.
+    GL::invalidateStateCache();
   }
   gx::testing::TestGLView* view_ = nullptr;
 };

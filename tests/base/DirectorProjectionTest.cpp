@@ -4,6 +4,7 @@
 #include "base/Color.h"
 #include "base/Director.h"
 #include "base/Vec4.h"
+#include "renderer/GLStateCache.h"
 #include "DirectorDoubles.h"
 #include "support/HeadlessGL.h"
 #include "support/TestGLView.h"
@@ -18,6 +19,7 @@ class DirectorProjectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(gl_.ok()) << gl_.error();
+    GL::invalidateStateCache();  // a fresh context holds GL's defaults, not what the cache remembers
     view_ = new testing::TestGLView(Size(960, 640));
     director_ = Director::getInstance();
   }

@@ -13,6 +13,7 @@
 #include "platform/Device.h"
 #include "platform/FontDefinition.h"
 #include "platform/host/AccelerometerDispatcher.h"
+#include "support/FileServiceReset.h"
 
 namespace gx {
 namespace {
@@ -101,7 +102,8 @@ TEST(HostDevice, AccelerationIsRotatedByTheInterfaceOrientation) {
 }
 
 // Text bitmaps: sizes and offsets, and ink only inside the text box.
-class TextBitmapTest : public ::testing::Test {
+// Finding the font goes through the file service.
+class TextBitmapTest : public test::FileServiceResetTest {
  protected:
   struct Bitmap {
     Data data;

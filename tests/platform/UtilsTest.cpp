@@ -14,6 +14,7 @@
 #include "platform/GLViewImpl.h"
 #include "platform/host/NativeGLView.h"
 #include "support/SceneDoubles.h"
+#include "support/FileServiceReset.h"
 #include "support/TempDir.h"
 
 namespace gx {
@@ -47,7 +48,11 @@ class TwoColourScene : public testing::FakeScene {
   }
 };
 
-TEST(ScreenCapture, ACapturedFrameDecodesTopRowFirstAndOneRequestPerFrameCounts) {
+// The capture and the hashes read and write through the file service.
+class ScreenCapture : public test::FileServiceResetTest {};
+class EngineUtils : public test::FileServiceResetTest {};
+
+TEST_F(ScreenCapture, ACapturedFrameDecodesTopRowFirstAndOneRequestPerFrameCounts) {
   NativeGLView::Options options;
   options.width = 64;
   options.height = 32;
@@ -92,7 +97,7 @@ TEST(ScreenCapture, ACapturedFrameDecodesTopRowFirstAndOneRequestPerFrameCounts)
   director->release();
 }
 
-TEST(EngineUtils, MD5OfDataIsLowerCaseHexAndEmptyForNothing) {
+TEST_F(EngineUtils, MD5OfDataIsLowerCaseHexAndEmptyForNothing) {
   Data abc;
   abc.copy(reinterpret_cast<const unsigned char*>("abc"), 3);
   EXPECT_EQ(utils::getDataMD5Hash(abc), "900150983cd24fb0d6963f7d28e17f72");
@@ -109,7 +114,7 @@ class NamedNode : public testing::FakeNode {
   std::string name_;
 };
 
-TEST(EngineUtils, FindChildTriesDirectChildrenBeforeGoingDeeper) {
+TEST_F(EngineUtils, FindChildTriesDirectChildrenBeforeGoingDeeper) {
   auto* root = new NamedNode("root");
   auto* first = new NamedNode("first");
   auto* deep = new NamedNode("target");

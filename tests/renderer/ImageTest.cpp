@@ -12,6 +12,7 @@
 #include "renderer/ImageContainerWriter.h"
 #include "renderer/ImageFixtures.h"
 #include "renderer/TGAlib.h"
+#include "support/FileServiceReset.h"
 #include "support/TempDir.h"
 
 namespace gx {
@@ -343,7 +344,9 @@ TEST_F(ImageTest, SaveWritesPngOrJpegAndReportsFailure) {
 namespace gx {
 namespace {
 
-TEST(ImageFile, ReadsThroughTheFileService) {
+class ImageFile : public test::FileServiceResetTest {};
+
+TEST_F(ImageFile, ReadsThroughTheFileService) {
   test::TempDir dir;
   const test::Bytes png = test::encodePNG(1, 1, 2, 8, {1, 2, 3});
   const std::string path = dir.write("p.png", std::string(png.begin(), png.end()));

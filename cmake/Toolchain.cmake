@@ -35,6 +35,29 @@ endif()
 set(CMAKE_CXX_FLAGS_DEBUG "-O1 -g")
 set(CMAKE_C_FLAGS_DEBUG "-O1 -g")
 
+if(TOLVIK_SANITIZE)
+  # Sanitizer reports need file and line, not variables and types: line tables
+  # alone make the objects several times smaller and the compile and link faster.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(CMAKE_CXX_FLAGS_DEBUG "-O1 -gline-tables-only")
+    set(CMAKE_C_FLAGS_DEBUG "-O1 -gline-tables-only")
+  else()
+    set(CMAKE_CXX_FLAGS_DEBUG "-O1 -g1")
+    set(CMAKE_C_FLAGS_DEBUG "-O1 -g1")
+  endif()
+
+  # The sanitizer build compiles each target's sources in batches (unity build): the
+  # headers are parsed once per batch instead of once per file. Every library and test
+  # program made after this point is covered; its code must keep file-local names
+  # unique (see the README's build notes). TOLVIK_UNITY=OFF builds file by file.
+  option(TOLVIK_UNITY "Unity build in the sanitizer configuration" ON)
+  set(TOLVIK_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
+  if(TOLVIK_UNITY)
+    set(CMAKE_UNITY_BUILD ON)
+    set(CMAKE_UNITY_BUILD_BATCH_SIZE ${TOLVIK_UNITY_BATCH})
+  endif()
+endif()
+
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 

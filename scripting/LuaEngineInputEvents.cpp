@@ -17,7 +17,7 @@ const char* phaseName(int phase) {
   return phase >= 0 && phase <= 3 ? kNames[phase] : nullptr;
 }
 
-int findHandler(void* object, int type) {
+int findInputHandler(void* object, int type) {
   ScriptHandlerMgr* handlers = ScriptHandlerMgr::getInstance();
   return handlers ? handlers->findHandler(object, type) : 0;
 }
@@ -27,7 +27,7 @@ int findHandler(void* object, int type) {
 int LuaEngine::handleTouchEvent(void* data) {
   auto* record = static_cast<TouchScriptEventData*>(data);
   if (!record || !record->layer || !record->touch) return 0;
-  const int handler = findHandler(record->layer, static_cast<int>(ScriptHandlerMgr::HandlerType::LAYER_TOUCH));
+  const int handler = findInputHandler(record->layer, static_cast<int>(ScriptHandlerMgr::HandlerType::LAYER_TOUCH));
   const char* phase = phaseName(record->phase);
   if (!handler || !phase) return 0;
   const Vec2 location = record->touch->getLocation();  // GL coordinates
@@ -42,7 +42,7 @@ int LuaEngine::handleTouchEvent(void* data) {
 int LuaEngine::handleTouchesEvent(void* data) {
   auto* record = static_cast<TouchesScriptEventData*>(data);
   if (!record || !record->layer || !record->touches || record->touches->empty()) return 0;
-  const int handler = findHandler(record->layer, static_cast<int>(ScriptHandlerMgr::HandlerType::LAYER_TOUCH));
+  const int handler = findInputHandler(record->layer, static_cast<int>(ScriptHandlerMgr::HandlerType::LAYER_TOUCH));
   const char* phase = phaseName(record->phase);
   if (!handler || !phase) return 0;
   lua_State* L = stack_->luaState();
@@ -68,7 +68,7 @@ int LuaEngine::handleAccelerometerEvent(void* data) {
   auto* record = static_cast<AccelerometerScriptEventData*>(data);
   if (!record || !record->layer || !record->acceleration) return 0;
   const int handler =
-      findHandler(record->layer, static_cast<int>(ScriptHandlerMgr::HandlerType::LAYER_ACCELEROMETER));
+      findInputHandler(record->layer, static_cast<int>(ScriptHandlerMgr::HandlerType::LAYER_ACCELEROMETER));
   if (!handler) return 0;
   const Acceleration* a = record->acceleration;
   stack_->pushFloat(static_cast<float>(a->x));
@@ -81,7 +81,7 @@ int LuaEngine::handleAccelerometerEvent(void* data) {
 }
 
 int LuaEngine::handleListenerEvent(int handlerType, LuaHandlerEventData* data) {
-  const int handler = findHandler(data->object, handlerType);
+  const int handler = findInputHandler(data->object, handlerType);
   if (!handler) return 0;
   lua_State* L = stack_->luaState();
   int count = 0;

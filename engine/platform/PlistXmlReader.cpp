@@ -11,7 +11,7 @@ namespace gx::plist {
 
 namespace {
 
-constexpr int kMaxDepth = 256;
+constexpr int kMaxReadDepth = 256;
 
 const char* textOf(const tinyxml2::XMLElement* e) {
   const char* t = e->GetText();
@@ -29,7 +29,7 @@ Value integerOf(const char* text) {
 }
 
 bool convert(const tinyxml2::XMLElement* e, Value& out, int depth) {
-  if (depth > kMaxDepth) return false;
+  if (depth > kMaxReadDepth) return false;
   const char* name = e->Name();
   if (std::strcmp(name, "dict") == 0) {
     out = Value(ValueMap());

@@ -17,7 +17,7 @@ namespace gx::plist {
 
 namespace {
 
-constexpr int kMaxDepth = 256;
+constexpr int kMaxWriteDepth = 256;
 
 bool isUtf8(const std::string& text) {
   std::u32string ignored;
@@ -99,7 +99,7 @@ bool appendVector(std::string& xml, const ValueVector& vector, int depth) {
 }
 
 bool appendValue(std::string& xml, const Value& value, int depth) {
-  if (depth > kMaxDepth) return false;
+  if (depth > kMaxWriteDepth) return false;
   switch (value.getType()) {
     case Value::Type::BYTE:
     case Value::Type::INTEGER:

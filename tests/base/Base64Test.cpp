@@ -35,10 +35,10 @@ TEST(Base64, DecodeTable) {
   for (const auto& c : cases) {
     std::vector<unsigned char> out(c.input.size() / 4 * 3 + 1);
     unsigned int length = 99;
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     const int errors = base64Decode(reinterpret_cast<const unsigned char*>(c.input.data()),
                                     static_cast<unsigned int>(c.input.size()), out.data(), &length);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.stderrText) << c.input;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.stderrText) << c.input;
     EXPECT_EQ(errors, c.errors) << c.input;
     EXPECT_EQ(std::string(out.begin(), out.begin() + length), c.bytes) << c.input;
   }
@@ -55,13 +55,13 @@ TEST(Base64, DecodeToBufferHandsOverOrFailsWithNull) {
   std::free(buffer);
 
   const std::string bad = "QUJDQ=";
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
   EXPECT_EQ(base64DecodeToBuffer(reinterpret_cast<const unsigned char*>(bad.data()),
                                  static_cast<unsigned int>(bad.size()), &buffer),
             0);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), kIncomplete);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Base64Utils: error decoding");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), kIncomplete);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Base64Utils: error decoding");
   EXPECT_EQ(buffer, nullptr);
 }
 

@@ -4,8 +4,8 @@
 #include "base/Color.h"
 #include "base/Director.h"
 #include "base/Vec4.h"
-#include "DirectorDoubles.h"
 #include "renderer/GLStateCache.h"
+#include "DirectorDoubles.h"
 #include "support/HeadlessGL.h"
 #include "support/TestGLView.h"
 

@@ -55,8 +55,8 @@ TEST(StringUtilsUtf, Utf8ToUtf16IsStrictAndAllOrNothing) {
   };
   for (const auto& c : cases) {
     std::u16string out = u"previous";
-    EXPECT_EQ(StringUtils::UTF8ToUTF16(c.input, out), c.ok) << testing::PrintToString(c.input);
-    EXPECT_EQ(out, c.ok ? c.expected : u"previous") << testing::PrintToString(c.input);
+    EXPECT_EQ(StringUtils::UTF8ToUTF16(c.input, out), c.ok) << ::testing::PrintToString(c.input);
+    EXPECT_EQ(out, c.ok ? c.expected : u"previous") << ::testing::PrintToString(c.input);
   }
 }
 
@@ -82,8 +82,8 @@ TEST(StringUtilsUtf, Utf16ToUtf8PairsSurrogatesAndRefusesLoneOnes) {
   };
   for (const auto& c : cases) {
     std::string out = "previous";
-    EXPECT_EQ(StringUtils::UTF16ToUTF8(c.input, out), c.ok) << testing::PrintToString(c.input);
-    EXPECT_EQ(out, c.ok ? c.expected : "previous") << testing::PrintToString(c.input);
+    EXPECT_EQ(StringUtils::UTF16ToUTF8(c.input, out), c.ok) << ::testing::PrintToString(c.input);
+    EXPECT_EQ(out, c.ok ? c.expected : "previous") << ::testing::PrintToString(c.input);
   }
 }
 
@@ -169,7 +169,7 @@ TEST(StringUtilsUtf, CharacterCount) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(StringUtils::getCharacterCountInUTF8String(c.first), c.second)
-        << testing::PrintToString(c.first);
+        << ::testing::PrintToString(c.first);
   }
 }
 

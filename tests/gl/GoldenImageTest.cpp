@@ -14,7 +14,7 @@ namespace gx::test {
 namespace {
 
 constexpr int kSize = 8;  // the target; each texel of the 2x2 pictures covers 4x4 pixels
-constexpr int kTolerance = 2;
+constexpr int kGoldenTolerance = 2;
 
 struct Vertex {
   float x, y, z;
@@ -77,7 +77,7 @@ class GoldenImage : public HeadlessGLTest {
         const uint8_t* got = &pixels[static_cast<size_t>((y * kSize + x) * 4)];
         const uint8_t expected[4] = {want.r, want.g, want.b, want.a};
         for (int c = 0; c < 4; ++c)
-          EXPECT_LE(std::abs(got[c] - expected[c]), kTolerance)
+          EXPECT_LE(std::abs(got[c] - expected[c]), kGoldenTolerance)
               << "pixel " << x << "," << y << " channel " << c;
       }
   }

@@ -14,7 +14,7 @@
 namespace gx::test {
 namespace {
 
-constexpr int kTolerance = 2;
+constexpr int kTexelTolerance = 2;
 
 class TextureUpload : public TextureTest {
  protected:
@@ -75,10 +75,10 @@ TEST_F(TextureUpload, EveryUncompressedFormatReadsBackAsUploaded) {
     for (int i = 0; i < 4; ++i) {
       const Rgba got = texel(i);
       const Rgba& want = c.expected[i];
-      EXPECT_LE(std::abs(got.r - want.r), kTolerance) << "texel " << i;
-      EXPECT_LE(std::abs(got.g - want.g), kTolerance) << "texel " << i;
-      EXPECT_LE(std::abs(got.b - want.b), kTolerance) << "texel " << i;
-      EXPECT_LE(std::abs(got.a - want.a), kTolerance) << "texel " << i;
+      EXPECT_LE(std::abs(got.r - want.r), kTexelTolerance) << "texel " << i;
+      EXPECT_LE(std::abs(got.g - want.g), kTexelTolerance) << "texel " << i;
+      EXPECT_LE(std::abs(got.b - want.b), kTexelTolerance) << "texel " << i;
+      EXPECT_LE(std::abs(got.a - want.a), kTexelTolerance) << "texel " << i;
     }
     texture->release();
   }

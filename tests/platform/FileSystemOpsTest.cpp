@@ -193,9 +193,9 @@ TEST_F(FileOps, FailedRemovalStopsTheWalkAfterOneLogLine) {
   Unremovable guard(root + "/locked");
   if (!guard.ok()) GTEST_SKIP() << "cannot protect a folder here";
 
-  testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStdout();
   const bool removed = fu->removeDirectory(root);
-  const std::string out = testing::internal::GetCapturedStdout();
+  const std::string out = ::testing::internal::GetCapturedStdout();
 
   EXPECT_FALSE(removed);
   EXPECT_EQ(out, "Fail to remove: " + root + "/locked/sub \n");

@@ -13,6 +13,7 @@ inline constexpr char kBundleIdentifier[] = "com.tolvik.test";
 class FileUtilsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    FileUtils::destroyInstance();  // the bundle below only reaches a new instance
     FileUtilsLinux::setDefaultBundle(bundle.path(), kBundleIdentifier);
     fu = FileUtils::getInstance();
     ASSERT_NE(fu, nullptr);

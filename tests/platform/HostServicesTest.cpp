@@ -14,6 +14,7 @@
 #include "platform/FileUtils.h"
 #include "platform/FontDefinition.h"
 #include "platform/host/AccelerometerDispatcher.h"
+#include "support/FileServiceReset.h"
 
 namespace gx {
 namespace {
@@ -102,7 +103,8 @@ TEST(HostDevice, AccelerationIsRotatedByTheInterfaceOrientation) {
 }
 
 // Text bitmaps: sizes and offsets, and ink only inside the text box.
-class TextBitmapTest : public ::testing::Test {
+// Finding the font goes through the file service.
+class TextBitmapTest : public test::FileServiceResetTest {
  protected:
   // Rendering looks fonts up through the file utilities, which it creates.
   void TearDown() override { FileUtils::destroyInstance(); }

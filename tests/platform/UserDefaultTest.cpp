@@ -152,9 +152,9 @@ TEST_F(UserDefaultTest, LegacyEntryWithoutTextIsDropped) {
 TEST_F(UserDefaultTest, UnreadableLegacyFileLeavesTheStoreInCharge) {
   ud->setIntegerForKey("n", 3);
   cache.write("UserDefault.xml", "not xml at all");
-  testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStdout();
   EXPECT_EQ(ud->getIntegerForKey("n", 0), 3);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "read root node error\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "read root node error\n");
   EXPECT_EQ(readFile(legacyPath()), "not xml at all");
 }
 
@@ -229,7 +229,7 @@ TEST_F(UserDefaultTest, ValuesSurviveANewProcess) {
         UserDefault::getInstance()->setStringForKey("child", "was here");
         std::exit(0);
       },
-      testing::ExitedWithCode(0), "");
+      ::testing::ExitedWithCode(0), "");
   rereadStore();
   EXPECT_EQ(ud->getStringForKey("child", ""), "was here");
 }
@@ -246,7 +246,7 @@ TEST_F(UserDefaultTest, CrashBetweenWriteAndRenameLeavesTheOldStore) {
         ud->flush();
         std::exit(0);
       },
-      testing::ExitedWithCode(3), "");
+      ::testing::ExitedWithCode(3), "");
 
   EXPECT_EQ(readFile(storePath()), before);
   EXPECT_EQ(namesIn(config.path()).size(), 2u);  // the store and the crash's temporary file
@@ -257,9 +257,9 @@ TEST_F(UserDefaultTest, CrashBetweenWriteAndRenameLeavesTheOldStore) {
 TEST_F(UserDefaultTest, DamagedStoreIsKeptAsideAndTheStoreStartsEmpty) {
   config.write(host::UserStore::kFileName, "<defaults><integer key=\"n\">1</inte");
   rereadStore();
-  testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStdout();
   EXPECT_EQ(ud->getIntegerForKey("n", -1), -1);
-  EXPECT_NE(testing::internal::GetCapturedStdout().find("cannot be read"), std::string::npos);
+  EXPECT_NE(::testing::internal::GetCapturedStdout().find("cannot be read"), std::string::npos);
   EXPECT_EQ(readFile(storePath() + ".bad"), "<defaults><integer key=\"n\">1</inte");
   ud->setIntegerForKey("n", 2);
   ud->flush();

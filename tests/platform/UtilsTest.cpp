@@ -20,6 +20,7 @@
 #include "platform/host/NativeGLView.h"
 #include "support/RecordingGL.h"
 #include "support/SceneDoubles.h"
+#include "support/FileServiceReset.h"
 #include "support/TempDir.h"
 #include "support/TestGLView.h"
 
@@ -54,7 +55,11 @@ class TwoColourScene : public testing::FakeScene {
   }
 };
 
-TEST(ScreenCapture, ACapturedFrameDecodesTopRowFirstAndOneRequestPerFrameCounts) {
+// The capture and the hashes read and write through the file service.
+class ScreenCapture : public test::FileServiceResetTest {};
+class EngineUtils : public test::FileServiceResetTest {};
+
+TEST_F(ScreenCapture, ACapturedFrameDecodesTopRowFirstAndOneRequestPerFrameCounts) {
   NativeGLView::Options options;
   options.width = 64;
   options.height = 32;
@@ -101,7 +106,7 @@ TEST(ScreenCapture, ACapturedFrameDecodesTopRowFirstAndOneRequestPerFrameCounts)
   FileUtils::destroyInstance();  // the capture resolved its path through them
 }
 
-TEST(ScreenCapture, ReadsTheFrameBackThroughTheGLLayer) {
+TEST_F(ScreenCapture, ReadsTheFrameBackThroughTheGLLayer) {
   test::RecordingGL gl;
   auto* view = new testing::TestGLView(Size(4, 2));
   view->setFrameSize(4, 2);
@@ -135,7 +140,7 @@ TEST(ScreenCapture, ReadsTheFrameBackThroughTheGLLayer) {
   FileUtils::destroyInstance();
 }
 
-TEST(EngineUtils, MD5OfDataIsLowerCaseHexAndEmptyForNothing) {
+TEST_F(EngineUtils, MD5OfDataIsLowerCaseHexAndEmptyForNothing) {
   Data abc;
   abc.copy(reinterpret_cast<const unsigned char*>("abc"), 3);
   EXPECT_EQ(utils::getDataMD5Hash(abc), "900150983cd24fb0d6963f7d28e17f72");
@@ -148,7 +153,7 @@ class NamedNode : public testing::FakeNode {
   explicit NamedNode(const std::string& name) { setName(name); }
 };
 
-TEST(EngineUtils, FindChildTriesDirectChildrenBeforeGoingDeeper) {
+TEST_F(EngineUtils, FindChildTriesDirectChildrenBeforeGoingDeeper) {
   testing::DirectorScope directorScope;
   auto* root = new NamedNode("root");
   auto* first = new NamedNode("first");

@@ -16,6 +16,7 @@
 #include "renderer/ImageFixtures.h"
 #include "renderer/TGAlib.h"
 #include "support/RunCommand.h"
+#include "support/FileServiceReset.h"
 #include "support/TempDir.h"
 
 namespace gx {
@@ -370,9 +371,9 @@ TEST_F(ImageTest, ContainerFailuresAreLoggedWithTheirCode) {
       {"append ETC1 with short blocks", containers::makeAppendETC1(9, pkm(64, 64, Bytes(8, 0))), -30001},
   };
   for (const Case& c : cases) {
-    testing::internal::CaptureStderr();  // the platform log
+    ::testing::internal::CaptureStderr();  // the platform log
     const Decoded d = decode(c.file);
-    const std::string out = testing::internal::GetCapturedStderr();
+    const std::string out = ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(d.ok) << c.name;
     EXPECT_NE(out.find("GXImage初始化纹理失败，error : " + std::to_string(c.code)), std::string::npos)
         << c.name << ": " << out;
@@ -413,9 +414,9 @@ TEST_F(ImageTest, HostileHeadersFailCleanly) {
       {"garbage", Bytes{1, 2, 3}, false},
   };
   for (const Case& c : cases) {
-    testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStdout();
     const Decoded d = decode(c.file);
-    testing::internal::GetCapturedStdout();
+    ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(d.ok, c.ok) << c.name;
     EXPECT_LE(d.mipmaps, Image::MIPMAP_MAX) << c.name;
   }
@@ -496,7 +497,9 @@ TEST_F(ImageTest, SaveWritesPngOrJpegAndReportsFailure) {
 namespace gx {
 namespace {
 
-TEST(ImageFile, ReadsThroughTheFileService) {
+class ImageFile : public test::FileServiceResetTest {};
+
+TEST_F(ImageFile, ReadsThroughTheFileService) {
   test::TempDir dir;
   const test::Bytes png = test::encodePNG(1, 1, 2, 8, {1, 2, 3});
   const std::string path = dir.write("p.png", std::string(png.begin(), png.end()));

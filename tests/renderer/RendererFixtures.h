@@ -18,6 +18,7 @@ inline std::string rendererFixtures() {
 class FixtureFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    FileUtils::destroyInstance();  // the bundle below only reaches a new instance
     FileUtilsLinux::setDefaultBundle(rendererFixtures(), "com.tolvik.test");
     ASSERT_NE(FileUtils::getInstance(), nullptr);
   }

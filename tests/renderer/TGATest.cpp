@@ -21,14 +21,14 @@ std::vector<uint8_t> tgaHeader(uint8_t type, int w, int h, uint8_t depth, uint8_
   return t;
 }
 
-struct Decoded {
+struct DecodedTga {
   int status = -1;
   std::vector<uint8_t> pixels;
   int flipped = -1;
 };
 
-Decoded decode(const std::vector<uint8_t>& file) {
-  Decoded d;
+DecodedTga decodeTga(const std::vector<uint8_t>& file) {
+  DecodedTga d;
   TGA* t = tgaDecodeBuffer(file.data(), file.size());
   if (!t) return d;
   d.status = t->status;
@@ -64,12 +64,12 @@ TEST(TGALoader, StatusTable) {
       {"grey", tgaHeader(3, 2, 1, 8) + std::vector<uint8_t>{7, 9}, TGA_OK},
       {"run-length cut mid-packet", tgaHeader(10, 4, 1, 24) + std::vector<uint8_t>{0x83, 1, 2}, TGA_OK},
   };
-  for (const Case& c : cases) EXPECT_EQ(decode(c.file).status, c.status) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(decodeTga(c.file).status, c.status) << c.name;
   EXPECT_EQ(tgaDecodeBuffer(nullptr, 10), nullptr);
 }
 
 TEST(TGALoader, PixelsStartAfterImageIdAndSwapToRGB) {
-  const Decoded d = decode(tgaHeader(2, 2, 1, 24, 0, 5) + std::vector<uint8_t>{1, 2, 3, 4, 5, 6});
+  const DecodedTga d = decodeTga(tgaHeader(2, 2, 1, 24, 0, 5) + std::vector<uint8_t>{1, 2, 3, 4, 5, 6});
   ASSERT_EQ(d.status, TGA_OK);
   EXPECT_EQ(d.pixels, (std::vector<uint8_t>{3, 2, 1, 6, 5, 4}));
 }
@@ -78,18 +78,18 @@ TEST(TGALoader, RunLengthPacketsAndTruncationZeroesTheRest) {
   // Run of 3 then raw 1 (4 x 1, BGRA).
   const std::vector<uint8_t> full = tgaHeader(10, 4, 1, 32) +
       std::vector<uint8_t>{0x82, 10, 20, 30, 40, 0x00, 1, 2, 3, 4};
-  Decoded d = decode(full);
+  DecodedTga d = decodeTga(full);
   ASSERT_EQ(d.status, TGA_OK);
   EXPECT_EQ(d.pixels, (std::vector<uint8_t>{30, 20, 10, 40, 30, 20, 10, 40, 30, 20, 10, 40, 3, 2, 1, 4}));
 
   // Cut inside the raw packet: the missing pixel is zero.
-  d = decode(std::vector<uint8_t>(full.begin(), full.end() - 2));
+  d = decodeTga(std::vector<uint8_t>(full.begin(), full.end() - 2));
   ASSERT_EQ(d.status, TGA_OK);
   EXPECT_EQ(d.pixels, (std::vector<uint8_t>{30, 20, 10, 40, 30, 20, 10, 40, 30, 20, 10, 40, 0, 0, 0, 0}));
 }
 
 TEST(TGALoader, TopOriginRowsAreReversed) {
-  const Decoded d = decode(tgaHeader(3, 2, 3, 8, 0x20) + std::vector<uint8_t>{1, 1, 2, 2, 3, 3});
+  const DecodedTga d = decodeTga(tgaHeader(3, 2, 3, 8, 0x20) + std::vector<uint8_t>{1, 1, 2, 2, 3, 3});
   ASSERT_EQ(d.status, TGA_OK);
   EXPECT_EQ(d.flipped, 0);
   EXPECT_EQ(d.pixels, (std::vector<uint8_t>{3, 3, 2, 2, 1, 1}));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/ZipFile.h"
+#include "support/FileServiceReset.h"
 #include "support/TempDir.h"
 
 namespace gx {
@@ -44,7 +45,10 @@ std::string read(ZipFile& zip, const std::string& name, bool* found = nullptr) {
   return s;
 }
 
-TEST(ZipFile, FilterListsByPrefixAndEntriesRead) {
+// ZipFile opens its archive through the file service.
+class ZipFileTest : public test::FileServiceResetTest {};
+
+TEST_F(ZipFileTest, FilterListsByPrefixAndEntriesRead) {
   test::TempDir dir;
   const std::string path = dir.path() + "a.zip";
   writeZip(path, {{"res/a.txt", std::string(3000, 'x') + "end"}, {"res/b.txt", "bee"},
@@ -90,7 +94,7 @@ void patchSizes(const std::string& path, uint32_t size) {
   std::ofstream(path, std::ios::binary) << z;
 }
 
-TEST(ZipFile, StatedSizeMustMatchWhatIsRead) {
+TEST_F(ZipFileTest, StatedSizeMustMatchWhatIsRead) {
   test::TempDir dir;
   for (int method : {0, Z_DEFLATED}) {
     const std::string longer = dir.path() + "longer" + std::to_string(method) + ".zip";

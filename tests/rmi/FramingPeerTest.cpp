@@ -16,9 +16,9 @@ using gx::test::RawPeer;
 using rmi_test::pattern;
 using rmi_test::TestConnection;
 
-constexpr int32_t kMax = 0x80000;
+constexpr int32_t kPeerMaxFrame = 0x80000;
 
-std::string frameOf(const std::string& body, unsigned char flag = 0x10) {
+std::string peerFrameOf(const std::string& body, unsigned char flag = 0x10) {
   const uint32_t n = static_cast<uint32_t>(body.size());
   std::string out(1, static_cast<char>(flag));
   for (int i = 0; i < 4; ++i) out += static_cast<char>((n >> (8 * i)) & 0xFF);
@@ -39,12 +39,12 @@ class FramingPeerTest : public rmi_test::ReactorFixture {
     for (const std::string& f : peer.failures()) ADD_FAILURE() << f;
   }
 
-  cdf::CCdfProtocol cdf_{kMax, kMax, false, 4096, false};
+  cdf::CCdfProtocol cdf_{kPeerMaxFrame, kPeerMaxFrame, false, 4096, false};
 };
 
 TEST_F(FramingPeerTest, FrameDeliveredOneByteAtATime) {
   RawPeer peer;
-  peer.sendSplit(frameOf("abc"), 1, 5);
+  peer.sendSplit(peerFrameOf("abc"), 1, 5);
   auto connection = openWith(peer, &cdf_);
   ASSERT_TRUE(connection);
   finish(peer);
@@ -58,7 +58,7 @@ TEST_F(FramingPeerTest, FrameDeliveredOneByteAtATime) {
 
 TEST_F(FramingPeerTest, TwoFramesInOneWrite) {
   RawPeer peer;
-  peer.send(frameOf("one") + frameOf("two", 0x20));
+  peer.send(peerFrameOf("one") + peerFrameOf("two", 0x20));
   auto connection = openWith(peer, &cdf_);
   ASSERT_TRUE(connection);
   finish(peer);
@@ -69,8 +69,8 @@ TEST_F(FramingPeerTest, TwoFramesInOneWrite) {
 TEST_F(FramingPeerTest, LargestFrameAcceptedAndOneByteMoreRefused) {
   {
     RawPeer peer;
-    const std::string body = pattern(kMax, 9);
-    peer.send(frameOf(body));
+    const std::string body = pattern(kPeerMaxFrame, 9);
+    peer.send(peerFrameOf(body));
     auto connection = openWith(peer, &cdf_);
     ASSERT_TRUE(connection);
     finish(peer);
@@ -80,7 +80,7 @@ TEST_F(FramingPeerTest, LargestFrameAcceptedAndOneByteMoreRefused) {
   }
   {
     RawPeer peer;
-    cdf::CCdfProtocol fresh(kMax, kMax, false, 4096, false);
+    cdf::CCdfProtocol fresh(kPeerMaxFrame, kPeerMaxFrame, false, 4096, false);
     peer.send(RawPeer::unhex("10 01 00 08 00")).expectClosed();  // refused on its header alone
     auto connection = openWith(peer, &fresh);
     ASSERT_TRUE(connection);
@@ -93,7 +93,7 @@ TEST_F(FramingPeerTest, LargestFrameAcceptedAndOneByteMoreRefused) {
 TEST_F(FramingPeerTest, BadFirstByteRefusedAtOnce) {
   for (const char* first : {"11", "00"}) {
     RawPeer peer;
-    cdf::CCdfProtocol fresh(kMax, kMax, false, 4096, false);
+    cdf::CCdfProtocol fresh(kPeerMaxFrame, kPeerMaxFrame, false, 4096, false);
     peer.send(RawPeer::unhex(first)).expectClosed();
     auto connection = openWith(peer, &fresh);
     ASSERT_TRUE(connection);
@@ -105,7 +105,7 @@ TEST_F(FramingPeerTest, BadFirstByteRefusedAtOnce) {
 TEST_F(FramingPeerTest, ZeroLengthBodies) {
   RawPeer peer;
   cdf::CCdfGroupProtocol group(0x40000, cdf_.clone(), 0, 0);
-  peer.send(RawPeer::unhex("10 00 00 00 00") + frameOf(RawPeer::unhex("01 7A")));
+  peer.send(RawPeer::unhex("10 00 00 00 00") + peerFrameOf(RawPeer::unhex("01 7A")));
   auto connection = openWith(peer, &group);
   ASSERT_TRUE(connection);
   finish(peer);
@@ -134,18 +134,18 @@ TEST_F(FramingPeerTest, GroupGoldenBytesBothWays) {
 
 TEST_F(FramingPeerTest, GatewayPreambleOnceInTheFirstWrite) {
   RawPeer peer;
-  cdf::CTGWCdfProtocol gateway(true, true, kMax, kMax, false, 4096);
+  cdf::CTGWCdfProtocol gateway(true, true, kPeerMaxFrame, kPeerMaxFrame, false, 4096);
   gateway.setHost(peer.endpoint());
   const std::string preamble = "tgw_l7_forward\r\nHost: " + peer.endpoint() + "\r\n\r\n";
-  peer.expect(preamble + frameOf("first") + frameOf("second"));
+  peer.expect(preamble + peerFrameOf("first") + peerFrameOf("second"));
   auto connection = openWith(peer, &gateway);
   ASSERT_TRUE(connection);
   EXPECT_TRUE(gateway.sendDataEncrypt("first", 5, connection.get(), nullptr));
   EXPECT_TRUE(gateway.sendDataEncrypt("second", 6, connection.get(), nullptr));
   finish(peer);
   ASSERT_EQ(connection->writes.size(), 2u);
-  EXPECT_EQ(connection->writes[0], preamble + frameOf("first"));
-  EXPECT_EQ(connection->writes[1], frameOf("second"));
+  EXPECT_EQ(connection->writes[0], preamble + peerFrameOf("first"));
+  EXPECT_EQ(connection->writes[1], peerFrameOf("second"));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ using cdf::CCdfProtocol;
 using cdf::CTGWCdfProtocol;
 using gx::test::RawPeer;
 
-constexpr int32_t kMax = 0x80000;
+constexpr int32_t kFramingMax = 0x80000;
 
 std::string bytes(const std::string& hexText) { return RawPeer::unhex(hexText); }
 std::string hex(const std::string& raw) { return RawPeer::hex(raw); }
@@ -61,7 +61,7 @@ class Sink : public cdf::IBusinessHandler, public cdf::IIOHandler {
   bool refuseWrites = false;
 };
 
-std::unique_ptr<CCdfProtocol> cdfProtocol() { return std::make_unique<CCdfProtocol>(kMax, kMax, false, 4096, false); }
+std::unique_ptr<CCdfProtocol> cdfProtocol() { return std::make_unique<CCdfProtocol>(kFramingMax, kFramingMax, false, 4096, false); }
 
 TEST(CdfFraming, FrameSplitAcrossReadsIsDeliveredOnceAtItsLastByte) {
   auto p = cdfProtocol();
@@ -125,7 +125,7 @@ TEST(CdfFraming, ReceiveLimitsAndFlagBytes) {
     bool accepted;
   };
   const Case cases[] = {
-      {"length 0x80000", frameOf(std::string(kMax, 'x')), true},
+      {"length 0x80000", frameOf(std::string(kFramingMax, 'x')), true},
       {"length 0x80001 refused at its header", bytes("10 01 00 08 00"), false},
       {"length 0xFFFFFFFF", bytes("10 FF FF FF FF"), false},
       {"flag 0x11", bytes("11"), false},
@@ -159,7 +159,7 @@ TEST(CdfFraming, RefusedPacketDropsTheStream) {
 }
 
 TEST(CdfFraming, SendWritesOneFrameAndRefusesOverLongBodies) {
-  auto p = std::make_unique<CCdfProtocol>(kMax, 8, false, 4096, false);
+  auto p = std::make_unique<CCdfProtocol>(kFramingMax, 8, false, 4096, false);
   Sink sink;
   EXPECT_TRUE(p->sendDataEncrypt("abc", 3, &sink, nullptr));
   EXPECT_TRUE(p->sendDataEncrypt("", 0, &sink, nullptr));
@@ -173,7 +173,7 @@ TEST(CdfFraming, SendWritesOneFrameAndRefusesOverLongBodies) {
 }
 
 TEST(GatewayFraming, PreambleGoesOnceInTheFirstWriteAndAgainInAClone) {
-  CTGWCdfProtocol p(true, true, kMax, kMax, false, 4096);
+  CTGWCdfProtocol p(true, true, kFramingMax, kFramingMax, false, 4096);
   p.setHost("old:1");
   p.setHost("127.0.0.1:9000");
   std::unique_ptr<cdf::CProtocol> copy(p.clone());  // as each new connection takes one
@@ -191,7 +191,7 @@ TEST(GatewayFraming, PreambleGoesOnceInTheFirstWriteAndAgainInAClone) {
 }
 
 TEST(GatewayFraming, TextHeaderBeforeTheFirstFrameIsSkipped) {
-  CTGWCdfProtocol p(false, false, kMax, kMax, false, 4096);
+  CTGWCdfProtocol p(false, false, kFramingMax, kFramingMax, false, 4096);
   Sink sink;
   const std::string data = "HTTP/1.1 200 OK\r\nX: y\r\n\r\n" + frameOf("abc") + frameOf("d");
   const auto results = sink.feed(p, data, 1);
@@ -282,7 +282,7 @@ TEST(GroupFraming, MalformedBodiesAreRefused) {
 }
 
 TEST(GroupFraming, CloneKeepsLimitsOverAFreshInnerProtocol) {
-  CTGWCdfProtocol* inner = new CTGWCdfProtocol(true, true, kMax, kMax, false, 4096);
+  CTGWCdfProtocol* inner = new CTGWCdfProtocol(true, true, kFramingMax, kFramingMax, false, 4096);
   inner->setHost("h:1");
   CCdfGroupProtocol group(16, inner, 0, 0);
   std::unique_ptr<cdf::CProtocol> copy(group.clone());

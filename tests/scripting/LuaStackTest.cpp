@@ -34,15 +34,15 @@ TEST_F(LuaStackTest, InitInstallsLoaderSecondAndTheGlobals) {
 }
 
 TEST_F(LuaStackTest, LogFunctionsWriteTheirLines) {
-  testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStdout();
   run("LuaLog(true, 5) release_print(1, nil, 'x')");
-  std::string out = testing::internal::GetCapturedStdout();
+  std::string out = ::testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("[lua-log] boolean 5\n"), std::string::npos) << out;
   EXPECT_NE(out.find("[LUA-print] 1\tnil\tx\n"), std::string::npos) << out;
 
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStderr();
   run("LuaLogE('bad', 2)");
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("[lua-logE] bad 2\n"), std::string::npos);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("[lua-logE] bad 2\n"), std::string::npos);
 
   EXPECT_NE(runError("tostring = function() return {} end release_print(1)")
                 .find("'tostring' must return a string to 'print'"),

@@ -100,9 +100,9 @@ TEST_F(ToluafixTest, DestroyedObjectGivesTheNullObjectError) {
 
 TEST_F(ToluafixTest, UnregisteredTypeAndNullPushNil) {
   auto* thing = new UnregisteredThing();
-  testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStdout();
   stack()->pushObject(thing, "gx.NoSuchType");
-  EXPECT_NE(testing::internal::GetCapturedStdout().find("not registered"), std::string::npos);
+  EXPECT_NE(::testing::internal::GetCapturedStdout().find("not registered"), std::string::npos);
   EXPECT_TRUE(lua_isnil(L(), -1));
   EXPECT_EQ(thing->getScriptId(), 0);  // nothing recorded
   EXPECT_FALSE(luaPushUserType(L(), thing, "gx.NoSuchType"));
@@ -117,9 +117,9 @@ TEST_F(ToluafixTest, UnregisteredTypeAndNullPushNil) {
 
 TEST_F(ToluafixTest, RemoveResults) {
   EXPECT_EQ(toluafix_remove_ref_object(L(), 0), -1);
-  testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStdout();
   EXPECT_EQ(toluafix_remove_ref_object(L(), 987654), -2);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(lua_gettop(L()), 0);
 }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "renderer/ByteOrder.h"
+
 namespace gx::detail {
 
 // Walks a level of 4x4 blocks in storage order (left to right, block rows top to
@@ -40,14 +42,6 @@ void walkColourOrAlphaBlocks(bool withAlpha, const uint8_t* blocks, uint8_t* out
   } else {
     walkBlocks4x4<8>(blocks, out, width, height, decode);
   }
-}
-
-inline uint16_t readLE16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
-inline uint32_t readLE32(const uint8_t* p) {
-  return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
-inline uint64_t readLE64(const uint8_t* p) {
-  return uint64_t(readLE32(p)) | (uint64_t(readLE32(p + 4)) << 32);
 }
 
 // Per-texel alpha of a 64-bit explicit alpha word (4 bits per texel, x 17).

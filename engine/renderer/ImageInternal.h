@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "renderer/ByteOrder.h"
 #include "renderer/PixelFormat.h"
 
 namespace gx::detail {
@@ -33,13 +34,5 @@ struct ImageDeviceCaps {
   bool npot, pvrtc, etc, s3tc, atitc, bgra8888;
 };
 ImageDeviceCaps imageDeviceCaps();
-
-inline uint32_t readLE32(const unsigned char* p) {
-  return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
-inline uint64_t readLE64(const unsigned char* p) {
-  return uint64_t(readLE32(p)) | (uint64_t(readLE32(p + 4)) << 32);
-}
-inline int16_t readLE16s(const unsigned char* p) { return int16_t(p[0] | (p[1] << 8)); }
 
 }  // namespace gx::detail

@@ -7,6 +7,7 @@
 #include "base/EventCustom.h"
 #include "base/EventDispatcher.h"
 #include "base/MissingResourceReporter.h"
+#include "base/Utils.h"
 #include "renderer/GLProgramCache.h"
 #include "scene/Animation.h"
 #include "scene/Sprite.h"
@@ -224,6 +225,35 @@ TEST_F(SpriteTest, MissingImagesTakeTheirListedSizeAndSwapWhenTheyArrive) {
   EXPECT_TRUE(other->isWaitingForResource()) << "waits for its own file";
   EXPECT_TRUE(other->getTexture()->isDefaultTexture());
   EXPECT_FALSE(second->isWaitingForResource());
+}
+
+std::string toBase64(const Bytes& bytes) {
+  static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    const uint32_t n = (uint32_t(bytes[i]) << 16) | (i + 1 < bytes.size() ? uint32_t(bytes[i + 1]) << 8 : 0) |
+                       (i + 2 < bytes.size() ? uint32_t(bytes[i + 2]) : 0);
+    out += kAlphabet[(n >> 18) & 63];
+    out += kAlphabet[(n >> 12) & 63];
+    out += i + 1 < bytes.size() ? kAlphabet[(n >> 6) & 63] : '=';
+    out += i + 2 < bytes.size() ? kAlphabet[n & 63] : '=';
+  }
+  return out;
+}
+
+TEST_F(SpriteTest, SpriteFromBase64IsDecodedOncePerKey) {
+  Bytes pixels;
+  for (int i = 0; i < 12; ++i) pixels.insert(pixels.end(), {0, 0, 255, 255});
+  const std::string text = toBase64(encodePNG(4, 3, 6, 8, pixels));
+  Sprite* first = utils::createSpriteFromBase64Cached(text.c_str(), "b64-key");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->getContentSize(), Size(4, 3));
+  // The second call finds the key and never looks at the text.
+  Sprite* second = utils::createSpriteFromBase64Cached("not an image", "b64-key");
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->getTexture(), first->getTexture());
+  EXPECT_EQ(utils::createSpriteFromBase64Cached(toBase64(Bytes{1, 2, 3, 4, 5}).c_str(), "other"), nullptr);
+  EXPECT_EQ(cache()->getTextureForKey("other"), nullptr);
 }
 
 // ---- nine-slice ----

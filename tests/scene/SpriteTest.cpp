@@ -325,22 +325,23 @@ class SpritePixelTest : public SpriteTest {
   }
 };
 
-const Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
+const Rgba kTexelRed{255, 0, 0, 255}, kTexelGreen{0, 255, 0, 255};
+const Rgba kTexelBlue{0, 0, 255, 255}, kTexelWhite{255, 255, 255, 255};
 
 TEST_F(SpritePixelTest, FlippedSpriteReadsBackMirrored) {
   // Row 0 is the top of the picture.
-  Texture2D* texture = makeTexture("four", 2, 2, {kRed, kGreen, kBlue, kWhite});
+  Texture2D* texture = makeTexture("four", 2, 2, {kTexelRed, kTexelGreen, kTexelBlue, kTexelWhite});
   texture->setAliasTexParameters();  // whole texels at every pixel
   Sprite* sprite = Sprite::createWithTexture(texture);
   drawFullView(sprite, 16, 16);
-  EXPECT_EQ(context.pixel(4, 12), kRed);
-  EXPECT_EQ(context.pixel(12, 12), kGreen);
-  EXPECT_EQ(context.pixel(4, 4), kBlue);
+  EXPECT_EQ(context.pixel(4, 12), kTexelRed);
+  EXPECT_EQ(context.pixel(12, 12), kTexelGreen);
+  EXPECT_EQ(context.pixel(4, 4), kTexelBlue);
   sprite->setFlippedX(true);
   drawFullView(sprite, 16, 16);
-  EXPECT_EQ(context.pixel(4, 12), kGreen);
-  EXPECT_EQ(context.pixel(12, 12), kRed);
-  EXPECT_EQ(context.pixel(12, 4), kBlue);
+  EXPECT_EQ(context.pixel(4, 12), kTexelGreen);
+  EXPECT_EQ(context.pixel(12, 12), kTexelRed);
+  EXPECT_EQ(context.pixel(12, 4), kTexelBlue);
 }
 
 TEST_F(SpritePixelTest, NineSliceStretchesOnlyTheCentre) {

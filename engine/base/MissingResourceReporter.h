@@ -5,6 +5,8 @@
 // double. Without one, nothing is reported and there is no loading image.
 #include <string>
 
+#include "base/Size.h"
+
 namespace gx {
 
 class MissingResourceReporter {
@@ -15,6 +17,8 @@ class MissingResourceReporter {
   virtual void toDownloadRes(const std::string& path) = 0;
   // The loading image's name, handed out once; empty when none is set.
   virtual std::string getDefaultLoadingImage() = 0;
+  // The image size the game's file list records for the file; zero when unlisted.
+  virtual Size getImageSize(const std::string& path) { return Size(); }
 
   // The registered reporter (not owned) or null. Engine thread only.
   static MissingResourceReporter* get() { return slot(); }

@@ -9,6 +9,7 @@ namespace gx {
 
 class Data;
 class Node;
+class Sprite;
 
 namespace utils {
 
@@ -31,6 +32,11 @@ int64_t getTimeInMilliseconds();
 // MD5 as 32 lower-case hexadecimal digits; empty for an empty or missing input.
 std::string getFileMD5Hash(const std::string& filename);
 std::string getDataMD5Hash(const Data& data);
+
+// A sprite of the image whose base64 text is given, decoded once per key and
+// kept in the director's texture cache under it; null when the bytes are no
+// readable image. Defined with the sprite.
+Sprite* createSpriteFromBase64Cached(const char* base64String, const char* key);
 
 }  // namespace utils
 }  // namespace gx

@@ -153,6 +153,12 @@ void MaterialParser::parseSampler(Pass* pass, Properties* section) {
   TextureCache* cache = director ? director->getTextureCache() : nullptr;
   Texture2D* texture = path && cache ? cache->addImage(path) : nullptr;
   if (!texture) return;
+  if (texture->isDefaultTexture()) {
+    // The cache's shared stand-in for a missing image: other users rely on its
+    // filters, so it is used as it is.
+    if (GLProgramState* state = pass->getGLProgramState()) state->setUniformTexture(section->getId(), texture);
+    return;
+  }
   bool mipmap = upper(section->getString("mipmap", "false")) == "TRUE";
   if (mipmap) texture->generateMipmap();
   GLenum defaultMin = mipmap ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;

@@ -268,7 +268,9 @@ TEST_F(MaterialTest, FilesThatDoNotMakeAWholeMaterial) {
       {"no fragment shader", "vertexShader = m.vert", false},
       // The program is made (and fails to link, with a log line); drawing with it does nothing.
       {"shader files missing", "vertexShader = none.vert\n fragmentShader = none.frag", true},
-      {"image missing", "vertexShader = m.vert\n fragmentShader = m.frag\n sampler u_tex\n {\n path = none.png\n }",
+      {"image missing",
+       "vertexShader = m.vert\n fragmentShader = m.frag\n sampler u_tex\n {\n path = none.png\n mipmap = true\n "
+       "minFilter = NEAREST\n wrapS = REPEAT\n }",
        true},
   };
   for (const Case& c : cases) {
@@ -284,7 +286,13 @@ TEST_F(MaterialTest, FilesThatDoNotMakeAWholeMaterial) {
       // The cache stands in for a missing picture with its fallback texture.
       UniformValue* sampler = state->getUniformValue("u_tex");
       ASSERT_NE(sampler, nullptr);
-      EXPECT_EQ(sampler->getTexture(), director->getTextureCache()->addImage("none.png"));
+      Texture2D* fallback = director->getTextureCache()->addImage("none.png");
+      EXPECT_EQ(sampler->getTexture(), fallback);
+      // The shared fallback keeps its own filters and gets no mipmaps.
+      EXPECT_TRUE(fallback->isDefaultTexture());
+      EXPECT_FALSE(fallback->hasMipmaps());
+      EXPECT_EQ(texParameter(fallback, GL_TEXTURE_MIN_FILTER), GL_LINEAR);
+      EXPECT_EQ(texParameter(fallback, GL_TEXTURE_WRAP_S), GL_CLAMP_TO_EDGE);
     }
     // Binding a pass without any program state binds its render state only.
     pass->bind(Mat4::IDENTITY);

@@ -11,6 +11,7 @@
 #include "base/EventDispatcher.h"
 #include "base/EventListenerCustom.h"
 #include "network/WebSocketShared.h"
+#include "platform/FileUtils.h"
 
 namespace gx {
 namespace network {
@@ -81,6 +82,16 @@ bool WebSocket::init(Delegate& delegate, const std::string& url, const std::vect
   url_ = url;
   caFilePath_ = caFilePath;
   if (url.empty()) return false;
+
+  // File lookups belong to the engine thread: the CA file is found here.
+  caFileFound_ = false;
+  if (!caFilePath_.empty()) {
+    FileUtils* files = FileUtils::getInstance();
+    if (files && files->isFileExist(caFilePath_)) {
+      caFilePath_ = files->fullPathForFilename(caFilePath_);
+      caFileFound_ = true;
+    }
+  }
 
   if (protocols && !protocols->empty() && !protocolTable_) {
     const size_t count = protocols->size();

@@ -99,6 +99,7 @@ class WebSocket {
   bool closeSignalled_ = false;
   std::atomic<int32_t> closeState_{0};  // 0 none, 1 closing synchronously, 2 acknowledged, 3 closing asynchronously
   std::string caFilePath_;
+  bool caFileFound_ = false;
   EventListenerCustom* resetListener_ = nullptr;
   bool connectQueued_ = false;
   bool established_ = false;  // network thread: the handshake ended  // engine thread: a connect was requested by init

@@ -14,7 +14,6 @@
 #include "base/Scheduler.h"
 #include "network/ParsedUri.h"
 #include "network/WebSocketShared.h"
-#include "platform/FileUtils.h"
 
 namespace gx {
 namespace network {
@@ -69,12 +68,8 @@ void WebSocket::connectOnNetworkThread() {
   const ParsedUri uri = ParsedUri::parse(url_);
   const bool secure = uri.secure;
 
-  std::string caPath;
-  FileUtils* files = FileUtils::getInstance();
-  if (!caFilePath_.empty() && files && files->isFileExist(caFilePath_)) {
-    caPath = files->fullPathForFilename(caFilePath_);
-    caFilePath_ = caPath;
-  }
+  // Resolved by init on the engine thread: empty when the file does not exist.
+  const std::string caPath = caFileFound_ ? caFilePath_ : std::string();
 
   struct lws_context_creation_info vhostInfo;
   std::memset(&vhostInfo, 0, sizeof vhostInfo);

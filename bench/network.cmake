@@ -1,0 +1,6 @@
+# URI parsing against one regular expression match, and the WebSocket echo round
+# trip through the loopback test server of tests/support.
+tolvik_add_bench(bench_network
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_network.cpp ${CMAKE_SOURCE_DIR}/tests/support/WsTestServer.cpp
+  LIBS gx)
+target_include_directories(bench_network PRIVATE ${CMAKE_SOURCE_DIR}/tests)

@@ -1,0 +1,216 @@
+#include "network/WebSocket.h"
+
+#include <libwebsockets.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <new>
+
+#include "base/Director.h"
+#include "base/EventDispatcher.h"
+#include "base/EventListenerCustom.h"
+#include "network/WebSocketShared.h"
+#include "platform/FileUtils.h"
+
+namespace gx {
+namespace network {
+
+namespace {
+
+std::atomic<unsigned int> g_wsProtocolIdCounter{1};
+
+}  // namespace
+
+WebSocket::WebSocket() : destroyed_(std::make_shared<std::atomic<bool>>(false)) {
+  receiveBuffer_.reserve(4096);
+  {
+    std::lock_guard<std::recursive_mutex> lock(wsGlobalMutex());
+    wsLiveSockets().push_back(this);
+  }
+  auto destroyed = destroyed_;
+  resetListener_ = Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+      Director::EVENT_RESET, [this, destroyed](EventCustom*) {
+        if (!destroyed->load()) close();
+      });
+  if (resetListener_) resetListener_->retain();
+}
+
+WebSocket::~WebSocket() {
+  WsThreadHelper* endingHelper = nullptr;
+  {
+    std::lock_guard<std::recursive_mutex> lock(wsGlobalMutex());
+    auto& live = wsLiveSockets();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (g_wsHelper) g_wsHelper->dropMessagesOf(this);
+    if (wsi_) {
+      wsOrphanedConnections().push_back(wsi_);
+      wsWakeNetworkThread();
+    }
+    if (protocolTable_) {
+      // Virtual hosts of the current context may still point at the table.
+      if (g_wsHelper) {
+        wsRetiredProtocolTables().push_back(protocolTable_);
+      } else {
+        wsFreeProtocolTable(protocolTable_);
+      }
+      protocolTable_ = nullptr;
+    }
+    if (live.empty() && g_wsHelper) {
+      endingHelper = g_wsHelper;
+      g_wsHelper = nullptr;
+    }
+  }
+  // Joined outside the global mutex: the network thread takes it in its callbacks.
+  if (endingHelper) {
+    endingHelper->stop();
+    delete endingHelper;
+  }
+  if (resetListener_) {
+    if (Director* director = Director::peekInstance()) {
+      director->getEventDispatcher()->removeEventListener(resetListener_);
+    }
+    resetListener_->release();
+    resetListener_ = nullptr;
+  }
+  destroyed_->store(true);
+}
+
+bool WebSocket::init(Delegate& delegate, const std::string& url, const std::vector<std::string>* protocols,
+                     const std::string& caFilePath) {
+  delegate_ = &delegate;
+  url_ = url;
+  caFilePath_ = caFilePath;
+  if (url.empty()) return false;
+
+  // File lookups belong to the engine thread: the CA file is found here.
+  caFileFound_ = false;
+  if (!caFilePath_.empty()) {
+    FileUtils* files = FileUtils::getInstance();
+    if (files && files->isFileExist(caFilePath_)) {
+      caFilePath_ = files->fullPathForFilename(caFilePath_);
+      caFileFound_ = true;
+    }
+  }
+
+  if (protocols && !protocols->empty() && !protocolTable_) {
+    const size_t count = protocols->size();
+    protocolTable_ = new lws_protocols[count + 1]();
+    for (size_t i = 0; i < count; ++i) {
+      const std::string& name = (*protocols)[i];
+      char* copy = new char[name.size() + 1];
+      std::memcpy(copy, name.c_str(), name.size() + 1);
+      protocolTable_[i].name = copy;
+      protocolTable_[i].callback = &WsThreadHelper::libraryCallback;
+      protocolTable_[i].per_session_data_size = 0;
+      protocolTable_[i].rx_buffer_size = 65536;
+      protocolTable_[i].id = g_wsProtocolIdCounter.fetch_add(1);
+      protocolTable_[i].user = nullptr;
+      if (i > 0) clientProtocols_ += ",";
+      clientProtocols_ += name;
+    }
+  }
+
+  bool created = false;
+  WsThreadHelper* helper = nullptr;
+  {
+    std::lock_guard<std::recursive_mutex> lock(wsGlobalMutex());
+    if (!g_wsHelper) {
+      g_wsHelper = new WsThreadHelper();
+      created = true;
+    }
+    helper = g_wsHelper;
+    helper->queue(this, kWsCreateConnection, nullptr);
+    connectQueued_ = true;
+  }
+  if (created) helper->start();
+  return true;
+}
+
+void WebSocket::queueSend(Data* data, int kind) {
+  std::lock_guard<std::recursive_mutex> lock(wsGlobalMutex());
+  if (!g_wsHelper) {
+    WsThreadHelper::freeSendData(data);
+    return;
+  }
+  g_wsHelper->queue(this, kind, data);
+}
+
+void WebSocket::send(const std::string& message) {
+  if (getReadyState() != State::OPEN) return;
+  Data* data = new Data();
+  data->bytes = new char[message.size() + 1];
+  std::memcpy(data->bytes, message.data(), message.size());
+  data->bytes[message.size()] = '\0';
+  data->len = static_cast<int64_t>(message.size());
+  queueSend(data, kWsSendText);
+}
+
+void WebSocket::send(const unsigned char* binaryMsg, unsigned int len) {
+  if (getReadyState() != State::OPEN) return;
+  Data* data = new Data();
+  if (len == 0 || !binaryMsg) {
+    data->bytes = new char[1];
+    data->bytes[0] = '\0';
+    data->len = 0;
+  } else {
+    data->bytes = new char[len];
+    std::memcpy(data->bytes, binaryMsg, len);
+    data->len = len;
+  }
+  data->isBinary = true;
+  queueSend(data, kWsSendBinary);
+}
+
+void WebSocket::closeAsync() {
+  int32_t expected = 0;
+  if (!closeState_.compare_exchange_strong(expected, 3)) return;
+  {
+    std::lock_guard<std::mutex> lock(readyStateMutex_);
+    if (readyState_ == State::CONNECTING || readyState_ == State::OPEN) readyState_ = State::CLOSING;
+  }
+  wsWakeNetworkThread();
+}
+
+void WebSocket::close() {
+  int32_t expected = 0;
+  if (!closeState_.compare_exchange_strong(expected, 1)) return;
+
+  // A connection that never started has no network event to wait for.
+  bool started = connectQueued_;
+  if (started) {
+    std::lock_guard<std::recursive_mutex> lock(wsGlobalMutex());
+    if (!g_wsHelper || g_wsHelper->dropMessagesOf(this)) started = false;
+  }
+  {
+    std::unique_lock<std::mutex> lock(readyStateMutex_);
+    if (readyState_ == State::CLOSED || !started) {
+      readyState_ = State::CLOSED;
+      lock.unlock();
+      if (delegate_) delegate_->handleClose(this);
+      return;
+    }
+    readyState_ = State::CLOSING;
+  }
+  wsWakeNetworkThread();
+  {
+    std::unique_lock<std::mutex> lock(closeMutex_);
+    closeCondition_.wait(lock, [this] { return closeSignalled_; });
+    closeState_.store(2);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  if (delegate_) delegate_->handleClose(this);
+}
+
+WebSocket::State WebSocket::getReadyState() const {
+  std::lock_guard<std::mutex> lock(readyStateMutex_);
+  return readyState_;
+}
+
+std::string WebSocket::getProtocol() const {
+  std::lock_guard<std::mutex> lock(readyStateMutex_);
+  return selectedProtocol_;
+}
+
+}  // namespace network
+}  // namespace gx

@@ -1,0 +1,300 @@
+// The network-thread side of a WebSocket: connecting, the library's events,
+// fragmented writes and gathered reads.
+#include <libwebsockets.h>
+#include <openssl/x509.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <thread>
+
+#include "base/Director.h"
+#include "base/Scheduler.h"
+#include "network/ParsedUri.h"
+#include "network/WebSocketShared.h"
+
+namespace gx {
+namespace network {
+
+namespace {
+
+constexpr int64_t kWsFragmentSize = 65536;
+
+// One fragment in flight: head room for the frame header, then the bytes.
+struct WsFrameBuffer {
+  std::vector<unsigned char> bytes;
+  size_t writeOffset = LWS_PRE;
+  size_t remaining = 0;
+  size_t fragmentLength = 0;
+};
+
+}  // namespace
+
+void WebSocket::postToEngineThread(std::function<void(WebSocket*, Delegate*)> call) {
+  Director* director = Director::peekInstance();
+  Scheduler* scheduler = director ? director->getScheduler() : nullptr;
+  if (!scheduler) return;
+  auto destroyed = destroyed_;
+  WebSocket* self = this;
+  Delegate* delegate = delegate_;
+  scheduler->performFunctionInEngineThread([self, delegate, destroyed, call] {
+    if (destroyed->load() || !delegate) return;
+    call(self, delegate);
+  });
+}
+
+void WebSocket::connectOnNetworkThread() {
+  if (!g_wsContext) {
+    std::printf("E/WebSocket (924): Create websocket context failed!\n");
+    onConnectionError();
+    return;
+  }
+  {
+    std::lock_guard<std::mutex> lock(readyStateMutex_);
+    if (closeState_.load() != 0) {
+      // Closed before the connection started: nothing to connect.
+      readyState_ = State::CLOSING;
+    } else {
+      readyState_ = State::CONNECTING;
+    }
+  }
+  if (closeState_.load() != 0) {
+    onConnectionClosed();
+    return;
+  }
+
+  const ParsedUri uri = ParsedUri::parse(url_);
+  const bool secure = uri.secure;
+
+  // Resolved by init on the engine thread: empty when the file does not exist.
+  const std::string caPath = caFileFound_ ? caFilePath_ : std::string();
+
+  struct lws_context_creation_info vhostInfo;
+  std::memset(&vhostInfo, 0, sizeof vhostInfo);
+  vhostInfo.port = CONTEXT_PORT_NO_LISTEN;
+  vhostInfo.protocols = protocolTable_ ? protocolTable_ : WsThreadHelper::defaultProtocols();
+  vhostInfo.gid = -1;
+  vhostInfo.uid = -1;
+  // The server's certificate is always checked, with its host name: against the
+  // given CA file, else against the system store.
+  vhostInfo.options = LWS_SERVER_OPTION_DO_SSL_GLOBAL_INIT | LWS_SERVER_OPTION_EXPLICIT_VHOSTS;
+  const std::string trustFile = caPath.empty() ? std::string(X509_get_default_cert_file()) : caPath;
+  if (secure) vhostInfo.client_ssl_ca_filepath = trustFile.c_str();
+  vhostInfo.vhost_name = "gx-websocket-client";
+  struct lws_vhost* vhost = lws_create_vhost(g_wsContext, &vhostInfo);
+
+  const uint16_t port = uri.port != 0 ? uri.port : (secure ? 443 : 80);
+  const std::string path = uri.pathEtc.empty() ? std::string("/") : uri.pathEtc;
+  // The Origin carries the host and port only, never the user information.
+  std::string origin = uri.host;
+  if (uri.port != 0) origin += ":" + std::to_string(uri.port);
+
+  struct lws_client_connect_info connect;
+  std::memset(&connect, 0, sizeof connect);
+  connect.context = g_wsContext;
+  connect.address = uri.hostName.c_str();
+  connect.host = uri.hostName.c_str();
+  connect.port = port;
+  connect.ssl_connection = secure ? LCCSCF_USE_SSL : 0;
+  connect.path = path.c_str();
+  connect.origin = origin.c_str();
+  connect.protocol = clientProtocols_.empty() ? nullptr : clientProtocols_.c_str();
+  connect.ietf_version_or_minus_one = -1;
+  connect.userdata = this;
+  connect.client_exts = WsThreadHelper::clientExtensions();
+  connect.vhost = vhost;
+  connect.pwsi = &wsi_;
+
+  if (!vhost || uri.hostName.empty() || !uri.valid) {
+    wsi_ = nullptr;
+    onConnectionError();
+    return;
+  }
+  struct lws* wsi = lws_client_connect_via_info(&connect);
+  wsi_ = wsi;
+  if (!wsi) onConnectionError();
+}
+
+void WebSocket::abortIfClosingBeforeOpen() {
+  if (!wsi_ || established_) return;
+  const int32_t closing = closeState_.load();
+  if (getReadyState() != State::CLOSING) return;
+  if (closing == 1 || closing == 3) lws_set_timeout(wsi_, PENDING_TIMEOUT_SENT_CLIENT_HANDSHAKE, LWS_TO_KILL_ASYNC);
+}
+
+int WebSocket::onLibraryEvent(struct lws* wsi, int reason, void* in, size_t len) {
+  switch (reason) {
+    case LWS_CALLBACK_CLIENT_CONNECTION_ERROR:
+      onConnectionError();
+      return 0;
+    case LWS_CALLBACK_CLIENT_ESTABLISHED:
+      onConnectionOpened();
+      return 0;
+    case LWS_CALLBACK_CLIENT_RECEIVE:
+      onClientReceive(in, len);
+      return 0;
+    case LWS_CALLBACK_CLIENT_WRITEABLE:
+      return onClientWritable();
+    case LWS_CALLBACK_WSI_DESTROY:
+      if (wsi_ == wsi) wsi_ = nullptr;
+      onConnectionClosed();
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+void WebSocket::onConnectionError() {
+  {
+    std::lock_guard<std::mutex> lock(readyStateMutex_);
+    if (readyState_ == State::CLOSED) return;
+    readyState_ = State::CLOSING;
+  }
+  postToEngineThread([](WebSocket* ws, Delegate* d) { d->handleError(ws, ErrorCode::CONNECTION_FAILURE); });
+  onConnectionClosed();
+}
+
+void WebSocket::onConnectionOpened() {
+  established_ = true;
+  const struct lws_protocols* protocol = wsi_ ? lws_get_protocol(wsi_) : nullptr;
+  if (wsi_) lws_callback_on_writable(wsi_);
+  std::lock_guard<std::mutex> lock(readyStateMutex_);
+  if (protocol && protocol->name) selectedProtocol_ = protocol->name;
+  if (readyState_ == State::CLOSING || readyState_ == State::CLOSED) return;
+  readyState_ = State::OPEN;
+  postToEngineThread([](WebSocket* ws, Delegate* d) { d->handleOpen(ws); });
+}
+
+void WebSocket::onClientReceive(void* in, size_t len) {
+  if (in && len > 0) {
+    const char* bytes = static_cast<const char*>(in);
+    receiveBuffer_.insert(receiveBuffer_.end(), bytes, bytes + len);
+  }
+  if (!wsi_) return;
+  if (lws_remaining_packet_payload(wsi_) > 0 || !lws_is_final_fragment(wsi_)) return;
+
+  auto* message = new std::vector<char>(std::move(receiveBuffer_));
+  receiveBuffer_ = std::vector<char>();
+  receiveBuffer_.reserve(4096);
+  const bool binary = lws_frame_is_binary(wsi_) != 0;
+  const int64_t length = static_cast<int64_t>(message->size());
+  if (!binary) message->push_back('\0');
+
+  Director* director = Director::peekInstance();
+  Scheduler* scheduler = director ? director->getScheduler() : nullptr;
+  if (!scheduler) {
+    delete message;
+    return;
+  }
+  auto destroyed = destroyed_;
+  WebSocket* self = this;
+  Delegate* delegate = delegate_;
+  scheduler->performFunctionInEngineThread([self, delegate, destroyed, message, length, binary] {
+    if (!destroyed->load() && delegate) {
+      Data data;
+      data.bytes = message->data();
+      data.len = length;
+      data.isBinary = binary;
+      delegate->handleMessage(self, data);
+    }
+    delete message;
+  });
+}
+
+int WebSocket::onClientWritable() {
+  if (getReadyState() == State::CLOSING) return -1;
+  if (!g_wsHelper) return 0;
+  {
+    std::lock_guard<std::mutex> lock(g_wsHelper->queueMutex);
+    WsMessage* message = nullptr;
+    std::list<WsMessage*>::iterator position;
+    {
+      for (auto it = g_wsHelper->messages.begin(); it != g_wsHelper->messages.end(); ++it) {
+        if ((*it)->socket == this && (*it)->kind != kWsCreateConnection) {
+          message = *it;
+          position = it;
+          break;
+        }
+      }
+    }
+    if (message && message->data) {
+      Data* data = message->data;
+      const int64_t remaining = data->len - data->issued;
+      const int64_t fragment = std::min(remaining, kWsFragmentSize);
+      int flags;
+      if (data->issued == 0) {
+        flags = message->kind == kWsSendBinary ? LWS_WRITE_BINARY : LWS_WRITE_TEXT;
+        if (data->len > kWsFragmentSize) flags |= LWS_WRITE_NO_FIN;
+      } else {
+        flags = LWS_WRITE_CONTINUATION;
+        if (remaining > kWsFragmentSize) flags |= LWS_WRITE_NO_FIN;
+      }
+
+      auto* frame = static_cast<WsFrameBuffer*>(data->pendingFrame);
+      if (!frame) {
+        frame = new (std::nothrow) WsFrameBuffer();
+        if (frame) {
+          frame->bytes.resize(LWS_PRE + static_cast<size_t>(fragment));
+          if (fragment > 0) std::memcpy(frame->bytes.data() + LWS_PRE, data->bytes + data->issued, fragment);
+          frame->remaining = static_cast<size_t>(fragment);
+          frame->fragmentLength = static_cast<size_t>(fragment);
+          data->pendingFrame = frame;
+        }
+      }
+      auto dropMessage = [&] {
+        delete static_cast<WsFrameBuffer*>(data->pendingFrame);
+        data->pendingFrame = nullptr;
+        delete[] data->bytes;
+        delete data;
+        delete message;
+        g_wsHelper->messages.erase(position);
+      };
+      if (!frame) {
+        dropMessage();
+      } else {
+        const int written = lws_write(wsi_, frame->bytes.data() + frame->writeOffset, frame->remaining,
+                                      static_cast<enum lws_write_protocol>(flags));
+        if (written < 0) {
+          dropMessage();
+          closeAsync();
+        } else if (static_cast<size_t>(written) < frame->remaining) {
+          frame->writeOffset += static_cast<size_t>(written);
+          frame->remaining -= static_cast<size_t>(written);
+        } else if (remaining > fragment) {
+          data->issued += static_cast<int64_t>(frame->fragmentLength);
+          delete frame;
+          data->pendingFrame = nullptr;
+        } else {
+          dropMessage();
+        }
+      }
+    }
+  }
+  if (wsi_) lws_callback_on_writable(wsi_);
+  return 0;
+}
+
+void WebSocket::onConnectionClosed() {
+  std::unique_lock<std::mutex> lock(readyStateMutex_);
+  if (readyState_ == State::CLOSED) return;
+  if (readyState_ == State::CLOSING && closeState_.load() == 1) {
+    // A synchronous close is waiting: wake it until it acknowledges.
+    while (closeState_.load() != 2) {
+      {
+        std::lock_guard<std::mutex> closeLock(closeMutex_);
+        closeSignalled_ = true;
+      }
+      closeCondition_.notify_all();
+      if (closeState_.load() != 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return;
+  }
+  readyState_ = State::CLOSED;
+  lock.unlock();
+  postToEngineThread([](WebSocket* ws, Delegate* d) { d->handleClose(ws); });
+}
+
+}  // namespace network
+}  // namespace gx

@@ -1,0 +1,76 @@
+#pragma once
+
+// State shared by every WebSocket of the process and its network thread.
+// Lock order: the global mutex before the queue mutex.
+
+#include <atomic>
+#include <cstdint>
+#include <list>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <libwebsockets.h>
+
+#include "network/WebSocket.h"
+
+namespace gx {
+namespace network {
+
+enum WsMessageKind : int32_t { kWsSendText = 0, kWsSendBinary = 1, kWsCreateConnection = 2 };
+
+struct WsMessage {
+  uint32_t id = 0;
+  int32_t kind = kWsSendText;
+  WebSocket::Data* data = nullptr;
+  WebSocket* socket = nullptr;
+};
+
+// The network thread and the queue of messages it works through.
+class WsThreadHelper {
+ public:
+  WsThreadHelper() = default;
+  ~WsThreadHelper();
+
+  // Throws std::system_error when the thread cannot start.
+  void start();
+  // Sets the quit flag and joins the thread.
+  void stop();
+
+  void queue(WebSocket* socket, int32_t kind, WebSocket::Data* data);
+  // Drops every queued message of the socket; true when a connect was among them.
+  bool dropMessagesOf(WebSocket* socket);
+
+  std::list<WsMessage*> messages;
+  std::mutex queueMutex;
+
+  static int libraryCallback(struct lws* wsi, enum lws_callback_reasons reason, void* user, void* in, size_t len);
+  static const struct lws_protocols* defaultProtocols();
+  static const void* clientExtensions();
+  static void freeSendData(WebSocket::Data* data);
+
+ private:
+  void run();
+  void connectQueuedSockets();
+
+  std::thread* thread_ = nullptr;
+  std::atomic<bool> quit_{false};
+};
+
+// Guarded by wsGlobalMutex().
+std::recursive_mutex& wsGlobalMutex();
+std::vector<WebSocket*>& wsLiveSockets();
+bool wsIsLive(const WebSocket* socket);
+extern WsThreadHelper* g_wsHelper;
+extern struct lws_context* g_wsContext;  // written by the network thread under wsContextMutex()
+std::mutex& wsContextMutex();
+// The library sleeps until something happens: wakes it for queued work.
+void wsWakeNetworkThread();
+// Connections of destroyed sockets, closed by the network thread.
+std::vector<struct lws*>& wsOrphanedConnections();
+// Protocol tables in use by the current context's virtual hosts; freed with it.
+std::vector<struct lws_protocols*>& wsRetiredProtocolTables();
+void wsFreeProtocolTable(struct lws_protocols* table);
+
+}  // namespace network
+}  // namespace gx

@@ -1,0 +1,228 @@
+#include <libwebsockets.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+#include "network/WebSocketShared.h"
+
+namespace gx {
+namespace network {
+
+namespace {
+
+std::atomic<uint32_t> g_wsMessageIdCounter{1};
+
+void wsDropLibraryLogLine(int, const char*) {}
+
+const struct lws_extension kWsClientExtensions[] = {
+    {"permessage-deflate", lws_extension_callback_pm_deflate, "permessage-deflate; client_max_window_bits"},
+    {nullptr, nullptr, nullptr},
+};
+
+struct lws_protocols g_wsDefaultProtocols[] = {
+    {"", &WsThreadHelper::libraryCallback, 0, 65536, ~0u, nullptr, 0},
+    {nullptr, nullptr, 0, 0, 0, nullptr, 0},
+};
+
+}  // namespace
+
+WsThreadHelper* g_wsHelper = nullptr;
+struct lws_context* g_wsContext = nullptr;
+
+std::mutex& wsContextMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+void wsWakeNetworkThread() {
+  std::lock_guard<std::mutex> lock(wsContextMutex());
+  if (g_wsContext) lws_cancel_service(g_wsContext);
+}
+
+std::recursive_mutex& wsGlobalMutex() {
+  static std::recursive_mutex mutex;
+  return mutex;
+}
+
+std::vector<WebSocket*>& wsLiveSockets() {
+  static std::vector<WebSocket*>* sockets = new std::vector<WebSocket*>();
+  return *sockets;
+}
+
+bool wsIsLive(const WebSocket* socket) {
+  const auto& live = wsLiveSockets();
+  return std::find(live.begin(), live.end(), socket) != live.end();
+}
+
+std::vector<struct lws*>& wsOrphanedConnections() {
+  static std::vector<struct lws*>* connections = new std::vector<struct lws*>();
+  return *connections;
+}
+
+std::vector<struct lws_protocols*>& wsRetiredProtocolTables() {
+  static std::vector<struct lws_protocols*>* tables = new std::vector<struct lws_protocols*>();
+  return *tables;
+}
+
+void wsFreeProtocolTable(struct lws_protocols* table) {
+  if (!table) return;
+  for (struct lws_protocols* p = table; p->name; ++p) delete[] p->name;
+  delete[] table;
+}
+
+const struct lws_protocols* WsThreadHelper::defaultProtocols() { return g_wsDefaultProtocols; }
+const void* WsThreadHelper::clientExtensions() { return kWsClientExtensions; }
+
+void WsThreadHelper::freeSendData(WebSocket::Data* data) {
+  if (!data) return;
+  delete static_cast<std::vector<unsigned char>*>(data->pendingFrame);
+  delete[] data->bytes;
+  delete data;
+}
+
+WsThreadHelper::~WsThreadHelper() {
+  stop();
+  for (WsMessage* message : messages) {
+    freeSendData(message->data);
+    delete message;
+  }
+  messages.clear();
+}
+
+void WsThreadHelper::start() {
+  quit_.store(false);
+  thread_ = new std::thread([this] { run(); });
+}
+
+void WsThreadHelper::stop() {
+  quit_.store(true);
+  wsWakeNetworkThread();
+  if (thread_) {
+    if (thread_->joinable()) thread_->join();
+    delete thread_;
+    thread_ = nullptr;
+  }
+}
+
+void WsThreadHelper::queue(WebSocket* socket, int32_t kind, WebSocket::Data* data) {
+  WsMessage* message = new WsMessage();
+  message->id = g_wsMessageIdCounter.fetch_add(1);
+  message->kind = kind;
+  message->data = data;
+  message->socket = socket;
+  {
+    std::lock_guard<std::mutex> lock(queueMutex);
+    messages.push_back(message);
+  }
+  wsWakeNetworkThread();
+}
+
+bool WsThreadHelper::dropMessagesOf(WebSocket* socket) {
+  bool hadConnect = false;
+  std::lock_guard<std::mutex> lock(queueMutex);
+  for (auto it = messages.begin(); it != messages.end();) {
+    WsMessage* message = *it;
+    if (message->socket != socket) {
+      ++it;
+      continue;
+    }
+    if (message->kind == kWsCreateConnection) hadConnect = true;
+    freeSendData(message->data);
+    delete message;
+    it = messages.erase(it);
+  }
+  return hadConnect;
+}
+
+void WsThreadHelper::connectQueuedSockets() {
+  std::lock_guard<std::recursive_mutex> global(wsGlobalMutex());
+  std::vector<WebSocket*> toConnect;
+  {
+    std::lock_guard<std::mutex> lock(queueMutex);
+    for (auto it = messages.begin(); it != messages.end();) {
+      if ((*it)->kind == kWsCreateConnection) {
+        toConnect.push_back((*it)->socket);
+        delete *it;
+        it = messages.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  // Connect outside the queue lock: the library may call back at once.
+  for (WebSocket* socket : toConnect) {
+    if (wsIsLive(socket)) socket->connectOnNetworkThread();
+  }
+  if (g_wsContext) {
+    for (struct lws* wsi : wsOrphanedConnections()) lws_callback_on_writable(wsi);
+    // A connection closed before its handshake ended gets no writable callback.
+    for (WebSocket* socket : wsLiveSockets()) socket->abortIfClosingBeforeOpen();
+  }
+}
+
+void WsThreadHelper::run() {
+  lws_set_log_level(LLL_ERR | LLL_WARN | LLL_NOTICE | LLL_INFO | LLL_HEADER | LLL_EXT | LLL_CLIENT,
+                    wsDropLibraryLogLine);
+
+  struct lws_context_creation_info info;
+  std::memset(&info, 0, sizeof info);
+  info.port = CONTEXT_PORT_NO_LISTEN;
+  info.protocols = g_wsDefaultProtocols;
+  info.gid = -1;
+  info.uid = -1;
+  info.options = LWS_SERVER_OPTION_DO_SSL_GLOBAL_INIT | LWS_SERVER_OPTION_EXPLICIT_VHOSTS;
+  struct lws_context* context = lws_create_context(&info);
+  {
+    std::lock_guard<std::recursive_mutex> global(wsGlobalMutex());
+    std::lock_guard<std::mutex> lock(wsContextMutex());
+    g_wsContext = context;
+  }
+
+  while (!quit_.load()) {
+    // Without a context each waiting socket still hears that it cannot connect.
+    connectQueuedSockets();
+    // The library takes no service time limit: it returns on the next event or
+    // when woken for queued work.
+    if (g_wsContext) lws_service(g_wsContext, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+  }
+
+  std::lock_guard<std::recursive_mutex> global(wsGlobalMutex());
+  if (g_wsContext) {
+    std::lock_guard<std::mutex> lock(wsContextMutex());
+    lws_context_destroy(g_wsContext);
+    g_wsContext = nullptr;
+  }
+  wsOrphanedConnections().clear();
+  for (struct lws_protocols* table : wsRetiredProtocolTables()) wsFreeProtocolTable(table);
+  wsRetiredProtocolTables().clear();
+}
+
+int WsThreadHelper::libraryCallback(struct lws* wsi, enum lws_callback_reasons reason, void* user, void* in, size_t len) {
+  (void)user;
+  if (!wsi) return 0;
+  std::lock_guard<std::recursive_mutex> global(wsGlobalMutex());
+  auto* socket = static_cast<WebSocket*>(lws_wsi_user(wsi));
+  auto& orphans = wsOrphanedConnections();
+  auto orphan = std::find(orphans.begin(), orphans.end(), wsi);
+  if (orphan != orphans.end()) {
+    // The socket is gone: close its connection at the first chance.
+    if (reason == LWS_CALLBACK_WSI_DESTROY) {
+      orphans.erase(orphan);
+      return 0;
+    }
+    if (reason == LWS_CALLBACK_CLIENT_WRITEABLE) return -1;
+    if (reason == LWS_CALLBACK_CLIENT_ESTABLISHED || reason == LWS_CALLBACK_CLIENT_RECEIVE) {
+      lws_callback_on_writable(wsi);
+    }
+    return 0;
+  }
+  if (!socket || !wsIsLive(socket)) return 0;
+  return socket->onLibraryEvent(wsi, static_cast<int>(reason), in, len);
+}
+
+}  // namespace network
+}  // namespace gx

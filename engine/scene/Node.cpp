@@ -338,10 +338,11 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
 
 void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
 
-void Node::removeAllChildrenWithCleanup(bool cleanup) {
-  // Taken out first, so callbacks run against a list that no longer holds them.
+void Node::removeAllChildrenWithCleanup(bool cleanup) { detachAllFrom(children_, cleanup); }
+
+void Node::detachAllFrom(Children& list, bool cleanup) {
   Children children;
-  children.swap(children_);
+  children.swap(list);
   for (Node* child : children) {
     if (running_) {
       child->onExitTransitionDidStart();

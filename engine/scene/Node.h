@@ -299,6 +299,9 @@ class Node : public Ref {
   bool isTransitionFinished() const { return transitionFinished_; }
 
  protected:
+  // Empties `list` first, then takes each node out of the tree (exit if running,
+  // cleanup when asked) and releases it: callbacks see a list that no longer holds them.
+  void detachAllFrom(Children& list, bool cleanup);
   Node();
 
   // Marks the local matrix, its inverse and the children's model-view stale.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "publisher-sdk/core/URLEncode.h"
+#include "publisher-sdk/platform/DeviceFacts.h"
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/KeyValueStore.h"
 #include "publisher-sdk/platform/SecretStore.h"
@@ -155,12 +156,9 @@ ShareVale::Text ShareVale::computeChannel() const {
 ShareVale::Text ShareVale::idfaStr() {
   if (!idfaStr_) {
     const Settings& settings = Host::get().settings();
-    auto advertising = settings.text(setting::kAdvertisingId);
+    auto advertising = advertisingIdentifier(settings);
     if (settings.trackingEnabled() && advertising) {
-      std::string upper = *advertising;
-      std::transform(upper.begin(), upper.end(), upper.begin(),
-                     [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-      idfaStr_ = upper;
+      idfaStr_ = advertising;
     } else {
       idfaStr_ = URLEncode::createUUID();
     }

@@ -2,11 +2,22 @@
 
 #include <sys/utsname.h>
 
+#include <algorithm>
+#include <cctype>
 #include <sstream>
 
 #include "publisher-sdk/platform/JsonFile.h"
+#include "publisher-sdk/platform/Settings.h"
 
 namespace vx {
+
+std::optional<std::string> advertisingIdentifier(const Settings& settings) {
+  auto id = settings.text(setting::kAdvertisingId);
+  if (!id) return std::nullopt;
+  std::transform(id->begin(), id->end(), id->begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return id;
+}
 
 std::string osReleaseVersionId(const std::string& osRelease) {
   std::istringstream in(osRelease);

@@ -1,0 +1,136 @@
+#include "FakeAccountServer.h"
+
+namespace vx::test {
+namespace {
+
+std::string fakeAccountParam(const FakeRequest& request, const char* key) {
+  if (!request.params) return "";
+  const JsonValue* value = request.params->find(key);
+  return value && value->isString() ? value->asString() : "";
+}
+
+JsonValue fakeAccountReply(std::initializer_list<std::pair<const char*, JsonValue>> fields) {
+  JsonValue reply = JsonValue::object();
+  for (const auto& field : fields) reply.set(field.first, field.second);
+  return reply;
+}
+
+}  // namespace
+
+FakeAccountServer::FakeAccountServer(PublisherFakeServer& fake) {
+  std::shared_ptr<State> state = state_;
+  auto issueToken = [state](const std::string& account) {
+    std::string token = "tk-" + std::to_string(++state->tokenSerial);
+    state->tokens[token] = account;
+    return token;
+  };
+  auto loginReply = [](const std::string& account, const char* message) {
+    return fakeAccountReply({{"z", 1},
+                             {"b", account},
+                             {"c", ""},
+                             {"d", "sign-" + account},
+                             {"e", "1700000000"},
+                             {"x", message},
+                             {"sid", "s1"},
+                             {"frz", "1"},
+                             {"nrz", 0},
+                             {"lmit", 90}});
+  };
+
+  fake.route("Login/telregister", [state, issueToken, loginReply](const FakeRequest& r) {
+    std::lock_guard<std::mutex> lock(state->mutex);
+    std::string phone = fakeAccountParam(r, "z");
+    auto sent = state->smsCodes.find(phone);
+    if (sent == state->smsCodes.end() || sent->second != fakeAccountParam(r, "i")) {
+      return FakeReply::scrambled(fakeAccountReply({{"z", 0}, {"x", "验证码错误"}}));
+    }
+    state->passwords.emplace(phone, "");
+    JsonValue reply = loginReply(phone, "登录成功");
+    reply.set("tk", issueToken(phone));
+    reply.set("url", kBoxUrl);
+    return FakeReply::scrambled(reply);
+  });
+  fake.route("Login/auto_login", [state, issueToken, loginReply](const FakeRequest& r) {
+    std::lock_guard<std::mutex> lock(state->mutex);
+    auto known = state->tokens.find(fakeAccountParam(r, "tk"));
+    if (known == state->tokens.end() || known->second != fakeAccountParam(r, "z")) {
+      return FakeReply::scrambled(fakeAccountReply({{"z", 3}, {"x", "登录已过期"}}));
+    }
+    std::string account = known->second;
+    state->tokens.erase(known);
+    JsonValue reply = loginReply(account, "登录成功");
+    reply.set("tk", issueToken(account));
+    return FakeReply::scrambled(reply);
+  });
+  fake.route("Sdkhome/yzm", [state](const FakeRequest& r) {
+    std::lock_guard<std::mutex> lock(state->mutex);
+    std::string phone = fakeAccountParam(r, "sj");
+    if (phone.size() != 11) return FakeReply::plainJson(fakeAccountReply({{"a", 0}, {"b", "手机号错误"}}));
+    state->smsCodes[phone] = kSmsCode;
+    return FakeReply::plainJson(fakeAccountReply({{"a", 1}, {"b", "ok"}}));
+  });
+  fake.route("login/dologin", [state, loginReply](const FakeRequest& r) {
+    std::lock_guard<std::mutex> lock(state->mutex);
+    std::string name = fakeAccountParam(r, "z");
+    auto account = state->passwords.find(name);
+    if (account == state->passwords.end() || account->second != fakeAccountParam(r, "b")) {
+      return FakeReply::scrambled(fakeAccountReply({{"z", 2}, {"x", "账号或密码错误"}}));
+    }
+    JsonValue reply = loginReply(name, "登录成功");
+    reply.set("url", kBoxUrl);
+    return FakeReply::scrambled(reply);
+  });
+  fake.route("login/register", [state](const FakeRequest& r) {
+    std::lock_guard<std::mutex> lock(state->mutex);
+    std::string name = fakeAccountParam(r, "z");
+    if (!state->passwords.emplace(name, fakeAccountParam(r, "b")).second) {
+      return FakeReply::scrambled(fakeAccountReply({{"z", 0}, {"d", "账号已存在"}}));
+    }
+    return FakeReply::scrambled(fakeAccountReply({{"z", 1}, {"b", name}, {"c", ""}, {"d", "注册成功"}}));
+  });
+  fake.route("login/idcheck", [](const FakeRequest& r) {
+    if (fakeAccountParam(r, "id").size() != 18) {
+      return FakeReply::scrambled(fakeAccountReply({{"z", 0}, {"b", "身份证号错误"}}));
+    }
+    return FakeReply::scrambled(fakeAccountReply({{"z", 1}, {"b", "认证成功"}, {"frz", 0}, {"nrz", 1}, {"lmit", 0}}));
+  });
+  fake.route("Sdkmsg/getmsg", [](const FakeRequest&) {
+    JsonValue data = fakeAccountReply({{"content", "维护公告"}, {"status", 1}, {"id", 7}});
+    return FakeReply::scrambled(fakeAccountReply({{"code", 1}, {"msg", "ok"}, {"data", data}}));
+  });
+  fake.route("login/logout", [](const FakeRequest&) {
+    return FakeReply::scrambled(fakeAccountReply({{"z", 1}, {"b", "ok"}}));
+  });
+  fake.route("User/setRole", [](const FakeRequest& r) {
+    if (fakeAccountParam(r, "c").empty()) {
+      return FakeReply::scrambled(fakeAccountReply({{"code", 0}, {"msg", "缺少角色"}}));
+    }
+    return FakeReply::scrambled(fakeAccountReply({{"code", 1}, {"msg", "ok"}}));
+  });
+  fake.route("login/setTime", [state](const FakeRequest&) {
+    std::lock_guard<std::mutex> lock(state->mutex);
+    return FakeReply::scrambled(fakeAccountReply({{"z", state->onlineStatus}, {"b", "今日游戏时间已用完"}}));
+  });
+}
+
+void FakeAccountServer::addAccount(const std::string& name, const std::string& password) {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  state_->passwords[name] = password;
+}
+
+void FakeAccountServer::addSmsCode(const std::string& phone, const std::string& code) {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  state_->smsCodes[phone] = code;
+}
+
+void FakeAccountServer::addToken(const std::string& token, const std::string& account) {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  state_->tokens[token] = account;
+}
+
+void FakeAccountServer::setOnlineStatus(int status) {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  state_->onlineStatus = status;
+}
+
+}  // namespace vx::test

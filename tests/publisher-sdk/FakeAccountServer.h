@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "support/PublisherFakeServer.h"
+
+namespace vx::test {
+
+// The account paths of the publisher's server on the fake: accounts with
+// passwords, SMS codes sent to phones, login tokens, a notice and the
+// online-time status. Scripted replies on the fake still come first.
+class FakeAccountServer {
+ public:
+  static constexpr const char* kBoxUrl = "http://box.example/home";
+  static constexpr const char* kSmsCode = "6061";
+
+  // Installs the routes on `fake` (after its reset).
+  explicit FakeAccountServer(PublisherFakeServer& fake);
+
+  void addAccount(const std::string& name, const std::string& password);
+  // As if the SMS code had been sent to `phone`.
+  void addSmsCode(const std::string& phone, const std::string& code);
+  void addToken(const std::string& token, const std::string& account);
+  // The status "login/setTime" answers with.
+  void setOnlineStatus(int status);
+
+ private:
+  struct State {
+    std::mutex mutex;
+    std::map<std::string, std::string> passwords;
+    std::map<std::string, std::string> smsCodes;  // phone -> code sent
+    std::map<std::string, std::string> tokens;    // token -> account
+    int tokenSerial = 0;
+    int onlineStatus = 1;
+  };
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+}  // namespace vx::test

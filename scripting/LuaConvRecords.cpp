@@ -69,20 +69,25 @@ bool fieldNumber(lua_State* L, int index, const char* key, double* out) {
 
 namespace {
 
-// A field as float with a default for a missing key.
+// A field's lua_tonumber, or `def` when it is nil. With a default of 0 the nil test
+// is skipped: nil converts to 0 anyway (this is the hot path of every record read).
+double luaconvField(lua_State* L, int index, const char* key, double def) {
+  lua_getfield(L, index, key);
+  const double value = (def != 0 && lua_isnil(L, -1)) ? def : lua_tonumber(L, -1);
+  lua_pop(L, 1);
+  return value;
+}
+
 float luaconvFieldFloat(lua_State* L, int index, const char* key, float def) {
-  double value;
-  return gx::luaconv::fieldNumber(L, index, key, &value) ? static_cast<float>(value) : def;
+  return static_cast<float>(luaconvField(L, index, key, def));
 }
 
 uint32_t luaconvFieldUInt32(lua_State* L, int index, const char* key, uint32_t def) {
-  double value;
-  return gx::luaconv::fieldNumber(L, index, key, &value) ? gx::luaconv::toUInt32(value) : def;
+  return gx::luaconv::toUInt32(luaconvField(L, index, key, def));
 }
 
 uint8_t luaconvFieldByte(lua_State* L, int index, const char* key, uint8_t def) {
-  double value;
-  return gx::luaconv::fieldNumber(L, index, key, &value) ? static_cast<uint8_t>(gx::luaconv::toInt32(value) & 0xff) : def;
+  return static_cast<uint8_t>(gx::luaconv::toInt32(luaconvField(L, index, key, def)) & 0xff);
 }
 
 bool luaconvRecordArgs(lua_State* L, int index, const void* out) { return L && out && gx::luaconv::isTable(L, index); }

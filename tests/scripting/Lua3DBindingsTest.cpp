@@ -6,6 +6,7 @@
 #include "LuaFixture.h"
 #include "scripting/EngineModules.h"
 #include "scripting/Lua3DBindings.h"
+#include "scripting/LuaConvObjects.h"
 #include "scripting/LuaModuleHooks.h"
 #include "scripting/LuaTypeNames.h"
 
@@ -26,6 +27,14 @@ TEST_F(Lua3DBindingsTest, RegistrationAddsTheClassesAndTheirTypeNames) {
   EXPECT_STREQ(LuaTypeNames::instance().luaNameOfClass("Ray"), "gx.Ray");
   AABB box;
   EXPECT_STREQ(luaconv_type_name_of(&box, "fallback"), "gx.AABB");
+  // A box the engine owns, pushed without handing it to Lua's collector.
+  box.set(Vec3(1, 2, 3), Vec3(4, 5, 6));
+  const int owned = lua3DOwnedValueObjects();
+  luaconv_push_object(L(), "fallback", &box);
+  lua_setglobal(L(), "engineBox");
+  run("assert(tolua.type(engineBox) == 'gx.AABB' and engineBox._max.z == 6)");
+  run("engineBox = nil collectgarbage()");
+  EXPECT_EQ(lua3DOwnedValueObjects(), owned);
   run("assert(type(gx.AABB.new) == 'function' and type(gx.OBB.new) == 'function' and type(gx.Ray.new) == 'function')");
   EXPECT_EQ(lua_gettop(L()), 0);
 }

@@ -10,7 +10,9 @@
 #include "base/Rect.h"
 #include "base/Vec2.h"
 #include "platform/FontDefinition.h"
+#include "renderer/GLProgram.h"
 #include "scripting/LuaConv.h"
+#include "scripting/LuaConvRenderer.h"
 #include "scripting/LuaTypeNames.h"
 #include "ui/FontAtlasCache.h"
 
@@ -266,6 +268,32 @@ TEST_F(LuaConvRecordsTest, TTFConfigReadsDefaultsAndRoundTrips) {
   run("assert(t.fontFilePath == 'f.ttf' and t.fontSize == 18 and t.glyphs == 3 and t.customGlyphs == 'xy'"
       " and t.distanceFieldEnabled == true and t.outlineSize == 2)");
   EXPECT_FALSE(luaconv_read_ttfconfig(L(), 2, &config)) << "past the top";
+}
+
+TEST_F(LuaConvRecordsTest, HandlersAndRendererRecords) {
+  pushValue("function() return 3 end");
+  int id = 0;
+  ASSERT_TRUE(luaconv_read_handler(L(), 1, &id));
+  EXPECT_GT(id, 0);
+  EXPECT_EQ(stack()->callHandler(id, 0), 3);
+  pushValue("'f'");
+  id = -1;
+  EXPECT_FALSE(luaconv_read_handler(L(), 1, &id));
+  EXPECT_EQ(id, -1);
+
+  pushValue("{minFilter = 9729, wrapS = -1}");
+  Texture2D::TextureParams params{1, 1, 1, 1};
+  ASSERT_TRUE(luaconv_read_texparams(L(), 1, &params));
+  EXPECT_EQ(params.minFilter, 9729u);
+  EXPECT_EQ(params.magFilter, 0u);
+  EXPECT_EQ(params.wrapS, 0u);
+  lua_settop(L(), 0);
+  luaconv_push_uniform(L(), ProgramUniform{3, 1, 0x8B5C, "u_mvp"});
+  lua_setglobal(L(), "u");
+  luaconv_push_vertexattrib(L(), ProgramAttribute{2, 4, 0x1406, "a_color"});
+  lua_setglobal(L(), "a");
+  run("assert(u.location == 3 and u.size == 1 and u.type == 0x8B5C and u.name == 'u_mvp')");
+  run("assert(a.index == 2 and a.size == 4 and a.type == 0x1406 and a.name == 'a_color')");
 }
 
 TEST_F(LuaConvRecordsTest, PushersWriteRawTablesOfNumbers) {

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "base/NotificationCenter.h"
 #include "scripting/LuaStack.h"
 #include "scripting/ScriptHandlerMgr.h"
 
@@ -95,6 +96,15 @@ bool LuaEngine::parseConfigThroughScript(int kind, const std::string& text) {
 void LuaEngine::addScriptSearchPath(const char* directory) { stack_->appendPackagePath(directory); }
 void LuaEngine::addModuleLoader(lua_CFunction loader) { stack_->addModuleLoader(loader); }
 int LuaEngine::reloadModule(const char* moduleName) { return stack_->reloadModule(moduleName); }
+
+int LuaEngine::callNamedHandler(__NotificationCenter* centre, const std::string& name) {
+  const int handlerId = centre ? centre->getObserverHandlerByName(name) : 0;
+  if (handlerId == 0) return 0;
+  stack_->pushString(name.c_str());
+  const int result = stack_->callHandler(handlerId, 1);
+  stack_->clearStack();
+  return result;
+}
 
 int LuaEngine::callHandlerWithFloat(int handlerId, float value) {
   if (handlerId == 0) return 0;

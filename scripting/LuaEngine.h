@@ -12,6 +12,7 @@
 namespace gx {
 
 class LuaStack;
+class __NotificationCenter;
 class Ref;
 
 // The data of a typed handler event: the object that owns the handler and a
@@ -78,6 +79,9 @@ class LuaEngine : public ScriptEngineProtocol {
   void addScriptSearchPath(const char* directory);
   void addModuleLoader(lua_CFunction loader);
   int reloadModule(const char* moduleName);
+  // Calls the script handler observing `name` on the centre with the name; 0 when
+  // there is none.
+  int callNamedHandler(__NotificationCenter* centre, const std::string& name);
   int callHandlerWithFloat(int handlerId, float value);
   int callHandlerWithEventName(int handlerId, const char* eventName, Ref* object, const char* typeName);
 

@@ -14,6 +14,7 @@
 namespace gx {
 
 class Ref;
+class __Array;
 
 // Where a chunk's bytes came from: only the read-only resource root may hand us
 // precompiled bytecode.
@@ -56,6 +57,12 @@ class LuaStack : public Ref {
   virtual bool pushHandler(int handlerId);
   virtual int callFunction(int argumentCount);
   virtual int callHandler(int handlerId, int argumentCount);
+  // Calls the handler with the `argumentCount` values on the top and appends its
+  // `resultCount` results to `out`, last result first (booleans, numbers and strings
+  // boxed, engine objects as themselves). The arguments are consumed. 1 after a call
+  // or when the id has no function (nothing called), 0 on a Lua error or with no
+  // results asked for.
+  virtual int callHandlerIntoArray(int handlerId, int argumentCount, int resultCount, __Array* out);
   // Results are handed to the reader as (state, result count) while on the stack.
   virtual int callHandlerWithCallback(int handlerId, int argumentCount, int resultCount,
                                       const std::function<void(lua_State*, int)>& reader);

@@ -2,9 +2,11 @@
 #include <string>
 #include <typeinfo>
 
+#include "base/LegacyArray.h"
 #include "base/Ref.h"
 #include "scripting/LuaStack.h"
 #include "scripting/LuaTypeNames.h"
+#include "scripting/ToluaGuards.h"
 #include "scripting/Toluafix.h"
 
 namespace gx {
@@ -240,6 +242,46 @@ int LuaStack::callHandler(int handlerId, int argumentCount) {
   }
   lua_settop(L, 0);
   return result;
+}
+
+int LuaStack::callHandlerIntoArray(int handlerId, int argumentCount, int resultCount, __Array* out) {
+  lua_State* L = state_;
+  const int top = lua_gettop(L);
+  if (argumentCount < 0 || argumentCount > top) return 0;
+  // The call consumes its arguments on every path.
+  const int base = top - argumentCount;
+  if (!pushHandler(handlerId)) {
+    lua_settop(L, base);
+    return 1;
+  }
+  if (argumentCount > 0) lua_insert(L, -(argumentCount + 1));
+  const int handler = insertTraceback(base + 1);
+  ++callDepth_;
+  const int error = lua_pcall(L, argumentCount, resultCount, handler);
+  --callDepth_;
+  if (error || resultCount <= 0) {
+    lua_settop(L, base);
+    return 0;
+  }
+  for (int i = 0; i < resultCount; ++i) {
+    Ref* boxed = nullptr;
+    switch (lua_type(L, -1)) {
+      case LUA_TBOOLEAN: boxed = __Bool::create(lua_toboolean(L, -1) != 0); break;
+      case LUA_TNUMBER: boxed = __Double::create(lua_tonumber(L, -1)); break;
+      case LUA_TSTRING: boxed = __String::create(lua_tostring(L, -1)); break;
+      case LUA_TUSERDATA: {
+        // Only engine objects; any other userdata is not something an array can hold.
+        tolua_Error typeError;
+        if (luaIsUserType(L, -1, "gx.Ref", 0, &typeError)) boxed = static_cast<Ref*>(luaToUserType(L, -1, nullptr));
+        break;
+      }
+      default: break;
+    }
+    if (out && boxed) out->addObject(boxed);
+    lua_pop(L, 1);
+  }
+  lua_settop(L, base);
+  return 1;
 }
 
 int LuaStack::callHandlerWithCallback(int handlerId, int argumentCount, int resultCount,

@@ -32,7 +32,12 @@ bool luaPushUserType(lua_State* L, void* object, const char* luaTypeName) {
 }
 
 bool luaIsUserType(lua_State* L, int index, const char* luaTypeName, int def, tolua_Error* err) {
-  return tolua_isusertype(L, luaAbsIndex(L, index), luaTypeName, def, err) != 0;
+  // tolua++ leaves two values behind when a userdata's metatable is none of its own
+  // (a file handle, another library's object): the top is put back.
+  const int top = lua_gettop(L);
+  const bool is = tolua_isusertype(L, luaAbsIndex(L, index), luaTypeName, def, err) != 0;
+  lua_settop(L, top);
+  return is;
 }
 
 bool luaIsUserTable(lua_State* L, int index, const char* luaTypeName, int def, tolua_Error* err) {

@@ -69,6 +69,15 @@ void __NotificationCenter::addObserver(Ref* target, SEL_CallFuncO selector, cons
   _observers->addObject(observer);
 }
 
+void __NotificationCenter::addScriptObserver(Ref* target, int handler, const std::string& name) {
+  if (observerExisted(target, name, nullptr)) return;
+  auto* observer = new (std::nothrow) NotificationObserver(target, nullptr, name, nullptr);
+  if (!observer) return;
+  observer->setHandler(handler);
+  observer->autorelease();
+  _observers->addObject(observer);
+}
+
 int __NotificationCenter::removeAllObservers(Ref* target) {
   __Array* doomed = __Array::createWithCapacity(_observers->count());
   if (!doomed) return 0;

@@ -26,6 +26,7 @@ class NotificationObserver : public Ref {
   const std::string& getName() const { return _name; }
   Ref* getSender() const { return _sender; }
   int getHandler() const { return _handler; }
+  void setHandler(int handler) { _handler = handler; }
 
  private:
   Ref* _target;  // not retained
@@ -45,6 +46,10 @@ class __NotificationCenter : public Ref {
 
   // Nothing happens when the same target, name and sender are registered already.
   void addObserver(Ref* target, SEL_CallFuncO selector, const std::string& name, Ref* sender);
+  // An observer that carries a script handler id instead of a selector: posts pass it
+  // by, the script engine calls it by name. Nothing when the target already observes
+  // the name.
+  void addScriptObserver(Ref* target, int handler, const std::string& name);
   // Removes every observer of the target; returns how many there were.
   int removeAllObservers(Ref* target);
   // Observers of the name whose sender is this one or none hear it; a post without a

@@ -105,8 +105,7 @@ bool GridBase::initWithSize(const Size& gridSize, const Rect& rect) {
     return false;
   }
   // The texture holds the window's picture in its lower-left part.
-  imageSize_ = s;
-  const bool ok = initWithSize(gridSize, texture, false, rect);
+  const bool ok = initWithTexture(gridSize, texture, false, rect, s);
   texture->release();
   if (!ok) release();
   return ok;
@@ -117,6 +116,11 @@ bool GridBase::initWithSize(const Size& gridSize, Texture2D* texture, bool flipp
     log("GridBase: no texture");
     return false;
   }
+  return initWithTexture(gridSize, texture, flipped, rect, texture->getContentSizeInPixels());
+}
+
+bool GridBase::initWithTexture(const Size& gridSize, Texture2D* texture, bool flipped, const Rect& rect,
+                               const Size& imageSize) {
   if (!checkGridSize(gridSize, 0, "GridBase")) return false;
   active_ = false;
   reuseGrid_ = 0;
@@ -127,7 +131,7 @@ bool GridBase::initWithSize(const Size& gridSize, Texture2D* texture, bool flipp
     texture_ = texture;
   }
   isTextureFlipped_ = flipped;
-  if (imageSize_.width <= 0 || imageSize_.height <= 0) imageSize_ = texture->getContentSizeInPixels();
+  imageSize_ = imageSize;
 
   const float scale = Director::getInstance() ? Director::getInstance()->getContentScaleFactor() : 1.0f;
   if (rect.equals(Rect::ZERO))

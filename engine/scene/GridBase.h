@@ -65,6 +65,8 @@ class GridBase : public Ref {
 
   // True for a grid of at least one tile each way (log line otherwise).
   static bool checkGridSize(const Size& gridSize, int64_t points, const char* what);
+  bool initWithTexture(const Size& gridSize, Texture2D* texture, bool flipped, const Rect& rect,
+                       const Size& imageSize);
   // The picture's size in pixels: what the texture holds, which may be less than its size.
   const Size& imageSizeInPixels() const { return imageSize_; }
 

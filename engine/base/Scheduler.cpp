@@ -1,5 +1,6 @@
 #include "base/Scheduler.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -8,8 +9,8 @@
 namespace gx {
 
 namespace {
-// How many targets ahead the timer walk starts loading their records.
-constexpr size_t kTimerPrefetchDistance = 16;
+// Timers the walk checks at once.
+constexpr size_t kTimerBlock = 8;
 constexpr size_t kScriptEntriesReserve = 20;
 constexpr size_t kFunctionsReserve = 30;
 }  // namespace
@@ -88,124 +89,48 @@ void Scheduler::unscheduleUpdate(void* target) {
 
 // ---- timers -------------------------------------------------------------------
 
-Scheduler::TimerHashElement* Scheduler::findTimerElement(void* target) const {
-  auto found = hashForTimers_.find(target);
-  return found == hashForTimers_.end() ? nullptr : found->second;
-}
-
-Scheduler::TimerHashElement* Scheduler::findOrAddTimerElement(void* target, bool paused) {
-  auto inserted = hashForTimers_.try_emplace(target, nullptr);
-  if (inserted.second) {
-    TimerHashElement* element = timerElementPool_.create();
-    element->target = target;
-    element->paused = paused;
-    element->order = static_cast<uint32_t>(timerOrder_.size());
-    timerOrder_.push_back(element);
-    inserted.first->second = element;
-  }
-  return inserted.first->second;
-}
-
-void Scheduler::addTimer(TimerHashElement* element, const TimerState& state, TimerHandler* handler) {
-  TimerRecord record;
-  record.state = state;
-  record.handler = handler;
-  element->timers.push_back(record);
+void Scheduler::addTimer(uint32_t group, const TimerState& state, TimerHandler* handler) {
+  timers_.add(group, state, handler);
 }
 
 void Scheduler::destroyHandler(TimerHandler* handler) {
+  if (handler == currentHandler_) {
+    // Inside its own update: freed when that returns.
+    currentRemoved_ = true;
+    return;
+  }
   timerHandlerPool_.destroy(handler);
 }
 
-void Scheduler::detachIfCurrent(TimerRecord& record) {
-  // The record is inside its own update: its handler stays alive until that returns,
-  // and the rest of the update (no further catch-up) runs on a copy.
-  if (record.handler != currentHandler_ || currentRemoved_) return;
-  detached_ = record;
-  detached_.state.aborted = true;
-  currentRemoved_ = true;
-  record.handler = nullptr;
+void Scheduler::removeTimerAt(size_t index) {
+  // The table is settled before the handler goes: its callback may own an object
+  // whose destructor unschedules this target again.
+  if (TimerHandler* handler = timers_.remove(index)) destroyHandler(handler);
 }
 
-void Scheduler::removeTimerAt(TimerHashElement* element, size_t index) {
-  TimerRecord& record = element->timers[index];
-  detachIfCurrent(record);
-  TimerHandler* handler = record.handler;
-  element->timers.erase(index);
-  if (element == currentTarget_ && static_cast<int>(index) <= currentTimerIndex_) --currentTimerIndex_;
-  // Settled before the handler goes: its callback may own an object whose
-  // destructor unschedules this target again.
-  dropEmptyTimerElement(element);
-  if (handler) destroyHandler(handler);
-}
-
-void Scheduler::removeAllTimers(TimerHashElement* element) {
-  std::vector<TimerRecord> records = element->timers.takeAll();
-  for (TimerRecord& record : records) detachIfCurrent(record);
-  dropEmptyTimerElement(element);
-  for (const TimerRecord& record : records) {
-    if (record.handler) destroyHandler(record.handler);
-  }
-}
-
-void Scheduler::dropEmptyTimerElement(TimerHashElement* element) {
-  if (!element->timers.empty()) return;
-  if (element == currentTarget_) currentTargetSalvaged_ = true;
-  else eraseTimerElement(element);
-}
-
-void Scheduler::eraseTimerElement(TimerHashElement* element) {
-  timerOrder_[element->order] = nullptr;
-  ++timerOrderHoles_;
-  hashForTimers_.erase(element->target);
-  std::vector<TimerRecord> records = element->timers.takeAll();
-  timerElementPool_.destroy(element);
-  for (const TimerRecord& record : records) destroyHandler(record.handler);
-  if (timerOrderHoles_ * 2 > timerOrder_.size()) compactTimerOrder();
-}
-
-void Scheduler::compactTimerOrder() {
-  if (timerWalks_ > 0 || timerOrderHoles_ == 0) return;
-  size_t kept = 0;
-  for (TimerHashElement* element : timerOrder_) {
-    if (!element) continue;
-    element->order = static_cast<uint32_t>(kept);
-    timerOrder_[kept++] = element;
-  }
-  timerOrder_.resize(kept);
-  timerOrderHoles_ = 0;
-}
-
-int Scheduler::findCallbackTimer(const TimerHashElement* element, const std::string& key) {
-  for (size_t i = 0; i < element->timers.size(); ++i) {
-    const TimerHandler* handler = element->timers[i].handler;
-    if (!handler->selector && handler->key == key) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-int Scheduler::findSelectorTimer(const TimerHashElement* element, SEL_SCHEDULE selector) {
-  for (size_t i = 0; i < element->timers.size(); ++i) {
-    if (element->timers[i].handler->selector == selector) return static_cast<int>(i);
-  }
-  return -1;
+void Scheduler::removeAllTimers(uint32_t group) {
+  std::vector<TimerHandler*> handlers;
+  timers_.removeGroup(group, handlers);
+  for (TimerHandler* handler : handlers) destroyHandler(handler);
 }
 
 void Scheduler::schedule(SchedulerFunc callback, void* target, float interval, uint32_t repeat,
                          float delay, bool paused, const std::string& key) {
   if (!target || key.empty()) return;
-  TimerHashElement* element = findOrAddTimerElement(target, paused);
-  const int found = findCallbackTimer(element, key);
-  if (found >= 0 && !element->timers[static_cast<size_t>(found)].state.isExhausted()) {
-    element->timers[static_cast<size_t>(found)].state.setup(interval, repeat, delay);
+  const uint32_t group = timers_.findOrAddGroup(target, paused);
+  const int found = timers_.findKey(group, key);
+  if (found >= 0 && !timers_.record(static_cast<size_t>(found)).state.isExhausted()) {
+    timers_.record(static_cast<size_t>(found)).state.setup(interval, repeat, delay);
+    timers_.loadHot(static_cast<size_t>(found));
     return;
   }
   TimerHandler* handler = timerHandlerPool_.create();
   handler->callback = std::move(callback);
+  handler->target = target;
   handler->key = key;
   TimerState state;
   state.setup(interval, repeat, delay);
-  addTimer(element, state, handler);
+  addTimer(group, state, handler);
 }
 
 void Scheduler::scheduleKeyForever(SchedulerFunc callback, void* target, float interval,
@@ -215,34 +140,36 @@ void Scheduler::scheduleKeyForever(SchedulerFunc callback, void* target, float i
 
 void Scheduler::unscheduleKey(const std::string& key, void* target) {
   if (!target || key.empty()) return;
-  TimerHashElement* element = findTimerElement(target);
-  if (!element) return;
-  const int found = findCallbackTimer(element, key);
-  if (found >= 0) removeTimerAt(element, static_cast<size_t>(found));
+  const uint32_t group = timers_.findGroup(target);
+  if (group == TimerTable::kNoGroup) return;
+  const int found = timers_.findKey(group, key);
+  if (found >= 0) removeTimerAt(static_cast<size_t>(found));
 }
 
 bool Scheduler::isScheduled(const std::string& key, void* target) const {
   if (!target || key.empty()) return false;
-  TimerHashElement* element = findTimerElement(target);
-  if (!element) return false;
-  const int found = findCallbackTimer(element, key);
-  return found >= 0 && !element->timers[static_cast<size_t>(found)].state.isExhausted();
+  const uint32_t group = timers_.findGroup(target);
+  if (group == TimerTable::kNoGroup) return false;
+  const int found = timers_.findKey(group, key);
+  return found >= 0 && !timers_.record(static_cast<size_t>(found)).state.isExhausted();
 }
 
 void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Ref* target, float interval,
                                  uint32_t repeat, float delay, bool paused) {
   if (!target || !selector) return;
-  TimerHashElement* element = findOrAddTimerElement(target, paused);
-  const int found = findSelectorTimer(element, selector);
-  if (found >= 0 && !element->timers[static_cast<size_t>(found)].state.isExhausted()) {
-    element->timers[static_cast<size_t>(found)].state.setup(interval, repeat, delay);
+  const uint32_t group = timers_.findOrAddGroup(target, paused);
+  const int found = timers_.findSelector(group, selector);
+  if (found >= 0 && !timers_.record(static_cast<size_t>(found)).state.isExhausted()) {
+    timers_.record(static_cast<size_t>(found)).state.setup(interval, repeat, delay);
+    timers_.loadHot(static_cast<size_t>(found));
     return;
   }
   TimerHandler* handler = timerHandlerPool_.create();
   handler->selector = selector;
+  handler->target = target;
   TimerState state;
   state.setup(interval, repeat, delay);
-  addTimer(element, state, handler);
+  addTimer(group, state, handler);
 }
 
 void Scheduler::scheduleSelectorForever(SEL_SCHEDULE selector, Ref* target, float interval,
@@ -252,27 +179,28 @@ void Scheduler::scheduleSelectorForever(SEL_SCHEDULE selector, Ref* target, floa
 
 void Scheduler::unscheduleSelector(SEL_SCHEDULE selector, Ref* target) {
   if (!target || !selector) return;
-  TimerHashElement* element = findTimerElement(target);
-  if (!element) return;
-  const int found = findSelectorTimer(element, selector);
-  if (found >= 0) removeTimerAt(element, static_cast<size_t>(found));
+  const uint32_t group = timers_.findGroup(target);
+  if (group == TimerTable::kNoGroup) return;
+  const int found = timers_.findSelector(group, selector);
+  if (found >= 0) removeTimerAt(static_cast<size_t>(found));
 }
 
 // ---- whole targets --------------------------------------------------------------
 
 void Scheduler::unscheduleAllForTarget(void* target) {
   if (!target) return;
-  if (TimerHashElement* element = findTimerElement(target)) removeAllTimers(element);
+  const uint32_t group = timers_.findGroup(target);
+  if (group != TimerTable::kNoGroup) removeAllTimers(group);
   unscheduleUpdate(target);
 }
 
 void Scheduler::unscheduleAllWithMinPriority(int minPriority) {
-  ++timerWalks_;
-  for (size_t i = 0; i < timerOrder_.size(); ++i) {
-    if (TimerHashElement* element = timerOrder_[i]) removeAllTimers(element);
+  // Groups added meanwhile (by a destructor) go too.
+  timers_.beginWalk();
+  for (uint32_t group = 0; group < timers_.groupCount(); ++group) {
+    if (timers_.group(group).target) removeAllTimers(group);
   }
-  --timerWalks_;
-  compactTimerOrder();
+  timers_.endWalk();
 
   auto unscheduleFrom = [this](const UpdateList& list, int minimum) {
     for (UpdateEntry* entry = list.head; entry;) {
@@ -291,13 +219,15 @@ void Scheduler::unscheduleAllWithMinPriority(int minPriority) {
 }
 
 void Scheduler::pauseTarget(void* target) {
-  if (TimerHashElement* element = findTimerElement(target)) element->paused = true;
+  const uint32_t group = timers_.findGroup(target);
+  if (group != TimerTable::kNoGroup) timers_.setPaused(group, true);
   auto found = hashForUpdates_.find(target);
   if (found != hashForUpdates_.end()) found->second.entry->paused = true;
 }
 
 void Scheduler::resumeTarget(void* target) {
-  if (TimerHashElement* element = findTimerElement(target)) element->paused = false;
+  const uint32_t group = timers_.findGroup(target);
+  if (group != TimerTable::kNoGroup) timers_.setPaused(group, false);
   auto found = hashForUpdates_.find(target);
   if (found != hashForUpdates_.end()) found->second.entry->paused = false;
 }
@@ -350,7 +280,6 @@ void Scheduler::update(float dt) {
   }
   updateDeleteVector_.clear();
   updateHashLocked_ = false;
-  currentTarget_ = nullptr;
 
   runScriptEntries(dt);
   runQueuedFunctions();
@@ -364,86 +293,93 @@ void Scheduler::runUpdateList(const UpdateList& list, float dt) {
   }
 }
 
-inline void Scheduler::prefetchAhead(size_t order, float dt) const {
-  // Two stages: the element two distances ahead, then, one distance ahead, whose
-  // line has arrived by then, the handler of a first timer that is about to fire.
-  const size_t count = timerOrder_.size();
-  if (order + 2 * kTimerPrefetchDistance < count) {
-    __builtin_prefetch(timerOrder_[order + 2 * kTimerPrefetchDistance]);
-  }
-  if (order + kTimerPrefetchDistance < count) {
-    const TimerHashElement* element = timerOrder_[order + kTimerPrefetchDistance];
-    if (element && !element->timers.empty()) {
-      const TimerRecord& record = element->timers[0];
-      if (!(record.state.elapsed + dt < record.state.interval)) __builtin_prefetch(record.handler);
-    }
-  }
-}
-
 void Scheduler::runTimers(float dt) {
-  ++timerWalks_;
-  // By index and re-reading the size: callbacks may append elements (walked in this
-  // update too) or erase them (leaving nulls).
-  for (size_t i = 0; i < timerOrder_.size(); ++i) {
-    prefetchAhead(i, dt);
-    TimerHashElement* element = timerOrder_[i];
-    if (!element || element->paused) continue;
-    // Timers that only gain time run no code, so nothing can observe the walk's
-    // bookkeeping for them; it starts at the first timer that may fire.
-    const size_t count = element->timers.size();
-    TimerRecord* records = element->timers.data();
-    size_t first = 0;
-    while (first < count && records[first].state.advanceIfNotDue(dt)) ++first;
-    if (first < count) runElementTimers(element, first, dt);
+  timers_.beginWalk();
+  // By index and re-reading the size: callbacks may add records (walked in this
+  // update when they land ahead of the walk) or remove them (leaving holes).
+  size_t i = 0;
+  for (;;) {
+    const size_t count = timers_.size();
+    float* elapsed = timers_.elapsedTimes();
+    const float* limits = timers_.limits();
+    // Most timers only gain time: whole blocks of them at once (the compiler turns
+    // the block into a few vector operations), then one by one up to the first
+    // timer that needs its full update.
+    while (i < count) {
+      if (i + kTimerBlock <= count) {
+        float next[kTimerBlock];
+        bool anyDue = false;
+        for (size_t k = 0; k < kTimerBlock; ++k) {
+          next[k] = elapsed[i + k] + dt;
+          anyDue |= !(next[k] < limits[i + k]);
+        }
+        if (!anyDue) {
+          for (size_t k = 0; k < kTimerBlock; ++k) elapsed[i + k] = next[k];
+          i += kTimerBlock;
+          continue;
+        }
+      }
+      const size_t blockEnd = std::min(i + kTimerBlock, count);
+      bool due = false;
+      for (; i < blockEnd; ++i) {
+        const float next = elapsed[i] + dt;
+        if (!(next < limits[i])) {
+          due = true;
+          break;
+        }
+        elapsed[i] = next;
+      }
+      if (due) break;
+    }
+    if (i >= count) break;
+    i = runTimerInFull(i, dt) + 1;
   }
-  --timerWalks_;
-  compactTimerOrder();
+  timers_.endWalk();
 }
 
-// Runs one record's update. Its trigger and cancel may add, remove or move records
-// of the element, so the record is found again by index each time.
+// Runs one record's update. Its trigger and cancel may add or remove records, so the
+// record is found again through the walk's cursor each time.
 struct Scheduler::RecordUpdate {
   Scheduler* scheduler;
-  TimerHashElement* element;
+  TimerHandler* handler;
+  void* target;
 
-  TimerState& timerState() {
-    if (scheduler->currentRemoved_) return scheduler->detached_.state;
-    return element->timers[static_cast<size_t>(scheduler->currentTimerIndex_)].state;
-  }
+  TimerState& timerState() { return scheduler->timers_.record(scheduler->timers_.cursor()).state; }
   void trigger(float dt) {
-    const TimerHandler* handler = scheduler->currentHandler_;
     if (handler->selector) {
-      (static_cast<Ref*>(element->target)->*handler->selector)(dt);
+      (static_cast<Ref*>(target)->*handler->selector)(dt);
     } else if (handler->callback) {
       handler->callback(dt);
     }
   }
   void cancel() {
-    const TimerHandler* handler = scheduler->currentHandler_;
     if (handler->selector) {
-      scheduler->unscheduleSelector(handler->selector, static_cast<Ref*>(element->target));
+      scheduler->unscheduleSelector(handler->selector, static_cast<Ref*>(target));
     } else {
-      scheduler->unscheduleKey(handler->key, element->target);
+      scheduler->unscheduleKey(handler->key, target);
     }
   }
 };
 
-void Scheduler::runElementTimers(TimerHashElement* element, size_t first, float dt) {
-  currentTarget_ = element;
-  currentTargetSalvaged_ = false;
-  RecordUpdate host{this, element};
-  for (currentTimerIndex_ = static_cast<int>(first);
-       currentTimerIndex_ < static_cast<int>(element->timers.size()); ++currentTimerIndex_) {
-    currentHandler_ = element->timers[static_cast<size_t>(currentTimerIndex_)].handler;
-    updateTimer(host, dt);
-    currentHandler_ = nullptr;
-    if (currentRemoved_) {
-      currentRemoved_ = false;
-      destroyHandler(detached_.handler);
-    }
+size_t Scheduler::runTimerInFull(size_t index, float dt) {
+  TimerHandler* handler = timers_.handler(index);
+  if (!handler || timers_.record(index).paused) return index;
+  timers_.beginFullUpdate(index);
+  timers_.storeElapsed(index);
+  currentHandler_ = handler;
+  currentRemoved_ = false;
+  RecordUpdate host{this, handler, handler->target};
+  updateTimer(host, dt);
+  currentHandler_ = nullptr;
+  if (currentRemoved_) {
+    currentRemoved_ = false;
+    destroyHandler(handler);
+  } else {
+    timers_.loadHot(timers_.cursor());
   }
-  currentTarget_ = nullptr;
-  if (currentTargetSalvaged_ && element->timers.empty()) eraseTimerElement(element);
+  const size_t at = timers_.cursor();
+  timers_.endFullUpdate();
+  return at;
 }
 
 void Scheduler::runScriptEntries(float dt) {

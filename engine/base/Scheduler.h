@@ -12,7 +12,7 @@
 #include "base/Ref.h"
 #include "base/SlotPool.h"
 #include "base/Timer.h"
-#include "base/TimerRecords.h"
+#include "base/TimerTable.h"
 
 namespace gx {
 
@@ -103,41 +103,20 @@ class Scheduler : public Ref {
     UpdateEntry* entry;
   };
 
-  // One cache line: the walk reads the records (the first inline) and the paused flag.
-  // What the walk keeps about the target it is in lives in the scheduler.
-  struct TimerHashElement {
-    TimerRecords timers;
-    void* target = nullptr;
-    uint32_t order = 0;  // position in timerOrder_
-    bool paused = false;
-  };
-  static_assert(sizeof(TimerHashElement) <= 64, "a timer element fills one cache line");
-  struct RecordUpdate;  // the host updateTimer() runs a record's update through
+  struct RecordUpdate;  // the host updateTimer() runs a record's full update through
 
-  TimerHashElement* findTimerElement(void* target) const;
-  TimerHashElement* findOrAddTimerElement(void* target, bool paused);
-  void addTimer(TimerHashElement* element, const TimerState& state, TimerHandler* handler);
+  void addTimer(uint32_t group, const TimerState& state, TimerHandler* handler);
   // Frees a handler; its callback's destructor may call back into the scheduler.
   void destroyHandler(TimerHandler* handler);
-  void removeTimerAt(TimerHashElement* element, size_t index);
-  void removeAllTimers(TimerHashElement* element);
-  // Frees an element that has no timers left, unless the update is walking it.
-  void dropEmptyTimerElement(TimerHashElement* element);
-  void eraseTimerElement(TimerHashElement* element);
-  // Moves the record being updated aside when it is removed during its own update.
-  void detachIfCurrent(TimerRecord& record);
-  // Index of the first record whose handler matches, or -1.
-  static int findCallbackTimer(const TimerHashElement* element, const std::string& key);
-  static int findSelectorTimer(const TimerHashElement* element, SEL_SCHEDULE selector);
-  // Closes the holes erased elements left in timerOrder_, unless a walk is on.
-  void compactTimerOrder();
+  void removeTimerAt(size_t index);
+  void removeAllTimers(uint32_t group);
 
   void runUpdateList(const UpdateList& list, float dt);
   void runTimers(float dt);
-  // Updates the element's timers from `first` on, with the bookkeeping that lets
-  // callbacks remove timers and targets safely.
-  void runElementTimers(TimerHashElement* element, size_t first, float dt);
-  void prefetchAhead(size_t order, float dt) const;
+  // Records whose timers only gain time are updated in place; the rest get the full
+  // update, with the bookkeeping that lets callbacks remove timers and targets safely.
+  // The full update of the record at `index`; returns where the walk goes on from.
+  size_t runTimerInFull(size_t index, float dt);
   void runScriptEntries(float dt);
   void runQueuedFunctions();
 
@@ -150,23 +129,12 @@ class Scheduler : public Ref {
 
   SlotPool<UpdateEntry> updateEntryPool_;
 
-  std::unordered_map<void*, TimerHashElement*> hashForTimers_;
-  // Elements in the order their targets were first scheduled; erased ones leave a
-  // null until the next compaction, so walks by index stay valid.
-  std::vector<TimerHashElement*> timerOrder_;
-  size_t timerOrderHoles_ = 0;
-  int timerWalks_ = 0;  // walks over timerOrder_ in progress
-  SlotPool<TimerHashElement> timerElementPool_;
+  TimerTable timers_;
   SlotPool<TimerHandler> timerHandlerPool_;
-  // The walk's place: the element, the index of the record being updated, that
-  // record's handler, and, once the record was removed by its own trigger, the copy
-  // its update finishes on (the walk frees the handler when the update returns).
-  TimerHashElement* currentTarget_ = nullptr;
-  bool currentTargetSalvaged_ = false;
-  bool currentRemoved_ = false;
-  int currentTimerIndex_ = 0;
+  // The handler of the record having its full update, and whether a callback removed
+  // that record meanwhile (the handler is then freed once the update returns).
   TimerHandler* currentHandler_ = nullptr;
-  TimerRecord detached_;
+  bool currentRemoved_ = false;
   bool updateHashLocked_ = false;
 
   std::vector<SchedulerScriptHandlerEntry*> scriptHandlerEntries_;  // retained

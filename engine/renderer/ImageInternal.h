@@ -12,6 +12,9 @@ namespace gx::detail {
 // Largest side any decoder accepts: the GL texture size limit once known, else a
 // fixed sanity cap. Picture headers come from downloads and may claim anything.
 constexpr int kSanityMaxImageSide = 16384;
+
+// First word of a version 3 PVR header, little-endian "PVR\3".
+constexpr uint32_t kPVRv3Magic = 0x03525650;
 int maxImageSide();
 
 // Both sides positive and within the cap.

@@ -11,9 +11,9 @@ namespace {
 
 using detail::readLE32;
 using detail::readLE64;
+using detail::kPVRv3Magic;
 
 constexpr size_t kPVRHeaderSize = 52;
-constexpr uint32_t kPVRv3Magic = 0x03525650;
 
 // Version 2 pixel types.
 enum : uint32_t {

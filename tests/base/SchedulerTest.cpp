@@ -215,6 +215,49 @@ TEST_F(SchedulerTest, Scenarios) {
        },
        {0.1f, 0.1f, 0.1f},
        "t0@1:0.10 t0@2:0.10 n@2:0.10"},
+      {"timers added mid-walk: behind the walk wait for the next update, ahead of it start now",
+       [](Scenario& r) {
+         r.scheduler->scheduleKeyForever(r.logger("a"), r.target(0), 0.0f, false, "a");
+         r.scheduler->scheduleKeyForever(
+             [&r](float dt) {
+               r.note("b", dt);
+               if (r.update != 1) return;
+               r.scheduler->scheduleKeyForever(r.logger("a2"), r.target(0), 0.0f, false, "a2");
+               r.scheduler->scheduleKeyForever(r.logger("c2"), r.target(2), 0.0f, false, "c2");
+             },
+             r.target(1), 0.0f, false, "b");
+         r.scheduler->scheduleKeyForever(r.logger("c"), r.target(2), 0.0f, false, "c");
+       },
+       {0.1f, 0.1f, 0.1f, 0.1f},
+       "a@1:0.10 b@1:0.10 c@1:0.10 a@2:0.10 b@2:0.10 c@2:0.10 c2@2:0.10 "
+       "a@3:0.10 a2@3:0.10 b@3:0.10 c@3:0.10 c2@3:0.10"},
+      {"a target that drops every timer and schedules again in its own callback keeps its place",
+       [](Scenario& r) {
+         r.scheduler->scheduleKeyForever(
+             [&r](float dt) {
+               r.note("a", dt);
+               if (r.update != 1) return;
+               r.scheduler->unscheduleAllForTarget(r.target(0));
+               r.scheduler->scheduleKeyForever(r.logger("a2"), r.target(0), 0.0f, false, "a2");
+             },
+             r.target(0), 0.0f, false, "a");
+         r.scheduler->scheduleKeyForever(r.logger("b"), r.target(1), 0.0f, false, "b");
+       },
+       {0.1f, 0.1f, 0.1f},
+       "a@1:0.10 b@1:0.10 a2@2:0.10 b@2:0.10"},
+      {"pausing a target mid-run stops its timers gaining time until it resumes",
+       [](Scenario& r) {
+         r.scheduler->schedulePerFrame(
+             [&r](float) {
+               if (r.update == 2) r.scheduler->pauseTarget(r.target(1));
+               if (r.update == 4) r.scheduler->resumeTarget(r.target(1));
+             },
+             r.target(0), 0, false);
+         r.scheduler->scheduleKeyForever(r.logger("t"), r.target(1), 0.0f, false, "t");
+         r.scheduler->scheduleKeyForever(r.logger("u"), r.target(1), 0.25f, false, "u");
+       },
+       {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f},
+       "t@1:0.10 t@4:0.10 t@5:0.10 u@5:0.25"},
       {"priority order: system, negative, zero, positive; equal in scheduling order",
        [](Scenario& r) {
          r.scheduler->schedulePerFrame(r.logger("P3"), r.target(0), 3, false);

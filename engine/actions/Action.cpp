@@ -1,0 +1,55 @@
+#include "actions/Action.h"
+
+#include <cmath>
+
+#include "base/StringUtils.h"
+
+namespace gx {
+
+std::string Action::getDescription() const { return StringUtils::format("<Action | Tag = %d", tag_); }
+
+void Action::startWithTarget(Node* target) {
+  originalTarget_ = target;
+  target_ = target;
+}
+
+void Action::stop() { target_ = nullptr; }
+
+bool ActionInterval::initWithDuration(float d) {
+  duration_ = d;
+  elapsed_ = 0;
+  firstTick_ = true;
+  done_ = false;
+  return true;
+}
+
+void ActionInterval::startWithTarget(Node* target) {
+  Action::startWithTarget(target);
+  elapsed_ = 0;
+  firstTick_ = true;
+  done_ = false;
+}
+
+void ActionInterval::step(float dt) {
+  if (firstTick_) {
+    firstTick_ = false;
+    elapsed_ = 0;
+  } else {
+    elapsed_ += dt;
+  }
+  // fminf/fmaxf answer the number when the other operand is NaN: 0/0 gives 1.
+  float progress = std::fmax(0.0f, std::fmin(1.0f, elapsed_ / duration_));
+  update(progress);
+  done_ = elapsed_ >= duration_;
+}
+
+void ActionInstant::startWithTarget(Node* target) {
+  Action::startWithTarget(target);
+  done_ = false;
+}
+
+void ActionInstant::step(float) { update(1); }
+
+void ActionInstant::update(float) { done_ = true; }
+
+}  // namespace gx

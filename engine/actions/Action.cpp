@@ -1,7 +1,5 @@
 #include "actions/Action.h"
 
-#include <cmath>
-
 #include "base/StringUtils.h"
 
 namespace gx {
@@ -37,8 +35,14 @@ void ActionInterval::step(float dt) {
   } else {
     elapsed_ += dt;
   }
-  // fminf/fmaxf answer the number when the other operand is NaN: 0/0 gives 1.
-  float progress = std::fmax(0.0f, std::fmin(1.0f, elapsed_ / duration_));
+  // Clamped to 0..1 with NaN read as 1 (0/0 for a zero duration), as min(1, x)
+  // then max(0, x) answering the number operand would; no library call per step.
+  float progress = elapsed_ / duration_;
+  if (!(progress <= 1.0f)) {
+    progress = 1.0f;
+  } else if (progress < 0.0f) {
+    progress = 0.0f;
+  }
   update(progress);
   done_ = elapsed_ >= duration_;
 }

@@ -28,6 +28,21 @@ Action* actionManagerItemAt(const gxArray* actions, int64_t index) {
   return static_cast<Action*>(actions->items[index]);
 }
 
+// The walk chases entry -> action list -> action -> node: start the loads of the
+// entry after next and of the next entry's list and first action early.
+void actionManagerWarmNext(const ActionTargetEntry* entry) {
+  const auto* next = static_cast<const ActionTargetEntry*>(entry->hh.next);
+  if (!next) return;
+  __builtin_prefetch(next->hh.next);
+  const gxArray* actions = next->actions;
+  if (!actions) return;
+  __builtin_prefetch(actions->items);
+  if (actions->count > 0) {
+    __builtin_prefetch(actions->items[0]);
+    __builtin_prefetch(next->target);
+  }
+}
+
 }  // namespace
 
 ActionManager::~ActionManager() {
@@ -245,6 +260,7 @@ void ActionManager::resumeTargets(const Vector<Node*>& targets) {
 
 void ActionManager::update(float dt) {
   for (ActionTargetEntry* entry = targets_; entry;) {
+    actionManagerWarmNext(entry);
     currentTarget_ = entry;
     currentTargetSalvaged_ = false;
     if (!entry->paused && entry->actions && entry->actions->count > 0) {

@@ -1,0 +1,2 @@
+tolvik_add_bench(bench_actions SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_actions.cpp LIBS gx)
+target_include_directories(bench_actions PRIVATE ${CMAKE_SOURCE_DIR}/tests)

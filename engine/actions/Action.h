@@ -1,0 +1,120 @@
+#pragma once
+// The layers every action is built on: Action (target, tag, flags and the
+// protocol the action manager drives), FiniteTimeAction (a duration),
+// ActionInterval (elapsed time turned into progress 0..1) and ActionInstant
+// (done in one step).
+#include <string>
+
+#include "base/LegacyValues.h"
+#include "base/Ref.h"
+
+namespace gx {
+
+class ActionManager;
+class Node;
+
+class Action : public Ref, public Clonable {
+ public:
+  static constexpr int kInvalidTag = -1;
+
+  ~Action() override = default;
+
+  // "<Action | Tag = %d", without a closing bracket.
+  virtual std::string getDescription() const;
+  // A new autoreleased, not started action with the same parameters; tag and
+  // flags are not copied. Null where the class cannot clone.
+  Action* clone() const override { return nullptr; }
+  // A new autoreleased action playing the opposite motion, or null.
+  virtual Action* reverse() const { return nullptr; }
+  virtual bool isDone() const { return true; }
+  // Sets both the original target and the target.
+  virtual void startWithTarget(Node* target);
+  // Clears the target; the original target stays.
+  virtual void stop();
+  // Called once per frame by the action manager with the frame's time step.
+  virtual void step(float dt) {}
+  // Progress: 0..1 for interval actions, 1 for instant ones.
+  virtual void update(float t) {}
+
+  Node* getTarget() const { return target_; }
+  void setTarget(Node* target) { target_ = target; }
+  Node* getOriginalTarget() const { return originalTarget_; }
+  void setOriginalTarget(Node* target) { originalTarget_ = target; }
+  int getTag() const { return tag_; }
+  void setTag(int tag) { tag_ = tag; }
+  unsigned int getFlags() const { return flags_; }
+  void setFlags(unsigned int flags) { flags_ = flags; }
+
+ protected:
+  Action() = default;
+
+  Node* originalTarget_ = nullptr;  // not retained
+  Node* target_ = nullptr;          // not retained
+  int tag_ = kInvalidTag;
+  unsigned int flags_ = 0;
+
+ private:
+  friend class ActionManager;
+  // Set while an action manager's array holds the action, so it is never run twice.
+  bool managed_ = false;
+};
+
+class FiniteTimeAction : public Action {
+ public:
+  float getDuration() const { return duration_; }
+  void setDuration(float duration) { duration_ = duration; }
+
+ protected:
+  FiniteTimeAction() = default;
+  float duration_ = 0;
+};
+
+class ActionInterval : public FiniteTimeAction {
+ public:
+  // Stores the duration unchanged (zero and negative included); always true.
+  bool initWithDuration(float d);
+
+  bool isDone() const override { return done_; }
+  void startWithTarget(Node* target) override;
+  // The first step after a start discards its dt; progress is elapsed / duration
+  // clamped to 0..1 (a duration of 0 gives 1, a negative one 0).
+  void step(float dt) override;
+
+  float getElapsed() const { return elapsed_; }
+  void setAmplitudeRate(float) {}
+  float getAmplitudeRate() const { return 0; }
+
+ protected:
+  ActionInterval() = default;
+
+  float elapsed_ = 0;
+  bool firstTick_ = true;
+  bool done_ = false;
+};
+
+class ActionInstant : public FiniteTimeAction {
+ public:
+  bool isDone() const override { return done_; }
+  void startWithTarget(Node* target) override;
+  void step(float dt) override;
+  void update(float t) override;
+
+ protected:
+  ActionInstant() = default;
+  bool done_ = false;
+};
+
+// Finishes a create function: destroys the object and answers null when its
+// init failed, else autoreleases it.
+template <class T>
+T* finishActionCreate(T* action, bool initialised) {
+  if (!action) return nullptr;
+  if (!initialised) {
+    delete action;
+    return nullptr;
+  }
+  action->autorelease();
+  return action;
+}
+
+}  // namespace gx

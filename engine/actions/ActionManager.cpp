@@ -1,0 +1,307 @@
+#include "actions/ActionManager.h"
+
+#include <uthash.h>
+
+#include <cstdlib>
+
+#include "actions/Action.h"
+#include "base/CArray.h"
+#include "base/Log.h"
+#include "scene/Node.h"
+
+namespace gx {
+
+// One target's running actions; a plain zero-filled record linked into the table.
+struct ActionTargetEntry {
+  gxArray* actions;
+  Node* target;  // retained
+  int actionIndex;
+  Action* currentAction;
+  bool currentActionSalvaged;
+  bool paused;
+  UT_hash_handle hh;
+};
+
+namespace {
+
+Action* actionManagerItemAt(const gxArray* actions, int64_t index) {
+  return static_cast<Action*>(actions->items[index]);
+}
+
+// The walk chases entry -> action list -> action -> node: start the loads of the
+// entry after next and of the next entry's list and first action early.
+void actionManagerWarmNext(const ActionTargetEntry* entry) {
+  const auto* next = static_cast<const ActionTargetEntry*>(entry->hh.next);
+  if (!next) return;
+  __builtin_prefetch(next->hh.next);
+  const gxArray* actions = next->actions;
+  if (!actions) return;
+  __builtin_prefetch(actions->items);
+  if (actions->count > 0) {
+    __builtin_prefetch(actions->items[0]);
+    __builtin_prefetch(next->target);
+  }
+}
+
+}  // namespace
+
+ActionManager::~ActionManager() {
+  for (ActionTargetEntry* entry = targets_; entry;) {
+    auto* next = static_cast<ActionTargetEntry*>(entry->hh.next);
+    removeAllActionsFromTarget(entry->target);
+    entry = next;
+  }
+}
+
+ActionTargetEntry* ActionManager::findEntry(const Node* target) const {
+  ActionTargetEntry* entry = nullptr;
+  if (target) HASH_FIND_PTR(targets_, &target, entry);
+  return entry;
+}
+
+void ActionManager::dropEntry(ActionTargetEntry* entry) {
+  if (entry->actions) {
+    for (int64_t i = 0; i < entry->actions->count; ++i) actionManagerItemAt(entry->actions, i)->managed_ = false;
+    gxArrayFree(entry->actions);
+  }
+  // Unlink before the release: the node's teardown calls back into the manager.
+  HASH_DEL(targets_, entry);
+  Node* target = entry->target;
+  std::free(entry);
+  target->release();
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+  if (!action || !target) return;
+  if (action->managed_) {
+    log("ActionManager::addAction error: the action is already running");
+    return;
+  }
+  ActionTargetEntry* entry = findEntry(target);
+  if (!entry) {
+    entry = static_cast<ActionTargetEntry*>(std::calloc(1, sizeof(ActionTargetEntry)));
+    if (!entry) {
+      log("ActionManager::addAction error: out of memory for a target entry");
+      return;
+    }
+    entry->paused = paused;
+    entry->target = target;
+    target->retain();
+    HASH_ADD_PTR(targets_, target, entry);
+  }
+  if (!entry->actions) {
+    entry->actions = gxArrayNew(4);
+  } else if (entry->actions->count == entry->actions->capacity) {
+    gxArrayDoubleCapacity(entry->actions);
+  }
+  if (!entry->actions || entry->actions->count == entry->actions->capacity) {
+    log("ActionManager::addAction error: out of memory for the action list");
+    if (entry != currentTarget_ && (!entry->actions || entry->actions->count == 0)) dropEntry(entry);
+    return;
+  }
+  gxArrayAppendObject(entry->actions, action);
+  action->managed_ = true;
+  action->startWithTarget(target);
+}
+
+void ActionManager::removeAllActions() {
+  for (ActionTargetEntry* entry = targets_; entry;) {
+    auto* next = static_cast<ActionTargetEntry*>(entry->hh.next);
+    removeAllActionsFromTarget(entry->target);
+    entry = next;
+  }
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+  ActionTargetEntry* entry = findEntry(target);
+  if (!entry) return;
+  if (entry->actions) {
+    if (entry->currentAction && !entry->currentActionSalvaged &&
+        gxArrayContainsObject(entry->actions, entry->currentAction)) {
+      entry->currentAction->retain();
+      entry->currentActionSalvaged = true;
+    }
+    for (int64_t i = 0; i < entry->actions->count; ++i) actionManagerItemAt(entry->actions, i)->managed_ = false;
+    gxArrayRemoveAllObjects(entry->actions);
+  }
+  if (entry == currentTarget_) {
+    currentTargetSalvaged_ = true;
+  } else {
+    dropEntry(entry);
+  }
+}
+
+void ActionManager::removeActionAtIndex(ssize_t index, ActionTargetEntry* entry) {
+  Action* action = actionManagerItemAt(entry->actions, index);
+  if (action == entry->currentAction && !entry->currentActionSalvaged) {
+    action->retain();
+    entry->currentActionSalvaged = true;
+  }
+  action->managed_ = false;
+  gxArrayRemoveObjectAtIndex(entry->actions, index, true);
+  // Keep the stepping loop from skipping or repeating an action.
+  if (entry->actionIndex >= index) --entry->actionIndex;
+  if (entry->actions->count == 0) {
+    if (entry == currentTarget_) {
+      currentTargetSalvaged_ = true;
+    } else {
+      dropEntry(entry);
+    }
+  }
+}
+
+void ActionManager::removeAction(Action* action) {
+  if (!action) return;
+  ActionTargetEntry* entry = findEntry(action->getOriginalTarget());
+  if (!entry || !entry->actions) return;
+  int64_t index = gxArrayGetIndexOfObject(entry->actions, action);
+  if (index >= 0) removeActionAtIndex(static_cast<ssize_t>(index), entry);
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+  ActionTargetEntry* entry = findEntry(target);
+  if (!entry || !entry->actions) return;
+  for (int64_t i = 0; i < entry->actions->count; ++i) {
+    Action* action = actionManagerItemAt(entry->actions, i);
+    if (action->getTag() == tag && action->getOriginalTarget() == target) {
+      removeActionAtIndex(static_cast<ssize_t>(i), entry);
+      return;
+    }
+  }
+}
+
+void ActionManager::removeAllActionsByTag(int tag, Node* target) {
+  ActionTargetEntry* entry = findEntry(target);
+  if (!entry || !entry->actions) return;
+  // The entry may be dropped by the last removal: stop as soon as the list is empty.
+  for (int64_t i = 0; i < entry->actions->count;) {
+    Action* action = actionManagerItemAt(entry->actions, i);
+    if (action->getTag() == tag && action->getOriginalTarget() == target) {
+      bool last = entry->actions->count == 1;
+      removeActionAtIndex(static_cast<ssize_t>(i), entry);
+      if (last) return;
+    } else {
+      ++i;
+    }
+  }
+}
+
+void ActionManager::removeActionsByFlags(unsigned int flags, Node* target) {
+  if (flags == 0) return;
+  ActionTargetEntry* entry = findEntry(target);
+  if (!entry || !entry->actions) return;
+  for (int64_t i = 0; i < entry->actions->count;) {
+    Action* action = actionManagerItemAt(entry->actions, i);
+    if ((action->getFlags() & flags) != 0 && action->getOriginalTarget() == target) {
+      bool last = entry->actions->count == 1;
+      removeActionAtIndex(static_cast<ssize_t>(i), entry);
+      if (last) return;
+    } else {
+      ++i;
+    }
+  }
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+  ActionTargetEntry* entry = findEntry(target);
+  if (!entry || !entry->actions) return nullptr;
+  for (int64_t i = 0; i < entry->actions->count; ++i) {
+    Action* action = actionManagerItemAt(entry->actions, i);
+    if (action->getTag() == tag) return action;
+  }
+  return nullptr;
+}
+
+ssize_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+  ActionTargetEntry* entry = findEntry(target);
+  return entry && entry->actions ? static_cast<ssize_t>(entry->actions->count) : 0;
+}
+
+ssize_t ActionManager::getNumberOfRunningActions() const {
+  ssize_t count = 0;
+  for (ActionTargetEntry* entry = targets_; entry; entry = static_cast<ActionTargetEntry*>(entry->hh.next)) {
+    if (entry->actions) count += static_cast<ssize_t>(entry->actions->count);
+  }
+  return count;
+}
+
+ssize_t ActionManager::getNumberOfRunningActionsInTargetByTag(const Node* target, int tag) const {
+  ActionTargetEntry* entry = findEntry(target);
+  if (!entry || !entry->actions) return 0;
+  ssize_t count = 0;
+  for (int64_t i = 0; i < entry->actions->count; ++i) {
+    if (actionManagerItemAt(entry->actions, i)->getTag() == tag) ++count;
+  }
+  return count;
+}
+
+void ActionManager::pauseTarget(Node* target) {
+  if (ActionTargetEntry* entry = findEntry(target)) entry->paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target) {
+  if (ActionTargetEntry* entry = findEntry(target)) entry->paused = false;
+}
+
+Vector<Node*> ActionManager::pauseAllRunningActions() {
+  Vector<Node*> paused;
+  for (ActionTargetEntry* entry = targets_; entry; entry = static_cast<ActionTargetEntry*>(entry->hh.next)) {
+    if (!entry->paused) {
+      entry->paused = true;
+      paused.pushBack(entry->target);
+    }
+  }
+  return paused;
+}
+
+void ActionManager::resumeTargets(const Vector<Node*>& targets) {
+  for (Node* target : targets) resumeTarget(target);
+}
+
+void ActionManager::update(float dt) {
+  for (ActionTargetEntry* entry = targets_; entry;) {
+    actionManagerWarmNext(entry);
+    currentTarget_ = entry;
+    currentTargetSalvaged_ = false;
+    if (!entry->paused && entry->actions && entry->actions->count > 0) {
+      // The array may grow or shrink during a step: read it afresh each round.
+      for (entry->actionIndex = 0; entry->actionIndex < entry->actions->count; ++entry->actionIndex) {
+        entry->currentAction = actionManagerItemAt(entry->actions, entry->actionIndex);
+        if (!entry->currentAction) continue;
+        entry->currentActionSalvaged = false;
+        entry->currentAction->step(dt);
+        if (entry->currentActionSalvaged) {
+          // Removed during its own step: drop the reference that kept it alive.
+          entry->currentAction->release();
+        } else if (entry->currentAction->isDone()) {
+          entry->currentAction->stop();
+          Action* finished = entry->currentAction;
+          entry->currentAction = nullptr;
+          finished->retain();
+          removeAction(finished);
+          // An action whose original target is not this entry's (a script moved it,
+          // or its start was refused) is not found there: take it out here.
+          if (finished->managed_) {
+            int64_t index = gxArrayGetIndexOfObject(entry->actions, finished);
+            if (index >= 0) removeActionAtIndex(static_cast<ssize_t>(index), entry);
+          }
+          finished->release();
+        }
+        entry->currentAction = nullptr;
+      }
+    }
+    auto* next = static_cast<ActionTargetEntry*>(entry->hh.next);
+    if (currentTargetSalvaged_ && (!entry->actions || entry->actions->count == 0)) {
+      currentTarget_ = nullptr;
+      dropEntry(entry);
+    } else if (entry->target->getReferenceCount() == 1) {
+      // Only this entry still holds the node: its actions go unstopped, then the node.
+      currentTarget_ = nullptr;
+      dropEntry(entry);
+    }
+    entry = next;
+  }
+  currentTarget_ = nullptr;
+}
+
+}  // namespace gx

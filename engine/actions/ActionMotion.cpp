@@ -1,0 +1,203 @@
+// Position actions: moves, jumps and Bezier curves.
+#include <cmath>
+#include <new>
+
+#include "actions/ActionProperty.h"
+#include "base/Log.h"
+#include "scene/Node.h"
+
+namespace gx {
+
+// ---- MoveBy / MoveTo ------------------------------------------------------------------
+
+MoveBy* MoveBy::create(float duration, const Vec2& deltaPosition) {
+  return create(duration, Vec3(deltaPosition.x, deltaPosition.y, 0));
+}
+
+MoveBy* MoveBy::create(float duration, const Vec3& deltaPosition) {
+  auto* action = new (std::nothrow) MoveBy();
+  return finishActionCreate(action, action && action->initWithDuration(duration, deltaPosition));
+}
+
+bool MoveBy::initWithDuration(float duration, const Vec2& deltaPosition) {
+  return initWithDuration(duration, Vec3(deltaPosition.x, deltaPosition.y, 0));
+}
+
+bool MoveBy::initWithDuration(float duration, const Vec3& deltaPosition) {
+  ActionInterval::initWithDuration(duration);
+  positionDelta_ = deltaPosition;
+  return true;
+}
+
+MoveBy* MoveBy::clone() const { return create(duration_, positionDelta_); }
+MoveBy* MoveBy::reverse() const { return create(duration_, -positionDelta_); }
+
+void MoveBy::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  if (target) startPosition_ = previousPosition_ = target->getPosition3D();
+}
+
+void MoveBy::update(float t) {
+  if (!target_) return;
+  // Carry along whatever else moved the node since the last update.
+  Vec3 current = target_->getPosition3D();
+  startPosition_ = startPosition_ + (current - previousPosition_);
+  Vec3 next = startPosition_ + positionDelta_ * t;
+  target_->setPosition3D(next);
+  previousPosition_ = next;
+}
+
+MoveTo* MoveTo::create(float duration, const Vec2& position) {
+  return create(duration, Vec3(position.x, position.y, 0));
+}
+
+MoveTo* MoveTo::create(float duration, const Vec3& position) {
+  auto* action = new (std::nothrow) MoveTo();
+  return finishActionCreate(action, action && action->initWithDuration(duration, position));
+}
+
+bool MoveTo::initWithDuration(float duration, const Vec2& position) {
+  return initWithDuration(duration, Vec3(position.x, position.y, 0));
+}
+
+bool MoveTo::initWithDuration(float duration, const Vec3& position) {
+  ActionInterval::initWithDuration(duration);
+  endPosition_ = position;
+  return true;
+}
+
+MoveTo* MoveTo::clone() const { return create(duration_, endPosition_); }
+
+void MoveTo::startWithTarget(Node* target) {
+  MoveBy::startWithTarget(target);
+  if (target) positionDelta_ = endPosition_ - target->getPosition3D();
+}
+
+// ---- JumpBy / JumpTo ------------------------------------------------------------------
+
+JumpBy* JumpBy::create(float duration, const Vec2& position, float height, int jumps) {
+  auto* action = new (std::nothrow) JumpBy();
+  return finishActionCreate(action, action && action->initWithDuration(duration, position, height, jumps));
+}
+
+bool JumpBy::initWithDuration(float duration, const Vec2& position, float height, int jumps) {
+  if (jumps < 0) {
+    log("JumpBy::initWithDuration error: Number of jumps must be >= 0");
+    return false;
+  }
+  ActionInterval::initWithDuration(duration);
+  delta_ = position;
+  height_ = height;
+  jumps_ = jumps;
+  return true;
+}
+
+JumpBy* JumpBy::clone() const { return create(duration_, delta_, height_, jumps_); }
+JumpBy* JumpBy::reverse() const { return create(duration_, -delta_, height_, jumps_); }
+
+void JumpBy::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  if (target) startPosition_ = previousPosition_ = target->getPosition();
+}
+
+void JumpBy::update(float t) {
+  if (!target_) return;
+  float frac = std::fmod(t * static_cast<float>(jumps_), 1.0f);
+  float y = height_ * 4 * frac * (1 - frac);
+  y += delta_.y * t;
+  float x = delta_.x * t;
+  Vec2 current = target_->getPosition();
+  startPosition_ = startPosition_ + (current - previousPosition_);
+  Vec2 next = startPosition_ + Vec2(x, y);
+  target_->setPosition(next);
+  previousPosition_ = next;
+}
+
+JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps) {
+  auto* action = new (std::nothrow) JumpTo();
+  return finishActionCreate(action, action && action->initWithDuration(duration, position, height, jumps));
+}
+
+bool JumpTo::initWithDuration(float duration, const Vec2& position, float height, int jumps) {
+  if (jumps < 0) {
+    log("JumpTo::initWithDuration error:Number of jumps must be >= 0");
+    return false;
+  }
+  ActionInterval::initWithDuration(duration);
+  endPosition_ = position;
+  height_ = height;
+  jumps_ = jumps;
+  return true;
+}
+
+JumpTo* JumpTo::clone() const { return create(duration_, endPosition_, height_, jumps_); }
+
+void JumpTo::startWithTarget(Node* target) {
+  JumpBy::startWithTarget(target);
+  delta_ = endPosition_ - startPosition_;
+}
+
+// ---- BezierBy / BezierTo --------------------------------------------------------------
+
+BezierBy* BezierBy::create(float duration, const BezierConfig& config) {
+  auto* action = new (std::nothrow) BezierBy();
+  return finishActionCreate(action, action && action->initWithDuration(duration, config));
+}
+
+bool BezierBy::initWithDuration(float duration, const BezierConfig& config) {
+  ActionInterval::initWithDuration(duration);
+  config_ = config;
+  return true;
+}
+
+BezierBy* BezierBy::clone() const { return create(duration_, config_); }
+
+BezierBy* BezierBy::reverse() const {
+  BezierConfig reversed;
+  reversed.endPosition = -config_.endPosition;
+  reversed.controlPoint1 = config_.controlPoint2 - config_.endPosition;
+  reversed.controlPoint2 = config_.controlPoint1 - config_.endPosition;
+  return create(duration_, reversed);
+}
+
+void BezierBy::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  if (target) startPosition_ = previousPosition_ = target->getPosition();
+}
+
+void BezierBy::update(float t) {
+  if (!target_) return;
+  float u = 1 - t;
+  float a = 3 * t * u * u;
+  float b = 3 * t * t * u;
+  float c = powf(t, 3);
+  float x = a * config_.controlPoint1.x + b * config_.controlPoint2.x + c * config_.endPosition.x;
+  float y = a * config_.controlPoint1.y + b * config_.controlPoint2.y + c * config_.endPosition.y;
+  Vec2 current = target_->getPosition();
+  startPosition_ = startPosition_ + (current - previousPosition_);
+  Vec2 next = startPosition_ + Vec2(x, y);
+  target_->setPosition(next);
+  previousPosition_ = next;
+}
+
+BezierTo* BezierTo::create(float duration, const BezierConfig& config) {
+  auto* action = new (std::nothrow) BezierTo();
+  return finishActionCreate(action, action && action->initWithDuration(duration, config));
+}
+
+bool BezierTo::initWithDuration(float duration, const BezierConfig& config) {
+  ActionInterval::initWithDuration(duration);
+  toConfig_ = config;
+  return true;
+}
+
+BezierTo* BezierTo::clone() const { return create(duration_, toConfig_); }
+
+void BezierTo::startWithTarget(Node* target) {
+  BezierBy::startWithTarget(target);
+  config_.endPosition = toConfig_.endPosition - startPosition_;
+  config_.controlPoint1 = toConfig_.controlPoint1 - startPosition_;
+  config_.controlPoint2 = toConfig_.controlPoint2 - startPosition_;
+}
+
+}  // namespace gx

@@ -1,0 +1,152 @@
+// Sequences, spawns, repeats, reverse time, targeted actions and the list forms.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "actions/ActionComposite.h"
+#include "actions/ActionProperty.h"
+#include "ActionTestSupport.h"
+
+namespace gx::test {
+namespace {
+
+class ActionCompositeTest : public ActionTest {
+ protected:
+  // Starts the action on a fresh node and steps it by each dt.
+  void play(Action* action, std::initializer_list<float> dts) {
+    action->startWithTarget(target);
+    for (float dt : dts) action->step(dt);
+  }
+  void SetUp() override {
+    ActionTest::SetUp();
+    target = Node::create();
+  }
+  Node* target = nullptr;
+};
+
+TEST_F(ActionCompositeTest, OneActionSequenceGetsAnExtraAction) {
+  IntervalRecorder* a = interval("a", 2);
+  Sequence* sequence = Sequence::create(a, nullptr);
+  ASSERT_NE(sequence, nullptr);
+  EXPECT_EQ(sequence->getDuration(), 2);
+  EXPECT_NE(dynamic_cast<ExtraAction*>(sequence->getAction(1)), nullptr);
+  EXPECT_EQ(Sequence::create(std::vector<FiniteTimeAction*>{}), nullptr);
+  EXPECT_EQ(Sequence::create(nullptr, a), nullptr);
+}
+
+TEST_F(ActionCompositeTest, SequenceOfTwoZeroDurationActionsEndsInOneStep) {
+  Sequence* sequence = Sequence::create(interval("a", 0), interval("b", 0), nullptr);
+  play(sequence, {0.1f});
+  EXPECT_EQ(take(), (std::vector<std::string>{"a start", "a update 1", "a stop", "b start", "b update 1"}));
+}
+
+TEST_F(ActionCompositeTest, InstantAfterAMoveRunsOnceWhenTheMoveEnds) {
+  InstantRecorder* last = instant("i");
+  Sequence* sequence = Sequence::create(MoveBy::create(1, Vec2(10, 0)), last, nullptr);
+  play(sequence, {0, 0.5f});
+  EXPECT_TRUE(last->updates.empty());
+  sequence->step(0.5f);
+  EXPECT_EQ(last->updates, std::vector<float>{1});
+  EXPECT_TRUE(sequence->isDone());
+  EXPECT_EQ(target->getPosition().x, 10);
+}
+
+TEST_F(ActionCompositeTest, SequenceSteppedBackwardsRestartsTheFirst) {
+  IntervalRecorder* a = interval("a", 1);
+  IntervalRecorder* b = interval("b", 1);
+  Sequence* sequence = Sequence::create(a, b, nullptr);
+  sequence->startWithTarget(target);
+  sequence->update(0.9f);
+  take();
+  sequence->update(0.1f);
+  EXPECT_EQ(take(), (std::vector<std::string>{"b update 0", "b stop", "a start", "a update 0.2"}));
+}
+
+TEST_F(ActionCompositeTest, SpawnPadsTheShorterAction) {
+  IntervalRecorder* shortOne = interval("s", 1);
+  Spawn* spawn = Spawn::create(shortOne, interval("l", 3), nullptr);
+  ASSERT_NE(spawn, nullptr);
+  EXPECT_EQ(spawn->getDuration(), 3);
+  auto* padded = dynamic_cast<Sequence*>(spawn->getOne());
+  ASSERT_NE(padded, nullptr);
+  EXPECT_EQ(padded->getAction(0), shortOne);
+  auto* delay = dynamic_cast<DelayTime*>(padded->getAction(1));
+  ASSERT_NE(delay, nullptr);
+  EXPECT_EQ(delay->getDuration(), 2);
+}
+
+TEST_F(ActionCompositeTest, RepeatCatchesUpInOneLongStep) {
+  IntervalRecorder* inner = interval("a", 1);
+  Repeat* repeat = Repeat::create(inner, 3);
+  play(repeat, {0});
+  take();
+  repeat->step(10);
+  std::vector<std::string> lines = take();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "a update 1"), 3);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "a start"), 3);
+  EXPECT_EQ(lines.back(), "a stop");
+  EXPECT_TRUE(repeat->isDone());
+}
+
+TEST_F(ActionCompositeTest, RepeatZeroTimesIsDoneAtOnce) {
+  IntervalRecorder* inner = interval("a", 1);
+  Repeat* repeat = Repeat::create(inner, 0);
+  repeat->startWithTarget(target);
+  EXPECT_TRUE(repeat->isDone());
+  repeat->update(0.5f);
+  EXPECT_EQ(inner->updates, std::vector<float>{0});
+}
+
+TEST_F(ActionCompositeTest, RepeatOfAnInstantActionFinishesAtTheFirstUpdate) {
+  InstantRecorder* inner = instant("i");
+  Repeat* repeat = Repeat::create(inner, 3);
+  director()->getActionManager()->addAction(repeat, target, false);
+  director()->getActionManager()->update(0.1f);
+  EXPECT_EQ(inner->updates, (std::vector<float>{1, 1, 1}));
+  EXPECT_EQ(director()->getActionManager()->getNumberOfRunningActionsInTarget(target), 0);
+  director()->getActionManager()->update(0.1f);
+  EXPECT_EQ(inner->updates.size(), 3u);
+}
+
+TEST_F(ActionCompositeTest, RepeatForeverCarriesTheOvershoot) {
+  IntervalRecorder* inner = interval("a", 1);
+  RepeatForever* forever = RepeatForever::create(inner);
+  play(forever, {0, 1.25f});
+  EXPECT_FALSE(forever->isDone());
+  EXPECT_FLOAT_EQ(inner->getElapsed(), 0.25f);
+  EXPECT_FLOAT_EQ(inner->updates.back(), 0.25f);
+}
+
+TEST_F(ActionCompositeTest, ReverseTimeRunsItsCloneBackwards) {
+  target->setPosition(Vec2(0, 0));
+  ReverseTime* reversed = ReverseTime::create(MoveBy::create(1, Vec2(100, 0)));
+  ASSERT_NE(reversed, nullptr);
+  reversed->startWithTarget(target);
+  reversed->update(0);
+  EXPECT_FLOAT_EQ(target->getPosition().x, 100);
+  reversed->update(1);
+  EXPECT_FLOAT_EQ(target->getPosition().x, 0);
+}
+
+TEST_F(ActionCompositeTest, NullInnerActionsAreRefused) {
+  EXPECT_EQ(Repeat::create(nullptr, 2), nullptr);
+  EXPECT_EQ(ReverseTime::create(nullptr), nullptr);
+  EXPECT_EQ(TargetedAction::create(target, nullptr), nullptr);
+  EXPECT_EQ(RepeatForever::create(nullptr), nullptr);
+  EXPECT_EQ(Spawn::createWithTwoActions(interval("a", 1), nullptr), nullptr);
+}
+
+TEST_F(ActionCompositeTest, TargetedActionDrivesItsForcedTarget) {
+  Node* other = Node::create();
+  TargetedAction* targeted = TargetedAction::create(other, MoveBy::create(1, Vec2(5, 0)));
+  ASSERT_NE(targeted, nullptr);
+  targeted->startWithTarget(target);
+  targeted->update(1);
+  EXPECT_EQ(other->getPosition().x, 5);
+  EXPECT_EQ(target->getPosition().x, 0);
+  targeted->stop();
+  EXPECT_EQ(targeted->getTarget(), target);
+}
+
+}  // namespace
+}  // namespace gx::test

@@ -1,0 +1,202 @@
+// The manager's stepping loop under re-entrant additions and removals, its
+// queries and removals, pausing, and dropping targets held only by their entry.
+#include <gtest/gtest.h>
+
+#include "ActionTestSupport.h"
+
+namespace gx::test {
+namespace {
+
+class ActionManagerTest : public ActionTest {
+ protected:
+  void SetUp() override {
+    ActionTest::SetUp();
+    manager = new ActionManager();
+  }
+  void TearDown() override {
+    manager->release();
+    ActionTest::TearDown();
+  }
+  // A recorder only the manager holds once it runs.
+  IntervalRecorder* run(const std::string& name, Node* target, float duration = 10) {
+    auto* action = new IntervalRecorder(&log, name, duration);
+    manager->addAction(action, target, false);
+    action->release();
+    return action;
+  }
+  std::vector<std::string> steps() {
+    std::vector<std::string> out;
+    for (const std::string& line : take()) {
+      if (line.find(" step") != std::string::npos || line.find(" stop") != std::string::npos ||
+          line.find(" gone") != std::string::npos)
+        out.push_back(line);
+    }
+    return out;
+  }
+
+  ActionManager* manager = nullptr;
+};
+
+TEST_F(ActionManagerTest, ActionRemovingItselfFinishesItsStepAndIsReleasedUnstopped) {
+  Node* node = Node::create();
+  IntervalRecorder* a = run("a", node);
+  run("b", node);
+  a->onStep = [this, a] { manager->removeAction(a); };
+  take();
+  manager->update(0.1f);
+  EXPECT_EQ(steps(), (std::vector<std::string>{"a step", "a gone", "b step"}));
+  EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(node), 1);
+}
+
+TEST_F(ActionManagerTest, RemovingAllOfItsOwnTargetDuringItsStep) {
+  Node* node = Node::create();
+  IntervalRecorder* a = run("a", node);
+  run("b", node);
+  Node* other = Node::create();
+  run("c", other);
+  a->onStep = [this, node] { manager->removeAllActionsFromTarget(node); };
+  take();
+  manager->update(0.1f);
+  // b goes with the removal, unstopped; a lives until its step returns.
+  EXPECT_EQ(steps(), (std::vector<std::string>{"a step", "b gone", "a gone", "c step"}));
+  EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(node), 0);
+  EXPECT_EQ(manager->getNumberOfRunningActions(), 1);
+  EXPECT_EQ(node->getReferenceCount(), 1u);  // the entry let the node go
+}
+
+TEST_F(ActionManagerTest, RemovingALowerIndexSkipsNothing) {
+  Node* node = Node::create();
+  IntervalRecorder* a = run("a", node);
+  IntervalRecorder* b = run("b", node);
+  run("c", node);
+  b->onStep = [this, a, once = true]() mutable {
+    if (once) manager->removeAction(a);
+    once = false;
+  };
+  take();
+  manager->update(0.1f);
+  EXPECT_EQ(steps(), (std::vector<std::string>{"a step", "b step", "a gone", "c step"}));
+  manager->update(0.1f);
+  EXPECT_EQ(steps(), (std::vector<std::string>{"b step", "c step"}));
+}
+
+TEST_F(ActionManagerTest, AdditionsDuringAStepRunByTableOrder) {
+  Node* first = Node::create();
+  Node* current = Node::create();
+  Node* fresh = Node::create();
+  run("x", first);
+  IntervalRecorder* y = run("y", current);
+  bool added = false;
+  y->onStep = [&] {
+    if (added) return;
+    added = true;
+    run("same", current);
+    run("later", fresh);
+    run("earlier", first);
+  };
+  take();
+  manager->update(0.1f);
+  EXPECT_EQ(steps(), (std::vector<std::string>{"x step", "y step", "same step", "later step"}));
+  manager->update(0.1f);
+  EXPECT_EQ(steps(), (std::vector<std::string>{"x step", "earlier step", "y step", "same step", "later step"}));
+}
+
+TEST_F(ActionManagerTest, TagAndFlagQueriesAndRemovals) {
+  Node* node = Node::create();
+  Node* elsewhere = Node::create();
+  IntervalRecorder* moved = run("moved", node);
+  moved->setTag(5);
+  moved->setFlags(1);
+  moved->setOriginalTarget(elsewhere);
+  IntervalRecorder* t1 = run("t1", node);
+  IntervalRecorder* t2 = run("t2", node);
+  t1->setTag(9);
+  t2->setTag(9);
+  t2->setFlags(6);
+
+  manager->removeActionByTag(5, node);
+  manager->removeActionsByFlags(1, node);
+  EXPECT_EQ(manager->getActionByTag(5, node), moved);  // found, yet not removed
+  EXPECT_EQ(manager->getNumberOfRunningActionsInTargetByTag(node, 9), 2);
+  manager->removeActionsByFlags(0, node);
+  EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(node), 3);
+  manager->removeActionByTag(9, node);
+  EXPECT_EQ(manager->getActionByTag(9, node), t2);
+  manager->removeActionsByFlags(4, node);
+  EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(node), 1);
+  manager->removeAllActionsByTag(5, node);
+  EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(node), 1);
+}
+
+TEST_F(ActionManagerTest, PausingAndResuming) {
+  Node* early = Node::create();
+  manager->pauseTarget(early);  // no entry yet: nothing to mark
+  run("early", early);
+  Node* running = Node::create();
+  run("running", running);
+  Node* paused = Node::create();
+  manager->addAction(interval("paused", 10), paused, true);
+  manager->addAction(interval("ignored", 10), running, true);  // the running entry stays running
+  take();
+  manager->update(0.1f);
+  EXPECT_EQ(steps(), (std::vector<std::string>{"early step", "running step", "ignored step"}));
+
+  Vector<Node*> targets = manager->pauseAllRunningActions();
+  EXPECT_EQ(targets.size(), 2);
+  EXPECT_TRUE(targets.contains(early));
+  EXPECT_TRUE(targets.contains(running));
+  manager->update(0.1f);
+  EXPECT_TRUE(steps().empty());
+  manager->resumeTargets(targets);
+  manager->update(0.1f);
+  EXPECT_EQ(steps(), (std::vector<std::string>{"early step", "running step", "ignored step"}));
+}
+
+TEST_F(ActionManagerTest, FinishedActionIsStoppedOnceThenLeaves) {
+  Node* node = Node::create();
+  run("short", node, 0.15f);
+  run("long", node, 10);
+  take();
+  manager->update(0.1f);
+  manager->update(0.1f);
+  manager->update(0.1f);
+  EXPECT_EQ(steps(), (std::vector<std::string>{"short step", "long step", "short step", "long step", "short step",
+                                               "short stop", "short gone", "long step"}));
+  EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(node), 1);
+}
+
+TEST_F(ActionManagerTest, NodeHeldOnlyByItsEntryGoesAtTheNextUpdate) {
+  int deaths = 0;
+  struct Mortal : Node {
+    explicit Mortal(int* deaths) : deaths(deaths) {}
+    ~Mortal() override { ++*deaths; }
+    int* deaths;
+  };
+  auto* node = new Mortal(&deaths);
+  run("a", node);
+  manager->pauseTarget(node);
+  node->release();
+  ASSERT_EQ(deaths, 0);
+  take();
+  manager->update(0.1f);  // paused entries are checked too
+  EXPECT_EQ(deaths, 1);
+  EXPECT_EQ(steps(), std::vector<std::string>{"a gone"});
+  EXPECT_EQ(manager->getNumberOfRunningActions(), 0);
+}
+
+TEST_F(ActionManagerTest, AnActionAlreadyRunningIsNotAddedAgain) {
+  Node* one = Node::create();
+  Node* two = Node::create();
+  IntervalRecorder* a = run("a", one, 0.15f);
+  manager->addAction(a, two, false);
+  manager->addAction(a, one, false);
+  EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(one), 1);
+  EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(two), 0);
+  EXPECT_EQ(a->getTarget(), one);
+  take();
+  for (int i = 0; i < 3; ++i) manager->update(0.1f);
+  EXPECT_EQ(steps(), (std::vector<std::string>{"a step", "a step", "a step", "a stop", "a gone"}));
+}
+
+}  // namespace
+}  // namespace gx::test

@@ -1,0 +1,227 @@
+// Property actions on real nodes: stacking moves, shortest turns, skew ranges,
+// jumps, curves, blinking, colour wrap, fade links and the clone/reverse table.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <typeinfo>
+
+#include "actions/ActionComposite.h"
+#include "actions/ActionEase.h"
+#include "actions/ActionInstant.h"
+#include "actions/ActionProperty.h"
+#include "ActionTestSupport.h"
+
+namespace gx::test {
+namespace {
+
+class ActionPropertyTest : public ActionTest {
+ protected:
+  void SetUp() override {
+    ActionTest::SetUp();
+    node = Node::create();
+  }
+  Node* node = nullptr;
+};
+
+TEST_F(ActionPropertyTest, StackedMovesCarryAScriptMove) {
+  node->setPosition(Vec2(1, 2));
+  MoveBy* right = MoveBy::create(1, Vec2(100, 0));
+  MoveBy* up = MoveBy::create(1, Vec2(0, 100));
+  right->startWithTarget(node);
+  up->startWithTarget(node);
+  right->update(0.5f);
+  up->update(0.5f);
+  node->setPosition(node->getPosition() + Vec2(10, 0));
+  right->update(1);
+  up->update(1);
+  EXPECT_FLOAT_EQ(node->getPosition().x, 111);
+  EXPECT_FLOAT_EQ(node->getPosition().y, 102);
+}
+
+TEST_F(ActionPropertyTest, RotateToTakesTheShortWayRound) {
+  struct Case {
+    float start, destination, end;
+  };
+  for (const Case& c : {Case{350, 10, 370}, Case{10, 350, -10}, Case{-370, 0, 0}}) {
+    SCOPED_TRACE(c.start);
+    node->setRotationSkewX(c.start);
+    node->setRotationSkewY(c.start);
+    RotateTo* rotate = RotateTo::create(1, c.destination);
+    rotate->startWithTarget(node);
+    rotate->update(0);
+    float from = node->getRotationSkewX();
+    rotate->update(1);
+    EXPECT_FLOAT_EQ(node->getRotationSkewX(), c.end);
+    EXPECT_FLOAT_EQ(node->getRotationSkewY(), c.end);
+    if (c.start == -370) EXPECT_FLOAT_EQ(from, -10);  // normalised first, then 10 degrees
+  }
+}
+
+TEST_F(ActionPropertyTest, SkewToReadsXModulo180AndYModulo360) {
+  node->setSkewX(200);
+  node->setSkewY(200);
+  SkewTo* skew = SkewTo::create(1, 30, 30);
+  skew->startWithTarget(node);
+  skew->update(0);
+  EXPECT_FLOAT_EQ(node->getSkewX(), 20);
+  EXPECT_FLOAT_EQ(node->getSkewY(), 200);
+  skew->update(1);
+  EXPECT_FLOAT_EQ(node->getSkewX(), 30);
+  EXPECT_FLOAT_EQ(node->getSkewY(), 30);
+}
+
+TEST_F(ActionPropertyTest, JumpHeightsAndBezierEnd) {
+  node->setPosition(Vec2(0, 0));
+  JumpBy* jump = JumpBy::create(3, Vec2(30, 0), 50, 3);
+  jump->startWithTarget(node);
+  for (float t : {1 / 6.0f, 0.5f, 5 / 6.0f}) {
+    jump->update(t);
+    EXPECT_NEAR(node->getPosition().y, 50, 1e-3) << t;
+  }
+  for (float t : {1 / 3.0f, 2 / 3.0f, 1.0f}) {
+    jump->update(t);
+    EXPECT_NEAR(node->getPosition().y, 0, 1e-3) << t;
+  }
+  EXPECT_EQ(JumpBy::create(1, Vec2(), 1, -1), nullptr);
+
+  node->setPosition(Vec2(5, 6));
+  BezierBy* curve = BezierBy::create(1, BezierConfig{Vec2(40, 10), Vec2(100, 300), Vec2(-50, 70)});
+  curve->startWithTarget(node);
+  curve->update(0.3f);
+  curve->update(1);
+  EXPECT_EQ(node->getPosition().x, 45);
+  EXPECT_EQ(node->getPosition().y, 16);
+}
+
+TEST_F(ActionPropertyTest, BlinkRestoresVisibility) {
+  for (int blinks : {2, 0}) {
+    SCOPED_TRACE(blinks);
+    node->setVisible(false);
+    Blink* blink = Blink::create(1, blinks);
+    blink->startWithTarget(node);
+    std::vector<bool> seen;
+    for (float t : {0.1f, 0.3f, 0.6f, 0.8f}) {
+      blink->update(t);
+      seen.push_back(node->isVisible());
+    }
+    std::vector<bool> expected = blinks == 2 ? std::vector<bool>{false, true, false, true}
+                                             : std::vector<bool>{false, false, false, false};
+    EXPECT_EQ(seen, expected);
+    node->setVisible(true);
+    blink->stop();
+    EXPECT_FALSE(node->isVisible());
+  }
+  EXPECT_EQ(Blink::create(1, -1), nullptr);
+}
+
+TEST_F(ActionPropertyTest, TintByWrapsAndFadeReverseReturnsToTheStart) {
+  node->setColor(Color3B(200, 10, 10));
+  TintBy* tint = TintBy::create(1, 100, 0, -20);
+  tint->startWithTarget(node);
+  tint->update(1);
+  EXPECT_EQ(node->getColor().r, 44);
+  EXPECT_EQ(node->getColor().b, 246);
+
+  node->setOpacity(128);
+  FadeOut* out = FadeOut::create(1);
+  Sequence* there = Sequence::create(out, out->reverse(), nullptr);
+  there->startWithTarget(node);
+  there->update(0.5f);
+  EXPECT_EQ(node->getOpacity(), 0);
+  there->update(1);
+  EXPECT_EQ(node->getOpacity(), 128);
+}
+
+TEST_F(ActionPropertyTest, ActionFloatEndsExactly) {
+  std::vector<float> values;
+  ActionFloat* number = ActionFloat::create(1, 0, 10, [&](float v) { values.push_back(v); });
+  number->startWithTarget(node);
+  number->update(0.3f);
+  number->update(1);
+  EXPECT_EQ(values.back(), 10.0f);
+  ActionFloat* back = number->reverse();
+  back->startWithTarget(node);
+  back->update(1);
+  EXPECT_EQ(values.back(), 0.0f);
+}
+
+// Every class: the clone is the same class with the same duration; the reverse
+// is the listed partner class, or null.
+TEST_F(ActionPropertyTest, CloneAndReverseOfEveryClass) {
+  struct Case {
+    const char* name;
+    std::function<Action*()> make;
+    const char* reverseClass;  // null: not reversible
+  };
+  auto ease = [] { return MoveBy::create(2, Vec2(1, 1)); };
+  const Case cases[] = {
+      {"MoveBy", [] { return MoveBy::create(2, Vec2(1, 2)); }, "MoveBy"},
+      {"MoveTo", [] { return MoveTo::create(2, Vec2(1, 2)); }, nullptr},
+      {"RotateTo", [] { return RotateTo::create(2, 30); }, nullptr},
+      {"RotateBy", [] { return RotateBy::create(2, 30); }, "RotateBy"},
+      {"SkewTo", [] { return SkewTo::create(2, 1, 2); }, nullptr},
+      {"SkewBy", [] { return SkewBy::create(2, 1, 2); }, "SkewBy"},
+      {"JumpBy", [] { return JumpBy::create(2, Vec2(1, 2), 3, 4); }, "JumpBy"},
+      {"JumpTo", [] { return JumpTo::create(2, Vec2(1, 2), 3, 4); }, nullptr},
+      {"BezierBy", [] { return BezierBy::create(2, BezierConfig{}); }, "BezierBy"},
+      {"BezierTo", [] { return BezierTo::create(2, BezierConfig{}); }, nullptr},
+      {"ScaleTo", [] { return ScaleTo::create(2, 3); }, nullptr},
+      {"ScaleBy", [] { return ScaleBy::create(2, 3); }, "ScaleBy"},
+      {"Blink", [] { return Blink::create(2, 3); }, "Blink"},
+      {"FadeTo", [] { return FadeTo::create(2, 9); }, nullptr},
+      {"FadeIn", [] { return FadeIn::create(2); }, "FadeOut"},
+      {"FadeOut", [] { return FadeOut::create(2); }, "FadeIn"},
+      {"TintTo", [] { return TintTo::create(2, 1, 2, 3); }, nullptr},
+      {"TintBy", [] { return TintBy::create(2, 1, 2, 3); }, "TintBy"},
+      {"ActionFloat", [] { return ActionFloat::create(2, 0, 1, nullptr); }, "ActionFloat"},
+      {"Show", [] { return Show::create(); }, "Hide"},
+      {"Hide", [] { return Hide::create(); }, "Show"},
+      {"ToggleVisibility", [] { return ToggleVisibility::create(); }, "ToggleVisibility"},
+      {"RemoveSelf", [] { return RemoveSelf::create(true); }, "RemoveSelf"},
+      {"FlipX", [] { return FlipX::create(true); }, "FlipX"},
+      {"FlipY", [] { return FlipY::create(true); }, "FlipY"},
+      {"Place", [] { return Place::create(Vec2(1, 2)); }, "Place"},
+      {"CallFunc", [] { return CallFunc::create([] {}); }, "CallFunc"},
+      {"CallFuncN", [] { return CallFuncN::create([](Node*) {}); }, "CallFuncN"},
+      {"Sequence", [] { return Sequence::create(MoveBy::create(1, Vec2()), DelayTime::create(1), nullptr); }, "Sequence"},
+      {"Spawn", [] { return Spawn::create(MoveBy::create(1, Vec2()), DelayTime::create(2), nullptr); }, "Spawn"},
+      {"Repeat", [] { return Repeat::create(MoveBy::create(1, Vec2()), 2); }, "Repeat"},
+      {"RepeatForever", [] { return RepeatForever::create(MoveBy::create(2, Vec2())); }, "RepeatForever"},
+      {"DelayTime", [] { return DelayTime::create(2); }, "DelayTime"},
+      {"ReverseTime", [] { return ReverseTime::create(MoveBy::create(2, Vec2())); }, "MoveBy"},
+      {"TargetedAction", [] { return TargetedAction::create(nullptr, MoveBy::create(2, Vec2())); }, "TargetedAction"},
+      {"ExtraAction", [] { return ExtraAction::create(); }, "ExtraAction"},
+      {"EaseIn", [ease] { return EaseIn::create(ease(), 2); }, "EaseIn"},
+      {"EaseBackIn", [ease] { return EaseBackIn::create(ease()); }, "EaseBackOut"},
+      {"EaseBezierAction", [ease] { return EaseBezierAction::create(ease()); }, "EaseBezierAction"},
+  };
+  auto className = [](const Action* action) {
+    std::string name = typeid(*action).name();
+    // Mangled as N2gx<length><name>E.
+    size_t at = name.find("gx");
+    std::string rest = name.substr(at + 2);
+    size_t digits = rest.find_first_not_of("0123456789");
+    return rest.substr(digits, std::stoul(rest.substr(0, digits)));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Action* action = c.make();
+    ASSERT_NE(action, nullptr);
+    Action* copy = action->clone();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(className(copy), c.name);
+    auto* timed = dynamic_cast<FiniteTimeAction*>(action);
+    if (timed) EXPECT_EQ(dynamic_cast<FiniteTimeAction*>(copy)->getDuration(), timed->getDuration());
+    Action* reversed = action->reverse();
+    if (!c.reverseClass) {
+      EXPECT_EQ(reversed, nullptr);
+    } else {
+      ASSERT_NE(reversed, nullptr);
+      EXPECT_EQ(className(reversed), c.reverseClass);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace gx::test

@@ -135,6 +135,31 @@ TEST_F(DownloaderTest, AHeaderErrorStillFetchesTheContentAndFails) {
   EXPECT_FALSE(gxtest::downloadTestExists(path + ".tmp"));
 }
 
+TEST_F(DownloaderTest, BadInputEndsAsAFailedTransferWithoutFiles) {
+  HttpReply cut;
+  cut.body = std::string(4000, 'x');
+  cut.cutShort = true;
+  server().on("/cut", cut);
+  const std::string refused = "http://127.0.0.1:" + std::to_string(gx::test::closedLoopbackPort()) + "/f";
+  const std::string urls[] = {refused, "http://[::1", "gopherx://127.0.0.1/f", server().url("/cut")};
+  RecordingDownloader rec;
+  for (size_t i = 0; i < 4; ++i) {
+    rec.downloader->createDownloadFileTask(urls[i], dir_.path() + "bad" + std::to_string(i), urls[i]);
+  }
+  ASSERT_TRUE(framesUntil([&] { return rec.events.size() == 4; }));
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(urls[i]);
+    const auto* e = rec.find(urls[i]);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->code, DownloadTask::DOWNLOAD_TRANSFER_FAILED);
+    EXPECT_NE(e->internal, 0);
+    EXPECT_FALSE(e->text.empty());
+    const std::string path = dir_.path() + "bad" + std::to_string(i);
+    EXPECT_FALSE(gxtest::downloadTestExists(path));
+    EXPECT_FALSE(gxtest::downloadTestExists(path + ".tmp"));
+  }
+}
+
 TEST_F(DownloaderTest, ChecksTheFinishedFileAgainstItsMd5) {
   const std::string body = "checked content";
   server().on("/sum", HttpReply{200, body});
@@ -236,12 +261,34 @@ TEST_F(DownloaderTest, WaitingTasksStartTogetherOncePerPass) {
     for (const auto& r : server().requestsTo("/held")) n += r.method == "GET";
     return n;
   };
-  ASSERT_TRUE(framesUntil([&] { return gets() == 5; }));
+  ASSERT_TRUE(framesUntil([&] { return gets() == 5 && rec.lastProgress.size() == 5; }));
+  // The five have their first bytes and the worker waits on them; the ten are
+  // queued while it waits (a burst far shorter than its wait).
+  settle(150);
   for (int i = 0; i < 10; ++i) rec.downloader->createDownloadDataTask(server().url("/held"), "w" + std::to_string(i));
   ASSERT_TRUE(framesUntil([&] { return gets() == 15; }, 4000));
   EXPECT_TRUE(rec.events.empty());
   server().releaseStalls();
   ASSERT_TRUE(framesUntil([&] { return rec.events.size() == 15; }));
+}
+
+TEST_F(DownloaderTest, ThePollMovesToTheSchedulerOfARestartedDirector) {
+  server().on("/one", HttpReply{200, "one"});
+  RecordingDownloader rec;
+  auto* fresh = new gx::Scheduler();
+  director_->setScheduler(fresh);
+  fresh->release();
+  rec.downloader->createDownloadDataTask(server().url("/one"), "moved");
+  ASSERT_TRUE(framesUntil([&] { return rec.events.size() == 1; }));  // frames run the new scheduler
+  EXPECT_EQ(rec.events[0].bytes, "one");
+}
+
+TEST_F(DownloaderTest, TasksRunToTheEndWithoutHandlers) {
+  server().on("/one", HttpReply{200, "one"});
+  gx::network::Downloader downloader;
+  const std::string path = dir_.path() + "quiet.bin";
+  ASSERT_NE(downloader.createDownloadFileTask(server().url("/one"), path), nullptr);
+  ASSERT_TRUE(framesUntil([&] { return gxtest::downloadTestRead(path) == "one"; }));
 }
 
 TEST_F(DownloaderTest, VerifiesHttpsPeersAgainstTheFoundSslcaFile) {

@@ -238,6 +238,22 @@ TEST_F(DownloaderTest, ADestroyedDownloaderCallsNothingMore) {
   EXPECT_EQ(calls, 0);
 }
 
+TEST_F(DownloaderTest, AHandlerMayDeleteItsDownloader) {
+  auto downloader = std::make_unique<gx::network::Downloader>();
+  int calls = 0;
+  downloader->errorHandler = [&](const DownloadTask&, int, int, const std::string&) {
+    ++calls;
+    downloader.reset();
+  };
+  // Both fail in the same poll; the second is never reported.
+  downloader->createDownloadFileTask(server().url("/x"), "nodir-a.bin", "a");
+  downloader->createDownloadFileTask(server().url("/x"), "nodir-b.bin", "b");
+  ASSERT_TRUE(framesUntil([&] { return calls > 0; }));
+  settle(300);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(downloader, nullptr);
+}
+
 TEST_F(DownloaderTest, ATaskAfterTheWorkerEndedStartsANewWorker) {
   server().on("/one", HttpReply{200, "one"});
   RecordingDownloader rec;

@@ -187,9 +187,13 @@ TEST_F(DownloaderTest, CancelEndsARunningTaskAsAFailedTransfer) {
   slow.chunkDelayMs = 20;
   server().on("/slow", slow);
   RecordingDownloader rec;
-  auto task = rec.downloader->createDownloadFileTask(server().url("/slow"), dir_.path() + "c.bin", "c");
-  ASSERT_TRUE(framesUntil([&] { return rec.progressCalls > 0; }));
-  task->cancel();
+  std::shared_ptr<const DownloadTask> task;
+  int progressCalls = 0;
+  // Cancelled from inside its own progress report, while the poll holds the task.
+  rec.downloader->progressHandler = [&](const DownloadTask& reported, int64_t, int64_t, int64_t) {
+    if (progressCalls++ == 0) reported.cancel();
+  };
+  task = rec.downloader->createDownloadFileTask(server().url("/slow"), dir_.path() + "c.bin", "c");
   ASSERT_TRUE(framesUntil([&] { return rec.events.size() == 1; }));
   EXPECT_EQ(rec.events[0].code, DownloadTask::DOWNLOAD_TRANSFER_FAILED);
   EXPECT_EQ(rec.events[0].internal, 23);  // libcurl's write error

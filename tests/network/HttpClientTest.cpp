@@ -128,6 +128,22 @@ TEST_F(HttpClientTest, DestroyInstanceDuringARequestDeliversNothing) {
   }
 }
 
+TEST_F(HttpClientTest, ADeliveryQueuedBeforeDestroyInstanceOutlivesTheQueueThread) {
+  server().on("/done", HttpReply{200, "done"});
+  send(makeRequest("done", server().url("/done")));
+  // No frame runs: the answer waits in the scheduler while the client is
+  // detached and its queue thread ends.
+  for (int i = 0; i < 400 && server().requests().empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(server().requests().size(), 1u);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  HttpClient::destroyInstance();
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  settle(100);  // the delivery runs on the kept client and finds nothing to deliver
+  EXPECT_TRUE(seen_.empty());
+}
+
 TEST_F(HttpClientTest, SendsHeaderLinesAndBodiesAsTheMethodAllows) {
   server().on("/echo", HttpReply{200, "ok"});
   HttpRequest* post = makeRequest("post", server().url("/echo"), RequestMethod::POST);
@@ -202,9 +218,14 @@ TEST_F(HttpClientTest, FailedTransfersCarryLibcurlsText) {
   cut.cutShort = true;
   server().on("/cut", cut);
   const std::string refused = "http://127.0.0.1:" + std::to_string(gx::test::closedLoopbackPort()) + "/";
-  const std::string badUrls[] = {refused, "http://[::1", "gopherx://127.0.0.1/", server().url("/cut")};
+  HttpReply toFile;
+  toFile.status = 302;
+  toFile.headers = {{"Location", "file:///etc/hostname"}};
+  server().on("/to-file", toFile);  // redirects go to http and https only
+  const std::string badUrls[] = {refused, "http://[::1", "gopherx://127.0.0.1/", server().url("/cut"),
+                                 server().url("/to-file")};
   for (const std::string& url : badUrls) send(makeRequest(url, url));
-  ASSERT_TRUE(framesUntil([&] { return seen_.size() == 4; }));
+  ASSERT_TRUE(framesUntil([&] { return seen_.size() == 5; }));
   for (const SeenResponse& r : seen_) {
     SCOPED_TRACE(r.tag);
     EXPECT_FALSE(r.succeeded);

@@ -1,0 +1,147 @@
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "base/Director.h"
+#include "base/Scheduler.h"
+#include "network/Downloader.h"
+#include "network/HttpClient.h"
+#include "network/HttpRequest.h"
+#include "network/HttpResponse.h"
+#include "platform/FileUtils.h"
+#include "support/HttpTestServer.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr int kBenchHttpRequests = 1000;
+constexpr int64_t kBenchHttpFileBytes = int64_t{256} << 20;
+
+gx::test::HttpTestServer& benchHttpServer() {
+  static auto* server = [] {
+    auto* s = new gx::test::HttpTestServer();
+    s->on("/kib", gx::test::HttpReply{200, std::string(1024, 'k')});
+    gx::test::HttpReply big;
+    big.body.assign(static_cast<size_t>(kBenchHttpFileBytes), 'b');
+    s->on("/big", std::move(big));
+    return s;
+  }();
+  return *server;
+}
+
+size_t benchHttpCount(char*, size_t size, size_t count, void* user) {
+  *static_cast<size_t*>(user) += size * count;
+  return size * count;
+}
+
+// 1,000 queued 1 KiB GETs, from the first send to the last callback.
+void BM_HttpClientQueued1k(benchmark::State& state) {
+  const std::string url = benchHttpServer().url("/kib");
+  gx::Director* director = gx::Director::getInstance();
+  gx::Scheduler* scheduler = director->getScheduler();
+  for (auto _ : state) {
+    int answered = 0;
+    size_t bytes = 0;
+    gx::network::HttpClient* client = gx::network::HttpClient::getInstance();
+    for (int i = 0; i < kBenchHttpRequests; ++i) {
+      auto* request = new gx::network::HttpRequest();
+      request->setUrl(url);
+      request->setMethod(gx::network::RequestMethod::GET);
+      request->setResponseCallback([&](gx::network::HttpClient*, gx::network::HttpResponse* response) {
+        ++answered;
+        bytes += response->getResponseData().size();
+      });
+      client->send(request);
+      request->release();
+    }
+    while (answered < kBenchHttpRequests) {
+      scheduler->update(0.016f);
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    if (bytes != size_t{1024} * kBenchHttpRequests) state.SkipWithError("short responses");
+  }
+  gx::network::HttpClient::destroyInstance();
+  director->release();
+  state.SetItemsProcessed(state.iterations() * kBenchHttpRequests);
+}
+BENCHMARK(BM_HttpClientQueued1k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The baseline: the same GETs in a plain loop, a new easy handle each.
+void BM_CurlEasyLoop1k(benchmark::State& state) {
+  const std::string url = benchHttpServer().url("/kib");
+  for (auto _ : state) {
+    size_t bytes = 0;
+    for (int i = 0; i < kBenchHttpRequests; ++i) {
+      CURL* curl = curl_easy_init();
+      curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+      curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+      curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &benchHttpCount);
+      curl_easy_setopt(curl, CURLOPT_WRITEDATA, &bytes);
+      curl_easy_perform(curl);
+      curl_easy_cleanup(curl);
+    }
+    if (bytes != size_t{1024} * kBenchHttpRequests) state.SkipWithError("short responses");
+  }
+  state.SetItemsProcessed(state.iterations() * kBenchHttpRequests);
+}
+BENCHMARK(BM_CurlEasyLoop1k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// A 256 MiB file through the downloader (header request, content request, rename).
+void BM_DownloaderFile256MiB(benchmark::State& state) {
+  const std::string url = benchHttpServer().url("/big");
+  gx::test::TempDir dir;
+  gx::Director* director = gx::Director::getInstance();
+  gx::FileUtils::getInstance()->setWritablePath(dir.path());
+  const std::string path = dir.path() + "big.bin";
+  for (auto _ : state) {
+    bool done = false;
+    int error = 0;
+    {
+      gx::network::Downloader downloader;
+      downloader.fileTaskSuccessHandler = [&](const gx::network::DownloadTask&) { done = true; };
+      downloader.errorHandler = [&](const gx::network::DownloadTask&, int code, int, const std::string&) {
+        error = code;
+        done = true;
+      };
+      downloader.createDownloadFileTask(url, path, "big");
+      while (!done) {
+        director->getScheduler()->update(0.1f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    }
+    if (error) state.SkipWithError("download failed");
+    std::remove(path.c_str());
+  }
+  director->release();
+  gx::FileUtils::destroyInstance();
+  state.SetBytesProcessed(state.iterations() * kBenchHttpFileBytes);
+}
+BENCHMARK(BM_DownloaderFile256MiB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The baseline: one easy download straight into a file.
+void BM_CurlEasyFile256MiB(benchmark::State& state) {
+  const std::string url = benchHttpServer().url("/big");
+  gx::test::TempDir dir;
+  const std::string path = dir.path() + "big.bin";
+  for (auto _ : state) {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    CURL* curl = curl_easy_init();
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
+    const CURLcode rc = curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    std::fclose(file);
+    if (rc != CURLE_OK) state.SkipWithError("download failed");
+    std::remove(path.c_str());
+  }
+  state.SetBytesProcessed(state.iterations() * kBenchHttpFileBytes);
+}
+BENCHMARK(BM_CurlEasyFile256MiB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,236 @@
+#include "network/HttpClient.h"
+
+#include <memory>
+#include <new>
+#include <thread>
+#include <utility>
+
+#include "base/Director.h"
+#include "base/Scheduler.h"
+#include "network/CurlTransport.h"
+#include "network/HttpRequest.h"
+#include "network/HttpResponse.h"
+
+namespace gx::network {
+
+HttpClient* HttpClient::instance_ = nullptr;
+
+// A delivery handed to the scheduler counts as a user of its client, so the
+// client outlives it whether it runs or is dropped unrun. An immediate delivery
+// also owns its response (and the request's reference) until it has run.
+struct HttpClient::DeliveryHold {
+  HttpClient* client;
+  HttpResponse* response;
+  DeliveryHold(HttpClient* c, HttpResponse* r) : client(c), response(r) { client->increaseThreadUse(); }
+  ~DeliveryHold() {
+    if (response) releaseUndelivered(response);
+    client->decreaseThreadUse();
+  }
+  DeliveryHold(const DeliveryHold&) = delete;
+  DeliveryHold& operator=(const DeliveryHold&) = delete;
+};
+
+HttpClient* HttpClient::getInstance() {
+  if (!instance_) instance_ = new (std::nothrow) HttpClient();
+  return instance_;
+}
+
+void HttpClient::destroyInstance() {
+  HttpClient* client = instance_;
+  if (!client) return;
+  instance_ = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(client->schedulerMutex_);
+    if (client->scheduler_) client->scheduler_->unscheduleAllForTarget(client);
+    client->scheduler_ = nullptr;
+  }
+  {
+    std::lock_guard<std::mutex> lock(client->requestQueueMutex_);
+    client->requestQueue_.push_back(QueuedTransfer{});
+  }
+  client->queueSignal_.notify_one();
+  client->decreaseThreadUse();
+}
+
+HttpClient::HttpClient() {
+  curlGlobalInitOnce();
+  scheduler_ = Director::getInstance()->getScheduler();
+  increaseThreadUse();
+}
+
+HttpClient::~HttpClient() {
+  for (QueuedTransfer& item : requestQueue_) {
+    if (item.response) releaseUndelivered(item.response);
+  }
+  for (HttpResponse* response : responseQueue_) releaseUndelivered(response);
+}
+
+void HttpClient::releaseUndelivered(HttpResponse* response) {
+  HttpRequest* request = response->getHttpRequest();
+  response->release();
+  request->release();  // the reference taken when it was sent
+}
+
+void HttpClient::send(HttpRequest* request) {
+  startQueueThread();
+  if (!request) return;
+  auto* response = new (std::nothrow) HttpResponse(request);
+  if (!response) return;
+  request->retain();
+  QueuedTransfer item{response, findCertificateAuthorityFile()};
+  {
+    std::lock_guard<std::mutex> lock(requestQueueMutex_);
+    requestQueue_.push_back(std::move(item));
+  }
+  queueSignal_.notify_one();
+}
+
+void HttpClient::sendImmediate(HttpRequest* request) {
+  if (!request) return;
+  auto* response = new (std::nothrow) HttpResponse(request);
+  if (!response) return;
+  request->retain();
+  // Counted before the thread exists, so a destroyInstance right after cannot
+  // delete the client under the starting thread.
+  increaseThreadUse();
+  try {
+    std::thread(&HttpClient::networkThreadAlone, this, response, findCertificateAuthorityFile()).detach();
+  } catch (...) {
+    releaseUndelivered(response);
+    decreaseThreadUse();
+    throw;
+  }
+}
+
+void HttpClient::startQueueThread() {
+  if (threadStarted_) return;
+  increaseThreadUse();
+  try {
+    std::thread(&HttpClient::queueThreadMain, this).detach();
+  } catch (...) {
+    decreaseThreadUse();
+    throw;
+  }
+  threadStarted_ = true;
+}
+
+void HttpClient::queueThreadMain() {
+  for (;;) {
+    QueuedTransfer item;
+    {
+      std::unique_lock<std::mutex> lock(requestQueueMutex_);
+      queueSignal_.wait(lock, [this] { return !requestQueue_.empty(); });
+      item = std::move(requestQueue_.front());
+      requestQueue_.erase(requestQueue_.begin());
+    }
+    if (!item.response) break;
+    performRequest(item.response, responseMessage_, item.caFile);
+    {
+      std::lock_guard<std::mutex> lock(responseQueueMutex_);
+      responseQueue_.push_back(item.response);
+    }
+    std::lock_guard<std::mutex> lock(schedulerMutex_);
+    if (scheduler_) {
+      auto hold = std::make_shared<DeliveryHold>(this, nullptr);
+      scheduler_->performFunctionInEngineThread([hold] { hold->client->deliverNextResponse(); });
+    }
+  }
+  // Detached: what is left is never delivered.
+  std::vector<QueuedTransfer> requests;
+  {
+    std::lock_guard<std::mutex> lock(requestQueueMutex_);
+    requests.swap(requestQueue_);
+  }
+  for (QueuedTransfer& item : requests) {
+    if (item.response) releaseUndelivered(item.response);
+  }
+  std::vector<HttpResponse*> responses;
+  {
+    std::lock_guard<std::mutex> lock(responseQueueMutex_);
+    responses.swap(responseQueue_);
+  }
+  for (HttpResponse* response : responses) releaseUndelivered(response);
+  decreaseThreadUse();
+}
+
+void HttpClient::networkThreadAlone(HttpResponse* response, std::string caFile) {
+  char failureText[kHttpFailureTextSize] = {0};
+  performRequest(response, failureText, caFile);
+  {
+    std::lock_guard<std::mutex> lock(schedulerMutex_);
+    if (scheduler_) {
+      auto hold = std::make_shared<DeliveryHold>(this, response);
+      scheduler_->performFunctionInEngineThread([hold] {
+        HttpResponse* delivered = hold->response;
+        hold->response = nullptr;
+        hold->client->applyCallback(delivered);
+        releaseUndelivered(delivered);
+      });
+      response = nullptr;
+    }
+  }
+  // Detached before the answer came: it is dropped here, with no callback.
+  if (response) releaseUndelivered(response);
+  decreaseThreadUse();  // the use counted by sendImmediate
+}
+
+void HttpClient::deliverNextResponse() {
+  HttpResponse* response = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(responseQueueMutex_);
+    if (responseQueue_.empty()) return;
+    response = responseQueue_.front();
+    responseQueue_.erase(responseQueue_.begin());
+  }
+  applyCallback(response);
+  releaseUndelivered(response);
+}
+
+void HttpClient::applyCallback(HttpResponse* response) {
+  HttpRequest* request = response->getHttpRequest();
+  if (request->getCallback()) {
+    request->getCallback()(this, response);
+  } else if (request->getTarget() && request->getTargetHandler()) {
+    (request->getTarget()->*request->getTargetHandler())(this, response);
+  }
+}
+
+void HttpClient::performRequest(HttpResponse* response, char* failureText, const std::string& caFile) {
+  performHttpTransfer(response, getTimeoutForConnect(), caFile, failureText);
+}
+
+void HttpClient::increaseThreadUse() {
+  std::lock_guard<std::mutex> lock(threadUseMutex_);
+  ++threadUseCount_;
+}
+
+void HttpClient::decreaseThreadUse() {
+  bool last = false;
+  {
+    std::lock_guard<std::mutex> lock(threadUseMutex_);
+    last = --threadUseCount_ == 0;
+  }
+  if (last) delete this;
+}
+
+void HttpClient::setTimeoutForConnect(int value) {
+  std::lock_guard<std::mutex> lock(connectTimeoutMutex_);
+  connectTimeout_ = value;
+}
+
+int HttpClient::getTimeoutForConnect() {
+  std::lock_guard<std::mutex> lock(connectTimeoutMutex_);
+  return connectTimeout_;
+}
+
+void HttpClient::setTimeoutForRead(int value) {
+  std::lock_guard<std::mutex> lock(readTimeoutMutex_);
+  readTimeout_ = value;
+}
+
+int HttpClient::getTimeoutForRead() {
+  std::lock_guard<std::mutex> lock(readTimeoutMutex_);
+  return readTimeout_;
+}
+
+}  // namespace gx::network

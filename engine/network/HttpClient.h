@@ -1,0 +1,85 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "network/HttpTransfer.h"
+
+namespace gx {
+class Scheduler;
+}
+
+namespace gx::network {
+
+class HttpRequest;
+class HttpResponse;
+
+// The engine's HTTP client: performs requests on worker threads and delivers each
+// response on the engine thread through the scheduler, where the request's
+// callback runs. Public operations are called on the engine thread.
+class HttpClient {
+ public:
+  static HttpClient* getInstance();
+  // Detaches the client: queued requests still run, but no response of this
+  // client is delivered any more. The object goes once its last user has gone.
+  static void destroyInstance();
+
+  // Queued: performed one at a time, delivered in send order.
+  void send(HttpRequest* request);
+  // Performed at once on a thread of its own.
+  void sendImmediate(HttpRequest* request);
+
+  void setTimeoutForConnect(int value);
+  int getTimeoutForConnect();
+  // Stored only: transfers are bounded by the connect time-out.
+  void setTimeoutForRead(int value);
+  int getTimeoutForRead();
+
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+ private:
+  // A response waiting to be performed, with the trust file its transfer uses;
+  // a null response is the end marker that stops the queue thread.
+  struct QueuedTransfer {
+    HttpResponse* response = nullptr;
+    std::string caFile;
+  };
+  struct DeliveryHold;
+
+  HttpClient();
+  virtual ~HttpClient();
+
+  void startQueueThread();
+  void queueThreadMain();
+  void networkThreadAlone(HttpResponse* response, std::string caFile);
+  void deliverNextResponse();
+  void applyCallback(HttpResponse* response);
+  void performRequest(HttpResponse* response, char* failureText, const std::string& caFile);
+  void increaseThreadUse();
+  void decreaseThreadUse();
+  static void releaseUndelivered(HttpResponse* response);
+
+  static HttpClient* instance_;
+
+  bool threadStarted_ = false;
+  int connectTimeout_ = 30;
+  std::mutex connectTimeoutMutex_;
+  int readTimeout_ = 60;
+  std::mutex readTimeoutMutex_;
+  int32_t threadUseCount_ = 0;
+  std::mutex threadUseMutex_;
+  Scheduler* scheduler_ = nullptr;
+  std::mutex schedulerMutex_;
+  std::vector<QueuedTransfer> requestQueue_;
+  std::mutex requestQueueMutex_;
+  std::vector<HttpResponse*> responseQueue_;
+  std::mutex responseQueueMutex_;
+  std::condition_variable queueSignal_;
+  char responseMessage_[kHttpFailureTextSize] = {0};
+};
+
+}  // namespace gx::network

@@ -13,7 +13,7 @@ using detail::readLE32;
 using detail::readLE64;
 
 constexpr size_t kPVRHeaderSize = 52;
-constexpr uint32_t kPVRv3Magic = 0x03525650;
+constexpr uint32_t kPVRv3ContainerMagic = 0x03525650;
 
 // Version 2 pixel types.
 enum : uint32_t {
@@ -164,7 +164,7 @@ bool Image::initWithPVRv2Data(const unsigned char* data, ssize_t dataLen) {
 }
 
 bool Image::initWithPVRv3Data(const unsigned char* data, ssize_t dataLen) {
-  if (!data || dataLen < ssize_t(kPVRHeaderSize) || readLE32(data) != kPVRv3Magic) return false;
+  if (!data || dataLen < ssize_t(kPVRHeaderSize) || readLE32(data) != kPVRv3ContainerMagic) return false;
   const detail::ImageDeviceCaps caps = detail::imageDeviceCaps();
   const uint32_t flags = readLE32(data + 4);
   const uint64_t pixelFormat = readLE64(data + 8);

@@ -179,6 +179,11 @@ AudioPlayer* AudioEngineImpl::findPlayer(int audioID) const {
   return it != audioPlayers_.end() ? it->second : nullptr;
 }
 
+unsigned int AudioEngineImpl::getSource(int audioID) const {
+  AudioPlayer* player = findPlayer(audioID);
+  return player ? player->getSource() : 0;
+}
+
 void AudioEngineImpl::setVolume(int audioID, float volume) {
   AudioPlayer* player = findPlayer(audioID);
   if (!player) return;

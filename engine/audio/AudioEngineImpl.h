@@ -46,6 +46,8 @@ class AudioEngineImpl : public Ref {
   void uncacheAll();
   void pollPlayers(float dt);
 
+  // The source lent to the id's player; 0 when the id has no player.
+  unsigned int getSource(int audioID) const;
   // Sources not lent to a player.
   size_t getFreeSourceCount() const { return unusedSourcesPool_.size(); }
   bool isPolling() const { return !lazyInitLoop_; }

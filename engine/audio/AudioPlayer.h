@@ -41,7 +41,7 @@ class AudioPlayer {
   void setSource(unsigned int source) { alSource_ = source; }
   unsigned int getSource() const { return alSource_; }
   void setVolume(float volume) { volume_ = volume; }
-  float getVolume() const { return volume_; }
+  float getVolume() const { return volume_.load(); }
   void storeLoop(bool loop) { loop_ = loop; }
   bool getLoop() const { return loop_.load(); }
   void setFinishCallback(FinishCallback callback) { finishCallback_ = std::move(callback); }
@@ -59,7 +59,7 @@ class AudioPlayer {
   bool failStart();
 
   AudioCache* audioCache_ = nullptr;
-  float volume_ = 1.0f;
+  std::atomic<float> volume_{1.0f};
   std::atomic<bool> loop_{false};
   FinishCallback finishCallback_;
   std::atomic<bool> isDestroyed_{false};

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <AL/al.h>
+
 #include <string>
 
 #include "AudioTestSupport.h"
 #include "audio/AudioEngine.h"
+#include "audio/AudioEngineImpl.h"
 #include "audio/SharedALContext.h"
 
 namespace gx::test {
@@ -97,6 +100,19 @@ TEST_F(AudioFacade, VolumeIsClampedAndPauseWaitsForTheStart) {
   EXPECT_EQ(AudioEngine::getDuration(id), AudioEngine::TIME_UNKNOWN);
   ASSERT_TRUE(waitPlaying(id));
   EXPECT_NEAR(AudioEngine::getDuration(id), 1.0f, 1e-4);
+  // A volume that clamps to the stored one reaches no source.
+  const ALuint source = AudioEngineProbe::impl()->getSource(id);
+  ALfloat gain = 0;
+  alGetSourcef(source, AL_GAIN, &gain);
+  EXPECT_EQ(gain, 1.0f);
+  alSourcef(source, AL_GAIN, 0.25f);
+  AudioEngine::setVolume(id, 2.0f);
+  alGetSourcef(source, AL_GAIN, &gain);
+  EXPECT_EQ(gain, 0.25f);
+  AudioEngine::setVolume(id, 0.5f);
+  alGetSourcef(source, AL_GAIN, &gain);
+  EXPECT_EQ(gain, 0.5f);
+
   AudioEngine::pause(id);
   EXPECT_EQ(AudioEngine::getState(id), State::PAUSED);
   AudioEngine::resume(id);

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <AL/alc.h>
+
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "AudioTestSupport.h"
 #include "audio/AudioEngine.h"
 #include "audio/AudioEngineImpl.h"
+#include "audio/SharedALContext.h"
 #include "base/Director.h"
 #include "base/Scheduler.h"
 
@@ -82,6 +86,35 @@ TEST_F(AudioEngineImplTest, ACachedFileStartsInsidePlayAndIsPlayingAfterTheNextP
   EXPECT_EQ(AudioEngine::getState(id), State::INITIALIZING);
   directorScope.director->getScheduler()->update(0.0f);
   EXPECT_EQ(AudioEngine::getState(id), State::PLAYING);
+}
+
+TEST_F(AudioEngineImplTest, TheDeviceAndContextAreSharedAndTheLastUserClosesThem) {
+  using experimental::SharedALContext;
+  ASSERT_TRUE(AudioEngine::lazyInit());
+  ALCcontext* context = SharedALContext::context();
+  ASSERT_TRUE(SharedALContext::acquire());  // another sound stack
+  EXPECT_EQ(SharedALContext::context(), context);
+  EXPECT_EQ(SharedALContext::users(), 2);
+  AudioEngine::end();
+  EXPECT_EQ(SharedALContext::users(), 1);
+  EXPECT_EQ(alcGetCurrentContext(), context);
+  SharedALContext::release();
+  EXPECT_EQ(SharedALContext::context(), nullptr);
+  EXPECT_EQ(alcGetCurrentContext(), nullptr);
+}
+
+TEST_F(AudioEngineImplTest, EndReturnsWhileDecodesAreStillQueued) {
+  // More files than workers: end drops the queued decodes, and their caches must
+  // not wait for tasks that will never run.
+  std::vector<std::string> paths;
+  for (int i = 0; i < 12; ++i) {
+    paths.push_back(dir.path() + "queued" + std::to_string(i) + ".wav");
+    writeTone(paths.back(), 200000, 44100, 2, 220.0 + i);
+  }
+  std::vector<int> ids;
+  for (const std::string& path : paths) ids.push_back(AudioEngine::play2d(path));
+  AudioEngine::end();
+  for (int id : ids) EXPECT_EQ(AudioEngine::getState(id), State::ERROR);
 }
 
 }  // namespace

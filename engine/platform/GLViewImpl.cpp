@@ -5,6 +5,7 @@
 #include "base/Director.h"
 #include "base/Log.h"
 #include "platform/Application.h"
+#include "platform/host/AudioSession.h"
 #include "platform/host/DeviceProfile.h"
 #include "platform/host/DirectorCaller.h"
 #include "platform/host/NativeGLView.h"
@@ -99,6 +100,7 @@ void GLViewImpl::adopt(std::unique_ptr<NativeGLView> nativeView) {
     DirectorCaller* caller = DirectorCaller::sharedDirectorCaller();
     if (active) caller->appDidBecomeActive();
     else caller->appDidBecomeInactive();
+    AudioSession::applicationActiveChanged(active);
   };
   const float width = static_cast<float>(nativeView_->getWidth());
   const float height = static_cast<float>(nativeView_->getHeight());

@@ -1,0 +1,62 @@
+#include "audio/SharedALContext.h"
+
+#include <mutex>
+
+namespace gx::experimental {
+
+namespace {
+
+std::mutex& sharedContextMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+ALCdevice* s_sharedDevice = nullptr;
+ALCcontext* s_sharedContext = nullptr;
+int s_sharedUsers = 0;
+
+}  // namespace
+
+bool SharedALContext::acquire() {
+  std::lock_guard<std::mutex> lock(sharedContextMutex());
+  if (s_sharedUsers == 0) {
+    s_sharedDevice = alcOpenDevice(nullptr);
+    if (!s_sharedDevice) return false;
+    s_sharedContext = alcCreateContext(s_sharedDevice, nullptr);
+    if (!s_sharedContext) {
+      alcCloseDevice(s_sharedDevice);
+      s_sharedDevice = nullptr;
+      return false;
+    }
+  }
+  alcMakeContextCurrent(s_sharedContext);
+  ++s_sharedUsers;
+  return true;
+}
+
+void SharedALContext::release() {
+  std::lock_guard<std::mutex> lock(sharedContextMutex());
+  if (s_sharedUsers == 0) return;
+  if (--s_sharedUsers > 0) return;
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(s_sharedContext);
+  alcCloseDevice(s_sharedDevice);
+  s_sharedContext = nullptr;
+  s_sharedDevice = nullptr;
+}
+
+ALCcontext* SharedALContext::context() {
+  std::lock_guard<std::mutex> lock(sharedContextMutex());
+  return s_sharedContext;
+}
+
+ALCdevice* SharedALContext::device() {
+  std::lock_guard<std::mutex> lock(sharedContextMutex());
+  return s_sharedDevice;
+}
+
+int SharedALContext::users() {
+  std::lock_guard<std::mutex> lock(sharedContextMutex());
+  return s_sharedUsers;
+}
+
+}  // namespace gx::experimental

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <AL/alc.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "AudioTestSupport.h"
+#include "audio/AudioEngine.h"
+#include "audio/AudioEngineImpl.h"
+#include "audio/SharedALContext.h"
+#include "base/Director.h"
+#include "base/Scheduler.h"
+
+namespace gx::test {
+namespace {
+
+using experimental::AudioEngine;
+using State = AudioEngine::AudioState;
+
+class AudioEngineImplTest : public AudioTest {
+ protected:
+  void SetUp() override {
+    shortTone = dir.path() + "short.wav";
+    writeTone(shortTone, 8820, 44100, 1, 440.0);  // 0.2 s
+  }
+  std::string shortTone;
+};
+
+TEST_F(AudioEngineImplTest, AnEndedSoundReachesItsCallbackAboutAPollLaterAfterItsIdIsGone) {
+  const int id = AudioEngine::play2d(shortTone);
+  ASSERT_NE(id, AudioEngine::INVALID_AUDIO_ID);
+  int calls = 0;
+  int reportedId = -2;
+  std::string reportedPath;
+  State stateInside = State::PLAYING;
+  auto endedAt = std::chrono::steady_clock::time_point();
+  AudioEngine::setFinishCallback(id, [&](int finished, const std::string& path) {
+    ++calls;
+    reportedId = finished;
+    reportedPath = path;
+    stateInside = AudioEngine::getState(finished);
+    endedAt = std::chrono::steady_clock::now();
+  });
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(pumpUntil([&] { return calls > 0; }, 5.0));
+  const double seconds = std::chrono::duration<double>(endedAt - start).count();
+  EXPECT_GE(seconds, 0.2);
+  EXPECT_LE(seconds, 0.2 + 0.05 + 0.15);  // the sound, one poll, and some slack for a loaded machine
+  EXPECT_EQ(reportedId, id);
+  EXPECT_EQ(reportedPath, shortTone);
+  EXPECT_EQ(stateInside, State::ERROR);
+  pumpFor(0.1);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(AudioEngineImplTest, StopFreesTheSourceAtOnceAndThePollFollowsThePlayers) {
+  const int id = AudioEngine::play2d(shortTone, true);
+  experimental::AudioEngineImpl* impl = AudioEngineProbe::impl();
+  ASSERT_NE(impl, nullptr);
+  EXPECT_EQ(impl->getFreeSourceCount(), 23u);
+  EXPECT_TRUE(impl->isPolling());
+  AudioEngine::stop(id);
+  EXPECT_EQ(impl->getFreeSourceCount(), 24u);
+  EXPECT_FALSE(impl->isPolling());
+  EXPECT_EQ(AudioEngine::getState(id), State::ERROR);
+
+  const int next = AudioEngine::play2d(shortTone);
+  EXPECT_EQ(next, id + 1);
+  EXPECT_TRUE(impl->isPolling());
+  ASSERT_TRUE(pumpUntil([&] { return !impl->isPolling(); }, 5.0));  // ended by itself
+  EXPECT_EQ(impl->getFreeSourceCount(), 24u);
+}
+
+TEST_F(AudioEngineImplTest, ACachedFileStartsInsidePlayAndIsPlayingAfterTheNextPass) {
+  bool loaded = false;
+  AudioEngine::preload(shortTone, [&](bool ok) { loaded = ok; });
+  ASSERT_TRUE(pumpUntil([&] { return loaded; }, 5.0));
+
+  const int id = AudioEngine::play2d(shortTone);
+  experimental::AudioEngineImpl* impl = AudioEngineProbe::impl();
+  // The source already plays: the implementation knows the length; the facade has not
+  // heard of the start yet.
+  EXPECT_NEAR(impl->getDuration(id), 0.2f, 1e-4);
+  EXPECT_EQ(AudioEngine::getState(id), State::INITIALIZING);
+  directorScope.director->getScheduler()->update(0.0f);
+  EXPECT_EQ(AudioEngine::getState(id), State::PLAYING);
+}
+
+TEST_F(AudioEngineImplTest, TheDeviceAndContextAreSharedAndTheLastUserClosesThem) {
+  using experimental::SharedALContext;
+  ASSERT_TRUE(AudioEngine::lazyInit());
+  ALCcontext* context = SharedALContext::context();
+  ASSERT_TRUE(SharedALContext::acquire());  // another sound stack
+  EXPECT_EQ(SharedALContext::context(), context);
+  EXPECT_EQ(SharedALContext::users(), 2);
+  AudioEngine::end();
+  EXPECT_EQ(SharedALContext::users(), 1);
+  EXPECT_EQ(alcGetCurrentContext(), context);
+  SharedALContext::release();
+  EXPECT_EQ(SharedALContext::context(), nullptr);
+  EXPECT_EQ(alcGetCurrentContext(), nullptr);
+}
+
+TEST_F(AudioEngineImplTest, EndReturnsWhileDecodesAreStillQueued) {
+  // More files than workers: end drops the queued decodes, and their caches must
+  // not wait for tasks that will never run.
+  std::vector<std::string> paths;
+  for (int i = 0; i < 12; ++i) {
+    paths.push_back(dir.path() + "queued" + std::to_string(i) + ".wav");
+    writeTone(paths.back(), 200000, 44100, 2, 220.0 + i);
+  }
+  std::vector<int> ids;
+  for (const std::string& path : paths) ids.push_back(AudioEngine::play2d(path));
+  AudioEngine::end();
+  for (int id : ids) EXPECT_EQ(AudioEngine::getState(id), State::ERROR);
+}
+
+}  // namespace
+}  // namespace gx::test

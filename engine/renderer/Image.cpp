@@ -13,7 +13,7 @@
 namespace gx {
 namespace {
 
-constexpr uint32_t kPVRv3Magic = 0x03525650;
+constexpr uint32_t kSniffPVRv3Magic = 0x03525650;
 
 bool has(const unsigned char* data, ssize_t len, ssize_t at, const char* tag) {
   const size_t n = std::strlen(tag);
@@ -89,7 +89,7 @@ bool Image::isCompressed() const {
 
 Image::Format Image::detectFormat(const unsigned char* data, ssize_t len) const {
   if (!data || len <= 0) return Format::UNKNOWN;
-  if (len >= 64 && (has(data, len, 56, "PVR!") || detail::readLE32(data + 12) == kPVRv3Magic)) {
+  if (len >= 64 && (has(data, len, 56, "PVR!") || detail::readLE32(data + 12) == kSniffPVRv3Magic)) {
     return Format::SIZED_PVR;
   }
   if (len >= 1 + kPkmHeaderSize && isPkmHeaderValid(data + 1)) return Format::APPEND;
@@ -105,7 +105,7 @@ Image::Format Image::detectFormat(const unsigned char* data, ssize_t len) const 
     return Format::TIFF;
   }
   if (len >= 13 && has(data, len, 0, "RIFF") && has(data, len, 8, "WEBP")) return Format::WEBP;
-  if (len >= 52 && (has(data, len, 44, "PVR!") || detail::readLE32(data) == kPVRv3Magic)) return Format::PVR;
+  if (len >= 52 && (has(data, len, 44, "PVR!") || detail::readLE32(data) == kSniffPVRv3Magic)) return Format::PVR;
   if (len >= kPkmHeaderSize && isPkmHeaderValid(data)) return Format::ETC;
   if (has(data, len, 0, "DDS")) return Format::S3TC;
   if (has(data, len, 1, "KTX")) return Format::ATITC;

@@ -1,0 +1,61 @@
+// Colour layers drawn on llvmpipe through the renderer.
+#include <GLES2/gl2.h>
+
+#include "scene/LayerColor.h"
+#include "SpriteTestSupport.h"
+
+namespace gx::test {
+namespace {
+
+class LayerPixelTest : public SpriteTest {
+ protected:
+  // Node space (0..16) onto the whole 16 x 16 target.
+  static Mat4 fullView() {
+    Mat4 transform;
+    Mat4::createScale(2.0f / 16, 2.0f / 16, 1, &transform);
+    transform.m[12] = -1;
+    transform.m[13] = -1;
+    return transform;
+  }
+  void clearTarget() {
+    glViewport(0, 0, 16, 16);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    director->loadProjectionIdentityMatrix(0);
+  }
+};
+
+TEST_F(LayerPixelTest, WindowSizedGradientCorners) {
+  LayerGradient* layer = LayerGradient::create(Color4B(255, 0, 0, 255), Color4B(0, 0, 255, 255));
+  ASSERT_NE(layer, nullptr);
+  ASSERT_EQ(layer->getContentSize(), Size(16, 16));
+  clearTarget();
+  layer->draw(director->getRenderer(), fullView(), 0);
+  director->getRenderer()->render();
+  // The start colour on top, the end colour at the bottom (GL rows count upwards).
+  for (int x : {0, 15}) {
+    const Rgba top = context.pixel(x, 15);
+    const Rgba bottom = context.pixel(x, 0);
+    EXPECT_GT(top.r, 240) << x;
+    EXPECT_LT(top.b, 16) << x;
+    EXPECT_LT(bottom.r, 16) << x;
+    EXPECT_GT(bottom.b, 240) << x;
+  }
+  const Rgba middle = context.pixel(8, 8);
+  EXPECT_NEAR(middle.r, 135, 3);  // 8.5 rows of 16 from the bottom
+  EXPECT_NEAR(middle.b, 120, 3);
+}
+
+TEST_F(LayerPixelTest, HalfTransparentColourLayerBlendsOverWhatIsThere) {
+  LayerColor* layer = LayerColor::create(Color4B(0, 255, 0, 128));
+  clearTarget();
+  layer->draw(director->getRenderer(), fullView(), 0);
+  director->getRenderer()->render();
+  const Rgba p = context.pixel(8, 8);
+  EXPECT_EQ(p.r, 0);
+  EXPECT_NEAR(p.g, 128, 2);
+}
+
+}  // namespace
+}  // namespace gx::test

@@ -4,29 +4,12 @@
 
 #include "scene/DrawNode.h"
 #include "scene/LayerColor.h"
-#include "SpriteTestSupport.h"
+#include "PixelTestSupport.h"
 
 namespace gx::test {
 namespace {
 
-class DrawingPixelTest : public SpriteTest {
- protected:
-  // Node space (0..16) onto the whole 16 x 16 target.
-  static Mat4 fullView() {
-    Mat4 transform;
-    Mat4::createScale(2.0f / 16, 2.0f / 16, 1, &transform);
-    transform.m[12] = -1;
-    transform.m[13] = -1;
-    return transform;
-  }
-  void clearTarget() {
-    glViewport(0, 0, 16, 16);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    director->loadProjectionIdentityMatrix(0);
-  }
-};
+using DrawingPixelTest = PixelTest;
 
 TEST_F(DrawingPixelTest, WindowSizedGradientCorners) {
   LayerGradient* layer = LayerGradient::create(Color4B(255, 0, 0, 255), Color4B(0, 0, 255, 255));

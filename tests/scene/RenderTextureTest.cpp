@@ -122,6 +122,33 @@ TEST_F(RenderTexturePixelTest, ContentScaleMultipliesThePixels) {
   image->release();
 }
 
+TEST_F(RenderTexturePixelTest, AutoDrawRendersTheChildrenOnlyWhileVisible) {
+  RenderTexture* rt = RenderTexture::create(4, 4);
+  std::vector<std::string> drawn;
+  rt->addChild(DrawLog::make(&drawn, "child"));
+  rt->setClearFlags(GL_COLOR_BUFFER_BIT);
+  rt->setClearColor(Color4F(0, 1, 0, 1));
+  render(rt);
+  EXPECT_TRUE(drawn.empty()) << "no auto draw";
+
+  rt->setAutoDraw(true);
+  render(rt);
+  EXPECT_EQ(drawn, std::vector<std::string>{"child"});
+  Image* image = rt->newImage();
+  EXPECT_TRUE(allPixels(image, Rgba{0, 255, 0, 255})) << "cleared with the stored colour first";
+  image->release();
+
+  rt->setVisible(false);
+  drawn.clear();
+  rt->clear(0, 0, 0, 0);
+  frame();
+  render(rt);
+  EXPECT_TRUE(drawn.empty());
+  image = rt->newImage();
+  EXPECT_TRUE(allPixels(image, Rgba{0, 0, 0, 0}));
+  image->release();
+}
+
 // ---- on a recording GL ----
 
 class ProbeRenderTexture : public RenderTexture {

@@ -25,7 +25,7 @@ Vec2 shapePerp(const Vec2& v) { return Vec2(-v.y, v.x); }
 float shapeDot(const Vec2& a, const Vec2& b) { return a.x * b.x + a.y * b.y; }
 
 // The points of a circle or ellipse, from angle `angle` round, `count` of them.
-std::vector<Vec2> circlePoints(const Vec2& center, float radius, float angle, unsigned int segments,
+std::vector<Vec2> drawNodeCirclePoints(const Vec2& center, float radius, float angle, unsigned int segments,
                                unsigned int count, float scaleX, float scaleY) {
   std::vector<Vec2> points(count);
   const float coef = kDrawNodeTwoPi / static_cast<float>(segments);
@@ -98,7 +98,7 @@ void DrawNode::drawPoly(const Vec2* points, unsigned int n, bool closePolygon, c
 void DrawNode::drawCircle(const Vec2& center, float radius, float angle, unsigned int segments, bool drawLineToCenter,
                           float scaleX, float scaleY, const Color4F& color) {
   if (segments == 0 || segments > INT32_MAX / 4) return;
-  std::vector<Vec2> points = circlePoints(center, radius, angle, segments, segments + 1, scaleX, scaleY);
+  std::vector<Vec2> points = drawNodeCirclePoints(center, radius, angle, segments, segments + 1, scaleX, scaleY);
   if (drawLineToCenter) points.push_back(center);
   drawPoly(points.data(), static_cast<unsigned int>(points.size()), true, color);
 }
@@ -259,7 +259,7 @@ void DrawNode::drawSolidPoly(const Vec2* poli, unsigned int count, const Color4F
 void DrawNode::drawSolidCircle(const Vec2& center, float radius, float angle, unsigned int segments, float scaleX,
                                float scaleY, const Color4F& color) {
   if (segments == 0 || segments > INT32_MAX / 4) return;
-  const std::vector<Vec2> points = circlePoints(center, radius, angle, segments, segments, scaleX, scaleY);
+  const std::vector<Vec2> points = drawNodeCirclePoints(center, radius, angle, segments, segments, scaleX, scaleY);
   drawPolygon(points.data(), static_cast<int>(segments), color, 0, Color4F(0, 0, 0, 0));
 }
 

@@ -25,7 +25,7 @@ constexpr GLuint kRenderTextureDepth24Stencil8 = 0x88F0;
 
 bool renderTextureHasQcom() { return Configuration::getInstance()->checkForGLExtension("GL_QCOM"); }
 
-int nextPowerOfTwo(int value) {
+int renderTextureSide(int value) {
   int p = 1;
   while (p < value && p < (1 << 30)) p <<= 1;
   return p;
@@ -91,8 +91,8 @@ bool RenderTexture::initWithWidthAndHeight(int w, int h, PixelFormat format, GLu
   GLint oldFBO = 0;
   api.getIntegerv(GL_FRAMEBUFFER_BINDING, &oldFBO);
   const bool npot = Configuration::getInstance()->supportsNPOT();
-  const int powW = npot ? w : nextPowerOfTwo(w);
-  const int powH = npot ? h : nextPowerOfTwo(h);
+  const int powW = npot ? w : renderTextureSide(w);
+  const int powH = npot ? h : renderTextureSide(h);
   const size_t bytes = static_cast<size_t>(powW) * static_cast<size_t>(powH) * 4;
   std::unique_ptr<void, decltype(&std::free)> zeros(std::calloc(bytes, 1), &std::free);
   if (!zeros) return false;

@@ -56,7 +56,7 @@ class DrawNodeTest : public SceneTest {
   Renderer renderer;
 };
 
-const Color4F kInk(1, 0, 0, 1);
+const Color4F kDrawNodeInk(1, 0, 0, 1);
 
 TEST_F(DrawNodeTest, VerticesEachShapeAppends) {
   const Vec2 square[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
@@ -69,27 +69,27 @@ TEST_F(DrawNodeTest, VerticesEachShapeAppends) {
     std::function<void(DrawNode*)> draw;
     int triangles, lines, points;
   } cases[] = {
-      {"rect", [](DrawNode* n) { n->drawRect(Vec2(0, 0), Vec2(5, 5), kInk); }, 0, 8, 0},
-      {"triangle", [](DrawNode* n) { n->drawTriangle(Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), kInk); }, 3, 0, 0},
-      {"dot", [](DrawNode* n) { n->drawDot(Vec2(1, 1), 2, kInk); }, 6, 0, 0},
-      {"segment", [](DrawNode* n) { n->drawSegment(Vec2(0, 0), Vec2(5, 0), 1, kInk); }, 18, 0, 0},
-      {"circle", [](DrawNode* n) { n->drawCircle(Vec2(0, 0), 5, 0, 10, false, kInk); }, 0, 22, 0},
-      {"circle to centre", [](DrawNode* n) { n->drawCircle(Vec2(0, 0), 5, 0, 10, true, kInk); }, 0, 24, 0},
-      {"solid circle", [](DrawNode* n) { n->drawSolidCircle(Vec2(0, 0), 5, 0, 10, kInk); }, 24, 0, 0},
-      {"bordered square", [&](DrawNode* n) { n->drawPolygon(square, 4, kInk, 1, kInk); }, 30, 0, 0},
-      {"clear border", [&](DrawNode* n) { n->drawPolygon(square, 4, kInk, 1, Color4F(0, 0, 0, 0)); }, 6, 0, 0},
-      {"one point closed", [&](DrawNode* n) { n->drawPoly(one, 1, true, kInk); }, 0, 2, 0},
-      {"one point open", [&](DrawNode* n) { n->drawPoly(one, 1, false, kInk); }, 0, 0, 0},
-      {"quad bezier", [](DrawNode* n) { n->drawQuadBezier(Vec2(0, 0), Vec2(1, 2), Vec2(2, 0), 8, kInk); }, 0, 16, 0},
-      {"spline", [&](DrawNode* n) { n->drawCatmullRom(spline, 6, kInk); }, 0, 12, 0},
-      {"points", [&](DrawNode* n) { n->drawPoints(square, 4, 3, kInk); }, 0, 0, 4},
+      {"rect", [](DrawNode* n) { n->drawRect(Vec2(0, 0), Vec2(5, 5), kDrawNodeInk); }, 0, 8, 0},
+      {"triangle", [](DrawNode* n) { n->drawTriangle(Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), kDrawNodeInk); }, 3, 0, 0},
+      {"dot", [](DrawNode* n) { n->drawDot(Vec2(1, 1), 2, kDrawNodeInk); }, 6, 0, 0},
+      {"segment", [](DrawNode* n) { n->drawSegment(Vec2(0, 0), Vec2(5, 0), 1, kDrawNodeInk); }, 18, 0, 0},
+      {"circle", [](DrawNode* n) { n->drawCircle(Vec2(0, 0), 5, 0, 10, false, kDrawNodeInk); }, 0, 22, 0},
+      {"circle to centre", [](DrawNode* n) { n->drawCircle(Vec2(0, 0), 5, 0, 10, true, kDrawNodeInk); }, 0, 24, 0},
+      {"solid circle", [](DrawNode* n) { n->drawSolidCircle(Vec2(0, 0), 5, 0, 10, kDrawNodeInk); }, 24, 0, 0},
+      {"bordered square", [&](DrawNode* n) { n->drawPolygon(square, 4, kDrawNodeInk, 1, kDrawNodeInk); }, 30, 0, 0},
+      {"clear border", [&](DrawNode* n) { n->drawPolygon(square, 4, kDrawNodeInk, 1, Color4F(0, 0, 0, 0)); }, 6, 0, 0},
+      {"one point closed", [&](DrawNode* n) { n->drawPoly(one, 1, true, kDrawNodeInk); }, 0, 2, 0},
+      {"one point open", [&](DrawNode* n) { n->drawPoly(one, 1, false, kDrawNodeInk); }, 0, 0, 0},
+      {"quad bezier", [](DrawNode* n) { n->drawQuadBezier(Vec2(0, 0), Vec2(1, 2), Vec2(2, 0), 8, kDrawNodeInk); }, 0, 16, 0},
+      {"spline", [&](DrawNode* n) { n->drawCatmullRom(spline, 6, kDrawNodeInk); }, 0, 12, 0},
+      {"points", [&](DrawNode* n) { n->drawPoints(square, 4, 3, kDrawNodeInk); }, 0, 0, 4},
       // Too little to draw: nothing, and never a negative count.
-      {"two-point fill", [&](DrawNode* n) { n->drawPolygon(square, 2, kInk, 0, kInk); }, 0, 0, 0},
-      {"two-point border", [&](DrawNode* n) { n->drawPolygon(square, 2, kInk, 1, kInk); }, 12, 0, 0},
-      {"one-point border", [&](DrawNode* n) { n->drawPolygon(square, 1, kInk, 1, kInk); }, 0, 0, 0},
-      {"no poly points", [](DrawNode* n) { n->drawPoly(nullptr, 0, true, kInk); }, 0, 0, 0},
-      {"empty spline", [&](DrawNode* n) { n->drawCardinalSpline(noPoints, 0.5f, 6, kInk); }, 0, 0, 0},
-      {"no segments", [](DrawNode* n) { n->drawCircle(Vec2(0, 0), 5, 0, 0, true, kInk); }, 0, 0, 0},
+      {"two-point fill", [&](DrawNode* n) { n->drawPolygon(square, 2, kDrawNodeInk, 0, kDrawNodeInk); }, 0, 0, 0},
+      {"two-point border", [&](DrawNode* n) { n->drawPolygon(square, 2, kDrawNodeInk, 1, kDrawNodeInk); }, 12, 0, 0},
+      {"one-point border", [&](DrawNode* n) { n->drawPolygon(square, 1, kDrawNodeInk, 1, kDrawNodeInk); }, 0, 0, 0},
+      {"no poly points", [](DrawNode* n) { n->drawPoly(nullptr, 0, true, kDrawNodeInk); }, 0, 0, 0},
+      {"empty spline", [&](DrawNode* n) { n->drawCardinalSpline(noPoints, 0.5f, 6, kDrawNodeInk); }, 0, 0, 0},
+      {"no segments", [](DrawNode* n) { n->drawCircle(Vec2(0, 0), 5, 0, 0, true, kDrawNodeInk); }, 0, 0, 0},
   };
   for (const Case& c : cases) {
     ProbeDrawNode* node = ProbeDrawNode::make();
@@ -100,7 +100,7 @@ TEST_F(DrawNodeTest, VerticesEachShapeAppends) {
   }
 
   ProbeDrawNode* dot = ProbeDrawNode::make();
-  dot->drawDot(Vec2(1, 1), 2, kInk);
+  dot->drawDot(Vec2(1, 1), 2, kDrawNodeInk);
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(std::fabs(dot->tris().data[i].u), 1);
     EXPECT_EQ(std::fabs(dot->tris().data[i].v), 1);
@@ -111,7 +111,7 @@ TEST_F(DrawNodeTest, BorderOfAnEdgeThatTurnsBackStaysFinite) {
   // The middle point folds the outline straight back on itself.
   const Vec2 folded[3] = {{0, 0}, {10, 0}, {0, 0}};
   ProbeDrawNode* node = ProbeDrawNode::make();
-  node->drawPolygon(folded, 3, kInk, 2, kInk);
+  node->drawPolygon(folded, 3, kDrawNodeInk, 2, kDrawNodeInk);
   ASSERT_EQ(node->tris().count, 21);
   for (int i = 0; i < node->tris().count; ++i) {
     EXPECT_TRUE(std::isfinite(node->tris().data[i].vertices.x) && std::isfinite(node->tris().data[i].vertices.y))
@@ -140,9 +140,9 @@ TEST_F(DrawNodeTest, EachNonEmptyArrayDrawsOncePerFrame) {
   frame(node);
   EXPECT_EQ(gl.count("glDrawArrays"), 0u) << "nothing drawn, no command";
 
-  node->drawDot(Vec2(0, 0), 1, kInk);
-  node->drawLine(Vec2(0, 0), Vec2(1, 1), kInk);
-  node->drawPoint(Vec2(0, 0), 4, kInk);
+  node->drawDot(Vec2(0, 0), 1, kDrawNodeInk);
+  node->drawLine(Vec2(0, 0), Vec2(1, 1), kDrawNodeInk);
+  node->drawPoint(Vec2(0, 0), 4, kDrawNodeInk);
   node->setOpacity(128);
   frame(node);
   const auto draws = gl.callsTo("glDrawArrays");

@@ -33,9 +33,9 @@ TEST_F(MenuItemTest, ActivationCallsBackAndTellsTheScriptUnlessDisabled) {
 }
 
 // Which of normal, selected and disabled images show.
-struct Looks {
+struct MenuItemLooks {
   bool normal, selected, disabled;
-  bool operator==(const Looks& o) const {
+  bool operator==(const MenuItemLooks& o) const {
     return normal == o.normal && selected == o.selected && disabled == o.disabled;
   }
 };
@@ -45,7 +45,7 @@ TEST_F(MenuItemTest, SpriteItemShowsTheLookOfItsState) {
   const struct {
     bool hasSelected, hasDisabled;
     State state;
-    Looks shown;  // absent images read false
+    MenuItemLooks shown;  // absent images read false
   } cases[] = {
       {true, true, State::Enabled, {true, false, false}},
       {true, true, State::Pressed, {false, true, false}},
@@ -65,7 +65,7 @@ TEST_F(MenuItemTest, SpriteItemShowsTheLookOfItsState) {
     EXPECT_EQ(normal->getAnchorPoint(), Vec2(0, 0));
     if (c.state == State::Pressed) item->selected();
     if (c.state == State::Disabled) item->setEnabled(false);
-    const Looks shown{normal->isVisible(), selected && selected->isVisible(), disabled && disabled->isVisible()};
+    const MenuItemLooks shown{normal->isVisible(), selected && selected->isVisible(), disabled && disabled->isVisible()};
     EXPECT_TRUE(shown == c.shown) << "selected image " << c.hasSelected << ", disabled image " << c.hasDisabled
                                   << ", state " << static_cast<int>(c.state);
     if (c.state == State::Pressed) {

@@ -178,6 +178,13 @@ class RenderTextureGLTest : public SceneTest {
   RecordingGL gl;
 };
 
+TEST_F(RenderTextureGLTest, ASizeWithoutPixelsIsRefused) {
+  for (auto size : {std::pair{0, 4}, std::pair{4, 0}, std::pair{-2, 4}}) {
+    EXPECT_EQ(RenderTexture::create(size.first, size.second), nullptr) << size.first << " x " << size.second;
+  }
+  EXPECT_EQ(gl.count("glGenFramebuffers"), 0u);
+}
+
 TEST_F(RenderTextureGLTest, VirtualViewportPlacesTheTexture) {
   ProbeRenderTexture* rt = make(100, 100);
   rt->setVirtualViewport(Vec2(10, 10), Rect(0, 0, 100, 100), Rect(0, 0, 200, 200));

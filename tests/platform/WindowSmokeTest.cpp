@@ -16,9 +16,13 @@
 
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
+#include "base/EventKeyboard.h"
+#include "base/EventListenerKeyboard.h"
 #include "base/EventListenerTouch.h"
+#include "base/IMEDelegate.h"
 #include "base/Touch.h"
 #include "platform/GLViewImpl.h"
+#include "platform/host/HostKeys.h"
 #include "platform/host/NativeGLView.h"
 #include "support/SceneDoubles.h"
 
@@ -83,8 +87,35 @@ void pushMouse(Uint32 type, int x, int y) {
   SDL_PushEvent(&event);
 }
 
-// Opens the window, draws three frames with mouse events queued and returns a
-// transcript: the surface size, the frames drawn and the touches seen.
+void pushKey(Uint32 type, SDL_Keycode key) {
+  SDL_Event event{};
+  event.type = type;
+  event.key.keysym.sym = key;
+  event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  SDL_PushEvent(&event);
+}
+
+void pushText(const char* text) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  SDL_strlcpy(event.text.text, text, sizeof event.text.text);
+  SDL_PushEvent(&event);
+}
+
+// Takes typed text while attached.
+class TextSink : public IMEDelegate {
+ public:
+  explicit TextSink(std::string* transcript) : transcript_(transcript) {}
+  bool canAttachWithIME() override { return true; }
+  void insertText(const char* text, size_t len) override { transcript_->append(";text ").append(text, len); }
+
+ private:
+  std::string* transcript_;
+};
+
+// Opens the window, draws three frames with mouse, key and text events queued and
+// returns a transcript: the surface size, the touches, keys and text seen and the
+// frames drawn.
 std::string runWindow() {
   NativeGLView::Options options;
   options.flavour = NativeGLView::Flavour::Window;
@@ -115,11 +146,26 @@ std::string runWindow() {
   listener->onTouchMoved = [note](Touch* t, Event*) { note("moved", t); };
   listener->onTouchEnded = [note](Touch* t, Event*) { note("ended", t); };
   director->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
+  auto* keys = EventListenerKeyboard::create();
+  keys->onKeyPressed = [&transcript](EventKeyboard::KeyCode code, Event*) {
+    transcript += ";key " + std::to_string(static_cast<int>(code)) + " down";
+  };
+  keys->onKeyReleased = [&transcript](EventKeyboard::KeyCode code, Event*) {
+    transcript += ";key " + std::to_string(static_cast<int>(code)) + " up";
+  };
+  director->getEventDispatcher()->addEventListenerWithFixedPriority(keys, 1);
+  TextSink sink(&transcript);
+  sink.attachWithIME();
+  director->getOpenGLView()->setIMEKeyboardState(true);
 
   const unsigned before = director->getTotalFrames();
   pushMouse(SDL_MOUSEBUTTONDOWN, 10, 20);
   pushMouse(SDL_MOUSEMOTION, 30, 20);
   pushMouse(SDL_MOUSEBUTTONUP, 40, 20);
+  pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+  pushKey(SDL_KEYUP, SDLK_ESCAPE);
+  pushKey(SDL_KEYDOWN, SDLK_x);  // not one of the engine's keys
+  pushText("a");
   for (int i = 0; i < 3; ++i) director->mainLoop(1.0f / 60);
   transcript += ";frames " + std::to_string(director->getTotalFrames() - before);
   director->release();
@@ -150,7 +196,16 @@ TEST(WindowSmoke, OpensDrawsFramesAndTurnsTheMouseIntoTouches) {
   int status = 0;
   waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_EQ(transcript, "320x240;began 10;moved 30;ended 40;frames 3");
+  EXPECT_EQ(transcript, "320x240;began 10;moved 30;ended 40;key 6 down;key 6 up;text a;frames 3");
+}
+
+TEST(HostKeys, OnlyBackAndMenuKeysReachTheEngine) {
+  const struct {
+    SDL_Keycode key;
+    int code;
+  } cases[] = {{SDLK_ESCAPE, 6}, {SDLK_AC_BACK, 6}, {SDLK_MENU, 18}, {SDLK_APPLICATION, 18},
+               {SDLK_BACKSPACE, 0}, {SDLK_a, 0}, {SDLK_RETURN, 0}};
+  for (const auto& c : cases) EXPECT_EQ(hostKeyCode(c.key), c.code) << SDL_GetKeyName(c.key);
 }
 
 }  // namespace

@@ -14,6 +14,12 @@ class RecordingScriptEngine : public ScriptEngineProtocol {
     int code = 0;             // node action code or action event code
     int handlerId = 0;        // schedule events
     float elapsed = 0;        // schedule events
+    int phase = -1;           // touch events: 0 began, 1 moved, 2 ended, 3 cancelled
+    const void* touch = nullptr;  // the one touch of a touch event, compared only
+    size_t touchCount = 0;    // touch and touches events
+    int keyCode = 0;          // keypad events
+    const void* acceleration = nullptr;  // accelerometer events
+    int tag = 0;              // menu item events
   };
 
   // deletions: counts the engine's destruction, so ownership can be checked.
@@ -48,6 +54,39 @@ class RecordingScriptEngine : public ScriptEngineProtocol {
         e.code = *d->eventCode;
         break;
       }
+      case ScriptEventKind::MenuItem: {
+        auto* d = static_cast<MenuItemScriptEventData*>(event->data);
+        e.subject = d->item;
+        e.tag = d->tag;
+        break;
+      }
+      case ScriptEventKind::Touch: {
+        auto* d = static_cast<TouchScriptEventData*>(event->data);
+        e.subject = d->layer;
+        e.phase = d->phase;
+        e.touch = d->touch;
+        e.touchCount = 1;
+        break;
+      }
+      case ScriptEventKind::Touches: {
+        auto* d = static_cast<TouchesScriptEventData*>(event->data);
+        e.subject = d->layer;
+        e.phase = d->phase;
+        e.touchCount = d->touches ? d->touches->size() : 0;
+        break;
+      }
+      case ScriptEventKind::Keypad: {
+        auto* d = static_cast<KeypadScriptEventData*>(event->data);
+        e.subject = d->layer;
+        e.keyCode = d->keyCode;
+        break;
+      }
+      case ScriptEventKind::Accelerometer: {
+        auto* d = static_cast<AccelerometerScriptEventData*>(event->data);
+        e.subject = d->layer;
+        e.acceleration = d->acceleration;
+        break;
+      }
       default:
         break;
     }
@@ -64,6 +103,14 @@ class RecordingScriptEngine : public ScriptEngineProtocol {
   std::vector<int> forgotten;
   std::vector<Event> events;
   int answer = 1;  // what dispatchScriptEvent answers
+  // Events of one kind, in order.
+  std::vector<Event> ofKind(ScriptEventKind kind) const {
+    std::vector<Event> out;
+    for (const Event& e : events) {
+      if (e.kind == kind) out.push_back(e);
+    }
+    return out;
+  }
   bool scriptCallFlag = false;
   int garbageCollections = 0;
 

@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+#include "base/Director.h"
+#include "base/EventDispatcher.h"
+#include "base/EventKeyboard.h"
 #include "base/IMEDispatcher.h"
 #include "base/Log.h"
 #include "platform/GLView.h"
@@ -83,6 +86,14 @@ void NativeGLView::deleteBackward() {
   markedText_.clear();
   if (!keyboardOpen_) return;
   IMEDispatcher::sharedDispatcher()->dispatchDeleteBackward();
+}
+
+void NativeGLView::keyChanged(int keyCode, bool pressed) {
+  Director* director = Director::peekInstance();
+  EventDispatcher* dispatcher = director ? director->getEventDispatcher() : nullptr;
+  if (!dispatcher) return;
+  EventKeyboard event(static_cast<EventKeyboard::KeyCode>(keyCode), pressed);
+  dispatcher->dispatchEvent(&event);
 }
 
 void NativeGLView::resized(int width, int height) {

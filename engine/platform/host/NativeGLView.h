@@ -77,6 +77,8 @@ class NativeGLView {
   void textInput(const char* utf8);
   void textEditing(const char* utf8);
   void deleteBackward();
+  // A key the engine knows (EventKeyboard's code) went down or up.
+  void keyChanged(int keyCode, bool pressed);
   void resized(int width, int height);
   void activeChanged(bool active);
   void requestClose() { shouldClose_ = true; }

@@ -1,11 +1,13 @@
 // The window flavour of the native view: an SDL2 window with an OpenGL ES 2
 // context. The mouse (while a button is held) and each finger become touches;
-// SDL text input feeds the IME; size and minimise changes reach the view.
+// SDL text input feeds the IME; the back and menu keys become keyboard events;
+// size and minimise changes reach the view.
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include "base/Log.h"
 #include "platform/host/ControllerConnection.h"
+#include "platform/host/HostKeys.h"
 #include "platform/host/NativeGLView.h"
 
 namespace gx {
@@ -145,7 +147,15 @@ class WindowSurface : public NativeGLView::Surface {
       case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_BACKSPACE && SDL_IsTextInputActive()) {
           view.deleteBackward();
+          break;
         }
+        // Held keys repeat downs; listeners see one press per stroke.
+        if (const int code = hostKeyCode(event.key.keysym.sym); code != 0 && !event.key.repeat) {
+          view.keyChanged(code, true);
+        }
+        break;
+      case SDL_KEYUP:
+        if (const int code = hostKeyCode(event.key.keysym.sym); code != 0) view.keyChanged(code, false);
         break;
       case SDL_CONTROLLERDEVICEADDED:
         ControllerConnectionHandler::notify(true, event.cdevice.which);

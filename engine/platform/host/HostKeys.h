@@ -1,0 +1,12 @@
+#pragma once
+// The window's keys that the engine passes on as keyboard events.
+#include <cstdint>
+
+namespace gx {
+
+// The engine key code (EventKeyboard::KeyCode) for an SDL key symbol: Escape and
+// the Android back key are back (6), the menu and application keys are menu (18);
+// 0 for every other key, which the window keeps to itself or the IME.
+int hostKeyCode(int32_t sdlKeySymbol);
+
+}  // namespace gx

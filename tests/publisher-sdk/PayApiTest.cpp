@@ -70,50 +70,50 @@ pay::ValueSuccess payApiValue(PayApiEvents* out) {
 
 // One call of each kind, against the fake's routes unless a reply is scripted.
 const pay::PayOrder kPayApiOrder = payApiOrder();
-const PayApiCall kBuyByAlipay = [](PayApiEvents* out) {
+const PayApiCall kPayCallBuyByAlipay = [](PayApiEvents* out) {
   pay::doBuyPtbByAlipayWithMoney("30", payApiAlipayInfo(out), payApiFailed(out));
 };
-const PayApiCall kBuyByWx = [](PayApiEvents* out) {
+const PayApiCall kPayCallBuyByWx = [](PayApiEvents* out) {
   pay::doBuyPtbByWxWithMoney("30", payApiNotify(out), payApiFailed(out));
 };
-const PayApiCall kAlipayApp = [](PayApiEvents* out) {
+const PayApiCall kPayCallAlipayApp = [](PayApiEvents* out) {
   pay::doAlipayAppPayWithMoney(kPayApiOrder, "AlipayappBillion/apppay", payApiAlipayInfo(out), payApiFailed(out));
 };
-const PayApiCall kWxWeb = [](PayApiEvents* out) {
+const PayApiCall kPayCallWxWeb = [](PayApiEvents* out) {
   pay::doWxPayWithMoney(kPayApiOrder, "Wxh5Billion/h5pay", payApiNotify(out), payApiFailed(out));
 };
-const PayApiCall kH5 = [](PayApiEvents* out) {
+const PayApiCall kPayCallH5 = [](PayApiEvents* out) {
   pay::doH5PayWithMoney(kPayApiOrder, "7", payApiNotify(out), payApiFailed(out));
 };
-const PayApiCall kCoins = [](PayApiEvents* out) {
+const PayApiCall kPayCallCoins = [](PayApiEvents* out) {
   pay::doPtbPayWithMoney(kPayApiOrder, payApiOrderId<PtbPay>(out), payApiFailedCode(out));
 };
-const PayApiCall kVouchers = [](PayApiEvents* out) {
+const PayApiCall kPayCallVouchers = [](PayApiEvents* out) {
   pay::doDjqPayWithMoney(kPayApiOrder, payApiOrderId<DiscountPayWay>(out), payApiFailedCode(out));
 };
-const PayApiCall kStars = [](PayApiEvents* out) {
+const PayApiCall kPayCallStars = [](PayApiEvents* out) {
   pay::doStarsPayWithMoney(kPayApiOrder, payApiOrderId<DiscountPayWay>(out), payApiFailedCode(out));
 };
-const PayApiCall kSdkInfo = [](PayApiEvents* out) { pay::doGetSdkInfo(payApiValue(out), payApiFailed(out)); };
-const PayApiCall kCoinBalance = [](PayApiEvents* out) {
+const PayApiCall kPayCallSdkInfo = [](PayApiEvents* out) { pay::doGetSdkInfo(payApiValue(out), payApiFailed(out)); };
+const PayApiCall kPayCallCoinBalance = [](PayApiEvents* out) {
   pay::GetMyPtbMoneyWithsuccess([out](const GetMyPtbResult& m) { out->push_back({"success", textOrEmpty(m.ptb)}); },
                                 payApiFailed(out));
 };
-const PayApiCall kVoucherBalance = [](PayApiEvents* out) {
+const PayApiCall kPayCallVoucherBalance = [](PayApiEvents* out) {
   pay::GetMyDiscountMoneyWithsuccess(
       [out](const GetMyDiscountResult& m) { out->push_back({"success", textOrEmpty(m.discountNum)}); },
       payApiFailed(out));
 };
-const PayApiCall kRecords = [](PayApiEvents* out) {
+const PayApiCall kPayCallRecords = [](PayApiEvents* out) {
   pay::payRecordsWithStatus(
       "0", "2",
       [out](const OrderRecords& m) { out->push_back({"success", std::to_string(m.dataArray.size())}); },
       payApiFailed(out));
 };
-const PayApiCall kGameDetail = [](PayApiEvents* out) {
+const PayApiCall kPayCallGameDetail = [](PayApiEvents* out) {
   pay::getGameDetailInfosuccess(payApiValue(out), payApiFailed(out));
 };
-const PayApiCall kPayWays = [](PayApiEvents* out) { pay::GetPayWayssuccess(payApiValue(out), payApiFailed(out)); };
+const PayApiCall kPayCallPayWays = [](PayApiEvents* out) { pay::GetPayWayssuccess(payApiValue(out), payApiFailed(out)); };
 
 class PayApiTest : public TransportTest {
  protected:
@@ -202,22 +202,22 @@ TEST_F(PayApiTest, EachCallSendsItsParameters) {
                          {"k", "ch3"}});
   };
   const std::vector<PayApiParamRow> rows = {
-      {"coins by Alipay", kBuyByAlipay, "Alipay/alipay", purchase("zfb")},
-      {"coins by WeChat", kBuyByWx, "Wxh5ptb/wxpay", purchase("wx")},
-      {"Alipay app", kAlipayApp, "AlipayappBillion/apppay", appOrder},
-      {"WeChat web", kWxWeb, "Wxh5Billion/h5pay", wxOrder},
-      {"H5", kH5, "H5pay/pay", h5Order},
-      {"platform coins", kCoins, "TtbpayBillion/ttbnew", coinOrder},
-      {"vouchers", kVouchers, "TtbpayBillion/djqpay", voucherOrder},
-      {"star coins", kStars, "TtbpayBillion/starcoinpay", starOrder},
-      {"SDK information", kSdkInfo, "Service/getkefu",
+      {"coins by Alipay", kPayCallBuyByAlipay, "Alipay/alipay", purchase("zfb")},
+      {"coins by WeChat", kPayCallBuyByWx, "Wxh5ptb/wxpay", purchase("wx")},
+      {"Alipay app", kPayCallAlipayApp, "AlipayappBillion/apppay", appOrder},
+      {"WeChat web", kPayCallWxWeb, "Wxh5Billion/h5pay", wxOrder},
+      {"H5", kPayCallH5, "H5pay/pay", h5Order},
+      {"platform coins", kPayCallCoins, "TtbpayBillion/ttbnew", coinOrder},
+      {"vouchers", kPayCallVouchers, "TtbpayBillion/djqpay", voucherOrder},
+      {"star coins", kPayCallStars, "TtbpayBillion/starcoinpay", starOrder},
+      {"SDK information", kPayCallSdkInfo, "Service/getkefu",
        payApiObject({{"z", "app9"}, {"x", "ios"}, {"v", "4"}, {"g", "g7"}, {"f", "ch3"}})},
-      {"coin balance", kCoinBalance, "Ttbpay/getTTB", payApiObject({{"z", "app9"}, {"b", "alice"}})},
-      {"voucher balance", kVoucherBalance, "Ttbpay/getDJQ",
+      {"coin balance", kPayCallCoinBalance, "Ttbpay/getTTB", payApiObject({{"z", "app9"}, {"b", "alice"}})},
+      {"voucher balance", kPayCallVoucherBalance, "Ttbpay/getDJQ",
        payApiObject({{"z", "app9"}, {"b", "alice"}, {"c", "g7"}})},
-      {"records", kRecords, "pay/payRecords", payApiObject({{"z", "alice"}, {"b", "app9"}, {"c", "0"}, {"d", "2"}})},
-      {"game detail", kGameDetail, "d", payApiObject({{"z", "app9"}, {"b", "g7"}})},
-      {"pay ways", kPayWays, "PayBillion/getPayWayios",
+      {"records", kPayCallRecords, "pay/payRecords", payApiObject({{"z", "alice"}, {"b", "app9"}, {"c", "0"}, {"d", "2"}})},
+      {"game detail", kPayCallGameDetail, "d", payApiObject({{"z", "app9"}, {"b", "g7"}})},
+      {"pay ways", kPayCallPayWays, "PayBillion/getPayWayios",
        payApiObject({{"z", "app9"}, {"b", "g7"}, {"h", "AD-ID-1"}, {"os", "ios"}})},
   };
   for (const PayApiParamRow& row : rows) {
@@ -240,11 +240,11 @@ TEST_F(PayApiTest, MissingIdentityValues) {
   vale().setUserName(std::nullopt);
   vale().setSubUserName(std::nullopt);
   const std::vector<PayApiParamRow> rows = {
-      {"coins by WeChat", kBuyByWx, "Wxh5ptb/wxpay",
+      {"coins by WeChat", kPayCallBuyByWx, "Wxh5ptb/wxpay",
        payApiObject({{"z", "wx"}, {"b", "30"}, {"os", "ios"}, {"j", "g7"}, {"k", "ch3"}})},
-      {"coin balance", kCoinBalance, "Ttbpay/getTTB", payApiObject({{"z", "app9"}, {"b", ""}})},
-      {"records", kRecords, "pay/payRecords", payApiObject({{"z", ""}, {"b", "app9"}, {"c", "0"}, {"d", "2"}})},
-      {"pay ways", kPayWays, "PayBillion/getPayWayios",
+      {"coin balance", kPayCallCoinBalance, "Ttbpay/getTTB", payApiObject({{"z", "app9"}, {"b", ""}})},
+      {"records", kPayCallRecords, "pay/payRecords", payApiObject({{"z", ""}, {"b", "app9"}, {"c", "0"}, {"d", "2"}})},
+      {"pay ways", kPayCallPayWays, "PayBillion/getPayWayios",
        payApiObject({{"z", "app9"}, {"b", "g7"}, {"h", ""}, {"os", "ios"}})},
   };
   for (const PayApiParamRow& row : rows) {
@@ -262,8 +262,8 @@ TEST_F(PayApiTest, MissingIdentityValues) {
     PayApiCall call;
     std::optional<std::string> h;
   };
-  for (const KeysRow& row : {KeysRow{"WeChat web", kWxWeb, std::nullopt}, KeysRow{"H5", kH5, std::nullopt},
-                             KeysRow{"Alipay app", kAlipayApp, std::string("stored-id")}}) {
+  for (const KeysRow& row : {KeysRow{"WeChat web", kPayCallWxWeb, std::nullopt}, KeysRow{"H5", kPayCallH5, std::nullopt},
+                             KeysRow{"Alipay app", kPayCallAlipayApp, std::string("stored-id")}}) {
     SCOPED_TRACE(row.name);
     fake->reset();
     server = std::make_unique<FakePayServer>(*fake);
@@ -303,71 +303,71 @@ TEST_F(PayApiTest, Replies) {
   const std::string wxPage = std::string(FakePayServer::kWxPage);
   const std::vector<PayApiReplyRow> rows = {
       // Status 1.
-      {"coins by Alipay", kBuyByAlipay, "Alipay/alipay", std::nullopt, {{"success", signedOrder}}},
-      {"coins by WeChat", kBuyByWx, "Wxh5ptb/wxpay", std::nullopt, {{"success", wxPage + "?m=30", "ok"}}},
-      {"Alipay app", kAlipayApp, "AlipayappBillion/apppay", std::nullopt, {{"success", dueOrder}}},
-      {"WeChat web", kWxWeb, "Wxh5Billion/h5pay", std::nullopt, {{"success", wxPage + "?o=ord-1", ""}}},
-      {"H5", kH5, "H5pay/pay", std::nullopt,
+      {"coins by Alipay", kPayCallBuyByAlipay, "Alipay/alipay", std::nullopt, {{"success", signedOrder}}},
+      {"coins by WeChat", kPayCallBuyByWx, "Wxh5ptb/wxpay", std::nullopt, {{"success", wxPage + "?m=30", "ok"}}},
+      {"Alipay app", kPayCallAlipayApp, "AlipayappBillion/apppay", std::nullopt, {{"success", dueOrder}}},
+      {"WeChat web", kPayCallWxWeb, "Wxh5Billion/h5pay", std::nullopt, {{"success", wxPage + "?o=ord-1", ""}}},
+      {"H5", kPayCallH5, "H5pay/pay", std::nullopt,
        {{"success", std::string(FakePayServer::kH5Page) + "?o=ord-1", "ok"}}},
-      {"platform coins", kCoins, "TtbpayBillion/ttbnew", std::nullopt, {{"success", "order-1", "支付成功"}}},
-      {"vouchers", kVouchers, "TtbpayBillion/djqpay", std::nullopt, {{"success", "order-1", "支付成功"}}},
-      {"star coins", kStars, "TtbpayBillion/starcoinpay", std::nullopt, {{"success", "order-1", "支付成功"}}},
-      {"SDK information", kSdkInfo, "Service/getkefu", std::nullopt,
+      {"platform coins", kPayCallCoins, "TtbpayBillion/ttbnew", std::nullopt, {{"success", "order-1", "支付成功"}}},
+      {"vouchers", kPayCallVouchers, "TtbpayBillion/djqpay", std::nullopt, {{"success", "order-1", "支付成功"}}},
+      {"star coins", kPayCallStars, "TtbpayBillion/starcoinpay", std::nullopt, {{"success", "order-1", "支付成功"}}},
+      {"SDK information", kPayCallSdkInfo, "Service/getkefu", std::nullopt,
        {{"success", R"({"qq":"10000","tel":"400-000","url":""})"}}},
-      {"coin balance", kCoinBalance, "Ttbpay/getTTB", std::nullopt, {{"success", "1000"}}},
-      {"voucher balance", kVoucherBalance, "Ttbpay/getDJQ", std::nullopt, {{"success", "100"}}},
-      {"records", kRecords, "pay/payRecords", std::nullopt, {{"success", "0"}}},
-      {"game detail", kGameDetail, "d", std::nullopt,
+      {"coin balance", kPayCallCoinBalance, "Ttbpay/getTTB", std::nullopt, {{"success", "1000"}}},
+      {"voucher balance", kPayCallVoucherBalance, "Ttbpay/getDJQ", std::nullopt, {{"success", "100"}}},
+      {"records", kPayCallRecords, "pay/payRecords", std::nullopt, {{"success", "0"}}},
+      {"game detail", kPayCallGameDetail, "d", std::nullopt,
        {{"success", R"({"z":"https://img.example/icon.png","b":"游戏","f":"Tolvik"})"}}},
-      {"pay ways: the first of z 2", kPayWays, "PayBillion/getPayWayios", std::nullopt,
+      {"pay ways: the first of z 2", kPayCallPayWays, "PayBillion/getPayWayios", std::nullopt,
        {{"success", std::string("\"") + FakePayServer::kAlipayWay + "\""}}},
-      {"pay ways: z as the text 2", kPayWays, "PayBillion/getPayWayios",
+      {"pay ways: z as the text 2", kPayCallPayWays, "PayBillion/getPayWayios",
        scrambled({{"code", "1"}, {"data", textTwo}}), {{"success", "\"by-text\""}}},
-      {"pay ways: none of z 2", kPayWays, "PayBillion/getPayWayios", scrambled({{"code", "1"}, {"data", noAlipay}}),
+      {"pay ways: none of z 2", kPayCallPayWays, "PayBillion/getPayWayios", scrambled({{"code", "1"}, {"data", noAlipay}}),
        {}},
       // Status 11.
-      {"11: coins by Alipay", kBuyByAlipay, "Alipay/alipay", refused("z"), {{"failed", "b11"}}},
-      {"11: Alipay app", kAlipayApp, "AlipayappBillion/apppay", refused("z"), {{"failed", "11"}}},
-      {"11: WeChat web", kWxWeb, "Wxh5Billion/h5pay", refused("code"), {{"failed", "11"}}},
-      {"11: H5", kH5, "H5pay/pay", refused("z"), {{"failed", "11"}}},
-      {"11: platform coins", kCoins, "TtbpayBillion/ttbnew", refused("z"), {{"failed", "c11", "11"}}},
-      {"11: vouchers", kVouchers, "TtbpayBillion/djqpay", refused("z"), {{"failed", "c11", "11"}}},
-      {"11: star coins", kStars, "TtbpayBillion/starcoinpay", refused("z"), {{"failed", "c11", "11"}}},
+      {"11: coins by Alipay", kPayCallBuyByAlipay, "Alipay/alipay", refused("z"), {{"failed", "b11"}}},
+      {"11: Alipay app", kPayCallAlipayApp, "AlipayappBillion/apppay", refused("z"), {{"failed", "11"}}},
+      {"11: WeChat web", kPayCallWxWeb, "Wxh5Billion/h5pay", refused("code"), {{"failed", "11"}}},
+      {"11: H5", kPayCallH5, "H5pay/pay", refused("z"), {{"failed", "11"}}},
+      {"11: platform coins", kPayCallCoins, "TtbpayBillion/ttbnew", refused("z"), {{"failed", "c11", "11"}}},
+      {"11: vouchers", kPayCallVouchers, "TtbpayBillion/djqpay", refused("z"), {{"failed", "c11", "11"}}},
+      {"11: star coins", kPayCallStars, "TtbpayBillion/starcoinpay", refused("z"), {{"failed", "c11", "11"}}},
       // Other statuses and undecodable replies.
-      {"WeChat web refused", kWxWeb, "Wxh5Billion/h5pay", scrambled({{"code", 0}, {"msg", "下单失败"}, {"b", "b"}}),
+      {"WeChat web refused", kPayCallWxWeb, "Wxh5Billion/h5pay", scrambled({{"code", 0}, {"msg", "下单失败"}, {"b", "b"}}),
        {{"failed", "下单失败"}}},
-      {"WeChat web undecodable", kWxWeb, "Wxh5Billion/h5pay", undecodable, {{"failed", "服务器错误"}}},
-      {"Alipay app undecodable", kAlipayApp, "AlipayappBillion/apppay", undecodable, {{"failed", ""}}},
-      {"short of coins", kCoins, "TtbpayBillion/ttbnew", scrambled({{"z", 2}, {"c", "平台币不足"}}),
+      {"WeChat web undecodable", kPayCallWxWeb, "Wxh5Billion/h5pay", undecodable, {{"failed", "服务器错误"}}},
+      {"Alipay app undecodable", kPayCallAlipayApp, "AlipayappBillion/apppay", undecodable, {{"failed", ""}}},
+      {"short of coins", kPayCallCoins, "TtbpayBillion/ttbnew", scrambled({{"z", 2}, {"c", "平台币不足"}}),
        {{"failed", "平台币不足", "2"}}},
-      {"coins undecodable", kCoins, "TtbpayBillion/ttbnew", undecodable, {{"failed", "", ""}}},
-      {"SDK information refused", kSdkInfo, "Service/getkefu", scrambled({{"code", 0}, {"data", "x"}}), {}},
-      {"SDK information undecodable", kSdkInfo, "Service/getkefu", undecodable, {}},
+      {"coins undecodable", kPayCallCoins, "TtbpayBillion/ttbnew", undecodable, {{"failed", "", ""}}},
+      {"SDK information refused", kPayCallSdkInfo, "Service/getkefu", scrambled({{"code", 0}, {"data", "x"}}), {}},
+      {"SDK information undecodable", kPayCallSdkInfo, "Service/getkefu", undecodable, {}},
       // Queries want the text "1".
-      {"coin balance: the number 1", kCoinBalance, "Ttbpay/getTTB", scrambled({{"z", 1}, {"b", "5"}, {"c", "no"}}),
+      {"coin balance: the number 1", kPayCallCoinBalance, "Ttbpay/getTTB", scrambled({{"z", 1}, {"b", "5"}, {"c", "no"}}),
        {{"failed", "no"}}},
-      {"voucher balance: the number 1", kVoucherBalance, "Ttbpay/getDJQ",
+      {"voucher balance: the number 1", kPayCallVoucherBalance, "Ttbpay/getDJQ",
        scrambled({{"z", 1}, {"b", "5"}, {"c", "no"}}), {{"failed", "no"}}},
-      {"records: the number 1", kRecords, "pay/payRecords", scrambled({{"code", 1}, {"msg", "no"}}),
+      {"records: the number 1", kPayCallRecords, "pay/payRecords", scrambled({{"code", 1}, {"msg", "no"}}),
        {{"failed", "no"}}},
-      {"game detail: the number 1", kGameDetail, "d", scrambled({{"code", 1}, {"msg", "no"}}), {{"failed", "no"}}},
-      {"pay ways: the number 1", kPayWays, "PayBillion/getPayWayios", scrambled({{"code", 1}, {"msg", "no"}}),
+      {"game detail: the number 1", kPayCallGameDetail, "d", scrambled({{"code", 1}, {"msg", "no"}}), {{"failed", "no"}}},
+      {"pay ways: the number 1", kPayCallPayWays, "PayBillion/getPayWayios", scrambled({{"code", 1}, {"msg", "no"}}),
        {{"failed", "no"}}},
       // Transport failures.
-      {"down: coins by Alipay", kBuyByAlipay, "Alipay/alipay", closed, {{"failed", "服务器错误"}}},
-      {"down: coins by WeChat", kBuyByWx, "Wxh5ptb/wxpay", closed, {{"failed", "服务器错误"}}},
-      {"down: Alipay app", kAlipayApp, "AlipayappBillion/apppay", closed, {{"failed", "服务器错误"}}},
-      {"down: WeChat web", kWxWeb, "Wxh5Billion/h5pay", closed, {{"failed", "服务器错误"}}},
-      {"down: H5", kH5, "H5pay/pay", closed, {{"failed", "服务器错误"}}},
-      {"down: platform coins", kCoins, "TtbpayBillion/ttbnew", closed, {{"failed", "服务器错误", "501"}}},
-      {"down: vouchers", kVouchers, "TtbpayBillion/djqpay", closed, {{"failed", "服务器错误", "501"}}},
-      {"down: star coins", kStars, "TtbpayBillion/starcoinpay", closed, {{"failed", "服务器错误", "501"}}},
-      {"down: SDK information", kSdkInfo, "Service/getkefu", closed, {{"failed", "服务器错误"}}},
-      {"down: coin balance", kCoinBalance, "Ttbpay/getTTB", closed, {{"failed", "无法连接服务器"}}},
-      {"down: voucher balance", kVoucherBalance, "Ttbpay/getDJQ", closed, {{"failed", "无法连接服务器"}}},
-      {"down: records", kRecords, "pay/payRecords", closed, {{"failed", "无法连接服务器"}}},
-      {"down: game detail", kGameDetail, "d", closed, {{"failed", "无法连接服务器"}}},
-      {"down: pay ways", kPayWays, "PayBillion/getPayWayios", closed, {{"failed", "无法连接服务器"}}},
+      {"down: coins by Alipay", kPayCallBuyByAlipay, "Alipay/alipay", closed, {{"failed", "服务器错误"}}},
+      {"down: coins by WeChat", kPayCallBuyByWx, "Wxh5ptb/wxpay", closed, {{"failed", "服务器错误"}}},
+      {"down: Alipay app", kPayCallAlipayApp, "AlipayappBillion/apppay", closed, {{"failed", "服务器错误"}}},
+      {"down: WeChat web", kPayCallWxWeb, "Wxh5Billion/h5pay", closed, {{"failed", "服务器错误"}}},
+      {"down: H5", kPayCallH5, "H5pay/pay", closed, {{"failed", "服务器错误"}}},
+      {"down: platform coins", kPayCallCoins, "TtbpayBillion/ttbnew", closed, {{"failed", "服务器错误", "501"}}},
+      {"down: vouchers", kPayCallVouchers, "TtbpayBillion/djqpay", closed, {{"failed", "服务器错误", "501"}}},
+      {"down: star coins", kPayCallStars, "TtbpayBillion/starcoinpay", closed, {{"failed", "服务器错误", "501"}}},
+      {"down: SDK information", kPayCallSdkInfo, "Service/getkefu", closed, {{"failed", "服务器错误"}}},
+      {"down: coin balance", kPayCallCoinBalance, "Ttbpay/getTTB", closed, {{"failed", "无法连接服务器"}}},
+      {"down: voucher balance", kPayCallVoucherBalance, "Ttbpay/getDJQ", closed, {{"failed", "无法连接服务器"}}},
+      {"down: records", kPayCallRecords, "pay/payRecords", closed, {{"failed", "无法连接服务器"}}},
+      {"down: game detail", kPayCallGameDetail, "d", closed, {{"failed", "无法连接服务器"}}},
+      {"down: pay ways", kPayCallPayWays, "PayBillion/getPayWayios", closed, {{"failed", "无法连接服务器"}}},
   };
   for (const PayApiReplyRow& row : rows) {
     SCOPED_TRACE(row.name);
@@ -380,12 +380,12 @@ TEST_F(PayApiTest, Replies) {
 
 TEST_F(PayApiTest, BalancePaymentsTakeFromTheBalanceAndShowInTheRecords) {
   server->setBalances(150, 0, 0);
-  expectEvents(kCoins, {{"success", "order-1", "支付成功"}});
-  expectEvents(kCoins, {{"failed", "平台币不足", "2"}});
-  expectEvents(kVouchers, {{"failed", "代金券不足", "2"}});
+  expectEvents(kPayCallCoins, {{"success", "order-1", "支付成功"}});
+  expectEvents(kPayCallCoins, {{"failed", "平台币不足", "2"}});
+  expectEvents(kPayCallVouchers, {{"failed", "代金券不足", "2"}});
   EXPECT_EQ(server->coins(), 60);
-  expectEvents(kCoinBalance, {{"success", "60"}});
-  expectEvents(kRecords, {{"success", "1"}});
+  expectEvents(kPayCallCoinBalance, {{"success", "60"}});
+  expectEvents(kPayCallRecords, {{"success", "1"}});
 }
 
 TEST_F(PayApiTest, EmptyMethodsSendNothingAndCallNoBlock) {

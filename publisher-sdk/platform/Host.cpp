@@ -3,6 +3,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "publisher-sdk/platform/AlipayClient.h"
 #include "publisher-sdk/platform/Clock.h"
 #include "publisher-sdk/platform/HttpWorker.h"
 #include "publisher-sdk/platform/KeyValueStore.h"
@@ -34,6 +35,7 @@ Host::Host(HostConfig config)
       defaults_(std::make_unique<KeyValueStore>(config.dataFolder)),
       secrets_(config.secrets ? std::move(config.secrets)
                               : std::make_unique<FileSecretStore>(config.dataFolder + "/keychain")),
+      alipay_(config.alipay ? std::move(config.alipay) : std::make_shared<HostAlipayClient>()),
       resourceRoot_(std::move(config.resourceRoot)),
       dataFolder_(std::move(config.dataFolder)) {}
 
@@ -48,6 +50,10 @@ HttpWorker& Host::http() {
   std::lock_guard<std::mutex> lock(httpMutex_);
   if (!http_) http_ = std::make_unique<HttpWorker>(mainQueue_);
   return *http_;
+}
+
+void Host::setAlipayClient(std::shared_ptr<AlipayClient> client) {
+  alipay_ = client ? std::move(client) : std::make_shared<HostAlipayClient>();
 }
 
 void Host::setSettings(Settings settings) { settings_ = std::make_shared<Settings>(std::move(settings)); }

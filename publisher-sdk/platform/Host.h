@@ -6,6 +6,7 @@
 
 namespace vx {
 
+class AlipayClient;
 class Clock;
 class HttpWorker;
 class KeyValueStore;
@@ -21,6 +22,7 @@ struct HostConfig {
   std::string dataFolder;               // where the user defaults and the keychain live
   std::shared_ptr<Settings> settings;   // every default when empty
   std::unique_ptr<SecretStore> secrets; // a file store in dataFolder/keychain when empty
+  std::shared_ptr<AlipayClient> alipay; // the host's own client (no Alipay app) when empty
 };
 
 // The SDK's platform services, one set per process. Tests install a fresh set
@@ -46,6 +48,9 @@ class Host {
   SecretStore& secrets() const { return *secrets_; }
   const std::string& resourceRoot() const { return resourceRoot_; }
   const std::string& dataFolder() const { return dataFolder_; }
+  AlipayClient& alipay() const { return *alipay_; }
+  // Tests put a recording client in; an empty pointer brings back the host's own.
+  void setAlipayClient(std::shared_ptr<AlipayClient> client);
   // The HTTP client, started on first use; shutdown() stops it before the queue goes.
   HttpWorker& http();
 
@@ -58,6 +63,7 @@ class Host {
   std::shared_ptr<Settings> settings_;
   std::unique_ptr<KeyValueStore> defaults_;
   std::unique_ptr<SecretStore> secrets_;
+  std::shared_ptr<AlipayClient> alipay_;
   std::string resourceRoot_;
   std::string dataFolder_;
   std::mutex httpMutex_;

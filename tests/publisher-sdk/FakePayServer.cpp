@@ -1,0 +1,118 @@
+#include "FakePayServer.h"
+
+#include <cstdlib>
+
+namespace vx::test {
+namespace {
+
+std::string fakePayParam(const FakeRequest& request, const char* key) {
+  if (!request.params) return "";
+  const JsonValue* value = request.params->find(key);
+  return value && value->isString() ? value->asString() : "";
+}
+
+JsonValue fakePayObject(std::initializer_list<std::pair<const char*, JsonValue>> fields) {
+  JsonValue object = JsonValue::object();
+  for (const auto& field : fields) object.set(field.first, field.second);
+  return object;
+}
+
+// The amount due of a balance payment; -1 when it is not a whole number.
+std::int64_t fakePayAmount(const std::string& text) {
+  char* end = nullptr;
+  long long amount = std::strtoll(text.c_str(), &end, 10);
+  return text.empty() || *end != '\0' || amount < 0 ? -1 : amount;
+}
+
+}  // namespace
+
+FakePayServer::FakePayServer(PublisherFakeServer& fake) {
+  std::shared_ptr<State> state = state_;
+
+  // A signed order: what the Alipay app would be handed.
+  auto alipayOrder = [](const FakeRequest& r) {
+    std::string amount = fakePayParam(r, "b");
+    return FakeReply::scrambled(
+        fakePayObject({{"z", 1}, {"b", "ok"}, {"c", "app_id=fake&total_amount=" + amount + "&sign=fake-sign"}}));
+  };
+  fake.route("Alipay/alipay", alipayOrder);
+  fake.route("AlipayappBillion/apppay", alipayOrder);
+  fake.route("AlipayappotherBillion/apppay", alipayOrder);
+  fake.route("Wxh5ptb/wxpay", [](const FakeRequest& r) {
+    return FakeReply::scrambled(
+        fakePayObject({{"z", 1}, {"b", "ok"}, {"c", std::string(kWxPage) + "?m=" + fakePayParam(r, "b")}}));
+  });
+  auto wxPage = [](const FakeRequest& r) {
+    return FakeReply::scrambled(
+        fakePayObject({{"code", 1}, {"msg", "ok"}, {"data", std::string(kWxPage) + "?o=" + fakePayParam(r, "x")}}));
+  };
+  fake.route("Wxh5Billion/h5pay", wxPage);
+  fake.route("Wxh5otherBillion/h5pay", wxPage);
+  fake.route("H5pay/pay", [](const FakeRequest& r) {
+    return FakeReply::scrambled(
+        fakePayObject({{"z", 1}, {"b", "ok"}, {"c", std::string(kH5Page) + "?o=" + fakePayParam(r, "x")}}));
+  });
+
+  // Balance payments take the amount due from the balance they name.
+  auto balancePay = [state](std::int64_t State::*balance, const char* shortage) {
+    return [state, balance, shortage](const FakeRequest& r) {
+      std::lock_guard<std::mutex> lock(state->mutex);
+      std::int64_t due = fakePayAmount(fakePayParam(r, "b"));
+      if (due < 0) return FakeReply::scrambled(fakePayObject({{"z", 0}, {"c", "金额错误"}}));
+      if (due > (*state).*balance) return FakeReply::scrambled(fakePayObject({{"z", 2}, {"c", shortage}}));
+      (*state).*balance -= due;
+      std::string order = "order-" + std::to_string(++state->orderSerial);
+      state->records.push(fakePayObject({{"z", order},
+                                         {"b", fakePayParam(r, "b")},
+                                         {"paytype", fakePayParam(r, "z")},
+                                         {"create_time", "1700000000"},
+                                         {"d", "2026-12-14"}}));
+      return FakeReply::scrambled(fakePayObject({{"z", 1}, {"b", order}, {"c", "支付成功"}}));
+    };
+  };
+  fake.route("TtbpayBillion/ttbnew", balancePay(&State::coins, "平台币不足"));
+  fake.route("TtbpayBillion/djqpay", balancePay(&State::vouchers, "代金券不足"));
+  fake.route("TtbpayBillion/starcoinpay", balancePay(&State::stars, "星币不足"));
+
+  fake.route("Service/getkefu", [](const FakeRequest&) {
+    JsonValue data = fakePayObject({{"qq", "10000"}, {"tel", "400-000"}, {"url", ""}});
+    return FakeReply::scrambled(fakePayObject({{"code", 1}, {"msg", "ok"}, {"data", data}}));
+  });
+  fake.route("Ttbpay/getTTB", [state](const FakeRequest&) {
+    std::lock_guard<std::mutex> lock(state->mutex);
+    return FakeReply::scrambled(fakePayObject({{"z", "1"}, {"b", std::to_string(state->coins)}, {"c", "ok"}}));
+  });
+  fake.route("Ttbpay/getDJQ", [state](const FakeRequest&) {
+    std::lock_guard<std::mutex> lock(state->mutex);
+    return FakeReply::scrambled(fakePayObject({{"z", "1"}, {"b", std::to_string(state->vouchers)}, {"c", "ok"}}));
+  });
+  fake.route("pay/payRecords", [state](const FakeRequest&) {
+    std::lock_guard<std::mutex> lock(state->mutex);
+    return FakeReply::scrambled(fakePayObject({{"code", "1"}, {"msg", "ok"}, {"data", state->records}}));
+  });
+  fake.route("d", [](const FakeRequest&) {
+    JsonValue data = fakePayObject({{"z", "https://img.example/icon.png"}, {"b", "游戏"}, {"f", "Tolvik"}});
+    return FakeReply::scrambled(fakePayObject({{"code", "1"}, {"msg", "ok"}, {"data", data}}));
+  });
+  fake.route("PayBillion/getPayWayios", [](const FakeRequest&) {
+    JsonValue ways = JsonValue::array();
+    ways.push(fakePayObject({{"z", 1}, {"d", "platform-coin"}}));
+    ways.push(fakePayObject({{"z", 2}, {"d", kAlipayWay}}));
+    ways.push(fakePayObject({{"z", 2}, {"d", "second-alipay"}}));
+    return FakeReply::scrambled(fakePayObject({{"code", "1"}, {"msg", "ok"}, {"data", ways}}));
+  });
+}
+
+void FakePayServer::setBalances(std::int64_t coins, std::int64_t vouchers, std::int64_t stars) {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  state_->coins = coins;
+  state_->vouchers = vouchers;
+  state_->stars = stars;
+}
+
+std::int64_t FakePayServer::coins() const {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  return state_->coins;
+}
+
+}  // namespace vx::test

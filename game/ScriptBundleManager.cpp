@@ -10,6 +10,7 @@
 #include "ZipArchive.h"
 #include "base/Log.h"
 #include "platform/FileUtils.h"
+#include "platform/host/FileUtilsLinux.h"
 #include "scripting/ScriptFileSource.h"
 #include "scripting/Xxtea.h"
 
@@ -29,6 +30,12 @@ void mergeBundleModules(std::vector<ScriptModule>& target, const std::vector<Scr
     }
   }
   target.insert(target.end(), source.begin(), source.end());
+}
+
+// The read-only folder the program's own files are in.
+std::string resourceRootFolder(gx::FileUtils* files) {
+  if (auto* host = dynamic_cast<gx::FileUtilsLinux*>(files)) return host->getBundlePath();
+  return files->getDefaultResourceRootPath();
 }
 
 }  // namespace
@@ -99,7 +106,7 @@ void ScriptBundleManager::loadBundleFile(const std::string& path, std::vector<Sc
   // Precompiled code is taken only from the read-only resource root; update
   // bundles are downloaded and carry no signature.
   const bool fromResourceRoot =
-      gx::isPathInside(files->getDefaultResourceRootPath(), files->fullPathForFilename(path));
+      gx::isPathInside(resourceRootFolder(files), files->fullPathForFilename(path));
   if (!readBundleArchive(plain, length, target, fromResourceRoot)) {
     gx::logToNSLog("Error loading zip buffer from %s", path.c_str());
   }

@@ -30,11 +30,11 @@ class ScriptBundleManager {
 
   // Extracts a downloaded zip file into the folder and deletes the zip file.
   // Entries whose names are absolute, hold "..", or resolve outside the folder are
-  // refused; at most kMaxUnzipEntries entries and kMaxUnzipBytes bytes are written.
+  // refused; past the entry or byte limit the rest is not extracted (a log line).
   // True when at least one entry name was met.
   static bool unzipFile(const std::string& zipPath, const std::string& folder);
-  static constexpr size_t kMaxUnzipEntries = 65536;
-  static constexpr unsigned long long kMaxUnzipBytes = 1ull << 30;
+  // The limits of one extraction (65536 entries and 1 GiB by default).
+  static void setUnzipLimits(size_t maxEntries, unsigned long long maxBytes);
 
   std::vector<ScriptModule>& modules() { return modules_; }
   const std::string& mainBundleName() const { return mainBundleName_; }

@@ -13,6 +13,9 @@
 
 namespace {
 
+size_t s_maxUnzipEntries = 65536;
+unsigned long long s_maxUnzipBytes = 1ull << 30;
+
 // Absolute names, ".." components and names that resolve outside the folder
 // (through a link already there, say) are refused.
 bool isSafeUnzipEntry(const std::string& folder, const std::string& name) {
@@ -29,6 +32,11 @@ bool isSafeUnzipEntry(const std::string& folder, const std::string& name) {
 
 }  // namespace
 
+void ScriptBundleManager::setUnzipLimits(size_t maxEntries, unsigned long long maxBytes) {
+  s_maxUnzipEntries = maxEntries;
+  s_maxUnzipBytes = maxBytes;
+}
+
 bool ScriptBundleManager::unzipFile(const std::string& zipPath, const std::string& folder) {
   std::unique_ptr<gx::ZipFile> zip(new (std::nothrow) gx::ZipFile(zipPath, std::string()));
   if (!zip) return false;
@@ -42,9 +50,9 @@ bool ScriptBundleManager::unzipFile(const std::string& zipPath, const std::strin
   unsigned long long written = 0;
   for (std::string name = zip->getFirstFilename(); !name.empty(); name = zip->getNextFilename()) {
     sawEntry = true;
-    if (++entries > kMaxUnzipEntries) {
+    if (++entries > s_maxUnzipEntries) {
       gx::log("unzipFile: %s has more than %zu entries; the rest is not extracted", zipPath.c_str(),
-              kMaxUnzipEntries);
+              s_maxUnzipEntries);
       break;
     }
     if (!isSafeUnzipEntry(root, name)) {
@@ -62,10 +70,10 @@ bool ScriptBundleManager::unzipFile(const std::string& zipPath, const std::strin
       std::free(bytes);
       continue;
     }
-    if (written + static_cast<unsigned long long>(size) > kMaxUnzipBytes) {
+    if (written + static_cast<unsigned long long>(size) > s_maxUnzipBytes) {
       std::free(bytes);
       gx::log("unzipFile: %s unpacks to more than %llu bytes; the rest is not extracted", zipPath.c_str(),
-              kMaxUnzipBytes);
+              s_maxUnzipBytes);
       break;
     }
     written += static_cast<unsigned long long>(size);

@@ -2,16 +2,19 @@
 
 #include <minizip/unzip.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
-using Stream = ZipArchive::MemoryStream;
+using ZipMemoryStream = ZipArchive::MemoryStream;
+
+size_t s_maxZipEntryBytes = size_t(256) << 20;
 
 voidpf zipMemoryOpen(voidpf opaque, const char*, int) { return opaque; }
 
 uLong zipMemoryRead(voidpf, voidpf stream, void* buf, uLong size) {
-  auto* s = static_cast<Stream*>(stream);
+  auto* s = static_cast<ZipMemoryStream*>(stream);
   const size_t left = s->offset < s->size ? s->size - s->offset : 0;
   const size_t n = size < left ? size : left;
   if (n > 0) std::memcpy(buf, s->start + s->offset, n);
@@ -21,10 +24,10 @@ uLong zipMemoryRead(voidpf, voidpf stream, void* buf, uLong size) {
 
 uLong zipMemoryWrite(voidpf, voidpf, const void*, uLong) { return static_cast<uLong>(-1); }
 
-long zipMemoryTell(voidpf, voidpf stream) { return static_cast<long>(static_cast<Stream*>(stream)->offset); }
+long zipMemoryTell(voidpf, voidpf stream) { return static_cast<long>(static_cast<ZipMemoryStream*>(stream)->offset); }
 
 long zipMemorySeek(voidpf, voidpf stream, uLong offset, int origin) {
-  auto* s = static_cast<Stream*>(stream);
+  auto* s = static_cast<ZipMemoryStream*>(stream);
   long long target;
   switch (origin) {
     case ZLIB_FILEFUNC_SEEK_SET: target = static_cast<long long>(offset); break;
@@ -39,7 +42,7 @@ long zipMemorySeek(voidpf, voidpf stream, uLong offset, int origin) {
 }
 
 int zipMemoryClose(voidpf, voidpf stream) {
-  static_cast<Stream*>(stream)->offset = 0;
+  static_cast<ZipMemoryStream*>(stream)->offset = 0;
   return 0;
 }
 
@@ -48,6 +51,8 @@ int zipMemoryError(voidpf, voidpf) { return 0; }
 }  // namespace
 
 ZipArchive::~ZipArchive() { close(); }
+
+void ZipArchive::setMaxEntryBytes(size_t bytes) { s_maxZipEntryBytes = bytes; }
 
 bool ZipArchive::openBuffer(const unsigned char* bytes, size_t length) {
   close();
@@ -83,10 +88,25 @@ bool ZipArchive::readEntry(std::string& out) {
   unz_file_info info;
   bool ok = unzGetCurrentFileInfo(file, &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK;
   if (ok) {
-    char chunk[4096];
-    int n;
-    while ((n = unzReadCurrentFile(file, chunk, sizeof chunk)) > 0) out.append(chunk, static_cast<size_t>(n));
-    if (n < 0) ok = false;
+    // The stated size is read in one go, straight into the output; an entry that
+    // holds more than it states is read on in chunks, up to the entry limit.
+    const size_t start = out.size();
+    const size_t stated = std::min<size_t>(info.uncompressed_size, s_maxZipEntryBytes);
+    out.resize(start + stated);
+    const int first = stated > 0 ? unzReadCurrentFile(file, &out[start], static_cast<unsigned>(stated)) : 0;
+    out.resize(start + (first > 0 ? static_cast<size_t>(first) : 0));
+    if (first < 0) ok = false;
+    char chunk[16384];
+    int n = 1;
+    while (ok && n > 0) {
+      n = unzReadCurrentFile(file, chunk, sizeof chunk);
+      if (n < 0 || out.size() - start + static_cast<size_t>(n > 0 ? n : 0) > s_maxZipEntryBytes) {
+        ok = false;
+      } else if (n > 0) {
+        out.append(chunk, static_cast<size_t>(n));
+      }
+    }
+    if (!ok) out.resize(start);
   }
   // Closing checks the entry's CRC once it was read to the end.
   if (unzCloseCurrentFile(file) != UNZ_OK) ok = false;

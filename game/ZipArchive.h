@@ -16,8 +16,11 @@ class ZipArchive {
   // when the archive opened and its global information could be read.
   bool openBuffer(const unsigned char* bytes, size_t length);
   // Reads the first entry whole, appending it to `out`. False when the entry
-  // cannot be opened or read in full (a damaged entry is not handed out).
+  // cannot be opened or read in full (a damaged entry is not handed out), or when
+  // it unpacks to more than the entry limit.
   bool readEntry(std::string& out);
+  // The most bytes one entry may unpack to (256 MiB by default).
+  static void setMaxEntryBytes(size_t bytes);
   bool close();
 
   void setPassword(const std::string& password) { password_ = password; }

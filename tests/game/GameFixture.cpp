@@ -12,6 +12,7 @@
 #include "ResourceManager.h"
 #include "ScriptBundleManager.h"
 #include "Tolvik.h"
+#include "ZipArchive.h"
 #include "base/AutoreleasePool.h"
 #include "base/ScriptEngineManager.h"
 #include "platform/FileUtils.h"
@@ -99,6 +100,8 @@ void GameFixture::SetUp() {
 void GameFixture::TearDown() {
   gx::ScriptEngineManager::destroyInstance();
   ScriptBundleManager::destroyInstance();
+  ScriptBundleManager::setUnzipLimits(65536, 1ull << 30);
+  ZipArchive::setMaxEntryBytes(size_t(256) << 20);
   ResourceManager::destroyInstance();
   ResourceManager::resetListsForTests();
   QDDeviceStatusListener::destroyInstance();

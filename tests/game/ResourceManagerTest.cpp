@@ -22,8 +22,8 @@ namespace gx::test {
 
 namespace {
 
-const std::string kNameA(32, 'A');
-const std::string kNameB(32, 'B');
+const std::string kOnDiskNameA(32, 'A');
+const std::string kOnDiskNameB(32, 'B');
 
 class ResourceManagerTest : public GameFixture {
  protected:
@@ -35,8 +35,8 @@ class ResourceManagerTest : public GameFixture {
 };
 
 TEST_F(ResourceManagerTest, AGameFileListMapsPathsToNamesAndSizes) {
-  writeRawGameFileList("files.list", kNameA + kNameB + "\nimg/a.png,64,32\nno comma here\nsnd/b.ogg,0,0\n");
-  root.write(kNameA, "picture");
+  writeRawGameFileList("files.list", kOnDiskNameA + kOnDiskNameB + "\nimg/a.png,64,32\nno comma here\nsnd/b.ogg,0,0\n");
+  root.write(kOnDiskNameA, "picture");
   manager()->updateGameFileList("files.list");
   EXPECT_TRUE(manager()->isLoadedGameFileList());
   EXPECT_TRUE(manager()->isFileExistGame("img/a.png"));
@@ -48,20 +48,20 @@ TEST_F(ResourceManagerTest, AGameFileListMapsPathsToNamesAndSizes) {
   Size untouched(1, 2);
   EXPECT_FALSE(manager()->getImageSizeCheck("unknown.png", untouched));
   EXPECT_EQ(untouched, Size(1, 2));
-  EXPECT_EQ(FileUtils::getInstance()->fullPathForFilename("img/a.png"), root.path() + kNameA);
+  EXPECT_EQ(FileUtils::getInstance()->fullPathForFilename("img/a.png"), root.path() + kOnDiskNameA);
 }
 
 TEST_F(ResourceManagerTest, MalformedGameFileListsAreRefusedAndThePreviousTableKept) {
-  packList("files", root.path() + "good.list", kNameA + "\tkept.png,1,1\n");
+  packList("files", root.path() + "good.list", kOnDiskNameA + "\tkept.png,1,1\n");
   manager()->updateGameFileList("good.list");
   ASSERT_TRUE(manager()->isFileExistGame("kept.png"));
   const struct {
     const char* what;
     std::string text;
   } cases[] = {
-      {"fewer names than lines", kNameA + "\na.png,1,1\nb.png,2,2\n"},
-      {"header not a multiple of 32", kNameA + "xyz\na.png,1,1\n"},
-      {"no line feed after the header", kNameA},
+      {"fewer names than lines", kOnDiskNameA + "\na.png,1,1\nb.png,2,2\n"},
+      {"header not a multiple of 32", kOnDiskNameA + "xyz\na.png,1,1\n"},
+      {"no line feed after the header", kOnDiskNameA},
       {"no text", ""},
   };
   for (const auto& c : cases) {
@@ -86,13 +86,13 @@ TEST_F(ResourceManagerTest, TheGameFileListReplacesTheRemapDictionary) {
   EXPECT_EQ(files->fullPathForFilename("x"), root.path() + "y=z");
   EXPECT_EQ(files->fullPathForFilename("last"), "");
 
-  packList("files", root.path() + "files.list", kNameA + "\tother.png,1,1\n");
+  packList("files", root.path() + "files.list", kOnDiskNameA + "\tother.png,1,1\n");
   manager()->updateGameFileList("files.list");
   EXPECT_EQ(files->fullPathForFilename("old.png"), "");
 }
 
 TEST_F(ResourceManagerTest, MissingFilesAreRequestedOnceAndOnlyWhenListed) {
-  packList("files", root.path() + "files.list", kNameA + "\timg/a.png,8,8\n" + kNameB + "\timg/b.png,8,8\n");
+  packList("files", root.path() + "files.list", kOnDiskNameA + "\timg/a.png,8,8\n" + kOnDiskNameB + "\timg/b.png,8,8\n");
   manager()->updateGameFileList("files.list");
   std::vector<std::string> requested;
   manager()->addDownloadResEventHandler([&](const std::string& path) { requested.push_back(path); });

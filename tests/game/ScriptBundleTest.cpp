@@ -14,6 +14,7 @@
 #include "ScriptBundleLoader.h"
 #include "ScriptBundleManager.h"
 #include "Tolvik.h"
+#include "ZipArchive.h"
 #include "base/ScriptEngineManager.h"
 #include "platform/FileUtils.h"
 #include "scripting/LuaEngine.h"
@@ -138,6 +139,17 @@ TEST_F(ScriptBundleTest, MalformedIndexesAndBytesAreRefusedAndTheTableKept) {
   EXPECT_FALSE(manager()->readBundleArchive(nullptr, 0, target, false));
   EXPECT_EQ(target.size(), 1u);
 
+  // An index that unpacks past the entry limit is refused.
+  ZipArchive::setMaxEntryBytes(8);
+  const std::string tooBig = zipForGameTest("index", std::string("\x01\x01" "a\x08" "12345678", 12));
+  EXPECT_FALSE(manager()->readBundleArchive(reinterpret_cast<const unsigned char*>(tooBig.data()), tooBig.size(),
+                                            target, false));
+  ZipArchive::setMaxEntryBytes(size_t(256) << 20);
+  EXPECT_TRUE(manager()->readBundleArchive(reinterpret_cast<const unsigned char*>(tooBig.data()), tooBig.size(),
+                                           target, false));
+  EXPECT_EQ(target[0].content, "12345678");
+  target = manager()->modules();
+
   // A bundle under another key logs its line and changes nothing.
   tolvik::GameKeys other = keys;
   other.scriptBundle = "another key entirely";
@@ -258,6 +270,19 @@ TEST_F(ScriptBundleTest, UnzipFileExtractsFoldersAndFilesAndRefusesEscapingNames
   const std::string second = writeZipFile(scratch.path() + "second.zip", {{"link/through.txt", "no"}});
   EXPECT_TRUE(ScriptBundleManager::unzipFile(second, target));
   EXPECT_FALSE(files->isFileExist(outside.path() + "through.txt"));
+
+  // Past the entry or byte limit the rest is not extracted.
+  ScriptBundleManager::setUnzipLimits(2, 1ull << 30);
+  const std::string many = writeZipFile(scratch.path() + "many.zip", {{"1.txt", "1"}, {"2.txt", "2"}, {"3.txt", "3"}});
+  EXPECT_TRUE(ScriptBundleManager::unzipFile(many, target));
+  EXPECT_TRUE(files->isFileExist(target + "2.txt"));
+  EXPECT_FALSE(files->isFileExist(target + "3.txt"));
+  ScriptBundleManager::setUnzipLimits(100, 5);
+  const std::string big = writeZipFile(scratch.path() + "big.zip", {{"small.txt", "abc"}, {"large.txt", "defghi"}});
+  EXPECT_TRUE(ScriptBundleManager::unzipFile(big, target));
+  EXPECT_TRUE(files->isFileExist(target + "small.txt"));
+  EXPECT_FALSE(files->isFileExist(target + "large.txt"));
+  ScriptBundleManager::setUnzipLimits(65536, 1ull << 30);
 
   // Not a zip file: false, and the file is still deleted.
   const std::string junk = scratch.write("junk.zip", "not a zip");

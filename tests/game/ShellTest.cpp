@@ -17,13 +17,13 @@ namespace gx::test {
 
 namespace {
 
-std::string infoPlist(const std::string& version) {
+std::string shellInfoPlist(const std::string& version) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
          "<key>CFBundleShortVersionString</key><string>" +
          version + "</string></dict></plist>\n";
 }
 
-size_t countOf(const std::string& text, const std::string& part) {
+size_t countLogLines(const std::string& text, const std::string& part) {
   size_t n = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
   return n;
@@ -59,7 +59,7 @@ TEST_F(ShellTest, TheVersionRecordDecidesWhetherUpdateBundlesSurvive) {
       {"a number", "{\"appVersion\":2.0}", true, ""},
       {"not an object", "[\"2.0\"]", true, ""},
   };
-  root.write("Info.plist", infoPlist("2.0"));
+  root.write("Info.plist", shellInfoPlist("2.0"));
   for (const auto& c : cases) {
     Tolvik::destroyInstance();
     FileUtils::getInstance()->removeFile(data.path() + "updateInfo.db");
@@ -112,8 +112,8 @@ TEST_F(ShellTest, PurgeGameRunsTheShellAgainOnAFreshLuaStateAfterTheNextFrame) {
   Tolvik::getInstance()->purgeGame();
   Director::getInstance()->mainLoop();
   const std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(countOf(err, "******** TolVik run **********"), 2u) << err;
-  EXPECT_EQ(countOf(err, "******** purgeGame **********"), 1u) << err;
+  EXPECT_EQ(countLogLines(err, "******** TolVik run **********"), 2u) << err;
+  EXPECT_EQ(countLogLines(err, "******** purgeGame **********"), 1u) << err;
 
   lua_State* L = LuaEngine::currentInstance()->getLuaStack()->luaState();
   ASSERT_EQ(luaL_dostring(L, "return leftover == nil and agentRuns == 1 and mainRan == true"), 0);

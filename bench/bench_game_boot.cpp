@@ -41,7 +41,7 @@ const BootBundle& bootBundle() {
     for (int i = 0; i < 500; ++i) {
       static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
       std::string text;
-      while (text.size() < 10900) {
+      while (text.size() < 12100) {
         text += "local s" + std::to_string(text.size()) + " = '";
         for (int c = 0; c < 100; ++c) text += kAlphabet[random() % 64];
         text += "'\n";

@@ -134,6 +134,29 @@ TEST_F(ResourceManagerTest, ArrivalsAreAnnouncedWithThePathAndTheLoadingImageIsH
   EXPECT_EQ(manager()->getCodeRenameWords().size(), 50u);
 }
 
+TEST_F(ResourceManagerTest, ThePackerRefusesWhatItCannotPackAndWritesNothing) {
+  const std::string key = keyFile("some key");
+  const std::string empty = keyFile("");
+  const std::string badList = scratch.write("bad.txt", "short\tpath.png,1,1\n");
+  const std::string goodList = scratch.write("good.txt", kOnDiskNameA + "\tpath.png,1,1\n");
+  const std::string out = scratch.path() + "out.bin";
+  const struct {
+    const char* what;
+    std::string arguments;
+    int status;
+  } cases[] = {
+      {"a name that is not 32 characters", "list files --key-file '" + key + "' '" + badList + "' '" + out + "'", 1},
+      {"an empty key file", "list files --key-file '" + empty + "' '" + goodList + "' '" + out + "'", 1},
+      {"no key file", "bundle '" + scratch.path() + "' '" + out + "'", 2},
+      {"an unknown list", "list other --key-file '" + key + "' '" + goodList + "' '" + out + "'", 2},
+      {"a bundle of no folder", "bundle --key-file '" + key + "' '" + goodList + "' '" + out + "'", 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(runCommand(std::string(TOLVIK_RESPACK) + " " + c.arguments), c.status) << c.what;
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(out)) << c.what;
+  }
+}
+
 TEST_F(ResourceManagerTest, ThePack1ListIsReadOnce) {
   packList("pack1", root.path() + "p1.list", "a.png\nb.png\n");
   packList("pack1", root.path() + "p2.list", "c.png\n");

@@ -109,6 +109,8 @@ int bareError(voidpf, voidpf) { return 0; }
 void BM_BareDecryptAndUnzip(benchmark::State& state) {
   setUpBootFiles();
   gx::FileUtils* files = gx::FileUtils::getInstance();
+  // Kept across iterations, so the baseline pays for no fresh pages.
+  std::string entry;
   for (auto _ : state) {
     gx::Data data = files->getDataFromFile("MorvaneS_arm64");
     unsigned int length = 0;
@@ -121,7 +123,7 @@ void BM_BareDecryptAndUnzip(benchmark::State& state) {
     unzGoToFirstFile(zip);
     unz_file_info info;
     unzGetCurrentFileInfo(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0);
-    std::string entry(info.uncompressed_size, '\0');
+    entry.resize(info.uncompressed_size);
     unzOpenCurrentFile(zip);
     unzReadCurrentFile(zip, &entry[0], static_cast<unsigned>(entry.size()));
     unzCloseCurrentFile(zip);

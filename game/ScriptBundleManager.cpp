@@ -117,10 +117,13 @@ bool ScriptBundleManager::readBundleArchive(const unsigned char* bytes, size_t l
                                             std::vector<ScriptModule>& target, bool fromResourceRoot) {
   ZipArchive archive;
   const bool opened = archive.openBuffer(bytes, length);
-  ScriptIndexReader reader;
+  // One reader for every load (main thread only): its storage is reused, so a
+  // reload does not page in a fresh buffer of the index's size.
+  static ScriptIndexReader reader;
+  reader.reset();
   if (!opened || !archive.readEntry(reader.buffer())) return false;
   const bool parsed = readModuleTable(reader, target, fromResourceRoot);
-  reader.clear();
+  reader.reset();
   archive.close();
   return parsed;
 }

@@ -2,19 +2,6 @@
 
 #include <cstring>
 
-namespace {
-constexpr size_t kIndexReaderKeptCapacity = 102400;
-}  // namespace
-
-void ScriptIndexReader::clear() {
-  position_ = 0;
-  if (data_.capacity() > kIndexReaderKeptCapacity) {
-    std::string().swap(data_);
-  } else {
-    data_.clear();
-  }
-}
-
 bool ScriptIndexReader::readByte(uint8_t* out) {
   if (remaining() < 1) return false;
   *out = static_cast<uint8_t>(data_[position_++]);

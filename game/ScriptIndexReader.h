@@ -20,7 +20,11 @@ class ScriptIndexReader {
 
   void append(const char* bytes, size_t length) { data_.append(bytes, length); }
   std::string& buffer() { return data_; }
-  void clear();
+  // Empties the reader and keeps its storage.
+  void reset() {
+    data_.clear();
+    position_ = 0;
+  }
   size_t remaining() const { return data_.size() - position_; }
 
   bool readByte(uint8_t* out);

@@ -11,7 +11,7 @@ TSAN := build/tsan
 FRAMES ?= 120
 # WINDOW=1 opens a real window (needs a display); headless otherwise.
 WINDOW ?=
-RUN_FLAGS := --frames $(FRAMES) $(if $(filter 1,$(WINDOW)),--window,)
+RUN_FLAGS := --frames $(FRAMES) $(if $(filter 1,$(WINDOW)),--window,) --settings $(RELEASE)/tolvik-settings.json
 FUZZ_SECONDS ?= 300
 
 .PHONY: deps run test tsan bench fuzz clean

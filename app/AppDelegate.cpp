@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "DemoScene.h"
+#include "Tolvik.h"
 #include "base/Director.h"
 #include "platform/GLView.h"
 #include "platform/GLViewImpl.h"
@@ -18,20 +19,29 @@ void AppDelegate::initGLContextAttrs() {
 bool AppDelegate::applicationDidFinishLaunching() {
   gx::Director* director = gx::Director::getInstance();
   if (!director->getOpenGLView()) {
-    gx::GLView* view = gx::GLViewImpl::create("tolvik");
+    gx::GLView* view = gx::GLViewImpl::create("whale");
     if (!view) return false;
     director->setOpenGLView(view);
   }
-  gx::Scene* scene = DemoScene::create();
-  if (!scene) return false;
-  director->runWithScene(scene);
+  Tolvik::getInstance()->run();
+  // Scripts that cannot reach the scene graph leave the screen empty: show the demo.
+  director = gx::Director::getInstance();
+  if (director->getSceneStackSize() == 0) {
+    if (gx::Scene* scene = DemoScene::create()) director->runWithScene(scene);
+  }
   return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() { gx::Director::getInstance()->stopAnimation(); }
+void AppDelegate::applicationDidEnterBackground() {
+  gx::Director::getInstance()->stopAnimation();
+  // The audio engine pauses its sounds here.
+  Tolvik::getInstance()->dispatchEnterForeBackGround(false);
+}
 
 void AppDelegate::applicationWillEnterForeground() {
   gx::Director::getInstance()->startAnimation();
+  // The audio engine resumes its sounds here.
+  Tolvik::getInstance()->dispatchEnterForeBackGround(true);
 }
 
 }  // namespace tolvik

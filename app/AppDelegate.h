@@ -4,8 +4,8 @@
 
 namespace tolvik {
 
-// The game's application object: context attributes, and what launching runs
-// (for now the demo scene; the game shell's run function joins here).
+// The game's application object: context attributes, and what launching runs:
+// the game shell, with the demo scene as the picture when the scripts ran none.
 class AppDelegate : public gx::Application {
  public:
   void initGLContextAttrs() override;

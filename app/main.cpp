@@ -1,6 +1,7 @@
-// Entry point of the client: launches the application over the host layer
-// (headless by default, a window with --window), runs a number of frames, writes
-// a screenshot of the last one and prints a one-line summary.
+// Entry point of the client: reads the settings file, launches the application
+// over the host layer (headless by default, a window with --window), runs a
+// number of frames, writes a screenshot of the last one and prints a one-line
+// summary.
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,7 +13,9 @@
 
 #include "AppController.h"
 #include "AppDelegate.h"
+#include "Settings.h"
 #include "base/Director.h"
+#include "base/ScriptEngineManager.h"
 #include "base/Utils.h"
 #include "base/Version.h"
 #include "platform/host/DirectorCaller.h"
@@ -27,6 +30,7 @@ struct Options {
   long frames = 60;
   bool window = false;
   std::string screenshot = "tolvik-screenshot.png";
+  std::string settings;  // empty: the default settings file
 };
 
 bool parseCount(const char* text, long* value) {
@@ -38,7 +42,8 @@ bool parseCount(const char* text, long* value) {
   return true;
 }
 
-// Reads "--frames N", "--window" and "--screenshot FILE"; false on anything else.
+// Reads "--frames N", "--window", "--settings FILE" and "--screenshot FILE"; false
+// on anything else.
 bool parseOptions(int argc, char** argv, Options* options) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--frames") == 0) {
@@ -46,6 +51,9 @@ bool parseOptions(int argc, char** argv, Options* options) {
       ++i;
     } else if (std::strcmp(argv[i], "--window") == 0) {
       options->window = true;
+    } else if (std::strcmp(argv[i], "--settings") == 0) {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') return false;
+      options->settings = argv[++i];
     } else if (std::strcmp(argv[i], "--screenshot") == 0) {
       if (i + 1 >= argc || argv[i + 1][0] == '\0') return false;
       options->screenshot = argv[++i];
@@ -68,10 +76,12 @@ std::string absolute(const std::string& path) {
 int main(int argc, char** argv) {
   Options options;
   if (!parseOptions(argc, argv, &options)) {
-    std::fprintf(stderr, "usage: tolvik [--frames N] [--window] [--screenshot FILE]  (N from 0 to %ld)\n",
+    std::fprintf(stderr, "usage: tolvik [--frames N] [--window] [--settings FILE] [--screenshot FILE]  (N from 0 to %ld)\n",
                  kMaxFrames);
     return 2;
   }
+
+  tolvik::applyStartupSettings(options.settings);
 
   tolvik::AppDelegate application;
   tolvik::LaunchOptions launch;
@@ -103,6 +113,9 @@ int main(int argc, char** argv) {
               options.window ? "window" : "headless",
               saved ? savedPath.c_str() : "not written");
   std::fflush(stdout);
+  // The Lua state is closed before the process ends, so the scripts' native
+  // objects are freed.
+  gx::ScriptEngineManager::getInstance()->removeScriptEngine();
   // Ending the director tears the view down and ends the process.
   gx::Director* director = gx::Director::getInstance();
   director->end();

@@ -25,51 +25,12 @@
 #include "platform/host/HostKeys.h"
 #include "platform/host/NativeGLView.h"
 #include "support/SceneDoubles.h"
+#include "support/VirtualDisplay.h"
 
 extern char** environ;
 
 namespace gx {
 namespace {
-
-// Starts Xvfb on the first free display number from 90 and stops it at the end.
-class VirtualDisplay {
- public:
-  bool start() {
-    if (access("/usr/bin/Xvfb", X_OK) != 0) return false;
-    for (int number = 90; number < 120; ++number) {
-      const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
-      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-      if (access(lock.c_str(), F_OK) == 0 || access(socket.c_str(), F_OK) == 0) continue;
-      display_ = ":" + std::to_string(number);
-      std::string program = "/usr/bin/Xvfb", screen = "-screen", index = "0",
-                  geometry = "1024x768x24", noListen = "-nolisten", tcp = "tcp";
-      char* argv[] = {program.data(), display_.data(), screen.data(), index.data(),
-                      geometry.data(), noListen.data(), tcp.data(), nullptr};
-      if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv, environ) != 0) return false;
-      for (int i = 0; i < 100; ++i) {
-        if (access(socket.c_str(), F_OK) == 0) {
-          setenv("DISPLAY", display_.c_str(), 1);
-          return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      }
-      stop();
-    }
-    return false;
-  }
-  void stop() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = 0;
-  }
-  ~VirtualDisplay() { stop(); }
-
- private:
-  pid_t pid_ = 0;
-  std::string display_;
-};
 
 void pushMouse(Uint32 type, int x, int y) {
   SDL_Event event{};
@@ -173,7 +134,7 @@ std::string runWindow() {
 }
 
 TEST(WindowSmoke, OpensDrawsFramesAndTurnsTheMouseIntoTouches) {
-  VirtualDisplay display;
+  test::VirtualDisplay display;
   if (!display.start()) GTEST_SKIP() << "Xvfb is not available";
 
   // The window lives in a child process: the display libraries keep

@@ -26,6 +26,16 @@
 //   respack append --type 3 COLOUR ALPHA OUT two PKM files of equal length
 //   respack append --type N IN OUT           one PKM file (any other type byte)
 //   respack fjpg IN OUT                      a JPEG stream tagged "FJPG"
+// The game's enciphered archives (XXTEA with its length word over a zip archive;
+// the key is the whole text of the key file):
+//   respack bundle --key-file FILE SRC OUT   a script bundle of every file under SRC: the
+//                                            module name is the relative path without its
+//                                            extension, "/" written as "."
+//   respack list remap|pack1 --key-file FILE IN OUT
+//                                            a remap or pack list from its text as it is
+//   respack list files --key-file FILE IN OUT
+//                                            a game file list from lines "NAME<TAB>PATH,W,H"
+//                                            (NAME: the 32-character on-disk name)
 //
 // The seed is the bundle identifier the engine derives its name key from, and the
 // container key is the one the game is configured with; both are always arguments
@@ -49,6 +59,7 @@
 #include "platform/ContentEnvelope.h"
 #include "platform/NameScrambler.h"
 #include "renderer/ImageContainerWriter.h"
+#include "ScriptPacking.h"
 
 namespace fs = std::filesystem;
 
@@ -63,12 +74,14 @@ int usage() {
                "  respack gxz [--version N] IN OUT\n"
                "  respack gxzp --key HEX IN OUT\n"
                "  respack sized-pvr --width N --height N IN OUT\n"
-               "  respack append --type N [--width N --height N] IN [ALPHA] OUT\n";
+               "  respack append --type N [--width N --height N] IN [ALPHA] OUT\n"
+               "  respack bundle --key-file FILE SRC OUT\n"
+               "  respack list remap|pack1|files --key-file FILE IN OUT\n";
   return 2;
 }
 
 struct Options {
-  std::optional<std::string> seed, key;
+  std::optional<std::string> seed, key, keyFile;
   std::optional<unsigned> param, mode, version, type, width, height;
   bool wrap = false, scramble = false, folders = false;
   std::string dictionary = "filenames.plist";
@@ -95,6 +108,9 @@ bool parseOptions(int argc, char** argv, Options& o) {
     } else if (a == "--key") {
       o.key = next();
       if (!o.key) return false;
+    } else if (a == "--key-file") {
+      o.keyFile = next();
+      if (!o.keyFile) return false;
     } else if (a == "--param" || a == "--mode" || a == "--type" || a == "--version") {
       auto v = next();
       auto b = v ? parseNumber(*v, a == "--version" ? 2 : 255) : std::nullopt;
@@ -394,6 +410,109 @@ int runTaggedJPEG(const Options& o) {
   return writeContainer(o.positional[1], gx::containers::makeTaggedJPEG(jpeg), "fjpg");
 }
 
+// The key file's whole text, without a final line break.
+bool readKeyFile(const Options& o, std::string& key) {
+  std::vector<unsigned char> bytes;
+  if (!o.keyFile || !readFile(*o.keyFile, bytes)) {
+    std::cerr << "respack: the key file cannot be read\n";
+    return false;
+  }
+  key.assign(bytes.begin(), bytes.end());
+  while (!key.empty() && (key.back() == '\n' || key.back() == '\r')) key.pop_back();
+  if (key.empty()) {
+    std::cerr << "respack: the key file is empty\n";
+    return false;
+  }
+  return true;
+}
+
+int writeEnciphered(const std::string& out, const std::string& entryName, const std::string& payload,
+                    const std::string& key) {
+  const std::string zip = respack::zipOneEntry(entryName, payload);
+  if (zip.empty()) {
+    std::cerr << "respack: cannot build the zip archive\n";
+    return 1;
+  }
+  const std::string cipher = respack::xxteaEncrypt(zip, key);
+  if (!writeFile(out, std::vector<unsigned char>(cipher.begin(), cipher.end()))) {
+    std::cerr << "respack: cannot write " << out << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+int runBundle(const Options& o) {
+  if (o.positional.size() != 2 || !o.keyFile) return usage();
+  std::string key;
+  if (!readKeyFile(o, key)) return 1;
+  const fs::path source = o.positional[0];
+  std::error_code ec;
+  if (!fs::is_directory(source, ec)) {
+    std::cerr << "respack: " << source << " is not a folder\n";
+    return 1;
+  }
+  std::map<std::string, std::string> sorted;
+  for (fs::recursive_directory_iterator it(source, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file()) continue;
+    fs::path relative = it->path().lexically_relative(source);
+    std::string name = relative.replace_extension().generic_string();
+    for (char& c : name) {
+      if (c == '/') c = '.';
+    }
+    std::vector<unsigned char> bytes;
+    if (!readFile(it->path(), bytes)) {
+      std::cerr << "respack: cannot read " << it->path() << "\n";
+      return 1;
+    }
+    sorted[name].assign(bytes.begin(), bytes.end());
+  }
+  if (ec) {
+    std::cerr << "respack: cannot list " << source << "\n";
+    return 1;
+  }
+  respack::ModuleList modules(sorted.begin(), sorted.end());
+  return writeEnciphered(o.positional[1], "index", respack::buildScriptIndex(modules), key);
+}
+
+// "NAME<TAB>PATH,W,H" lines become the header of names and the "PATH,W,H" lines.
+bool buildGameFileList(const std::string& text, std::string& out) {
+  std::string header, lines;
+  size_t from = 0;
+  while (from < text.size()) {
+    size_t end = text.find('\n', from);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(from, end - from);
+    from = end + 1;
+    if (line.empty()) continue;
+    const size_t tab = line.find('\t');
+    if (tab != 32 || line.find(',', tab) == std::string::npos) {
+      std::cerr << "respack: \"" << line << "\" is not NAME<TAB>PATH,W,H with a 32-character name\n";
+      return false;
+    }
+    header += line.substr(0, tab);
+    lines += line.substr(tab + 1) + "\n";
+  }
+  out = header + "\n" + lines;
+  return true;
+}
+
+int runList(const Options& o) {
+  if (o.positional.size() != 3 || !o.keyFile) return usage();
+  const std::string& kind = o.positional[0];
+  if (kind != "remap" && kind != "pack1" && kind != "files") return usage();
+  std::string key;
+  if (!readKeyFile(o, key)) return 1;
+  std::vector<unsigned char> bytes;
+  if (!readInput(o.positional[1], bytes)) return 1;
+  std::string text(bytes.begin(), bytes.end());
+  if (kind == "files") {
+    std::string list;
+    if (!buildGameFileList(text, list)) return 1;
+    text.swap(list);
+  }
+  return writeEnciphered(o.positional[2], "list", text, key);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -408,5 +527,7 @@ int main(int argc, char** argv) {
   if (command == "sized-pvr") return runSizedPVR(o);
   if (command == "append") return runAppend(o);
   if (command == "fjpg") return runTaggedJPEG(o);
+  if (command == "bundle") return runBundle(o);
+  if (command == "list") return runList(o);
   return usage();
 }

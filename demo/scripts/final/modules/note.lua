@@ -1,0 +1,1 @@
+return { text = "note from the final bundle" }

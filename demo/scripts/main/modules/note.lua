@@ -1,0 +1,2 @@
+-- Replaced by the final bundle.
+return { text = "note from the main bundle" }

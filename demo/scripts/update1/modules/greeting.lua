@@ -1,0 +1,1 @@
+return { text = "greeting from update bundle 1" }

@@ -1,0 +1,27 @@
+#pragma once
+// Registration steps of the game's own Lua modules whose bindings live in other
+// parts of the program (generated and hand-written game bindings, the RMI
+// classes, the profiler). Each installs its registrar once at start-up;
+// register_qd_script_modules runs the installed ones in this order and skips the
+// steps nobody installed.
+#include "scripting/LuaModuleHooks.h"
+
+enum class GameModuleStep : int {
+  SkinModule = 0,      // "qd": skinned models, 3D entities, effects
+  SkinManual,
+  UtilModule,          // the game's utility classes in the global table
+  UtilManual,
+  RmiModule,
+  RmiManual,
+  UserSystemModule,    // user system, notifications, audio and camera bridges
+  UserSystemManual,
+  SpxModule,           // "qd": SPX sprites
+  SpxManual,
+  // cjson and its safe variant are registered between these two steps.
+  Profiler,
+  Count
+};
+
+void setGameModuleRegistrar(GameModuleStep step, gx::LuaModuleRegistrar registrar);
+gx::LuaModuleRegistrar gameModuleRegistrar(GameModuleStep step);
+void clearGameModuleRegistrars();

@@ -1,0 +1,46 @@
+// The registration hub: every Lua module of the system, in the one order in
+// which later registrations may rely on earlier ones.
+#include "GameModuleHooks.h"
+#include "Tolvik.h"
+#include "scripting/EngineModules.h"
+#include "scripting/LuaHeaders.h"
+
+// lua-cjson's openers (its static library is built against LuaJIT's API).
+extern "C" int luaopen_cjson(lua_State* L);
+extern "C" int luaopen_cjson_safe(lua_State* L);
+
+namespace {
+
+gx::LuaModuleRegistrar s_gameModuleRegistrars[static_cast<int>(GameModuleStep::Count)] = {};
+
+void runGameModuleStep(lua_State* L, GameModuleStep step) {
+  if (gx::LuaModuleRegistrar registrar = s_gameModuleRegistrars[static_cast<int>(step)]) registrar(L);
+}
+
+}  // namespace
+
+void setGameModuleRegistrar(GameModuleStep step, gx::LuaModuleRegistrar registrar) {
+  s_gameModuleRegistrars[static_cast<int>(step)] = registrar;
+}
+
+gx::LuaModuleRegistrar gameModuleRegistrar(GameModuleStep step) {
+  return s_gameModuleRegistrars[static_cast<int>(step)];
+}
+
+void clearGameModuleRegistrars() {
+  for (auto& registrar : s_gameModuleRegistrars) registrar = nullptr;
+}
+
+int register_qd_script_modules(lua_State* L) {
+  gx::register_engine_modules(L);
+  for (int step = 0; step < static_cast<int>(GameModuleStep::Profiler); ++step) {
+    runGameModuleStep(L, static_cast<GameModuleStep>(step));
+  }
+  // The opener of "cjson" leaves its table on the stack; the global is what scripts use.
+  luaopen_cjson(L);
+  lua_setglobal(L, "cjson");
+  luaopen_cjson_safe(L);
+  runGameModuleStep(L, GameModuleStep::Profiler);
+  lua_settop(L, 0);
+  return 0;
+}

@@ -1,0 +1,149 @@
+#include "Tolvik.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <new>
+
+#include "DeviceStatus.h"
+#include "DeviceUtil.h"
+#include "ResourceManager.h"
+#include "ScriptBundleLoader.h"
+#include "ScriptBundleManager.h"
+#include "base/Director.h"
+#include "base/Log.h"
+#include "base/StringUtils.h"
+#include "platform/FileUtils.h"
+#include "scripting/LuaEngine.h"
+#include "scripting/LuaStack.h"
+
+namespace {
+
+Tolvik* s_tolvik = nullptr;
+
+}  // namespace
+
+Tolvik* Tolvik::getInstance() {
+  if (!s_tolvik) s_tolvik = new (std::nothrow) Tolvik();
+  return s_tolvik;
+}
+
+void Tolvik::destroyInstance() {
+  Tolvik* shell = s_tolvik;
+  s_tolvik = nullptr;
+  if (shell) shell->release();
+}
+
+Tolvik::Tolvik() {
+  const std::string writable = gx::FileUtils::getInstance()->getWritablePath();
+  updateFolderPath_ = writable + "update/";
+  updateInfoPath_ = writable + "updateInfo.db";
+}
+
+Tolvik::~Tolvik() = default;
+
+void Tolvik::run() {
+  gx::logToNSLog("******** TolVik run **********");
+  // Every run, also after a purge, works on a fresh Lua state.
+  StartupScriptState::getInstance()->resetScriptEngine();
+  StartupScriptState::getInstance()->installScriptLoader();
+  gx::LuaEngine* engine = gx::LuaEngine::getInstance();
+  if (engine && engine->getLuaStack()) register_qd_script_modules(engine->getLuaStack()->luaState());
+
+  gx::Director* director = gx::Director::getInstance();
+  if (!director->getOpenGLView()) director->setOpenGLView(nullptr);
+
+  startNetwork();
+
+  // Service singletons: the engine HTTP client, the user-system manager and the
+  // local-notification bridge join here, before the network utility.
+  QDNetworkUtil::getInstance()->startMonitoring();
+  if (QDDeviceStatusListener* listener = QDDeviceStatusListener::getInstance()) listener->init();
+
+  if (checkAppVersion()) StartupScriptState::getInstance()->runStartupChunk();
+}
+
+void Tolvik::purgeGame() {
+  gx::logToNSLog("******** purgeGame **********");
+  gx::Director::getInstance()->runPurification([]() { Tolvik::getInstance()->run(); });
+  // The engine HTTP client, the A* map service, the debug HTTP server, the engine
+  // utility object and the script HTTP client's downloader are destroyed in this
+  // order around the bundle manager and the resource manager.
+  ScriptBundleManager::destroyInstance();
+  gx::ResourceManager::destroyInstance();
+  stopNetworkTick();
+  QDNetworkUtil* network = QDNetworkUtil::getInstance();
+  network->stopMonitoring();
+  network->clearStatusListener();
+  if (QDDeviceStatusListener* listener = QDDeviceStatusListener::peekInstance()) listener->clear();
+  // The audio engine ends here.
+}
+
+bool Tolvik::startNetwork() {
+  // The RMI runtime is started once per process and its network tick scheduled here.
+  return true;
+}
+
+void Tolvik::stopNetworkTick() {}
+
+bool Tolvik::checkAppVersion() {
+  gx::FileUtils* files = gx::FileUtils::getInstance();
+  if (!files->isDirectoryExist(updateFolderPath_)) files->createDirectory(updateFolderPath_);
+  files->addSearchPath(updateFolderPath_, true);
+
+  const std::string installed = QDPlatform::getAppVersionName();
+  std::string stored;
+  const std::string record = files->getStringFromFile(updateInfoPath_);
+  if (!record.empty()) {
+    rapidjson::Document doc;
+    doc.Parse(record.c_str(), record.size());
+    if (doc.HasParseError() || !doc.IsObject()) {
+      // Valid JSON that is not an object is as unreadable as invalid JSON.
+      files->removeFile(updateInfoPath_);
+    } else {
+      auto it = doc.FindMember("appVersion");
+      if (it != doc.MemberEnd() && it->value.IsString()) stored.assign(it->value.GetString(), it->value.GetStringLength());
+    }
+  }
+  if (stored == installed) return true;
+
+  if (ScriptBundleManager* bundles = ScriptBundleManager::getInstance()) bundles->removeUpdateBundles();
+  rapidjson::Document doc;
+  doc.SetObject();
+  doc.AddMember("appVersion", rapidjson::Value(installed.c_str(), static_cast<rapidjson::SizeType>(installed.size()), doc.GetAllocator()),
+                doc.GetAllocator());
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+  doc.Accept(writer);
+  files->writeStringToFile(std::string(buffer.GetString(), buffer.GetSize()), updateInfoPath_);
+  gx::logToNSLog("----app version changed!--from:%s to:%s", stored.c_str(), installed.c_str());
+  return true;
+}
+
+std::string Tolvik::getAppVersion() {
+  const std::string version = QDPlatform::getAppVersionName();
+  return version.empty() ? "1.0.0" : version;
+}
+
+const std::string& Tolvik::getLuaDirectory() {
+  // Scripts come from the bundles, never from a script folder.
+  static const std::string root;
+  return root;
+}
+
+int Tolvik::getStringLength(const std::string& text) {
+  std::u16string utf16;
+  if (!gx::StringUtils::UTF8ToUTF16(text, utf16)) return 0;
+  return static_cast<int>(utf16.size());
+}
+
+void Tolvik::addEnterForeBackGroundEventListener(std::function<void(bool)> listener) {
+  enterForeBackGroundListener_ = std::move(listener);
+}
+
+void Tolvik::removeEnterForeBackGroundEventListener() { enterForeBackGroundListener_ = nullptr; }
+
+void Tolvik::dispatchEnterForeBackGround(bool foreground) {
+  if (enterForeBackGroundListener_) enterForeBackGroundListener_(foreground);
+}

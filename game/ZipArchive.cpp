@@ -1,0 +1,121 @@
+#include "ZipArchive.h"
+
+#include <minizip/unzip.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+using ZipMemoryStream = ZipArchive::MemoryStream;
+
+size_t s_maxZipEntryBytes = size_t(256) << 20;
+
+voidpf zipMemoryOpen(voidpf opaque, const char*, int) { return opaque; }
+
+uLong zipMemoryRead(voidpf, voidpf stream, void* buf, uLong size) {
+  auto* s = static_cast<ZipMemoryStream*>(stream);
+  const size_t left = s->offset < s->size ? s->size - s->offset : 0;
+  const size_t n = size < left ? size : left;
+  if (n > 0) std::memcpy(buf, s->start + s->offset, n);
+  s->offset += n;
+  return static_cast<uLong>(n);
+}
+
+uLong zipMemoryWrite(voidpf, voidpf, const void*, uLong) { return static_cast<uLong>(-1); }
+
+long zipMemoryTell(voidpf, voidpf stream) { return static_cast<long>(static_cast<ZipMemoryStream*>(stream)->offset); }
+
+long zipMemorySeek(voidpf, voidpf stream, uLong offset, int origin) {
+  auto* s = static_cast<ZipMemoryStream*>(stream);
+  long long target;
+  switch (origin) {
+    case ZLIB_FILEFUNC_SEEK_SET: target = static_cast<long long>(offset); break;
+    case ZLIB_FILEFUNC_SEEK_CUR: target = static_cast<long long>(s->offset) + static_cast<long>(offset); break;
+    case ZLIB_FILEFUNC_SEEK_END: target = static_cast<long long>(s->size) + static_cast<long>(offset); break;
+    default: return -1;
+  }
+  // A position outside the memory is refused rather than remembered.
+  if (target < 0 || static_cast<unsigned long long>(target) > s->size) return -1;
+  s->offset = static_cast<size_t>(target);
+  return 0;
+}
+
+int zipMemoryClose(voidpf, voidpf stream) {
+  static_cast<ZipMemoryStream*>(stream)->offset = 0;
+  return 0;
+}
+
+int zipMemoryError(voidpf, voidpf) { return 0; }
+
+}  // namespace
+
+ZipArchive::~ZipArchive() { close(); }
+
+void ZipArchive::setMaxEntryBytes(size_t bytes) { s_maxZipEntryBytes = bytes; }
+
+bool ZipArchive::openBuffer(const unsigned char* bytes, size_t length) {
+  close();
+  if (!bytes || length == 0) return false;
+  stream_.start = bytes;
+  stream_.size = length;
+  stream_.offset = 0;
+  zlib_filefunc_def functions;
+  functions.zopen_file = zipMemoryOpen;
+  functions.zread_file = zipMemoryRead;
+  functions.zwrite_file = zipMemoryWrite;
+  functions.ztell_file = zipMemoryTell;
+  functions.zseek_file = zipMemorySeek;
+  functions.zclose_file = zipMemoryClose;
+  functions.zerror_file = zipMemoryError;
+  functions.opaque = &stream_;
+  unzFile file = unzOpen2(nullptr, &functions);
+  if (!file) return false;
+  handle_ = file;
+  unz_global_info info;
+  return unzGetGlobalInfo(file, &info) == UNZ_OK;
+}
+
+bool ZipArchive::readEntry(std::string& out) {
+  if (!handle_) return false;
+  unzFile file = static_cast<unzFile>(handle_);
+  if (unzGoToFirstFile(file) != UNZ_OK) return false;
+  const int opened = password_.empty() ? unzOpenCurrentFile(file) : unzOpenCurrentFilePassword(file, password_.c_str());
+  if (opened != UNZ_OK) {
+    unzCloseCurrentFile(file);
+    return false;
+  }
+  unz_file_info info;
+  bool ok = unzGetCurrentFileInfo(file, &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK;
+  if (ok) {
+    // The stated size is read in one go, straight into the output; an entry that
+    // holds more than it states is read on in chunks, up to the entry limit.
+    const size_t start = out.size();
+    const size_t stated = std::min<size_t>(info.uncompressed_size, s_maxZipEntryBytes);
+    out.resize(start + stated);
+    const int first = stated > 0 ? unzReadCurrentFile(file, &out[start], static_cast<unsigned>(stated)) : 0;
+    out.resize(start + (first > 0 ? static_cast<size_t>(first) : 0));
+    if (first < 0) ok = false;
+    char chunk[16384];
+    int n = 1;
+    while (ok && n > 0) {
+      n = unzReadCurrentFile(file, chunk, sizeof chunk);
+      if (n < 0 || out.size() - start + static_cast<size_t>(n > 0 ? n : 0) > s_maxZipEntryBytes) {
+        ok = false;
+      } else if (n > 0) {
+        out.append(chunk, static_cast<size_t>(n));
+      }
+    }
+    if (!ok) out.resize(start);
+  }
+  // Closing checks the entry's CRC once it was read to the end.
+  if (unzCloseCurrentFile(file) != UNZ_OK) ok = false;
+  return ok;
+}
+
+bool ZipArchive::close() {
+  if (!handle_) return false;
+  unzClose(static_cast<unzFile>(handle_));
+  handle_ = nullptr;
+  return true;
+}

@@ -1,0 +1,295 @@
+// Script bundles: which bundle a module comes from, the loader's look-up rules,
+// malformed files, stale bundles and the extraction of downloaded zip files.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <minizip/zip.h>
+#include <unistd.h>
+
+#include "GameFixture.h"
+#include "ScriptBundleLoader.h"
+#include "ScriptBundleManager.h"
+#include "Tolvik.h"
+#include "ZipArchive.h"
+#include "base/ScriptEngineManager.h"
+#include "platform/FileUtils.h"
+#include "scripting/LuaEngine.h"
+#include "scripting/LuaStack.h"
+
+namespace gx::test {
+
+namespace {
+
+class ScriptBundleTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    FileUtils::getInstance()->createDirectory(updateFolder());
+    FileUtils::getInstance()->addSearchPath(updateFolder(), true);
+  }
+  std::string updateFolder() const { return data.path() + "update/"; }
+  ScriptBundleManager* manager() { return ScriptBundleManager::getInstance(); }
+
+  // name -> content of the module table, in order, as "name=content;..."
+  std::string table() {
+    std::string text;
+    for (const ScriptModule& module : manager()->modules()) text += module.name + "=" + module.content + ";";
+    return text;
+  }
+
+  // A fresh Lua engine with the bundle loader; returns the Lua state.
+  lua_State* lua() {
+    StartupScriptState::getInstance()->installScriptLoader();
+    LuaEngine* engine = LuaEngine::getInstance();
+    ScriptEngineManager::getInstance()->setScriptEngine(engine);
+    return engine->getLuaStack()->luaState();
+  }
+  // Runs Lua text; returns the error message or "" (and the value of global `result` in *result).
+  std::string runLua(const std::string& code, std::string* result = nullptr) {
+    lua_State* L = lua();
+    if (luaL_dostring(L, code.c_str()) != 0) {
+      std::string message = lua_tostring(L, -1);
+      lua_settop(L, 0);
+      return message;
+    }
+    if (result) {
+      lua_getglobal(L, "result");
+      *result = lua_tostring(L, -1) ? lua_tostring(L, -1) : "(nil)";
+    }
+    lua_settop(L, 0);
+    return "";
+  }
+};
+
+TEST_F(ScriptBundleTest, LaterBundlesOverrideEarlierOnesAndTheFinalBundleOverridesAll) {
+  packBundle(root.path() + "MorvaneS_arm64", {{"a", "main"}, {"b", "main"}, {"c", "main"}, {"d", "main"}});
+  packBundle(root.path() + "MorvaneU1_arm64", {{"a", "u1"}, {"b", "u1"}, {"c", "u1"}});
+  packBundle(root.path() + "MorvaneU2_arm64", {{"b", "u2"}, {"c", "u2"}});
+  packBundle(root.path() + "MorvaneU4_arm64", {{"c", "u4"}, {"e", "u4"}});
+  packBundle(root.path() + "Morvane0_arm64", {{"e", "final"}, {"a", "final"}});
+  manager()->loadAllBundles();
+  // The packer writes each bundle's modules in name order.
+  EXPECT_EQ(table(), "d=main;b=u2;c=u4;a=final;e=final;");
+}
+
+TEST_F(ScriptBundleTest, WithoutTheFinalBundleOnlyTheMainBundleCounts) {
+  packBundle(root.path() + "MorvaneS_arm64", {{"a", "main"}});
+  packBundle(root.path() + "MorvaneU1_arm64", {{"a", "u1"}, {"b", "u1"}});
+  manager()->loadAllBundles();
+  EXPECT_EQ(table(), "a=main;");
+}
+
+TEST_F(ScriptBundleTest, TheUpdateFoldersMainBundleWins) {
+  packBundle(root.path() + "MorvaneS_arm64", {{"a", "root"}});
+  packBundle(updateFolder() + "MorvaneS_arm64", {{"a", "update"}});
+  manager()->loadAllBundles();
+  EXPECT_EQ(table(), "a=update;");
+}
+
+TEST_F(ScriptBundleTest, AnIndexCountOf255IsFollowedByFourLittleEndianBytes) {
+  // Built by hand: the count 300 as 255 and 2C 01 00 00.
+  std::string index;
+  index += '\xff';
+  index += std::string("\x2c\x01\x00\x00", 4);
+  for (int i = 0; i < 300; ++i) {
+    const std::string name = "m" + std::to_string(i);
+    index += static_cast<char>(name.size()) + name;
+    index += std::string(1, '\x01') + "x";
+  }
+  const std::string file = xxteaEncryptForGameTest(zipForGameTest("index", index), keys.scriptBundle);
+  root.write("MorvaneS_arm64", file);
+  manager()->loadAllBundles();
+  ASSERT_EQ(manager()->modules().size(), 300u);
+  EXPECT_EQ(manager()->modules()[299].name, "m299");
+}
+
+TEST_F(ScriptBundleTest, MalformedIndexesAndBytesAreRefusedAndTheTableKept) {
+  const std::string longSize = std::string(1, '\xff');
+  const struct {
+    const char* what;
+    std::string index;
+  } cases[] = {
+      {"empty", ""},
+      {"count past the bytes", std::string(1, '\x05') + "\x01" "a\x01" "b"},
+      {"name runs past the end", std::string("\x01\x09" "abc", 5)},
+      {"content runs past the end", std::string("\x01\x01" "a\x08" "xy", 6)},
+      {"negative size", longSize + std::string("\x00\x00\x00\x80", 4)},
+      {"cut inside a long size", longSize + std::string("\x01\x00", 2)},
+      {"huge count", longSize + std::string("\xff\xff\xff\x7f", 4)},
+  };
+  packBundle(root.path() + "MorvaneS_arm64", {{"kept", "1"}});
+  manager()->loadAllBundles();
+  for (const auto& c : cases) {
+    std::vector<ScriptModule> target = manager()->modules();
+    const std::string zip = zipForGameTest("index", c.index);
+    EXPECT_FALSE(manager()->readBundleArchive(reinterpret_cast<const unsigned char*>(zip.data()), zip.size(), target,
+                                              false))
+        << c.what;
+    ASSERT_EQ(target.size(), 1u) << c.what;
+    EXPECT_EQ(target[0].name, "kept") << c.what;
+  }
+  // Bytes that are no archive at all, and no bytes.
+  std::vector<ScriptModule> target = manager()->modules();
+  const std::string junk = "PK\x03\x04 not really a zip archive";
+  EXPECT_FALSE(manager()->readBundleArchive(reinterpret_cast<const unsigned char*>(junk.data()), junk.size(), target, false));
+  EXPECT_FALSE(manager()->readBundleArchive(nullptr, 0, target, false));
+  EXPECT_EQ(target.size(), 1u);
+
+  // An index that unpacks past the entry limit is refused.
+  ZipArchive::setMaxEntryBytes(8);
+  const std::string tooBig = zipForGameTest("index", std::string("\x01\x01" "a\x08" "12345678", 12));
+  EXPECT_FALSE(manager()->readBundleArchive(reinterpret_cast<const unsigned char*>(tooBig.data()), tooBig.size(),
+                                            target, false));
+  ZipArchive::setMaxEntryBytes(size_t(256) << 20);
+  EXPECT_TRUE(manager()->readBundleArchive(reinterpret_cast<const unsigned char*>(tooBig.data()), tooBig.size(),
+                                           target, false));
+  EXPECT_EQ(target[0].content, "12345678");
+  target = manager()->modules();
+
+  // A bundle under another key logs its line and changes nothing.
+  tolvik::GameKeys other = keys;
+  other.scriptBundle = "another key entirely";
+  tolvik::setGameKeys(other);
+  ::testing::internal::CaptureStderr();
+  manager()->loadBaseBundle();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("Error loading zip buffer from MorvaneS_arm64"), std::string::npos) << err;
+  EXPECT_EQ(table(), "kept=1;");
+}
+
+TEST_F(ScriptBundleTest, LookUpByLanguageThenBaseLanguageButNotForTheEntryModules) {
+  packBundle(root.path() + "MorvaneS_arm64", {{"zh_CNui.text", "result = 'zh_CN'"},
+                                              {"zhui.text", "result = 'zh'"},
+                                              {"zhui.base", "result = 'base only'"},
+                                              {"Main", "result = 'Main'"},
+                                              {"zh_CNMain", "result = 'wrong Main'"}});
+  manager()->loadAllBundles();
+  FileUtils::getInstance()->setLanguage("zh_CN");
+  FileUtils::getInstance()->setLanguageBase("zh");
+  std::string result;
+  EXPECT_EQ(runLua("require 'ui/text'", &result), "");
+  EXPECT_EQ(result, "zh_CN");
+  EXPECT_EQ(runLua("require 'ui.base'", &result), "");
+  EXPECT_EQ(result, "base only");
+  EXPECT_EQ(runLua("require 'Main'", &result), "");
+  EXPECT_EQ(result, "Main");
+  // A module is handed out once per load of the bundles: the next require finds the
+  // base language's module, the one after that nothing.
+  EXPECT_EQ(runLua("package.loaded['ui/text'] = nil; require 'ui/text'", &result), "");
+  EXPECT_EQ(result, "zh");
+  ::testing::internal::CaptureStderr();
+  const std::string again = runLua("package.loaded['ui.text'] = nil; require 'ui.text'");
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(again.find("module 'ui.text' not found"), std::string::npos) << again;
+  EXPECT_NE(err.find("[loader_Script] can not get file data of \"ui.text\" => \"zhui.text\" "), std::string::npos)
+      << err;
+}
+
+TEST_F(ScriptBundleTest, AModuleThatDoesNotCompileRaisesTheLoaderError) {
+  packBundle(root.path() + "MorvaneS_arm64", {{"broken", "this is not lua"}});
+  manager()->loadAllBundles();
+  const std::string message = runLua("require 'broken'");
+  EXPECT_NE(message.find("[loader_Script] error loading module broken from file broken :\t"), std::string::npos)
+      << message;
+}
+
+TEST_F(ScriptBundleTest, PrecompiledCodeLoadsOnlyFromTheResourceRoot) {
+  lua_State* L = lua();
+  ASSERT_EQ(luaL_dostring(L, "return string.dump(function() result = 'bytecode ran' end)"), 0);
+  size_t length = 0;
+  const char* bytes = lua_tolstring(L, -1, &length);
+  const std::string bytecode(bytes, length);
+  lua_settop(L, 0);
+
+  packBundle(root.path() + "MorvaneS_arm64", {{"fromRoot", bytecode}});
+  packBundle(updateFolder() + "MorvaneU1_arm64", {{"fromUpdate", bytecode}});
+  packBundle(updateFolder() + "Morvane0_arm64", {{"final", "result = 'final'"}});
+  manager()->loadAllBundles();
+  std::string result;
+  EXPECT_EQ(runLua("require 'fromRoot'", &result), "");
+  EXPECT_EQ(result, "bytecode ran");
+  const std::string refused = runLua("result = nil; require 'fromUpdate'");
+  EXPECT_NE(refused.find("[loader_Script] error loading module fromUpdate"), std::string::npos) << refused;
+}
+
+TEST_F(ScriptBundleTest, RemoveUpdateBundlesDeletesStaleBundlesOnly) {
+  std::vector<std::string> removed, kept;
+  for (int i = 1; i <= 8; ++i) removed.push_back("MorvaneU" + std::to_string(i) + "_arm64");
+  removed.insert(removed.end(), {"MorvaneS_arm64", "MorvaneC0", "MorvaneC1"});
+  kept = {"MorvaneU9_arm64", "Morvane0_arm64", "MorvaneS"};
+  for (const auto& name : removed) data.write("update/" + name, "x");
+  for (const auto& name : kept) data.write("update/" + name, "x");
+  root.write("MorvaneS_arm64", "x");
+  manager()->removeUpdateBundles();
+  for (const auto& name : removed) EXPECT_FALSE(FileUtils::getInstance()->isFileExist(updateFolder() + name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(FileUtils::getInstance()->isFileExist(updateFolder() + name)) << name;
+  EXPECT_TRUE(FileUtils::getInstance()->isFileExist(root.path() + "MorvaneS_arm64"));
+}
+
+// A zip file with the given entries (a name ending in "/" is a folder).
+std::string writeZipFile(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+  zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+  for (const auto& [name, bytes] : entries) {
+    zip_fileinfo info{};
+    zipOpenNewFileInZip(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6);
+    if (!bytes.empty()) zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
+    zipCloseFileInZip(zip);
+  }
+  zipClose(zip, nullptr);
+  return path;
+}
+
+TEST_F(ScriptBundleTest, UnzipFileExtractsFoldersAndFilesAndRefusesEscapingNames) {
+  TempDir outside;
+  const std::string target = data.path() + "out/";
+  const std::string zip = writeZipFile(scratch.path() + "download.zip",
+                                       {{"dir/", ""},
+                                        {"dir/a.txt", "alpha"},
+                                        {"empty.txt", ""},
+                                        {"deep/b.txt", "beta"},
+                                        {"../escape.txt", "no"},
+                                        {"dir/../../escape2.txt", "no"},
+                                        {outside.path() + "absolute.txt", "no"}});
+  ASSERT_TRUE(ScriptBundleManager::unzipFile(zip, target));
+  FileUtils* files = FileUtils::getInstance();
+  EXPECT_TRUE(files->isDirectoryExist(target + "dir/"));
+  EXPECT_EQ(files->getStringFromFile(target + "dir/a.txt"), "alpha");
+  EXPECT_EQ(files->getStringFromFile(target + "deep/b.txt"), "beta");
+  EXPECT_FALSE(files->isFileExist(target + "empty.txt"));
+  EXPECT_FALSE(files->isFileExist(data.path() + "escape.txt"));
+  EXPECT_FALSE(files->isFileExist(data.path() + "escape2.txt"));
+  EXPECT_FALSE(files->isFileExist(outside.path() + "absolute.txt"));
+  EXPECT_FALSE(files->isFileExist(zip));
+
+  // A link planted inside the folder does not lead writes out of it.
+  ASSERT_EQ(symlink(outside.path().c_str(), (target + "link").c_str()), 0);
+  const std::string second = writeZipFile(scratch.path() + "second.zip", {{"link/through.txt", "no"}});
+  EXPECT_TRUE(ScriptBundleManager::unzipFile(second, target));
+  EXPECT_FALSE(files->isFileExist(outside.path() + "through.txt"));
+
+  // Past the entry or byte limit the rest is not extracted.
+  ScriptBundleManager::setUnzipLimits(2, 1ull << 30);
+  const std::string many = writeZipFile(scratch.path() + "many.zip", {{"1.txt", "1"}, {"2.txt", "2"}, {"3.txt", "3"}});
+  EXPECT_TRUE(ScriptBundleManager::unzipFile(many, target));
+  EXPECT_TRUE(files->isFileExist(target + "2.txt"));
+  EXPECT_FALSE(files->isFileExist(target + "3.txt"));
+  ScriptBundleManager::setUnzipLimits(100, 5);
+  const std::string big = writeZipFile(scratch.path() + "big.zip", {{"small.txt", "abc"}, {"large.txt", "defghi"}});
+  EXPECT_TRUE(ScriptBundleManager::unzipFile(big, target));
+  EXPECT_TRUE(files->isFileExist(target + "small.txt"));
+  EXPECT_FALSE(files->isFileExist(target + "large.txt"));
+  ScriptBundleManager::setUnzipLimits(65536, 1ull << 30);
+
+  // Not a zip file: false, and the file is still deleted.
+  const std::string junk = scratch.write("junk.zip", "not a zip");
+  EXPECT_FALSE(ScriptBundleManager::unzipFile(junk, target));
+  EXPECT_FALSE(files->isFileExist(junk));
+}
+
+}  // namespace
+
+}  // namespace gx::test

@@ -1,0 +1,166 @@
+// The shell: the registration hub, the version record, the restart on a fresh
+// Lua state and the text line breaker.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "Tolvik.h"
+#include "base/Director.h"
+#include "base/ScriptEngineManager.h"
+#include "platform/FileUtils.h"
+#include "scripting/LuaEngine.h"
+#include "scripting/LuaStack.h"
+
+namespace gx::test {
+
+namespace {
+
+std::string shellInfoPlist(const std::string& version) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+         "<key>CFBundleShortVersionString</key><string>" +
+         version + "</string></dict></plist>\n";
+}
+
+size_t countLogLines(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+using ShellTest = GameFixture;
+
+TEST_F(ShellTest, TheHubLeavesCjsonAsTheOnlyJsonGlobalAndAnEmptyStack) {
+  lua_State* L = LuaEngine::getInstance()->getLuaStack()->luaState();
+  lua_pushinteger(L, 7);
+  EXPECT_EQ(register_qd_script_modules(L), 0);
+  EXPECT_EQ(lua_gettop(L), 0);
+  ASSERT_EQ(luaL_dostring(L, "return type(cjson) == 'table' and cjson.decode(cjson.encode({a = 5})).a == 5 "
+                             "and rawget(_G, 'cjson_safe') == nil"),
+            0);
+  EXPECT_TRUE(lua_toboolean(L, -1));
+  lua_settop(L, 0);
+  LuaEngine* engine = LuaEngine::getInstance();
+  ScriptEngineManager::getInstance()->setScriptEngine(engine);
+}
+
+TEST_F(ShellTest, TheVersionRecordDecidesWhetherUpdateBundlesSurvive) {
+  const struct {
+    const char* what;
+    const char* record;  // nullptr: no record
+    bool removed;
+    const char* from;
+  } cases[] = {
+      {"first start", nullptr, true, ""},
+      {"same version", "{\"appVersion\":\"2.0\"}", false, nullptr},
+      {"changed version", "{\"appVersion\":\"1.9\",\"other\":1}", true, "1.9"},
+      {"invalid JSON", "{\"appVersion\":", true, ""},
+      {"a number", "{\"appVersion\":2.0}", true, ""},
+      {"not an object", "[\"2.0\"]", true, ""},
+  };
+  root.write("Info.plist", shellInfoPlist("2.0"));
+  for (const auto& c : cases) {
+    Tolvik::destroyInstance();
+    FileUtils::getInstance()->removeFile(data.path() + "updateInfo.db");
+    if (c.record) data.write("updateInfo.db", c.record);
+    data.write("update/MorvaneU1_arm64", "stale");
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(Tolvik::getInstance()->checkAppVersion()) << c.what;
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    FileUtils* files = FileUtils::getInstance();
+    EXPECT_EQ(!files->isFileExist(data.path() + "update/MorvaneU1_arm64"), c.removed) << c.what;
+    if (c.from) {
+      EXPECT_NE(err.find(std::string("----app version changed!--from:") + c.from + " to:2.0"), std::string::npos)
+          << c.what << ": " << err;
+      EXPECT_EQ(files->getStringFromFile(data.path() + "updateInfo.db"), "{\"appVersion\":\"2.0\"}") << c.what;
+    } else {
+      EXPECT_EQ(err.find("app version changed"), std::string::npos) << c.what;
+    }
+    // The update folder exists and is looked up first.
+    EXPECT_TRUE(files->isDirectoryExist(data.path() + "update/")) << c.what;
+    ASSERT_FALSE(files->getSearchPaths().empty());
+    EXPECT_EQ(files->getSearchPaths().front(), data.path() + "update/") << c.what;
+  }
+}
+
+TEST_F(ShellTest, AnEmptyPlatformVersionIsComparedAsItIsAndReportedAs100) {
+  EXPECT_EQ(Tolvik::getAppVersion(), "1.0.0");
+  data.write("update/MorvaneU1_arm64", "kept");
+  ::testing::internal::CaptureStderr();
+  Tolvik::getInstance()->checkAppVersion();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  // No record counts as the empty version, which equals the empty installed one.
+  EXPECT_EQ(err.find("app version changed"), std::string::npos) << err;
+  EXPECT_TRUE(FileUtils::getInstance()->isFileExist(data.path() + "update/MorvaneU1_arm64"));
+  EXPECT_EQ(Tolvik::getEngineVersionCode(), 1066);
+  EXPECT_EQ(Tolvik::getLuaDirectory(), "");
+  EXPECT_EQ(Tolvik::getStringLength("a\xc3\xa9\xf0\x9f\x98\x80"), 4);  // a, e acute, one pair
+  EXPECT_EQ(Tolvik::getStringLength("\xff"), 0);
+}
+
+TEST_F(ShellTest, PurgeGameRunsTheShellAgainOnAFreshLuaStateAfterTheNextFrame) {
+  packBundle(root.path() + "MorvaneS_arm64",
+             {{"Agent", "agentRuns = (agentRuns or 0) + 1"}, {"CodeRename", ""}, {"Main", "mainRan = true"}});
+  ::testing::internal::CaptureStderr();
+  Tolvik::getInstance()->run();
+  LuaEngine* engine = LuaEngine::currentInstance();
+  ASSERT_NE(engine, nullptr);
+  ASSERT_EQ(ScriptEngineManager::getInstance()->getScriptEngine(), engine);
+  engine->runString("leftover = true");
+
+  Tolvik::getInstance()->purgeGame();
+  Director::getInstance()->mainLoop();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(countLogLines(err, "******** TolVik run **********"), 2u) << err;
+  EXPECT_EQ(countLogLines(err, "******** purgeGame **********"), 1u) << err;
+
+  lua_State* L = LuaEngine::currentInstance()->getLuaStack()->luaState();
+  ASSERT_EQ(luaL_dostring(L, "return leftover == nil and agentRuns == 1 and mainRan == true"), 0);
+  EXPECT_TRUE(lua_toboolean(L, -1));
+  lua_settop(L, 0);
+}
+
+// Every glyph advances 30 px; the line height is 20, so the least advance is 6.
+class FakeGlyphs : public GlyphMetrics {
+ public:
+  void prepare(const std::u32string&) override {}
+  bool advance(char32_t code, int* advance) override {
+    if (code == U'~') return false;  // not in the font
+    *advance = 30;
+    return true;
+  }
+  float lineHeight() override { return 20; }
+};
+
+TEST_F(ShellTest, TextLinesBreakAtThePixelWidth) {
+  Tolvik::setGlyphMetricsSource([](const std::string& font, float) -> std::unique_ptr<GlyphMetrics> {
+    if (font == "missing.ttf") return nullptr;
+    return std::make_unique<FakeGlyphs>();
+  });
+  const struct {
+    int startX, width;
+    const char* text;
+    const char* font;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {0, 100, "abcdefg", "f.ttf", {"abc", "def", "g"}},
+      {150, 100, "abcd", "f.ttf", {"", "abc", "d"}},
+      // Glyphs the font lacks advance by the least advance: 18 fit in 100 px.
+      {0, 100, "~~~~~~~~~~~~~~~~~~~~", "f.ttf", {"~~~~~~~~~~~~~~~~~~", "~~"}},
+      {0, 20, "abc", "f.ttf", {"", "abc"}},
+      {0, 100, "ab\xff", "f.ttf", {}},
+      {0, 100, "abc", "missing.ttf", {}},
+      {0, 100, "", "f.ttf", {""}},
+  };
+  for (const auto& c : cases) {
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(Tolvik::getTextNewlineInfoByPixel(c.startX, c.width, c.text, c.font, 12.7f), c.lines) << c.text;
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("w is too small") != std::string::npos, c.width == 20) << out;
+  }
+}
+
+}  // namespace
+
+}  // namespace gx::test

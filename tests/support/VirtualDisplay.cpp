@@ -1,0 +1,54 @@
+#include "support/VirtualDisplay.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+extern char** environ;
+
+namespace gx::test {
+
+bool VirtualDisplay::start() {
+  if (access("/usr/bin/Xvfb", X_OK) != 0) return false;
+  for (int number = 90; number < 120; ++number) {
+    const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+    if (access(lock.c_str(), F_OK) == 0 || access(socket.c_str(), F_OK) == 0) continue;
+    display_ = ":" + std::to_string(number);
+    std::string program = "/usr/bin/Xvfb", screen = "-screen", index = "0", geometry = "1024x768x24",
+                noListen = "-nolisten", tcp = "tcp";
+    char* argv[] = {program.data(), display_.data(), screen.data(), index.data(),
+                    geometry.data(), noListen.data(), tcp.data(), nullptr};
+    if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv, environ) != 0) return false;
+    for (int i = 0; i < 100; ++i) {
+      // Another test program may have taken the number first: our server then ends.
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = 0;
+        break;
+      }
+      if (access(socket.c_str(), F_OK) == 0) {
+        setenv("DISPLAY", display_.c_str(), 1);
+        return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    stop();
+  }
+  return false;
+}
+
+void VirtualDisplay::stop() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  pid_ = 0;
+}
+
+}  // namespace gx::test

@@ -4,6 +4,47 @@
 
 namespace gx {
 
+namespace {
+// tolua++'s own __index of class metatables; the same function in every state.
+lua_CFunction g_toluaClassIndex = nullptr;
+
+// __index of a class metatable: objects go to tolua++ as before; a class table that
+// misses a name looks it up raw along its base class tables.
+int declaredClassIndex(lua_State* L) {
+  if (lua_type(L, 1) != LUA_TTABLE) return g_toluaClassIndex ? g_toluaClassIndex(L) : 0;
+  lua_settop(L, 2);
+  lua_pushvalue(L, 1);
+  for (int depth = 0; depth < 256 && lua_getmetatable(L, -1); ++depth) {
+    lua_remove(L, -2);
+    lua_pushvalue(L, 2);
+    lua_rawget(L, -2);
+    if (!lua_isnil(L, -1)) return 1;
+    lua_pop(L, 1);
+  }
+  lua_pushnil(L);
+  return 1;
+}
+}  // namespace
+
+void luaDeclareClass(lua_State* L, const char* name, const char* luaTypeName, const char* baseLuaTypeName,
+                     lua_CFunction collector) {
+  tolua_cclass(L, name, luaTypeName, baseLuaTypeName ? baseLuaTypeName : "", collector);
+  luaL_getmetatable(L, luaTypeName);
+  if (lua_istable(L, -1)) {
+    lua_pushliteral(L, "__index");
+    lua_rawget(L, -2);
+    lua_CFunction stock = lua_tocfunction(L, -1);
+    lua_pop(L, 1);
+    if (stock && stock != declaredClassIndex) {
+      g_toluaClassIndex = stock;
+      lua_pushliteral(L, "__index");
+      lua_pushcfunction(L, declaredClassIndex);
+      lua_rawset(L, -3);
+    }
+  }
+  lua_pop(L, 1);
+}
+
 int luaAbsIndex(lua_State* L, int index) {
   if (index < 0 && index > LUA_REGISTRYINDEX) return lua_gettop(L) + index + 1;
   return index;

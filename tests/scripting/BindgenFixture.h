@@ -37,6 +37,8 @@ class BindBase : public Ref {
   void clear() { last = "clear plain"; }
   void setChild(BindBase* child) { child_ = child; }
   BindBase* getChild() const { return child_; }
+  float scale(float value, float by) const { return value * by; }
+  float scale(const Vec2& point) const { return point.x + point.y; }
   Ref* getHidden();
   void setCallback(const std::function<void()>& callback) { hasCallback_ = static_cast<bool>(callback); }
   bool hasCallback() const { return hasCallback_; }

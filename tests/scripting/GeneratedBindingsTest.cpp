@@ -68,6 +68,10 @@ TEST_F(GeneratedBindingsTest, ErrorTextsAreExact) {
        "chunk:1: gxt.Base:attach has wrong number of arguments: 1, was expecting 2 \n"},
       {"gxt.Base:new():clear(1, 2)",
        "chunk:1: gxt.Base:clearWithFlag has wrong number of arguments: 2, was expecting 0 \n"},
+      {"gxt.Base:new():setCallback()",
+       "chunk:1: gxt.Base:setCallback has wrong number of arguments: 0, was expecting 1 \n"},
+      {"gxt.Base:new():scale(1, 2, 3)", "chunk:1: gxt.Base:scale has wrong number of arguments: 3, was expecting 1 \n"},
+      {"gxt.Base:new():scale('x')", "chunk:1: gxt.Base:scale has wrong number of arguments: 1, was expecting 1 \n"},
       {"gxt.Base:new():clear(7)", "chunk:1: gxt.Base:clearWithFlag has wrong number of arguments: 1, was expecting 0 \n"},
   };
   for (const Case& c : cases) EXPECT_EQ(chunkError(c.code), c.error) << c.code;
@@ -93,7 +97,10 @@ TEST_F(GeneratedBindingsTest, ArgumentsResultsAndOverloads) {
       "local d = gxt.Derived:new() b:setChild(d)\n"
       "assert(tolua.type(b:getChild()) == 'gxt.Derived' and b:getChild():derivedOnly() == 42)\n"
       "assert(d:setXY(9, 1):getX() == 9)\n"
-      "assert(b:attach(d, 5) == b)\n");
+      "assert(b:attach(d, 5) == b)\n"
+      "assert(b:replaceChild(nil):getChild() == nil)\n"
+      // an overload list with a default, and a table list beside it
+      "assert(b:scale(3) == 6 and b:scale(3, 3) == 9 and b:scale({x = 1, y = 2}) == 3)\n");
   EXPECT_EQ(BindBase::touched, 3);
 
   struct Case {

@@ -300,6 +300,48 @@ static int lua_gxt_Base_getChild(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxt.Base:getChild", argc, 0);
 }
 
+static int lua_gxt_Base_replaceChild(lua_State* L) {
+  auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_replaceChild");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    {
+      gx::test::BindBase* arg1 = nullptr;
+      bool ok = true;
+      ok = luaconv_read_object(L, 2, "gxt.Base", &arg1, "gxt.Base:replaceChild") && ok;
+      if (ok) {
+        cobj->setChild(arg1);
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_replaceChild");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxt.Base:replaceChild", argc, 1);
+}
+
+static int lua_gxt_Base_scale(lua_State* L) {
+  auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_scale");
+  const int argc = lua_gettop(L) - 1;
+  if (argc >= 1 && argc <= 2) {
+    double arg1{};
+    double arg2 = 2;
+    if (luaconv_read_number(L, 2, &arg1, "gxt.Base:scale") && (argc < 2 || luaconv_read_number(L, 3, &arg2, "gxt.Base:scale"))) {
+      tolua_pushnumber(L, static_cast<lua_Number>(cobj->scale(arg1, arg2)));
+      return 1;
+    }
+  }
+  if (argc == 1) {
+    gx::Vec2 arg1{};
+    if (luaconv_read_vec2(L, 2, &arg1, "gxt.Base:scale")) {
+      tolua_pushnumber(L, static_cast<lua_Number>(cobj->scale(arg1)));
+      return 1;
+    }
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxt.Base:scale", argc, 1);
+}
+
 static int lua_gxt_Base_getHidden(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
   if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_getHidden");
@@ -451,6 +493,8 @@ int register_gxt_Base(lua_State* L) {
   tolua_function(L, "clear", gx::luaGuarded<lua_gxt_Base_clearWithFlag>);
   tolua_function(L, "setChild", gx::luaGuarded<lua_gxt_Base_setChild>);
   tolua_function(L, "getChild", gx::luaGuarded<lua_gxt_Base_getChild>);
+  tolua_function(L, "replaceChild", gx::luaGuarded<lua_gxt_Base_replaceChild>);
+  tolua_function(L, "scale", gx::luaGuarded<lua_gxt_Base_scale>);
   tolua_function(L, "getHidden", gx::luaGuarded<lua_gxt_Base_getHidden>);
   tolua_function(L, "setCallback", gx::luaGuarded<lua_gxt_Base_setCallback>);
   tolua_function(L, "hasCallback", gx::luaGuarded<lua_gxt_Base_hasCallback>);

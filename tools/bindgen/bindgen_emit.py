@@ -42,7 +42,6 @@ def _count_format(func):
 def _reader(module, arg, index, var, label):
     """An expression that reads stack slot `index` into `var`; true on success."""
     if arg.word in module.types:
-        decl = module.types[arg.word]
         read = 'luaconv_read_object(L, %d, "%s", &%s, "%s")' % (index, arg.word, var, label)
         if arg.not_null:
             read = "(%s && %s != nullptr)" % (read, var)
@@ -253,7 +252,7 @@ def _header_name(module):
     return "%s_bindings.h" % module.name
 
 
-def _table_file(module, table, classes, part):
+def _table_file(module, table, classes):
     out = [banner(table.rel).rstrip("\n"), '#include "%s"' % _header_name(module), "", "#include <cstdint>",
            "#include <string>", "#include <vector>", ""]
     out += ['#include "%s"' % h for h in _includes(module, classes)]
@@ -279,7 +278,7 @@ def _table_files(module, table):
     files = []
     for part, classes in enumerate(groups, 1):
         name = "%s.cpp" % table.topic if part == 1 else "%s_%d.cpp" % (table.topic, part)
-        files.append((name, _table_file(module, table, classes, part)))
+        files.append((name, _table_file(module, table, classes)))
     return files
 
 

@@ -7,6 +7,7 @@ import unittest
 from contextlib import redirect_stderr, redirect_stdout
 
 import bindgen
+import bindgen_emit
 
 MODULE = """module t  prefix=lua_t_  register=register_t_module  classreg=register_t_{class}  classes=3  out=out/t
 Base
@@ -125,6 +126,25 @@ class BindgenTest(unittest.TestCase):
         module = first[os.path.join(self.repo, "out/t/t_module.cpp")]
         self.assertLess(module.index("register_t_Base(L);"), module.index("register_t_Derived(L);"))
         self.assertNotIn("Later", module)
+
+    def test_long_tables_split_at_class_boundaries_and_externs_are_declared(self):
+        self.write("t/module.bind", MODULE)
+        self.write("t/things.bind", TABLE.replace("m get  ()", "m get  extern ()"))
+        saved = bindgen_emit.SPLIT_LINES
+        bindgen_emit.SPLIT_LINES = 30
+        try:
+            outputs = bindgen.generate(self.repo, ["."])[0]
+        finally:
+            bindgen_emit.SPLIT_LINES = saved
+        first = outputs[os.path.join(self.repo, "out/t/things.cpp")]
+        second = outputs[os.path.join(self.repo, "out/t/things_2.cpp")]
+        self.assertIn("int register_t_Base(", first)
+        self.assertNotIn("register_t_Derived(", first)
+        self.assertIn("int register_t_Derived(", second)
+        self.assertIn("things_2.cpp", outputs[os.path.join(self.repo, "out/t/sources.cmake")])
+        self.assertIn("\nint lua_t_Derived_get(lua_State* L) {", second)
+        self.assertIn("int lua_t_Derived_get(lua_State* L);", outputs[os.path.join(self.repo, "out/t/t_bindings.h")])
+        self.assertIn("static int lua_t_Base_put(", first)
 
 
 if __name__ == "__main__":

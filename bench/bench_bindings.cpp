@@ -45,8 +45,9 @@ struct BenchBindingsState {
     tolua_endmodule(L);
     register_gxt_module(L);
     luaL_getmetatable(L, "gxt.Base");
+    lua_pushliteral(L, "handSetXY");
     lua_pushcfunction(L, benchBindingsHandSetXY);
-    lua_setfield(L, -2, "handSetXY");
+    lua_rawset(L, -3);
     lua_pop(L, 1);
     object->setChild(child);
     luaconv_push_object(L, "gxt.Base", object);

@@ -61,15 +61,8 @@ void* bindingUserdataObject(lua_State* L, int index) {
 }
 }  // namespace
 
-void* luaSelfOfType(lua_State* L, const char* luaTypeName) {
+void* luaSelfOfTypeSlow(lua_State* L, const char* luaTypeName) {
   if (lua_type(L, 1) == LUA_TUSERDATA) {
-    // The common case first: self of exactly this class, found without the base walk.
-    if (lua_getmetatable(L, 1)) {
-      lua_getfield(L, LUA_REGISTRYINDEX, luaTypeName);
-      const bool exact = lua_rawequal(L, -1, -2) != 0;
-      lua_pop(L, 2);
-      if (exact) return bindingUserdataObject(L, 1);
-    }
     tolua_Error error;
     return luaIsUserType(L, 1, luaTypeName, 0, &error) ? bindingUserdataObject(L, 1) : nullptr;
   }
@@ -84,6 +77,13 @@ void* luaSelfOfType(lua_State* L, const char* luaTypeName) {
   }
   lua_settop(L, top);
   return object;
+}
+
+void luaClassFunction(lua_State* L, const char* name, lua_CFunction fn) {
+  lua_pushstring(L, name);
+  lua_pushvalue(L, -2);
+  lua_pushcclosure(L, fn, 1);
+  lua_rawset(L, -3);
 }
 
 void luaMarkMadeByNew(lua_State* L, void* object) {

@@ -37,7 +37,21 @@ int luaRaiseCount(lua_State* L, const char* format, const char* luaName, int arg
 // Self of a generated method: the object at slot 1 when slot 1 is a userdata of
 // `luaTypeName` or of a type derived from it, or a table whose ".c_instance" holds
 // one; null otherwise (also for a destroyed object, whose userdata reads as null).
-void* luaSelfOfType(lua_State* L, const char* luaTypeName);
+// Functions registered with luaClassFunction carry their class's metatable, so self of
+// exactly that class is recognised without a lookup.
+void* luaSelfOfTypeSlow(lua_State* L, const char* luaTypeName);
+inline void* luaSelfOfType(lua_State* L, const char* luaTypeName) {
+  if (lua_type(L, 1) == LUA_TUSERDATA && lua_getmetatable(L, 1)) {
+    const bool exact = lua_rawequal(L, -1, lua_upvalueindex(1)) != 0;
+    lua_pop(L, 1);
+    if (exact) return *static_cast<void**>(lua_touserdata(L, 1));
+  }
+  return luaSelfOfTypeSlow(L, luaTypeName);
+}
+
+// Adds `fn` under `name` to the class table on top of the stack (as tolua_function
+// does), with the class table, which is also the class's metatable, as its upvalue.
+void luaClassFunction(lua_State* L, const char* name, lua_CFunction fn);
 
 // Objects of Lua-owned singleton classes that this state made by "new" and has not
 // collected yet; a method on such a class takes self only when it is the live

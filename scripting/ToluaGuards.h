@@ -24,7 +24,8 @@ void* luaToUserType(lua_State* L, int index, void* def);
 
 // Declares a class to tolua++ (tolua_cclass) and lets its class table fall through
 // to the class tables of its bases, as objects of the class already do, so that
-// gx.Derived.baseFn is gx.Base.baseFn. `collector` may be null.
+// gx.Derived.baseFn is gx.Base.baseFn; a name a script stores in a class table stays
+// there. `collector` may be null.
 void luaDeclareClass(lua_State* L, const char* name, const char* luaTypeName, const char* baseLuaTypeName,
                      lua_CFunction collector);
 

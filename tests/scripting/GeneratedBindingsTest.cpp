@@ -92,8 +92,6 @@ TEST_F(GeneratedBindingsTest, ArgumentsResultsAndOverloads) {
       "assert(b:getValue(0) == nil and b:getValue(1) == nil and b:getValue(2) == 7 and b:getValue(3) == 'seven')\n"
       "assert(select('#', b:getValue(0)) == 1)\n"
       "assert(b:getHidden() == nil and select('#', b:getHidden()) == 1)\n"
-      "assert(gxt.Derived.getX == gxt.Base.getX and gxt.Derived.sum == gxt.Base.sum)\n"
-      "assert(gxt.Derived.missing == nil)\n"
       "local d = gxt.Derived:new() b:setChild(d)\n"
       "assert(tolua.type(b:getChild()) == 'gxt.Derived' and b:getChild():derivedOnly() == 42)\n"
       "assert(d:setXY(9, 1):getX() == 9)\n"
@@ -130,6 +128,29 @@ TEST_F(GeneratedBindingsTest, ArgumentsResultsAndOverloads) {
     run(c.call);
     EXPECT_EQ(object->last, c.last) << c.call;
   }
+}
+
+namespace {
+int generatedBindingsAnswer(lua_State* L) {
+  lua_pushinteger(L, 42);
+  return 1;
+}
+}  // namespace
+
+TEST_F(GeneratedBindingsTest, ClassTablesReachTheirBases) {
+  // A class variable added by hand is still read through its getter.
+  lua_getglobal(L(), "gxt");
+  tolua_beginmodule(L(), "Derived");
+  tolua_variable(L(), "answer", generatedBindingsAnswer, nullptr);
+  tolua_endmodule(L());
+  lua_settop(L(), 0);
+  run("assert(gxt.Derived.getX == gxt.Base.getX and gxt.Derived.sum == gxt.Base.sum)\n"
+      "assert(gxt.Derived.new ~= gxt.Base.new)\n"  // a name of its own hides the base's
+      "assert(gxt.Derived.missing == nil and gxt.Derived.answer == 42)\n"
+      "assert(gxt.Derived:sum(1) == 2)\n"
+      // a script extends a derived class; the base is untouched and objects see it
+      "gxt.Derived.extra = function(self) return 5 end\n"
+      "assert(gxt.Base.extra == nil and gxt.Derived:new():extra() == 5)");
 }
 
 TEST_F(GeneratedBindingsTest, SelfIsTypeTested) {

@@ -218,7 +218,7 @@ def emit_class(module, cls):
     out.append('  gx::luaDeclareClass(L, "%s", "%s", "%s", %s);' % (cls.name, cls.lua, cls.base or "", collector))
     out.append('  tolua_beginmodule(L, "%s");' % cls.name)
     for func in cls.funcs:
-        out.append('  tolua_function(L, "%s", gx::luaGuarded<%s>);' % (func.name, names.binding(func)))
+        out.append('  gx::luaClassFunction(L, "%s", gx::luaGuarded<%s>);' % (func.name, names.binding(func)))
     out.append("  tolua_endmodule(L);")
     out.append('  gx::LuaTypeNames::instance().add<%s>("%s", "%s");' % (cls.cpp, cls.name, cls.lua))
     out.append("  return 1;")

@@ -68,9 +68,9 @@ int register_gxt_Plain(lua_State* L) {
   tolua_usertype(L, "gxt.Plain");
   gx::luaDeclareClass(L, "Plain", "gxt.Plain", "", gx::luaDeleteCollector<gx::test::BindPlain>);
   tolua_beginmodule(L, "Plain");
-  tolua_function(L, "new", gx::luaGuarded<lua_gxt_Plain_constructor>);
-  tolua_function(L, "getValue", gx::luaGuarded<lua_gxt_Plain_getValue>);
-  tolua_function(L, "setValue", gx::luaGuarded<lua_gxt_Plain_setValue>);
+  gx::luaClassFunction(L, "new", gx::luaGuarded<lua_gxt_Plain_constructor>);
+  gx::luaClassFunction(L, "getValue", gx::luaGuarded<lua_gxt_Plain_getValue>);
+  gx::luaClassFunction(L, "setValue", gx::luaGuarded<lua_gxt_Plain_setValue>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::test::BindPlain>("Plain", "gxt.Plain");
   return 1;
@@ -126,10 +126,10 @@ int register_gxt_Single(lua_State* L) {
   tolua_usertype(L, "gxt.Single");
   gx::luaDeclareClass(L, "Single", "gxt.Single", "", gx::luaDeleteTrackedCollector<gx::test::BindSingleton>);
   tolua_beginmodule(L, "Single");
-  tolua_function(L, "new", gx::luaGuarded<lua_gxt_Single_constructor>);
-  tolua_function(L, "getInstance", gx::luaGuarded<lua_gxt_Single_getInstance>);
-  tolua_function(L, "destroyInstance", gx::luaGuarded<lua_gxt_Single_destroyInstance>);
-  tolua_function(L, "hit", gx::luaGuarded<lua_gxt_Single_hit>);
+  gx::luaClassFunction(L, "new", gx::luaGuarded<lua_gxt_Single_constructor>);
+  gx::luaClassFunction(L, "getInstance", gx::luaGuarded<lua_gxt_Single_getInstance>);
+  gx::luaClassFunction(L, "destroyInstance", gx::luaGuarded<lua_gxt_Single_destroyInstance>);
+  gx::luaClassFunction(L, "hit", gx::luaGuarded<lua_gxt_Single_hit>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::test::BindSingleton>("Single", "gxt.Single");
   return 1;

@@ -16,6 +16,11 @@ FUZZ_SECONDS ?= 300
 
 .PHONY: deps run test tsan bench fuzz clean
 
+# Rewrites the generated Lua bindings from the tables under bindings/ (commit the result).
+.PHONY: bindings
+bindings:
+	python3 tools/bindgen/bindgen.py
+
 deps:
 	@bash scripts/install-deps.sh
 

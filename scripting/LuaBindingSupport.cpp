@@ -3,6 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/Value.h"
+#include "base/Vec2.h"
+#include "scripting/LuaConvContainers.h"
+#include "scripting/ToluaGuards.h"
+
 namespace gx {
 
 const char* const kLuaCountFormat1 = "%s has wrong number of arguments: %d, was expecting %d\n";
@@ -33,6 +38,93 @@ int luaRaiseBadArguments(lua_State* L, const char* bindingName) {
 
 int luaRaiseCount(lua_State* L, const char* format, const char* luaName, int argc, int expected) {
   return luaL_error(L, format, luaName, argc, expected);
+}
+
+namespace {
+const char* const kBindingMadeByNewTable = "gx_objects_made_by_new";
+
+// Leaves the table of objects made by "new" on top, creating it on first use.
+void pushBindingMadeByNewTable(lua_State* L) {
+  lua_pushstring(L, kBindingMadeByNewTable);
+  lua_rawget(L, LUA_REGISTRYINDEX);
+  if (lua_istable(L, -1)) return;
+  lua_pop(L, 1);
+  lua_newtable(L);
+  lua_pushstring(L, kBindingMadeByNewTable);
+  lua_pushvalue(L, -2);
+  lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+void* bindingUserdataObject(lua_State* L, int index) {
+  void* slot = lua_touserdata(L, index);
+  return slot ? *static_cast<void**>(slot) : nullptr;
+}
+}  // namespace
+
+void* luaSelfOfTypeSlow(lua_State* L, const char* luaTypeName) {
+  if (lua_type(L, 1) == LUA_TUSERDATA) {
+    tolua_Error error;
+    return luaIsUserType(L, 1, luaTypeName, 0, &error) ? bindingUserdataObject(L, 1) : nullptr;
+  }
+  if (!lua_istable(L, 1)) return nullptr;
+  const int top = lua_gettop(L);
+  lua_pushliteral(L, ".c_instance");
+  lua_gettable(L, 1);
+  void* object = nullptr;
+  tolua_Error error;
+  if (lua_type(L, -1) == LUA_TUSERDATA && luaIsUserType(L, lua_gettop(L), luaTypeName, 0, &error)) {
+    object = bindingUserdataObject(L, -1);
+  }
+  lua_settop(L, top);
+  return object;
+}
+
+void luaClassFunction(lua_State* L, const char* name, lua_CFunction fn) {
+  lua_pushstring(L, name);
+  lua_pushvalue(L, -2);
+  lua_pushcclosure(L, fn, 1);
+  lua_rawset(L, -3);
+}
+
+void luaMarkMadeByNew(lua_State* L, void* object) {
+  pushBindingMadeByNewTable(L);
+  lua_pushlightuserdata(L, object);
+  lua_pushboolean(L, 1);
+  lua_rawset(L, -3);
+  lua_pop(L, 1);
+}
+
+void luaForgetMadeByNew(lua_State* L, void* object) {
+  pushBindingMadeByNewTable(L);
+  lua_pushlightuserdata(L, object);
+  lua_pushnil(L);
+  lua_rawset(L, -3);
+  lua_pop(L, 1);
+}
+
+bool luaWasMadeByNew(lua_State* L, void* object) {
+  if (!object) return false;
+  pushBindingMadeByNewTable(L);
+  lua_pushlightuserdata(L, object);
+  lua_rawget(L, -2);
+  const bool made = lua_toboolean(L, -1) != 0;
+  lua_pop(L, 2);
+  return made;
+}
+
+void luaPushValueOrNil(lua_State* L, const Value& value) {
+  const int top = lua_gettop(L);
+  luaconv_push_value(L, value);
+  if (lua_gettop(L) == top) lua_pushnil(L);
+}
+
+bool luaReadBindingPoints(lua_State* L, int index, LuaBindingPoints* out, const char* bindingName) {
+  Vec2* points = nullptr;
+  int count = 0;
+  if (!luaconv_read_points(L, index, &points, &count, bindingName)) return false;
+  out->points.reset(points);
+  out->count = points ? count : 0;
+  return true;
 }
 
 void luaDescribeException(const std::exception* e, char* out, size_t size) {

@@ -8,10 +8,14 @@
 
 #include <cstddef>
 #include <exception>
+#include <memory>
+#include <string>
 
 #include "scripting/LuaHeaders.h"
 
 namespace gx {
+class Value;
+class Vec2;
 
 // The count-error formats; each binding names the one it uses.
 extern const char* const kLuaCountFormat1;  // "...was expecting %d\n"
@@ -30,6 +34,50 @@ int luaRaiseNullObject(lua_State* L, LuaNullObjectText text, const char* binding
 int luaRaiseBadArguments(lua_State* L, const char* bindingName);
 int luaRaiseCount(lua_State* L, const char* format, const char* luaName, int argc, int expected);
 
+// Self of a generated method: the object at slot 1 when slot 1 is a userdata of
+// `luaTypeName` or of a type derived from it, or a table whose ".c_instance" holds
+// one; null otherwise (also for a destroyed object, whose userdata reads as null).
+// Functions registered with luaClassFunction carry their class's metatable, so self of
+// exactly that class is recognised without a lookup.
+void* luaSelfOfTypeSlow(lua_State* L, const char* luaTypeName);
+inline void* luaSelfOfType(lua_State* L, const char* luaTypeName) {
+  if (lua_type(L, 1) == LUA_TUSERDATA && lua_getmetatable(L, 1)) {
+    const bool exact = lua_rawequal(L, -1, lua_upvalueindex(1)) != 0;
+    lua_pop(L, 1);
+    if (exact) return *static_cast<void**>(lua_touserdata(L, 1));
+  }
+  return luaSelfOfTypeSlow(L, luaTypeName);
+}
+
+// Adds `fn` under `name` to the class table on top of the stack (as tolua_function
+// does), with the class table, which is also the class's metatable, as its upvalue.
+void luaClassFunction(lua_State* L, const char* name, lua_CFunction fn);
+
+// Objects of Lua-owned singleton classes that this state made by "new" and has not
+// collected yet; a method on such a class takes self only when it is the live
+// instance or one of these.
+void luaMarkMadeByNew(lua_State* L, void* object);
+void luaForgetMadeByNew(lua_State* L, void* object);
+bool luaWasMadeByNew(lua_State* L, void* object);
+
+// Pushes a Value result; the kinds the conversion layer leaves out give nil, so the
+// binding still returns exactly one value.
+void luaPushValueOrNil(lua_State* L, const Value& value);
+
+// A string result: the bytes of a std::string with its length, a character pointer
+// up to its zero (nil for null).
+inline void luaPushBindingString(lua_State* L, const std::string& value) {
+  lua_pushlstring(L, value.data(), value.size());
+}
+inline void luaPushBindingString(lua_State* L, const char* value) { tolua_pushstring(L, value); }
+
+// A `points` argument: the array luaconv_read_points makes, freed with the binding's frame.
+struct LuaBindingPoints {
+  std::unique_ptr<Vec2[]> points;
+  int count = 0;
+};
+bool luaReadBindingPoints(lua_State* L, int index, LuaBindingPoints* out, const char* bindingName);
+
 // Copies a caught exception's text into `out` (always zero-terminated).
 void luaDescribeException(const std::exception* e, char* out, size_t size);
 
@@ -47,6 +95,19 @@ int luaGuarded(lua_State* L) {
     luaDescribeException(nullptr, message, sizeof message);
   }
   return luaL_error(L, "C++ exception: %s", message);
+}
+
+// luaDeleteCollector for classes whose "new" objects are tracked by luaMarkMadeByNew.
+template <typename T>
+int luaDeleteTrackedCollector(lua_State* L) {
+  void* slot = lua_touserdata(L, 1);
+  if (slot && *static_cast<void**>(slot)) {
+    T* object = static_cast<T*>(*static_cast<void**>(slot));
+    *static_cast<void**>(slot) = nullptr;
+    luaForgetMadeByNew(L, object);
+    delete object;
+  }
+  return 0;
 }
 
 }  // namespace gx

@@ -22,6 +22,13 @@ bool luaIsUserType(lua_State* L, int index, const char* luaTypeName, int def, to
 bool luaIsUserTable(lua_State* L, int index, const char* luaTypeName, int def, tolua_Error* err);
 void* luaToUserType(lua_State* L, int index, void* def);
 
+// Declares a class to tolua++ (tolua_cclass) and lets its class table fall through
+// to the class tables of its bases, as objects of the class already do, so that
+// gx.Derived.baseFn is gx.Base.baseFn; a name a script stores in a class table stays
+// there. `collector` may be null.
+void luaDeclareClass(lua_State* L, const char* name, const char* luaTypeName, const char* baseLuaTypeName,
+                     lua_CFunction collector);
+
 // Hands the userdata at `index` to Lua's collector. Refused (false, logged) when its
 // class has no collector of its own, so the stock free() never meets an object made
 // with new.

@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
   # toolchain
   build-essential cmake ninja-build ccache mold pkg-config git
+  # the binding generator (tools/bindgen, standard library only)
+  python3
   # script runtime
   libluajit-5.1-dev libtolua++5.1-dev lua-cjson-dev lua-socket-dev lua-socket
   # network, crypto, compression

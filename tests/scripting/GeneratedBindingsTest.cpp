@@ -1,0 +1,212 @@
+// The generated bindings of the fixture tables, driven from Lua.
+#include <string>
+
+#include "BindgenFixture.h"
+#include "LuaFixture.h"
+#include "base/AutoreleasePool.h"
+#include "gxt_bindings.h"
+#include "scripting/LuaConvObjects.h"
+
+namespace gx::test {
+
+class GeneratedBindingsTest : public LuaFixture {
+ protected:
+  void SetUp() override {
+    LuaFixture::SetUp();
+    BindBase::destroyed = 0;
+    BindPlain::destroyed = 0;
+    register_gxt_module(L());
+  }
+  void TearDown() override {
+    BindSingleton::destroyInstance();
+    LuaFixture::TearDown();
+  }
+
+  // Runs the code as chunk "chunk" so errors carry "chunk:<line>: ".
+  std::string chunkError(const std::string& code) {
+    lua_State* l = L();
+    const int top = lua_gettop(l);
+    std::string error;
+    if (luaL_loadbuffer(l, code.data(), code.size(), "=chunk") != 0 || lua_pcall(l, 0, 0, 0) != 0) {
+      const char* message = lua_tostring(l, -1);
+      error = message ? message : "(non-string error)";
+    }
+    lua_settop(l, top);
+    return error;
+  }
+};
+
+TEST_F(GeneratedBindingsTest, ErrorTextsAreExact) {
+  struct Case {
+    const char* code;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"gxt.Base.getX()", "chunk:1: invalid 'cobj' in function 'lua_gxt_Base_getX'"},
+      {"gxt.Base.getX(5)", "chunk:1: invalid 'cobj' in function 'lua_gxt_Base_getX'"},
+      {"gxt.Base:new():setXY(1, {})", "chunk:1: invalid arguments in function 'lua_gxt_Base_setXY'"},
+      {"gxt.Base:new():setXY('a', 1)", "chunk:1: invalid arguments in function 'lua_gxt_Base_setXY'"},
+      {"gxt.Base:new():setCount('x')", "chunk:1: invalid arguments in function 'lua_gxt_Base_setCount'"},
+      {"gxt.Base:new():setFlag(1)", "chunk:1: invalid arguments in function 'lua_gxt_Base_setFlag'"},
+      {"gxt.Base:new():setChild(nil)", "chunk:1: invalid arguments in function 'lua_gxt_Base_setChild'"},
+      {"gxt.Base:new():getX(1)", "chunk:1: gxt.Base:getX has wrong number of arguments: 1, was expecting 0 \n"},
+      {"gxt.Base:new():getX(nil)", "chunk:1: gxt.Base:getX has wrong number of arguments: 1, was expecting 0 \n"},
+      {"gxt.Base:new(1)", "chunk:1: gxt.Base:Base has wrong number of arguments: 1, was expecting 0 \n"},
+      {"gxt.Plain:new('x')", "chunk:1: invalid arguments in function 'lua_gxt_Plain_constructor'"},
+      {"gxt.Plain:new(1, 2)", "chunk:1: gxt.Plain:Plain has wrong number of arguments: 2, was expecting 0 \n"},
+      {"gxt.Base.sum()", "chunk:1: gxt.Base:sum has wrong number of arguments: -1, was expecting 1\n "},
+      {"gxt.Base:sum(1, 2, 3)", "chunk:1: gxt.Base:sum has wrong number of arguments: 3, was expecting 1\n "},
+      {"gxt.Base:pick(true)", "chunk:1: gxt.Base:pick has wrong number of arguments: 1, was expecting 1"},
+      {"gxt.Base.pick()", "chunk:1: gxt.Base:pick has wrong number of arguments: -1, was expecting 1"},
+      {"\n\ngxt.Base:new():configure()",
+       "chunk:3: gxt.Base:configure has wrong number of arguments: 0, was expecting 1 \n"},
+      {"gxt.Base:new():configure(1, 2, 3, 4)",
+       "chunk:1: gxt.Base:configure has wrong number of arguments: 4, was expecting 1 \n"},
+      {"gxt.Base:new():put(true)", "chunk:1: gxt.Base:put has wrong number of arguments: 1, was expecting 1 \n"},
+      {"gxt.Base:new():put()", "chunk:1: gxt.Base:put has wrong number of arguments: 0, was expecting 1 \n"},
+      {"gxt.Base:new():attach(nil)",
+       "chunk:1: gxt.Base:attach has wrong number of arguments: 1, was expecting 2 \n"},
+      {"gxt.Base:new():clear(1, 2)",
+       "chunk:1: gxt.Base:clearWithFlag has wrong number of arguments: 2, was expecting 0 \n"},
+      {"gxt.Base:new():setCallback()",
+       "chunk:1: gxt.Base:setCallback has wrong number of arguments: 0, was expecting 1 \n"},
+      {"gxt.Base:new():scale(1, 2, 3)", "chunk:1: gxt.Base:scale has wrong number of arguments: 3, was expecting 1 \n"},
+      {"gxt.Base:new():scale('x')", "chunk:1: gxt.Base:scale has wrong number of arguments: 1, was expecting 1 \n"},
+      {"gxt.Base:new():clear(7)", "chunk:1: gxt.Base:clearWithFlag has wrong number of arguments: 1, was expecting 0 \n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(chunkError(c.code), c.error) << c.code;
+}
+
+TEST_F(GeneratedBindingsTest, ArgumentsResultsAndOverloads) {
+  run("local b = gxt.Base:create()\n"
+      "assert(b:setXY('3', 4) == b and b:getX() == 3)\n"
+      "assert(b:setName(nil):getName() == '' and b:setName(12):getName() == '12')\n"
+      "b:setName('a\\0b') assert(b:getName() == 'a\\0b')\n"
+      "assert(b:setFlag(true):getFlag() == true and b:setFlag(nil):getFlag() == false)\n"
+      "assert(b:setCount('7'):getCount() == 7 and b:setCount(-2.9):getCount() == -2)\n"
+      // defaults fill the parameters left out
+      "b:setCallback(function() end) assert(b:hasCallback() == false)\n"
+      "assert(gxt.Base:touch(3) == gxt.Base)\n"
+      "assert(gxt.Base:sum(2) == 3 and gxt.Base:sum(2, 5) == 7)\n"
+      "assert(gxt.Base:pick(4) == 4 and gxt.Base:pick('ab') == 200 and gxt.Base:pick('7') == 7)\n"
+      "assert(b:getValue(0) == nil and b:getValue(1) == nil and b:getValue(2) == 7 and b:getValue(3) == 'seven')\n"
+      "assert(select('#', b:getValue(0)) == 1)\n"
+      "assert(b:getHidden() == nil and select('#', b:getHidden()) == 1)\n"
+      "local d = gxt.Derived:new() b:setChild(d)\n"
+      "assert(tolua.type(b:getChild()) == 'gxt.Derived' and b:getChild():derivedOnly() == 42)\n"
+      "assert(d:setXY(9, 1):getX() == 9)\n"
+      "assert(b:attach(d, 5) == b)\n"
+      "assert(b:replaceChild(nil):getChild() == nil)\n"
+      // an overload list with a default, and a table list beside it
+      "assert(b:scale(3) == 6 and b:scale(3, 3) == 9 and b:scale({x = 1, y = 2}) == 3)\n");
+  EXPECT_EQ(BindBase::touched, 3);
+
+  struct Case {
+    const char* call;
+    const char* last;
+  };
+  const Case cases[] = {
+      {"o:configure(1)", "1 5 true"},
+      {"o:configure(1, 2)", "1 2 true"},
+      {"o:configure('1', 2, false)", "1 2 false"},
+      {"o:put(7)", "int 7"},
+      {"o:put('7')", "int 7"},
+      {"o:put('seven')", "string seven"},
+      {"o:put({x = 2, width = 5})", "Vec2 2.000000"},  // the table reader hides the Size list
+      {"o:attach(o)", "attach"},
+      {"o:attach(o, 3)", "attach 3"},
+      {"o:clear(true)", "clear cleanup"},
+      {"o:clear()", "clear plain"},
+      {"o:takeText(5, {{x = 1, y = 2}, {x = 3, y = 4}})", "5 2 4.000000"},
+      {"o:takeText(nil, {})", " 0"},
+  };
+  BindBase* object = BindBase::create();
+  luaconv_push_object(L(), "gxt.Base", object);
+  lua_setglobal(L(), "o");
+  for (const Case& c : cases) {
+    object->last.clear();
+    run(c.call);
+    EXPECT_EQ(object->last, c.last) << c.call;
+  }
+}
+
+namespace {
+int generatedBindingsAnswer(lua_State* L) {
+  lua_pushinteger(L, 42);
+  return 1;
+}
+}  // namespace
+
+TEST_F(GeneratedBindingsTest, ClassTablesReachTheirBases) {
+  // A class variable added by hand is still read through its getter.
+  lua_getglobal(L(), "gxt");
+  tolua_beginmodule(L(), "Derived");
+  tolua_variable(L(), "answer", generatedBindingsAnswer, nullptr);
+  tolua_endmodule(L());
+  lua_settop(L(), 0);
+  run("assert(gxt.Derived.getX == gxt.Base.getX and gxt.Derived.sum == gxt.Base.sum)\n"
+      "assert(gxt.Derived.new ~= gxt.Base.new)\n"  // a name of its own hides the base's
+      "assert(gxt.Derived.missing == nil and gxt.Derived.answer == 42)\n"
+      "assert(gxt.Derived:sum(1) == 2)\n"
+      // a script extends a derived class; the base is untouched and objects see it
+      "gxt.Derived.extra = function(self) return 5 end\n"
+      "assert(gxt.Base.extra == nil and gxt.Derived:new():extra() == 5)");
+}
+
+TEST_F(GeneratedBindingsTest, SelfIsTypeTested) {
+  run("p = gxt.Plain:new(3) b = gxt.Base:new() d = gxt.Derived:new()");
+  EXPECT_EQ(chunkError("gxt.Base.getX(p)"), "chunk:1: invalid 'cobj' in function 'lua_gxt_Base_getX'");
+  EXPECT_EQ(chunkError("gxt.Derived.derivedOnly(b)"), "chunk:1: invalid 'cobj' in function 'lua_gxt_Derived_derivedOnly'");
+  EXPECT_EQ(chunkError("gxt.Plain.getValue(b)"), "chunk:1: invalid 'cobj' in function 'lua_gxt_Plain_getValue'");
+  EXPECT_EQ(chunkError("gxt.Base.getX(io.stdout)"), "chunk:1: invalid 'cobj' in function 'lua_gxt_Base_getX'");
+  // An object of another class is no argument of this one either.
+  EXPECT_EQ(chunkError("b:setChild(p)"), "chunk:1: invalid arguments in function 'lua_gxt_Base_setChild'");
+  // A table carrying the object in ".c_instance" stands for it.
+  run("local t = {['.c_instance'] = d} assert(gxt.Base.setXY(t, 6, 0) == t and d:getX() == 6)\n"
+      "assert(gxt.Plain.getValue({['.c_instance'] = p}) == 3)");
+  EXPECT_EQ(chunkError("gxt.Plain.getValue({['.c_instance'] = b})"),
+            "chunk:1: invalid 'cobj' in function 'lua_gxt_Plain_getValue'");
+  // A destroyed object reads as null.
+  PoolManager::getInstance()->getCurrentPool()->clear();
+  EXPECT_EQ(BindBase::destroyed, 2);
+  EXPECT_EQ(chunkError("b:getX()"), "chunk:1: invalid 'cobj' in function 'lua_gxt_Base_getX'");
+}
+
+TEST_F(GeneratedBindingsTest, LuaOwnedObjectsAreDestroyedOnceWhenCollected) {
+  run("local a = gxt.Plain:new(4) assert(a:getValue() == 4 and a:setValue(5):getValue() == 5)\n"
+      "local z = gxt.Plain:new() assert(z:getValue() == 0)");
+  run("collectgarbage() collectgarbage()");
+  EXPECT_EQ(BindPlain::destroyed, 2);
+  run("collectgarbage()");
+  EXPECT_EQ(BindPlain::destroyed, 2);
+}
+
+TEST_F(GeneratedBindingsTest, SingletonSelfMustBeLiveOrMadeHere) {
+  run("s = gxt.Single:getInstance() assert(s:hit() == 1 and s:hit() == 2)\n"
+      "own = gxt.Single:new() assert(own:hit() == 1)");
+  run("gxt.Single:destroyInstance()");
+  EXPECT_EQ(BindSingleton::peekInstance(), nullptr);
+  EXPECT_EQ(chunkError("s:hit()"), "chunk:1: invalid 'cobj' in function 'lua_gxt_Single_hit'");
+  run("assert(own:hit() == 2)\n"
+      "local again = gxt.Single:getInstance() assert(again:hit() == 1)");
+  // Once collected, a Lua-made object is no longer accepted under its old address.
+  run("own = nil collectgarbage() collectgarbage()");
+}
+
+TEST_F(GeneratedBindingsTest, FailedCallsReleaseWhatTheyBuilt) {
+  // A long string and a point array are built before the second argument fails;
+  // the sanitizer build reports a leak if either survives the error.
+  run("b = gxt.Base:new()");
+  const std::string longText(4096, 'x');
+  lua_pushstring(L(), longText.c_str());
+  lua_setglobal(L(), "text");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(chunkError("b:takeText(text, {{x = 1, y = 2}, 5})"),
+              "chunk:1: invalid arguments in function 'lua_gxt_Base_takeText'");
+    EXPECT_EQ(chunkError("b:takeText(text, {{x = 1, y = 2}}, 1)"),
+              "chunk:1: gxt.Base:takeText has wrong number of arguments: 3, was expecting 2 \n");
+  }
+  EXPECT_EQ(lua_gettop(L()), 0);
+}
+
+}  // namespace gx::test

@@ -1,0 +1,151 @@
+"""The generator's table validator and its --check mode, on tables in a temporary folder."""
+import io
+import os
+import shutil
+import tempfile
+import unittest
+from contextlib import redirect_stderr, redirect_stdout
+
+import bindgen
+import bindgen_emit
+
+MODULE = """module t  prefix=lua_t_  register=register_t_module  classreg=register_t_{class}  classes=3  out=out/t
+Base
+Derived
+Later
+"""
+TABLE = """class Base  lua=t.Base  base=ext:gx.Ref  cpp=t::Base  include=t/Base.h  ref  functions=2
+s create  ()  -> t.Base
+m put     ov expect=1  (int) | (string)
+class Derived  lua=t.Derived  base=t.Base  cpp=t::Derived  include=t/Derived.h  ref  functions=1
+m get  ()  -> number
+"""
+
+BROKEN = [
+    # (what is changed: module text, table text, expected message)
+    ("derived before base", MODULE.replace("Base\nDerived", "Derived\nBase"), TABLE,
+     "t/things.bind:4: base t.Base comes after Derived in the order"),
+    ("class missing from the order", MODULE.replace("Derived\n", "Other\n"), TABLE,
+     "t/things.bind:4: class Derived is not in the module's order"),
+    ("class twice in the order", MODULE.replace("Later", "Base"), TABLE,
+     "t/module.bind:4: class Base is in the order twice"),
+    ("class defined twice", MODULE, TABLE + "class Base  lua=t.Base  cpp=t::Base  include=x.h  functions=0\n",
+     "t/things.bind:6: class Base is defined twice (first at t/things.bind:1)"),
+    ("wrong class count", MODULE.replace("classes=3", "classes=4"), TABLE,
+     "t/module.bind:1: the order lists 3 classes, classes=4"),
+    ("wrong function count", MODULE, TABLE.replace("functions=2", "functions=3"),
+     "t/things.bind:1: class Base has 2 function lines, functions=3"),
+    ("ov without expect", MODULE, TABLE.replace("ov expect=1", "ov"),
+     "t/things.bind:3: overload set 'put' without expect="),
+    ("duplicate name", MODULE, TABLE.replace("m put     ov expect=1  (int) | (string)", "m create  (int)"),
+     "t/things.bind:3: duplicate name 'create' (first at t/things.bind:2)"),
+    ("unknown argument word", MODULE, TABLE.replace("(int) |", "(integer) |"),
+     "t/things.bind:3: unknown argument word 'integer'"),
+    ("unknown class word", MODULE, TABLE.replace("  ref  functions=1", "  refcounted  functions=1"),
+     "t/things.bind:4: unknown word 'refcounted' in a class line"),
+    ("unknown result word", MODULE, TABLE.replace("-> number", "-> integer"),
+     "t/things.bind:5: unknown result word 'integer'"),
+    ("unknown line", MODULE, TABLE + "x foo ()\n", "t/things.bind:6: unknown word 'x'"),
+    ("base of no class", MODULE, TABLE.replace("base=t.Base", "base=t.Other"),
+     "t/things.bind:4: base t.Other is no class of this module (an earlier module's: base=ext:t.Other)"),
+]
+
+
+class BindgenTest(unittest.TestCase):
+    def setUp(self):
+        self.repo = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.repo)
+
+    def write(self, rel, text):
+        path = os.path.join(self.repo, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            f.write(text)
+
+    def run_tool(self, *args):
+        out, err = io.StringIO(), io.StringIO()
+        with redirect_stdout(out), redirect_stderr(err):
+            code = bindgen.main(["--repo", self.repo, "--root", "."] + list(args))
+        return code, out.getvalue(), err.getvalue()
+
+    def test_broken_tables_are_rejected_with_their_line(self):
+        for what, module, table, message in BROKEN:
+            with self.subTest(what):
+                self.write("t/module.bind", module)
+                self.write("t/things.bind", table)
+                code, _, err = self.run_tool("--check")
+                self.assertEqual(code, 2)
+                self.assertIn(message, err.splitlines())
+
+    def test_check_fails_on_any_difference_from_the_tables(self):
+        self.write("t/module.bind", MODULE)
+        self.write("t/things.bind", TABLE)
+        self.assertEqual(self.run_tool()[0], 0)
+        self.assertEqual(self.run_tool("--check")[0], 0)
+        generated = os.path.join(self.repo, "out/t/things.cpp")
+        with open(generated) as f:
+            original = f.read()
+        self.assertTrue(original.startswith("// generated from t/things.bind; do not edit\n"))
+
+        # A hand edit.
+        with open(generated, "w") as f:
+            f.write(original.replace("argc == 0", "argc == 1", 1))
+        code, out, _ = self.run_tool("--check")
+        self.assertEqual(code, 1)
+        self.assertIn("-  if (argc == 1) {", out)
+        self.assertIn("+  if (argc == 0) {", out)
+        self.run_tool()
+
+        # A table changed but not regenerated.
+        self.write("t/things.bind", TABLE.replace("m get  ()", "m fetch  ()"))
+        code, out, _ = self.run_tool("--check")
+        self.assertEqual(code, 1)
+        self.assertIn("lua_t_Derived_fetch", out)
+        self.run_tool()
+
+        # Output no table produces any more.
+        self.write("out/t/old.cpp", "// generated from t/old.bind; do not edit\n")
+        code, out, _ = self.run_tool("--check")
+        self.assertEqual(code, 1)
+        self.assertIn("out/t/old.cpp: stale output", out)
+        self.run_tool()
+        self.assertFalse(os.path.exists(os.path.join(self.repo, "out/t/old.cpp")))
+
+        # Missing output.
+        os.remove(generated)
+        self.assertEqual(self.run_tool("--check")[0], 1)
+        self.assertEqual(self.run_tool()[0], 0)
+        self.assertEqual(self.run_tool("--check")[0], 0)
+
+    def test_output_is_deterministic_and_pending_classes_are_skipped(self):
+        self.write("t/module.bind", MODULE)
+        self.write("t/things.bind", TABLE)
+        first = bindgen.generate(self.repo, ["."])[0]
+        second = bindgen.generate(self.repo, ["."])[0]
+        self.assertEqual(first, second)
+        module = first[os.path.join(self.repo, "out/t/t_module.cpp")]
+        self.assertLess(module.index("register_t_Base(L);"), module.index("register_t_Derived(L);"))
+        self.assertNotIn("Later", module)
+
+    def test_long_tables_split_at_class_boundaries_and_externs_are_declared(self):
+        self.write("t/module.bind", MODULE)
+        self.write("t/things.bind", TABLE.replace("m get  ()", "m get  extern ()"))
+        saved = bindgen_emit.SPLIT_LINES
+        bindgen_emit.SPLIT_LINES = 30
+        try:
+            outputs = bindgen.generate(self.repo, ["."])[0]
+        finally:
+            bindgen_emit.SPLIT_LINES = saved
+        first = outputs[os.path.join(self.repo, "out/t/things.cpp")]
+        second = outputs[os.path.join(self.repo, "out/t/things_2.cpp")]
+        self.assertIn("int register_t_Base(", first)
+        self.assertNotIn("register_t_Derived(", first)
+        self.assertIn("int register_t_Derived(", second)
+        self.assertIn("things_2.cpp", outputs[os.path.join(self.repo, "out/t/sources.cmake")])
+        self.assertIn("\nint lua_t_Derived_get(lua_State* L) {", second)
+        self.assertIn("int lua_t_Derived_get(lua_State* L);", outputs[os.path.join(self.repo, "out/t/t_bindings.h")])
+        self.assertIn("static int lua_t_Base_put(", first)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -156,6 +156,23 @@ TEST_F(KitTest, ADragStaysWithTheViewWhereItBegan) {
   EXPECT_EQ(right->seen, (std::vector<std::string>{"began 10,10", "cancelled"}));
 }
 
+TEST_F(KitTest, TouchesOfAPlainViewGoUpToTheFirstHandler) {
+  auto screen = add(game(), Rect(0, 0, 300, 300));
+  auto card = add(*screen, Rect(10, 10, 100, 100));
+  auto badge = add(*card, Rect(0, 0, 20, 20));
+  std::vector<std::string> seen;
+  screen->setTouchHandler([&](const kit::Touch& t) {
+    seen.push_back("screen " + std::to_string(int(t.phase)));
+    return true;
+  });
+  card->setTouchHandler([&](const kit::Touch& t) {
+    seen.push_back("card " + std::to_string(int(t.phase)));
+    return t.phase == kit::TouchPhase::kEnded;  // lets the rest go on up
+  });
+  EXPECT_EQ(ui().tap({15, 15}), badge.get());
+  EXPECT_EQ(seen, (std::vector<std::string>{"card 0", "screen 0", "card 2"}));
+}
+
 TEST_F(KitTest, ButtonFiresOnlyOnTouchUpInsideWhileEnabled) {
   auto button = add<kit::Button>(game(), Rect(10, 10, 80, 40));
   std::vector<std::string> events;

@@ -4,6 +4,10 @@
 
 #include "publisher-sdk/platform/kit/Geometry.h"
 
+namespace vx {
+class Settings;
+}
+
 namespace vx::kit {
 
 // The device the SDK's screens lay out for. The defaults are the phone the
@@ -26,6 +30,10 @@ struct DeviceProfile {
   double navigationBarAllowance() const { return hasHomeIndicator() ? 88 : 64; }
   double tabBarAllowance() const { return hasHomeIndicator() ? 83 : 49; }
   double bottomGap() const { return hasHomeIndicator() ? 34 : 0; }
+
+  // The defaults with the device settings that are present; a value that is
+  // not a positive number (a size "WxH") keeps its default, with a log line.
+  static DeviceProfile fromSettings(const Settings& settings);
 
   // A phone with a home indicator held sideways (2436 × 1125 pixels at scale 3).
   static DeviceProfile withHomeIndicator();

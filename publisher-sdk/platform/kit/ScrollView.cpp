@@ -63,6 +63,8 @@ void ScrollView::touchesMoved(const Touch& touch) {
 }
 
 void ScrollView::touchesEnded(const Touch& touch) {
+  // The finger's last stretch counts as a move.
+  if (dragging_) touchesMoved(touch);
   bool wasDragging = dragging_;
   tracking_ = false;
   dragging_ = false;

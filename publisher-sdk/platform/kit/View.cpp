@@ -99,9 +99,19 @@ void View::setBackgroundColor(Color color) {
   noteAnimatable();
 }
 
+Layer& View::layer() {
+  if (!layer_) layer_ = std::make_unique<Layer>();
+  return *layer_;
+}
+
+const Layer& View::layer() const {
+  static const Layer kPlainLayer;
+  return layer_ ? *layer_ : kPlainLayer;
+}
+
 void View::setLayerScale(double sx, double sy) {
-  layer_.scaleX = sx;
-  layer_.scaleY = sy;
+  layer().scaleX = sx;
+  layer().scaleY = sy;
   noteAnimatable();
 }
 
@@ -198,8 +208,10 @@ View* View::hitTest(Point point) {
   if (!pointInside(point)) return nullptr;
   for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
     View* child = it->get();
-    Rect f = child->frame();
-    Point local{point.x - f.origin.x + child->bounds_.origin.x, point.y - f.origin.y + child->bounds_.origin.y};
+    const Rect& b = child->bounds_;
+    // The child's frame origin, less its bounds origin.
+    Point local{point.x - (child->center_.x - b.size.width / 2 + child->translation_.x) + b.origin.x,
+                point.y - (child->center_.y - b.size.height / 2 + child->translation_.y) + b.origin.y};
     if (View* hit = child->hitTest(local)) return hit;
   }
   return this;
@@ -224,7 +236,7 @@ Point View::convertPoint(Point point, const View* to) const {
   return to ? to->convertFromScreen(screen) : screen;
 }
 
-bool View::routeTouch(const Touch& touch) { return touchHandler && touchHandler(touch); }
+bool View::routeTouch(const Touch& touch) { return touchHandler_ && touchHandler_(touch); }
 
 void View::touchesBegan(const Touch& touch) {
   if (routeTouch(touch)) return;

@@ -77,10 +77,11 @@ class View : public std::enable_shared_from_this<View> {
   void setUserInteractionEnabled(bool on) { userInteraction_ = on; }
   bool exclusiveTouch() const { return exclusiveTouch_; }
   void setExclusiveTouch(bool on) { exclusiveTouch_ = on; }
-  bool clipsToBounds() const { return layer_.masksToBounds; }
-  void setClipsToBounds(bool on) { layer_.masksToBounds = on; }
-  Layer& layer() { return layer_; }
-  const Layer& layer() const { return layer_; }
+  bool clipsToBounds() const { return layer().masksToBounds; }
+  void setClipsToBounds(bool on) { layer().masksToBounds = on; }
+  // The backing layer, made on first use (most views never touch it).
+  Layer& layer();
+  const Layer& layer() const;
   // The layer's scale transform (animatable).
   void setLayerScale(double sx, double sy);
 
@@ -126,8 +127,9 @@ class View : public std::enable_shared_from_this<View> {
   virtual void touchesEnded(const Touch& touch);
   virtual void touchesCancelled(const Touch& touch);
   // A handler that takes the touches of this view before they go up (a
-  // controller's own touch answers).
-  std::function<bool(const Touch&)> touchHandler;
+  // controller's own touch answers); true when it handled the touch.
+  using TouchHandler = std::function<bool(const Touch&)>;
+  void setTouchHandler(TouchHandler handler) { touchHandler_ = std::move(handler); }
 
   // Responder. Only text inputs become first responder.
   virtual bool canBecomeFirstResponder() const { return false; }
@@ -151,19 +153,21 @@ class View : public std::enable_shared_from_this<View> {
   void notifyMovedToWindow();
   bool routeTouch(const Touch& touch);
 
+  // What hit testing reads comes first, to share cache lines.
   Point center_;
   Rect bounds_;
   Point translation_;
   double alpha_ = 1;
   bool hidden_ = false;
-  Color backgroundColor_ = Color::clear();
-  int tag_ = 0;
   bool userInteraction_ = true;
   bool exclusiveTouch_ = false;
   bool needsLayout_ = true;
-  Layer layer_;
-  View* superview_ = nullptr;
+  int tag_ = 0;
   std::vector<std::shared_ptr<View>> subviews_;
+  View* superview_ = nullptr;
+  Color backgroundColor_ = Color::clear();
+  std::unique_ptr<Layer> layer_;
+  TouchHandler touchHandler_;
 };
 
 }  // namespace vx::kit

@@ -11,6 +11,16 @@ namespace vx::kit {
 
 Animator* Animator::recording_ = nullptr;
 
+namespace {
+// A view is the one recorded when its address matches and, if it was owned then,
+// it still lives (a new view may reuse a freed address).
+bool animatorSameView(const std::weak_ptr<View>& recorded, const View* key, const View* view) {
+  if (key != view) return false;
+  bool wasOwned = recorded.owner_before(std::weak_ptr<View>{}) || std::weak_ptr<View>{}.owner_before(recorded);
+  return !wasOwned || !recorded.expired();
+}
+}  // namespace
+
 Animator::~Animator() {
   *alive_ = false;
   if (recording_ == this) recording_ = nullptr;
@@ -62,10 +72,17 @@ void Animator::finish(std::uint64_t id, bool finished) {
   if (running->completion) running->completion(finished);
 }
 
+bool Animator::touched(const Running& r, const View* view) {
+  for (std::size_t i = 0; i < r.viewKeys.size(); ++i) {
+    if (animatorSameView(r.views[i], r.viewKeys[i], view)) return true;
+  }
+  return false;
+}
+
 void Animator::cancelAnimations(const View* view) {
   std::vector<std::uint64_t> ids;
   for (const auto& r : active_) {
-    if (std::find(r->viewKeys.begin(), r->viewKeys.end(), view) != r->viewKeys.end()) ids.push_back(r->id);
+    if (touched(*r, view)) ids.push_back(r->id);
   }
   std::weak_ptr<bool> alive = alive_;
   for (std::uint64_t id : ids) {
@@ -87,7 +104,7 @@ void Animator::cancelAnimations(const View* view) {
 
 bool Animator::isAnimating(const View* view) const {
   for (const auto& r : active_) {
-    if (std::find(r->viewKeys.begin(), r->viewKeys.end(), view) != r->viewKeys.end()) return true;
+    if (touched(*r, view)) return true;
   }
   return false;
 }

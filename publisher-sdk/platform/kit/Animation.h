@@ -52,6 +52,7 @@ class Animator {
     Completion completion;
   };
   void finish(std::uint64_t id, bool finished);
+  static bool touched(const Running& r, const View* view);
 
   std::uint64_t nextId_ = 1;
   std::vector<std::shared_ptr<Running>> active_;

@@ -42,6 +42,12 @@ constexpr const char* kOsVersion = "osVersion";
 constexpr const char* kMachine = "machine";
 constexpr const char* kAdvertisingId = "advertisingId";
 constexpr const char* kTrackingEnabled = "trackingEnabled";
+// The device the screens lay out for (texts holding numbers); defaults in the UI kit.
+constexpr const char* kScreenPoints = "screenPoints";  // "568x320"
+constexpr const char* kScreenScale = "screenScale";
+constexpr const char* kSystemVersion = "systemVersion";
+constexpr const char* kBottomSafeAreaInset = "bottomSafeAreaInset";
+constexpr const char* kKeyboardHeight = "keyboardHeight";
 // Secrets: no defaults, never logged.
 constexpr const char* kAppKey = "VELMAR_APPKEY";
 constexpr const char* kScrambleKeys = "scrambleKeys";  // 64 non-empty texts

@@ -1,0 +1,72 @@
+#include "publisher-sdk/platform/kit/Image.h"
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "publisher-sdk/platform/Host.h"
+
+namespace vx::kit {
+
+namespace {
+struct ImageCandidate {
+  std::string file;
+  double scale;
+};
+
+std::vector<ImageCandidate> imageCandidates(const std::string& name) {
+  if (std::filesystem::path(name).has_extension()) {
+    std::string stem = std::filesystem::path(name).replace_extension().string();
+    double scale = stem.size() > 3 && stem.compare(stem.size() - 3, 3, "@3x") == 0   ? 3
+                   : stem.size() > 3 && stem.compare(stem.size() - 3, 3, "@2x") == 0 ? 2
+                                                                                      : 1;
+    return {{name, scale}};
+  }
+  return {{name + "@2x.png", 2}, {name + "@3x.png", 3}, {name + ".png", 1}};
+}
+}  // namespace
+
+std::optional<Size> pngPixelSize(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char head[24];
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  for (int i = 0; i < 8; ++i) {
+    if (head[i] != kSignature[i]) return std::nullopt;
+  }
+  auto be32 = [&](int at) {
+    return (std::uint32_t(head[at]) << 24) | (std::uint32_t(head[at + 1]) << 16) | (std::uint32_t(head[at + 2]) << 8) |
+           std::uint32_t(head[at + 3]);
+  };
+  return Size{double(be32(16)), double(be32(20))};
+}
+
+ImageRef imageNamed(const std::string& name) {
+  if (name.empty() || !Host::installed()) return nullptr;
+  // Names are resource names, never paths out of the resource root.
+  if (name.find("..") != std::string::npos || name.front() == '/') return nullptr;
+  std::filesystem::path root(Host::get().resourceRoot());
+  std::error_code ec;
+  for (const std::filesystem::path& folder : {root / "VXSDK.bundle", root}) {
+    for (const ImageCandidate& c : imageCandidates(name)) {
+      std::filesystem::path file = folder / c.file;
+      if (!std::filesystem::is_regular_file(file, ec)) continue;
+      auto image = std::make_shared<Image>();
+      image->name = name;
+      image->path = file.string();
+      image->scale = c.scale;
+      if (auto px = pngPixelSize(image->path)) image->size = Size{px->width / c.scale, px->height / c.scale};
+      return image;
+    }
+  }
+  return nullptr;
+}
+
+ImageRef imageWithColor(Color color) {
+  auto image = std::make_shared<Image>();
+  image->size = Size{1, 1};
+  image->fill = color;
+  return image;
+}
+
+}  // namespace vx::kit

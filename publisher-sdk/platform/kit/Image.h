@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "publisher-sdk/platform/kit/Geometry.h"
+
+namespace vx::kit {
+
+// An image known by where it came from and its size in points; the kit never
+// decodes pixels.
+struct Image {
+  std::string name;  // as asked for
+  std::string path;  // the file found; empty for a colour image
+  Size size;
+  double scale = 1;
+  std::optional<Color> fill;  // a one-colour image
+};
+
+using ImageRef = std::shared_ptr<const Image>;
+
+// The named image: "VXSDK.bundle/<name>" in the resource root first, then the
+// root itself; a name without extension also finds "<name>@2x.png",
+// "<name>@3x.png" and "<name>.png". Null when there is no such file.
+ImageRef imageNamed(const std::string& name);
+// A 1 × 1 image of one colour.
+ImageRef imageWithColor(Color color);
+// Width and height in pixels of a PNG file; nothing when it is not one.
+std::optional<Size> pngPixelSize(const std::string& path);
+
+}  // namespace vx::kit

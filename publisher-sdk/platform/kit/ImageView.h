@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "publisher-sdk/platform/kit/Image.h"
+#include "publisher-sdk/platform/kit/View.h"
+
+namespace vx::kit {
+
+enum class ContentMode { kScaleToFill, kScaleAspectFit, kScaleAspectFill, kCenter };
+
+// Shows an image. A remote image is only recorded here (its address and the
+// placeholder shown meanwhile); a loader fills it in later.
+class ImageView : public View {
+ public:
+  ImageView();
+  explicit ImageView(Rect frame);
+
+  const ImageRef& image() const { return image_; }
+  void setImage(ImageRef image) { image_ = std::move(image); }
+  // The named image, or none when the file is missing.
+  void setImageNamed(const std::string& name) { image_ = imageNamed(name); }
+  ContentMode contentMode() const { return contentMode_; }
+  void setContentMode(ContentMode mode) { contentMode_ = mode; }
+
+  void setRemoteImage(const std::string& url, ImageRef placeholder);
+  const std::string& remoteUrl() const { return remoteUrl_; }
+  const ImageRef& placeholder() const { return placeholder_; }
+
+  Size sizeThatFits(Size) const override { return image_ ? image_->size : Size{}; }
+
+ private:
+  ImageRef image_;
+  ContentMode contentMode_ = ContentMode::kScaleToFill;
+  std::string remoteUrl_;
+  ImageRef placeholder_;
+};
+
+}  // namespace vx::kit

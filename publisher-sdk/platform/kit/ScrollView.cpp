@@ -1,0 +1,96 @@
+#include "publisher-sdk/platform/kit/ScrollView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "publisher-sdk/platform/Host.h"
+#include "publisher-sdk/platform/MainQueue.h"
+
+namespace vx::kit {
+
+Point ScrollView::minOffset() const { return Point{-contentInset_.left, -contentInset_.top}; }
+
+Point ScrollView::maxOffset() const {
+  Point lo = minOffset();
+  return Point{std::max(lo.x, contentSize_.width + contentInset_.right - width()),
+               std::max(lo.y, contentSize_.height + contentInset_.bottom - height())};
+}
+
+Point ScrollView::clamp(Point offset) const {
+  Point lo = minOffset();
+  Point hi = maxOffset();
+  return Point{std::clamp(offset.x, lo.x, hi.x), std::clamp(offset.y, lo.y, hi.y)};
+}
+
+void ScrollView::moveTo(Point offset) {
+  if (offset == contentOffset()) return;
+  Rect b = bounds();
+  b.origin = offset;
+  setBounds(b);
+  if (delegate.didScroll) delegate.didScroll(*this);
+}
+
+void ScrollView::setContentOffset(Point offset, bool animated) {
+  moveTo(offset);
+  if (!animated || !Host::installed()) return;
+  std::weak_ptr<View> weak = weak_from_this();
+  Host::get().mainQueue().postAfter(kScrollAnimationSeconds, [weak] {
+    auto self = std::static_pointer_cast<ScrollView>(weak.lock());
+    if (self && self->delegate.didEndScrollingAnimation) self->delegate.didEndScrollingAnimation(*self);
+  });
+}
+
+void ScrollView::touchesBegan(const Touch& touch) {
+  tracking_ = true;
+  dragging_ = false;
+  startScreen_ = touch.screenLocation;
+  startOffset_ = contentOffset();
+  View::touchesBegan(touch);
+}
+
+void ScrollView::touchesMoved(const Touch& touch) {
+  if (!tracking_ || !scrollEnabled_) return View::touchesMoved(touch);
+  if (!dragging_) {
+    dragging_ = true;
+    if (delegate.willBeginDragging) delegate.willBeginDragging(*this);
+  }
+  Point next{startOffset_.x - (touch.screenLocation.x - startScreen_.x),
+             startOffset_.y - (touch.screenLocation.y - startScreen_.y)};
+  // Content narrower than the view does not move sideways (nor shorter, up and down).
+  if (contentSize_.width <= width()) next.x = startOffset_.x;
+  if (contentSize_.height <= height() && !bounces_) next.y = startOffset_.y;
+  moveTo(bounces_ ? next : clamp(next));
+}
+
+void ScrollView::touchesEnded(const Touch& touch) {
+  // The finger's last stretch counts as a move.
+  if (dragging_) touchesMoved(touch);
+  bool wasDragging = dragging_;
+  tracking_ = false;
+  dragging_ = false;
+  if (!wasDragging) return View::touchesEnded(touch);
+  bool decelerate = paging_ || clamp(contentOffset()) != contentOffset();
+  if (delegate.didEndDragging) delegate.didEndDragging(*this, decelerate);
+  if (decelerate) settle();
+}
+
+void ScrollView::touchesCancelled(const Touch& touch) {
+  bool wasDragging = dragging_;
+  tracking_ = false;
+  dragging_ = false;
+  if (wasDragging) settle();
+  else View::touchesCancelled(touch);
+}
+
+void ScrollView::settle() {
+  Point target = clamp(contentOffset());
+  if (paging_) {
+    if (width() > 0) target.x = std::round(target.x / width()) * width();
+    if (height() > 0 && contentSize_.height > height()) target.y = std::round(target.y / height()) * height();
+    target = clamp(target);
+  }
+  moveTo(target);
+  if (delegate.didEndDecelerating) delegate.didEndDecelerating(*this);
+}
+
+}  // namespace vx::kit

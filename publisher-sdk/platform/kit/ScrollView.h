@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+
+#include "publisher-sdk/platform/kit/View.h"
+
+namespace vx::kit {
+
+class ScrollView;
+
+struct ScrollViewDelegate {
+  std::function<void(ScrollView&)> didScroll;
+  std::function<void(ScrollView&)> willBeginDragging;
+  std::function<void(ScrollView&, bool decelerate)> didEndDragging;
+  std::function<void(ScrollView&)> didEndDecelerating;
+  std::function<void(ScrollView&)> didEndScrollingAnimation;
+};
+
+// A view whose bounds origin is the content offset. Drags by touch move the
+// content; paging settles on whole pages of the view's size; without bounces
+// the offset stays inside the content.
+class ScrollView : public View {
+ public:
+  // How long an animated scroll takes before it reports its end.
+  static constexpr double kScrollAnimationSeconds = 0.3;
+
+  using View::View;
+
+  Size contentSize() const { return contentSize_; }
+  void setContentSize(Size size) { contentSize_ = size; }
+  EdgeInsets contentInset() const { return contentInset_; }
+  void setContentInset(EdgeInsets insets) { contentInset_ = insets; }
+  Point contentOffset() const { return bounds().origin; }
+  void setContentOffset(Point offset) { setContentOffset(offset, false); }
+  // Animated: the offset is final at once, the end is reported after the animation.
+  void setContentOffset(Point offset, bool animated);
+  bool pagingEnabled() const { return paging_; }
+  void setPagingEnabled(bool on) { paging_ = on; }
+  bool bounces() const { return bounces_; }
+  void setBounces(bool on) { bounces_ = on; }
+  bool scrollEnabled() const { return scrollEnabled_; }
+  void setScrollEnabled(bool on) { scrollEnabled_ = on; }
+  bool showsVerticalScrollIndicator() const { return vIndicator_; }
+  void setShowsVerticalScrollIndicator(bool on) { vIndicator_ = on; }
+  bool showsHorizontalScrollIndicator() const { return hIndicator_; }
+  void setShowsHorizontalScrollIndicator(bool on) { hIndicator_ = on; }
+  bool isDragging() const { return dragging_; }
+
+  // The largest and smallest offsets the content allows.
+  Point minOffset() const;
+  Point maxOffset() const;
+
+  ScrollViewDelegate delegate;
+
+  void touchesBegan(const Touch& touch) override;
+  void touchesMoved(const Touch& touch) override;
+  void touchesEnded(const Touch& touch) override;
+  void touchesCancelled(const Touch& touch) override;
+
+ private:
+  Point clamp(Point offset) const;
+  void moveTo(Point offset);
+  void settle();
+
+  Size contentSize_;
+  EdgeInsets contentInset_;
+  bool paging_ = false;
+  bool bounces_ = true;
+  bool scrollEnabled_ = true;
+  bool vIndicator_ = true;
+  bool hIndicator_ = true;
+  bool tracking_ = false;
+  bool dragging_ = false;
+  Point startScreen_;
+  Point startOffset_;
+};
+
+}  // namespace vx::kit

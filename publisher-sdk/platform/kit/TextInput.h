@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace vx::kit {
+
+// A range of characters (code points).
+struct TextRange {
+  std::size_t location = 0;
+  std::size_t length = 0;
+  bool operator==(const TextRange& o) const { return location == o.location && length == o.length; }
+};
+
+// What the keyboard sends to a first responder that takes text.
+class TextInput {
+ public:
+  virtual ~TextInput() = default;
+  virtual void insertText(const std::string& text) = 0;
+  virtual void returnKey() = 0;
+  virtual void deleteBackward() = 0;
+  virtual void setMarkedText(const std::string& text) = 0;
+  virtual void unmarkText() = 0;
+};
+
+}  // namespace vx::kit

@@ -1,0 +1,218 @@
+#include "publisher-sdk/platform/kit/UiHost.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+#include "publisher-sdk/platform/Host.h"
+#include "publisher-sdk/platform/NotificationCenter.h"
+#include "publisher-sdk/platform/kit/TextInput.h"
+#include "publisher-sdk/platform/kit/TextMeasurer.h"
+#include "publisher-sdk/platform/kit/Window.h"
+
+namespace vx::kit {
+
+UiHost* UiHost::current_ = nullptr;
+
+namespace {
+std::string uiHostNumberText(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+}  // namespace
+
+UiHost& UiHost::install(DeviceProfile profile, std::unique_ptr<TextMeasurer> measurer) {
+  shutdown();
+  current_ = new UiHost(std::move(profile), std::move(measurer));
+  current_->gameWindow_ = std::make_shared<Window>(current_->profile_.screenBounds());
+  current_->gameWindow_->makeKeyAndVisible();
+  return *current_;
+}
+
+void UiHost::shutdown() {
+  UiHost* host = current_;
+  if (!host) return;
+  delete host;
+  current_ = nullptr;
+}
+
+UiHost& UiHost::get() {
+  if (!current_) throw std::logic_error("no UI host installed");
+  return *current_;
+}
+
+UiHost::UiHost(DeviceProfile profile, std::unique_ptr<TextMeasurer> measurer)
+    : profile_(std::move(profile)), measurer_(std::move(measurer)) {
+  if (!measurer_) measurer_ = std::make_unique<FixedAdvanceMeasurer>();
+}
+
+UiHost::~UiHost() {
+  touches_.clear();
+  order_.clear();
+  keyWindow_ = nullptr;
+}
+
+void UiHost::setMeasurer(std::unique_ptr<TextMeasurer> measurer) {
+  if (measurer) measurer_ = std::move(measurer);
+}
+
+std::vector<std::shared_ptr<Window>> UiHost::windows() const { return order_; }
+
+void UiHost::makeKey(Window* window) {
+  if (!window) return;
+  bool visible = std::any_of(order_.begin(), order_.end(), [&](const auto& w) { return w.get() == window; });
+  if (visible) keyWindow_ = window;
+}
+
+void UiHost::windowShown(const std::shared_ptr<Window>& window) {
+  order_.erase(std::remove(order_.begin(), order_.end(), window), order_.end());
+  // In front of every window of its level or lower.
+  auto pos = std::find_if(order_.begin(), order_.end(),
+                          [&](const auto& w) { return w->windowLevel() <= window->windowLevel(); });
+  order_.insert(pos, window);
+}
+
+void UiHost::windowHidden(Window* window) {
+  order_.erase(std::remove_if(order_.begin(), order_.end(), [&](const auto& w) { return w.get() == window; }),
+               order_.end());
+  if (keyWindow_ == window) keyWindow_ = order_.empty() ? nullptr : order_.front().get();
+}
+
+void UiHost::removeWindow(Window* window) {
+  if (!window) return;
+  View* responder = firstResponder();
+  if (responder && responder->isDescendantOf(window)) responder->resignFirstResponder();
+  window->View::setHidden(true);
+  windowHidden(window);
+}
+
+View* UiHost::firstResponder() const {
+  if (firstResponder_.expired()) return nullptr;
+  return firstResponderKey_;
+}
+
+void UiHost::setFirstResponder(View* view) {
+  View* before = firstResponder();
+  if (view == before) return;
+  firstResponder_ = view ? view->weak_from_this() : std::weak_ptr<View>();
+  firstResponderKey_ = view;
+  std::shared_ptr<View> keep = before ? before->weak_from_this().lock() : nullptr;
+  if (before) before->responderEnded();
+  View* now = firstResponder();
+  bool wantKeyboard = now && now->isTextInput();
+  if (wantKeyboard != keyboardShown_) postKeyboard(wantKeyboard);
+}
+
+void UiHost::postKeyboard(bool show) {
+  keyboardShown_ = show;
+  if (!Host::installed()) return;
+  std::map<std::string, std::string> payload{{"height", uiHostNumberText(show ? profile_.keyboardHeight : 0)},
+                                             {"duration", uiHostNumberText(profile_.keyboardDuration)}};
+  Host::get().notifications().post(show ? notification::kKeyboardWillShow : notification::kKeyboardWillHide,
+                                    std::move(payload));
+}
+
+View* UiHost::hitTest(Point point, std::shared_ptr<Window>* window) const {
+  for (const auto& w : order_) {
+    Point local = w->convertFromScreen(point);
+    if (View* hit = w->hitTest(local)) {
+      if (window) *window = w;
+      return hit;
+    }
+  }
+  return nullptr;
+}
+
+void UiHost::deliver(Touch& touch, TouchPhase phase, Point point) {
+  touch.phase = phase;
+  touch.screenLocation = point;
+  std::shared_ptr<View> view = touch.view;  // kept alive through the call
+  switch (phase) {
+    case TouchPhase::kBegan: view->touchesBegan(touch); break;
+    case TouchPhase::kMoved: view->touchesMoved(touch); break;
+    case TouchPhase::kEnded: view->touchesEnded(touch); break;
+    case TouchPhase::kCancelled: view->touchesCancelled(touch); break;
+  }
+}
+
+std::uint64_t UiHost::touchDown(Point point) {
+  std::shared_ptr<Window> window;
+  View* hit = hitTest(point, &window);
+  if (!hit) return 0;
+  Touch touch;
+  touch.id = nextTouch_++;
+  touch.view = hit->handle();
+  touch.window = window;
+  auto it = touches_.emplace(touch.id, std::move(touch)).first;
+  Touch copy = it->second;
+  deliver(copy, TouchPhase::kBegan, point);
+  return copy.id;
+}
+
+void UiHost::touchMove(std::uint64_t id, Point point) {
+  auto it = touches_.find(id);
+  if (it == touches_.end()) return;
+  Touch copy = it->second;
+  deliver(copy, TouchPhase::kMoved, point);
+}
+
+void UiHost::touchUp(std::uint64_t id, Point point) {
+  auto it = touches_.find(id);
+  if (it == touches_.end()) return;
+  Touch copy = it->second;
+  touches_.erase(it);
+  deliver(copy, TouchPhase::kEnded, point);
+}
+
+void UiHost::touchCancel(std::uint64_t id) {
+  auto it = touches_.find(id);
+  if (it == touches_.end()) return;
+  Touch copy = it->second;
+  touches_.erase(it);
+  deliver(copy, TouchPhase::kCancelled, copy.screenLocation);
+}
+
+View* UiHost::tap(Point point) {
+  std::shared_ptr<Window> window;
+  View* hit = hitTest(point, &window);
+  std::uint64_t id = touchDown(point);
+  if (id) touchUp(id, point);
+  return hit;
+}
+
+View* UiHost::drag(const std::vector<Point>& points) {
+  if (points.empty()) return nullptr;
+  View* hit = hitTest(points.front());
+  std::uint64_t id = touchDown(points.front());
+  if (!id) return nullptr;
+  for (std::size_t i = 1; i + 1 < points.size(); ++i) touchMove(id, points[i]);
+  touchUp(id, points.back());
+  return hit;
+}
+
+namespace {
+TextInput* uiHostTextInput(View* view) { return view && view->isTextInput() ? dynamic_cast<TextInput*>(view) : nullptr; }
+}  // namespace
+
+void UiHost::typeText(const std::string& text) {
+  if (TextInput* input = uiHostTextInput(firstResponder())) input->insertText(text);
+}
+
+void UiHost::pressReturn() {
+  if (TextInput* input = uiHostTextInput(firstResponder())) input->returnKey();
+}
+
+void UiHost::deleteBackward() {
+  if (TextInput* input = uiHostTextInput(firstResponder())) input->deleteBackward();
+}
+
+void UiHost::setMarkedText(const std::string& text) {
+  if (TextInput* input = uiHostTextInput(firstResponder())) input->setMarkedText(text);
+}
+
+void UiHost::unmarkText() {
+  if (TextInput* input = uiHostTextInput(firstResponder())) input->unmarkText();
+}
+
+}  // namespace vx::kit

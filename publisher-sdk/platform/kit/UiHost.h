@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "publisher-sdk/platform/kit/Animation.h"
+#include "publisher-sdk/platform/kit/DeviceProfile.h"
+#include "publisher-sdk/platform/kit/View.h"
+
+namespace vx::kit {
+
+class TextMeasurer;
+class Window;
+
+// The headless screen: the windows front to back with a key window, the game's
+// window at the back, the first responder and its keyboard, the animator, the
+// text measurer, and the injection of touches and typing. One per process;
+// tests install a fresh one and shut it down.
+class UiHost {
+ public:
+  // A fixed-advance measurer when none is given.
+  static UiHost& install(DeviceProfile profile = {}, std::unique_ptr<TextMeasurer> measurer = nullptr);
+  static void shutdown();
+  static bool installed() { return current_ != nullptr; }
+  // Throws std::logic_error when none is installed.
+  static UiHost& get();
+  static UiHost* current() { return current_; }
+
+  ~UiHost();
+
+  const DeviceProfile& profile() const { return profile_; }
+  void setProfile(DeviceProfile profile) { profile_ = std::move(profile); }
+  const TextMeasurer& measurer() const { return *measurer_; }
+  void setMeasurer(std::unique_ptr<TextMeasurer> measurer);
+  Animator& animator() { return animator_; }
+
+  // Windows. The game's window sits at the back, level 0, key at start.
+  const std::shared_ptr<Window>& gameWindow() const { return gameWindow_; }
+  // Visible windows, front to back.
+  std::vector<std::shared_ptr<Window>> windows() const;
+  Window* keyWindow() const { return keyWindow_; }
+  void makeKey(Window* window);
+  // Takes a window off the screen for good (key passes on).
+  void removeWindow(Window* window);
+  // Called by windows as they show and hide.
+  void windowShown(const std::shared_ptr<Window>& window);
+  void windowHidden(Window* window);
+
+  // The first responder and the keyboard it brings up.
+  View* firstResponder() const;
+  // Called by text inputs; posts the keyboard notifications on the SDK's centre.
+  void setFirstResponder(View* view);
+  bool keyboardShown() const { return keyboardShown_; }
+
+  // Injection. Points are in screen coordinates; a touch stays with the view it
+  // first hit. touchDown returns 0 when nothing was hit.
+  std::uint64_t touchDown(Point point);
+  void touchMove(std::uint64_t touch, Point point);
+  void touchUp(std::uint64_t touch, Point point);
+  void touchCancel(std::uint64_t touch);
+  // Down and up at one point; the view that was hit, or null.
+  View* tap(Point point);
+  // Down at the first point, moves through the middle ones, up at the last.
+  View* drag(const std::vector<Point>& points);
+  // The hit test of the screen: the front-most visible window that hits.
+  View* hitTest(Point point, std::shared_ptr<Window>* window = nullptr) const;
+
+  // Keys reaching the first responder.
+  void typeText(const std::string& text);
+  void pressReturn();
+  void deleteBackward();
+  void setMarkedText(const std::string& text);
+  void unmarkText();
+
+ private:
+  UiHost(DeviceProfile profile, std::unique_ptr<TextMeasurer> measurer);
+  void deliver(Touch& touch, TouchPhase phase, Point point);
+  void postKeyboard(bool show);
+
+  static UiHost* current_;
+  DeviceProfile profile_;
+  std::unique_ptr<TextMeasurer> measurer_;
+  Animator animator_;
+  std::shared_ptr<Window> gameWindow_;
+  std::vector<std::shared_ptr<Window>> order_;  // visible, front to back
+  Window* keyWindow_ = nullptr;
+  std::weak_ptr<View> firstResponder_;
+  View* firstResponderKey_ = nullptr;
+  bool keyboardShown_ = false;
+  std::map<std::uint64_t, Touch> touches_;
+  std::uint64_t nextTouch_ = 1;
+};
+
+}  // namespace vx::kit

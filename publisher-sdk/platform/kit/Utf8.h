@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vx::kit {
+
+// Code points of UTF-8 text; a malformed byte counts as U+FFFD.
+std::u32string utf8ToCodePoints(const std::string& text);
+std::string codePointsToUtf8(const std::u32string& points);
+std::size_t utf8Length(const std::string& text);
+// Characters [location, location + length) of the text, clipped to its end.
+std::string utf8Substring(const std::string& text, std::size_t location, std::size_t length);
+
+}  // namespace vx::kit

@@ -1,0 +1,173 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "publisher-sdk/platform/kit/Geometry.h"
+#include "publisher-sdk/platform/kit/Layer.h"
+
+namespace vx::kit {
+
+class View;
+class Window;
+
+enum class TouchPhase { kBegan, kMoved, kEnded, kCancelled };
+
+// One finger on the screen. `view` is the view first hit; it keeps every phase.
+struct Touch {
+  std::uint64_t id = 0;
+  TouchPhase phase = TouchPhase::kBegan;
+  Point screenLocation;
+  std::shared_ptr<View> view;
+  std::shared_ptr<Window> window;
+  // The location in a view's coordinates (the window's when null).
+  Point locationIn(const View* view) const;
+};
+
+// A retained view: geometry, appearance, an ordered list of subviews and the
+// touch and responder hooks. A view's transform is a translation only; the
+// layer's scale is kept but does not move the frame.
+class View : public std::enable_shared_from_this<View> {
+ public:
+  View();
+  explicit View(Rect frame);
+  virtual ~View();
+  View(const View&) = delete;
+  View& operator=(const View&) = delete;
+
+  // Geometry. frame = centre − size ÷ 2 + translation, in the superview's bounds.
+  Rect frame() const;
+  void setFrame(Rect frame);
+  Rect bounds() const { return bounds_; }
+  void setBounds(Rect bounds);
+  Point center() const { return center_; }
+  void setCenter(Point center);
+  Point translation() const { return translation_; }
+  void setTranslation(Point translation);
+
+  // Frame accessors keeping the rest of the frame.
+  double x() const { return frame().origin.x; }
+  double y() const { return frame().origin.y; }
+  double width() const { return bounds_.size.width; }
+  double height() const { return bounds_.size.height; }
+  void setX(double v);
+  void setY(double v);
+  void setWidth(double v);
+  void setHeight(double v);
+  void setSize(Size size);
+  void setOrigin(Point origin);
+  double right() const { return frame().maxX(); }
+  double bottom() const { return frame().maxY(); }
+  void setRight(double v) { setX(v - width()); }
+  void setBottom(double v) { setY(v - height()); }
+
+  // Appearance.
+  double alpha() const { return alpha_; }
+  void setAlpha(double alpha);
+  bool isHidden() const { return hidden_; }
+  void setHidden(bool hidden);
+  Color backgroundColor() const { return backgroundColor_; }
+  void setBackgroundColor(Color color);
+  int tag() const { return tag_; }
+  void setTag(int tag) { tag_ = tag; }
+  bool userInteractionEnabled() const { return userInteraction_; }
+  void setUserInteractionEnabled(bool on) { userInteraction_ = on; }
+  bool exclusiveTouch() const { return exclusiveTouch_; }
+  void setExclusiveTouch(bool on) { exclusiveTouch_ = on; }
+  bool clipsToBounds() const { return layer().masksToBounds; }
+  void setClipsToBounds(bool on) { layer().masksToBounds = on; }
+  // The backing layer, made on first use (most views never touch it).
+  Layer& layer();
+  const Layer& layer() const;
+  // The layer's scale transform (animatable).
+  void setLayerScale(double sx, double sy);
+
+  // Tree. Adding a view that has a superview moves it; adding a view to itself
+  // or to one of its own subviews is refused.
+  bool addSubview(const std::shared_ptr<View>& view);
+  bool insertSubview(const std::shared_ptr<View>& view, std::size_t index);
+  void bringSubviewToFront(const View* view);
+  void removeFromSuperview();
+  const std::vector<std::shared_ptr<View>>& subviews() const { return subviews_; }
+  View* superview() const { return superview_; }
+  // The window at the root, or null.
+  Window* window() const;
+  bool isDescendantOf(const View* ancestor) const;
+  // The first view with the tag in this subtree (depth first, this view first).
+  View* viewWithTag(int tag);
+  std::shared_ptr<View> handle() { return shared_from_this(); }
+
+  // Layout and appearance hooks.
+  void setNeedsLayout() { needsLayout_ = true; }
+  void layoutIfNeeded();
+  virtual void layoutSubviews() {}
+  virtual void didMoveToSuperview() {}
+  virtual void didMoveToWindow() {}
+  // The size the view would like; a plain view keeps its own.
+  virtual Size sizeThatFits(Size size) const { return bounds_.size; }
+  void sizeToFit();
+
+  // Hit testing in this view's coordinates: skips hidden views, alpha below
+  // 0.01 and views without interaction; the front-most subview wins.
+  virtual View* hitTest(Point point);
+  virtual bool pointInside(Point point) const;
+
+  // Points between views (null: the screen). Views in different windows meet
+  // through the screen.
+  Point convertPoint(Point point, const View* to) const;
+  Point convertToScreen(Point point) const;
+  Point convertFromScreen(Point point) const;
+
+  // Touches. A plain view hands them to its superview.
+  virtual void touchesBegan(const Touch& touch);
+  virtual void touchesMoved(const Touch& touch);
+  virtual void touchesEnded(const Touch& touch);
+  virtual void touchesCancelled(const Touch& touch);
+  // A handler that takes the touches of this view before they go up (a
+  // controller's own touch answers); true when it handled the touch.
+  using TouchHandler = std::function<bool(const Touch&)>;
+  void setTouchHandler(TouchHandler handler) { touchHandler_ = std::move(handler); }
+
+  // Responder. Only text inputs become first responder.
+  virtual bool canBecomeFirstResponder() const { return false; }
+  virtual bool becomeFirstResponder() { return false; }
+  virtual bool resignFirstResponder() { return true; }
+  bool isFirstResponder() const;
+  // Resigns the first responder inside this subtree; true when none is left.
+  bool endEditing(bool force);
+
+  // Whether the view holds a text input that brings up the keyboard.
+  virtual bool isTextInput() const { return false; }
+  // The host took first-responder status from this view.
+  virtual void responderEnded() {}
+
+ protected:
+  // Called for each change of an animatable property.
+  void noteAnimatable();
+
+ private:
+  void detachChild(View* child);
+  void notifyMovedToWindow();
+  bool routeTouch(const Touch& touch);
+
+  // What hit testing reads comes first, to share cache lines.
+  Point center_;
+  Rect bounds_;
+  Point translation_;
+  double alpha_ = 1;
+  bool hidden_ = false;
+  bool userInteraction_ = true;
+  bool exclusiveTouch_ = false;
+  bool needsLayout_ = true;
+  int tag_ = 0;
+  std::vector<std::shared_ptr<View>> subviews_;
+  View* superview_ = nullptr;
+  Color backgroundColor_ = Color::clear();
+  std::unique_ptr<Layer> layer_;
+  TouchHandler touchHandler_;
+};
+
+}  // namespace vx::kit

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "KitTestSupport.h"
+#include "publisher-sdk/platform/kit/Animation.h"
+
+namespace vx::test {
+namespace {
+
+using kit::Point;
+using kit::Rect;
+
+TEST_F(KitTest, AnimationsTakeFinalValuesAtOnceAndCompleteAtDelayPlusDuration) {
+  auto toast = add(game(), Rect(0, 0, 100, 30));
+  std::optional<bool> finished;
+  kit::animate(2.0, 0.3, [&] { toast->setAlpha(0); }, [&](bool f) { finished = f; });
+  EXPECT_EQ(toast->alpha(), 0);
+  EXPECT_TRUE(ui().animator().isAnimating(toast.get()));
+  clock->advance(2.29);
+  EXPECT_FALSE(finished.has_value());
+  clock->advance(0.01);
+  ASSERT_TRUE(finished.has_value());
+  EXPECT_TRUE(*finished);
+  EXPECT_FALSE(ui().animator().isAnimating(toast.get()));
+  EXPECT_EQ(toast->layer().animationCount, 0);
+}
+
+TEST_F(KitTest, NestedAnimationsEachComplete) {
+  auto a = add(game(), Rect(0, 0, 10, 10));
+  auto b = add(game(), Rect(0, 0, 10, 10));
+  std::vector<std::string> done;
+  kit::animate(0.1, [&] {
+    a->setCenter({100, 0});
+    kit::animate(0.5, [&] { b->setCenter({0, 100}); }, [&](bool) { done.push_back("inner"); });
+  }, [&](bool) { done.push_back("outer"); });
+  EXPECT_EQ(a->center(), (Point{100, 0}));
+  EXPECT_EQ(b->center(), (Point{0, 100}));
+  // The inner block's changes belong to the inner animation only.
+  clock->advance(0.1);
+  EXPECT_EQ(done, (std::vector<std::string>{"outer"}));
+  EXPECT_FALSE(ui().animator().isAnimating(a.get()));
+  EXPECT_TRUE(ui().animator().isAnimating(b.get()));
+  clock->advance(0.4);
+  EXPECT_EQ(done, (std::vector<std::string>{"outer", "inner"}));
+}
+
+TEST_F(KitTest, ACancelledAnimationCompletesNotFinished) {
+  auto panel = add(game(), Rect(0, 320, 568, 200));
+  std::vector<bool> results;
+  kit::animate(0.1, [&] { panel->setY(120); }, [&](bool f) { results.push_back(f); });
+  ui().animator().cancelAnimations(panel.get());
+  EXPECT_EQ(panel->y(), 120);  // the model value stays
+  EXPECT_EQ(ui().animator().activeCount(), 0u);
+  clock->advance(0);
+  EXPECT_EQ(results, (std::vector<bool>{false}));
+  clock->advance(1);
+  EXPECT_EQ(results, (std::vector<bool>{false}));  // never again
+}
+
+TEST_F(KitTest, SpringsCountTheirDurationOnlyAndRecordTheirSpec) {
+  auto sheet = add(game(), Rect(0, 0, 10, 10));
+  bool done = false;
+  kit::animateSpring(0.5, 0.1, 0.7, 0.3, [&] { sheet->setLayerScale(1.2, 1.2); }, [&](bool) { done = true; });
+  auto specs = ui().animator().activeSpecs();
+  ASSERT_EQ(specs.size(), 1u);
+  EXPECT_TRUE(specs[0].spring);
+  EXPECT_EQ(specs[0].damping, 0.7);
+  EXPECT_TRUE(sheet->layer().scaled());
+  clock->advance(0.59);
+  EXPECT_FALSE(done);
+  clock->advance(0.01);
+  EXPECT_TRUE(done);
+}
+
+TEST_F(KitTest, AnAnimatorGoneWithItsHostRunsNoCompletion) {
+  bool called = false;
+  auto v = add(game(), Rect(0, 0, 10, 10));
+  kit::animate(1.0, [&] { v->setAlpha(0.5); }, [&](bool) { called = true; });
+  kit::UiHost::install();  // replaces the screen and its animator
+  clock->advance(2);
+  EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace vx::test

@@ -1,0 +1,15 @@
+#include "scripting/manual/ManualBindings.h"
+
+#include "scripting/manual/LuaWebSocket.h"
+#include "scripting/manual/LuaXmlHttpRequest.h"
+#include "scripting/manual/PlatformBridge.h"
+
+namespace gx {
+
+void installManualLuaBindings() {
+  installPlatformBridge();
+  installLuaWebSocket();
+  installLuaXmlHttpRequest();
+}
+
+}  // namespace gx

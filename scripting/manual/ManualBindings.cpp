@@ -1,5 +1,6 @@
 #include "scripting/manual/ManualBindings.h"
 
+#include "scripting/manual/GLNode.h"
 #include "scripting/manual/LuaWebSocket.h"
 #include "scripting/manual/LuaXmlHttpRequest.h"
 #include "scripting/manual/PlatformBridge.h"
@@ -7,6 +8,7 @@
 namespace gx {
 
 void installManualLuaBindings() {
+  installGLNodeBindings();
   installPlatformBridge();
   installLuaWebSocket();
   installLuaXmlHttpRequest();

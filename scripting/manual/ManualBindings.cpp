@@ -1,0 +1,17 @@
+#include "scripting/manual/ManualBindings.h"
+
+#include "scripting/manual/GLNode.h"
+#include "scripting/manual/LuaWebSocket.h"
+#include "scripting/manual/LuaXmlHttpRequest.h"
+#include "scripting/manual/PlatformBridge.h"
+
+namespace gx {
+
+void installManualLuaBindings() {
+  installGLNodeBindings();
+  installPlatformBridge();
+  installLuaWebSocket();
+  installLuaXmlHttpRequest();
+}
+
+}  // namespace gx

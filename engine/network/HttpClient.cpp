@@ -39,9 +39,11 @@ void HttpClient::destroyInstance() {
   HttpClient* client = instance_;
   if (!client) return;
   instance_ = nullptr;
+  Scheduler* scheduler = nullptr;
   {
     std::lock_guard<std::mutex> lock(client->schedulerMutex_);
-    if (client->scheduler_) client->scheduler_->unscheduleAllForTarget(client);
+    scheduler = client->scheduler_;
+    if (scheduler) scheduler->unscheduleAllForTarget(client);
     client->scheduler_ = nullptr;
   }
   {
@@ -50,11 +52,15 @@ void HttpClient::destroyInstance() {
   }
   client->queueSignal_.notify_one();
   client->decreaseThreadUse();
+  // Last: deliveries still queued on the scheduler hold the client, and go with it.
+  if (scheduler) scheduler->release();
 }
 
 HttpClient::HttpClient() {
   curlGlobalInitOnce();
+  // Held: the director may go before the client does.
   scheduler_ = Director::getInstance()->getScheduler();
+  if (scheduler_) scheduler_->retain();
   increaseThreadUse();
 }
 

@@ -113,6 +113,21 @@ TEST_F(HttpClientTest, DestroyInstanceBeforeAnySendDropsTheClientAtOnce) {
   EXPECT_TRUE(server().requests().empty());
 }
 
+// The director (and its scheduler) can go before the client; detaching then must not
+// reach the freed scheduler.
+TEST_F(HttpClientTest, DestroyInstanceAfterTheDirectorWentIsSafe) {
+  ASSERT_NE(HttpClient::getInstance(), nullptr);
+  director_->release();
+  director_ = gx::Director::getInstance();
+  HttpClient::destroyInstance();
+  HttpClient* fresh = HttpClient::getInstance();
+  ASSERT_NE(fresh, nullptr);
+  server().on("/after", HttpReply{200, "after"});
+  send(makeRequest("after", server().url("/after")));
+  ASSERT_TRUE(framesUntil([&] { return seen_.size() == 1; }));
+  EXPECT_EQ(seen_[0].body, "after");
+}
+
 TEST_F(HttpClientTest, DestroyInstanceDuringARequestDeliversNothing) {
   for (bool immediate : {false, true}) {
     SCOPED_TRACE(immediate ? "immediate" : "queued");

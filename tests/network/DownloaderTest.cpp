@@ -286,7 +286,8 @@ TEST_F(DownloaderTest, WaitingTasksStartTogetherOncePerPass) {
   // queued while it waits (a burst far shorter than its wait).
   settle(150);
   for (int i = 0; i < 10; ++i) rec.downloader->createDownloadDataTask(server().url("/held"), "w" + std::to_string(i));
-  ASSERT_TRUE(framesUntil([&] { return gets() == 15; }));
+  // Started one per pass, the ten would need about ten one-second waits.
+  ASSERT_TRUE(framesUntil([&] { return gets() == 15; }, 7000));
   EXPECT_TRUE(rec.events.empty());
   server().releaseStalls();
   ASSERT_TRUE(framesUntil([&] { return rec.events.size() == 15; }));

@@ -7,6 +7,8 @@
 
 #include "audio/CDSoundFile.h"
 #include "audio/SharedALContext.h"
+#include "base/Director.h"
+#include "base/Scheduler.h"
 
 namespace GxAudio {
 
@@ -28,6 +30,7 @@ CDSoundEngine::CDSoundEngine() {
 }
 
 CDSoundEngine::~CDSoundEngine() {
+  if (asynchLoader_.joinable()) asynchLoader_.join();
   if (!holdsContext_) return;
   stopAllSounds();
   sourceGroups_.clear();
@@ -174,6 +177,7 @@ int CDSoundEngine::sourceIndexForSourceGroup(int sourceGroupId) {
 
 unsigned int CDSoundEngine::playSound(int soundId, int sourceGroupId, float pitch, float pan, float gain, bool loop) {
   if (!validGroup(sourceGroupId)) return kSoundIdNoSource;
+  std::lock_guard<std::recursive_mutex> lock(bufferLoadMutex_);
   if (!enabled_ || !functioning_ || !validateBufferId(soundId) || sourceGroups_[sourceGroupId].disabled) {
     return kSoundIdRefused;
   }
@@ -215,6 +219,7 @@ std::unique_ptr<CDSoundSource> CDSoundEngine::soundSourceForSound(int soundId, i
 }
 
 bool CDSoundEngine::attachSourceToBuffer(CDSoundSource& source, int soundId) {
+  std::lock_guard<std::recursive_mutex> lock(bufferLoadMutex_);
   if (soundId < 0 || soundId >= bufferTotal()) return false;
   alGetError();
   if (isSourcePlaying(source.sourceId_)) alSourceStop(source.sourceId_);
@@ -300,7 +305,7 @@ bool CDSoundEngine::loadBuffer(int soundId, const std::string& filePath) {
 }
 
 bool CDSoundEngine::loadBufferFromData(int soundId, const void* data, int format, int size, int frequency) {
-  std::lock_guard<std::mutex> lock(bufferLoadMutex_);
+  std::lock_guard<std::recursive_mutex> lock(bufferLoadMutex_);
   lazyInitOpenAL();
   if (!functioning_ || soundId < 0) return false;
   if (soundId >= bufferTotal()) {
@@ -331,6 +336,7 @@ bool CDSoundEngine::loadBufferFromData(int soundId, const void* data, int format
 }
 
 bool CDSoundEngine::unloadBuffer(int soundId) {
+  std::lock_guard<std::recursive_mutex> lock(bufferLoadMutex_);
   if (soundId < 0 || soundId >= bufferTotal()) return false;
   BufferEntry& entry = buffers_[soundId];
   for (SourceEntry& source : sources_) {
@@ -361,11 +367,30 @@ bool CDSoundEngine::unloadBuffer(int soundId) {
   return true;
 }
 
+void CDSoundEngine::loadBuffersAsynchronously(std::vector<CDBufferLoadRequest> requests) {
+  if (asynchLoader_.joinable()) asynchLoader_.join();
+  asynchLoadProgress_ = 0.0f;
+  asynchLoader_ = std::thread([this, requests = std::move(requests)] {
+    const float step = requests.empty() ? 0.0f : 1.0f / static_cast<float>(requests.size());
+    for (const CDBufferLoadRequest& request : requests) {
+      loadBuffer(request.soundId, request.filePath);
+      asynchLoadProgress_ = asynchLoadProgress_.load() + step;
+    }
+    asynchLoadProgress_ = 1.0f;
+    if (gx::Director* director = gx::Director::peekInstance()) {
+      director->getScheduler()->performFunctionInEngineThread(
+          [] { CDNotifications::post(kAsynchLoadCompleteNotification); });
+    }
+  });
+}
+
 bool CDSoundEngine::validateBufferId(int soundId) const {
+  std::lock_guard<std::recursive_mutex> lock(bufferLoadMutex_);
   return soundId >= 0 && soundId < bufferTotal() && buffers_[soundId].state == kBufferLoaded;
 }
 
 float CDSoundEngine::bufferDurationInSeconds(int soundId) const {
+  std::lock_guard<std::recursive_mutex> lock(bufferLoadMutex_);
   if (!validateBufferId(soundId)) return -1.0f;
   const BufferEntry& entry = buffers_[soundId];
   float factor = 0.0f;
@@ -380,10 +405,12 @@ float CDSoundEngine::bufferDurationInSeconds(int soundId) const {
 }
 
 int CDSoundEngine::bufferSizeInBytes(int soundId) const {
+  std::lock_guard<std::recursive_mutex> lock(bufferLoadMutex_);
   return validateBufferId(soundId) ? buffers_[soundId].size : -1;
 }
 
 int CDSoundEngine::bufferFrequencyInHertz(int soundId) const {
+  std::lock_guard<std::recursive_mutex> lock(bufferLoadMutex_);
   return validateBufferId(soundId) ? buffers_[soundId].frequency : -1;
 }
 

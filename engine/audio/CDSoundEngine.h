@@ -3,6 +3,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
+#include <atomic>
+#include <utility>
 #include <vector>
 
 #include "audio/CDAudioInterrupt.h"
@@ -10,6 +13,12 @@
 namespace GxAudio {
 
 class CDSoundSource;
+
+struct CDBufferLoadRequest {
+  CDBufferLoadRequest(int id, std::string path) : soundId(id), filePath(std::move(path)) {}
+  int soundId;
+  std::string filePath;
+};
 
 // Short sounds on OpenAL: a growable table of buffers addressed by sound id, up to
 // 32 sources split into groups, and a rotating choice of source within a group.
@@ -61,6 +70,11 @@ class CDSoundEngine : public CDAudioInterruptTarget {
   bool loadBuffer(int soundId, const std::string& filePath);
   bool loadBufferFromData(int soundId, const void* data, int format, int size, int frequency);
   bool unloadBuffer(int soundId);
+  // Loads the requests in order on a thread of its own; progress goes 0 to 1 and
+  // "kCDN_AsynchLoadComplete" is posted on the engine thread when all are done.
+  void loadBuffersAsynchronously(std::vector<CDBufferLoadRequest> requests);
+  float asynchLoadProgress() const { return asynchLoadProgress_.load(); }
+  void setAsynchLoadProgress(float progress) { asynchLoadProgress_ = progress; }
   bool validateBufferId(int soundId) const;
   float bufferDurationInSeconds(int soundId) const;
   int bufferSizeInBytes(int soundId) const;
@@ -120,7 +134,10 @@ class CDSoundEngine : public CDAudioInterruptTarget {
   std::vector<BufferEntry> buffers_;
   std::vector<SourceEntry> sources_;
   std::vector<SourceGroup> sourceGroups_;
-  std::mutex bufferLoadMutex_;
+  // Buffer loads may run on the asynchronous loader: the table is read and grown under it.
+  mutable std::recursive_mutex bufferLoadMutex_;
+  std::thread asynchLoader_;
+  std::atomic<float> asynchLoadProgress_{0.0f};
   bool holdsContext_ = false;
   float preMuteGain_ = 1.0f;
   bool mute_ = false;

@@ -7,6 +7,7 @@
 
 #include "SimpleAudioTestSupport.h"
 #include "audio/CDAudioManager.h"
+#include "audio/CDSoundFile.h"
 #include "audio/MusicPlayer.h"
 #include "audio/SharedALContext.h"
 #include "platform/host/AudioSession.h"
@@ -50,6 +51,22 @@ TEST_F(CDAudioManagerTest, ModesChooseTheCategoryAndWhetherMusicPlays) {
   }
   AudioSession::setRoute("");
   EXPECT_TRUE(manager->isDeviceMuted());
+}
+
+TEST_F(CDAudioManagerTest, AnAsynchronousStartMakesOneManagerInTheGivenMode) {
+  int initialised = 0;
+  const int token = GxAudio::CDNotifications::addObserver(CDAudioManager::kInitialisedNotification,
+                                                          [&] { ++initialised; });
+  CDAudioManager::initAsynchronously(GxAudio::kAMM_MediaPlayback);
+  CDAudioManager::initAsynchronously(GxAudio::kAMM_FxOnly);  // already starting: ignored
+  CDAudioManager* manager = CDAudioManager::sharedManager();
+  EXPECT_EQ(manager->mode(), GxAudio::kAMM_MediaPlayback);
+  const bool ready = pumpUntil([] { return CDAudioManager::sharedManagerState() == GxAudio::kAMStateInitialised; }, 5.0);
+  CDAudioManager::end();
+  GxAudio::CDNotifications::removeObserver(token);
+  EXPECT_TRUE(ready);
+  EXPECT_EQ(initialised, 1);
+  EXPECT_EQ(CDAudioManager::existingManager(), nullptr);
 }
 
 TEST_F(CDAudioManagerTest, WithOtherAudioPlayingTheDefaultModeLoadsMusicButNeverStartsIt) {

@@ -219,6 +219,26 @@ TEST_F(CDSoundEngineTest, FilesGoToTheReaderTheirExtensionNamesAndGiveItsFormat)
   EXPECT_FALSE(engine->loadBuffer(0, dir.path() + "missing.wav"));
 }
 
+TEST_F(CDSoundEngineTest, AsynchronousLoadsFillTheTableAndReportOnTheEngineThread) {
+  const std::string tone = dir.path() + "tone.wav";
+  writeTone(tone, 4410, 44100, 1, 440.0);
+  const std::string garbage = dir.path() + "garbage.wav";
+  writeGarbage(garbage);
+  int completions = 0;
+  const int token = GxAudio::CDNotifications::addObserver(CDSoundEngine::kAsynchLoadCompleteNotification,
+                                                          [&] { ++completions; });
+  engine->loadBuffersAsynchronously({{3, tone}, {70, tone}, {4, garbage}});
+  const bool done = pumpUntil([&] { return completions > 0; }, 5.0);
+  GxAudio::CDNotifications::removeObserver(token);
+  ASSERT_TRUE(done);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FLOAT_EQ(engine->asynchLoadProgress(), 1.0f);
+  EXPECT_TRUE(engine->validateBufferId(3));
+  EXPECT_TRUE(engine->validateBufferId(70));
+  EXPECT_FALSE(engine->validateBufferId(4));
+  EXPECT_EQ(engine->bufferTotal(), 80);
+}
+
 TEST_F(CDSoundEngineTest, AnEffectIsHeardOnTheWaveOutput) {
   const std::string tone = dir.path() + "tone.wav";
   writeTone(tone, 13230, 44100, 1, 1000.0, 0.5);  // 0.3 s

@@ -56,7 +56,8 @@ void CDLongAudioSource::rewind() {
   paused_ = false;
   if (player_) {
     player_->setCurrentTime(0.0);
-    player_->play();
+    // A disabled channel stays silent, as play() does.
+    if (enabled_) player_->play();
   }
   stopped_ = false;
 }

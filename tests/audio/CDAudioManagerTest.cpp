@@ -7,6 +7,7 @@
 
 #include "SimpleAudioTestSupport.h"
 #include "audio/CDAudioManager.h"
+#include "audio/CDSoundEngine.h"
 #include "audio/CDSoundFile.h"
 #include "audio/MusicPlayer.h"
 #include "audio/SharedALContext.h"
@@ -124,6 +125,21 @@ TEST_F(CDAudioManagerTest, MuteSilencesEveryChannelAndUnmuteRestoresEachOnesVolu
   manager->setMute(false);
   EXPECT_FLOAT_EQ(left->audioSourcePlayer()->volume(), 0.3f);
   EXPECT_FLOAT_EQ(right->audioSourcePlayer()->volume(), 0.6f);
+}
+
+TEST_F(CDAudioManagerTest, DisablingSilencesMusicAndEffectsUntilEnabledAgain) {
+  CDAudioManager* manager = CDAudioManager::sharedManager();
+  manager->playBackgroundMusic(music, true);
+  ASSERT_TRUE(pumpUntil([&] { return manager->backgroundMusic()->audioSourcePlayer()->currentTime() > 0.2; }, 5.0));
+  manager->setEnabled(false);
+  EXPECT_FALSE(manager->soundEngine()->enabled());
+  EXPECT_FALSE(manager->isBackgroundMusicPlaying());  // back at the start, not playing
+  EXPECT_LT(manager->backgroundMusic()->audioSourcePlayer()->currentTime(), 0.05);
+  manager->playBackgroundMusic(music, true);
+  EXPECT_FALSE(manager->isBackgroundMusicPlaying());
+  manager->setEnabled(true);
+  manager->playBackgroundMusic(music, true);
+  EXPECT_TRUE(manager->isBackgroundMusicPlaying());
 }
 
 TEST_F(CDAudioManagerTest, AnInterruptionEndingWhileTheSessionRefusesRetriesEveryHalfSecondUpToTen) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <AL/al.h>
+#include <AL/alc.h>
 #include <sndfile.h>
 
 #include <cmath>
@@ -69,6 +70,18 @@ TEST_F(CDSoundEngineTest, LoadingPastTheTableGrowsItInStepsOfSixteen) {
   EXPECT_FALSE(engine->loadBufferFromData(-1, "x", AL_FORMAT_MONO8, 1, 8000));
   EXPECT_FALSE(engine->loadBufferFromData(3, nullptr, AL_FORMAT_MONO8, 0, 8000));
   EXPECT_FALSE(engine->validateBufferId(3));
+}
+
+TEST_F(CDSoundEngineTest, TheMixerRateIsTheSharedContextsFrequencyWhenItIsFirstMade) {
+  engine.reset();
+  ASSERT_EQ(experimental::SharedALContext::users(), 0);
+  CDSoundEngine::setMixerSampleRate(22050);
+  engine = std::make_unique<CDSoundEngine>();
+  CDSoundEngine::setMixerSampleRate(CDSoundEngine::kDefaultMixerRate);
+  ALCint frequency = 0;
+  alcGetIntegerv(experimental::SharedALContext::device(), ALC_FREQUENCY, 1, &frequency);
+  EXPECT_EQ(frequency, 22050);
+  ASSERT_TRUE(engine->functioning());
 }
 
 TEST_F(CDSoundEngineTest, AnInterruptibleGroupRotatesAndTheThirtyThirdEffectTakesTheFirstSource) {

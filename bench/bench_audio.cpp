@@ -1,6 +1,7 @@
 // Decoding a 60 s 44.1 kHz stereo WAV in 0.1 s chunks through the audio decoder's
 // fixed-frame reads, against libsndfile's own reads of the same chunks; and the time
 // from play2d to PLAYING for a 1 MiB file that is cached against one that is not.
+#include <AL/al.h>
 #include <benchmark/benchmark.h>
 #include <sndfile.h>
 #include <stdlib.h>
@@ -15,6 +16,7 @@
 
 #include "audio/AudioDecoder.h"
 #include "audio/AudioEngine.h"
+#include "audio/CDSoundEngine.h"
 #include "base/Director.h"
 #include "base/Scheduler.h"
 #include "platform/FileUtils.h"
@@ -133,5 +135,65 @@ void BM_Play2dToPlaying(benchmark::State& state) {
   gx::FileUtils::destroyInstance();
 }
 BENCHMARK(BM_Play2dToPlaying)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// 1,000 effects of a loaded 0.1 s buffer through the effects engine (all sources
+// stopped every 32), against the same OpenAL calls it makes for each effect made
+// directly on the same sources and buffer.
+constexpr int kEffectPlays = 1000;
+
+void BM_PlayEffectThousand(benchmark::State& state) {
+  benchFiles();  // the null output
+  GxAudio::CDSoundEngine engine;
+  std::vector<short> tenth(4410, 0);
+  if (!engine.loadBufferFromData(0, tenth.data(), AL_FORMAT_MONO16, static_cast<int>(tenth.size() * 2), 44100)) {
+    state.SkipWithError("no buffer");
+    return;
+  }
+  for (auto _ : state) {
+    for (int i = 0; i < kEffectPlays; ++i) {
+      benchmark::DoNotOptimize(engine.playSound(0, 0, 1.0f, 0.0f, 1.0f, false));
+      if (i % 32 == 31) engine.stopAllSounds();
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kEffectPlays);
+}
+BENCHMARK(BM_PlayEffectThousand)->Unit(benchmark::kMicrosecond);
+
+void BM_PlayEffectThousandAlBaseline(benchmark::State& state) {
+  benchFiles();
+  GxAudio::CDSoundEngine engine;  // holds the shared context, as above
+  ALuint sources[32];
+  alGenSources(32, sources);
+  ALuint buffer = 0;
+  alGenBuffers(1, &buffer);
+  std::vector<short> tenth(4410, 0);
+  alBufferData(buffer, AL_FORMAT_MONO16, tenth.data(), static_cast<ALsizei>(tenth.size() * 2), 44100);
+  for (auto _ : state) {
+    for (int i = 0; i < kEffectPlays; ++i) {
+      const ALuint source = sources[i % 32];
+      alGetError();
+      ALint playing = 0;
+      alGetSourcei(source, AL_SOURCE_STATE, &playing);
+      if (playing == AL_PLAYING) alSourceStop(source);
+      alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+      alSourcef(source, AL_PITCH, 1.0f);
+      alSourcei(source, AL_LOOPING, AL_FALSE);
+      alSourcef(source, AL_GAIN, 1.0f);
+      alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+      alGetError();
+      alSourcePlay(source);
+      benchmark::DoNotOptimize(alGetError());
+      if (i % 32 == 31) {
+        for (ALuint s : sources) alSourceStop(s);
+      }
+    }
+  }
+  alSourceStopv(32, sources);
+  for (ALuint s : sources) alSourcei(s, AL_BUFFER, 0);
+  alDeleteSources(32, sources);
+  alDeleteBuffers(1, &buffer);
+  state.SetItemsProcessed(state.iterations() * kEffectPlays);
+}
+BENCHMARK(BM_PlayEffectThousandAlBaseline)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

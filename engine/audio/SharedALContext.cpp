@@ -16,12 +16,15 @@ int s_sharedUsers = 0;
 
 }  // namespace
 
-bool SharedALContext::acquire() {
+bool SharedALContext::acquire() { return acquire(0); }
+
+bool SharedALContext::acquire(int mixerRate) {
   std::lock_guard<std::mutex> lock(sharedContextMutex());
   if (s_sharedUsers == 0) {
     s_sharedDevice = alcOpenDevice(nullptr);
     if (!s_sharedDevice) return false;
-    s_sharedContext = alcCreateContext(s_sharedDevice, nullptr);
+    const ALCint attributes[] = {ALC_FREQUENCY, mixerRate, 0};
+    s_sharedContext = alcCreateContext(s_sharedDevice, mixerRate > 0 ? attributes : nullptr);
     if (!s_sharedContext) {
       alcCloseDevice(s_sharedDevice);
       s_sharedDevice = nullptr;

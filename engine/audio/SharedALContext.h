@@ -14,6 +14,8 @@ class SharedALContext {
   // the context current. False when the device or the context cannot be made (the
   // caller is then not counted).
   static bool acquire();
+  // As acquire(); a context made by this call mixes at `mixerRate` Hz.
+  static bool acquire(int mixerRate);
   // One user less; the last makes no context current and closes everything.
   static void release();
 

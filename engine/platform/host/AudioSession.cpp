@@ -13,6 +13,11 @@ struct AudioSessionState {
   std::vector<std::pair<int, AudioSession::Observer>> observers;
   int nextToken = 1;
   bool applicationActive = true;
+  bool otherAudioPlaying = false;
+  std::string route = "Speaker";
+  std::string category = "ambient";
+  int failingActivations = 0;
+  bool active = false;
 };
 
 AudioSessionState& audioSessionState() {
@@ -52,7 +57,57 @@ void AudioSession::removeObserver(int token) {
 
 bool AudioSession::setCategoryAmbient() { return true; }
 
-bool AudioSession::setActive(bool) { return true; }
+bool AudioSession::setActive(bool active) {
+  AudioSessionState& state = audioSessionState();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  if (active && state.failingActivations > 0) {
+    --state.failingActivations;
+    return false;
+  }
+  state.active = active;
+  return true;
+}
+
+bool AudioSession::isOtherAudioPlaying() {
+  std::lock_guard<std::mutex> lock(audioSessionState().mutex);
+  return audioSessionState().otherAudioPlaying;
+}
+
+void AudioSession::setOtherAudioPlaying(bool playing) {
+  std::lock_guard<std::mutex> lock(audioSessionState().mutex);
+  audioSessionState().otherAudioPlaying = playing;
+}
+
+std::string AudioSession::route() {
+  std::lock_guard<std::mutex> lock(audioSessionState().mutex);
+  return audioSessionState().route;
+}
+
+void AudioSession::setRoute(const std::string& route) {
+  std::lock_guard<std::mutex> lock(audioSessionState().mutex);
+  audioSessionState().route = route;
+}
+
+bool AudioSession::setCategory(const std::string& category) {
+  std::lock_guard<std::mutex> lock(audioSessionState().mutex);
+  audioSessionState().category = category;
+  return true;
+}
+
+std::string AudioSession::category() {
+  std::lock_guard<std::mutex> lock(audioSessionState().mutex);
+  return audioSessionState().category;
+}
+
+void AudioSession::failNextActivations(int count) {
+  std::lock_guard<std::mutex> lock(audioSessionState().mutex);
+  audioSessionState().failingActivations = count;
+}
+
+bool AudioSession::isActive() {
+  std::lock_guard<std::mutex> lock(audioSessionState().mutex);
+  return audioSessionState().active;
+}
 
 bool AudioSession::isApplicationActive() {
   AudioSessionState& state = audioSessionState();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace gx {
 
@@ -30,6 +31,20 @@ class AudioSession {
   // posts nothing.
   static void applicationActiveChanged(bool active);
   static void postInterruption(int interruptionType);
+
+  // Whether another application's audio plays, and the current output route (empty
+  // when there is none); the host answers "no" and "Speaker", tests set them.
+  static bool isOtherAudioPlaying();
+  static void setOtherAudioPlaying(bool playing);
+  static std::string route();
+  static void setRoute(const std::string& route);
+  // The category last set by name ("ambient", "solo ambient", "playback", "play and record").
+  static bool setCategory(const std::string& category);
+  static std::string category();
+  // Test hook: the next `count` activations (setActive(true)) fail.
+  static void failNextActivations(int count);
+  // Whether the session was last made active.
+  static bool isActive();
 };
 
 }  // namespace gx

@@ -7,6 +7,7 @@
 #include "base/Director.h"
 #include "base/RenderBackend.h"
 #include "platform/GLViewImpl.h"
+#include "platform/TextBitmapSource.h"
 #include "platform/host/DeviceProfile.h"
 #include "platform/host/DirectorCaller.h"
 #include "platform/host/NativeGLView.h"
@@ -39,6 +40,7 @@ bool AppController::launch(AppDelegate& application, const LaunchOptions& option
   // The director draws through the renderer from its first frame.
   gx::setRenderBackendFactory(gx::createRendererBackend);
   gx::Director::getInstance()->setOpenGLView(view);
+  gx::installHostTextRenderer();  // system-font labels
 
   // Headless runs step a fixed sixtieth of a second per frame, so they repeat.
   if (!options.window) gx::DirectorCaller::sharedDirectorCaller()->setFixedTimeStep(1.0 / 60);

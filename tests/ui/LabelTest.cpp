@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FontFixture.h"
+#include "platform/TextBitmapSource.h"
 #include "base/AutoreleasePool.h"
 #include "renderer/QuadCommand.h"
 #include "renderer/RenderQueue.h"
@@ -282,6 +283,16 @@ TEST_F(LabelTest, DrawPathsByKindAndLength) {
       {"10 outlined letters: custom", [&] { return ttf(10, 2); }, {"custom"}},
       {"12 bitmap letters: triangles", [&] { return gridLabel("abcdefghjkla"); }, {"triangles"}},
       {"13 bitmap letters: one quad command", [&] { return gridLabel("abcdefghjklab"); }, {"quads"}},
+      {"a shadow takes the custom command", [&] {
+         Label* l = ttf(3, 0);
+         l->enableShadow();
+         return l;
+       }, {"custom"}},
+      {"a bitmap label with a shadow too", [&] {
+         Label* l = gridLabel("ab");
+         l->enableShadow();
+         return l;
+       }, {"custom"}},
   };
   for (const DrawCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -292,6 +303,22 @@ TEST_F(LabelTest, DrawPathsByKindAndLength) {
     ASSERT_EQ(commands.size(), c.expected.size());
     for (size_t i = 0; i < commands.size(); ++i) EXPECT_EQ(kindOf(commands[i]), c.expected[i]);
   }
+}
+
+TEST_F(LabelTest, SystemFontTextThroughTheHostRenderer) {
+  installHostTextRenderer();
+  Label* label = Label::createWithSystemFont("Hello", "Marker Felt", 20);
+  ASSERT_NE(label, nullptr);
+  const Size size = label->getContentSize();
+  EXPECT_GT(size.width, 20.0f);
+  EXPECT_GT(size.height, 10.0f);
+  EXPECT_EQ(label->getStringNumLines(), 1);
+  EXPECT_EQ(label->getLetter(0), nullptr) << "no letters of a system-font label";
+  label->enableUnderline();
+  label->updateContent();
+  EXPECT_NE(label->getLineDrawer(), nullptr);
+  EXPECT_EQ(submitted(label).size(), 2u) << "the text sprite and the underline";
+  setTextBitmapRenderer(nullptr);
 }
 
 }  // namespace

@@ -471,6 +471,9 @@ void Label::applyFontSize(float size) {
       break;
     }
     case LabelType::TTF: {
+      // No font loads below one point; losing the font would lose the text.
+      // The label keeps its size and is laid out again at the next visit.
+      if (size < 1) return;
       TTFConfig config = ttfConfig_;
       config.fontSize = size;
       applyTTFConfig(config);

@@ -188,6 +188,27 @@ TEST_F(LabelTest, ShrinkStepsTheTrueTypeSizeDownAndALargerBoxRestoresIt) {
   EXPECT_EQ(label->getTTFConfig().fontSize, 20.0f);
 }
 
+TEST_F(LabelTest, ShrinkingPastTheSmallestSizeKeepsTheText) {
+  Label* label = Label::createWithTTF("Hello world", kDejaVuSans, 2);
+  ASSERT_NE(label, nullptr);
+  label->setDimensions(1, 1);
+  label->setOverflow(Label::Overflow::SHRINK);
+  label->updateContent();
+  EXPECT_EQ(label->getLabelType(), LabelType::TTF);
+  EXPECT_EQ(label->getString(), "Hello world");
+  EXPECT_GE(label->getTTFConfig().fontSize, 1.0f);
+}
+
+TEST_F(LabelTest, APageHoldsAtMostTheAtlasCapOfLetters) {
+  Label* label = gridLabel(std::string(16500, 'a'));
+  ASSERT_NE(label, nullptr);
+  label->updateContent();
+  ASSERT_EQ(label->getPageBatches().size(), 1u);
+  EXPECT_EQ(label->getPageBatches()[0]->getTextureAtlas()->getTotalQuads(), TextureAtlas::kMaxCapacity);
+  EXPECT_EQ(label->getLetterPlacements()[16383].quadIndex, 16383);
+  EXPECT_EQ(label->getLetterPlacements()[16384].quadIndex, -1);
+}
+
 TEST_F(LabelTest, CreationAndState) {
   Label* plain = Label::create();
   ASSERT_NE(plain, nullptr);

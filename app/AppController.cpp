@@ -11,6 +11,7 @@
 #include "base/RenderBackend.h"
 #include "platform/FileUtils.h"
 #include "platform/GLViewImpl.h"
+#include "platform/TextBitmapSource.h"
 #include "platform/host/DeviceProfile.h"
 #include "platform/host/DirectorCaller.h"
 #include "platform/host/NativeGLView.h"
@@ -83,6 +84,7 @@ bool AppController::launch(AppDelegate& application, const LaunchOptions& option
   if (QDDeviceStatusListener* listener = QDDeviceStatusListener::getInstance()) {
     listener->setScreenOrientation(kPreferredOrientation);
   }
+  gx::installHostTextRenderer();  // system-font labels
 
   // Headless runs step a fixed sixtieth of a second per frame, so they repeat.
   if (!options.window) gx::DirectorCaller::sharedDirectorCaller()->setFixedTimeStep(1.0 / 60);

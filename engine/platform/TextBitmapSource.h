@@ -35,6 +35,10 @@ inline void setTextBitmapRenderer(TextBitmapRenderer renderer) {
   textBitmapRendererSlot() = std::move(renderer);
 }
 
+// Installs the host's renderer (FreeType over the fonts it finds; "Helvetica",
+// "Marker Felt" and other missing names fall back to DejaVu Sans).
+void installHostTextRenderer();
+
 // False when no renderer is installed or it rendered nothing.
 inline bool renderTextBitmap(const char* text, const FontDefinition& definition, int alignment,
                              TextBitmap& out) {

@@ -15,6 +15,7 @@
 
 #include "base/StringUtils.h"
 #include "platform/Device.h"
+#include "platform/TextBitmapSource.h"
 #include "platform/FileUtils.h"
 #include "platform/FontDefinition.h"
 #include "platform/FreeTypeLibrary.h"
@@ -218,6 +219,21 @@ Data Device::getTextureDataForText(const char* text, const FontDefinition& defin
   height = H;
   hasPremultipliedAlpha = true;
   return data;
+}
+
+void installHostTextRenderer() {
+  setTextBitmapRenderer([](const char* text, const FontDefinition& definition, int alignment, TextBitmap& out) {
+    int width = 0, height = 0;
+    bool premultiplied = false;
+    Data pixels = Device::getTextureDataForText(text, definition, static_cast<Device::TextAlign>(alignment), width,
+                                                height, premultiplied);
+    if (pixels.isNull()) return false;
+    out.pixels = std::move(pixels);
+    out.width = width;
+    out.height = height;
+    out.premultiplied = premultiplied;
+    return true;
+  });
 }
 
 }  // namespace gx

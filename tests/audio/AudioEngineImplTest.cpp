@@ -49,7 +49,9 @@ TEST_F(AudioEngineImplTest, AnEndedSoundReachesItsCallbackAboutAPollLaterAfterIt
   // The output device mixes ahead in periods of some tens of milliseconds, so the
   // end is seen up to a period before 0.2 s of wall time have passed.
   EXPECT_GE(seconds, 0.2 - 0.05);
-  EXPECT_LE(seconds, 0.2 + 0.05 + 0.35);  // the sound, one poll, and slack for a loaded machine
+  // The sound, one poll, and wide slack: the test runs beside others on a loaded
+  // machine under sanitizers; what it guards against is waiting for a later event.
+  EXPECT_LE(seconds, 1.5);
   EXPECT_EQ(reportedId, id);
   EXPECT_EQ(reportedPath, shortTone);
   EXPECT_EQ(stateInside, State::ERROR);

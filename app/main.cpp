@@ -19,6 +19,7 @@
 #include "base/Utils.h"
 #include "base/Version.h"
 #include "platform/host/DirectorCaller.h"
+#include "scripting/CoreModule.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
   }
 
   tolvik::applyStartupSettings(options.settings);
+  gx::installLuaCoreModule();
 
   tolvik::AppDelegate application;
   tolvik::LaunchOptions launch;

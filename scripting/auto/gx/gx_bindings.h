@@ -1,0 +1,14 @@
+// generated from bindings/gx/module.bind; do not edit
+#pragma once
+#include "scripting/LuaHeaders.h"
+
+// Opens module "gx" in the global table and registers its classes in order.
+int register_core_module(lua_State* L);
+
+int register_cc_Ref(lua_State* L);
+int register_cc_Console(lua_State* L);
+int register_cc_Event(lua_State* L);
+int register_cc_EventKeyboard(lua_State* L);
+int register_cc_Touch(lua_State* L);
+int register_cc_EventTouch(lua_State* L);
+int register_cc_Component(lua_State* L);

@@ -1,0 +1,22 @@
+// generated from bindings/gx/module.bind; do not edit
+#include "gx_bindings.h"
+
+int register_core_module(lua_State* L) {
+  const int top = lua_gettop(L);
+  tolua_open(L);
+  tolua_module(L, nullptr, 0);
+  tolua_beginmodule(L, nullptr);
+  tolua_module(L, "gx", 0);
+  tolua_beginmodule(L, "gx");
+  register_cc_Ref(L);
+  register_cc_Console(L);
+  register_cc_Event(L);
+  register_cc_EventKeyboard(L);
+  register_cc_Touch(L);
+  register_cc_EventTouch(L);
+  register_cc_Component(L);
+  tolua_endmodule(L);
+  tolua_endmodule(L);
+  lua_settop(L, top);
+  return 1;
+}

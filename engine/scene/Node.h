@@ -299,6 +299,9 @@ class Node : public Ref {
   bool isTransitionFinished() const { return transitionFinished_; }
 
  protected:
+  // The middle of a visit: children below zero, this node's own draw when the camera
+  // sees it, then the rest of the children, all under the model-view transform.
+  void visitChildrenAroundDraw(Renderer* renderer, uint32_t flags, bool drawSelf);
   // Empties `list` first, then takes each node out of the tree (exit if running,
   // cleanup when asked) and releases it: callbacks see a list that no longer holds them.
   void detachAllFrom(Children& list, bool cleanup);

@@ -80,20 +80,7 @@ void NodeGrid::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t p
   if (gridTarget_) gridTarget_->visit(renderer, modelViewTransform_, flags);
 
   const bool visibleByCamera = isVisibleToVisitingCamera();
-  if (!children_.empty()) {
-    sortAllChildren();
-    size_t i = 0;
-    for (; i < children_.size(); ++i) {
-      Node* child = children_[i];
-      if (!child || child->getLocalZOrder() >= 0) break;
-      child->visit(renderer, modelViewTransform_, flags);
-    }
-    if (visibleByCamera) draw(renderer, modelViewTransform_, flags);
-    for (; i < children_.size(); ++i)
-      if (children_[i]) children_[i]->visit(renderer, modelViewTransform_, flags);
-  } else if (visibleByCamera) {
-    draw(renderer, modelViewTransform_, flags);
-  }
+  visitChildrenAroundDraw(renderer, flags, visibleByCamera);
 
   if (gridActive) director_->setProjection(previousProjection);
 

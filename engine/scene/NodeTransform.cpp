@@ -417,6 +417,24 @@ uint32_t Node::processParentTransform(const Mat4& parentTransform, uint32_t pare
   return flags;
 }
 
+void Node::visitChildrenAroundDraw(Renderer* renderer, uint32_t flags, bool drawSelf) {
+  if (children_.empty()) {
+    if (drawSelf) draw(renderer, modelViewTransform_, flags);
+    return;
+  }
+  sortAllChildren();
+  size_t i = 0;
+  for (; i < children_.size(); ++i) {
+    Node* child = children_[i];
+    if (!child || child->getLocalZOrder() >= 0) break;
+    child->visit(renderer, modelViewTransform_, flags);
+  }
+  if (drawSelf) draw(renderer, modelViewTransform_, flags);
+  for (; i < children_.size(); ++i) {
+    if (children_[i]) children_[i]->visit(renderer, modelViewTransform_, flags);
+  }
+}
+
 void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
   if (!visible_) return;
   const uint32_t flags = processParentTransform(parentTransform, parentFlags);
@@ -426,21 +444,7 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
   director_->pushMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
   director_->loadMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW, modelViewTransform_);
 
-  if (!children_.empty()) {
-    sortAllChildren();
-    size_t i = 0;
-    for (; i < children_.size(); ++i) {
-      Node* child = children_[i];
-      if (!child || child->getLocalZOrder() >= 0) break;
-      child->visit(renderer, modelViewTransform_, flags);
-    }
-    if (visibleByCamera) draw(renderer, modelViewTransform_, flags);
-    for (; i < children_.size(); ++i) {
-      if (children_[i]) children_[i]->visit(renderer, modelViewTransform_, flags);
-    }
-  } else if (visibleByCamera) {
-    draw(renderer, modelViewTransform_, flags);
-  }
+  visitChildrenAroundDraw(renderer, flags, visibleByCamera);
 
   director_->popMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
 }

@@ -96,20 +96,14 @@ void TableView::reloadRows(const std::vector<IndexPath>& rows) {
   if (heightChanged) {
     // Layout moves for everything after; ask the data source only for the
     // reloaded rows, re-place the others.
-    std::map<IndexPath, std::shared_ptr<TableViewCell>> kept;
-    for (auto& [path, cell] : visible_)
-      if (std::find(rows.begin(), rows.end(), path) == rows.end()) kept.emplace(path, cell);
-    for (const auto& p : rows)
-      if (visible_.count(p)) recycle(p);
+    for (const auto& p : rows) recycle(p);
+    auto kept = visible_;
     rebuildLayout();
     for (auto& [path, cell] : kept) cell->setFrame(rectForRow(path));
     tileVisibleRows();
     return;
   }
-  for (const auto& p : rows) {
-    if (!visible_.count(p)) continue;
-    recycle(p);
-  }
+  for (const auto& p : rows) recycle(p);
   tileVisibleRows();
 }
 
@@ -121,7 +115,16 @@ Rect TableView::rectForRow(IndexPath path) const {
 }
 
 std::vector<IndexPath> TableView::indexPathsForVisibleRows() const {
+  std::vector<RowRange> ranges;
+  visibleRangesInto(ranges);
   std::vector<IndexPath> out;
+  for (const auto& r : ranges)
+    for (int row = r.first; row < r.end; ++row) out.push_back(IndexPath{r.section, row});
+  return out;
+}
+
+void TableView::visibleRangesInto(std::vector<RowRange>& out) const {
+  out.clear();
   double lo = bounds().minY();
   double hi = bounds().maxY();
   for (int s = 0; s < numberOfSections(); ++s) {
@@ -129,17 +132,38 @@ std::vector<IndexPath> TableView::indexPathsForVisibleRows() const {
     int rows = static_cast<int>(tops.size()) - 1;
     if (rows <= 0 || tops[rows] <= lo) continue;
     if (tops[0] >= hi) break;
-    // First row whose bottom is below the top edge.
-    auto it = std::upper_bound(tops.begin() + 1, tops.end(), lo);
-    for (int r = static_cast<int>(it - tops.begin()) - 1; r < rows && tops[r] < hi; ++r) {
-      if (tops[r + 1] > tops[r]) out.push_back(IndexPath{s, r});
+    int first;
+    if (!visible_.empty() && visible_.front().first.section == s && visible_.front().first.row < rows) {
+      // Scrolling moves a little at a time: walk from the first row on screen.
+      first = visible_.front().first.row;
+      while (first > 0 && tops[first] > lo) --first;
+      while (first < rows - 1 && tops[first + 1] <= lo) ++first;
+    } else {
+      first = static_cast<int>(std::upper_bound(tops.begin() + 1, tops.end(), lo) - tops.begin()) - 1;
     }
+    int end = first;
+    while (end < rows && tops[end] < hi) ++end;
+    if (end > first) out.push_back(RowRange{s, first, end});
   }
-  return out;
 }
 
+bool TableView::inRanges(IndexPath path) const {
+  for (const auto& r : wanted_)
+    if (r.section == path.section && path.row >= r.first && path.row < r.end) return true;
+  return false;
+}
+
+namespace {
+template <typename List>
+auto tableFindVisible(List& list, IndexPath path) {
+  auto it = std::lower_bound(list.begin(), list.end(), path,
+                             [](const auto& entry, const IndexPath& p) { return entry.first < p; });
+  return (it != list.end() && it->first == path) ? it : list.end();
+}
+}  // namespace
+
 TableViewCell* TableView::cellForRow(IndexPath path) const {
-  auto it = visible_.find(path);
+  auto it = tableFindVisible(visible_, path);
   return it == visible_.end() ? nullptr : it->second.get();
 }
 
@@ -166,7 +190,7 @@ void TableView::layoutSubviews() {
 }
 
 void TableView::recycle(IndexPath path) {
-  auto it = visible_.find(path);
+  auto it = tableFindVisible(visible_, path);
   if (it == visible_.end()) return;
   auto cell = std::move(it->second);
   visible_.erase(it);
@@ -186,19 +210,35 @@ std::shared_ptr<TableViewCell> TableView::makeCell(IndexPath path) {
 
 void TableView::tileVisibleRows() {
   if (!loaded_) return;
-  auto wanted = indexPathsForVisibleRows();
+  visibleRangesInto(wanted_);
   // Return the cells that left first so the new rows can reuse them.
-  std::vector<IndexPath> gone;
-  for (auto& [path, cell] : visible_)
-    if (!std::binary_search(wanted.begin(), wanted.end(), path)) gone.push_back(path);
-  for (const auto& p : gone) recycle(p);
-  for (const auto& p : wanted) {
-    if (visible_.count(p)) continue;
-    auto cell = makeCell(p);
-    if (!cell) continue;
-    cell->setFrame(rectForRow(p));
-    insertSubview(cell, 0);
-    visible_.emplace(p, std::move(cell));
+  std::size_t keep = 0;
+  for (std::size_t i = 0; i < visible_.size(); ++i) {
+    if (inRanges(visible_[i].first)) {
+      if (keep != i) visible_[keep] = std::move(visible_[i]);
+      ++keep;
+      continue;
+    }
+    auto cell = std::move(visible_[i].second);
+    cell->removeFromSuperview();
+    pool_[cell->reuseIdentifier_].push_back(std::move(cell));
+  }
+  visible_.resize(keep);
+  std::size_t wantedCount = 0;
+  for (const auto& r : wanted_) wantedCount += static_cast<std::size_t>(r.end - r.first);
+  if (visible_.size() == wantedCount) return;
+  for (const auto& range : wanted_) {
+    for (int row = range.first; row < range.end; ++row) {
+      IndexPath p{range.section, row};
+      auto at = std::lower_bound(visible_.begin(), visible_.end(), p,
+                                 [](const auto& entry, const IndexPath& q) { return entry.first < q; });
+      if (at != visible_.end() && at->first == p) continue;
+      auto cell = makeCell(p);
+      if (!cell) continue;
+      cell->setFrame(rectForRow(p));
+      insertSubview(cell, 0);
+      visible_.emplace(at, p, std::move(cell));
+    }
   }
 }
 

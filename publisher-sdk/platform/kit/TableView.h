@@ -110,7 +110,17 @@ class TableView : public ScrollView {
 
   double rowHeight_ = 44;
   std::vector<SectionLayout> sections_;
-  std::map<IndexPath, std::shared_ptr<TableViewCell>> visible_;
+  struct RowRange {
+    int section;
+    int first;
+    int end;
+  };
+  void visibleRangesInto(std::vector<RowRange>& out) const;
+  bool inRanges(IndexPath path) const;
+
+  // Cells on screen, in row order.
+  std::vector<std::pair<IndexPath, std::shared_ptr<TableViewCell>>> visible_;
+  std::vector<RowRange> wanted_;  // scratch for tiling
   std::map<std::string, CellFactory> factories_;
   std::map<std::string, std::vector<std::shared_ptr<TableViewCell>>> pool_;
   std::size_t madeCells_ = 0;

@@ -27,6 +27,7 @@ void ScrollView::moveTo(Point offset) {
   Rect b = bounds();
   b.origin = offset;
   setBounds(b);
+  offsetChanged();
   if (delegate.didScroll) delegate.didScroll(*this);
 }
 

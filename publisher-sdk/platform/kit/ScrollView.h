@@ -57,6 +57,10 @@ class ScrollView : public View {
   void touchesEnded(const Touch& touch) override;
   void touchesCancelled(const Touch& touch) override;
 
+ protected:
+  // Subclasses lay out their content for the new offset here.
+  virtual void offsetChanged() {}
+
  private:
   Point clamp(Point offset) const;
   void moveTo(Point offset);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "publisher-sdk/platform/kit/Geometry.h"
+#include "publisher-sdk/platform/kit/ViewController.h"
+
+namespace vx::kit {
+
+struct TabBarItem {
+  std::string title;
+  std::string image;
+  std::string selectedImage;
+};
+
+// Children side by side, one shown at a time.
+class TabBarController : public ViewController {
+ public:
+  // Replaces the children; the first is selected.
+  void setViewControllers(std::vector<std::shared_ptr<ViewController>> vcs, std::vector<TabBarItem> items);
+  const std::vector<std::shared_ptr<ViewController>>& viewControllers() const { return tabs_; }
+  const std::vector<TabBarItem>& items() const { return items_; }
+  int selectedIndex() const { return selected_; }
+  ViewController* selectedViewController() const;
+  // Out-of-range indexes are refused.
+  bool setSelectedIndex(int index);
+  // As a tap on a tab: selects it and tells the delegate.
+  void tapTab(int index);
+  std::function<void(TabBarController&, int index)> didSelect;
+
+  // Appearance colours, recorded for the renderer.
+  Color barTintColor;
+  Color tintColor;
+  Color unselectedTintColor;
+
+  void viewDidLoad() override;
+
+ protected:
+  std::vector<ViewController*> childrenOnScreen() const override;
+
+ private:
+  std::vector<std::shared_ptr<ViewController>> tabs_;
+  std::vector<TabBarItem> items_;
+  int selected_ = -1;
+};
+
+}  // namespace vx::kit

@@ -1,0 +1,245 @@
+#include "publisher-sdk/platform/kit/TableView.h"
+
+#include <algorithm>
+
+#include "publisher-sdk/platform/Log.h"
+
+namespace vx::kit {
+
+void TableView::registerCell(const std::string& identifier, CellFactory factory) {
+  factories_[identifier] = std::move(factory);
+}
+
+std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const std::string& identifier) {
+  auto& pool = pool_[identifier];
+  if (!pool.empty()) {
+    auto cell = std::move(pool.back());
+    pool.pop_back();
+    cell->prepareForReuse();
+    return cell;
+  }
+  auto f = factories_.find(identifier);
+  if (f == factories_.end() || !f->second) return nullptr;
+  auto cell = f->second();
+  if (!cell) return nullptr;
+  cell->reuseIdentifier_ = identifier;
+  ++madeCells_;
+  return cell;
+}
+
+int TableView::numberOfRows(int section) const {
+  if (section < 0 || section >= numberOfSections()) return 0;
+  return static_cast<int>(sections_[section].rowTops.size()) - 1;
+}
+
+void TableView::rebuildLayout() {
+  for (auto& s : sections_) {
+    if (s.header) s.header->removeFromSuperview();
+    if (s.footer) s.footer->removeFromSuperview();
+  }
+  sections_.clear();
+  int count = dataSource.numberOfSections ? dataSource.numberOfSections(*this) : 1;
+  count = std::max(count, 0);
+  double y = 0;
+  sections_.resize(count);
+  for (int s = 0; s < count; ++s) {
+    SectionLayout& sec = sections_[s];
+    sec.top = y;
+    sec.headerHeight = delegate.heightForHeader ? std::max(0.0, delegate.heightForHeader(*this, s)) : 0;
+    if (delegate.viewForHeader) sec.header = delegate.viewForHeader(*this, s);
+    y += sec.headerHeight;
+    int rows = dataSource.numberOfRows ? std::max(0, dataSource.numberOfRows(*this, s)) : 0;
+    sec.rowTops.resize(rows + 1);
+    for (int r = 0; r < rows; ++r) {
+      sec.rowTops[r] = y;
+      double h = delegate.heightForRow ? delegate.heightForRow(*this, IndexPath{s, r}) : rowHeight_;
+      y += std::max(0.0, h);
+    }
+    sec.rowTops[rows] = y;
+    sec.footerHeight = delegate.heightForFooter ? std::max(0.0, delegate.heightForFooter(*this, s)) : 0;
+    if (delegate.viewForFooter) sec.footer = delegate.viewForFooter(*this, s);
+    double footerTop = y;
+    y += sec.footerHeight;
+    if (sec.header) {
+      sec.header->setFrame(Rect(0, sec.top, width(), sec.headerHeight));
+      addSubview(sec.header);
+    }
+    if (sec.footer) {
+      sec.footer->setFrame(Rect(0, footerTop, width(), sec.footerHeight));
+      addSubview(sec.footer);
+    }
+  }
+  setContentSize(Size{width(), y});
+}
+
+void TableView::reloadData() {
+  loaded_ = true;
+  std::vector<IndexPath> shown;
+  for (auto& [path, cell] : visible_) shown.push_back(path);
+  for (const auto& path : shown) recycle(path);
+  rebuildLayout();
+  tileVisibleRows();
+}
+
+void TableView::reloadRows(const std::vector<IndexPath>& rows) {
+  if (!loaded_) return reloadData();
+  // Heights may have changed: the offsets below each row move.
+  bool heightChanged = false;
+  if (delegate.heightForRow) {
+    for (const auto& p : rows) {
+      if (p.section < 0 || p.section >= numberOfSections() || p.row < 0 || p.row >= numberOfRows(p.section)) continue;
+      const auto& tops = sections_[p.section].rowTops;
+      double old = tops[p.row + 1] - tops[p.row];
+      if (std::max(0.0, delegate.heightForRow(*this, p)) != old) heightChanged = true;
+    }
+  }
+  if (heightChanged) {
+    // Layout moves for everything after; ask the data source only for the
+    // reloaded rows, re-place the others.
+    for (const auto& p : rows) recycle(p);
+    auto kept = visible_;
+    rebuildLayout();
+    for (auto& [path, cell] : kept) cell->setFrame(rectForRow(path));
+    tileVisibleRows();
+    return;
+  }
+  for (const auto& p : rows) recycle(p);
+  tileVisibleRows();
+}
+
+Rect TableView::rectForRow(IndexPath path) const {
+  if (path.section < 0 || path.section >= numberOfSections()) return Rect();
+  const auto& tops = sections_[path.section].rowTops;
+  if (path.row < 0 || path.row + 1 >= static_cast<int>(tops.size())) return Rect();
+  return Rect(0, tops[path.row], width(), tops[path.row + 1] - tops[path.row]);
+}
+
+std::vector<IndexPath> TableView::indexPathsForVisibleRows() const {
+  std::vector<RowRange> ranges;
+  visibleRangesInto(ranges);
+  std::vector<IndexPath> out;
+  for (const auto& r : ranges)
+    for (int row = r.first; row < r.end; ++row) out.push_back(IndexPath{r.section, row});
+  return out;
+}
+
+void TableView::visibleRangesInto(std::vector<RowRange>& out) const {
+  out.clear();
+  double lo = bounds().minY();
+  double hi = bounds().maxY();
+  for (int s = 0; s < numberOfSections(); ++s) {
+    const auto& tops = sections_[s].rowTops;
+    int rows = static_cast<int>(tops.size()) - 1;
+    if (rows <= 0 || tops[rows] <= lo) continue;
+    if (tops[0] >= hi) break;
+    int first;
+    if (!visible_.empty() && visible_.front().first.section == s && visible_.front().first.row < rows) {
+      // Scrolling moves a little at a time: walk from the first row on screen.
+      first = visible_.front().first.row;
+      while (first > 0 && tops[first] > lo) --first;
+      while (first < rows - 1 && tops[first + 1] <= lo) ++first;
+    } else {
+      first = static_cast<int>(std::upper_bound(tops.begin() + 1, tops.end(), lo) - tops.begin()) - 1;
+    }
+    int end = first;
+    while (end < rows && tops[end] < hi) ++end;
+    if (end > first) out.push_back(RowRange{s, first, end});
+  }
+}
+
+bool TableView::inRanges(IndexPath path) const {
+  for (const auto& r : wanted_)
+    if (r.section == path.section && path.row >= r.first && path.row < r.end) return true;
+  return false;
+}
+
+namespace {
+template <typename List>
+auto tableFindVisible(List& list, IndexPath path) {
+  auto it = std::lower_bound(list.begin(), list.end(), path,
+                             [](const auto& entry, const IndexPath& p) { return entry.first < p; });
+  return (it != list.end() && it->first == path) ? it : list.end();
+}
+}  // namespace
+
+TableViewCell* TableView::cellForRow(IndexPath path) const {
+  auto it = tableFindVisible(visible_, path);
+  return it == visible_.end() ? nullptr : it->second.get();
+}
+
+bool TableView::indexPathForPoint(Point point, IndexPath* out) const {
+  for (int s = 0; s < numberOfSections(); ++s) {
+    const auto& tops = sections_[s].rowTops;
+    int rows = static_cast<int>(tops.size()) - 1;
+    if (rows <= 0 || point.y < tops[0] || point.y >= tops[rows]) continue;
+    auto it = std::upper_bound(tops.begin(), tops.end(), point.y);
+    if (out) *out = IndexPath{s, static_cast<int>(it - tops.begin()) - 1};
+    return true;
+  }
+  return false;
+}
+
+void TableView::selectRow(IndexPath path) {
+  if (path.section < 0 || path.section >= numberOfSections() || path.row < 0 || path.row >= numberOfRows(path.section))
+    return;
+  if (delegate.didSelectRow) delegate.didSelectRow(*this, path);
+}
+
+void TableView::layoutSubviews() {
+  if (!loaded_) reloadData();
+}
+
+void TableView::recycle(IndexPath path) {
+  auto it = tableFindVisible(visible_, path);
+  if (it == visible_.end()) return;
+  auto cell = std::move(it->second);
+  visible_.erase(it);
+  cell->removeFromSuperview();
+  pool_[cell->reuseIdentifier_].push_back(std::move(cell));
+}
+
+std::shared_ptr<TableViewCell> TableView::makeCell(IndexPath path) {
+  if (!dataSource.cellForRow) return nullptr;
+  auto cell = dataSource.cellForRow(*this, path);
+  if (!cell) {
+    logLine("table: no cell for row " + std::to_string(path.row) + " in section " + std::to_string(path.section));
+    return nullptr;
+  }
+  return cell;
+}
+
+void TableView::tileVisibleRows() {
+  if (!loaded_) return;
+  visibleRangesInto(wanted_);
+  // Return the cells that left first so the new rows can reuse them.
+  std::size_t keep = 0;
+  for (std::size_t i = 0; i < visible_.size(); ++i) {
+    if (inRanges(visible_[i].first)) {
+      if (keep != i) visible_[keep] = std::move(visible_[i]);
+      ++keep;
+      continue;
+    }
+    auto cell = std::move(visible_[i].second);
+    cell->removeFromSuperview();
+    pool_[cell->reuseIdentifier_].push_back(std::move(cell));
+  }
+  visible_.resize(keep);
+  std::size_t wantedCount = 0;
+  for (const auto& r : wanted_) wantedCount += static_cast<std::size_t>(r.end - r.first);
+  if (visible_.size() == wantedCount) return;
+  for (const auto& range : wanted_) {
+    for (int row = range.first; row < range.end; ++row) {
+      IndexPath p{range.section, row};
+      auto at = std::lower_bound(visible_.begin(), visible_.end(), p,
+                                 [](const auto& entry, const IndexPath& q) { return entry.first < q; });
+      if (at != visible_.end() && at->first == p) continue;
+      auto cell = makeCell(p);
+      if (!cell) continue;
+      cell->setFrame(rectForRow(p));
+      insertSubview(cell, 0);
+      visible_.emplace(at, p, std::move(cell));
+    }
+  }
+}
+
+}  // namespace vx::kit

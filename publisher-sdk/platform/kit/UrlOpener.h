@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vx::kit {
+
+// Hands URLs to programs outside the game. Only http, https and the schemes
+// configured as installed are passed on; anything else is refused.
+class UrlOpener {
+ public:
+  explicit UrlOpener(std::vector<std::string> installedSchemes = {});
+  virtual ~UrlOpener() = default;
+
+  bool canOpen(const std::string& url) const;
+  // False (and nothing opened) when the URL may not be opened.
+  bool open(const std::string& url);
+
+  // The scheme in lower case, or empty when the URL has none.
+  static std::string schemeOf(const std::string& url);
+
+ protected:
+  virtual bool launch(const std::string& url) = 0;
+
+ private:
+  std::vector<std::string> schemes_;
+};
+
+// The desktop's handler: runs xdg-open with the URL as its one argument,
+// without a shell.
+class HostUrlOpener : public UrlOpener {
+ public:
+  using UrlOpener::UrlOpener;
+  // The argument vector a launch would use (empty when refused).
+  std::vector<std::string> argumentsFor(const std::string& url) const;
+
+ protected:
+  bool launch(const std::string& url) override;
+};
+
+// Keeps what would have been opened (tests and headless runs).
+class RecordingUrlOpener : public UrlOpener {
+ public:
+  using UrlOpener::UrlOpener;
+  const std::vector<std::string>& opened() const { return opened_; }
+
+ protected:
+  bool launch(const std::string& url) override {
+    opened_.push_back(url);
+    return true;
+  }
+
+ private:
+  std::vector<std::string> opened_;
+};
+
+// The text pasteboard, in memory.
+class Pasteboard {
+ public:
+  const std::string& string() const { return text_; }
+  void setString(const std::string& text) { text_ = text; }
+  bool hasString() const { return !text_.empty(); }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace vx::kit

@@ -1,0 +1,168 @@
+#include "publisher-sdk/platform/kit/ViewController.h"
+
+#include <algorithm>
+
+#include "publisher-sdk/platform/Host.h"
+#include "publisher-sdk/platform/MainQueue.h"
+#include "publisher-sdk/platform/kit/NavigationController.h"
+#include "publisher-sdk/platform/kit/TabBarController.h"
+#include "publisher-sdk/platform/kit/UiHost.h"
+#include "publisher-sdk/platform/kit/Window.h"
+
+namespace vx::kit {
+
+ViewController::~ViewController() {
+  for (auto& c : children_) c->parent_ = nullptr;
+  if (presented_) presented_->presenting_ = nullptr;
+}
+
+View& ViewController::view() { return *viewHandle(); }
+
+const std::shared_ptr<View>& ViewController::viewHandle() {
+  if (!view_) {
+    loadView();
+    if (!view_) view_ = std::make_shared<View>();
+    viewDidLoad();
+  }
+  return view_;
+}
+
+void ViewController::loadView() {
+  Rect frame(0, 0, 320, 480);
+  if (UiHost::installed() && UiHost::get().gameWindow()) frame = UiHost::get().gameWindow()->bounds();
+  view_ = std::make_shared<View>(frame);
+}
+
+void ViewController::addChild(const std::shared_ptr<ViewController>& child) {
+  if (!child || child.get() == this || child->parent_ == this) return;
+  child->removeFromParent();
+  child->parent_ = this;
+  children_.push_back(child);
+}
+
+void ViewController::removeFromParent() {
+  if (!parent_) return;
+  auto& list = parent_->children_;
+  auto keep = shared_from_this();
+  list.erase(std::remove(list.begin(), list.end(), keep), list.end());
+  parent_ = nullptr;
+}
+
+NavigationController* ViewController::navigationController() const {
+  for (ViewController* p = parent_; p; p = p->parent_)
+    if (auto* nav = dynamic_cast<NavigationController*>(p)) return nav;
+  return nullptr;
+}
+
+TabBarController* ViewController::tabBarController() const {
+  for (ViewController* p = parent_; p; p = p->parent_)
+    if (auto* tab = dynamic_cast<TabBarController*>(p)) return tab;
+  return nullptr;
+}
+
+void ViewController::beginAppearance(bool appearing, bool animated) {
+  if (appearing == appearing_) return;
+  appearing_ = appearing;
+  if (appearing) {
+    view();
+    viewWillAppear(animated);
+  } else {
+    viewWillDisappear(animated);
+  }
+  for (auto* c : childrenOnScreen()) c->beginAppearance(appearing, animated);
+}
+
+void ViewController::endAppearance(bool animated) {
+  if (appearing_) {
+    viewDidAppear(animated);
+  } else {
+    viewDidDisappear(animated);
+  }
+  for (auto* c : childrenOnScreen()) c->endAppearance(animated);
+}
+
+void ViewController::afterTransition(bool animated, std::function<void()> done) {
+  if (!animated || !Host::installed()) {
+    done();
+    return;
+  }
+  Host::get().mainQueue().postAfter(kTransitionSeconds, std::move(done));
+}
+
+void ViewController::showAsRoot(View& window, const std::shared_ptr<ViewController>& vc) {
+  if (!vc) return;
+  auto& v = vc->view();
+  v.setFrame(window.bounds());
+  window.addSubview(vc->viewHandle());
+  vc->beginAppearance(true, false);
+  vc->endAppearance(false);
+}
+
+ViewController* ViewController::root() {
+  ViewController* r = this;
+  while (r->parent_) r = r->parent_;
+  return r;
+}
+
+bool ViewController::present(const std::shared_ptr<ViewController>& vc, bool animated, Completion completion) {
+  // A child presents through the controller at its root.
+  ViewController* from = root();
+  if (!vc || from->presented_ || vc->presenting_ || vc.get() == from || vc->parent_) return false;
+  from->presented_ = vc;
+  vc->presenting_ = from;
+  View* host = from->isViewLoaded() ? from->view().window() : nullptr;
+  if (!host && from->isViewLoaded()) host = from->view().superview();
+  auto& v = vc->view();
+  if (host) {
+    v.setFrame(host->bounds());
+    host->addSubview(vc->viewHandle());
+  }
+  const bool covers = vc->modalPresentationStyle == ModalPresentationStyle::kFullScreen;
+  if (covers) from->beginAppearance(false, animated);
+  vc->beginAppearance(true, animated);
+  std::weak_ptr<ViewController> weakFrom =
+      from->weak_from_this().expired() ? std::weak_ptr<ViewController>() : from->weak_from_this();
+  std::weak_ptr<ViewController> weakVc = vc;
+  afterTransition(animated, [weakFrom, weakVc, covers, animated, completion] {
+    auto f = weakFrom.lock();
+    auto p = weakVc.lock();
+    if (covers && f) f->endAppearance(animated);
+    if (p) p->endAppearance(animated);
+    if (completion) completion();
+  });
+  return true;
+}
+
+void ViewController::dismiss(bool animated, Completion completion) {
+  ViewController* from = root();
+  if (!from->presented_) {
+    // Nothing presented here: a presented controller dismisses itself.
+    if (from->presenting_) return from->presenting_->dismiss(animated, std::move(completion));
+    if (completion) completion();
+    return;
+  }
+  // The whole chain above this presenter leaves together.
+  std::vector<std::shared_ptr<ViewController>> chain;
+  for (auto p = from->presented_; p; p = p->presented_) chain.push_back(p);
+  auto top = chain.back();
+  const bool covers = chain.front()->modalPresentationStyle == ModalPresentationStyle::kFullScreen;
+  top->beginAppearance(false, animated);
+  if (covers) from->beginAppearance(true, animated);
+  for (auto& p : chain) {
+    p->presenting_ = nullptr;
+    p->presented_.reset();
+  }
+  from->presented_.reset();
+  std::weak_ptr<ViewController> weakFrom =
+      from->weak_from_this().expired() ? std::weak_ptr<ViewController>() : from->weak_from_this();
+  afterTransition(animated, [chain, top, weakFrom, covers, animated, completion] {
+    for (auto& p : chain)
+      if (p->isViewLoaded()) p->view().removeFromSuperview();
+    top->endAppearance(animated);
+    auto f = weakFrom.lock();
+    if (covers && f) f->endAppearance(animated);
+    if (completion) completion();
+  });
+}
+
+}  // namespace vx::kit

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "KitTestSupport.h"
+#include "publisher-sdk/platform/kit/NavigationController.h"
+#include "publisher-sdk/platform/kit/TabBarController.h"
+#include "publisher-sdk/platform/kit/ViewController.h"
+
+namespace vx::test {
+namespace {
+
+using Trace = std::vector<std::string>;
+
+// Writes each life-cycle call as "name.call" into a shared trace.
+class TracedController : public kit::ViewController {
+ public:
+  TracedController(std::string name, Trace* trace) : name_(std::move(name)), trace_(trace) {}
+  void viewDidLoad() override { note("load"); }
+  void viewWillAppear(bool) override { note("willAppear"); }
+  void viewDidAppear(bool) override { note("didAppear"); }
+  void viewWillDisappear(bool) override { note("willDisappear"); }
+  void viewDidDisappear(bool) override { note("didDisappear"); }
+
+ private:
+  void note(const char* what) { trace_->push_back(name_ + "." + what); }
+  std::string name_;
+  Trace* trace_;
+};
+
+class KitControllerTest : public KitTest {
+ protected:
+  std::shared_ptr<TracedController> make(const std::string& name) {
+    return std::make_shared<TracedController>(name, &trace);
+  }
+  // What the trace gained since the last call.
+  Trace take() {
+    Trace out(trace.begin() + static_cast<long>(seen), trace.end());
+    seen = trace.size();
+    return out;
+  }
+  void finishTransition() { clock->advance(kit::ViewController::kTransitionSeconds + 0.01); }
+
+  Trace trace;
+  std::size_t seen = 0;
+};
+
+TEST_F(KitControllerTest, PushPopPresentDismissAndTabSwitchFollowThePlatformOrder) {
+  auto a = make("A");
+  auto nav = std::make_shared<kit::NavigationController>(a);
+  kit::ViewController::showAsRoot(game(), nav);
+  EXPECT_EQ(take(), (Trace{"A.load", "A.willAppear", "A.didAppear"}));
+
+  auto b = make("B");
+  ASSERT_TRUE(nav->push(b, true));
+  EXPECT_EQ(take(), (Trace{"B.load", "A.willDisappear", "B.willAppear"}));
+  finishTransition();
+  EXPECT_EQ(take(), (Trace{"A.didDisappear", "B.didAppear"}));
+  EXPECT_EQ(b->navigationController(), nav.get());
+  EXPECT_FALSE(nav->push(b, true));  // already in the stack
+
+  EXPECT_EQ(nav->pop(true), b);
+  EXPECT_EQ(take(), (Trace{"B.willDisappear", "A.willAppear"}));
+  finishTransition();
+  EXPECT_EQ(take(), (Trace{"B.didDisappear", "A.didAppear"}));
+  EXPECT_EQ(nav->pop(true), nullptr);  // the root stays
+
+  auto c = make("C");
+  ASSERT_TRUE(a->present(c, true));  // a child presents through its root
+  EXPECT_EQ(take(), (Trace{"C.load", "A.willDisappear", "C.willAppear"}));
+  finishTransition();
+  EXPECT_EQ(take(), (Trace{"A.didDisappear", "C.didAppear"}));
+  EXPECT_EQ(c->presentingViewController(), nav.get());
+
+  c->dismiss(true);
+  EXPECT_EQ(take(), (Trace{"C.willDisappear", "A.willAppear"}));
+  finishTransition();
+  EXPECT_EQ(take(), (Trace{"C.didDisappear", "A.didAppear"}));
+
+  auto tabs = std::make_shared<kit::TabBarController>();
+  auto x = make("X");
+  auto y = make("Y");
+  tabs->setViewControllers({x, y}, {{"One", "tab_one", ""}, {"Two", "tab_two", ""}});
+  ASSERT_TRUE(nav->push(tabs, false));
+  EXPECT_EQ(take(), (Trace{"X.load", "A.willDisappear", "X.willAppear", "A.didDisappear", "X.didAppear"}));
+  int told = -1;
+  tabs->didSelect = [&](kit::TabBarController&, int i) { told = i; };
+  tabs->tapTab(1);
+  EXPECT_EQ(take(), (Trace{"Y.load", "X.willDisappear", "Y.willAppear", "X.didDisappear", "Y.didAppear"}));
+  EXPECT_EQ(told, 1);
+  EXPECT_FALSE(tabs->setSelectedIndex(2));
+  EXPECT_EQ(tabs->items()[1].title, "Two");
+  EXPECT_EQ(y->tabBarController(), tabs.get());
+}
+
+TEST_F(KitControllerTest, ViewLoadsOnceAndCompletionsWaitForTheTransition) {
+  auto root = make("R");
+  kit::ViewController::showAsRoot(game(), root);
+  root->view();
+  root->view();
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "R.load"), 1);
+
+  auto modal = make("M");
+  modal->modalPresentationStyle = kit::ModalPresentationStyle::kCustom;
+  modal->modalTransitionStyle = kit::ModalTransitionStyle::kCrossDissolve;
+  int presented = 0;
+  ASSERT_TRUE(root->present(modal, true, [&] { ++presented; }));
+  EXPECT_FALSE(root->present(make("Other"), true));  // one at a time
+  clock->advance(kit::ViewController::kTransitionSeconds - 0.05);
+  EXPECT_EQ(presented, 0);
+  clock->advance(0.1);
+  EXPECT_EQ(presented, 1);
+  // A custom presentation leaves the presenter on screen.
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "R.willDisappear"), 0);
+  EXPECT_EQ(modal->view().superview(), &game());
+
+  int dismissed = 0;
+  root->dismiss(false, [&] { ++dismissed; });
+  EXPECT_EQ(dismissed, 1);  // not animated: at once
+  EXPECT_EQ(modal->view().superview(), nullptr);
+  EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(KitControllerTest, DismissingFromTheRootPresenterTakesTheWholeStackAndChain) {
+  auto root = make("R");
+  kit::ViewController::showAsRoot(game(), root);
+  auto a = make("A");
+  auto b = make("B");
+  auto nav = std::make_shared<kit::NavigationController>(a);
+  nav->push(b, false);
+  nav->setNavigationBarHidden(true);
+  b->setHidesBottomBarWhenPushed(true);
+  EXPECT_TRUE(nav->bottomBarHidden());
+  root->present(nav, false);
+  auto c = make("C");
+  ASSERT_TRUE(b->present(c, false));
+  take();
+
+  int done = 0;
+  root->dismiss(true, [&] { ++done; });
+  EXPECT_EQ(take(), (Trace{"C.willDisappear", "R.willAppear"}));
+  finishTransition();
+  EXPECT_EQ(take(), (Trace{"C.didDisappear", "R.didAppear"}));
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(root->presentedViewController(), nullptr);
+  EXPECT_EQ(nav->presentedViewController(), nullptr);
+  EXPECT_EQ(nav->view().superview(), nullptr);
+  EXPECT_EQ(c->view().superview(), nullptr);
+  EXPECT_EQ(game().subviews().back(), root->viewHandle());
+
+  // Pop-to-root hands back everything above the root.
+  auto popped = nav->popToRoot(false);
+  EXPECT_EQ(popped, (std::vector<std::shared_ptr<kit::ViewController>>{b}));
+  EXPECT_EQ(nav->topViewController(), a.get());
+}
+
+}  // namespace
+}  // namespace vx::test

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "KitTestSupport.h"
+#include "publisher-sdk/platform/kit/CollectionView.h"
+#include "publisher-sdk/platform/kit/TableView.h"
+
+namespace vx::test {
+namespace {
+
+using kit::IndexPath;
+using kit::Rect;
+
+// A table whose data source counts what it was asked for.
+struct CountingTable {
+  std::shared_ptr<kit::TableView> table = std::make_shared<kit::TableView>(Rect(0, 0, 320, 320));
+  std::vector<IndexPath> asked;
+  std::vector<double> heights;  // per row of section 0; empty: the fixed height
+  int rows = 1000;
+
+  CountingTable() {
+    table->registerCell("row", [] { return std::make_shared<kit::TableViewCell>(); });
+    table->dataSource.numberOfRows = [this](kit::TableView&, int) { return rows; };
+    table->dataSource.cellForRow = [this](kit::TableView& t, IndexPath p) {
+      asked.push_back(p);
+      return t.dequeueReusableCell("row");
+    };
+  }
+  void useHeights() {
+    table->delegate.heightForRow = [this](kit::TableView&, IndexPath p) { return heights[p.row]; };
+  }
+};
+
+TEST(KitTable, AsksOnlyForVisibleRowsAndReusesCellsWhileScrolling) {
+  CountingTable t;
+  t.table->reloadData();
+  // 320 / 44 → rows 0..7 meet the view.
+  ASSERT_EQ(t.asked.size(), 8u);
+  EXPECT_EQ(t.asked.back(), (IndexPath{0, 7}));
+  EXPECT_DOUBLE_EQ(t.table->contentSize().height, 44000);
+
+  const std::size_t fit = 320 / 44 + 1;  // rows a view can show at once, partly cut
+  for (double y = 0; y <= 44000 - 320; y += 7) {
+    t.table->setContentOffset({0, y});
+    EXPECT_LE(t.table->cellCount(), fit + 1) << "at " << y;
+    EXPECT_LE(t.table->indexPathsForVisibleRows().size(), fit + 1);
+  }
+  // The last rows are on screen and each has its own cell.
+  auto vis = t.table->indexPathsForVisibleRows();
+  ASSERT_FALSE(vis.empty());
+  EXPECT_EQ(vis.back(), (IndexPath{0, 999}));
+  for (const auto& p : vis) {
+    ASSERT_NE(t.table->cellForRow(p), nullptr);
+    EXPECT_EQ(t.table->cellForRow(p)->frame(), t.table->rectForRow(p));
+  }
+}
+
+TEST(KitTable, ReloadRowsAsksOnlyThoseVisibleRowsAgain) {
+  CountingTable t;
+  t.table->reloadData();
+  auto* before = t.table->cellForRow({0, 1});
+  t.asked.clear();
+  t.table->reloadRows({{0, 2}, {0, 5}, {0, 500}});
+  EXPECT_EQ(t.asked, (std::vector<IndexPath>{{0, 2}, {0, 5}}));
+  EXPECT_EQ(t.table->cellForRow({0, 1}), before);
+
+  // A changed height moves the rows below it but asks only for the reloaded row.
+  t.heights.assign(1000, 44);
+  t.useHeights();
+  t.heights[0] = 100;
+  t.asked.clear();
+  t.table->reloadRows({{0, 0}});
+  EXPECT_EQ(t.asked.front(), (IndexPath{0, 0}));
+  for (const auto& p : t.asked) EXPECT_TRUE(p.row == 0 || p.row > 5) << p.row;  // only rows newly out of view
+  EXPECT_EQ(t.table->cellForRow({0, 1})->frame(), Rect(0, 100, 320, 44));
+  EXPECT_EQ(t.table->cellForRow({0, 7}), nullptr);  // pushed below the view
+}
+
+TEST(KitTable, ContentHeightSumsRowsHeadersAndFooters) {
+  CountingTable t;
+  t.rows = 3;
+  t.heights = {10, 20.5, 30};
+  t.useHeights();
+  t.table->dataSource.numberOfSections = [](kit::TableView&) { return 2; };
+  t.table->delegate.heightForHeader = [](kit::TableView&, int s) { return s == 0 ? 15.0 : 0.0; };
+  t.table->delegate.heightForFooter = [](kit::TableView&, int) { return 5.0; };
+  t.table->delegate.viewForHeader = [](kit::TableView&, int) { return std::make_shared<kit::View>(); };
+  t.table->reloadData();
+  EXPECT_DOUBLE_EQ(t.table->contentSize().height, 15 + 60.5 + 5 + 60.5 + 5);
+  EXPECT_EQ(t.table->rectForRow({1, 0}), Rect(0, 80.5, 320, 10));
+  EXPECT_EQ(t.table->rectForRow({0, 3}), Rect());
+  IndexPath hit;
+  ASSERT_TRUE(t.table->indexPathForPoint({5, 16}, &hit));
+  EXPECT_EQ(hit, (IndexPath{0, 0}));
+  EXPECT_FALSE(t.table->indexPathForPoint({5, 3}, &hit));  // the header
+  // Reloading keeps one header view per section, not one per reload.
+  std::size_t subviews = t.table->subviews().size();
+  t.table->reloadData();
+  EXPECT_EQ(t.table->subviews().size(), subviews);
+}
+
+TEST(KitTable, SelectionReachesTheDelegateWithItsIndexPath) {
+  CountingTable t;
+  t.table->dataSource.numberOfSections = [](kit::TableView&) { return 2; };
+  std::vector<IndexPath> picked;
+  t.table->delegate.didSelectRow = [&](kit::TableView&, IndexPath p) { picked.push_back(p); };
+  t.table->reloadData();
+  t.table->selectRow({1, 3});
+  t.table->selectRow({2, 0});   // no such section
+  t.table->selectRow({0, -1});  // no such row
+  EXPECT_EQ(picked, (std::vector<IndexPath>{{1, 3}}));
+}
+
+TEST(KitTable, MissingCellOrFactoryLeavesTheRowEmpty) {
+  LogCapture log;
+  CountingTable t;
+  t.table->dataSource.cellForRow = [](kit::TableView& tv, IndexPath) { return tv.dequeueReusableCell("nope"); };
+  t.table->reloadData();
+  EXPECT_NE(log.joined().find("no cell for row 7 in section 0"), std::string::npos);
+  EXPECT_EQ(t.table->cellForRow({0, 0}), nullptr);
+  EXPECT_EQ(t.table->cellCount(), 0u);
+}
+
+struct FlowCase {
+  double width;
+  kit::FlowLayout layout;
+  std::vector<int> items;
+  std::vector<std::vector<Rect>> frames;
+  double height;
+};
+
+TEST(KitCollection, FlowLayoutPlacesItems) {
+  kit::FlowLayout three{{100, 50}, 10, 10, {}};
+  kit::FlowLayout inset{{100, 50}, 5, 10, {8, 10, 2, 10}};
+  kit::FlowLayout wide{{400, 30}, 0, 0, {}};
+  const FlowCase cases[] = {
+      // 320 wide, 100-point items: three a line, spread to 10 between.
+      {320, three, {4}, {{Rect(0, 0, 100, 50), Rect(110, 0, 100, 50), Rect(220, 0, 100, 50), Rect(0, 60, 100, 50)}}, 110},
+      // Spare width goes between the items.
+      {340, three, {3}, {{Rect(0, 0, 100, 50), Rect(120, 0, 100, 50), Rect(240, 0, 100, 50)}}, 50},
+      // Insets: 300 across leaves two a line; sections stack with their insets.
+      {320, inset, {3, 1},
+       {{Rect(10, 8, 100, 50), Rect(210, 8, 100, 50), Rect(10, 63, 100, 50)}, {Rect(10, 123, 100, 50)}}, 175},
+      // An item wider than the view: one a line, centred.
+      {320, wide, {2}, {{Rect(-40, 0, 400, 30), Rect(-40, 30, 400, 30)}}, 60},
+      // Empty sections add only their insets.
+      {320, inset, {0}, {{}}, 10},
+  };
+  for (const auto& c : cases) {
+    double h = -1;
+    EXPECT_EQ(c.layout.frames(c.width, c.items, &h), c.frames);
+    EXPECT_DOUBLE_EQ(h, c.height);
+  }
+}
+
+TEST(KitCollection, MakesCellsOnlyForVisibleItemsAndReusesThem) {
+  auto grid = std::make_shared<kit::CollectionView>(Rect(0, 0, 320, 200));
+  grid->layout = kit::FlowLayout{{100, 50}, 10, 10, {}};
+  grid->registerCell("c", [] { return std::make_shared<kit::CollectionViewCell>(); });
+  std::vector<IndexPath> asked;
+  grid->dataSource.numberOfItems = [](kit::CollectionView&, int) { return 300; };
+  grid->dataSource.cellForItem = [&](kit::CollectionView& g, IndexPath p) {
+    asked.push_back(p);
+    return g.dequeueReusableCell("c");
+  };
+  IndexPath chosen{-1, -1};
+  grid->delegate.didSelectItem = [&](kit::CollectionView&, IndexPath p) { chosen = p; };
+  grid->reloadData();
+  EXPECT_EQ(asked.size(), 12u);  // lines at 0, 60, 120, 180 meet a 200-point view
+  EXPECT_DOUBLE_EQ(grid->contentSize().height, 100 * 60 - 10);
+  for (double y = 0; y < 5000; y += 25) grid->setContentOffset({0, y});
+  EXPECT_LE(grid->cellCount(), 15u);
+  grid->selectItem({0, 299});
+  grid->selectItem({0, 300});
+  EXPECT_EQ(chosen, (IndexPath{0, 299}));
+}
+
+}  // namespace
+}  // namespace vx::test

@@ -8,11 +8,11 @@
 
 #include "publisher-sdk/platform/kit/Animation.h"
 #include "publisher-sdk/platform/kit/DeviceProfile.h"
+#include "publisher-sdk/platform/kit/TextMeasurer.h"  // complete: install() takes one by value
 #include "publisher-sdk/platform/kit/View.h"
 
 namespace vx::kit {
 
-class TextMeasurer;
 class Window;
 
 // The headless screen: the windows front to back with a key window, the game's

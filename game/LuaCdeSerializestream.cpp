@@ -23,7 +23,7 @@ void reportStreamFailure(const cdf::CException& error) {
 }
 
 template <typename T, typename Read>
-T readGuarded(cdf::CSerializeStream* from, T fallback, Read read) {
+T scriptStreamReadGuarded(cdf::CSerializeStream* from, T fallback, Read read) {
   if (!from) return fallback;
   try {
     return read(*from);
@@ -45,7 +45,7 @@ CLuaCdeSerializestream* CLuaCdeSerializestream::getInstance(bool reset) {
 }
 
 int32_t CLuaCdeSerializestream::readSize() {
-  return readGuarded<int32_t>(attached_, 0, [](cdf::CSerializeStream& s) {
+  return scriptStreamReadGuarded<int32_t>(attached_, 0, [](cdf::CSerializeStream& s) {
     uint32_t v = 0;
     s.readSize(v);
     return static_cast<int32_t>(v);
@@ -53,7 +53,7 @@ int32_t CLuaCdeSerializestream::readSize() {
 }
 
 int32_t CLuaCdeSerializestream::readByte() {
-  return readGuarded<int32_t>(attached_, 0, [](cdf::CSerializeStream& s) {
+  return scriptStreamReadGuarded<int32_t>(attached_, 0, [](cdf::CSerializeStream& s) {
     cdf::byte v = 0;
     s.read(v);
     return static_cast<int32_t>(v);
@@ -61,7 +61,7 @@ int32_t CLuaCdeSerializestream::readByte() {
 }
 
 bool CLuaCdeSerializestream::readBool() {
-  return readGuarded<bool>(attached_, false, [](cdf::CSerializeStream& s) {
+  return scriptStreamReadGuarded<bool>(attached_, false, [](cdf::CSerializeStream& s) {
     bool v = false;
     s.read(v);
     return v;
@@ -69,7 +69,7 @@ bool CLuaCdeSerializestream::readBool() {
 }
 
 int32_t CLuaCdeSerializestream::readShort() {
-  return readGuarded<int32_t>(attached_, 0, [](cdf::CSerializeStream& s) {
+  return scriptStreamReadGuarded<int32_t>(attached_, 0, [](cdf::CSerializeStream& s) {
     int16_t v = 0;
     s.read(v);
     return static_cast<int32_t>(v);
@@ -77,7 +77,7 @@ int32_t CLuaCdeSerializestream::readShort() {
 }
 
 int32_t CLuaCdeSerializestream::readInt() {
-  return readGuarded<int32_t>(attached_, 0, [](cdf::CSerializeStream& s) {
+  return scriptStreamReadGuarded<int32_t>(attached_, 0, [](cdf::CSerializeStream& s) {
     int32_t v = 0;
     s.read(v);
     return v;
@@ -85,7 +85,7 @@ int32_t CLuaCdeSerializestream::readInt() {
 }
 
 double CLuaCdeSerializestream::readLong64() {
-  return readGuarded<double>(attached_, 0.0, [](cdf::CSerializeStream& s) {
+  return scriptStreamReadGuarded<double>(attached_, 0.0, [](cdf::CSerializeStream& s) {
     cdf::long64_t v = 0;
     s.read(v);
     return static_cast<double>(v);
@@ -93,7 +93,7 @@ double CLuaCdeSerializestream::readLong64() {
 }
 
 float CLuaCdeSerializestream::readFloat() {
-  return readGuarded<float>(attached_, 0.0f, [](cdf::CSerializeStream& s) {
+  return scriptStreamReadGuarded<float>(attached_, 0.0f, [](cdf::CSerializeStream& s) {
     float v = 0;
     s.read(v);
     return v;
@@ -101,7 +101,7 @@ float CLuaCdeSerializestream::readFloat() {
 }
 
 double CLuaCdeSerializestream::readDouble() {
-  return readGuarded<double>(attached_, 0.0, [](cdf::CSerializeStream& s) {
+  return scriptStreamReadGuarded<double>(attached_, 0.0, [](cdf::CSerializeStream& s) {
     double v = 0;
     s.read(v);
     return v;
@@ -109,7 +109,7 @@ double CLuaCdeSerializestream::readDouble() {
 }
 
 std::string CLuaCdeSerializestream::readString() {
-  return readGuarded<std::string>(attached_, std::string(), [](cdf::CSerializeStream& s) {
+  return scriptStreamReadGuarded<std::string>(attached_, std::string(), [](cdf::CSerializeStream& s) {
     std::string v;
     s.read(v);
     return v;
@@ -117,7 +117,7 @@ std::string CLuaCdeSerializestream::readString() {
 }
 
 std::wstring CLuaCdeSerializestream::readWString() {
-  return readGuarded<std::wstring>(attached_, std::wstring(), [](cdf::CSerializeStream& s) {
+  return scriptStreamReadGuarded<std::wstring>(attached_, std::wstring(), [](cdf::CSerializeStream& s) {
     std::wstring v;
     s.read(v);
     return v;

@@ -84,6 +84,9 @@ void Director::forwardLogLine(const char* line) {
 Director::Director() = default;
 
 bool Director::init() {
+  // Set up once: a second call (scripts can make one) would leak the services and
+  // drop the running scene.
+  if (backend_) return true;
   backend_ = createRenderBackend();
   setDefaultValues();
 

@@ -114,6 +114,12 @@ class Director : public Ref, public EventHost {
   bool isValid() const { return !invalid_; }
   float getFrameRate() const { return frameRate_; }
   float getSecondsPerFrame() const { return secondsPerFrame_; }
+  // One pass of the statistics averaging: counts the frame and, every half second,
+  // turns the window into a new frame rate. There are no statistics labels to
+  // refresh or draw yet, so the flag changes nothing beyond that.
+  void showStats(bool draw);
+  // Re-reads the frame rate, statistics flag and projection from the configuration.
+  void setDefaultValues();
   // Milliseconds of wall-clock time at the start of this main-loop pass (wraps).
   static uint32_t getMainLoopTime();
   // Scripts' frame-skip pattern: true, false, ... at 30 fps or more; two of three
@@ -199,7 +205,6 @@ class Director : public Ref, public EventHost {
   Director();
 
  private:
-  void setDefaultValues();
   void calculateDeltaTime();
   void setNextScene();
   void dispatchDirectorEvent(EventCustom* event);

@@ -176,6 +176,17 @@ void Director::setNextScene() {
   dispatchDirectorEvent(eventAfterSetNextScene_);
 }
 
+void Director::showStats(bool draw) {
+  (void)draw;
+  ++frames_;
+  accumDt_ += deltaTime_;
+  if (accumDt_ > 0.5f) {
+    frameRate_ = static_cast<float>(frames_) / accumDt_;
+    frames_ = 0;
+    accumDt_ = 0.0f;
+  }
+}
+
 bool Director::checkSkipRender() {
   if (frameRate_ < 30) {
     s_lowRateCount = s_lowRateCount > 9999 ? 60 : s_lowRateCount + 1;

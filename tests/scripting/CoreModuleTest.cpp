@@ -1,19 +1,24 @@
 // Module "gx" as scripts see it after the engine starts: the generated core classes.
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "LuaFixture.h"
 #include "base/AutoreleasePool.h"
+#include "base/Director.h"
+#include "base/Scheduler.h"
 #include "base/ScriptEngineManager.h"
 #include "scripting/CoreModule.h"
 #include "scripting/LuaModuleHooks.h"
 #include "scripting/ScriptFileSource.h"
+#include "support/SceneDoubles.h"
 
 namespace gx::test {
 namespace {
 
 const char* const kCoreClassesWithTables[] = {"Ref", "Console", "Touch", "Event", "EventTouch", "EventKeyboard",
                                               "Component"};
+const char* const kDirectorClass[] = {"Director"};
 
 class CoreModuleTest : public LuaFixture {
  protected:
@@ -54,7 +59,7 @@ class CoreModuleTest : public LuaFixture {
 };
 
 TEST_F(CoreModuleTest, StartUpRegistersTheCoreClassesAndKeepsAnEarlierModuleTable) {
-  for (const char* name : kCoreClassesWithTables) {
+  for (const char* name : {"Ref", "Console", "Touch", "Event", "EventTouch", "EventKeyboard", "Component", "Director"}) {
     run(std::string("assert(type(gx.") + name + ") == 'table', '" + name + "')");
   }
   run("glNodeType = type(gx.GLNode)");
@@ -103,6 +108,134 @@ TEST_F(CoreModuleTest, ReleaseToZeroLeavesANullObject) {
   PoolManager::getInstance()->getCurrentPool()->clear();
   run("t:release()");
   EXPECT_NE(runError("t:getId()").find("invalid 'cobj' in function 'lua_gx_Touch_getID'"), std::string::npos);
+}
+
+// The director's binding on a director without a GL view (a silent render back end).
+class CoreDirectorTest : public CoreModuleTest {
+ protected:
+  testing::DirectorScope directorScope;
+
+  std::string skipPattern(int calls) {
+    run("local d = gx.Director:getInstance() skips = ''\n"
+        "for i = 1, " + std::to_string(calls) + " do skips = skips .. (d:checkSkipRender() and 't' or 'f') end\n");
+    return global("skips");
+  }
+};
+
+TEST_F(CoreDirectorTest, DirectorScriptCallsEveryRegisteredName) {
+  EXPECT_EQ(uncalledAfter("director.lua", kDirectorClass, 1), "");
+}
+
+TEST_F(CoreDirectorTest, DirectorErrorTexts) {
+  struct Case {
+    const char* code;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"gx.Director:getInstance():runPurification()",
+       "gx.Director:runPurification has wrong number of arguments: 0, was expecting 1 \n"},
+      {"gx.Director:getInstance():mainLoop('x')", "gx.Director:mainLoop has wrong number of arguments: 1, was expecting 0 \n"},
+      {"gx.Director:getInstance():handleTouchesBegin({}, 1, 2)",
+       "invalid arguments in function 'lua_gx_Director_handleTouchesBegin'"},
+      {"gx.Director:getInstance():handleTouchesBegin(1, 2)",
+       "gx.Director:handleTouchesBegin has wrong number of arguments: 2, was expecting 3 \n"},
+      {"gx.Director:getInstance():endToLua(1)", "gx.Director:end has wrong number of arguments: 1, was expecting 0 \n"},
+      {"gx.Director.getInstance()", "gx.Director:getInstance has wrong number of arguments: -1, was expecting 0\n "},
+      {"gx.Director:pause()", "invalid 'cobj' in function 'lua_gx_Director_pause'"},
+      {"gx.Director:endToLua()", "invalid 'cobj' in function 'lua_gx_Director_end'"},
+      // Nodes use these services: a script cannot take them away.
+      {"gx.Director:getInstance():setScheduler(nil)", "invalid arguments in function 'lua_gx_Director_setScheduler'"},
+      {"gx.Director:getInstance():setActionManager(nil)",
+       "invalid arguments in function 'lua_gx_Director_setActionManager'"},
+      {"gx.Director:getInstance():setEventDispatcher(nil)",
+       "invalid arguments in function 'lua_gx_Director_setEventDispatcher'"},
+  };
+  for (const Case& c : cases) {
+    const std::string error = runError(c.code);
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.code << " -> " << error;
+  }
+  run("endName = tostring(gx.Director:getInstance()['end'])");
+  EXPECT_EQ(global("endName"), "nil");
+  EXPECT_NE(directorScope.director->getScheduler(), nullptr);
+  EXPECT_NE(directorScope.director->getEventDispatcher(), nullptr);
+}
+
+TEST_F(CoreDirectorTest, ClassTableReachesOnlyTheTwoStatics) {
+  // Every instance function called on the class table instead of the director.
+  run("failures, bad = 0, ''\n"
+      "for k, f in pairs(gx.Director) do\n"
+      "  if type(f) == 'function' and k:sub(1, 2) ~= '__' and k ~= 'getInstance' and k ~= 'getMainLoopTime' then\n"
+      "    local ok, err = pcall(f, gx.Director, 1, 2, 3)\n"
+      "    if ok or not tostring(err):find(\"invalid 'cobj'\", 1, true) then bad = bad .. k .. ' ' end\n"
+      "    failures = failures + 1\n"
+      "  end\n"
+      "end\n"
+      "statics = type(gx.Director:getMainLoopTime()) .. ' ' .. tolua.type(gx.Director:getInstance())\n");
+  EXPECT_EQ(global("bad"), "");
+  EXPECT_EQ(global("failures"), "79");
+  EXPECT_EQ(global("statics"), "number gx.Director");
+}
+
+TEST_F(CoreDirectorTest, SizesPurificationAndASecondInit) {
+  Director* director = directorScope.director;
+  director->onDesignResolutionChanged(Size(480, 320));
+  Scheduler* scheduler = director->getScheduler();
+  run("local d = gx.Director:getInstance()\n"
+      "d:setContentScaleFactor(2)\n"
+      "local px = d:getWinSizeInPixels() pixels = px.width .. 'x' .. px.height\n"
+      "purified = d:runPurification(function() end) == d\n"
+      "again = d:init()\n");
+  EXPECT_EQ(global("pixels"), "960x640");
+  EXPECT_EQ(global("purified"), "true");
+  // A second init keeps the director's services (it used to replace and leak them).
+  EXPECT_EQ(global("again"), "true");
+  EXPECT_EQ(director->getScheduler(), scheduler);
+  EXPECT_EQ(director->getWinSize().width, 480);
+}
+
+TEST_F(CoreDirectorTest, MainLoopTimeAndTheSkipRule) {
+  run("local d = gx.Director:getInstance()\n"
+      "d:mainLoop(1 / 60)\n"
+      "t1 = gx.Director:getMainLoopTime() t2 = gx.Director:getMainLoopTime()\n"
+      "same = t1 == t2\n");
+  EXPECT_EQ(global("same"), "true");
+  // At 60 frames per second the rule alternates whatever the earlier calls left.
+  const std::string skips = skipPattern(7);
+  EXPECT_TRUE(skips.substr(1) == "tftftf" || skips.substr(1) == "ftftft") << skips;
+}
+
+TEST(CoreDirectorDeathTest, MainLoopTimeIsZeroBeforeTheFirstPass) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        testing::DirectorScope scope;
+        std::exit(Director::getMainLoopTime() == 0 ? 3 : 4);
+      },
+      ::testing::ExitedWithCode(3), "");
+}
+
+TEST_F(CoreDirectorTest, EndAndPoppingTheLastSceneEndTheProcessAtTheNextPass) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        run("local d = gx.Director:getInstance() d:endToLua()");
+        std::exit(Director::peekInstance() ? 5 : 6);
+      },
+      ::testing::ExitedWithCode(5), "");
+  EXPECT_EXIT(
+      {
+        run("local d = gx.Director:getInstance() d:endToLua() d:mainLoop()");
+        std::exit(7);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(
+      {
+        Scene* scene = Scene::create();
+        directorScope.director->runWithScene(scene);
+        run("local d = gx.Director:getInstance() d:mainLoop() d:popScene() d:mainLoop()");
+        std::exit(7);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ int register_core_module(lua_State* L) {
   register_cc_Ref(L);
   register_cc_Console(L);
   register_cc_Event(L);
+  register_cc_Director(L);
   register_cc_EventKeyboard(L);
   register_cc_Touch(L);
   register_cc_EventTouch(L);

@@ -1,5 +1,6 @@
 # generated from bindings/gx/module.bind; do not edit
 set(gx_binding_sources
   ${CMAKE_CURRENT_LIST_DIR}/base_objects.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/director.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gx_module.cpp
 )

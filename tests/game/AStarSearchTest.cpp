@@ -162,28 +162,45 @@ TEST(AStarSearch, BlockedCellsRerouteAndReopen) {
 }
 
 TEST(AStarSearch, BlockingAnyCellAfterASearchKeepsLaterPathsOffIt) {
-  // Covers cells that were linked to but never expanded by the first search.
-  const std::vector<std::string> art = {
-      "..........",
-      ".1111111..",
-      ".1......1.",
-      ".1.1111.1.",
-      "...1..1...",
-      ".1.1..1.1.",
-      ".1......1.",
-      ".11111111.",
+  // Covers cells that were linked to but never expanded by the earlier searches.
+  std::vector<std::string> open(20, std::string(20, '.'));
+  open[2][2] = '1';
+  const std::vector<std::vector<std::string>> grids = {
+      {
+          "..........",
+          ".1111111..",
+          ".1......1.",
+          ".1.1111.1.",
+          "...1..1...",
+          ".1.1..1.1.",
+          ".1......1.",
+          ".11111111.",
+      },
+      open,
   };
-  const gx::MapRecord record = recordFromArt(art);
-  for (int x = 0; x < 10; ++x) {
-    for (int y = 0; y < 8; ++y) {
-      if (art[y][x] != '.' || (x == 0 && y == 0) || (x == 4 && y == 4)) continue;
-      SCOPED_TRACE(testing::Message() << "blocked " << x << "," << y);
-      gx::AStarSearch search(record);
-      search.findPath(0, 0, 4, 4, 1);
-      search.findPath(4, 4, 0, 0, 1);
-      search.blockCell(x, y);
-      gx::PathCopy path = search.findPath(0, 0, 4, 4, 1);
-      expectClearLegs(search, {0, 0}, path, 1);
+  for (const auto& art : grids) {
+    const gx::MapRecord record = recordFromArt(art);
+    const int width = static_cast<int>(art[0].size());
+    const int height = static_cast<int>(art.size());
+    for (int x = 0; x < width; ++x) {
+      for (int y = 0; y < height; ++y) {
+        if (art[y][x] != '.' || (x == 0 && y == 0) || (x == 4 && y == 4)) continue;
+        SCOPED_TRACE(testing::Message() << "blocked " << x << "," << y);
+        gx::AStarSearch search(record);
+        search.findPath(0, 0, 4, 4, 1);
+        search.findPath(4, 4, 0, 0, 1);
+        search.blockCell(x, y);
+        // No cached link still leads onto the closed cell.
+        for (int i = 0; i < width; ++i) {
+          for (int j = 0; j < height; ++j) {
+            const gx::SearchNode* node = search.nodeAt(i, j);
+            if (!node->expanded) continue;
+            for (const gx::Link* link : node->links) ASSERT_NE(link->target, search.nodeAt(x, y)) << i << "," << j;
+          }
+        }
+        gx::PathCopy path = search.findPath(0, 0, 4, 4, 1);
+        expectClearLegs(search, {0, 0}, path, 1);
+      }
     }
   }
 }

@@ -89,10 +89,6 @@ void Scheduler::unscheduleUpdate(void* target) {
 
 // ---- timers -------------------------------------------------------------------
 
-void Scheduler::addTimer(uint32_t group, const TimerState& state, TimerHandler* handler) {
-  timers_.add(group, state, handler);
-}
-
 void Scheduler::destroyHandler(TimerHandler* handler) {
   if (handler == currentHandler_) {
     // Inside its own update: freed when that returns.
@@ -130,7 +126,7 @@ void Scheduler::schedule(SchedulerFunc callback, void* target, float interval, u
   handler->key = key;
   TimerState state;
   state.setup(interval, repeat, delay);
-  addTimer(group, state, handler);
+  timers_.add(group, state, handler);
 }
 
 void Scheduler::scheduleKeyForever(SchedulerFunc callback, void* target, float interval,
@@ -169,7 +165,7 @@ void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Ref* target, float inter
   handler->target = target;
   TimerState state;
   state.setup(interval, repeat, delay);
-  addTimer(group, state, handler);
+  timers_.add(group, state, handler);
 }
 
 void Scheduler::scheduleSelectorForever(SEL_SCHEDULE selector, Ref* target, float interval,

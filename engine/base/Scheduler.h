@@ -105,7 +105,6 @@ class Scheduler : public Ref {
 
   struct RecordUpdate;  // the host updateTimer() runs a record's full update through
 
-  void addTimer(uint32_t group, const TimerState& state, TimerHandler* handler);
   // Frees a handler; its callback's destructor may call back into the scheduler.
   void destroyHandler(TimerHandler* handler);
   void removeTimerAt(size_t index);

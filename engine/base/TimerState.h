@@ -29,16 +29,6 @@ struct TimerState {
     timesExecuted = 0;
   }
   bool isExhausted() const { return !runForever && timesExecuted > repeat; }
-
-  // The part of an update that only adds time: true when it did that (nothing was
-  // due), false with the state untouched when the update has more to do.
-  bool advanceIfNotDue(float dt) {
-    if (elapsed == -1 || useDelay || !(interval > 0)) return false;
-    const float next = elapsed + dt;
-    if (next >= interval) return false;
-    elapsed = next;
-    return true;
-  }
 };
 
 namespace timer_update_detail {

@@ -50,8 +50,9 @@ TEST_F(AudioEngineImplTest, AnEndedSoundReachesItsCallbackAboutAPollLaterAfterIt
   // end is seen up to a period before 0.2 s of wall time have passed.
   EXPECT_GE(seconds, 0.2 - 0.05);
   // The sound, one poll, and wide slack: the test runs beside others on a loaded
-  // machine under sanitizers; what it guards against is waiting for a later event.
-  EXPECT_LE(seconds, 1.5);
+  // machine under sanitizers (1.8 s was seen at load 30); what it guards against
+  // is waiting for a later event, such as the next sound played.
+  EXPECT_LE(seconds, 3.5);
   EXPECT_EQ(reportedId, id);
   EXPECT_EQ(reportedPath, shortTone);
   EXPECT_EQ(stateInside, State::ERROR);

@@ -38,6 +38,11 @@ AsyncTaskPool* AsyncTaskPool::getInstance() {
   return s_pool;
 }
 
+AsyncTaskPool* AsyncTaskPool::peekInstance() {
+  std::lock_guard<std::mutex> lock(poolInstanceMutex());
+  return s_pool;
+}
+
 void AsyncTaskPool::destroyInstance() {
   AsyncTaskPool* pool = nullptr;
   {
@@ -72,8 +77,11 @@ void AsyncTaskPool::enqueue(int type, TaskCallback callback, void* callbackParam
   threadTasks_[type].enqueue(std::move(callback), callbackParam, std::move(task));
 }
 
-void AsyncTaskPool::clearTaskQueues(int type) {
-  if (type < 0 || type >= TASK_TYPE_COUNT) return;
+void AsyncTaskPool::stopTasks(int type) {
+  if (type < 0 || type >= TASK_TYPE_COUNT) {
+    gx::log("AsyncTaskPool: unknown task type %d", type);
+    return;
+  }
   threadTasks_[type].clear();
 }
 

@@ -27,6 +27,8 @@ class AsyncTaskPool {
   // engine thread destroys the pool, so other threads queue through
   // enqueueOnInstance instead of keeping it.
   static AsyncTaskPool* getInstance();
+  // The shared pool when there is one; never creates it.
+  static AsyncTaskPool* peekInstance();
   // Stops the workers (a running task finishes; queued ones are dropped) and
   // deletes the pool. Engine thread only.
   static void destroyInstance();
@@ -35,13 +37,21 @@ class AsyncTaskPool {
   static bool enqueueOnInstance(int type, TaskCallback callback, void* callbackParam,
                                 std::function<void()> task);
 
+  // A pool of its own, apart from the shared one: its three workers start now.
+  AsyncTaskPool() = default;
+  // Stops the workers (a running task finishes; queued ones are dropped) and
+  // waits for them to end.
+  ~AsyncTaskPool();
+  AsyncTaskPool(const AsyncTaskPool&) = delete;
+  AsyncTaskPool& operator=(const AsyncTaskPool&) = delete;
+
   // Queues a task and its callback on the worker of that type. Nothing is queued
   // on a stopping worker or for an unknown type. An empty task runs nothing; an
   // empty callback posts nothing.
   void enqueue(int type, TaskCallback callback, void* callbackParam, std::function<void()> task);
   // Drops every queued task and callback of that type; the running task still
-  // finishes and posts its callback. Unknown types are ignored.
-  void clearTaskQueues(int type);
+  // finishes and posts its callback. Unknown types are refused with a log line.
+  void stopTasks(int type);
 
  private:
   class ThreadTask {
@@ -65,9 +75,6 @@ class AsyncTaskPool {
     bool stop_ = false;
     std::thread thread_;  // last: starts once the queues exist
   };
-
-  AsyncTaskPool() = default;
-  ~AsyncTaskPool();
 
   ThreadTask threadTasks_[TASK_TYPE_COUNT];
 };

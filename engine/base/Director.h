@@ -149,7 +149,7 @@ class Director : public Ref, public EventHost {
   // ---- view, window and projection ----
   // A non-null view is remembered for later directors; null means the remembered one.
   void setOpenGLView(GLView* view);
-  // A view being destroyed stops being the remembered one.
+  // A view being destroyed stops being the remembered one and the director's own.
   static void forgetOpenGLView(GLView* view);
   GLView* getOpenGLView() const { return openGLView_; }
   Size getWinSize() const { return winSizeInPoints_; }

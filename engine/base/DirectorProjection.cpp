@@ -51,6 +51,10 @@ void Director::setOpenGLView(GLView* view) {
 
 void Director::forgetOpenGLView(GLView* view) {
   if (s_rememberedView == view) s_rememberedView = nullptr;
+  // A view ended from a script gives up the director's reference: the director
+  // stops drawing into it instead of keeping a dangling pointer.
+  Director* director = peekInstance();
+  if (director && director->openGLView_ == view) director->openGLView_ = nullptr;
 }
 
 void Director::onDesignResolutionChanged(const Size& designSize) {

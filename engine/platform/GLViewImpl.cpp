@@ -112,7 +112,10 @@ GLViewImpl::~GLViewImpl() {
   if (nativeView_) nativeView_->setTarget(nullptr);
 }
 
+// Gives up the owner's reference once: a second end (a script calling it again
+// on a view someone else still holds) would release a reference it never had.
 void GLViewImpl::end() {
+  if (!nativeView_) return;
   DirectorCaller::destroy();
   nativeView_.reset();
   release();

@@ -136,8 +136,8 @@ TEST_F(AsyncTaskPoolTest, ClearingKeepsTheRunningTaskAndDropsTheQueuedOnes) {
                    [&] { laterTaskRan = true; });
   }
   ASSERT_TRUE(started.wait());
-  pool_->clearTaskQueues(AsyncTaskPool::TASK_FILE);
-  pool_->clearTaskQueues(7);  // unknown types are ignored
+  pool_->stopTasks(AsyncTaskPool::TASK_FILE);
+  pool_->stopTasks(7);  // unknown types are ignored
   release.open();
 
   ASSERT_TRUE(framesUntil([&] { return !called.empty(); }));
@@ -176,6 +176,26 @@ TEST_F(AsyncTaskPoolTest, DestroyingRunsNoQueuedTaskAndTheNextGetInstanceBuildsA
   pool_->enqueue(AsyncTaskPool::TASK_FILE, [&](void*) { fresh = true; }, nullptr, [] {});
   pool_->enqueue(5, [&](void*) { ADD_FAILURE() << "unknown type queued"; }, nullptr, [] {});
   EXPECT_TRUE(framesUntil([&] { return fresh; }));
+}
+
+TEST_F(AsyncTaskPoolTest, PeekingNeverCreatesAndAPoolOfItsOwnIsApart) {
+  EXPECT_EQ(AsyncTaskPool::peekInstance(), pool_);
+  AsyncTaskPool::destroyInstance();
+  EXPECT_EQ(AsyncTaskPool::peekInstance(), nullptr);
+  EXPECT_EQ(AsyncTaskPool::peekInstance(), nullptr);
+  bool ran = false;
+  Gate started;
+  {
+    AsyncTaskPool own;
+    own.enqueue(AsyncTaskPool::TASK_SPARE, nullptr, nullptr, [&] {
+      started.open();
+      std::this_thread::sleep_for(50ms);
+      ran = true;
+    });
+    ASSERT_TRUE(started.wait());
+  }  // the running task finishes before the pool is gone
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(AsyncTaskPool::peekInstance(), nullptr) << "a pool of its own is not the shared one";
 }
 
 }  // namespace

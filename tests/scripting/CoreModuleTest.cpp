@@ -1,14 +1,23 @@
 // Module "gx" as scripts see it after the engine starts: the generated core classes.
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "LuaFixture.h"
+#include "base/AsyncTaskPool.h"
 #include "base/AutoreleasePool.h"
 #include "base/Director.h"
 #include "base/Scheduler.h"
 #include "base/ScriptEngineManager.h"
+#include "base/Timer.h"
+#include "platform/GLViewImpl.h"
+#include "platform/host/NativeGLView.h"
+#include "scene/Camera.h"
 #include "scripting/CoreModule.h"
+#include "scripting/LuaConv.h"
 #include "scripting/LuaModuleHooks.h"
 #include "scripting/ScriptFileSource.h"
 #include "support/SceneDoubles.h"
@@ -19,6 +28,8 @@ namespace {
 const char* const kCoreClassesWithTables[] = {"Ref", "Console", "Touch", "Event", "EventTouch", "EventKeyboard",
                                               "Component"};
 const char* const kDirectorClass[] = {"Director"};
+const char* const kViewClass[] = {"GLView"};
+const char* const kSchedulingClasses[] = {"Timer", "Scheduler", "AsyncTaskPool"};
 
 class CoreModuleTest : public LuaFixture {
  protected:
@@ -49,7 +60,7 @@ class CoreModuleTest : public LuaFixture {
         "  end\n"
         "end\n");
     run("dofile('" + std::string(GX_SCRIPTING_TEST_DIR) + "/lua/" + scriptFile + "')");
-    run("local n = 0 for _ in pairs(coreCalled) do n = n + 1 end assert(n >= 40, 'no class functions found')\n"
+    run("local n = 0 for _ in pairs(coreCalled) do n = n + 1 end assert(n > 0, 'no class functions found')\n"
         "local missing = {}\n"
         "for k, called in pairs(coreCalled) do if not called then missing[#missing + 1] = k end end\n"
         "table.sort(missing)\n"
@@ -236,6 +247,170 @@ TEST_F(CoreDirectorTest, EndAndPoppingTheLastSceneEndTheProcessAtTheNextPass) {
         std::exit(7);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(CoreModuleTest, StartUpRegistersTheViewAndSchedulingClasses) {
+  run("bases = tostring(gx.GLView.retain ~= nil) .. tostring(gx.Timer.retain ~= nil) ..\n"
+      "  tostring(gx.Scheduler.retain ~= nil) .. tostring(gx.AsyncTaskPool.retain == nil)");
+  EXPECT_EQ(global("bases"), "truetruetruetrue");
+}
+
+// The director on a headless 1136 x 640 view.
+class CoreViewTest : public CoreDirectorTest {
+ protected:
+  void SetUp() override {
+    CoreDirectorTest::SetUp();
+    savedViewport = Camera::getDefaultViewport();
+    NativeGLView::Options options;
+    options.width = 1136;
+    options.height = 640;
+    std::unique_ptr<NativeGLView> native = NativeGLView::create(options);
+    if (!native) GTEST_SKIP() << "no headless GL";
+    view = GLViewImpl::createWithEAGLView(std::move(native));
+    directorScope.director->setOpenGLView(view);
+    // Only the director holds the view now, as in the running program.
+    PoolManager::getInstance()->getCurrentPool()->clear();
+  }
+  void TearDown() override {
+    Camera::storeDefaultViewport(savedViewport);
+    CoreDirectorTest::TearDown();
+  }
+
+  experimental::Viewport savedViewport;
+  GLView* view = nullptr;
+};
+
+TEST_F(CoreViewTest, ViewScriptCallsEveryRegisteredNameAndEndingDropsTheView) {
+  EXPECT_EQ(uncalledAfter("glview.lua", kViewClass, 1), "");
+  // The script ended the view: the director forgot it and draws on without it.
+  EXPECT_EQ(directorScope.director->getOpenGLView(), nullptr);
+  run("gx.Director:getInstance():mainLoop(1 / 60)");
+  run("v = gx.Director:getInstance():getOpenGLView()");
+  EXPECT_EQ(global("v"), "nil");
+}
+
+TEST_F(CoreViewTest, ViewErrorTexts) {
+  struct Case {
+    const char* code;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"v:renderScene(nil, nil)", "invalid arguments in function 'lua_gx_GLView_renderScene'"},
+      {"v:renderScene(nil)", "gx.GLView:renderScene has wrong number of arguments: 1, was expecting 2 \n"},
+      {"v:setDesignResolutionSize(960, 640)",
+       "gx.GLView:setDesignResolutionSize has wrong number of arguments: 2, was expecting 3 \n"},
+      {"v:setDesignResolutionSize('w', 640, 2)", "invalid arguments in function 'lua_gx_GLView_setDesignResolutionSize'"},
+      {"v:endToLua(1)", "gx.GLView:end has wrong number of arguments: 1, was expecting 0 \n"},
+      {"gx.GLView.getFrameSize(nil)", "invalid 'cobj' in function 'lua_gx_GLView_getFrameSize'"},
+      {"gx.GLView:endToLua()", "invalid 'cobj' in function 'lua_gx_GLView_end'"},
+  };
+  run("v = gx.Director:getInstance():getOpenGLView()");
+  for (const Case& c : cases) {
+    const std::string error = runError(c.code);
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.code << " -> " << error;
+  }
+  // A view someone else still holds: a second end releases nothing more.
+  view->retain();
+  run("v:endToLua() v:endToLua()");
+  EXPECT_EQ(view->getReferenceCount(), 1u);
+  EXPECT_EQ(directorScope.director->getOpenGLView(), view);
+  run("assert(v:getFrameSize().width == 1136 and not v:isOpenGLReady())");
+  view->release();
+  EXPECT_NE(runError("v:getFrameSize()").find("invalid 'cobj' in function 'lua_gx_GLView_getFrameSize'"),
+            std::string::npos);
+}
+
+// Timers, schedulers and pools; the shared pool is destroyed after each test.
+class CoreSchedulingTest : public CoreDirectorTest {
+ protected:
+  void SetUp() override {
+    CoreDirectorTest::SetUp();
+    // A callback timer whose firings count in the script's global `fired`.
+    auto* timer = new TimerTargetCallback();
+    lua_State* l = L();
+    timer->initWithCallback(
+        directorScope.director->getScheduler(),
+        [l](float) {
+          lua_getglobal(l, "fired");
+          const lua_Integer fired = lua_tointeger(l, -1);
+          lua_pop(l, 1);
+          lua_pushinteger(l, fired + 1);
+          lua_setglobal(l, "fired");
+        },
+        this, "handed", 1, 0, 0);
+    timer->autorelease();
+    luaconv_push_object(l, "gx.Timer", static_cast<Timer*>(timer));
+    lua_setglobal(l, "handedTimer");
+  }
+  void TearDown() override {
+    AsyncTaskPool::destroyInstance();
+    CoreDirectorTest::TearDown();
+  }
+};
+
+TEST_F(CoreSchedulingTest, SchedulingScriptCallsEveryRegisteredName) {
+  EXPECT_EQ(uncalledAfter("scheduling.lua", kSchedulingClasses, 3), "");
+  EXPECT_NE(AsyncTaskPool::peekInstance(), nullptr);
+}
+
+TEST_F(CoreSchedulingTest, SchedulingErrorTexts) {
+  struct Case {
+    const char* code;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"handedTimer:setupTimerWithInterval(1)",
+       "gx.Timer:setupTimerWithInterval has wrong number of arguments: 1, was expecting 3 \n"},
+      {"handedTimer:setupTimerWithInterval('a', {}, 0)",
+       "invalid arguments in function 'lua_gx_Timer_setupTimerWithInterval'"},
+      {"gx.Timer.update(nil, 1)", "invalid 'cobj' in function 'lua_gx_Timer_update'"},
+      {"gx.Scheduler:new(1)", "gx.Scheduler:Scheduler has wrong number of arguments: 1, was expecting 0 \n"},
+      {"gx.Scheduler:getTimeScale()", "invalid 'cobj' in function 'lua_gx_Scheduler_getTimeScale'"},
+      {"gx.AsyncTaskPool:getInstance():stopTasks()",
+       "gx.AsyncTaskPool:stopTasks has wrong number of arguments: 0, was expecting 1 \n"},
+      {"gx.AsyncTaskPool:getInstance():stopTasks(0, 1)",
+       "gx.AsyncTaskPool:stopTasks has wrong number of arguments: 2, was expecting 1 \n"},
+      {"gx.AsyncTaskPool:stopTasks(0)", "invalid 'cobj' in function 'lua_gx_AsyncTaskPool_stopTasks'"},
+      {"gx.AsyncTaskPool.getInstance()",
+       "gx.AsyncTaskPool:getInstance has wrong number of arguments: -1, was expecting 0\n "},
+      {"gx.AsyncTaskPool:destroyInstance(1)",
+       "gx.AsyncTaskPool:destroyInstance has wrong number of arguments: 1, was expecting 0\n "},
+      {"gx.AsyncTaskPool:new(1)", "gx.AsyncTaskPool:AsyncTaskPool has wrong number of arguments: 1, was expecting 0 \n"},
+  };
+  for (const Case& c : cases) {
+    const std::string error = runError(c.code);
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.code << " -> " << error;
+  }
+}
+
+TEST_F(CoreSchedulingTest, TheRunningSchedulersCrossThreadQueueIsEmptiedFromScripts) {
+  Scheduler* scheduler = directorScope.director->getScheduler();
+  bool ran = false;
+  scheduler->performFunctionInEngineThread([&ran] { ran = true; });
+  run("gx.Director:getInstance():getScheduler():removeAllFunctionsToBePerformedInEngineThread()");
+  scheduler->update(0.016f);
+  EXPECT_FALSE(ran);
+}
+
+TEST_F(CoreSchedulingTest, ACollectedPoolWaitsForItsRunningTaskAndEndsItsWorkers) {
+  using namespace std::chrono_literals;
+  run("own = gx.AsyncTaskPool:new()");
+  lua_getglobal(L(), "own");
+  auto* pool = static_cast<AsyncTaskPool*>(*static_cast<void**>(lua_touserdata(L(), -1)));
+  lua_pop(L(), 1);
+  ASSERT_NE(pool, nullptr);
+  ASSERT_NE(pool, AsyncTaskPool::peekInstance());
+  std::atomic<bool> started{false}, finished{false};
+  pool->enqueue(AsyncTaskPool::TASK_SERVICE, nullptr, nullptr, [&] {
+    started = true;
+    std::this_thread::sleep_for(100ms);
+    finished = true;
+  });
+  for (int i = 0; i < 500 && !started; ++i) std::this_thread::sleep_for(2ms);
+  ASSERT_TRUE(started);
+  // Freeing the storage alone would leave the worker running on a freed pool.
+  run("own = nil collectgarbage() collectgarbage()");
+  EXPECT_TRUE(finished);
 }
 
 }  // namespace

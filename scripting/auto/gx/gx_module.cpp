@@ -12,7 +12,11 @@ int register_core_module(lua_State* L) {
   register_cc_Console(L);
   register_cc_Event(L);
   register_cc_Director(L);
+  register_cc_Scheduler(L);
+  register_cc_GLView(L);
+  register_cc_AsyncTaskPool(L);
   register_cc_EventKeyboard(L);
+  register_cc_Timer(L);
   register_cc_Touch(L);
   register_cc_EventTouch(L);
   register_cc_Component(L);

@@ -2,5 +2,7 @@
 set(gx_binding_sources
   ${CMAKE_CURRENT_LIST_DIR}/base_objects.cpp
   ${CMAKE_CURRENT_LIST_DIR}/director.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/glview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gx_module.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scheduling.cpp
 )

@@ -55,7 +55,8 @@ assert(d:getNotificationNode() == nil)
 d:setNotificationNode(nil)
 
 -- Types without a table yet come back as nil.
-assert(d:getOpenGLView() == nil and d:getTextureCache() == nil and d:getScheduler() == nil)
+assert(d:getOpenGLView() == nil and d:getTextureCache() == nil)
+assert(tolua.type(d:getScheduler()) == "gx.Scheduler" and d:setScheduler(d:getScheduler()) == d)
 assert(d:getEventDispatcher() == nil and d:getActionManager() == nil)
 d:setOpenGLView(nil)
 -- Nodes use these services; nil is refused.

@@ -39,6 +39,19 @@ void invalidateStateCache() {
   cache.blendDst = kInvalid;
 }
 
+void forgetState() {
+  cache.program = kInvalid;
+  for (GLuint& t : cache.textures) t = kInvalid;
+  cache.blendSrc = kInvalid;
+  cache.blendDst = kInvalid;
+  cache.activeTexture = kInvalid;
+  // Which arrays are on is unknown: all go off, as the cache then says.
+  GLint arrays = 0;
+  gl::api().getIntegerv(GL_MAX_VERTEX_ATTRIBS, &arrays);
+  for (GLint i = 0; i < arrays && i < 16; ++i) gl::api().disableVertexAttribArray(static_cast<GLuint>(i));
+  cache.attribs = 0;
+}
+
 void useProgram(GLuint program) {
   if (program == cache.program) return;
   cache.program = program;

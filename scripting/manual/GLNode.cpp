@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "renderer/GLStateCache.h"
 #include "renderer/Renderer.h"
 #include "scripting/LuaBindingSupport.h"
 #include "scripting/LuaConvObjects.h"
@@ -13,6 +14,7 @@
 #include "scripting/ScriptHandlerMgr.h"
 #include "scripting/ToluaGuards.h"
 #include "scripting/Toluafix.h"
+#include "scripting/manual/GLModule.h"
 
 namespace gx {
 
@@ -104,6 +106,9 @@ void GLNode::onDraw(const Mat4& transform, uint32_t flags) {
   stack->pushInteger(static_cast<int>(flags));
   stack->callHandler(handler, 2);
   stack->clearStack();
+  // The script's GL calls went past the engine's state cache: the engine's next
+  // draw sets its program, textures, blending and arrays again.
+  GL::forgetState();
 }
 
 int register_gl_module(lua_State* L) {
@@ -120,6 +125,7 @@ int register_gl_module(lua_State* L) {
   tolua_endmodule(L);
   register_draw_primitives(L);
   tolua_endmodule(L);
+  register_gl_table(L);
   tolua_endmodule(L);
   LuaTypeNames::instance().add<GLNode>("GLNode", "gx.GLNode");
   return 1;

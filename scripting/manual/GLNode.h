@@ -22,7 +22,7 @@ class GLNode : public Node {
   CustomCommand command_;
 };
 
-// "gx.GLNode" with "create" and "setShaderProgram", and "gx.DrawPrimitives".
+// "gx.GLNode" with "create" and "setShaderProgram", "gx.DrawPrimitives" and "gl".
 int register_gl_module(lua_State* L);
 // "registerScriptDrawHandler" and "unregisterScriptDrawHandler" into "gx.GLNode".
 int register_gl_draw_handlers(lua_State* L);

@@ -38,7 +38,8 @@ const char* const kGlTableOrder[] = {
 lua_CFunction glTableFind(const char* name) {
   // "_bindFramebuffer" has always been the same function as "_bindBuffer".
   const char* lookup = std::strcmp(name, "_bindFramebuffer") == 0 ? "_bindBuffer" : name;
-  for (auto list : {&glbind::plainBindings, &glbind::dataBindings}) {
+  const glbind::Binding* (*const lists[])(size_t*) = {glbind::plainBindings, glbind::dataBindings};
+  for (auto list : lists) {
     size_t count = 0;
     const glbind::Binding* bindings = list(&count);
     for (size_t i = 0; i < count; ++i) {

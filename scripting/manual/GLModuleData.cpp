@@ -450,6 +450,15 @@ std::unique_ptr<T[]> glDataIndices(lua_State* L, long long size) {
   return indices;
 }
 
+// Scripts draw only from buffers: an enabled array without one is refused.
+int glDataDrawArrays(lua_State* L) {
+  tolua_Error err;
+  if (!areNumbers(L, 1, 3, &err)) return raise(L, "glDrawArrays", &err);
+  if (enabledArrayWithoutBuffer()) return glDataRaiseShort(L, "glDrawArrays", 3);
+  gl::api().drawArrays(toUint(L, 1), toInt(L, 2), toInt(L, 3));
+  return 0;
+}
+
 int glDataDrawElements(lua_State* L) {
   tolua_Error err;
   if (!glDataNumber(L, 1, &err) || !glDataNumber(L, 2, &err) || !glDataNumber(L, 3, &err) ||
@@ -461,6 +470,7 @@ int glDataDrawElements(lua_State* L) {
   if (type != GL_UNSIGNED_BYTE && type != GL_UNSIGNED_SHORT && type != GL_UNSIGNED_INT) return 0;
   const long long size = toCount(L, 4);
   if (size < 0) return 0;
+  if (enabledArrayWithoutBuffer()) return glDataRaiseShort(L, "glDrawElements", 2);
   if (size == 0) {
     // Without an element buffer GL would take offset 0 as an address.
     if (count > 0 && integerState(GL_ELEMENT_ARRAY_BUFFER_BINDING) == 0) return glDataRaiseShort(L, "glDrawElements", 4);
@@ -623,6 +633,7 @@ const Binding kGlDataBindings[] = {
     {"compressedTexSubImage2D", glDataCompressedTexSubImage2D},
     {"_texImage2D", glDataTexImage2D},
     {"_texSubImage2D", glDataTexSubImage2D},
+    {"drawArrays", glDataDrawArrays},
     {"drawElements", glDataDrawElements},
     {"uniform1fv", glDataUniformVector<1, true>},
     {"uniform2fv", glDataUniformVector<2, true>},

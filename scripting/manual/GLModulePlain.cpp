@@ -188,12 +188,6 @@ int glPlain_uniform1i(lua_State* L) {
   gl::api().uniform1i(toInt(L, 1), toInt(L, 2));
   return 0;
 }
-int glPlain_drawArrays(lua_State* L) {
-  tolua_Error err;
-  if (!areNumbers(L, 1, 3, &err)) return raise(L, "glDrawArrays", &err);
-  gl::api().drawArrays(toUint(L, 1), toInt(L, 2), toInt(L, 3));
-  return 0;
-}
 int glPlain_stencilFunc(lua_State* L) {
   tolua_Error err;
   if (!areNumbers(L, 1, 3, &err)) return raise(L, "glStencilFunc", &err);
@@ -483,7 +477,6 @@ const Binding kGlPlainBindings[] = {
     {"pixelStorei", glPlain_pixelStorei},
     {"stencilMaskSeparate", glPlain_stencilMaskSeparate},
     {"uniform1i", glPlain_uniform1i},
-    {"drawArrays", glPlain_drawArrays},
     {"stencilFunc", glPlain_stencilFunc},
     {"stencilOp", glPlain_stencilOp},
     {"texParameteri", glPlain_texParameteri},

@@ -115,6 +115,18 @@ GLint integerState(GLenum pname) {
   return value;
 }
 
+bool enabledArrayWithoutBuffer() {
+  const GLint arrays = integerState(GL_MAX_VERTEX_ATTRIBS);
+  for (GLint i = 0; i < arrays && i < 32; ++i) {
+    GLint enabled = 0, buffer = 0;
+    gl::api().getVertexAttribiv(static_cast<GLuint>(i), GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
+    if (!enabled) continue;
+    gl::api().getVertexAttribiv(static_cast<GLuint>(i), GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, &buffer);
+    if (buffer == 0) return true;
+  }
+  return false;
+}
+
 GLfloat* readFloats(lua_State* L, int index, long long n) {
   auto* values = new (std::nothrow) GLfloat[static_cast<size_t>(n)];
   if (!values) return nullptr;

@@ -40,6 +40,9 @@ size_t bytesPerPixel(GLenum format, GLenum type);
 size_t imageBytes(GLsizei width, GLsizei height, GLenum format, GLenum type, GLint alignment);
 // The current value of an integer GL state.
 GLint integerState(GLenum pname);
+// True when an enabled vertex array takes its data from no buffer: its pointer is
+// an address some engine code left behind, which a draw would read from.
+bool enabledArrayWithoutBuffer();
 
 // Reads elements 1 .. n of the table at `index` as floats / ints / bytes into a
 // new array (missing entries 0); null when it cannot be allocated.

@@ -88,7 +88,11 @@ GLNode* GLNode::create() {
 
 void GLNode::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
   command_.init(getGlobalZOrder());
-  command_.func = [this, transform, flags] { onDraw(transform, flags); };
+  // The frame's transform and flags stay with the node, so the callback holds
+  // only the node and is set once.
+  drawTransform_ = transform;
+  drawFlags_ = flags;
+  if (!command_.func) command_.func = [this] { onDraw(drawTransform_, drawFlags_); };
   renderer->addCommand(&command_);
 }
 
@@ -100,7 +104,7 @@ void GLNode::onDraw(const Mat4& transform, uint32_t flags) {
   lua_State* L = stack->luaState();
   lua_newtable(L);
   for (int i = 0; i < 16; ++i) {
-    stack->pushFloat(transform.m[i]);
+    lua_pushnumber(L, static_cast<lua_Number>(transform.m[i]));  // as the stack's pushFloat
     lua_rawseti(L, -2, i + 1);
   }
   stack->pushInteger(static_cast<int>(flags));

@@ -20,6 +20,8 @@ class GLNode : public Node {
 
  private:
   CustomCommand command_;
+  Mat4 drawTransform_;
+  uint32_t drawFlags_ = 0;
 };
 
 // "gx.GLNode" with "create" and "setShaderProgram", "gx.DrawPrimitives" and "gl".

@@ -150,6 +150,10 @@ TEST_F(GLScriptPixelTest, ShortLengthsAndTablesAreRefusedExactOnesWork) {
       {"gl.drawElements(GL_TRIANGLES, 3, GL_UNSIGNED_SHORT, 0)", "error in function 'glDrawElements'."},
       {"gl._bindBuffer(GL_ARRAY_BUFFER, 0) gl.vertexAttribPointer(0, 2, GL_FLOAT, false, 8, 0)",
        "error in function 'glVertexAttribPointer'."},
+      // An enabled array with no buffer would be read from whatever address it holds.
+      {"gl.enableVertexAttribArray(3) gl.drawArrays(GL_TRIANGLES, 0, 3)", "error in function 'glDrawArrays'."},
+      {"gl.drawElements(GL_TRIANGLES, 3, GL_UNSIGNED_SHORT, 3, {0, 1, 2})", "error in function 'glDrawElements'."},
+      {"gl.disableVertexAttribArray(3) gl.drawArrays(GL_TRIANGLES, 0, 3)", ""},
   };
   for (const Case& c : cases) {
     const std::string error = runError(c.code);

@@ -13,13 +13,13 @@
 
 #include "AppController.h"
 #include "AppDelegate.h"
+#include "ScriptBindings.h"
 #include "Settings.h"
 #include "base/Director.h"
 #include "base/ScriptEngineManager.h"
 #include "base/Utils.h"
 #include "base/Version.h"
 #include "platform/host/DirectorCaller.h"
-#include "scripting/CoreModule.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
   }
 
   tolvik::applyStartupSettings(options.settings);
-  gx::installLuaCoreModule();
+  tolvik::installScriptBindings();
 
   tolvik::AppDelegate application;
   tolvik::LaunchOptions launch;

@@ -3,7 +3,7 @@
 // event. Bindings register handlers per (object, type); the Lua engine looks them
 // up when the engine raises the event; ids are forgotten when a handler is
 // replaced, unregistered, or its object dies. Main thread only.
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace gx {
@@ -91,7 +91,7 @@ class ScriptHandlerMgr {
  private:
   ScriptHandlerMgr() = default;
 
-  std::map<void*, std::vector<Entry>> handlers_;
+  std::unordered_map<void*, std::vector<Entry>> handlers_;  // looked up for every draw of a scripted node
 };
 
 }  // namespace gx

@@ -120,7 +120,11 @@ AudioCache* AudioEngineImpl::preload(const std::string& filePath, std::function<
     it = audioCaches_.emplace(filePath, std::make_unique<AudioCache>()).first;
     AudioCache* cache = it->second.get();
     cache->setFullPath(FileUtils::getInstance()->fullPathForFilename(filePath));
+    // The callback waits before the worker starts: a small file could otherwise be
+    // read before it was added, and it would be called at once.
+    if (callback) cache->addLoadCallback(callback);
     AudioEngine::queueTask(cache->makeReadTask());
+    return cache;
   }
   AudioCache* cache = it->second.get();
   if (callback) cache->addLoadCallback(callback);

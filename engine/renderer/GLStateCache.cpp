@@ -20,6 +20,7 @@ struct Cache {
   GLenum blendDst = kInvalid;
   GLenum activeTexture = kInvalid;
   uint32_t attribs = 0;
+  bool attribsKnown = true;  // false after forgetState until the next enableVertexAttribs
 };
 
 Cache cache;
@@ -37,6 +38,15 @@ void invalidateStateCache() {
   for (GLuint& t : cache.textures) t = kInvalid;
   cache.blendSrc = kInvalid;
   cache.blendDst = kInvalid;
+}
+
+void forgetState() {
+  cache.program = kInvalid;
+  for (GLuint& t : cache.textures) t = kInvalid;
+  cache.blendSrc = kInvalid;
+  cache.blendDst = kInvalid;
+  cache.activeTexture = kInvalid;
+  cache.attribsKnown = false;
 }
 
 void useProgram(GLuint program) {
@@ -109,6 +119,20 @@ void deleteTexture(GLuint textureId) {
 }
 
 void enableVertexAttribs(uint32_t flags) {
+  if (!cache.attribsKnown) {
+    // After forgetState nothing is known of the arrays: set every one the driver has.
+    GLint arrays = 0;
+    gl::api().getIntegerv(GL_MAX_VERTEX_ATTRIBS, &arrays);
+    for (GLint i = 0; i < arrays && i < 16; ++i) {
+      if (flags & (1u << i))
+        gl::api().enableVertexAttribArray(static_cast<GLuint>(i));
+      else
+        gl::api().disableVertexAttribArray(static_cast<GLuint>(i));
+    }
+    cache.attribs = flags;
+    cache.attribsKnown = true;
+    return;
+  }
   for (uint32_t i = 0; i < 16; ++i) {
     const uint32_t bit = 1u << i;
     if ((flags & bit) == (cache.attribs & bit)) continue;

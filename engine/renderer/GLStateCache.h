@@ -30,6 +30,11 @@ enum : uint32_t {
 // director's matrix stacks.
 void invalidateStateCache();
 
+// Forgets everything the cache holds, the active unit and the enabled arrays
+// included, and leaves the matrix stacks alone: for code that called GL behind
+// the cache (a script's own GL calls). The next request of each kind reaches GL.
+void forgetState();
+
 void useProgram(GLuint program);
 void deleteProgram(GLuint program);
 

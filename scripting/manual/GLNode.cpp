@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "renderer/GLStateCache.h"
 #include "renderer/Renderer.h"
 #include "scripting/LuaBindingSupport.h"
 #include "scripting/LuaConvObjects.h"
@@ -13,6 +14,7 @@
 #include "scripting/ScriptHandlerMgr.h"
 #include "scripting/ToluaGuards.h"
 #include "scripting/Toluafix.h"
+#include "scripting/manual/GLModule.h"
 
 namespace gx {
 
@@ -86,7 +88,11 @@ GLNode* GLNode::create() {
 
 void GLNode::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
   command_.init(getGlobalZOrder());
-  command_.func = [this, transform, flags] { onDraw(transform, flags); };
+  // The frame's transform and flags stay with the node, so the callback holds
+  // only the node and is set once.
+  drawTransform_ = transform;
+  drawFlags_ = flags;
+  if (!command_.func) command_.func = [this] { onDraw(drawTransform_, drawFlags_); };
   renderer->addCommand(&command_);
 }
 
@@ -98,12 +104,15 @@ void GLNode::onDraw(const Mat4& transform, uint32_t flags) {
   lua_State* L = stack->luaState();
   lua_newtable(L);
   for (int i = 0; i < 16; ++i) {
-    stack->pushFloat(transform.m[i]);
+    lua_pushnumber(L, static_cast<lua_Number>(transform.m[i]));  // as the stack's pushFloat
     lua_rawseti(L, -2, i + 1);
   }
   stack->pushInteger(static_cast<int>(flags));
   stack->callHandler(handler, 2);
   stack->clearStack();
+  // The script's GL calls went past the engine's state cache: the engine's next
+  // draw sets its program, textures, blending and arrays again.
+  GL::forgetState();
 }
 
 int register_gl_module(lua_State* L) {
@@ -120,6 +129,7 @@ int register_gl_module(lua_State* L) {
   tolua_endmodule(L);
   register_draw_primitives(L);
   tolua_endmodule(L);
+  register_gl_table(L);
   tolua_endmodule(L);
   LuaTypeNames::instance().add<GLNode>("GLNode", "gx.GLNode");
   return 1;

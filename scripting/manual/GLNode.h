@@ -20,9 +20,11 @@ class GLNode : public Node {
 
  private:
   CustomCommand command_;
+  Mat4 drawTransform_;
+  uint32_t drawFlags_ = 0;
 };
 
-// "gx.GLNode" with "create" and "setShaderProgram", and "gx.DrawPrimitives".
+// "gx.GLNode" with "create" and "setShaderProgram", "gx.DrawPrimitives" and "gl".
 int register_gl_module(lua_State* L);
 // "registerScriptDrawHandler" and "unregisterScriptDrawHandler" into "gx.GLNode".
 int register_gl_draw_handlers(lua_State* L);

@@ -1,6 +1,7 @@
 #include "scripting/manual/ManualBindings.h"
 
 #include "scripting/manual/GLNode.h"
+#include "scripting/manual/LuaAudioEngine.h"
 #include "scripting/manual/LuaWebSocket.h"
 #include "scripting/manual/LuaXmlHttpRequest.h"
 #include "scripting/manual/PlatformBridge.h"
@@ -12,6 +13,7 @@ void installManualLuaBindings() {
   installPlatformBridge();
   installLuaWebSocket();
   installLuaXmlHttpRequest();
+  installLuaAudioEngine();
 }
 
 }  // namespace gx

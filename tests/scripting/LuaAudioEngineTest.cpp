@@ -1,0 +1,198 @@
+// The hand-written members of "gxexp.AudioEngine" and "gxexp.AudioProfile", over
+// the minimal generated tables, with sound on OpenAL Soft's null back end.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "LuaFixture.h"
+#include "MinimalTables.h"
+#include "audio/AudioEngine.h"
+#include "base/Director.h"
+#include "base/Scheduler.h"
+#include "platform/FileUtils.h"
+#include "scripting/EngineModules.h"
+#include "scripting/LuaModuleHooks.h"
+#include "scripting/Toluafix.h"
+#include "scripting/manual/LuaAudioEngine.h"
+
+namespace gx::test {
+namespace {
+
+// A mono 16-bit PCM WAV of `frames` frames at 22050 Hz (a quiet square wave).
+void writeWav(const std::string& path, uint32_t frames) {
+  const uint32_t rate = 22050, dataBytes = frames * 2;
+  FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) std::fputc(static_cast<int>((v >> (8 * i)) & 0xFF), file); };
+  auto u16 = [&](uint16_t v) { std::fputc(v & 0xFF, file); std::fputc(v >> 8, file); };
+  std::fputs("RIFF", file);
+  u32(36 + dataBytes);
+  std::fputs("WAVEfmt ", file);
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  std::fputs("data", file);
+  u32(dataBytes);
+  for (uint32_t i = 0; i < frames; ++i) u16((i / 50) % 2 ? 3000 : static_cast<uint16_t>(-3000));
+  std::fclose(file);
+}
+
+class LuaAudioEngineTest : public LuaFixture {
+ protected:
+  void SetUp() override {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    setLuaAudioModuleRegistrar(registerMinimalAudioTables);
+    installLuaAudioEngine();
+    LuaFixture::SetUp();
+    director = Director::getInstance();
+    ASSERT_EQ(register_engine_modules(L()), 1);
+    lua_settop(L(), 0);
+  }
+  void TearDown() override {
+    experimental::AudioEngine::end();
+    LuaFixture::TearDown();
+    setLuaAudioModuleRegistrar(nullptr);
+    director->getScheduler()->removeAllFunctionsToBePerformedInEngineThread();
+    director->release();
+    FileUtils::destroyInstance();
+  }
+  // Runs frames until the Lua condition holds (about ten seconds at most).
+  bool until(const std::string& condition) {
+    for (int i = 0; i < 1000; ++i) {
+      run("until_result = (" + condition + ") and true or false");
+      if (global("until_result") == "true") return true;
+      director->getScheduler()->update(0.01f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+  void frames(int ms) {
+    for (int waited = 0; waited < ms; waited += 10) {
+      director->getScheduler()->update(0.01f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  // Functions stored under handler ids in this state.
+  int storedFunctions() {
+    lua_getfield(L(), LUA_REGISTRYINDEX, kToluafixRefIdFunctionMapping);
+    int n = 0;
+    lua_pushnil(L());
+    while (lua_next(L(), -2)) {
+      ++n;
+      lua_pop(L(), 1);
+    }
+    lua_pop(L(), 1);
+    return n;
+  }
+  std::string sound(const char* name, uint32_t frames) {
+    const std::string path = dir.path() + name;
+    writeWav(path, frames);
+    return path;
+  }
+
+  Director* director = nullptr;
+};
+
+TEST_F(LuaAudioEngineTest, ArgumentCountsRaiseTheirTexts) {
+  struct Case {
+    const char* code;
+    const char* error;
+  } cases[] = {
+      {"gxexp.AudioEngine:setFinishCallback(1)",
+       "gxexp.AudioEngine:setFinishCallback has wrong number of arguments: 1, was expecting 2\n "},
+      {"gxexp.AudioEngine:setFinishCallback(1, function() end, 3)",
+       "gxexp.AudioEngine:setFinishCallback has wrong number of arguments: 3, was expecting 2\n "},
+      {"gxexp.AudioEngine:preload()", "gxexp.AudioEngine:preload has wrong number of arguments: 0, was expecting 1"},
+      {"gxexp.AudioEngine:preload({})", "gxexp.AudioEngine:preload has wrong number of arguments: 1, was expecting 1"},
+      {"gxexp.AudioEngine:preload('a.wav', function() end, 1)",
+       "gxexp.AudioEngine:preload has wrong number of arguments: 3, was expecting 1"},
+  };
+  for (const Case& c : cases) {
+    const std::string error = runError(c.code);
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.code << " -> " << error;
+  }
+}
+
+TEST_F(LuaAudioEngineTest, PreloadAnswersOnceOnALaterFrameThenAtOnce) {
+  const std::string path = sound("tone.wav", 2205);
+  run("path = '" + path + "' answers = {} "
+      "back = gxexp.AudioEngine:preload(path, function(ok) answers[#answers + 1] = ok end) "
+      "same_table = rawequal(back, gxexp.AudioEngine) first_count = #answers");
+  EXPECT_EQ(global("same_table"), "true");
+  EXPECT_EQ(global("first_count"), "0") << "the file loads on a worker";
+  ASSERT_TRUE(until("#answers == 1"));
+  run("assert(answers[1] == true)");
+  const int stored = storedFunctions();
+
+  // Loaded now: the second handler is called before preload returns, and let go.
+  run("second = nil back2 = gxexp.AudioEngine:preload(path, function(ok) second = ok end) "
+      "assert(second == true and rawequal(back2, gxexp.AudioEngine))");
+  EXPECT_EQ(storedFunctions(), stored);
+  frames(100);
+  run("assert(#answers == 1)");
+
+  // A missing file answers false at once; the one-argument form takes no handler.
+  run("missing = nil gxexp.AudioEngine:preload(path .. '.absent', function(ok) missing = ok end) "
+      "assert(missing == false) assert(rawequal(gxexp.AudioEngine:preload(path), gxexp.AudioEngine))");
+}
+
+TEST_F(LuaAudioEngineTest, FinishHandlerRunsOnceWithIdAndPathAndIsLetGo) {
+  const std::string path = sound("short.wav", 2205);  // 0.1 s
+  const int before = storedFunctions();
+  run("finished = {} id = gxexp.AudioEngine:play2d('" + path + "') assert(id >= 0) "
+      "gxexp.AudioEngine:setFinishCallback(id, function(i, p) finished[#finished + 1] = {i, p} end)");
+  EXPECT_EQ(storedFunctions(), before + 1);
+  ASSERT_TRUE(until("#finished == 1"));
+  run("assert(finished[1][1] == id and finished[1][2] == '" + path + "')");
+  frames(100);
+  run("assert(#finished == 1)");
+  EXPECT_EQ(storedFunctions(), before);
+}
+
+// Kept as it always was: a sound stopped before its end never calls its finish
+// handler, and the handler's id stays stored until the state closes.
+TEST_F(LuaAudioEngineTest, AStoppedSoundKeepsItsFinishHandlerStoredAndUncalled) {
+  const std::string path = sound("long.wav", 22050 * 5);
+  const int before = storedFunctions();
+  run("called = false id = gxexp.AudioEngine:play2d('" + path + "') assert(id >= 0) "
+      "gxexp.AudioEngine:setFinishCallback(id, function() called = true end)");
+  frames(50);
+  run("gxexp.AudioEngine:stop(id)");
+  frames(200);
+  EXPECT_EQ(global("called"), "false");
+  EXPECT_EQ(storedFunctions(), before + 1);
+}
+
+TEST_F(LuaAudioEngineTest, ProfileFields) {
+  run("p = gxexp.AudioProfile:new() "
+      "assert(p.name == '' and p.maxInstances == 0 and p.minDelay == 0) "
+      "p.name = 'ui' p.maxInstances = 3 p.minDelay = 0.25 "
+      "assert(p.name == 'ui' and p.maxInstances == 3 and p.minDelay == 0.25) "
+      "p.maxInstances = -3 assert(p.maxInstances == 0) "
+      "p.maxInstances = 7.9 assert(p.maxInstances == 7)");
+  struct Case {
+    const char* code;
+    const char* error;
+  } cases[] = {
+      {"return getmetatable(p)['.get'].name(nil)", "invalid 'self' in function 'lua_get_AudioProfile_name'\n"},
+      {"return getmetatable(p)['.set'].maxInstances({}, 1)",
+       "invalid 'self' in function 'lua_set_AudioProfile_maxInstances'\n"},
+      {"return getmetatable(p)['.get'].minDelay(1)", "invalid 'self' in function 'lua_get_AudioProfile_minDelay'\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string error = runError(c.code);
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.code << " -> " << error;
+  }
+}
+
+}  // namespace
+}  // namespace gx::test

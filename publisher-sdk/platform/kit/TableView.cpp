@@ -6,25 +6,53 @@
 
 namespace vx::kit {
 
+TableView::CellPool* TableView::poolFor(const std::string& identifier) {
+  if (lastPool_ < pools_.size() && pools_[lastPool_].identifier == identifier) return &pools_[lastPool_];
+  for (std::size_t i = 0; i < pools_.size(); ++i) {
+    if (pools_[i].identifier == identifier) {
+      lastPool_ = i;
+      return &pools_[i];
+    }
+  }
+  return nullptr;
+}
+
 void TableView::registerCell(const std::string& identifier, CellFactory factory) {
-  factories_[identifier] = std::move(factory);
+  if (CellPool* pool = poolFor(identifier)) {
+    pool->factory = std::move(factory);
+    return;
+  }
+  pools_.push_back(CellPool{identifier, std::move(factory), {}});
 }
 
 std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const std::string& identifier) {
-  auto& pool = pool_[identifier];
-  if (!pool.empty()) {
-    auto cell = std::move(pool.back());
-    pool.pop_back();
+  CellPool* pool = poolFor(identifier);
+  if (!pool) return nullptr;
+  if (!pool->cells.empty()) {
+    auto cell = std::move(pool->cells.back());
+    pool->cells.pop_back();
+    cell->setHidden(false);
     cell->prepareForReuse();
     return cell;
   }
-  auto f = factories_.find(identifier);
-  if (f == factories_.end() || !f->second) return nullptr;
-  auto cell = f->second();
+  if (!pool->factory) return nullptr;
+  auto cell = pool->factory();
   if (!cell) return nullptr;
   cell->reuseIdentifier_ = identifier;
+  cell->poolIndex_ = static_cast<int>(pool - pools_.data());
   ++madeCells_;
   return cell;
+}
+
+void TableView::returnToPool(std::shared_ptr<TableViewCell> cell) {
+  std::size_t index = static_cast<std::size_t>(cell->poolIndex_);
+  if (cell->poolIndex_ < 0 || index >= pools_.size() || cell->superview() != this) {
+    // Not one of ours to keep: it leaves the table.
+    if (cell->superview() == this) cell->removeFromSuperview();
+    return;
+  }
+  cell->setHidden(true);
+  pools_[index].cells.push_back(std::move(cell));
 }
 
 int TableView::numberOfRows(int section) const {
@@ -194,8 +222,7 @@ void TableView::recycle(IndexPath path) {
   if (it == visible_.end()) return;
   auto cell = std::move(it->second);
   visible_.erase(it);
-  cell->removeFromSuperview();
-  pool_[cell->reuseIdentifier_].push_back(std::move(cell));
+  returnToPool(std::move(cell));
 }
 
 std::shared_ptr<TableViewCell> TableView::makeCell(IndexPath path) {
@@ -219,9 +246,7 @@ void TableView::tileVisibleRows() {
       ++keep;
       continue;
     }
-    auto cell = std::move(visible_[i].second);
-    cell->removeFromSuperview();
-    pool_[cell->reuseIdentifier_].push_back(std::move(cell));
+    returnToPool(std::move(visible_[i].second));
   }
   visible_.resize(keep);
   std::size_t wantedCount = 0;
@@ -236,7 +261,7 @@ void TableView::tileVisibleRows() {
       auto cell = makeCell(p);
       if (!cell) continue;
       cell->setFrame(rectForRow(p));
-      insertSubview(cell, 0);
+      if (cell->superview() != this) insertSubview(cell, 0);
       visible_.emplace(at, p, std::move(cell));
     }
   }

@@ -58,6 +58,35 @@ TEST(KitTable, AsksOnlyForVisibleRowsAndReusesCellsWhileScrolling) {
   }
 }
 
+TEST(KitTable, PooledCellsWaitHiddenInTheTableAndCellsMadeOutsideThePoolsLeave) {
+  CountingTable t;
+  t.table->reloadData();
+  auto census = [&] {
+    std::size_t shown = 0, hidden = 0;
+    for (const auto& v : t.table->subviews()) (v->isHidden() ? hidden : shown) += 1;
+    return std::make_pair(shown, hidden);
+  };
+  for (double y = 0; y <= 2000; y += 30) {
+    t.table->setContentOffset({0, y});
+    auto [shown, hidden] = census();
+    ASSERT_EQ(shown, t.table->indexPathsForVisibleRows().size()) << "at " << y;
+    ASSERT_EQ(shown + hidden, t.table->cellCount()) << "at " << y;
+  }
+  // A hidden pooled cell takes no tap: the row under the point gets it.
+  kit::IndexPath hit;
+  ASSERT_TRUE(t.table->indexPathForPoint({10, 2010}, &hit));
+  EXPECT_EQ(t.table->hitTest({10, 2010}), t.table->cellForRow(hit));
+
+  // Cells the data source makes itself are not pooled: the table keeps only those on screen.
+  t.table->dataSource.cellForRow = [](kit::TableView&, IndexPath) { return std::make_shared<kit::TableViewCell>(); };
+  t.table->reloadData();
+  for (double y = 2000; y <= 8000; y += 44) t.table->setContentOffset({0, y});
+  std::size_t own = 0;
+  for (const auto& v : t.table->subviews()) own += v->isHidden() ? 0 : 1;
+  EXPECT_EQ(own, t.table->indexPathsForVisibleRows().size());
+  EXPECT_LE(t.table->subviews().size(), own + t.table->cellCount());
+}
+
 TEST(KitTable, ReloadRowsAsksOnlyThoseVisibleRowsAgain) {
   CountingTable t;
   t.table->reloadData();

@@ -175,12 +175,6 @@ void TableView::visibleRangesInto(std::vector<RowRange>& out) const {
   }
 }
 
-bool TableView::inRanges(IndexPath path) const {
-  for (const auto& r : wanted_)
-    if (r.section == path.section && path.row >= r.first && path.row < r.end) return true;
-  return false;
-}
-
 namespace {
 template <typename List>
 auto tableFindVisible(List& list, IndexPath path) {
@@ -238,10 +232,17 @@ std::shared_ptr<TableViewCell> TableView::makeCell(IndexPath path) {
 void TableView::tileVisibleRows() {
   if (!loaded_) return;
   visibleRangesInto(wanted_);
-  // Return the cells that left first so the new rows can reuse them.
+  // Both lists run in row order, so one walk finds the rows that left. Their
+  // cells go back to the pools first, so the new rows can reuse them.
   std::size_t keep = 0;
+  std::size_t r = 0;
   for (std::size_t i = 0; i < visible_.size(); ++i) {
-    if (inRanges(visible_[i].first)) {
+    const IndexPath p = visible_[i].first;
+    while (r < wanted_.size() &&
+           (wanted_[r].section < p.section || (wanted_[r].section == p.section && wanted_[r].end <= p.row)))
+      ++r;
+    bool stays = r < wanted_.size() && wanted_[r].section == p.section && p.row >= wanted_[r].first;
+    if (stays) {
       if (keep != i) visible_[keep] = std::move(visible_[i]);
       ++keep;
       continue;
@@ -250,21 +251,27 @@ void TableView::tileVisibleRows() {
   }
   visible_.resize(keep);
   std::size_t wantedCount = 0;
-  for (const auto& r : wanted_) wantedCount += static_cast<std::size_t>(r.end - r.first);
+  for (const auto& range : wanted_) wantedCount += static_cast<std::size_t>(range.end - range.first);
   if (visible_.size() == wantedCount) return;
+  // Merge the kept cells with cells for the new rows, in row order.
+  next_.clear();
+  std::size_t j = 0;
   for (const auto& range : wanted_) {
     for (int row = range.first; row < range.end; ++row) {
       IndexPath p{range.section, row};
-      auto at = std::lower_bound(visible_.begin(), visible_.end(), p,
-                                 [](const auto& entry, const IndexPath& q) { return entry.first < q; });
-      if (at != visible_.end() && at->first == p) continue;
+      if (j < visible_.size() && visible_[j].first == p) {
+        next_.push_back(std::move(visible_[j++]));
+        continue;
+      }
       auto cell = makeCell(p);
       if (!cell) continue;
       cell->setFrame(rectForRow(p));
       if (cell->superview() != this) insertSubview(cell, 0);
-      visible_.emplace(at, p, std::move(cell));
+      next_.emplace_back(p, std::move(cell));
     }
   }
+  visible_.swap(next_);
+  next_.clear();
 }
 
 }  // namespace vx::kit

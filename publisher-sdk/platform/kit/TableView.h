@@ -118,11 +118,11 @@ class TableView : public ScrollView {
     int end;
   };
   void visibleRangesInto(std::vector<RowRange>& out) const;
-  bool inRanges(IndexPath path) const;
 
   // Cells on screen, in row order.
   std::vector<std::pair<IndexPath, std::shared_ptr<TableViewCell>>> visible_;
   std::vector<RowRange> wanted_;  // scratch for tiling
+  std::vector<std::pair<IndexPath, std::shared_ptr<TableViewCell>>> next_;  // scratch for tiling
   struct CellPool {
     std::string identifier;
     CellFactory factory;

@@ -129,6 +129,20 @@ TEST(KitTable, ContentHeightSumsRowsHeadersAndFooters) {
   std::size_t subviews = t.table->subviews().size();
   t.table->reloadData();
   EXPECT_EQ(t.table->subviews().size(), subviews);
+
+  // A table header view pushes every row down without asking for cells again.
+  auto* firstCell = t.table->cellForRow({0, 0});
+  t.asked.clear();
+  t.table->setTableHeaderView(std::make_shared<kit::View>(Rect(0, 0, 100, 80)));
+  t.table->setTableFooterView(std::make_shared<kit::View>(Rect(0, 0, 100, 1)));
+  EXPECT_TRUE(t.asked.empty());
+  EXPECT_EQ(t.table->cellForRow({0, 0}), firstCell);
+  EXPECT_EQ(firstCell->frame(), Rect(0, 95, 320, 10));
+  EXPECT_EQ(t.table->tableHeaderView()->frame(), Rect(0, 0, 320, 80));
+  EXPECT_EQ(t.table->tableFooterView()->frame().minY(), 80 + 146);
+  EXPECT_DOUBLE_EQ(t.table->contentSize().height, 80 + 146 + 1);
+  t.table->setTableHeaderView(nullptr);
+  EXPECT_EQ(firstCell->frame(), Rect(0, 15, 320, 10));
 }
 
 TEST(KitTable, SelectionReachesTheDelegateWithItsIndexPath) {

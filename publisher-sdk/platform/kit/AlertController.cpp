@@ -26,10 +26,10 @@ std::shared_ptr<TextField> AlertController::addTextField(const std::function<voi
 }
 
 bool AlertController::tapAction(std::size_t index) {
-  if (tapped_ || index >= actions_.size()) return false;
-  tapped_ = true;
   // The alert may go with the last reference its presenter held: keep it for the handler.
-  auto self = std::static_pointer_cast<AlertController>(shared_from_this());
+  auto self = std::static_pointer_cast<AlertController>(weak_from_this().lock());
+  if (!self || tapped_ || index >= actions_.size()) return false;
+  tapped_ = true;
   view().endEditing(true);
   dismiss(true, [self, index] {
     const AlertAction& action = self->actions_[index];

@@ -39,7 +39,8 @@ class AlertController : public ViewController {
   std::shared_ptr<TextField> addTextField(const std::function<void(TextField&)>& configure = {});
   const std::vector<std::shared_ptr<TextField>>& textFields() const { return fields_; }
 
-  // The injected tap; false for an index out of range or a second tap.
+  // The injected tap; false for an index out of range, a second tap or an
+  // alert not held by a shared pointer.
   bool tapAction(std::size_t index);
   // The first action with the title.
   bool tapAction(const std::string& title);

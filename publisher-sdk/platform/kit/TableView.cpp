@@ -69,6 +69,11 @@ void TableView::rebuildLayout() {
   int count = dataSource.numberOfSections ? dataSource.numberOfSections(*this) : 1;
   count = std::max(count, 0);
   double y = 0;
+  if (tableHeader_) {
+    tableHeader_->setFrame(Rect(0, 0, width(), tableHeader_->height()));
+    if (tableHeader_->superview() != this) addSubview(tableHeader_);
+    y = tableHeader_->height();
+  }
   sections_.resize(count);
   for (int s = 0; s < count; ++s) {
     SectionLayout& sec = sections_[s];
@@ -97,6 +102,11 @@ void TableView::rebuildLayout() {
       addSubview(sec.footer);
     }
   }
+  if (tableFooter_) {
+    tableFooter_->setFrame(Rect(0, y, width(), tableFooter_->height()));
+    if (tableFooter_->superview() != this) addSubview(tableFooter_);
+    y += tableFooter_->height();
+  }
   setContentSize(Size{width(), y});
 }
 
@@ -121,18 +131,29 @@ void TableView::reloadRows(const std::vector<IndexPath>& rows) {
       if (std::max(0.0, delegate.heightForRow(*this, p)) != old) heightChanged = true;
     }
   }
-  if (heightChanged) {
-    // Layout moves for everything after; ask the data source only for the
-    // reloaded rows, re-place the others.
-    for (const auto& p : rows) recycle(p);
-    auto kept = visible_;
-    rebuildLayout();
-    for (auto& [path, cell] : kept) cell->setFrame(rectForRow(path));
-    tileVisibleRows();
-    return;
-  }
   for (const auto& p : rows) recycle(p);
+  // A changed height moves everything after it: the other rows are re-placed, not asked for again.
+  if (heightChanged) return relayout();
   tileVisibleRows();
+}
+
+void TableView::relayout() {
+  if (!loaded_) return;
+  rebuildLayout();
+  for (auto& [path, cell] : visible_) cell->setFrame(rectForRow(path));
+  tileVisibleRows();
+}
+
+void TableView::setTableHeaderView(std::shared_ptr<View> view) {
+  if (tableHeader_ && tableHeader_ != view) tableHeader_->removeFromSuperview();
+  tableHeader_ = std::move(view);
+  relayout();
+}
+
+void TableView::setTableFooterView(std::shared_ptr<View> view) {
+  if (tableFooter_ && tableFooter_ != view) tableFooter_->removeFromSuperview();
+  tableFooter_ = std::move(view);
+  relayout();
 }
 
 Rect TableView::rectForRow(IndexPath path) const {

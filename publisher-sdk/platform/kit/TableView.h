@@ -72,6 +72,13 @@ class TableView : public ScrollView {
   // A pooled or new cell; null for an identifier never registered.
   std::shared_ptr<TableViewCell> dequeueReusableCell(const std::string& identifier);
 
+  // Views above the first section and below the last, as wide as the table;
+  // their heights count in the content. Setting one re-places the rows.
+  void setTableHeaderView(std::shared_ptr<View> view);
+  void setTableFooterView(std::shared_ptr<View> view);
+  View* tableHeaderView() const { return tableHeader_.get(); }
+  View* tableFooterView() const { return tableFooter_.get(); }
+
   // Asks the data source again for everything and lays out the visible rows.
   void reloadData();
   // Asks again only for the given rows among the visible ones (heights are re-read).
@@ -106,6 +113,8 @@ class TableView : public ScrollView {
     std::shared_ptr<View> footer;
   };
   void rebuildLayout();
+  // Counts and heights asked again; cells on screen kept and re-placed.
+  void relayout();
   void tileVisibleRows();
   void recycle(IndexPath path);
   std::shared_ptr<TableViewCell> makeCell(IndexPath path);
@@ -136,6 +145,8 @@ class TableView : public ScrollView {
   std::size_t lastPool_ = 0;
   std::size_t madeCells_ = 0;
   bool loaded_ = false;
+  std::shared_ptr<View> tableHeader_;
+  std::shared_ptr<View> tableFooter_;
 };
 
 }  // namespace vx::kit

@@ -72,13 +72,13 @@ TEST_F(KitControllerTest, PushPopPresentDismissAndTabSwitchFollowThePlatformOrde
   ASSERT_TRUE(a->present(c, true));  // a child presents through its root
   EXPECT_EQ(take(), (Trace{"C.load", "A.willDisappear", "C.willAppear"}));
   finishTransition();
-  EXPECT_EQ(take(), (Trace{"A.didDisappear", "C.didAppear"}));
+  EXPECT_EQ(take(), (Trace{"C.didAppear", "A.didDisappear"}));  // a modal differs from a push here
   EXPECT_EQ(c->presentingViewController(), nav.get());
 
   c->dismiss(true);
   EXPECT_EQ(take(), (Trace{"C.willDisappear", "A.willAppear"}));
   finishTransition();
-  EXPECT_EQ(take(), (Trace{"C.didDisappear", "A.didAppear"}));
+  EXPECT_EQ(take(), (Trace{"A.didAppear", "C.didDisappear"}));
 
   auto tabs = std::make_shared<kit::TabBarController>();
   auto x = make("X");
@@ -143,7 +143,7 @@ TEST_F(KitControllerTest, DismissingFromTheRootPresenterTakesTheWholeStackAndCha
   root->dismiss(true, [&] { ++done; });
   EXPECT_EQ(take(), (Trace{"C.willDisappear", "R.willAppear"}));
   finishTransition();
-  EXPECT_EQ(take(), (Trace{"C.didDisappear", "R.didAppear"}));
+  EXPECT_EQ(take(), (Trace{"R.didAppear", "C.didDisappear"}));
   EXPECT_EQ(done, 1);
   EXPECT_EQ(root->presentedViewController(), nullptr);
   EXPECT_EQ(nav->presentedViewController(), nullptr);

@@ -58,6 +58,35 @@ TEST(KitTable, AsksOnlyForVisibleRowsAndReusesCellsWhileScrolling) {
   }
 }
 
+TEST(KitTable, PooledCellsWaitHiddenInTheTableAndCellsMadeOutsideThePoolsLeave) {
+  CountingTable t;
+  t.table->reloadData();
+  auto census = [&] {
+    std::size_t shown = 0, hidden = 0;
+    for (const auto& v : t.table->subviews()) (v->isHidden() ? hidden : shown) += 1;
+    return std::make_pair(shown, hidden);
+  };
+  for (double y = 0; y <= 2000; y += 30) {
+    t.table->setContentOffset({0, y});
+    auto [shown, hidden] = census();
+    ASSERT_EQ(shown, t.table->indexPathsForVisibleRows().size()) << "at " << y;
+    ASSERT_EQ(shown + hidden, t.table->cellCount()) << "at " << y;
+  }
+  // A hidden pooled cell takes no tap: the row under the point gets it.
+  kit::IndexPath hit;
+  ASSERT_TRUE(t.table->indexPathForPoint({10, 2010}, &hit));
+  EXPECT_EQ(t.table->hitTest({10, 2010}), t.table->cellForRow(hit));
+
+  // Cells the data source makes itself are not pooled: the table keeps only those on screen.
+  t.table->dataSource.cellForRow = [](kit::TableView&, IndexPath) { return std::make_shared<kit::TableViewCell>(); };
+  t.table->reloadData();
+  for (double y = 2000; y <= 8000; y += 44) t.table->setContentOffset({0, y});
+  std::size_t own = 0;
+  for (const auto& v : t.table->subviews()) own += v->isHidden() ? 0 : 1;
+  EXPECT_EQ(own, t.table->indexPathsForVisibleRows().size());
+  EXPECT_LE(t.table->subviews().size(), own + t.table->cellCount());
+}
+
 TEST(KitTable, ReloadRowsAsksOnlyThoseVisibleRowsAgain) {
   CountingTable t;
   t.table->reloadData();
@@ -100,6 +129,20 @@ TEST(KitTable, ContentHeightSumsRowsHeadersAndFooters) {
   std::size_t subviews = t.table->subviews().size();
   t.table->reloadData();
   EXPECT_EQ(t.table->subviews().size(), subviews);
+
+  // A table header view pushes every row down without asking for cells again.
+  auto* firstCell = t.table->cellForRow({0, 0});
+  t.asked.clear();
+  t.table->setTableHeaderView(std::make_shared<kit::View>(Rect(0, 0, 100, 80)));
+  t.table->setTableFooterView(std::make_shared<kit::View>(Rect(0, 0, 100, 1)));
+  EXPECT_TRUE(t.asked.empty());
+  EXPECT_EQ(t.table->cellForRow({0, 0}), firstCell);
+  EXPECT_EQ(firstCell->frame(), Rect(0, 95, 320, 10));
+  EXPECT_EQ(t.table->tableHeaderView()->frame(), Rect(0, 0, 320, 80));
+  EXPECT_EQ(t.table->tableFooterView()->frame().minY(), 80 + 146);
+  EXPECT_DOUBLE_EQ(t.table->contentSize().height, 80 + 146 + 1);
+  t.table->setTableHeaderView(nullptr);
+  EXPECT_EQ(firstCell->frame(), Rect(0, 15, 320, 10));
 }
 
 TEST(KitTable, SelectionReachesTheDelegateWithItsIndexPath) {

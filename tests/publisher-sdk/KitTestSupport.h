@@ -4,6 +4,7 @@
 
 #include "SdkTestSupport.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
+#include "publisher-sdk/platform/kit/UrlOpener.h"
 #include "publisher-sdk/platform/kit/View.h"
 #include "publisher-sdk/platform/kit/Window.h"
 
@@ -15,6 +16,8 @@ class KitTest : public SdkHostTest {
   void SetUp() override {
     SdkHostTest::SetUp();
     kit::UiHost::install();
+    // Nothing a test opens may reach the desktop.
+    kit::UiHost::get().setUrlOpener(opener);
   }
   void TearDown() override {
     kit::UiHost::shutdown();
@@ -22,6 +25,8 @@ class KitTest : public SdkHostTest {
   }
   kit::UiHost& ui() { return kit::UiHost::get(); }
   kit::Window& game() { return *ui().gameWindow(); }
+
+  std::shared_ptr<kit::RecordingUrlOpener> opener = std::make_shared<kit::RecordingUrlOpener>();
 
   // A view of the given kind added to a parent.
   template <typename T = kit::View>

@@ -9,8 +9,7 @@ namespace vx::kit {
 
 enum class ContentMode { kScaleToFill, kScaleAspectFit, kScaleAspectFill, kCenter };
 
-// Shows an image. A remote image is only recorded here (its address and the
-// placeholder shown meanwhile); a loader fills it in later.
+// Shows an image, local or from the web.
 class ImageView : public View {
  public:
   ImageView();
@@ -23,7 +22,11 @@ class ImageView : public View {
   ContentMode contentMode() const { return contentMode_; }
   void setContentMode(ContentMode mode) { contentMode_ = mode; }
 
+  // A web image: the placeholder now, the image once the host's loader has it
+  // (with no loader installed only the placeholder shows).
   void setRemoteImage(const std::string& url, ImageRef placeholder);
+  // Records the address and shows the placeholder (what a loader does first).
+  void showRemoteImage(const std::string& url, ImageRef placeholder);
   const std::string& remoteUrl() const { return remoteUrl_; }
   const ImageRef& placeholder() const { return placeholder_; }
 

@@ -5,8 +5,15 @@
 
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/MainQueue.h"
+#include "publisher-sdk/platform/kit/RefreshControl.h"
 
 namespace vx::kit {
+
+ScrollView::~ScrollView() {
+  // Controls held elsewhere must not reach back into a gone view.
+  if (header_) header_->scroll_ = nullptr;
+  if (footer_) footer_->scroll_ = nullptr;
+}
 
 Point ScrollView::minOffset() const { return Point{-contentInset_.left, -contentInset_.top}; }
 
@@ -28,7 +35,33 @@ void ScrollView::moveTo(Point offset) {
   b.origin = offset;
   setBounds(b);
   offsetChanged();
+  if (header_) header_->scrollViewChanged();
+  if (footer_) footer_->scrollViewChanged();
   if (delegate.didScroll) delegate.didScroll(*this);
+}
+
+void ScrollView::setContentSize(Size size) {
+  if (size == contentSize_) return;
+  contentSize_ = size;
+  if (header_) header_->scrollViewChanged();
+  if (footer_) footer_->scrollViewChanged();
+}
+
+void ScrollView::setRefreshHeader(std::shared_ptr<RefreshControl> header) { setRefreshControl(header_, std::move(header)); }
+
+void ScrollView::setRefreshFooter(std::shared_ptr<RefreshControl> footer) { setRefreshControl(footer_, std::move(footer)); }
+
+void ScrollView::setRefreshControl(std::shared_ptr<RefreshControl>& slot, std::shared_ptr<RefreshControl> control) {
+  if (slot == control) return;
+  if (slot) slot->detach();
+  slot = std::move(control);
+  if (!slot) return;
+  // Taken off any other scroll view first.
+  if (auto* old = dynamic_cast<ScrollView*>(slot->superview())) {
+    if (old->header_ == slot) old->setRefreshHeader(nullptr);
+    if (old->footer_ == slot) old->setRefreshFooter(nullptr);
+  }
+  slot->attach(*this);
 }
 
 void ScrollView::setContentOffset(Point offset, bool animated) {
@@ -71,6 +104,10 @@ void ScrollView::touchesEnded(const Touch& touch) {
   dragging_ = false;
   if (!wasDragging) return View::touchesEnded(touch);
   bool decelerate = paging_ || clamp(contentOffset()) != contentOffset();
+  // A pull past a control's edge starts it refreshing before the content settles.
+  if (header_) header_->scrollViewEndedDrag();
+  if (footer_) footer_->scrollViewEndedDrag();
+  decelerate = decelerate || clamp(contentOffset()) != contentOffset();
   if (delegate.didEndDragging) delegate.didEndDragging(*this, decelerate);
   if (decelerate) settle();
 }

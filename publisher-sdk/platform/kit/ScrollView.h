@@ -6,6 +6,7 @@
 
 namespace vx::kit {
 
+class RefreshControl;
 class ScrollView;
 
 struct ScrollViewDelegate {
@@ -25,9 +26,10 @@ class ScrollView : public View {
   static constexpr double kScrollAnimationSeconds = 0.3;
 
   using View::View;
+  ~ScrollView() override;
 
   Size contentSize() const { return contentSize_; }
-  void setContentSize(Size size) { contentSize_ = size; }
+  void setContentSize(Size size);
   EdgeInsets contentInset() const { return contentInset_; }
   void setContentInset(EdgeInsets insets) { contentInset_ = insets; }
   Point contentOffset() const { return bounds().origin; }
@@ -52,6 +54,13 @@ class ScrollView : public View {
 
   ScrollViewDelegate delegate;
 
+  // Pull-to-refresh controls. Setting one takes the one before off the view
+  // (null removes it); a control lives on one scroll view at a time.
+  void setRefreshHeader(std::shared_ptr<RefreshControl> header);
+  void setRefreshFooter(std::shared_ptr<RefreshControl> footer);
+  RefreshControl* refreshHeader() const { return header_.get(); }
+  RefreshControl* refreshFooter() const { return footer_.get(); }
+
   void touchesBegan(const Touch& touch) override;
   void touchesMoved(const Touch& touch) override;
   void touchesEnded(const Touch& touch) override;
@@ -65,6 +74,7 @@ class ScrollView : public View {
   Point clamp(Point offset) const;
   void moveTo(Point offset);
   void settle();
+  void setRefreshControl(std::shared_ptr<RefreshControl>& slot, std::shared_ptr<RefreshControl> control);
 
   Size contentSize_;
   EdgeInsets contentInset_;
@@ -77,6 +87,8 @@ class ScrollView : public View {
   bool dragging_ = false;
   Point startScreen_;
   Point startOffset_;
+  std::shared_ptr<RefreshControl> header_;
+  std::shared_ptr<RefreshControl> footer_;
 };
 
 }  // namespace vx::kit

@@ -6,25 +6,53 @@
 
 namespace vx::kit {
 
+TableView::CellPool* TableView::poolFor(const std::string& identifier) {
+  if (lastPool_ < pools_.size() && pools_[lastPool_].identifier == identifier) return &pools_[lastPool_];
+  for (std::size_t i = 0; i < pools_.size(); ++i) {
+    if (pools_[i].identifier == identifier) {
+      lastPool_ = i;
+      return &pools_[i];
+    }
+  }
+  return nullptr;
+}
+
 void TableView::registerCell(const std::string& identifier, CellFactory factory) {
-  factories_[identifier] = std::move(factory);
+  if (CellPool* pool = poolFor(identifier)) {
+    pool->factory = std::move(factory);
+    return;
+  }
+  pools_.push_back(CellPool{identifier, std::move(factory), {}});
 }
 
 std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const std::string& identifier) {
-  auto& pool = pool_[identifier];
-  if (!pool.empty()) {
-    auto cell = std::move(pool.back());
-    pool.pop_back();
+  CellPool* pool = poolFor(identifier);
+  if (!pool) return nullptr;
+  if (!pool->cells.empty()) {
+    auto cell = std::move(pool->cells.back());
+    pool->cells.pop_back();
+    cell->setHidden(false);
     cell->prepareForReuse();
     return cell;
   }
-  auto f = factories_.find(identifier);
-  if (f == factories_.end() || !f->second) return nullptr;
-  auto cell = f->second();
+  if (!pool->factory) return nullptr;
+  auto cell = pool->factory();
   if (!cell) return nullptr;
   cell->reuseIdentifier_ = identifier;
+  cell->poolIndex_ = static_cast<int>(pool - pools_.data());
   ++madeCells_;
   return cell;
+}
+
+void TableView::returnToPool(std::shared_ptr<TableViewCell> cell) {
+  std::size_t index = static_cast<std::size_t>(cell->poolIndex_);
+  if (cell->poolIndex_ < 0 || index >= pools_.size() || cell->superview() != this) {
+    // Not one of ours to keep: it leaves the table.
+    if (cell->superview() == this) cell->removeFromSuperview();
+    return;
+  }
+  cell->setHidden(true);
+  pools_[index].cells.push_back(std::move(cell));
 }
 
 int TableView::numberOfRows(int section) const {
@@ -41,6 +69,11 @@ void TableView::rebuildLayout() {
   int count = dataSource.numberOfSections ? dataSource.numberOfSections(*this) : 1;
   count = std::max(count, 0);
   double y = 0;
+  if (tableHeader_) {
+    tableHeader_->setFrame(Rect(0, 0, width(), tableHeader_->height()));
+    if (tableHeader_->superview() != this) addSubview(tableHeader_);
+    y = tableHeader_->height();
+  }
   sections_.resize(count);
   for (int s = 0; s < count; ++s) {
     SectionLayout& sec = sections_[s];
@@ -69,6 +102,11 @@ void TableView::rebuildLayout() {
       addSubview(sec.footer);
     }
   }
+  if (tableFooter_) {
+    tableFooter_->setFrame(Rect(0, y, width(), tableFooter_->height()));
+    if (tableFooter_->superview() != this) addSubview(tableFooter_);
+    y += tableFooter_->height();
+  }
   setContentSize(Size{width(), y});
 }
 
@@ -93,18 +131,29 @@ void TableView::reloadRows(const std::vector<IndexPath>& rows) {
       if (std::max(0.0, delegate.heightForRow(*this, p)) != old) heightChanged = true;
     }
   }
-  if (heightChanged) {
-    // Layout moves for everything after; ask the data source only for the
-    // reloaded rows, re-place the others.
-    for (const auto& p : rows) recycle(p);
-    auto kept = visible_;
-    rebuildLayout();
-    for (auto& [path, cell] : kept) cell->setFrame(rectForRow(path));
-    tileVisibleRows();
-    return;
-  }
   for (const auto& p : rows) recycle(p);
+  // A changed height moves everything after it: the other rows are re-placed, not asked for again.
+  if (heightChanged) return relayout();
   tileVisibleRows();
+}
+
+void TableView::relayout() {
+  if (!loaded_) return;
+  rebuildLayout();
+  for (auto& [path, cell] : visible_) cell->setFrame(rectForRow(path));
+  tileVisibleRows();
+}
+
+void TableView::setTableHeaderView(std::shared_ptr<View> view) {
+  if (tableHeader_ && tableHeader_ != view) tableHeader_->removeFromSuperview();
+  tableHeader_ = std::move(view);
+  relayout();
+}
+
+void TableView::setTableFooterView(std::shared_ptr<View> view) {
+  if (tableFooter_ && tableFooter_ != view) tableFooter_->removeFromSuperview();
+  tableFooter_ = std::move(view);
+  relayout();
 }
 
 Rect TableView::rectForRow(IndexPath path) const {
@@ -145,12 +194,6 @@ void TableView::visibleRangesInto(std::vector<RowRange>& out) const {
     while (end < rows && tops[end] < hi) ++end;
     if (end > first) out.push_back(RowRange{s, first, end});
   }
-}
-
-bool TableView::inRanges(IndexPath path) const {
-  for (const auto& r : wanted_)
-    if (r.section == path.section && path.row >= r.first && path.row < r.end) return true;
-  return false;
 }
 
 namespace {
@@ -194,8 +237,7 @@ void TableView::recycle(IndexPath path) {
   if (it == visible_.end()) return;
   auto cell = std::move(it->second);
   visible_.erase(it);
-  cell->removeFromSuperview();
-  pool_[cell->reuseIdentifier_].push_back(std::move(cell));
+  returnToPool(std::move(cell));
 }
 
 std::shared_ptr<TableViewCell> TableView::makeCell(IndexPath path) {
@@ -211,35 +253,46 @@ std::shared_ptr<TableViewCell> TableView::makeCell(IndexPath path) {
 void TableView::tileVisibleRows() {
   if (!loaded_) return;
   visibleRangesInto(wanted_);
-  // Return the cells that left first so the new rows can reuse them.
+  // Both lists run in row order, so one walk finds the rows that left. Their
+  // cells go back to the pools first, so the new rows can reuse them.
   std::size_t keep = 0;
+  std::size_t r = 0;
   for (std::size_t i = 0; i < visible_.size(); ++i) {
-    if (inRanges(visible_[i].first)) {
+    const IndexPath p = visible_[i].first;
+    while (r < wanted_.size() &&
+           (wanted_[r].section < p.section || (wanted_[r].section == p.section && wanted_[r].end <= p.row)))
+      ++r;
+    bool stays = r < wanted_.size() && wanted_[r].section == p.section && p.row >= wanted_[r].first;
+    if (stays) {
       if (keep != i) visible_[keep] = std::move(visible_[i]);
       ++keep;
       continue;
     }
-    auto cell = std::move(visible_[i].second);
-    cell->removeFromSuperview();
-    pool_[cell->reuseIdentifier_].push_back(std::move(cell));
+    returnToPool(std::move(visible_[i].second));
   }
   visible_.resize(keep);
   std::size_t wantedCount = 0;
-  for (const auto& r : wanted_) wantedCount += static_cast<std::size_t>(r.end - r.first);
+  for (const auto& range : wanted_) wantedCount += static_cast<std::size_t>(range.end - range.first);
   if (visible_.size() == wantedCount) return;
+  // Merge the kept cells with cells for the new rows, in row order.
+  next_.clear();
+  std::size_t j = 0;
   for (const auto& range : wanted_) {
     for (int row = range.first; row < range.end; ++row) {
       IndexPath p{range.section, row};
-      auto at = std::lower_bound(visible_.begin(), visible_.end(), p,
-                                 [](const auto& entry, const IndexPath& q) { return entry.first < q; });
-      if (at != visible_.end() && at->first == p) continue;
+      if (j < visible_.size() && visible_[j].first == p) {
+        next_.push_back(std::move(visible_[j++]));
+        continue;
+      }
       auto cell = makeCell(p);
       if (!cell) continue;
       cell->setFrame(rectForRow(p));
-      insertSubview(cell, 0);
-      visible_.emplace(at, p, std::move(cell));
+      if (cell->superview() != this) insertSubview(cell, 0);
+      next_.emplace_back(p, std::move(cell));
     }
   }
+  visible_.swap(next_);
+  next_.clear();
 }
 
 }  // namespace vx::kit

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +32,7 @@ class TableViewCell : public View {
   friend class TableView;
   friend class CollectionView;
   std::string reuseIdentifier_;
+  int poolIndex_ = -1;  // the table's pool it returns to; -1: made outside the pools
 };
 
 struct TableDataSource {
@@ -52,7 +52,9 @@ struct TableDelegate {
 };
 
 // A vertical list of sections of rows. Only the rows inside the visible bounds
-// have cells; cells leaving the bounds go to a pool per reuse identifier.
+// have cells; cells leaving the bounds go to a pool per reuse identifier. Pooled
+// cells stay in the view tree, hidden, so scrolling never moves views in and
+// out of it; cells the data source made itself are let go instead.
 class TableView : public ScrollView {
  public:
   using CellFactory = std::function<std::shared_ptr<TableViewCell>()>;
@@ -69,6 +71,13 @@ class TableView : public ScrollView {
   void registerCell(const std::string& identifier, CellFactory factory);
   // A pooled or new cell; null for an identifier never registered.
   std::shared_ptr<TableViewCell> dequeueReusableCell(const std::string& identifier);
+
+  // Views above the first section and below the last, as wide as the table;
+  // their heights count in the content. Setting one re-places the rows.
+  void setTableHeaderView(std::shared_ptr<View> view);
+  void setTableFooterView(std::shared_ptr<View> view);
+  View* tableHeaderView() const { return tableHeader_.get(); }
+  View* tableFooterView() const { return tableFooter_.get(); }
 
   // Asks the data source again for everything and lays out the visible rows.
   void reloadData();
@@ -104,6 +113,8 @@ class TableView : public ScrollView {
     std::shared_ptr<View> footer;
   };
   void rebuildLayout();
+  // Counts and heights asked again; cells on screen kept and re-placed.
+  void relayout();
   void tileVisibleRows();
   void recycle(IndexPath path);
   std::shared_ptr<TableViewCell> makeCell(IndexPath path);
@@ -116,15 +127,26 @@ class TableView : public ScrollView {
     int end;
   };
   void visibleRangesInto(std::vector<RowRange>& out) const;
-  bool inRanges(IndexPath path) const;
 
   // Cells on screen, in row order.
   std::vector<std::pair<IndexPath, std::shared_ptr<TableViewCell>>> visible_;
   std::vector<RowRange> wanted_;  // scratch for tiling
-  std::map<std::string, CellFactory> factories_;
-  std::map<std::string, std::vector<std::shared_ptr<TableViewCell>>> pool_;
+  std::vector<std::pair<IndexPath, std::shared_ptr<TableViewCell>>> next_;  // scratch for tiling
+  struct CellPool {
+    std::string identifier;
+    CellFactory factory;
+    std::vector<std::shared_ptr<TableViewCell>> cells;
+  };
+  CellPool* poolFor(const std::string& identifier);
+  void returnToPool(std::shared_ptr<TableViewCell> cell);
+
+  // Few identifiers per table: a list, with the last one found checked first.
+  std::vector<CellPool> pools_;
+  std::size_t lastPool_ = 0;
   std::size_t madeCells_ = 0;
   bool loaded_ = false;
+  std::shared_ptr<View> tableHeader_;
+  std::shared_ptr<View> tableFooter_;
 };
 
 }  // namespace vx::kit

@@ -6,8 +6,11 @@
 
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/NotificationCenter.h"
+#include "publisher-sdk/platform/kit/BuilderRegistry.h"
+#include "publisher-sdk/platform/kit/RemoteImageLoader.h"
 #include "publisher-sdk/platform/kit/TextInput.h"
 #include "publisher-sdk/platform/kit/TextMeasurer.h"
+#include "publisher-sdk/platform/kit/UrlOpener.h"
 #include "publisher-sdk/platform/kit/Window.h"
 
 namespace vx::kit {
@@ -43,8 +46,16 @@ UiHost& UiHost::get() {
 }
 
 UiHost::UiHost(DeviceProfile profile, std::unique_ptr<TextMeasurer> measurer)
-    : profile_(std::move(profile)), measurer_(std::move(measurer)) {
+    : profile_(std::move(profile)),
+      measurer_(std::move(measurer)),
+      pasteboard_(std::make_unique<Pasteboard>()),
+      urlOpener_(std::make_shared<HostUrlOpener>()),
+      builders_(std::make_unique<BuilderRegistry>()) {
   if (!measurer_) measurer_ = std::make_unique<FixedAdvanceMeasurer>();
+}
+
+void UiHost::setUrlOpener(std::shared_ptr<UrlOpener> opener) {
+  if (opener) urlOpener_ = std::move(opener);
 }
 
 UiHost::~UiHost() {

@@ -13,6 +13,10 @@
 
 namespace vx::kit {
 
+class BuilderRegistry;
+class Pasteboard;
+class RemoteImageLoader;
+class UrlOpener;
 class Window;
 
 // The headless screen: the windows front to back with a key window, the game's
@@ -36,6 +40,19 @@ class UiHost {
   const TextMeasurer& measurer() const { return *measurer_; }
   void setMeasurer(std::unique_ptr<TextMeasurer> measurer);
   Animator& animator() { return animator_; }
+
+  // The system services the screens reach through the host: the pasteboard,
+  // the opener of outside URLs (the desktop's at start), the web-image loader
+  // (none at start: remote images keep their placeholder) and the builders
+  // standing in for nibs and scenes.
+  Pasteboard& pasteboard() { return *pasteboard_; }
+  UrlOpener& urlOpener() { return *urlOpener_; }
+  const std::shared_ptr<UrlOpener>& urlOpenerHandle() const { return urlOpener_; }
+  // A null opener is ignored.
+  void setUrlOpener(std::shared_ptr<UrlOpener> opener);
+  RemoteImageLoader* imageLoader() const { return imageLoader_.get(); }
+  void setImageLoader(std::shared_ptr<RemoteImageLoader> loader) { imageLoader_ = std::move(loader); }
+  BuilderRegistry& builders() { return *builders_; }
 
   // Windows. The game's window sits at the back, level 0, key at start.
   const std::shared_ptr<Window>& gameWindow() const { return gameWindow_; }
@@ -84,6 +101,10 @@ class UiHost {
   DeviceProfile profile_;
   std::unique_ptr<TextMeasurer> measurer_;
   Animator animator_;
+  std::unique_ptr<Pasteboard> pasteboard_;
+  std::shared_ptr<UrlOpener> urlOpener_;
+  std::shared_ptr<RemoteImageLoader> imageLoader_;
+  std::unique_ptr<BuilderRegistry> builders_;
   std::shared_ptr<Window> gameWindow_;
   std::vector<std::shared_ptr<Window>> order_;  // visible, front to back
   Window* keyWindow_ = nullptr;

@@ -77,6 +77,9 @@ class View : public std::enable_shared_from_this<View> {
   void setUserInteractionEnabled(bool on) { userInteraction_ = on; }
   bool exclusiveTouch() const { return exclusiveTouch_; }
   void setExclusiveTouch(bool on) { exclusiveTouch_ = on; }
+  // The name UI tests find the view by.
+  const std::string& accessibilityIdentifier() const { return accessibilityId_; }
+  void setAccessibilityIdentifier(std::string id) { accessibilityId_ = std::move(id); }
   bool clipsToBounds() const { return layer().masksToBounds; }
   void setClipsToBounds(bool on) { layer().masksToBounds = on; }
   // The backing layer, made on first use (most views never touch it).
@@ -168,6 +171,7 @@ class View : public std::enable_shared_from_this<View> {
   Color backgroundColor_ = Color::clear();
   std::unique_ptr<Layer> layer_;
   TouchHandler touchHandler_;
+  std::string accessibilityId_;
 };
 
 }  // namespace vx::kit

@@ -126,8 +126,10 @@ bool ViewController::present(const std::shared_ptr<ViewController>& vc, bool ani
   afterTransition(animated, [weakFrom, weakVc, covers, animated, completion] {
     auto f = weakFrom.lock();
     auto p = weakVc.lock();
-    if (covers && f) f->endAppearance(animated);
+    // Unlike a push, a full-screen presentation ends with the new controller
+    // appeared before the covered one has disappeared.
     if (p) p->endAppearance(animated);
+    if (covers && f) f->endAppearance(animated);
     if (completion) completion();
   });
   return true;
@@ -158,9 +160,10 @@ void ViewController::dismiss(bool animated, Completion completion) {
   afterTransition(animated, [chain, top, weakFrom, covers, animated, completion] {
     for (auto& p : chain)
       if (p->isViewLoaded()) p->view().removeFromSuperview();
-    top->endAppearance(animated);
+    // The uncovered controller has appeared before the dismissed one has gone.
     auto f = weakFrom.lock();
     if (covers && f) f->endAppearance(animated);
+    top->endAppearance(animated);
     if (completion) completion();
   });
 }

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "KitTestSupport.h"
+#include "publisher-sdk/platform/kit/AlertController.h"
+#include "publisher-sdk/platform/kit/Button.h"
+#include "publisher-sdk/platform/kit/DropdownMenu.h"
+#include "publisher-sdk/platform/kit/ProgressHud.h"
+#include "publisher-sdk/platform/kit/TextField.h"
+#include "publisher-sdk/platform/kit/ViewController.h"
+
+namespace vx::test {
+namespace {
+
+class KitModalsTest : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    screen = std::make_shared<kit::ViewController>();
+    kit::ViewController::showAsRoot(game(), screen);
+  }
+  void afterTransition() { clock->advance(kit::ViewController::kTransitionSeconds + 0.01); }
+  std::shared_ptr<kit::ViewController> screen;
+};
+
+TEST_F(KitModalsTest, ATappedAlertActionRunsOnceAfterTheAlertHasGoneAndReadsItsField) {
+  auto alert = std::make_shared<kit::AlertController>("添加新小号", "");
+  auto field = alert->addTextField([](kit::TextField& f) { f.setPlaceholder("名称不能超过8个字符"); });
+  ASSERT_NE(field, nullptr);
+  std::vector<std::string> ran;
+  std::weak_ptr<kit::AlertController> weak = alert;
+  alert->addAction({"取消", kit::AlertActionStyle::kDestructive, [&](const kit::AlertAction&) { ran.push_back("cancel"); }});
+  alert->addAction({"确认", kit::AlertActionStyle::kDefault, [&, weak](const kit::AlertAction& a) {
+                      auto self = weak.lock();
+                      ran.push_back(a.title + ":" + (self ? self->textFields()[0]->text() : "gone"));
+                    }});
+  ASSERT_TRUE(screen->present(alert, true));
+  afterTransition();
+  EXPECT_TRUE(screen->isOnScreen());  // an alert leaves its presenter on screen
+  EXPECT_EQ(alert->textFields()[0]->placeholder(), "名称不能超过8个字符");
+
+  field->setText("小号一");
+  ASSERT_TRUE(alert->tapAction("确认"));
+  EXPECT_FALSE(alert->tapAction(0u));  // one tap per alert
+  EXPECT_TRUE(ran.empty());            // the handler waits for the dismissal
+  alert.reset();                       // the presenter's reference is the last one left
+  afterTransition();
+  EXPECT_EQ(ran, (std::vector<std::string>{"确认:小号一"}));
+  EXPECT_EQ(screen->presentedViewController(), nullptr);
+  afterTransition();
+  EXPECT_EQ(ran.size(), 1u);
+
+  // Out of range, and text fields in a sheet, are refused.
+  auto sheet = std::make_shared<kit::AlertController>("t", "m", kit::AlertStyle::kActionSheet);
+  EXPECT_EQ(sheet->addTextField(), nullptr);
+  EXPECT_FALSE(sheet->tapAction(0u));
+  EXPECT_FALSE(sheet->tapAction("none"));
+}
+
+TEST_F(KitModalsTest, HudsStackOnAViewAndAnAnimatedHideWaitsForItsFade) {
+  kit::View& page = screen->view();
+  EXPECT_FALSE(kit::ProgressHud::hide(page, true));
+  auto first = kit::ProgressHud::show(page, true);
+  auto second = kit::ProgressHud::show(page, false);
+  EXPECT_EQ(first->frame(), page.bounds());
+  EXPECT_EQ(kit::ProgressHud::hudFor(page), second.get());
+  EXPECT_EQ(ui().hitTest({10, 10}), second.get());  // it takes the touches
+
+  EXPECT_TRUE(kit::ProgressHud::hide(page, false));
+  EXPECT_EQ(second->superview(), nullptr);
+  EXPECT_TRUE(kit::ProgressHud::hide(page, true));
+  EXPECT_EQ(kit::ProgressHud::hudFor(page), nullptr);  // going, no longer counted
+  EXPECT_EQ(first->superview(), &page);
+  clock->advance(kit::ProgressHud::kFadeSeconds + 0.01);
+  EXPECT_EQ(first->superview(), nullptr);
+}
+
+TEST_F(KitModalsTest, ADropdownAsksItsDataSourceAndReportsTheChoice) {
+  auto menu = add<kit::DropdownMenu>(screen->view(), kit::Rect(200, 0, 80, 30));
+  std::vector<std::string> options{"按时间", "按热度"};
+  menu->dataSource.numberOfOptions = [&](kit::DropdownMenu&) { return static_cast<int>(options.size()); };
+  menu->dataSource.heightForOption = [](kit::DropdownMenu&, int) { return 30.0; };
+  menu->dataSource.titleForOption = [&](kit::DropdownMenu&, int i) { return options[static_cast<std::size_t>(i)]; };
+  std::vector<int> chosen;
+  menu->delegate.didSelectOption = [&](kit::DropdownMenu&, int i) { chosen.push_back(i); };
+  menu->setTitle("按热度");
+
+  ui().tap({240, 15});
+  ASSERT_TRUE(menu->isOpen());
+  ASSERT_EQ(menu->optionButtons().size(), 2u);
+  EXPECT_EQ(menu->optionButtons()[0]->titleForState(kit::kStateNormal), "按时间");
+  EXPECT_NE(menu->arrowRotation(), 0);
+  // The options hang below the title: a tap on the first one chooses it.
+  ui().tap({240, 45});
+  EXPECT_EQ(chosen, (std::vector<int>{0}));
+  EXPECT_EQ(menu->title(), "按时间");
+  EXPECT_FALSE(menu->isOpen());
+  EXPECT_EQ(menu->arrowRotation(), 0);
+
+  // A tap on the title closes an open list without a choice.
+  menu->open();
+  ui().tap({240, 15});
+  EXPECT_FALSE(menu->isOpen());
+  EXPECT_FALSE(menu->chooseOption(1));
+  menu->open();
+  EXPECT_FALSE(menu->chooseOption(2));
+  EXPECT_TRUE(menu->chooseOption(1));
+  EXPECT_EQ(chosen, (std::vector<int>{0, 1}));
+}
+
+}  // namespace
+}  // namespace vx::test

@@ -288,7 +288,10 @@ TEST_F(DownloaderTest, WaitingTasksStartTogetherOncePerPass) {
   for (int i = 0; i < 10; ++i) rec.downloader->createDownloadDataTask(server().url("/held"), "w" + std::to_string(i));
   // Started one per pass, the ten would need about ten one-second waits.
   ASSERT_TRUE(framesUntil([&] { return gets() == 15; }, 7000));
-  EXPECT_TRUE(rec.events.empty());
+  // The ten are still held. (On a loaded machine the first five may already have
+  // been ended by the low-speed rule, 5 s below 1 byte/s: that is not what this
+  // test looks at.)
+  for (const auto& event : rec.events) EXPECT_NE(event.taskId[0], 'w') << event.taskId << " " << event.kind;
   server().releaseStalls();
   ASSERT_TRUE(framesUntil([&] { return rec.events.size() == 15; }));
 }

@@ -44,9 +44,10 @@ class LabelPixelTest : public TextureTest {
   void TearDown() override {
     if (Renderer* renderer = director ? director->getRenderer() : nullptr) renderer->clean();
     Camera::setVisitingCamera(nullptr);
+    // The labels go first: a purge while they live hands them fresh atlases.
+    PoolManager::getInstance()->getCurrentPool()->clear();
     FontAtlasCache::purgeAllAtlases();
     FontFNT::purgeConfigurationCache();
-    PoolManager::getInstance()->getCurrentPool()->clear();
     FreeTypeLibrary::shutdown();
     setTextBitmapRenderer(nullptr);
     StatsDisplay::resetShownValues();

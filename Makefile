@@ -11,7 +11,9 @@ TSAN := build/tsan
 FRAMES ?= 120
 # WINDOW=1 opens a real window (needs a display); headless otherwise.
 WINDOW ?=
-RUN_FLAGS := --frames $(FRAMES) $(if $(filter 1,$(WINDOW)),--window,) --settings $(RELEASE)/tolvik-settings.json
+# STATS=1 shows the statistics overlay.
+STATS ?=
+RUN_FLAGS := --frames $(FRAMES) $(if $(filter 1,$(WINDOW)),--window,) $(if $(filter 1,$(STATS)),--stats,) --settings $(RELEASE)/tolvik-settings.json
 FUZZ_SECONDS ?= 300
 
 .PHONY: deps run test tsan bench fuzz clean

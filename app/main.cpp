@@ -30,6 +30,7 @@ constexpr int kSaveWaitFrames = 600;
 struct Options {
   long frames = 60;
   bool window = false;
+  bool stats = false;
   std::string screenshot = "tolvik-screenshot.png";
   std::string settings;  // empty: the default settings file
 };
@@ -43,8 +44,8 @@ bool parseCount(const char* text, long* value) {
   return true;
 }
 
-// Reads "--frames N", "--window", "--settings FILE" and "--screenshot FILE"; false
-// on anything else.
+// Reads "--frames N", "--window", "--stats", "--settings FILE" and "--screenshot
+// FILE"; false on anything else.
 bool parseOptions(int argc, char** argv, Options* options) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--frames") == 0) {
@@ -52,6 +53,8 @@ bool parseOptions(int argc, char** argv, Options* options) {
       ++i;
     } else if (std::strcmp(argv[i], "--window") == 0) {
       options->window = true;
+    } else if (std::strcmp(argv[i], "--stats") == 0) {
+      options->stats = true;
     } else if (std::strcmp(argv[i], "--settings") == 0) {
       if (i + 1 >= argc || argv[i + 1][0] == '\0') return false;
       options->settings = argv[++i];
@@ -77,7 +80,7 @@ std::string absolute(const std::string& path) {
 int main(int argc, char** argv) {
   Options options;
   if (!parseOptions(argc, argv, &options)) {
-    std::fprintf(stderr, "usage: tolvik [--frames N] [--window] [--settings FILE] [--screenshot FILE]  (N from 0 to %ld)\n",
+    std::fprintf(stderr, "usage: tolvik [--frames N] [--window] [--stats] [--settings FILE] [--screenshot FILE]  (N from 0 to %ld)\n",
                  kMaxFrames);
     return 2;
   }
@@ -89,6 +92,8 @@ int main(int argc, char** argv) {
   tolvik::LaunchOptions launch;
   launch.window = options.window;
   if (!tolvik::AppController::launch(application, launch)) return 1;
+  // The statistics overlay in the bottom-left corner.
+  if (options.stats) gx::Director::getInstance()->setDisplayStats(true);
 
   gx::DirectorCaller* caller = gx::DirectorCaller::sharedDirectorCaller();
   long frames = options.frames > 0 ? caller->runLoop(options.frames - 1) : 0;

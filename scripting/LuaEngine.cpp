@@ -50,6 +50,12 @@ void LuaEngine::dropObjectMappings(Ref* object) {
 
 void LuaEngine::forgetHandlerId(int handlerId) { stack_->removeHandlerRef(handlerId); }
 
+size_t LuaEngine::getScriptHeapBytes() {
+  lua_State* L = stack_ ? stack_->luaState() : nullptr;
+  if (!L) return 0;
+  return static_cast<size_t>(lua_gc(L, LUA_GCCOUNT, 0)) * 1024 + static_cast<size_t>(lua_gc(L, LUA_GCCOUNTB, 0));
+}
+
 int LuaEngine::duplicateScriptHandler(int handlerId) {
   const int id = stack_->duplicateHandlerRef(handlerId);
   stack_->clearStack();

@@ -69,6 +69,7 @@ class LuaEngine : public ScriptEngineProtocol {
   bool getScriptCallFlag() override { return false; }
   void onLastRelease(Ref*) override {}
   void collectScriptGarbage() override {}
+  size_t getScriptHeapBytes() override;
 
   int duplicateScriptHandler(int handlerId);
   int runString(const char* source);

@@ -95,10 +95,8 @@ bool Director::init() {
   nextScene_ = nullptr;
   scenesStack_.reserve(15);
   frameRate_ = 0.0f;
-  accumDt_ = 0.0f;
   totalFrames_ = 0;
   lastUpdate_ = std::chrono::steady_clock::now();
-  frames_ = 0;
   secondsPerFrame_ = 1.0f;
   paused_ = false;
   purgeDirectorInNextLoop_ = false;
@@ -180,6 +178,7 @@ Director::~Director() {
     console->release();
   }
 
+  releaseStatsLabels(true);
   releaseIfSet(runningScene_);
   releaseIfSet(notificationNode_);
   releaseIfSet(scheduler_.exchange(nullptr));

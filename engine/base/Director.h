@@ -11,6 +11,7 @@
 #include "base/Mat4.h"
 #include "base/Ref.h"
 #include "base/Size.h"
+#include "base/StatsDisplay.h"
 #include "base/Vec2.h"
 
 namespace gx {
@@ -20,6 +21,7 @@ class Console;
 class EventCustom;
 class EventDispatcher;
 class GLView;
+class LabelAtlas;
 class Node;
 class RenderBackend;
 class Renderer;
@@ -114,10 +116,15 @@ class Director : public Ref, public EventHost {
   bool isValid() const { return !invalid_; }
   float getFrameRate() const { return frameRate_; }
   float getSecondsPerFrame() const { return secondsPerFrame_; }
-  // One pass of the statistics averaging: counts the frame and, every half second,
-  // turns the window into a new frame rate. There are no statistics labels to
-  // refresh or draw yet, so the flag changes nothing beyond that.
+  // One frame of the statistics overlay: builds the labels when flagged, counts
+  // the frame (every half second the window becomes a new frame rate) and, when
+  // drawing with the overlay on, refreshes the texts and submits the six labels.
   void showStats(bool draw);
+  // Releases any statistics labels and builds the six again from the built-in
+  // character grid (cached as "/gx_fps_images").
+  void createStatsLabel();
+  // The overlay's label for a line; null when it is not built.
+  LabelAtlas* getStatsLabel(StatsDisplay::Line line) const { return statsLabels_[line]; }
   // Re-reads the frame rate, statistics flag and projection from the configuration.
   void setDefaultValues();
   // Milliseconds of wall-clock time at the start of this main-loop pass (wraps).
@@ -210,6 +217,8 @@ class Director : public Ref, public EventHost {
   void dispatchDirectorEvent(EventCustom* event);
   void reset();
   void restartDirector();
+  // The frame-rate, draw-call and vertex labels, or all six.
+  void releaseStatsLabels(bool memoryLabelsToo);
   // Runs as the last thing of a main-loop pass: destroys the director, so no
   // member of it may be touched afterwards.
   static void purgeDirector(Director* director);
@@ -245,11 +254,9 @@ class Director : public Ref, public EventHost {
   float oldAnimationInterval_ = 1.0f / 60;
 
   std::atomic<bool> displayStats_{false};
-  float accumDt_ = 0.0f;
   float frameRate_ = 0.0f;
   bool paused_ = false;
   unsigned int totalFrames_ = 0;
-  unsigned int frames_ = 0;
   float secondsPerFrame_ = 1.0f;
 
   Scene* runningScene_ = nullptr;
@@ -267,7 +274,11 @@ class Director : public Ref, public EventHost {
 
   std::unique_ptr<RenderBackend> backend_;
   std::atomic<Console*> console_{nullptr};
+  // The statistics labels need building (after construction, a view change and a
+  // content scale change).
   bool isStatusLabelUpdated_ = true;
+  StatsDisplay stats_;
+  LabelAtlas* statsLabels_[StatsDisplay::LINE_COUNT] = {};
   bool invalid_ = true;
 };
 

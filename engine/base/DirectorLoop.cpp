@@ -131,7 +131,7 @@ void Director::drawScene() {
 
   frameRate_ = 1.0f / deltaTime_;  // a zero step gives an infinite rate
 
-  // The statistics overlay joins here once labels exist.
+  if (displayStats_.load()) showStats(true);
 
   backend_->render();
 
@@ -176,17 +176,6 @@ void Director::setNextScene() {
   dispatchDirectorEvent(eventAfterSetNextScene_);
 }
 
-void Director::showStats(bool draw) {
-  (void)draw;
-  ++frames_;
-  accumDt_ += deltaTime_;
-  if (accumDt_ > 0.5f) {
-    frameRate_ = static_cast<float>(frames_) / accumDt_;
-    frames_ = 0;
-    accumDt_ = 0.0f;
-  }
-}
-
 bool Director::checkSkipRender() {
   if (frameRate_ < 30) {
     s_lowRateCount = s_lowRateCount > 9999 ? 60 : s_lowRateCount + 1;
@@ -225,6 +214,8 @@ void Director::reset() {
   for (Scene* scene : scenesStack_) scene->release();
   scenesStack_.clear();
   invalid_ = true;
+
+  releaseStatsLabels(false);
 
   // Singletons of other subsystems go in a fixed order; each comes back on its
   // next getInstance.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace gx {
@@ -117,6 +118,9 @@ class ScriptEngineProtocol {
   virtual bool getScriptCallFlag() = 0;
   virtual void onLastRelease(Ref* object) = 0;
   virtual void collectScriptGarbage() = 0;
+  // Bytes the script heap holds (the statistics overlay shows it); 0 when the
+  // engine cannot tell.
+  virtual size_t getScriptHeapBytes() { return 0; }
 };
 
 }  // namespace gx

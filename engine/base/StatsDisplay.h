@@ -35,6 +35,13 @@ class StatsDisplay {
   void frame(float dt, bool draw, float secondsPerFrame, const Readings& readings,
              float* frameRate);
 
+  // Counts a drawn frame while the overlay is off or unbuilt: the time keeps
+  // growing and no rate is taken.
+  void count(float dt) {
+    ++frames_;
+    statsTime_ += dt;
+  }
+
   const std::string& text(Line line) const { return texts_[line]; }
   const Vec2& position(Line line) const { return positions_[line]; }
   float scale() const { return scale_; }
@@ -52,5 +59,12 @@ class StatsDisplay {
   std::string texts_[LINE_COUNT];
   Vec2 positions_[LINE_COUNT];
 };
+
+// The three memory figures of the overlay, in megabytes: the texture cache's
+// textures, the process's resident memory (2^63 when it cannot be read) and the
+// script heap (0 without a script engine).
+float getTextureMemoryMB();
+double getResidentMemoryMB();
+float getLuaMemoryMB();
 
 }  // namespace gx

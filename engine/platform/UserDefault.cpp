@@ -30,7 +30,7 @@ using Document = std::unique_ptr<tinyxml2::XMLDocument>;
 
 constexpr char kLegacyFileName[] = "UserDefault.xml";
 
-UserDefault* s_instance = nullptr;
+UserDefault* s_userDefaultInstance = nullptr;
 std::string s_xmlFilePath;
 
 // --- the legacy XML file ---------------------------------------------------------------
@@ -142,18 +142,18 @@ void store(const char* key, Item value) {
 // --- singleton -------------------------------------------------------------------------
 
 UserDefault* UserDefault::getInstance() {
-  if (!s_instance) {
+  if (!s_userDefaultInstance) {
     initXMLFilePath();
-    s_instance = new (std::nothrow) UserDefault();
+    s_userDefaultInstance = new (std::nothrow) UserDefault();
     // A director reset drops the defaults; the next getInstance reads the store again.
-    if (s_instance) setEngineHook(EngineHook::DestroyUserDefault, &UserDefault::destroyInstance);
+    if (s_userDefaultInstance) setEngineHook(EngineHook::DestroyUserDefault, &UserDefault::destroyInstance);
   }
-  return s_instance;
+  return s_userDefaultInstance;
 }
 
 void UserDefault::destroyInstance() {
-  delete s_instance;
-  s_instance = nullptr;
+  delete s_userDefaultInstance;
+  s_userDefaultInstance = nullptr;
 }
 
 UserDefault::~UserDefault() = default;

@@ -94,9 +94,9 @@ void LabelAtlas::setString(const std::string& label) {
     log("LabelAtlas: only the first %zd of %zd characters are drawn", TextureAtlas::kMaxCapacity, length);
     length = TextureAtlas::kMaxCapacity;
   }
-  if (length > textureAtlas_->getTotalQuads() && length > textureAtlas_->getCapacity()) {
-    textureAtlas_->resizeCapacity(length);
-  }
+  // A text longer than the quads in use sets the capacity to its length; a
+  // shorter one keeps the quads it has.
+  if (length > textureAtlas_->getTotalQuads()) textureAtlas_->resizeCapacity(length);
   updateAtlasValues();
   setContentSize(Size(static_cast<float>(length * itemWidth_), static_cast<float>(itemHeight_)));
   quadsToDraw_ = length;

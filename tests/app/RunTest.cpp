@@ -94,6 +94,40 @@ TEST(RunTest, TheScriptsSceneColourShowsOnceScriptsReachTheSceneGraph) {
   FileUtils::destroyInstance();
 }
 
+TEST(RunTest, TheStatsSwitchLeavesTheOverlayInTheScreenshot) {
+  TempDir home;
+  const RunResult plain = runTolvik(home, demoArguments(home));
+  ASSERT_EQ(plain.status, 0) << plain.output;
+  const RunResult stats = runTolvik(home, std::string("--stats --frames 5 --settings '" TOLVIK_SETTINGS "' --screenshot '") +
+                                              home.path() + "stats.png'");
+  ASSERT_EQ(stats.status, 0) << stats.output;
+
+  FileUtils::destroyInstance();
+  Image* without = new Image();
+  Image* with = new Image();
+  ASSERT_TRUE(without->initWithImageFile(home.path() + "shot.png"));
+  ASSERT_TRUE(with->initWithImageFile(home.path() + "stats.png"));
+  ASSERT_EQ(with->getWidth(), without->getWidth());
+  ASSERT_EQ(with->getHeight(), without->getHeight());
+  const int width = with->getWidth(), height = with->getHeight();
+  const int bytes = with->hasAlpha() ? 4 : 3;
+  auto whiteAt = [&](const Image* image, int x, int yFromBottom) {
+    const unsigned char* p = image->getData() + (static_cast<size_t>(height - 1 - yFromBottom) * width + x) * bytes;
+    return p[0] > 200 && p[1] > 200 && p[2] > 200;
+  };
+  // Six lines 22 pixels apart from the bottom-left corner, glyphs 24 pixels high.
+  for (int line = 0; line < 6; ++line) {
+    int added = 0;
+    for (int y = 22 * line + 2; y < 22 * line + 21; ++y) {
+      for (int x = 0; x < 40; ++x) added += whiteAt(with, x, y) && !whiteAt(without, x, y);
+    }
+    EXPECT_GT(added, 20) << "line " << line;
+  }
+  without->release();
+  with->release();
+  FileUtils::destroyInstance();
+}
+
 TEST(RunTest, WithoutASettingsFileItSaysSoAndRunsOn) {
   TempDir home;
   const RunResult run = runTolvik(home, "--frames 2 --settings '" + home.path() + "absent.json' --screenshot '" +

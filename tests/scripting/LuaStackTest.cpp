@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "LuaFixture.h"
+#include "base/StatsDisplay.h"
 #include "scripting/ModuleLoader.h"
 #include "scripting/ScriptFileSource.h"
 #include "scripting/Toluafix.h"
@@ -336,6 +337,17 @@ TEST_F(LuaStackTest, EncipheredChunksNeedTheRuntimeKey) {
   stack()->clearStack();
   dir.write("plain.lua", "return 9");
   EXPECT_EQ(stack()->runScriptFile("plain.lua"), 9);  // unsigned chunks load unchanged
+}
+
+TEST_F(LuaStackTest, TheHeapSizeFollowsWhatScriptsHold) {
+  const size_t before = engine->getScriptHeapBytes();
+  EXPECT_GT(before, 0u);
+  run("heapTestHeld = {} for i = 1, 100000 do heapTestHeld[i] = i end");
+  const size_t held = engine->getScriptHeapBytes();
+  EXPECT_GT(held, before + 500000) << "100,000 numbers";
+  EXPECT_NEAR(getLuaMemoryMB(), static_cast<double>(held) / 1024 / 1024, 0.05) << "the overlay's figure";
+  run("heapTestHeld = nil collectgarbage()");
+  EXPECT_LT(engine->getScriptHeapBytes(), held);
 }
 
 }  // namespace gx::test

@@ -52,6 +52,11 @@ TEST_F(LabelAtlasTest, CellsAndSizes) {
   EXPECT_EQ(label->getQuadsToDraw(), 0);
   label->setTag(3);
   EXPECT_EQ(label->getDescription(), "<LabelAtlas | Tag = 3, Label = ''>");
+
+  atlas->resizeCapacity(40);
+  label->setString("1234567");  // longer than the six quads in use
+  EXPECT_EQ(atlas->getCapacity(), 7) << "the capacity follows the new length";
+  EXPECT_EQ(atlas->getTotalQuads(), 7);
 }
 
 TEST_F(LabelAtlasTest, PropertyListUnderContentScaleAndAFailedOne) {

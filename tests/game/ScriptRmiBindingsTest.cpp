@@ -145,6 +145,14 @@ TEST_F(ScriptRmiBindingsTest, CallsWithoutASessionOrWithoutHandlersSendNothing) 
   EXPECT_EQ(outgoing->head().callId, 0);
   EXPECT_EQ(outgoing->head().flag, 1);
 
+  // The form that names its handler by id checks the session and forgets the id.
+  run("stored = function() end");
+  lua_getglobal(L(), "stored");
+  const int id = toluafix_store_function(L(), lua_gettop(L()), 0);
+  lua_settop(L(), 0);
+  run("out:invokeAsyncInAMIO(" + std::to_string(id) + ", 3, 'a', 'b', 0)");
+  EXPECT_EQ(eval("invokeErrors"), "2");
+
   // The handler functions of a call that could not be prepared are not kept.
   lua_getfield(L(), LUA_REGISTRYINDEX, "toluafix_refid_function_mapping");
   int stored = 0;

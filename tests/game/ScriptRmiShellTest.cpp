@@ -173,15 +173,23 @@ class ScriptRmiShellTest : public GameFixture {
   }
   void expectScriptSawEverything() {
     for (const char* line : {"created true", "event 1 1 0 EP 0", "early reply 7", "thrown 31337 loopback failure",
+                             "handlers forgotten",
                              "push 300 55", "pushing reply 0", "late 20003 CTimeOutException", "again false",
                              "abandoned 0", "closing 20005 CConnectionClosedException", "event 3 3 code REFUSED 0",
                              "refused 20004 CConnectionNotConnectException", "moved true", "event 4 1 0 EP2 0",
-                             "moved reply 44", "event 5 1 0 GATEWAY 0", "event 6 1 0 PLAIN 0"}) {
+                             "moved reply 44", "packets true true true", "bytes true true", "removed 0",
+                             "event 5 1 0 GATEWAY 0", "event 6 1 0 PLAIN 0"}) {
       EXPECT_EQ(logCount(line) > 0, true) << line << "\n" << logText();
     }
     // Event 1 again for the same id and endpoint; both calls without a call report it.
     EXPECT_EQ(logCount("event 1 1 0 EP 0"), 2u) << logText();
     EXPECT_EQ(logCount("invokeError"), 2u) << logText();
+    // removeSession closed nothing: no event of session 4 after it.
+    bool removed = false;
+    for (const std::string& line : logLines()) {
+      removed = removed || line == "removed 0";
+      EXPECT_FALSE(removed && line.rfind("event 4 ", 0) == 0) << line << "\n" << logText();
+    }
     // The framing: the preamble only for the boolean true.
     EXPECT_TRUE(gateway.waitDone(5000));
     EXPECT_TRUE(plain.waitDone(5000));

@@ -49,7 +49,15 @@ local function call(session, operation, args, tag, withReply)
   out:invokeAsyncInAMIF()
 end
 
+-- Handler functions the calls still hold.
+local function storedHandlers()
+  local n = 0
+  for _ in pairs(debug.getregistry().toluafix_refid_function_mapping or {}) do n = n + 1 end
+  return n
+end
+
 local packets = -1
+local handlersBefore = -1
 local steps = {
   function()
     note("created " .. tostring(sessions:createSession(onEvent, 1, EP)))
@@ -58,8 +66,14 @@ local steps = {
     return function() return seen("event 1 1 0 EP 0") and seen("early reply 7") end
   end,
   function()
+    handlersBefore = storedHandlers()
     call(1, 12, {1}, "thrown")
     return function() return seen("thrown 31337 loopback failure") end
+  end,
+  function()
+    -- The call's binding went back to its pool: both handler functions are forgotten.
+    note(storedHandlers() == handlersBefore and "handlers forgotten" or "handlers kept")
+    return function() return true end
   end,
   function()
     CDELuaMessageHandler:registerHandler(function(id)
@@ -104,6 +118,19 @@ local steps = {
   function()
     call(4, 10, {44}, "moved")
     return function() return seen("moved reply 44") end
+  end,
+  function()
+    local n = sessions:getNumPacketReceived(4)
+    sessions:clearPacketReceived(1, 4)
+    local less = sessions:getNumPacketReceived(4)
+    sessions:clearPacketReceived(n + 5, 4)
+    note(string.format("packets %s %s %s", tostring(n >= 1), tostring(less == n - 1),
+                       tostring(sessions:getNumPacketReceived(4) == 0)))
+    note(string.format("bytes %s %s", tostring(sessions:getSendSize(4) > 0), tostring(sessions:getRecvSize(4) > 0)))
+    -- Forgotten without a close: no event, and the getters find nothing any more.
+    sessions:removeSession(4)
+    note("removed " .. sessions:getSendSize(4))
+    return function() return true end
   end,
   function()
     __IS_TX__ = true

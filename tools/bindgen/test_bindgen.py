@@ -154,7 +154,7 @@ class BindgenTest(unittest.TestCase):
         self.assertNotIn('tolua_module(L, "t", 0);', module)
         self.assertEqual(module.count("tolua_endmodule(L);"), 1)
         things = outputs[os.path.join(self.repo, "out/t/things.cpp")]
-        self.assertIn("cobj->get();\n        return 0;", things)
+        self.assertIn("cobj->get();\n    return 0;", things)
 
 
 if __name__ == "__main__":

@@ -154,7 +154,9 @@ bool CLuaSessionManager::makeSession(int32_t handlerId, int32_t sessionId, const
   }
   cdf::CHandle<cde::CCommunicator> communicator = session->getCommunicator();
   if (communicator) {
-    communicator->connect();
+    // An id that joins an endpoint already connected shares its connection: a
+    // second connect would open another socket and orphan the first one.
+    if (!communicator->isConnected()) communicator->connect();
     communicator->setProtocols(scriptSessionProtocol(endpoint), nullptr);
   }
   sessions_[sessionId] = session;

@@ -120,6 +120,13 @@ TEST_F(ScriptRmiBindingsTest, WritersChainAndTheHandWrittenMethodsReturnNothingO
   };
   for (const char* chunk : nothing) EXPECT_EQ(eval("select('#', " + std::string(chunk) + ")"), "0") << chunk;
   EXPECT_EQ(shared->size(), 5);  // the wide-string writer wrote nothing
+
+  // readException reads the own data: a short one is reported, nothing raised.
+  EXPECT_EQ(raised("CLuaCdeSerializestream:getInstance():readException('x', 1)"), "no error");
+  EXPECT_EQ(eval("#reports"), "1");
+  EXPECT_NE(eval("reports[1]").find("code:10008"), std::string::npos) << eval("reports[1]");
+  run("s = CLuaCdeSerializestream:getInstance() s:writeException('gone', 20005):readException('x', 1)");
+  EXPECT_EQ(eval("#reports"), "1");
   EXPECT_FALSE(CLuaSessionManager::getInstance()->findSession(1));
 
   // The static destroy answers the class table; the old object is no object any more.

@@ -177,7 +177,7 @@ class ScriptRmiShellTest : public GameFixture {
                              "push 300 55", "pushing reply 0", "late 20003 CTimeOutException", "again false",
                              "abandoned 0", "closing 20005 CConnectionClosedException", "event 3 3 code REFUSED 0",
                              "refused 20004 CConnectionNotConnectException", "moved true", "event 4 1 0 EP2 0",
-                             "moved reply 44", "packets true true true", "bytes true true", "removed 0",
+                             "moved reply 44", "packets true true true", "bytes true true", "shared true true", "removed 0",
                              "event 5 1 0 GATEWAY 0", "event 6 1 0 PLAIN 0"}) {
       EXPECT_EQ(logCount(line) > 0, true) << line << "\n" << logText();
     }
@@ -213,6 +213,8 @@ TEST_F(ScriptRmiShellTest, MainTalksToTheServerThroughTheNetworkTick) {
   bool counted = false;
   for (const std::string& line : logLines()) counted = counted || line.rfind(abandonLine, 0) == 0;
   EXPECT_TRUE(counted) << logText();
+  // The id that joined the second server's endpoint opened no connection of its own.
+  EXPECT_EQ(second->connections().size(), 1u);
   // The servant got each operation with its first argument (both servers serve
   // the one servant table, so the call on the moved session is here too).
   std::vector<std::pair<uint16_t, int32_t>> calls;

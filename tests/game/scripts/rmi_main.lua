@@ -127,6 +127,10 @@ local steps = {
     note(string.format("packets %s %s %s", tostring(n >= 1), tostring(less == n - 1),
                        tostring(sessions:getNumPacketReceived(4) == 0)))
     note(string.format("bytes %s %s", tostring(sessions:getSendSize(4) > 0), tostring(sessions:getRecvSize(4) > 0)))
+    -- A second id on a connected endpoint shares its session and connection.
+    note("shared " .. tostring(sessions:createSession(onEvent, 7, EP2)) .. " " ..
+         tostring(sessions:getSendSize(7) == sessions:getSendSize(4)))
+    sessions:removeSession(7)
     -- Forgotten without a close: no event, and the getters find nothing any more.
     sessions:removeSession(4)
     note("removed " .. sessions:getSendSize(4))

@@ -6,3 +6,8 @@ target_include_directories(bench_game_boot PRIVATE ${CMAKE_SOURCE_DIR}/tools/res
 tolvik_add_bench(bench_game_digest
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_game_digest.cpp
   LIBS tolvik_game)
+# Script calls against C++ calls through one script session to the in-process loopback server.
+tolvik_add_bench(bench_game_rmi
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_game_rmi.cpp ${CMAKE_SOURCE_DIR}/tests/support/RmiLoopbackServer.cpp
+  LIBS tolvik_game)
+target_include_directories(bench_game_rmi PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/game/auto/qd_rmi)

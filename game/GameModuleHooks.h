@@ -11,8 +11,8 @@ enum class GameModuleStep : int {
   SkinManual,
   UtilModule,          // the game's utility classes in the global table
   UtilManual,
-  RmiModule,
-  RmiManual,
+  RmiModule,           // built in: the generated RMI classes (registerQdRmiBindings)
+  RmiManual,           // built in: their hand-written methods (registerQdRmiManualBindings)
   UserSystemModule,    // user system, notifications, audio and camera bridges
   UserSystemManual,
   SpxModule,           // "qd": SPX sprites

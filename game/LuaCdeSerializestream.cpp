@@ -148,6 +148,18 @@ void CLuaCdeSerializestream::setUseBitMarkBoth(bool on) {
   }
 }
 
+void CLuaCdeSerializestream::writeScriptException(const std::string& message, int32_t code) {
+  writeException(cdf::CException(message, code));
+}
+
+void CLuaCdeSerializestream::readScriptException() {
+  scriptStreamReadGuarded<bool>(this, false, [](cdf::CSerializeStream& s) {
+    cdf::CException dropped("", 0);
+    s.readException(dropped);
+    return true;
+  });
+}
+
 CLuaCdeSerializestream* CLuaCdeSerializestream::readBin(const std::string& fileName) {
   std::ifstream in(fileName, std::ios::binary);
   if (!in) return nullptr;

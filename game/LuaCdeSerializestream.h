@@ -40,6 +40,11 @@ class CLuaCdeSerializestream : public cdf::CSerializeStream {
   void writeDate(int32_t value) { writeInt(value); }
   // On this stream and on the attached one.
   void setUseBitMarkBoth(bool on);
+  // The message, then the code, into the own data.
+  void writeScriptException(const std::string& message, int32_t code);
+  // Reads a message and a code from the own data (not the attached stream) and
+  // drops them; a failed read is reported like a reader's.
+  void readScriptException();
 
   // Loads a file into the shared stream's own data (cleared first); null when the
   // file cannot be opened, leaving everything as it was.

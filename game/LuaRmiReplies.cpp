@@ -20,9 +20,7 @@ gx::LuaStack* replyLuaStack() {
 
 void forgetReplyHandler(int32_t& handlerId) {
   if (handlerId == 0) return;
-  if (auto* manager = gx::ScriptEngineManager::getInstance()) {
-    if (gx::ScriptEngineProtocol* engine = manager->getScriptEngine()) engine->forgetHandlerId(handlerId);
-  }
+  if (gx::ScriptEngineProtocol* engine = gx::ScriptEngineManager::currentEngine()) engine->forgetHandlerId(handlerId);
   handlerId = 0;
 }
 

@@ -1,9 +1,11 @@
 // The registration hub: every Lua module of the system, in the one order in
 // which later registrations may rely on earlier ones.
 #include "GameModuleHooks.h"
+#include "LuaRmiManualBindings.h"
 #include "Tolvik.h"
 #include "scripting/EngineModules.h"
 #include "scripting/LuaHeaders.h"
+#include "qd_rmi_bindings.h"
 
 // lua-cjson's openers (its static library is built against LuaJIT's API).
 extern "C" int luaopen_cjson(lua_State* L);
@@ -14,6 +16,15 @@ namespace {
 gx::LuaModuleRegistrar s_gameModuleRegistrars[static_cast<int>(GameModuleStep::Count)] = {};
 
 void runGameModuleStep(lua_State* L, GameModuleStep step) {
+  // The RMI classes live in this library: their steps are not installed from outside.
+  if (step == GameModuleStep::RmiModule) {
+    registerQdRmiBindings(L);
+    return;
+  }
+  if (step == GameModuleStep::RmiManual) {
+    registerQdRmiManualBindings(L);
+    return;
+  }
   if (gx::LuaModuleRegistrar registrar = s_gameModuleRegistrars[static_cast<int>(step)]) registrar(L);
 }
 

@@ -8,12 +8,14 @@
 
 #include "DeviceStatus.h"
 #include "DeviceUtil.h"
+#include "KXEngineUtil.h"
 #include "ResourceManager.h"
 #include "ScriptBundleLoader.h"
 #include "ScriptBundleManager.h"
 #include "base/Director.h"
 #include "base/Log.h"
 #include "base/StringUtils.h"
+#include "engine/rmi/RMIServer.h"
 #include "platform/FileUtils.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaStack.h"
@@ -21,6 +23,12 @@
 namespace {
 
 Tolvik* s_tolvik = nullptr;
+// Set once the RMI runtime has been started; the runtime lives for the process.
+cde::CRMIServer* s_rmiServer = nullptr;
+
+// The object the network tick is scheduled for; made again on every run.
+class TolvikNetworkTickTarget : public gx::Ref {};
+TolvikNetworkTickTarget* s_networkTickTarget = nullptr;
 
 }  // namespace
 
@@ -71,6 +79,7 @@ void Tolvik::purgeGame() {
   // utility object and the script HTTP client's downloader are destroyed in this
   // order around the bundle manager and the resource manager.
   ScriptBundleManager::destroyInstance();
+  KXEngineUtil::destroyInstance();
   gx::ResourceManager::destroyInstance();
   stopNetworkTick();
   QDNetworkUtil* network = QDNetworkUtil::getInstance();
@@ -81,11 +90,25 @@ void Tolvik::purgeGame() {
 }
 
 bool Tolvik::startNetwork() {
-  // The RMI runtime is started once per process and its network tick scheduled here.
+  if (!s_rmiServer) {
+    s_rmiServer = cde::CRMIServer::getInstance();
+    s_rmiServer->init();
+    s_rmiServer->start();
+  }
+  if (!s_networkTickTarget) {
+    s_networkTickTarget = new (std::nothrow) TolvikNetworkTickTarget();
+    if (s_networkTickTarget) KXEngineUtil::scheduleNetworkTick(s_networkTickTarget);
+  }
   return true;
 }
 
-void Tolvik::stopNetworkTick() {}
+void Tolvik::stopNetworkTick() {
+  TolvikNetworkTickTarget* target = s_networkTickTarget;
+  if (!target) return;
+  s_networkTickTarget = nullptr;
+  KXEngineUtil::unscheduleNetworkTick(target);
+  target->release();
+}
 
 bool Tolvik::checkAppVersion() {
   gx::FileUtils* files = gx::FileUtils::getInstance();

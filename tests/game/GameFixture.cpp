@@ -9,15 +9,20 @@
 
 #include "DeviceStatus.h"
 #include "GameModuleHooks.h"
+#include "KXEngineUtil.h"
+#include "LuaSessionManager.h"
 #include "ResourceManager.h"
 #include "ScriptBundleManager.h"
 #include "Tolvik.h"
 #include "ZipArchive.h"
 #include "base/AutoreleasePool.h"
 #include "base/ScriptEngineManager.h"
+#include "engine/rmi/Communicator.h"
 #include "platform/FileUtils.h"
+#include "platform/UserDefault.h"
 #include "platform/ZipUtils.h"
 #include "platform/host/FileUtilsLinux.h"
+#include "platform/host/UserFolders.h"
 #include "scripting/LuaTypeNames.h"
 #include "scripting/ScriptHandlerMgr.h"
 #include "support/RunCommand.h"
@@ -86,6 +91,7 @@ void GameFixture::SetUp() {
   FileUtils::destroyInstance();
   FileUtilsLinux::setDefaultBundle(root.path(), "org.tolvik.test");
   FileUtils::getInstance()->setWritablePath(data.path());
+  host::setUserFolders(user.path(), user.path());
   directorScope = std::make_unique<testing::DirectorScope>();
   // The dispatcher starts delivering once a GL view is set; these tests have none.
   directorScope->director->getEventDispatcher()->setEnabled(true);
@@ -98,6 +104,11 @@ void GameFixture::SetUp() {
 }
 
 void GameFixture::TearDown() {
+  // The tick belongs to this test's director; the next run schedules its own.
+  Tolvik::stopNetworkTick();
+  CLuaSessionManager::destroyInstance();
+  cde::CCommunicatorManager::destroyInstance();
+  KXEngineUtil::destroyInstance();
   gx::ScriptEngineManager::destroyInstance();
   ScriptBundleManager::destroyInstance();
   ScriptBundleManager::setUnzipLimits(65536, 1ull << 30);
@@ -117,6 +128,8 @@ void GameFixture::TearDown() {
   LuaTypeNames::instance().clear();
   tolvik::setGameKeys(tolvik::GameKeys());
   ZipUtils::clearCCZKey();
+  UserDefault::destroyInstance();
+  host::setUserFolders("", "");
   FileUtils::destroyInstance();
   FileUtilsLinux::setDefaultBundle("", "");
 }

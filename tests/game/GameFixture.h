@@ -27,6 +27,7 @@ class GameFixture : public ::testing::Test {
   TempDir root;     // the read-only resource root
   TempDir data;     // the writable folder
   TempDir scratch;  // sources for respack
+  TempDir user;     // the user's config and cache folders (user defaults)
   tolvik::GameKeys keys;
   std::unique_ptr<testing::DirectorScope> directorScope;
 };

@@ -1,5 +1,6 @@
 // The script side of RMI below the bindings: the shared stream, the reply objects
-// and the push handler, driven from Lua handlers through a Lua engine of its own.
+// and the push handler, driven from Lua handlers through a Lua engine of its own
+// (the handlers read the shared stream through its binding).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,21 +17,17 @@
 #include "engine/rmi/BigMessageQueue.h"
 #include "framework/message/MessageBlock.h"
 #include "framework/util/Exception.h"
+#include "qd_rmi_bindings.h"
 #include "scripting/LuaBindingSupport.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaModuleHooks.h"
 #include "scripting/LuaStack.h"
+#include "scripting/LuaTypeNames.h"
 #include "scripting/ScriptHandlerMgr.h"
 #include "scripting/Toluafix.h"
 #include "support/TempDir.h"
 
 namespace {
-
-// Lets the test's handlers read the shared stream before its bindings exist.
-int scriptRmiReadSharedInt(lua_State* L) {
-  lua_pushinteger(L, CLuaCdeSerializestream::getInstance(false)->readInt());
-  return 1;
-}
 
 class ScriptRmiTest : public ::testing::Test {
  protected:
@@ -38,9 +35,10 @@ class ScriptRmiTest : public ::testing::Test {
     engine = gx::LuaEngine::getInstance();
     ASSERT_NE(engine, nullptr);
     gx::ScriptEngineManager::getInstance()->setScriptEngine(engine);
-    lua_register(L(), "readSharedInt", scriptRmiReadSharedInt);
+    registerQdRmiBindings(L());
     // Errors reported to the scripts' handler are collected, not printed.
-    run("reports = {} function __G__TRACKBACK__(m) reports[#reports + 1] = tostring(m) end");
+    run("reports = {} function __G__TRACKBACK__(m) reports[#reports + 1] = tostring(m) end\n"
+        "function readSharedInt() return CLuaCdeSerializestream:getInstance(false):readInt() end");
     CLuaCdeSerializestream::getInstance(true);
   }
   void TearDown() override {
@@ -49,6 +47,7 @@ class ScriptRmiTest : public ::testing::Test {
     gx::ScriptEngineManager::destroyInstance();
     gx::ScriptHandlerMgr::destroyInstance();
     gx::clearLuaRegistrars();
+    gx::LuaTypeNames::instance().clear();
   }
 
   lua_State* L() const { return engine->getLuaStack()->luaState(); }

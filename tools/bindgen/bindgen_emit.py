@@ -105,6 +105,8 @@ def _push_lines(module, cls, func, form, call, indent):
         return ["%s%s;" % (pad, call), "%slua_settop(L, 1);" % pad, "%sreturn 1;" % pad]
     if result == "nil":
         return ["%s%s;" % (pad, call), "%slua_pushnil(L);" % pad, "%sreturn 1;" % pad]
+    if result == "nothing":
+        return ["%s%s;" % (pad, call), "%sreturn 0;" % pad]
     if result in module.types:
         push = 'luaconv_push_object(L, "%s", %s);' % (result, call)
     else:
@@ -289,7 +291,8 @@ def emit_module(module):
             outputs[name] = text
     registered = [module.defined[name] for name, _ in module.order if name in module.defined]
     header = [banner(module.rel).rstrip("\n"), "#pragma once", '#include "scripting/LuaHeaders.h"', "",
-              "// Opens module \"%s\" in the global table and registers its classes in order." % module.name,
+              ("// Registers the classes of \"%s\" in the global table, in order." if module.words.get("global")
+               else "// Opens module \"%s\" in the global table and registers its classes in order.") % module.name,
               "int %s(lua_State* L);" % module.register, ""]
     header += ["int %s(lua_State* L);" % Names(module, cls).classreg() for cls in registered]
     externs = [(cls, func) for cls in registered for func in cls.funcs if func.extern]
@@ -302,11 +305,14 @@ def emit_module(module):
             "  const int top = lua_gettop(L);",
             "  tolua_open(L);",
             "  tolua_module(L, nullptr, 0);",
-            "  tolua_beginmodule(L, nullptr);",
-            '  tolua_module(L, "%s", 0);' % module.name,
-            '  tolua_beginmodule(L, "%s");' % module.name]
+            "  tolua_beginmodule(L, nullptr);"]
+    in_global = bool(module.words.get("global"))
+    if not in_global:
+        body += ['  tolua_module(L, "%s", 0);' % module.name, '  tolua_beginmodule(L, "%s");' % module.name]
     body += ["  %s(L);" % Names(module, cls).classreg() for cls in registered]
-    body += ["  tolua_endmodule(L);", "  tolua_endmodule(L);", "  lua_settop(L, top);", "  return 1;", "}"]
+    if not in_global:
+        body.append("  tolua_endmodule(L);")
+    body += ["  tolua_endmodule(L);", "  lua_settop(L, top);", "  return 1;", "}"]
     outputs["%s_module.cpp" % module.name] = "\n".join(body) + "\n"
     sources = sorted(name for name in outputs if name.endswith(".cpp"))
     listing = [banner(module.rel).rstrip("\n").replace("//", "#", 1),

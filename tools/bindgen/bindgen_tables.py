@@ -73,9 +73,11 @@ RESULT_WORDS = {
     "number array": "luaconv_push_std_vector_float(L, {v});",
     "Vec3 array": "luaconv_push_std_vector_vec3(L, {v});",
     "nil": None,
+    "nothing": None,
 }
 
 MODULE_KEYS = {"prefix", "register", "classreg", "classes", "out"}
+MODULE_FLAGS = {"global"}
 CLASS_KEYS = {"lua", "base", "cpp", "include", "functions", "singleton"}
 CLASS_FLAGS = {"ref"}
 TYPE_KEYS = {"cpp", "include"}
@@ -314,7 +316,7 @@ def _read_module(path, rel, errors):
                 errors.append("%s: the first line must be the module line" % where)
                 return None
             module = Module(where, words[1])
-            module.words = _key_values(words[2:], MODULE_KEYS, set(), where, errors, "module")
+            module.words = _key_values(words[2:], MODULE_KEYS, MODULE_FLAGS, where, errors, "module")
             for key in sorted(MODULE_KEYS - set(module.words)):
                 errors.append("%s: the module line lacks %s=" % (where, key))
             continue

@@ -146,6 +146,16 @@ class BindgenTest(unittest.TestCase):
         self.assertIn("int lua_t_Derived_get(lua_State* L);", outputs[os.path.join(self.repo, "out/t/t_bindings.h")])
         self.assertIn("static int lua_t_Base_put(", first)
 
+    def test_global_modules_register_in_the_global_table_and_nothing_returns_no_value(self):
+        self.write("t/module.bind", MODULE.replace("out=out/t", "out=out/t  global"))
+        self.write("t/things.bind", TABLE.replace("m get  ()  -> number", "m get  ()  -> nothing"))
+        outputs = bindgen.generate(self.repo, ["."])[0]
+        module = outputs[os.path.join(self.repo, "out/t/t_module.cpp")]
+        self.assertNotIn('tolua_module(L, "t", 0);', module)
+        self.assertEqual(module.count("tolua_endmodule(L);"), 1)
+        things = outputs[os.path.join(self.repo, "out/t/things.cpp")]
+        self.assertIn("cobj->get();\n    return 0;", things)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -8,12 +8,14 @@
 
 #include "DeviceStatus.h"
 #include "DeviceUtil.h"
+#include "KXHttpClient.h"
 #include "ResourceManager.h"
 #include "ScriptBundleLoader.h"
 #include "ScriptBundleManager.h"
 #include "base/Director.h"
 #include "base/Log.h"
 #include "base/StringUtils.h"
+#include "network/HttpClient.h"
 #include "platform/FileUtils.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaStack.h"
@@ -70,7 +72,9 @@ void Tolvik::purgeGame() {
   // The engine HTTP client, the A* map service, the debug HTTP server, the engine
   // utility object and the script HTTP client's downloader are destroyed in this
   // order around the bundle manager and the resource manager.
+  gx::network::HttpClient::destroyInstance();
   ScriptBundleManager::destroyInstance();
+  KXHttpClient::purgeDownloader();
   gx::ResourceManager::destroyInstance();
   stopNetworkTick();
   QDNetworkUtil* network = QDNetworkUtil::getInstance();

@@ -167,8 +167,13 @@ void KXHttpClient::purgeDownloader() {
 }
 
 void KXHttpClient::stop() {
-  std::lock_guard<std::recursive_mutex> lock(downloaderClientMutex());
-  if (downloadTask) downloadTask->cancel();
+  std::shared_ptr<const gx::network::DownloadTask> task;
+  {
+    std::lock_guard<std::recursive_mutex> lock(downloaderClientMutex());
+    task = downloadTask;
+  }
+  // Cancelled outside the client mutex: a progress report takes the task's lock first.
+  if (task) task->cancel();
 }
 
 void KXHttpClient::onDownloadProgress(int64_t received, int64_t expected) {

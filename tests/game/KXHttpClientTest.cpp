@@ -300,19 +300,17 @@ TEST_F(KXHttpClientTest, AQueuedRequestRunsWithTheTimeOutsOfTheLatestCall) {
 }
 
 TEST_F(KXHttpClientTest, ARequestLeftUnansweredByTheClientsDestructionIsReleasedWithoutACall) {
-  HttpReply stall;
-  stall.body = std::string(64, 's');
-  stall.stallAfter = 8;
-  server().on("/stall", stall);
+  HttpReply late;  // still in flight when the client goes
+  late.body = "too late";
+  late.delayMs = 400;
   for (bool immediate : {false, true}) {
     SCOPED_TRACE(immediate ? "immediate" : "queued");
     server().reset();
-    server().on("/stall", stall);
+    server().on("/late", late);
     const int handler = recorder(immediate ? "now" : "queued");
-    ASSERT_NE(KXHttpClient::sendGet(server().url("/stall"), handler, false, 30, 60, immediate), nullptr);
+    ASSERT_NE(KXHttpClient::sendGet(server().url("/late"), handler, false, 30, 60, immediate), nullptr);
     ASSERT_TRUE(framesUntil([&] { return server().requests().size() == 1; }));
     network::HttpClient::destroyInstance();  // as the purge does
-    server().releaseStalls();
     // The object goes with the engine request, wherever that is dropped; its
     // destructor forgets the handler.
     EXPECT_TRUE(framesUntil([&] {

@@ -11,6 +11,7 @@
 #include "CryptoUtils.h"
 #include "KXHttpClient.h"
 #include "KXHttpFixture.h"
+#include "Tolvik.h"
 #include "network/Downloader.h"
 #include "platform/FileUtils.h"
 
@@ -114,6 +115,34 @@ TEST_F(KXHttpDownloadTest, APurgeEndsTheReportsReleasesRunningDownloadsAndRestar
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(next->downloadTask->taskId, "0");
   EXPECT_EQ(onlyReport("next").at("dlmsg"), "0");
+}
+
+// The shell's restart ends both faces: the running download's object goes at
+// once, the unanswered request's when its engine request is dropped.
+TEST_F(KXHttpDownloadTest, TheShellsPurgeReleasesRunningDownloadsAndUnansweredRequests) {
+  onStalled("/hold");
+  HttpReply late;  // still in flight when the purge comes
+  late.body = "too late";
+  late.delayMs = 400;
+  server().on("/hold-get", late);
+  const int download = recorder("download");
+  const int request = recorder("request");
+  ASSERT_NE(KXHttpClient::downloadFile(server().url("/hold"), data.path(), "a.bin", download, 0, false), nullptr);
+  ASSERT_NE(KXHttpClient::sendGet(server().url("/hold-get"), request, false), nullptr);
+  ASSERT_TRUE(framesUntil(
+      [&] { return !server().requestsTo("/hold").empty() && !server().requestsTo("/hold-get").empty(); }));
+
+  Tolvik::getInstance()->purgeGame();  // no frame runs after it: the restart never starts
+  EXPECT_FALSE(handlerKept(download));
+  bool released = false;
+  for (int i = 0; i < 3000 && !released; ++i) {
+    KXHttpClient::releaseUnansweredRequests();
+    released = !handlerKept(request);
+    if (!released) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(released);
+  EXPECT_TRUE(calls("download").empty());
+  EXPECT_TRUE(calls("request").empty());
 }
 
 TEST_F(KXHttpDownloadTest, CompletionReports) {

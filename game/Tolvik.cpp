@@ -9,6 +9,7 @@
 #include "DeviceStatus.h"
 #include "DeviceUtil.h"
 #include "KXEngineUtil.h"
+#include "KXHttpClient.h"
 #include "ResourceManager.h"
 #include "ScriptBundleLoader.h"
 #include "ScriptBundleManager.h"
@@ -16,6 +17,7 @@
 #include "base/Log.h"
 #include "base/StringUtils.h"
 #include "engine/rmi/RMIServer.h"
+#include "network/HttpClient.h"
 #include "platform/FileUtils.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaStack.h"
@@ -78,8 +80,10 @@ void Tolvik::purgeGame() {
   // The engine HTTP client, the A* map service, the debug HTTP server, the engine
   // utility object and the script HTTP client's downloader are destroyed in this
   // order around the bundle manager and the resource manager.
+  gx::network::HttpClient::destroyInstance();
   ScriptBundleManager::destroyInstance();
   KXEngineUtil::destroyInstance();
+  KXHttpClient::purgeDownloader();
   gx::ResourceManager::destroyInstance();
   stopNetworkTick();
   QDNetworkUtil* network = QDNetworkUtil::getInstance();

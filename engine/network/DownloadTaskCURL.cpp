@@ -6,6 +6,7 @@
 #include <set>
 
 #include "base/Utils.h"
+#include "network/StoragePath.h"
 #include "platform/FileUtils.h"
 
 namespace gx::network {
@@ -22,25 +23,6 @@ std::mutex& downloadTaskFilesMutex() {
 std::set<std::string>& downloadTaskActiveTempFiles() {
   static auto* files = new std::set<std::string>();
   return *files;
-}
-
-// Why a storage path may not be written, or empty when it may: the downloader
-// creates, truncates, renames and removes files beside it, and the path comes
-// from scripts and server file lists.
-std::string downloadTaskStorageRefusal(const std::string& path) {
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t end = path.find_first_of("/\\", start);
-    if (end == std::string::npos) end = path.size();
-    if (end - start == 2 && path.compare(start, 2, "..") == 0) return "Storage path leaves its folder:" + path;
-    start = end + 1;
-  }
-  std::string writable = FileUtils::getInstance()->getWritablePath();
-  if (!writable.empty() && writable.back() != '/') writable += '/';
-  if (writable.empty() || path.compare(0, writable.size(), writable) != 0) {
-    return "Storage path is outside the writable folder:" + path;
-  }
-  return std::string();
 }
 
 }  // namespace
@@ -64,7 +46,7 @@ void DownloadTaskCURL::prepare(const std::string& storagePath, const std::string
   tempFileName = storagePath + tempSuffix;
   etagFileName = storagePath + ".etag";
   const size_t separator = tempFileName.find_last_of("/\\");
-  const std::string refusal = separator == std::string::npos ? std::string() : downloadTaskStorageRefusal(storagePath);
+  const std::string refusal = separator == std::string::npos ? std::string() : storagePathRefusal(storagePath);
   {
     std::lock_guard<std::mutex> lock(downloadTaskFilesMutex());
     if (downloadTaskActiveTempFiles().count(tempFileName)) {

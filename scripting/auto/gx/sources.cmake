@@ -3,4 +3,6 @@ set(gx_binding_sources
   ${CMAKE_CURRENT_LIST_DIR}/base_objects.cpp
   ${CMAKE_CURRENT_LIST_DIR}/director.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gx_module.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/node.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scene.cpp
 )

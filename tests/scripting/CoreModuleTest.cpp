@@ -275,6 +275,24 @@ TEST_F(CoreNodeTest, RemovalsSendCleanupUnlessTold) {
   }
 }
 
+TEST_F(CoreNodeTest, CallbackSettersClearWhateverTheScriptPasses) {
+  Node* node = Node::create();
+  setGlobalNode("n", node);
+  int calls = 0;
+  const char* const setters[] = {"n:setOnEnterCallback(function() end)", "n:setonEnterTransitionDidFinishCallback(nil)",
+                                 "n:setonExitTransitionDidStartCallback(1)", "n:setOnExitCallback('x')"};
+  node->setOnEnterCallback([&calls] { ++calls; });
+  node->setonEnterTransitionDidFinishCallback([&calls] { ++calls; });
+  node->setonExitTransitionDidStartCallback([&calls] { ++calls; });
+  node->setOnExitCallback([&calls] { ++calls; });
+  for (const char* code : setters) run(code);
+  node->onEnter();
+  node->onEnterTransitionDidFinish();
+  node->onExitTransitionDidStart();
+  node->onExit();
+  EXPECT_EQ(calls, 0);
+}
+
 TEST_F(CoreNodeTest, ADestroyedNodeRaisesInsteadOfBeingTouched) {
   run("n = gx.Node:create() other = gx.Node:create() other:retain()");
   PoolManager::getInstance()->getCurrentPool()->clear();

@@ -3,6 +3,9 @@
 // function does no type test of self, reads with lua_tonumber, makes the same call
 // and returns self; both sit in the same class table, so the lookup is the same.
 // Also shown: an overload set that takes its last (fourth) list and an object getter.
+// The same comparison on module "gx" itself: 1M node:setPosition(x, y) (an overload
+// set taking its first list) and node:getPositionX(), each against a hand-written
+// function making the same gx::Node call.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,6 +14,9 @@
 #include "BindgenFixture.h"
 #include "base/AutoreleasePool.h"
 #include "gxt_bindings.h"
+#include "scene/Node.h"
+#include "scripting/auto/gx/gx_bindings.h"
+#include "support/SceneDoubles.h"
 #include "scripting/LuaBindingSupport.h"
 #include "scripting/LuaConvObjects.h"
 #include "scripting/LuaTypeNames.h"
@@ -23,6 +29,19 @@ int benchBindingsHandSetXY(lua_State* L) {
   auto* self = static_cast<gx::test::BindBase*>(tolua_tousertype(L, 1, nullptr));
   self->setXY(static_cast<float>(lua_tonumber(L, 2)), static_cast<float>(lua_tonumber(L, 3)));
   lua_settop(L, 1);
+  return 1;
+}
+
+int benchBindingsHandNodeSetPosition(lua_State* L) {
+  auto* self = static_cast<gx::Node*>(tolua_tousertype(L, 1, nullptr));
+  self->setPosition(static_cast<float>(lua_tonumber(L, 2)), static_cast<float>(lua_tonumber(L, 3)));
+  lua_settop(L, 1);
+  return 1;
+}
+
+int benchBindingsHandNodeGetPositionX(lua_State* L) {
+  auto* self = static_cast<gx::Node*>(tolua_tousertype(L, 1, nullptr));
+  tolua_pushnumber(L, self->getPositionX());
   return 1;
 }
 
@@ -94,5 +113,66 @@ BENCHMARK(BM_OverloadSetLastList)->Unit(benchmark::kMillisecond);
 
 void BM_ObjectGetter(benchmark::State& state) { benchBindingsLoop(state, "o:getChild()"); }
 BENCHMARK(BM_ObjectGetter)->Unit(benchmark::kMillisecond);
+
+// Module "gx" as the engine registers it, with a node made on a director that draws nothing.
+struct BenchNodeState {
+  gx::testing::DirectorScope directorScope;
+  lua_State* L = luaL_newstate();
+  gx::Node* node = new gx::Node();
+
+  BenchNodeState() {
+    luaL_openlibs(L);
+    toluafix_create_registry_tables(L);
+    register_core_module(L);
+    luaL_getmetatable(L, "gx.Node");
+    lua_pushliteral(L, "handSetPosition");
+    lua_pushcfunction(L, benchBindingsHandNodeSetPosition);
+    lua_rawset(L, -3);
+    lua_pushliteral(L, "handGetPositionX");
+    lua_pushcfunction(L, benchBindingsHandNodeGetPositionX);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+    luaconv_push_object(L, "gx.Node", node);
+    lua_setglobal(L, "node");
+  }
+  ~BenchNodeState() {
+    lua_close(L);
+    node->release();
+    gx::LuaTypeNames::instance().clear();
+  }
+};
+
+void benchBindingsNodeLoop(benchmark::State& state, const char* body) {
+  BenchNodeState s;
+  std::string code = "return function() local n = node for i = 1, 1000000 do ";
+  code += body;
+  code += " end end";
+  if (luaL_dostring(s.L, code.c_str()) != 0) {
+    state.SkipWithError(lua_tostring(s.L, -1));
+    return;
+  }
+  for (auto _ : state) {
+    lua_pushvalue(s.L, 1);
+    if (lua_pcall(s.L, 0, 0, 0) != 0) {
+      state.SkipWithError(lua_tostring(s.L, -1));
+      return;
+    }
+  }
+  benchmark::DoNotOptimize(s.node->getPositionX());
+}
+
+void BM_NodeSetPositionGenerated(benchmark::State& state) { benchBindingsNodeLoop(state, "n:setPosition(i, 2)"); }
+BENCHMARK(BM_NodeSetPositionGenerated)->Unit(benchmark::kMillisecond);
+
+void BM_NodeSetPositionHandWritten(benchmark::State& state) {
+  benchBindingsNodeLoop(state, "n:handSetPosition(i, 2)");
+}
+BENCHMARK(BM_NodeSetPositionHandWritten)->Unit(benchmark::kMillisecond);
+
+void BM_NodeGetPositionXGenerated(benchmark::State& state) { benchBindingsNodeLoop(state, "n:getPositionX()"); }
+BENCHMARK(BM_NodeGetPositionXGenerated)->Unit(benchmark::kMillisecond);
+
+void BM_NodeGetPositionXHandWritten(benchmark::State& state) { benchBindingsNodeLoop(state, "n:handGetPositionX()"); }
+BENCHMARK(BM_NodeGetPositionXHandWritten)->Unit(benchmark::kMillisecond);
 
 }  // namespace

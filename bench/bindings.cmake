@@ -3,5 +3,5 @@ tolvik_add_bench(bench_bindings
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_bindings.cpp ${CMAKE_SOURCE_DIR}/tests/scripting/BindgenFixture.cpp
           ${gxt_binding_sources}
   LIBS gx_lua)
-target_include_directories(bench_bindings PRIVATE ${CMAKE_SOURCE_DIR}/tests/scripting
+target_include_directories(bench_bindings PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tests/scripting
                            ${CMAKE_SOURCE_DIR}/tests/scripting/auto/gxt)

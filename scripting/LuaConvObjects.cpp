@@ -25,6 +25,15 @@ void pushRef(lua_State* L, gx::Ref* object, const char* luaTypeName) {
 
 void pushPlain(lua_State* L, void* object, const char* luaTypeName) { gx::luaPushUserType(L, object, luaTypeName); }
 
+bool pushIfRegistered(lua_State* L, gx::Ref* object) {
+  const char* name = gx::LuaTypeNames::instance().luaNameOf(typeid(*object));
+  if (!name || !gx::luaIsTypeRegistered(L, name)) return false;
+  pushRef(L, object, name);
+  if (!lua_isnil(L, -1)) return true;
+  lua_pop(L, 1);
+  return false;
+}
+
 }  // namespace gx::luaconv
 
 bool luaconv_is_usertype(lua_State* L, int index, const char* luaTypeName, bool missingAllowed) {

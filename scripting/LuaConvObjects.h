@@ -4,6 +4,7 @@
 // Lua type name of a class that is no reference-counted object.
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include "base/Ref.h"
 #include "scripting/LuaHeaders.h"
@@ -16,6 +17,9 @@ const char* typeNameOf(const std::type_info& type, const char* fallback);
 void pushRef(lua_State* L, gx::Ref* object, const char* luaTypeName);
 // Any other object as a plain usertype (nil for null or an unregistered type).
 void pushPlain(lua_State* L, void* object, const char* luaTypeName);
+// Pushes the object under the Lua type registered for its own run-time class and
+// returns true; pushes nothing and returns false when that class has no entry.
+bool pushIfRegistered(lua_State* L, gx::Ref* object);
 }  // namespace gx::luaconv
 
 // True when missing values are allowed and `index` is past the top, for nil, and for
@@ -56,4 +60,19 @@ template <typename T>
 const char* luaconv_type_name_of(const T* object, const char* defaultName) {
   if (!object) return nullptr;
   return gx::luaconv::typeNameOf(typeid(*object), defaultName);
+}
+
+// An array table of the objects whose own run-time class has a registered Lua type;
+// null objects and objects of unregistered classes are left out and the array stays
+// dense. The pushes never retain.
+template <typename T>
+void luaconv_push_object_vector(lua_State* L, const std::vector<T*>& objects) {
+  static_assert(std::is_base_of<gx::Ref, T>::value, "object vectors hold reference-counted objects");
+  if (!L) return;
+  lua_newtable(L);
+  int next = 1;
+  for (T* object : objects) {
+    if (!object || !gx::luaconv::pushIfRegistered(L, object)) continue;
+    lua_rawseti(L, -2, next++);
+  }
 }

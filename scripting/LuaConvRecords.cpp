@@ -16,6 +16,18 @@
 #include "scripting/Toluafix.h"
 #include "ui/FontAtlasCache.h"
 
+namespace {
+
+// The number at `index` (a string holding one converts), or false when it is none:
+// one call where the test and the read would take two, for every scalar argument.
+bool luaconvRecordsReadNumber(lua_State* L, int index, lua_Number* value) {
+  int isNumber = 0;
+  *value = lua_tonumberx(L, index, &isNumber);
+  return isNumber != 0;
+}
+
+}  // namespace
+
 namespace gx::luaconv {
 
 int32_t toInt32(double n) {
@@ -128,26 +140,30 @@ bool luaconv_read_boolean(lua_State* L, int index, bool* out, const char*) {
 }
 
 bool luaconv_read_number(lua_State* L, int index, double* out, const char*) {
-  if (!L || !out || !gx::luaconv::isNumber(L, index)) return false;
-  *out = lua_tonumber(L, index);
+  lua_Number value;
+  if (!L || !out || !luaconvRecordsReadNumber(L, index, &value)) return false;
+  *out = value;
   return true;
 }
 
 bool luaconv_read_int32(lua_State* L, int index, int32_t* out, const char*) {
-  if (!L || !out || !gx::luaconv::isNumber(L, index)) return false;
-  *out = gx::luaconv::toInt32(lua_tonumber(L, index));
+  lua_Number value;
+  if (!L || !out || !luaconvRecordsReadNumber(L, index, &value)) return false;
+  *out = gx::luaconv::toInt32(value);
   return true;
 }
 
 bool luaconv_read_uint32(lua_State* L, int index, uint32_t* out, const char*) {
-  if (!L || !out || !gx::luaconv::isNumber(L, index)) return false;
-  *out = gx::luaconv::toUInt32(lua_tonumber(L, index));
+  lua_Number value;
+  if (!L || !out || !luaconvRecordsReadNumber(L, index, &value)) return false;
+  *out = gx::luaconv::toUInt32(value);
   return true;
 }
 
 bool luaconv_read_uint16(lua_State* L, int index, uint16_t* out, const char*) {
-  if (!L || !out || !gx::luaconv::isNumber(L, index)) return false;
-  *out = static_cast<uint16_t>(static_cast<uint32_t>(gx::luaconv::toInt32(lua_tonumber(L, index))) & 0xffffu);
+  lua_Number value;
+  if (!L || !out || !luaconvRecordsReadNumber(L, index, &value)) return false;
+  *out = static_cast<uint16_t>(static_cast<uint32_t>(gx::luaconv::toInt32(value)) & 0xffffu);
   return true;
 }
 
@@ -159,20 +175,23 @@ bool luaconv_read_ushort(lua_State* L, int index, unsigned short* out, const cha
 }
 
 bool luaconv_read_long(lua_State* L, int index, long* out, const char*) {
-  if (!L || !out || !gx::luaconv::isNumber(L, index)) return false;
-  *out = static_cast<long>(gx::luaconv::toInt64(lua_tonumber(L, index)));
+  lua_Number value;
+  if (!L || !out || !luaconvRecordsReadNumber(L, index, &value)) return false;
+  *out = static_cast<long>(gx::luaconv::toInt64(value));
   return true;
 }
 
 bool luaconv_read_ssize(lua_State* L, int index, ssize_t* out, const char*) {
-  if (!L || !out || !gx::luaconv::isNumber(L, index)) return false;
-  *out = static_cast<ssize_t>(gx::luaconv::toInt64(lua_tonumber(L, index)));
+  lua_Number value;
+  if (!L || !out || !luaconvRecordsReadNumber(L, index, &value)) return false;
+  *out = static_cast<ssize_t>(gx::luaconv::toInt64(value));
   return true;
 }
 
 bool luaconv_read_ulong(lua_State* L, int index, unsigned long* out, const char*) {
-  if (!L || !out || !gx::luaconv::isNumber(L, index)) return false;
-  *out = static_cast<unsigned long>(gx::luaconv::toUInt64(lua_tonumber(L, index)));
+  lua_Number value;
+  if (!L || !out || !luaconvRecordsReadNumber(L, index, &value)) return false;
+  *out = static_cast<unsigned long>(gx::luaconv::toUInt64(value));
   return true;
 }
 

@@ -54,6 +54,8 @@ class Node : public Ref {
   // Nodes currently part of a running scene.
   static int getAttachedNodeCount();
 
+  // A node that init has not run on; scripts make nodes this way with "new".
+  Node();
   ~Node() override;
 
   virtual std::string getDescription() const;
@@ -305,7 +307,6 @@ class Node : public Ref {
   // Empties `list` first, then takes each node out of the tree (exit if running,
   // cleanup when asked) and releases it: callbacks see a list that no longer holds them.
   void detachAllFrom(Children& list, bool cleanup);
-  Node();
 
   // Marks the local matrix, its inverse and the children's model-view stale.
   void markTransformDirty() {

@@ -20,6 +20,8 @@ class Scene : public Node {
   static Scene* create();
   static Scene* createWithSize(const Size& size);
 
+  // A scene with its default camera and no size; init sets the window size.
+  Scene();
   ~Scene() override;
   bool init() override;
   bool initWithSize(const Size& size);
@@ -51,8 +53,6 @@ class Scene : public Node {
   void unregisterCamera(Camera* camera);
 
  protected:
-  Scene();
-
   Cameras cameras_;
   Camera* defaultCamera_ = nullptr;
   bool cameraOrderDirty_ = true;

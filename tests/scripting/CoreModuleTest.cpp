@@ -18,7 +18,9 @@
 #include "scene/Camera.h"
 #include "scripting/CoreModule.h"
 #include "scripting/LuaConv.h"
+#include "scripting/LuaConvObjects.h"
 #include "scripting/LuaModuleHooks.h"
+#include "scripting/LuaTypeNames.h"
 #include "scripting/ScriptFileSource.h"
 #include "support/SceneDoubles.h"
 
@@ -119,6 +121,197 @@ TEST_F(CoreModuleTest, ReleaseToZeroLeavesANullObject) {
   PoolManager::getInstance()->getCurrentPool()->clear();
   run("t:release()");
   EXPECT_NE(runError("t:getId()").find("invalid 'cobj' in function 'lua_gx_Touch_getID'"), std::string::npos);
+}
+
+// Nodes and scenes on a director without a GL view (a silent render back end).
+class CoreNodeTest : public CoreModuleTest {
+ protected:
+  testing::DirectorScope directorScope;
+
+  // Hands a C++ node to the script as the global `name`.
+  void setGlobalNode(const char* name, Node* node) {
+    luaconv_push_object(L(), "gx.Node", node);
+    lua_setglobal(L(), name);
+  }
+};
+
+// Counts the cleanups a removal sends; its class has no Lua type of its own.
+class CoreNodeCleanupCounter : public Node {
+ public:
+  void cleanup() override {
+    ++cleanups;
+    Node::cleanup();
+  }
+  int cleanups = 0;
+};
+
+const char* const kNodeClass[] = {"Node"};
+const char* const kSceneClass[] = {"Scene"};
+
+TEST_F(CoreNodeTest, NodeScriptCallsEveryRegisteredName) {
+  EXPECT_EQ(uncalledAfter("node.lua", kNodeClass, 1), "");
+}
+
+TEST_F(CoreNodeTest, SceneScriptCallsEveryRegisteredName) {
+  directorScope.director->onDesignResolutionChanged(Size(480, 320));
+  EXPECT_EQ(uncalledAfter("scene.lua", kSceneClass, 1), "");
+  run("local s = gx.Scene:create():getContentSize() sceneSize = s.width .. 'x' .. s.height");
+  EXPECT_EQ(global("sceneSize"), "480x320");
+}
+
+TEST_F(CoreNodeTest, SceneObjectsAndTheSceneTableReachNodeFunctions) {
+  run("assert(type(gx.Node) == 'table' and type(gx.Scene) == 'table')\n"
+      "local scene = gx.Scene:create()\n"
+      "viaTable = gx.Scene.addChild == gx.Node.addChild and gx.Scene.getPositionX == gx.Node.getPositionX\n"
+      "viaObject = scene.addChild == gx.Node.addChild\n"
+      "ownNew = gx.Scene.new ~= gx.Node.new\n"
+      "scene:setPosition(3, 4) moved = scene:getPositionX()\n");
+  EXPECT_EQ(global("viaTable"), "true");
+  EXPECT_EQ(global("viaObject"), "true");
+  EXPECT_EQ(global("ownNew"), "true");
+  EXPECT_EQ(global("moved"), "3");
+  // An engine-made scene handed over as a node is seen as a scene.
+  setGlobalNode("s", Scene::create());
+  run("sType = tolua.type(s)");
+  EXPECT_EQ(global("sType"), "gx.Scene");
+  EXPECT_STREQ(LuaTypeNames::instance().luaNameOfClass("Node"), "gx.Node");
+  EXPECT_STREQ(LuaTypeNames::instance().luaNameOfClass("Scene"), "gx.Scene");
+}
+
+TEST_F(CoreNodeTest, NodeAndSceneErrorTexts) {
+  struct Case {
+    const char* code;
+    const char* error;
+  };
+  Node* node = Node::create();
+  setGlobalNode("n", node);
+  run("c = gx.Node:create() s = gx.Scene:create()");
+  const Case cases[] = {
+      {"n:addChild(c, 'x')", "gx.Node:addChild has wrong number of arguments: 2, was expecting 3 \n"},
+      {"n:setPosition(1)", "gx.Node:setPosition has wrong number of arguments: 1, was expecting 1 \n"},
+      {"n:setScale('a', {})", "gx.Node:setScale has wrong number of arguments: 2, was expecting 1 \n"},
+      {"n:removeChild(c, 0)", "invalid arguments in function 'lua_gx_Node_removeChild'"},
+      {"n:removeChild()", "gx.Node:removeChild has wrong number of arguments: 0, was expecting 1 \n"},
+      {"n:setCameraMask(1, 0)", "invalid arguments in function 'lua_gx_Node_setCameraMask'"},
+      {"n:removeAllChildren(1, 2)",
+       "gx.Node:removeAllChildrenWithCleanup has wrong number of arguments: 2, was expecting 0 \n"},
+      {"gx.Node.removeFromParent(nil)", "invalid 'cobj' in function 'lua_gx_Node_removeFromParentAndCleanup'"},
+      {"n:getNodeToParentTransform(1)",
+       "gx.Node:getNodeToParentTransform has wrong number of arguments: 1, was expecting 0 \n"},
+      {"n:setOnExitCallback()", "gx.Node:setOnExitCallback has wrong number of arguments: 0, was expecting 1 \n"},
+      {"gx.Node.create()", "gx.Node:create has wrong number of arguments: -1, was expecting 0\n "},
+      {"gx.Node:getAttachedNodeCount(1)",
+       "gx.Node:getAttachedNodeCount has wrong number of arguments: 1, was expecting 0\n "},
+      {"gx.Node:new(1)", "gx.Node:Node has wrong number of arguments: 1, was expecting 0 \n"},
+      {"gx.Node:setVisible(true)", "invalid 'cobj' in function 'lua_gx_Node_setVisible'"},
+      {"n:setVisible(true, 1)", "gx.Node:setVisible has wrong number of arguments: 2, was expecting 1 \n"},
+      {"n:getChildByTag('x')", "invalid arguments in function 'lua_gx_Node_getChildByTag'"},
+      // Nil would reach the engine as a null child, component or touch: refused.
+      {"n:addChild(nil)", "gx.Node:addChild has wrong number of arguments: 1, was expecting 3 \n"},
+      {"n:addChild(nil, 1, 'x')", "gx.Node:addChild has wrong number of arguments: 3, was expecting 3 \n"},
+      {"n:reorderChild(nil, 1)", "invalid arguments in function 'lua_gx_Node_reorderChild'"},
+      {"n:addComponent(nil)", "invalid arguments in function 'lua_gx_Node_addComponent'"},
+      {"n:convertTouchToNodeSpace(nil)", "invalid arguments in function 'lua_gx_Node_convertTouchToNodeSpace'"},
+      {"n:convertTouchToNodeSpaceAR(nil)", "invalid arguments in function 'lua_gx_Node_convertTouchToNodeSpaceAR'"},
+      // The node's services stay set.
+      {"n:setScheduler(nil)", "invalid arguments in function 'lua_gx_Node_setScheduler'"},
+      {"n:setActionManager(nil)", "invalid arguments in function 'lua_gx_Node_setActionManager'"},
+      {"n:setEventDispatcher(nil)", "invalid arguments in function 'lua_gx_Node_setEventDispatcher'"},
+      // No script can name a renderer, so the renderer forms never run.
+      {"n:visit(nil, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, 0)",
+       "gx.Node:visit has wrong number of arguments: 3, was expecting 3 \n"},
+      {"n:draw(nil, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, 0)",
+       "gx.Node:draw has wrong number of arguments: 3, was expecting 3 \n"},
+      {"n:visit(1)", "gx.Node:visit has wrong number of arguments: 1, was expecting 3 \n"},
+      {"s:render(nil)", "gx.Scene:render has wrong number of arguments: 1, was expecting 2 \n"},
+      {"s:render(nil, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1})",
+       "gx.Scene:render has wrong number of arguments: 2, was expecting 2 \n"},
+      {"s:render(nil, nil, nil, 1)", "gx.Scene:render has wrong number of arguments: 4, was expecting 2 \n"},
+      {"gx.Scene:new(1)", "gx.Scene:Scene has wrong number of arguments: 1, was expecting 0 \n"},
+      {"gx.Scene.create()", "gx.Scene:create has wrong number of arguments: -1, was expecting 0\n "},
+      {"gx.Scene:createWithSize()", "gx.Scene:createWithSize has wrong number of arguments: 0, was expecting 1\n "},
+      {"gx.Scene:createWithSize(5)", "invalid arguments in function 'lua_gx_Scene_createWithSize'"},
+      {"gx.Scene.setCameraOrderDirty(n)", "invalid 'cobj' in function 'lua_gx_Scene_setCameraOrderDirty'"},
+  };
+  for (const Case& c : cases) {
+    const std::string error = runError(c.code);
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.code << " -> " << error;
+  }
+  EXPECT_EQ(node->getChildrenCount(), 0);
+  EXPECT_EQ(node->getScheduler(), directorScope.director->getScheduler());
+  EXPECT_EQ(node->getActionManager(), directorScope.director->getActionManager());
+  EXPECT_EQ(node->getEventDispatcher(), directorScope.director->getEventDispatcher());
+}
+
+TEST_F(CoreNodeTest, ChildListHoldsOnlyChildrenOfRegisteredClasses) {
+  Node* parent = Node::create();
+  Node* first = Node::create();
+  auto* unregistered = new CoreNodeCleanupCounter();
+  unregistered->autorelease();
+  Scene* scene = Scene::create();
+  parent->addChild(first);
+  parent->addChild(unregistered);
+  parent->addChild(scene);
+  setGlobalNode("p", parent);
+  run("local kids = p:getChildren()\n"
+      "count = #kids kinds = tolua.type(kids[1]) .. ' ' .. tolua.type(kids[2]) .. ' ' .. tostring(kids[3])\n"
+      "empty = #gx.Node:create():getChildren()\n");
+  EXPECT_EQ(global("count"), "2");
+  EXPECT_EQ(global("kinds"), "gx.Node gx.Scene nil");
+  EXPECT_EQ(global("empty"), "0");
+}
+
+TEST_F(CoreNodeTest, RemovalsSendCleanupUnlessTold) {
+  struct Case {
+    const char* code;
+    int cleanups;
+  };
+  const Case cases[] = {
+      {"p:removeAllChildren()", 1},        {"p:removeAllChildren(nil)", 0}, {"p:removeAllChildren(true)", 1},
+      {"p:removeChild(c)", 1},             {"p:removeChild(c, false)", 0},  {"p:removeChildByTag(5)", 1},
+      {"p:removeChildByTag(5, false)", 0}, {"c:removeFromParent()", 1},     {"c:removeFromParent(false)", 0},
+      {"p:removeChildByName('c', nil)", 0},
+  };
+  Node* parent = Node::create();
+  setGlobalNode("p", parent);
+  for (const Case& c : cases) {
+    auto* child = new CoreNodeCleanupCounter();
+    child->autorelease();
+    parent->addChild(child, 0, 5);
+    child->setName("c");
+    setGlobalNode("c", child);
+    run(c.code);
+    EXPECT_EQ(parent->getChildrenCount(), 0) << c.code;
+    EXPECT_EQ(child->cleanups, c.cleanups) << c.code;
+  }
+}
+
+TEST_F(CoreNodeTest, CallbackSettersClearWhateverTheScriptPasses) {
+  Node* node = Node::create();
+  setGlobalNode("n", node);
+  int calls = 0;
+  const char* const setters[] = {"n:setOnEnterCallback(function() end)", "n:setonEnterTransitionDidFinishCallback(nil)",
+                                 "n:setonExitTransitionDidStartCallback(1)", "n:setOnExitCallback('x')"};
+  node->setOnEnterCallback([&calls] { ++calls; });
+  node->setonEnterTransitionDidFinishCallback([&calls] { ++calls; });
+  node->setonExitTransitionDidStartCallback([&calls] { ++calls; });
+  node->setOnExitCallback([&calls] { ++calls; });
+  for (const char* code : setters) run(code);
+  node->onEnter();
+  node->onEnterTransitionDidFinish();
+  node->onExitTransitionDidStart();
+  node->onExit();
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(CoreNodeTest, ADestroyedNodeRaisesInsteadOfBeingTouched) {
+  run("n = gx.Node:create() other = gx.Node:create() other:retain()");
+  PoolManager::getInstance()->getCurrentPool()->clear();
+  EXPECT_NE(runError("n:addChild(other)").find("invalid 'cobj' in function 'lua_gx_Node_addChild'"),
+            std::string::npos);
+  EXPECT_NE(runError("n:getChildren()").find("invalid 'cobj' in function 'lua_gx_Node_getChildren'"),
+            std::string::npos);
+  run("other:release()");
 }
 
 // The director's binding on a director without a GL view (a silent render back end).

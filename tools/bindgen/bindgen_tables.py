@@ -72,6 +72,7 @@ RESULT_WORDS = {
     "string array": "luaconv_push_std_vector_string(L, {v});",
     "number array": "luaconv_push_std_vector_float(L, {v});",
     "Vec3 array": "luaconv_push_std_vector_vec3(L, {v});",
+    "object array": "luaconv_push_object_vector(L, {v});",
     "nil": None,
     "nothing": None,
 }

@@ -7,6 +7,8 @@ int register_core_module(lua_State* L);
 
 int register_cc_Ref(lua_State* L);
 int register_cc_Console(lua_State* L);
+int register_cc_Node(lua_State* L);
+int register_cc_Scene(lua_State* L);
 int register_cc_Event(lua_State* L);
 int register_cc_Director(lua_State* L);
 int register_cc_Scheduler(lua_State* L);

@@ -10,6 +10,8 @@ int register_core_module(lua_State* L) {
   tolua_beginmodule(L, "gx");
   register_cc_Ref(L);
   register_cc_Console(L);
+  register_cc_Node(L);
+  register_cc_Scene(L);
   register_cc_Event(L);
   register_cc_Director(L);
   register_cc_Scheduler(L);

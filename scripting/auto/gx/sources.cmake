@@ -4,5 +4,7 @@ set(gx_binding_sources
   ${CMAKE_CURRENT_LIST_DIR}/director.cpp
   ${CMAKE_CURRENT_LIST_DIR}/glview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gx_module.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/node.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scheduling.cpp
 )

@@ -15,11 +15,15 @@ if gx and gx.Scene and gx.Director then
   local scene = gx.Scene:create()
   local step = 0
   director:setClearColor({ r = DEMO.clear[1], g = DEMO.clear[2], b = DEMO.clear[3], a = 1 })
-  director:getScheduler():scheduleScriptFunc(function()
-    step = (step + 1) % 4
-    local c = DEMO.clear
-    director:setClearColor({ r = c[1], g = c[2] + step * 0.1, b = c[3], a = 1 })
-  end, 0.5, false)
+  -- Script functions on the scheduler come with the hand-written scheduler bindings.
+  local scheduler = director:getScheduler()
+  if scheduler and scheduler.scheduleScriptFunc then
+    scheduler:scheduleScriptFunc(function()
+      step = (step + 1) % 4
+      local c = DEMO.clear
+      director:setClearColor({ r = c[1], g = c[2] + step * 0.1, b = c[3], a = 1 })
+    end, 0.5, false)
+  end
   director:runWithScene(scene)
   release_print("Main runs its scene")
 end

@@ -114,7 +114,8 @@ void AStarSearch::expandNode(SearchNode* node, astar::CrossType type) {
       if (i == x && j == y) {
         if (!node->hasPass()) continue;
         SearchNode* target = nodeAt(static_cast<int64_t>(node->passX), static_cast<int64_t>(node->passY));
-        if (!target) continue;
+        // A pass never lands on a closed cell.
+        if (!target || !target->isPassable(type)) continue;
         const float dx = static_cast<float>(x) - node->passX;
         const float dy = static_cast<float>(y) - node->passY;
         node->links.push_back(astarNewLink(target, 0.75f * std::sqrt(dx * dx + dy * dy)));
@@ -298,6 +299,7 @@ void AStarSearch::addPass(uint32_t x, uint32_t y, float targetX, float targetY) 
   node->expanded = false;
   node->passX = targetX;
   node->passY = targetY;
+  if (std::find(passSources.begin(), passSources.end(), node) == passSources.end()) passSources.push_back(node);
 }
 
 void AStarSearch::removePass(uint32_t x, uint32_t y) {
@@ -305,6 +307,15 @@ void AStarSearch::removePass(uint32_t x, uint32_t y) {
   if (!node) return;
   node->expanded = false;
   node->passX = node->passY = -1.0f;
+  passSources.erase(std::remove(passSources.begin(), passSources.end(), node), passSources.end());
+}
+
+void AStarSearch::relinkPassesInto(const SearchNode* target) {
+  for (SearchNode* source : passSources) {
+    if (!source->hasPass()) continue;
+    if (nodeAt(static_cast<int64_t>(source->passX), static_cast<int64_t>(source->passY)) == target)
+      source->expanded = false;
+  }
 }
 
 void AStarSearch::blockCell(uint32_t x, uint32_t y) {
@@ -318,6 +329,8 @@ void AStarSearch::blockCell(uint32_t x, uint32_t y) {
     }
   }
   if (node->parent) node->parent->expanded = false;
+  // Passes from afar may link onto the cell as well.
+  relinkPassesInto(node);
   node->parent = nullptr;
   node->blocked = true;
   node->dropLinks();
@@ -327,6 +340,7 @@ void AStarSearch::unblockCell(uint32_t x, uint32_t y) {
   SearchNode* node = nodeAt(x, y);
   if (!node) return;
   node->blocked = false;
+  relinkPassesInto(node);
   for (int64_t i = static_cast<int64_t>(x) - 1; i <= static_cast<int64_t>(x) + 1; ++i) {
     for (int64_t j = static_cast<int64_t>(y) - 1; j <= static_cast<int64_t>(y) + 1; ++j) {
       if (SearchNode* near = nodeAt(i, j)) near->expanded = false;

@@ -22,7 +22,7 @@ namespace {
 
 MapAStar* s_mapAStar = nullptr;
 uint64_t s_mapAStarSerial = 0;
-int32_t s_maxCacheCount = 2;
+int32_t s_mapAStarMaxCacheCount = 2;
 
 // A search built on the worker on its way to the engine thread. Whoever drops
 // it unclaimed (a dropped delivery, a scheduler that went away) deletes it.
@@ -70,9 +70,9 @@ void MapAStar::destroyInstance() {
   delete service;
 }
 
-void MapAStar::setMaxCacheCount(int32_t count) { s_maxCacheCount = count; }
+void MapAStar::setMaxCacheCount(int32_t count) { s_mapAStarMaxCacheCount = count; }
 
-int32_t MapAStar::getMaxCacheCount() { return s_maxCacheCount; }
+int32_t MapAStar::getMaxCacheCount() { return s_mapAStarMaxCacheCount; }
 
 bool MapAStar::loadMapData(const std::string& path, MapRecord& record) { return astar::loadMapData(path, record); }
 
@@ -89,7 +89,7 @@ AStarSearch* MapAStar::takeCached(uint32_t mapId) {
 void MapAStar::insert(AStarSearch* search) {
   cache_.push_back(search);
   // A count of 0 would evict the search about to be handed out.
-  uint32_t keep = static_cast<uint32_t>(s_maxCacheCount);
+  uint32_t keep = static_cast<uint32_t>(s_mapAStarMaxCacheCount);
   if (keep == 0) keep = 1;
   while (cache_.size() > keep) {
     delete cache_.front();

@@ -170,29 +170,35 @@ void AStarSearch::clearPath() {
 template <class StraightTest>
 void AStarSearch::buildPathWith(const StraightTest& straight) {
   ObjectPool<PathNode>& pool = ObjectPool<PathNode>::getInstace();
+  // Built back to front (the last element is the first waypoint) and turned
+  // round at the end: inserting each waypoint at the front made long paths
+  // quadratic.
+  std::vector<PathNode*>& reversed = path;
   for (SearchNode* node = goalNode; node; node = node->parent) {
     PathNode* p = PathNode::get(node->x, node->y);
-    if (path.size() >= 2) {
-      PathNode* a = path[0];
-      PathNode* b = path[1];
+    const size_t count = reversed.size();
+    if (count >= 2) {
+      PathNode* a = reversed[count - 1];
+      PathNode* b = reversed[count - 2];
       const bool halfway = b->x - a->x == a->x - p->x && b->y - a->y == a->y - p->y;
       if (halfway || !straight(b, node)) {
         pool.recycle(a);
         a->release();
-        path.erase(path.begin());
+        reversed.pop_back();
       }
     }
-    if (node->hasPass() && !path.empty() && path[0]->x == static_cast<int32_t>(node->passX) &&
-        path[0]->y == static_cast<int32_t>(node->passY)) {
-      path[0]->flag = true;
+    if (node->hasPass() && !reversed.empty() && reversed.back()->x == static_cast<int32_t>(node->passX) &&
+        reversed.back()->y == static_cast<int32_t>(node->passY)) {
+      reversed.back()->flag = true;
     }
     if (node == startNode) {
       pool.recycle(p);
-      return;
+      break;
     }
     p->retain();
-    path.insert(path.begin(), p);
+    reversed.push_back(p);
   }
+  std::reverse(path.begin(), path.end());
 }
 
 void AStarSearch::buildPath() {

@@ -11,6 +11,7 @@
 #include "ResourceManager.h"
 #include "ScriptBundleLoader.h"
 #include "ScriptBundleManager.h"
+#include "astar/MapAStar.h"
 #include "base/Director.h"
 #include "base/Log.h"
 #include "base/StringUtils.h"
@@ -67,9 +68,10 @@ void Tolvik::run() {
 void Tolvik::purgeGame() {
   gx::logToNSLog("******** purgeGame **********");
   gx::Director::getInstance()->runPurification([]() { Tolvik::getInstance()->run(); });
-  // The engine HTTP client, the A* map service, the debug HTTP server, the engine
-  // utility object and the script HTTP client's downloader are destroyed in this
-  // order around the bundle manager and the resource manager.
+  // The engine HTTP client, the debug HTTP server, the engine utility object and
+  // the script HTTP client's downloader are destroyed in this order around the
+  // map service, the bundle manager and the resource manager.
+  gx::MapAStar::destroyInstance();
   ScriptBundleManager::destroyInstance();
   gx::ResourceManager::destroyInstance();
   stopNetworkTick();

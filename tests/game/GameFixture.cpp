@@ -13,6 +13,7 @@
 #include "ScriptBundleManager.h"
 #include "Tolvik.h"
 #include "ZipArchive.h"
+#include "astar/MapAStar.h"
 #include "base/AutoreleasePool.h"
 #include "base/ScriptEngineManager.h"
 #include "platform/FileUtils.h"
@@ -99,6 +100,7 @@ void GameFixture::SetUp() {
 
 void GameFixture::TearDown() {
   gx::ScriptEngineManager::destroyInstance();
+  MapAStar::destroyInstance();
   ScriptBundleManager::destroyInstance();
   ScriptBundleManager::setUnzipLimits(65536, 1ull << 30);
   ZipArchive::setMaxEntryBytes(size_t(256) << 20);

@@ -13,6 +13,7 @@
 #include "ResourceManager.h"
 #include "ScriptBundleLoader.h"
 #include "ScriptBundleManager.h"
+#include "astar/MapAStar.h"
 #include "base/Director.h"
 #include "base/Log.h"
 #include "base/StringUtils.h"
@@ -81,6 +82,7 @@ void Tolvik::purgeGame() {
   // utility object and the script HTTP client's downloader are destroyed in this
   // order around the bundle manager and the resource manager.
   gx::network::HttpClient::destroyInstance();
+  gx::MapAStar::destroyInstance();
   ScriptBundleManager::destroyInstance();
   KXEngineUtil::destroyInstance();
   KXHttpClient::purgeDownloader();

@@ -114,7 +114,8 @@ void AStarSearch::expandNode(SearchNode* node, astar::CrossType type) {
       if (i == x && j == y) {
         if (!node->hasPass()) continue;
         SearchNode* target = nodeAt(static_cast<int64_t>(node->passX), static_cast<int64_t>(node->passY));
-        if (!target) continue;
+        // A pass never lands on a closed cell.
+        if (!target || !target->isPassable(type)) continue;
         const float dx = static_cast<float>(x) - node->passX;
         const float dy = static_cast<float>(y) - node->passY;
         node->links.push_back(astarNewLink(target, 0.75f * std::sqrt(dx * dx + dy * dy)));
@@ -169,29 +170,35 @@ void AStarSearch::clearPath() {
 template <class StraightTest>
 void AStarSearch::buildPathWith(const StraightTest& straight) {
   ObjectPool<PathNode>& pool = ObjectPool<PathNode>::getInstace();
+  // Built back to front (the last element is the first waypoint) and turned
+  // round at the end: inserting each waypoint at the front made long paths
+  // quadratic.
+  std::vector<PathNode*>& reversed = path;
   for (SearchNode* node = goalNode; node; node = node->parent) {
     PathNode* p = PathNode::get(node->x, node->y);
-    if (path.size() >= 2) {
-      PathNode* a = path[0];
-      PathNode* b = path[1];
+    const size_t count = reversed.size();
+    if (count >= 2) {
+      PathNode* a = reversed[count - 1];
+      PathNode* b = reversed[count - 2];
       const bool halfway = b->x - a->x == a->x - p->x && b->y - a->y == a->y - p->y;
       if (halfway || !straight(b, node)) {
         pool.recycle(a);
         a->release();
-        path.erase(path.begin());
+        reversed.pop_back();
       }
     }
-    if (node->hasPass() && !path.empty() && path[0]->x == static_cast<int32_t>(node->passX) &&
-        path[0]->y == static_cast<int32_t>(node->passY)) {
-      path[0]->flag = true;
+    if (node->hasPass() && !reversed.empty() && reversed.back()->x == static_cast<int32_t>(node->passX) &&
+        reversed.back()->y == static_cast<int32_t>(node->passY)) {
+      reversed.back()->flag = true;
     }
     if (node == startNode) {
       pool.recycle(p);
-      return;
+      break;
     }
     p->retain();
-    path.insert(path.begin(), p);
+    reversed.push_back(p);
   }
+  std::reverse(path.begin(), path.end());
 }
 
 void AStarSearch::buildPath() {
@@ -298,6 +305,7 @@ void AStarSearch::addPass(uint32_t x, uint32_t y, float targetX, float targetY) 
   node->expanded = false;
   node->passX = targetX;
   node->passY = targetY;
+  if (std::find(passSources.begin(), passSources.end(), node) == passSources.end()) passSources.push_back(node);
 }
 
 void AStarSearch::removePass(uint32_t x, uint32_t y) {
@@ -305,6 +313,15 @@ void AStarSearch::removePass(uint32_t x, uint32_t y) {
   if (!node) return;
   node->expanded = false;
   node->passX = node->passY = -1.0f;
+  passSources.erase(std::remove(passSources.begin(), passSources.end(), node), passSources.end());
+}
+
+void AStarSearch::relinkPassesInto(const SearchNode* target) {
+  for (SearchNode* source : passSources) {
+    if (!source->hasPass()) continue;
+    if (nodeAt(static_cast<int64_t>(source->passX), static_cast<int64_t>(source->passY)) == target)
+      source->expanded = false;
+  }
 }
 
 void AStarSearch::blockCell(uint32_t x, uint32_t y) {
@@ -318,6 +335,8 @@ void AStarSearch::blockCell(uint32_t x, uint32_t y) {
     }
   }
   if (node->parent) node->parent->expanded = false;
+  // Passes from afar may link onto the cell as well.
+  relinkPassesInto(node);
   node->parent = nullptr;
   node->blocked = true;
   node->dropLinks();
@@ -327,6 +346,7 @@ void AStarSearch::unblockCell(uint32_t x, uint32_t y) {
   SearchNode* node = nodeAt(x, y);
   if (!node) return;
   node->blocked = false;
+  relinkPassesInto(node);
   for (int64_t i = static_cast<int64_t>(x) - 1; i <= static_cast<int64_t>(x) + 1; ++i) {
     for (int64_t j = static_cast<int64_t>(y) - 1; j <= static_cast<int64_t>(y) + 1; ++j) {
       if (SearchNode* near = nodeAt(i, j)) near->expanded = false;

@@ -77,6 +77,8 @@ class AStarSearch : public Ref {
   bool stepGoalTowardStart(int64_t x1, int64_t y1, int64_t& x2, int64_t& y2, astar::CrossType crossType) const;
   bool blockedAtPoint(float x, float y, astar::CrossType crossType) const;
   void setSingleWaypoint(int64_t x, int64_t y);
+  // Makes every pass that targets this cell rebuild its links.
+  void relinkPassesInto(const SearchNode* target);
 
   int32_t columns = 0;
   int32_t rows = 0;
@@ -94,6 +96,8 @@ class AStarSearch : public Ref {
   std::vector<PathNode*> path;
   float startPixel[2] = {0.0f, 0.0f};
   float goalPixel[2] = {0.0f, 0.0f};
+  // Cells given a pass; a pass may link onto any cell of the grid.
+  std::vector<SearchNode*> passSources;
 };
 
 }  // namespace gx

@@ -128,6 +128,38 @@ TEST(AStarSearch, PassJumpsAcrossAWallWithItsFlag) {
   EXPECT_FALSE(direct[0]->isFlagSet());
 }
 
+TEST(AStarSearch, PassesNeverLandOnAClosedCell) {
+  std::vector<std::string> walled = kOpen10;
+  walled[5] = "1111111111";
+  // A pass onto a cell closed from the start makes no link.
+  std::vector<std::string> closedTarget = walled;
+  closedTarget[9][5] = '1';
+  gx::AStarSearch search(recordFromArt(closedTarget));
+  search.addPass(0, 0, 5.0f, 9.0f);
+  EXPECT_TRUE(search.findPath(0, 0, 6, 9, 1).empty());
+
+  // Two passes onto (9, 9): the cell's parent is the later one, yet closing the
+  // cell must also cut the earlier pass's cached link.
+  gx::AStarSearch twoPasses(recordFromArt(walled));
+  twoPasses.addPass(0, 0, 9.0f, 9.0f);
+  twoPasses.addPass(2, 0, 9.0f, 9.0f);
+  ASSERT_FALSE(twoPasses.findPath(0, 0, 8, 9, 1).empty());
+  ASSERT_FALSE(twoPasses.findPath(2, 0, 8, 9, 1).empty());
+  twoPasses.blockCell(9, 9);
+  for (int i = 0; i < 10; ++i) {
+    for (int j = 0; j < 10; ++j) {
+      const gx::SearchNode* node = twoPasses.nodeAt(i, j);
+      if (!node->expanded) continue;
+      for (const gx::Link* link : node->links) EXPECT_NE(link->target, twoPasses.nodeAt(9, 9)) << i << "," << j;
+    }
+  }
+  EXPECT_TRUE(twoPasses.findPath(0, 0, 8, 9, 1).empty());
+  twoPasses.unblockCell(9, 9);
+  const Cells reopened = cellsOf(twoPasses.findPath(0, 0, 8, 9, 1));
+  ASSERT_FALSE(reopened.empty());
+  EXPECT_EQ(reopened.back(), Cell(8, 9));
+}
+
 TEST(AStarSearch, CrossTypesChooseThePermitBit) {
   struct Case {
     char permit;

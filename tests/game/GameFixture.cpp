@@ -15,6 +15,7 @@
 #include "ScriptBundleManager.h"
 #include "Tolvik.h"
 #include "ZipArchive.h"
+#include "astar/MapAStar.h"
 #include "base/AutoreleasePool.h"
 #include "base/ScriptEngineManager.h"
 #include "engine/rmi/Communicator.h"
@@ -110,6 +111,7 @@ void GameFixture::TearDown() {
   cde::CCommunicatorManager::destroyInstance();
   KXEngineUtil::destroyInstance();
   gx::ScriptEngineManager::destroyInstance();
+  MapAStar::destroyInstance();
   ScriptBundleManager::destroyInstance();
   ScriptBundleManager::setUnzipLimits(65536, 1ull << 30);
   ZipArchive::setMaxEntryBytes(size_t(256) << 20);

@@ -7,6 +7,7 @@
 
 #include "GameFixture.h"
 #include "Tolvik.h"
+#include "astar/MapAStar.h"
 #include "base/Director.h"
 #include "base/ScriptEngineManager.h"
 #include "platform/FileUtils.h"
@@ -108,8 +109,10 @@ TEST_F(ShellTest, PurgeGameRunsTheShellAgainOnAFreshLuaStateAfterTheNextFrame) {
   ASSERT_NE(engine, nullptr);
   ASSERT_EQ(ScriptEngineManager::getInstance()->getScriptEngine(), engine);
   engine->runString("leftover = true");
+  ASSERT_NE(MapAStar::getInstance(), nullptr);
 
   Tolvik::getInstance()->purgeGame();
+  EXPECT_EQ(MapAStar::peekInstance(), nullptr);
   Director::getInstance()->mainLoop();
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(countLogLines(err, "******** TolVik run **********"), 2u) << err;

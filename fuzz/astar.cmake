@@ -1,0 +1,2 @@
+tolvik_add_fuzzer(fuzz_astar_map SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_astar_map.cpp LIBS tolvik_game)
+target_compile_definitions(fuzz_astar_map PRIVATE MSGPACK_NO_BOOST)

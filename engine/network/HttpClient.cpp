@@ -30,7 +30,36 @@ struct HttpClient::DeliveryHold {
   DeliveryHold& operator=(const DeliveryHold&) = delete;
 };
 
+namespace {
+
+std::mutex& httpParkedMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::vector<HttpResponse*>& httpParkedResponses() {
+  static std::vector<HttpResponse*> parked;
+  return parked;
+}
+
+}  // namespace
+
+void HttpClient::parkForEngineThread(HttpResponse* response) {
+  std::lock_guard<std::mutex> lock(httpParkedMutex());
+  httpParkedResponses().push_back(response);
+}
+
+void HttpClient::releaseParked() {
+  std::vector<HttpResponse*> parked;
+  {
+    std::lock_guard<std::mutex> lock(httpParkedMutex());
+    parked.swap(httpParkedResponses());
+  }
+  for (HttpResponse* response : parked) releaseUndelivered(response);
+}
+
 HttpClient* HttpClient::getInstance() {
+  releaseParked();
   if (!instance_) instance_ = new (std::nothrow) HttpClient();
   return instance_;
 }
@@ -54,6 +83,7 @@ void HttpClient::destroyInstance() {
   client->decreaseThreadUse();
   // Last: deliveries still queued on the scheduler hold the client, and go with it.
   if (scheduler) scheduler->release();
+  releaseParked();
 }
 
 HttpClient::HttpClient() {
@@ -65,10 +95,11 @@ HttpClient::HttpClient() {
 }
 
 HttpClient::~HttpClient() {
+  // The last user may be a worker thread.
   for (QueuedTransfer& item : requestQueue_) {
-    if (item.response) releaseUndelivered(item.response);
+    if (item.response) parkForEngineThread(item.response);
   }
-  for (HttpResponse* response : responseQueue_) releaseUndelivered(response);
+  for (HttpResponse* response : responseQueue_) parkForEngineThread(response);
 }
 
 void HttpClient::releaseUndelivered(HttpResponse* response) {
@@ -148,14 +179,14 @@ void HttpClient::queueThreadMain() {
     requests.swap(requestQueue_);
   }
   for (QueuedTransfer& item : requests) {
-    if (item.response) releaseUndelivered(item.response);
+    if (item.response) parkForEngineThread(item.response);
   }
   std::vector<HttpResponse*> responses;
   {
     std::lock_guard<std::mutex> lock(responseQueueMutex_);
     responses.swap(responseQueue_);
   }
-  for (HttpResponse* response : responses) releaseUndelivered(response);
+  for (HttpResponse* response : responses) parkForEngineThread(response);
   decreaseThreadUse();
 }
 
@@ -175,8 +206,8 @@ void HttpClient::networkThreadAlone(HttpResponse* response, std::string caFile) 
       response = nullptr;
     }
   }
-  // Detached before the answer came: it is dropped here, with no callback.
-  if (response) releaseUndelivered(response);
+  // Detached before the answer came: it is dropped, with no callback.
+  if (response) parkForEngineThread(response);
   decreaseThreadUse();  // the use counted by sendImmediate
 }
 

@@ -25,6 +25,8 @@ class HttpClient {
   static HttpClient* getInstance();
   // Detaches the client: queued requests still run, but no response of this
   // client is delivered any more. The object goes once its last user has gone.
+  // Requests a detached client's threads leave behind are released on the engine
+  // thread, by the next getInstance or destroyInstance.
   static void destroyInstance();
 
   // Queued: performed one at a time, delivered in send order.
@@ -62,6 +64,10 @@ class HttpClient {
   void increaseThreadUse();
   void decreaseThreadUse();
   static void releaseUndelivered(HttpResponse* response);
+  // Reference counts are not atomic and releasing may run engine code, so a worker
+  // thread never releases: it parks what is left for the engine thread.
+  static void parkForEngineThread(HttpResponse* response);
+  static void releaseParked();
 
   static HttpClient* instance_;
 

@@ -143,6 +143,32 @@ TEST_F(HttpClientTest, DestroyInstanceDuringARequestDeliversNothing) {
   }
 }
 
+// Reference counts are not atomic: what a detached client's threads leave behind
+// waits for the engine thread instead of being released on the worker.
+TEST_F(HttpClientTest, RequestsLeftByADetachedClientAreReleasedOnTheEngineThread) {
+  for (bool immediate : {false, true}) {
+    SCOPED_TRACE(immediate ? "immediate" : "queued");
+    server().reset();
+    HttpReply slow;
+    slow.delayMs = 200;
+    server().on("/left", slow);
+    HttpRequest* request = makeRequest("left", server().url("/left"));
+    request->retain();  // the test's own hold, to watch the count
+    send(request, immediate);
+    ASSERT_TRUE(framesUntil([&] { return server().requests().size() == 1; }));
+    HttpClient::destroyInstance();
+    // The answer comes, the worker ends and leaves the request parked: the test's
+    // hold, the client's and the response's.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(request->getReferenceCount(), 3u);
+    ASSERT_NE(HttpClient::getInstance(), nullptr);
+    EXPECT_EQ(request->getReferenceCount(), 1u);
+    EXPECT_TRUE(seen_.empty());
+    request->release();
+    HttpClient::destroyInstance();
+  }
+}
+
 TEST_F(HttpClientTest, ADeliveryQueuedBeforeDestroyInstanceOutlivesTheQueueThread) {
   server().on("/done", HttpReply{200, "done"});
   send(makeRequest("done", server().url("/done")));

@@ -6,3 +6,6 @@ target_include_directories(bench_game_boot PRIVATE ${CMAKE_SOURCE_DIR}/tools/res
 tolvik_add_bench(bench_game_digest
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_game_digest.cpp
   LIBS tolvik_game)
+tolvik_add_bench(bench_profiler
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_game_profiler.cpp
+  LIBS tolvik_game)

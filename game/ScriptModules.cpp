@@ -2,6 +2,7 @@
 // which later registrations may rely on earlier ones.
 #include "GameModuleHooks.h"
 #include "Tolvik.h"
+#include "profiler/LuaProfiler.h"
 #include "scripting/EngineModules.h"
 #include "scripting/LuaHeaders.h"
 
@@ -41,6 +42,7 @@ int register_qd_script_modules(lua_State* L) {
   lua_setglobal(L, "cjson");
   luaopen_cjson_safe(L);
   runGameModuleStep(L, GameModuleStep::Profiler);
+  tolvik::registerProfilerFunctions(L);
   lua_settop(L, 0);
   return 0;
 }

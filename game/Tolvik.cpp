@@ -14,9 +14,12 @@
 #include "base/Director.h"
 #include "base/Log.h"
 #include "base/StringUtils.h"
+#include "debug/KXHttpServer.h"
+#include "notify/KXPushNotificationCenter.h"
 #include "platform/FileUtils.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaStack.h"
+#include "user/UserSystemManager.h"
 
 namespace {
 
@@ -56,8 +59,9 @@ void Tolvik::run() {
 
   startNetwork();
 
-  // Service singletons: the engine HTTP client, the user-system manager and the
-  // local-notification bridge join here, before the network utility.
+  // Service singletons: the engine HTTP client joins here, before the user system.
+  UserSystemManager::getInstance();
+  KXPushNotificationCenter::getInstance();
   QDNetworkUtil::getInstance()->startMonitoring();
   if (QDDeviceStatusListener* listener = QDDeviceStatusListener::getInstance()) listener->init();
 
@@ -71,6 +75,7 @@ void Tolvik::purgeGame() {
   // utility object and the script HTTP client's downloader are destroyed in this
   // order around the bundle manager and the resource manager.
   ScriptBundleManager::destroyInstance();
+  KXHttpServer::destroyInstance();
   gx::ResourceManager::destroyInstance();
   stopNetworkTick();
   QDNetworkUtil* network = QDNetworkUtil::getInstance();

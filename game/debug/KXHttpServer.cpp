@@ -1,6 +1,7 @@
 #include "debug/KXHttpServer.h"
 
 #include <arpa/inet.h>
+#include <rapidjson/document.h>
 #include <civetweb.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -9,6 +10,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <new>
 #include <set>
@@ -171,6 +173,19 @@ bool KXHttpServer::setAuthToken(const std::string& token) {
   std::lock_guard<std::mutex> lock(httpSettingMutex());
   httpTokenSetting() = token;
   return true;
+}
+
+void KXHttpServer::loadSettings(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  rapidjson::Document doc;
+  doc.Parse(text.c_str(), text.size());
+  if (doc.HasParseError() || !doc.IsObject()) return;
+  auto ports = doc.FindMember("debugServerPorts");
+  if (ports != doc.MemberEnd() && ports->value.IsString()) setPortSetting(ports->value.GetString());
+  auto token = doc.FindMember("debugServerToken");
+  if (token != doc.MemberEnd() && token->value.IsString()) setAuthToken(token->value.GetString());
 }
 
 KXHttpServer::KXHttpServer() { liveHttpServers().insert(this); }

@@ -38,6 +38,8 @@ class KXHttpServer : public gx::Ref {
   // The token every request must present. Random from the system on first use,
   // once per process, unless a host sets one (an empty token is refused). Never logged.
   static std::string getAuthToken();
+  // Reads "debugServerPorts" and "debugServerToken" from the settings file, when present.
+  static void loadSettings(const std::string& path);
   static bool setAuthToken(const std::string& token);
 
   KXHttpServer();

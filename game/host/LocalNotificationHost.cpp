@@ -34,6 +34,7 @@ void LocalNotificationHost::reset() {
   firstWeekday_ = 0;
   scheduled.clear();
   badge = 0;
+  registeredTypes = 0;
 }
 
 }  // namespace tolvik

@@ -37,11 +37,14 @@ class LocalNotificationHost {
   void schedule(const LocalNotificationRequest& request) { scheduled.push_back(request); }
   void cancelAll() { scheduled.clear(); }
   void setBadge(int badge) { this->badge = badge; }
+  // The kinds of notification the user is asked to allow (1 badge, 2 sound, 4 alert).
+  void registerUserNotificationSettings(int types) { registeredTypes = types; }
   // Back to the system clock and zone, nothing scheduled.
   void reset();
 
   std::vector<LocalNotificationRequest> scheduled;
   int badge = 0;
+  int registeredTypes = 0;
 
  private:
   LocalNotificationHost();

@@ -13,6 +13,10 @@
 #include "ScriptBundleManager.h"
 #include "Tolvik.h"
 #include "ZipArchive.h"
+#include "debug/KXHttpServer.h"
+#include "notify/KXPushNotificationCenter.h"
+#include "notify/KXPushNotificationCenterIOS.h"
+#include "user/UserSystemManager.h"
 #include "base/AutoreleasePool.h"
 #include "base/ScriptEngineManager.h"
 #include "platform/FileUtils.h"
@@ -108,6 +112,10 @@ void GameFixture::TearDown() {
   QDNetworkUtil::destroyInstance();
   Tolvik::destroyInstance();
   Tolvik::setGlyphMetricsSource(nullptr);
+  KXHttpServer::destroyInstance();
+  KXPushNotificationCenter::destroyInstance();
+  KXPushNotificationCenter_iOS::destroyInstance();
+  UserSystemManager::destroyInstance();
   PoolManager::getInstance()->getCurrentPool()->clear();
   directorScope.reset();
   ScriptHandlerMgr::destroyInstance();

@@ -11,7 +11,7 @@ namespace tolvik {
 
 namespace {
 
-const char* arg(const LifecycleCall& call, size_t i) {
+const char* lifecycleArg(const LifecycleCall& call, size_t i) {
   return i < call.arguments.size() ? call.arguments[i].c_str() : "";
 }
 
@@ -22,15 +22,24 @@ class UserSystemLifecyclePlugin : public LifecyclePlugin {
     if (!plugin) return true;
     const std::string& name = call.name;
     if (name == "application:didFinishLaunchingWithOptions:") return plugin->didFinishLaunching();
-    if (name == "setup:") plugin->setup(rootViewController_);
-    else if (name == "applicationWillResignActive:") plugin->willResignActive();
-    else if (name == "applicationDidBecomeActive:") plugin->didBecomeActive();
-    else if (name == "applicationWillEnterForeground:") plugin->willEnterForeground();
-    else if (name == "applicationDidEnterBackground:") plugin->didEnterBackground();
-    else if (name == "applicationWillTerminate:") plugin->willTerminate();
-    else if (name == "application:didRegisterForRemoteNotificationsWithDeviceToken:") plugin->didRegisterForRemoteNotifications(arg(call, 0));
-    else if (name == "application:didFailToRegisterForRemoteNotificationsWithError:") plugin->didFailToRegisterForRemoteNotifications(arg(call, 0));
-    else if (name == "application:openURL:sourceApplication:annotation:") return plugin->openURL(arg(call, 0), arg(call, 1));
+    if (name == "setup:")
+      plugin->setup(rootViewController_);
+    else if (name == "applicationWillResignActive:")
+      plugin->willResignActive();
+    else if (name == "applicationDidBecomeActive:")
+      plugin->didBecomeActive();
+    else if (name == "applicationWillEnterForeground:")
+      plugin->willEnterForeground();
+    else if (name == "applicationDidEnterBackground:")
+      plugin->didEnterBackground();
+    else if (name == "applicationWillTerminate:")
+      plugin->willTerminate();
+    else if (name == "application:didRegisterForRemoteNotificationsWithDeviceToken:")
+      plugin->didRegisterForRemoteNotifications(lifecycleArg(call, 0));
+    else if (name == "application:didFailToRegisterForRemoteNotificationsWithError:")
+      plugin->didFailToRegisterForRemoteNotifications(lifecycleArg(call, 0));
+    else if (name == "application:openURL:sourceApplication:annotation:")
+      return plugin->openURL(lifecycleArg(call, 0), lifecycleArg(call, 1));
     return true;
   }
   int supportedInterfaceOrientations() override {
@@ -51,7 +60,8 @@ void setUpShellBridges(void* rootViewController) {
   lifecycle.rootViewController_ = rootViewController;
   // A host that installed its own plug-in keeps it.
   if (!lifecyclePlugin()) {
-    setLifecyclePluginSource([]() -> LifecyclePlugin* { return UserSystemManager::getPlugin() ? &lifecycle : nullptr; });
+    setLifecyclePluginSource(
+        []() -> LifecyclePlugin* { return UserSystemManager::getPlugin() ? &lifecycle : nullptr; });
   }
 }
 

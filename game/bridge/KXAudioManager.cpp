@@ -42,8 +42,8 @@ void KXAudioManager::destroyInstance() {
 KXAudioManager::KXAudioManager() {
   gx::EventDispatcher* dispatcher = gx::Director::getInstance()->getEventDispatcher();
   for (int i = 0; i < 3; ++i) {
-    listeners_[i] =
-        dispatcher->addCustomEventListener(kVoiceEventNames[i], [this](gx::EventCustom* event) { onVoiceEvent(event); });
+    listeners_[i] = dispatcher->addCustomEventListener(kVoiceEventNames[i],
+                                                       [this](gx::EventCustom* event) { onVoiceEvent(event); });
     if (listeners_[i]) listeners_[i]->retain();
   }
 }
@@ -59,7 +59,9 @@ KXAudioManager::~KXAudioManager() {
   if (s_audioManager == this) s_audioManager = nullptr;
 }
 
-bool KXAudioManager::startRecord(const std::string& path) { return tolvik::QDVoiceManager::getInstance().startRecord(path); }
+bool KXAudioManager::startRecord(const std::string& path) {
+  return tolvik::QDVoiceManager::getInstance().startRecord(path);
+}
 void KXAudioManager::stopRecord() { tolvik::QDVoiceManager::getInstance().stopRecord(); }
 bool KXAudioManager::isRecording() { return tolvik::QDVoiceManager::getInstance().isRecording(); }
 

@@ -35,7 +35,8 @@ void KXImagePicker::destroyInstance() {
 KXImagePicker::KXImagePicker() : tablet_(tolvik::ImagePickerHost::instance().tablet) {}
 
 KXImagePicker::~KXImagePicker() {
-  if (gx::Director* director = gx::Director::peekInstance()) director->getScheduler()->unscheduleKey(kImagePickerSaveKey, this);
+  if (gx::Director* director = gx::Director::peekInstance())
+    director->getScheduler()->unscheduleKey(kImagePickerSaveKey, this);
   if (heldImage_) heldImage_->release();
 }
 

@@ -1,10 +1,10 @@
 #include "debug/KXHttpServer.h"
 
 #include <arpa/inet.h>
-#include <rapidjson/document.h>
 #include <civetweb.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <rapidjson/document.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -220,8 +220,8 @@ void KXHttpServer::start() {
   callbacks.begin_request = httpServerBeginRequest;
   callbacks.end_request = httpServerEndRequest;
   callbacks.log_message = httpServerLogMessage;
-  const char* options[] = {"listening_ports", ports_.c_str(), "document_root", root_.c_str(),
-                           "enable_directory_listing", "no", nullptr};
+  const char* options[] = {"listening_ports",          ports_.c_str(), "document_root", root_.c_str(),
+                           "enable_directory_listing", "no",           nullptr};
   context_ = mg_start(&callbacks, this, options);
   if (!context_) gx::log("KXHttpServer: cannot listen on %s", ports_.c_str());
 }

@@ -61,9 +61,15 @@ class RecordingChannelAccountSdk : public ChannelAccountSdk {
   int supportedOrientations() override { return orientations; }
   void forward(const std::string& call, const std::string& detail) override;
 
-  void deliverInit(int code) { if (listener_) listener_->onChannelInitResult(code, {}); }
-  void deliverLogin(int code, const ChannelInfo& info) { if (listener_) listener_->onChannelLoginResult(code, info); }
-  void deliverLogout(int code) { if (listener_) listener_->onChannelLogoutResult(code, {}); }
+  void deliverInit(int code) {
+    if (listener_) listener_->onChannelInitResult(code, {});
+  }
+  void deliverLogin(int code, const ChannelInfo& info) {
+    if (listener_) listener_->onChannelLoginResult(code, info);
+  }
+  void deliverLogout(int code) {
+    if (listener_) listener_->onChannelLogoutResult(code, {});
+  }
   void deliverRecharge(int code, const ChannelInfo& info) {
     if (listener_) listener_->onChannelRechargeResult(code, info);
   }

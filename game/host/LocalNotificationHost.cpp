@@ -24,9 +24,7 @@ LocalNotificationHost& LocalNotificationHost::instance() {
 
 LocalNotificationHost::LocalNotificationHost() { reset(); }
 
-int64_t LocalNotificationHost::now() const {
-  return clock_ ? clock_() : static_cast<int64_t>(std::time(nullptr));
-}
+int64_t LocalNotificationHost::now() const { return clock_ ? clock_() : static_cast<int64_t>(std::time(nullptr)); }
 
 void LocalNotificationHost::reset() {
   clock_ = nullptr;

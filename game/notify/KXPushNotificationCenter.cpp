@@ -36,8 +36,9 @@ void KXPushNotificationCenter::init() {
   gx::EventDispatcher* dispatcher = gx::Director::getInstance()->getEventDispatcher();
   resignListener_ = dispatcher->addCustomEventListener("US_APP_WILL_RESIGN_ACTIVE",
                                                        [this](gx::EventCustom*) { notifyHandler(true); });
-  becomeActiveListener_ = dispatcher->addCustomEventListener(
-      "US_APP_DID_BECOME_ACTIVE", [](gx::EventCustom*) { KXPushNotificationCenter_iOS::getInstance()->removeAllNotification(); });
+  becomeActiveListener_ = dispatcher->addCustomEventListener("US_APP_DID_BECOME_ACTIVE", [](gx::EventCustom*) {
+    KXPushNotificationCenter_iOS::getInstance()->removeAllNotification();
+  });
   // Kept alive here, so the destructor can remove them even after a purge dropped them.
   if (resignListener_) resignListener_->retain();
   if (becomeActiveListener_) becomeActiveListener_->retain();

@@ -19,13 +19,13 @@ tolvik::LocalNotificationHost& pushHost() { return tolvik::LocalNotificationHost
 int64_t pushFloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 // Seconds since midnight of the date's local day, and the local day's midnight.
-int64_t localMidnight(int64_t date) {
+int64_t pushLocalMidnight(int64_t date) {
   const int64_t local = date + pushHost().utcOffset();
   return pushFloorDiv(local, 86400) * 86400 - pushHost().utcOffset();
 }
 
 // 0 = Sunday.
-int localWeekday(int64_t date) {
+int pushLocalWeekday(int64_t date) {
   const int64_t days = pushFloorDiv(date + pushHost().utcOffset(), 86400);
   return static_cast<int>(((days + 4) % 7 + 7) % 7);  // 1970-01-01 was a Thursday
 }
@@ -40,7 +40,7 @@ KXPushNotificationCenter_iOS* KXPushNotificationCenter_iOS::getInstance() {
 void KXPushNotificationCenter_iOS::destroyInstance() { pushCenterSlot().reset(); }
 
 std::string KXPushNotificationCenter_iOS::timeText(int64_t date) {
-  const int64_t seconds = date - localMidnight(date);
+  const int64_t seconds = date - pushLocalMidnight(date);
   char text[16];
   std::snprintf(text, sizeof(text), "%02d:%02d:%02d", static_cast<int>(seconds / 3600),
                 static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
@@ -54,7 +54,7 @@ bool KXPushNotificationCenter_iOS::dateAtTime(int64_t day, const char* time, int
       s < 0 || s > 59) {
     return false;
   }
-  *out = localMidnight(day) + h * 3600 + m * 60 + s;
+  *out = pushLocalMidnight(day) + h * 3600 + m * 60 + s;
   return true;
 }
 
@@ -85,7 +85,7 @@ void KXPushNotificationCenter_iOS::addLocalNotificationAtNextTime(const char* ti
     gx::log("addLocalNotificationAtNextTime: \"%s\" is not a time of day (HH:mm:ss)", time ? time : "(null)");
     return;
   }
-  const int today = (localWeekday(now) - pushHost().firstWeekday() + 7) % 7 + 1;
+  const int today = (pushLocalWeekday(now) - pushHost().firstWeekday() + 7) % 7 + 1;
   size_t at = 0;
   while (at <= days.size()) {
     size_t comma = days.find(',', at);
@@ -143,10 +143,10 @@ int64_t KXPushNotificationCenter_iOS::resetFireDate(int64_t date) const {
 
 void KXPushNotificationCenter_iOS::active() {
   std::vector<tolvik::LocalNotificationRequest> batch = notifications_;
-  std::stable_sort(batch.begin(), batch.end(), [](const tolvik::LocalNotificationRequest& a,
-                                                  const tolvik::LocalNotificationRequest& b) {
-    return a.fireDate < b.fireDate;
-  });
+  std::stable_sort(batch.begin(), batch.end(),
+                   [](const tolvik::LocalNotificationRequest& a, const tolvik::LocalNotificationRequest& b) {
+                     return a.fireDate < b.fireDate;
+                   });
   int badge = 0;
   for (tolvik::LocalNotificationRequest& request : batch) {
     if (!isValidTime(request.fireDate)) request.fireDate = resetFireDate(request.fireDate);

@@ -160,7 +160,8 @@ void registerProfilerFunctions(lua_State* L) {
 }
 
 void profilerShutdown(lua_State* L) {
-  if (L) profilerStopFromLua(L);
+  if (L)
+    profilerStopFromLua(L);
   else {
     std::lock_guard<std::mutex> lock(g_profilerWorkerMutex);
     g_profilerStopped.store(true);

@@ -46,7 +46,9 @@ void UserSystemBase::update(const char* text) {
   if (text) ShellRecorders::instance().openURL(text);
 }
 
-void UserSystemBase::sendCallbackEvent(const char* name) { gx::__NotificationCenter::getInstance()->postNotification(name); }
+void UserSystemBase::sendCallbackEvent(const char* name) {
+  gx::__NotificationCenter::getInstance()->postNotification(name);
+}
 
 void UserSystemBase::sendCallbackEvent(const char* name, const JsonValue* data) {
   std::string text;

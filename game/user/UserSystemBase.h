@@ -19,7 +19,8 @@ class MemoryPoolAllocator;
 namespace tolvik {
 
 // rapidjson's default value type.
-using JsonValue = rapidjson::GenericValue<rapidjson::UTF8<char>, rapidjson::MemoryPoolAllocator<rapidjson::CrtAllocator>>;
+using JsonValue =
+    rapidjson::GenericValue<rapidjson::UTF8<char>, rapidjson::MemoryPoolAllocator<rapidjson::CrtAllocator>>;
 
 class UserSystemBase {
  public:

@@ -17,7 +17,7 @@ std::string describeChannelInfo(int code, const ChannelInfo& info) {
   return maskTokens(text + " }");
 }
 
-std::string describeJson(const JsonValue* value) {
+std::string describeUserSystemJson(const JsonValue* value) {
   if (!value) return "(null)";
   rapidjson::StringBuffer buffer;
   rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
@@ -25,13 +25,13 @@ std::string describeJson(const JsonValue* value) {
   return maskTokens(std::string(buffer.GetString(), buffer.GetSize()));
 }
 
-std::string infoValue(const ChannelInfo& info, const char* key) {
+std::string channelInfoValue(const ChannelInfo& info, const char* key) {
   auto it = info.find(key);
   return it == info.end() ? std::string() : it->second;
 }
 
 // A field of the script's order as text: strings as they are, numbers written out.
-std::string jsonField(const JsonValue* object, const char* key) {
+std::string orderJsonField(const JsonValue* object, const char* key) {
   if (!object || !object->IsObject()) return std::string();
   auto it = object->FindMember(key);
   if (it == object->MemberEnd()) return std::string();
@@ -43,19 +43,19 @@ std::string jsonField(const JsonValue* object, const char* key) {
   return std::string();
 }
 
-double jsonNumber(const JsonValue* object, const char* key) {
-  const std::string text = jsonField(object, key);
+double orderJsonNumber(const JsonValue* object, const char* key) {
+  const std::string text = orderJsonField(object, key);
   return text.empty() ? 0.0 : std::strtod(text.c_str(), nullptr);
 }
 
 ChannelRole roleFromJson(const JsonValue* role) {
   ChannelRole record;
-  record.serverName = jsonField(role, "serverName");
-  record.roleName = jsonField(role, "roleName");
-  record.serverId = jsonField(role, "uServerId");
-  record.roleId = jsonField(role, "roleId");
-  record.vipLevel = jsonField(role, "vipLevel");
-  record.roleLevel = jsonField(role, "roleLevel");
+  record.serverName = orderJsonField(role, "serverName");
+  record.roleName = orderJsonField(role, "roleName");
+  record.serverId = orderJsonField(role, "uServerId");
+  record.roleId = orderJsonField(role, "roleId");
+  record.vipLevel = orderJsonField(role, "vipLevel");
+  record.roleLevel = orderJsonField(role, "roleLevel");
   return record;
 }
 
@@ -89,17 +89,17 @@ void UserSystemImpl::logout() {
 }
 
 void UserSystemImpl::purchase(const JsonValue* order) {
-  gx::log("ace>>>purchase:%s", describeJson(order).c_str());
+  gx::log("ace>>>purchase:%s", describeUserSystemJson(order).c_str());
   ChannelRole role = roleFromJson(order);
   role.balance = "0";
   role.partyName = "noparty";
   ChannelOrder record;
-  record.goodsId = jsonField(order, "productId");
-  record.productName = jsonField(order, "productName");
-  record.gameOrderId = jsonField(order, "orderId");
-  record.count = static_cast<int>(jsonNumber(order, "productCount"));
-  record.amount = static_cast<float>(jsonNumber(order, "payMoney"));
-  record.notifyUrl = jsonField(order, userSystemSettings().notifyUrlKey.c_str());
+  record.goodsId = orderJsonField(order, "productId");
+  record.productName = orderJsonField(order, "productName");
+  record.gameOrderId = orderJsonField(order, "orderId");
+  record.count = static_cast<int>(orderJsonNumber(order, "productCount"));
+  record.amount = static_cast<float>(orderJsonNumber(order, "payMoney"));
+  record.notifyUrl = orderJsonField(order, userSystemSettings().notifyUrlKey.c_str());
   channelAccountSdk()->pay(role, record);
 }
 
@@ -120,19 +120,19 @@ void UserSystemImpl::extraAPI(int flag, const char* message) {
     case 101:
     case 102: {
       ChannelRole role = roleFromJson(&doc);
-      role.balance = jsonField(&doc, "remainGold");
-      role.partyName = jsonField(&doc, "guildName");
-      role.createTime = jsonField(&doc, "roleCreateTime");
+      role.balance = orderJsonField(&doc, "remainGold");
+      role.partyName = orderJsonField(&doc, "guildName");
+      role.createTime = orderJsonField(&doc, "roleCreateTime");
       role.fightPower = "0";
       channelAccountSdk()->updateRole(role, flag == 100);
       break;
     }
     case 103:
-      gx::log("ace>>>二次登陆验证:%s", describeJson(&doc).c_str());
+      gx::log("ace>>>二次登陆验证:%s", describeUserSystemJson(&doc).c_str());
       logined_ = true;
       break;
     case 312:
-      gx::log("ace>>>onTrackEvent : %s", maskTokens(jsonField(&doc, "event")).c_str());
+      gx::log("ace>>>onTrackEvent : %s", maskTokens(orderJsonField(&doc, "event")).c_str());
       break;
     default:
       break;
@@ -209,7 +209,9 @@ void UserSystemImpl::onChannelLoginResult(int code, const ChannelInfo& info) {
   rapidjson::Document doc;
   doc.SetObject();
   auto& a = doc.GetAllocator();
-  auto text = [&a](const std::string& s) { return rapidjson::Value(s.c_str(), static_cast<rapidjson::SizeType>(s.size()), a); };
+  auto text = [&a](const std::string& s) {
+    return rapidjson::Value(s.c_str(), static_cast<rapidjson::SizeType>(s.size()), a);
+  };
   rapidjson::Value params(rapidjson::kObjectType);
   params.AddMember("channelID", "", a);
   params.AddMember("token", text(token->second), a);
@@ -237,8 +239,8 @@ void UserSystemImpl::onChannelLogoutResult(int code, const ChannelInfo&) {
 
 void UserSystemImpl::onChannelRechargeResult(int code, const ChannelInfo& info) {
   gx::log("充值结果%s", describeChannelInfo(code, info).c_str());
-  const std::string orderId = infoValue(info, "orderId");
-  const std::string cpOrderId = infoValue(info, "cpOrderId");
+  const std::string orderId = channelInfoValue(info, "orderId");
+  const std::string cpOrderId = channelInfoValue(info, "cpOrderId");
   switch (code) {
     case 0:
       gx::log("ace>>>充值成功数据：%s,%s", orderId.c_str(), cpOrderId.c_str());

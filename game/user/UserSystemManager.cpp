@@ -45,13 +45,16 @@ tolvik::UserSystemBase* UserSystemManager::getPlugin() { return userSystemPlugin
 
 UserSystemManager::UserSystemManager() {
   gx::__NotificationCenter* center = gx::__NotificationCenter::getInstance();
-  center->addObserver(this, static_cast<gx::SEL_CallFuncO>(&UserSystemManager::initCallback), tolvik::kUSInitCallback, nullptr);
-  center->addObserver(this, static_cast<gx::SEL_CallFuncO>(&UserSystemManager::loginCallback), tolvik::kUSLoginCallback, nullptr);
-  center->addObserver(this, static_cast<gx::SEL_CallFuncO>(&UserSystemManager::logoutCallback), tolvik::kUSLogoutCallback, nullptr);
-  center->addObserver(this, static_cast<gx::SEL_CallFuncO>(&UserSystemManager::extraAPICallback), tolvik::kUSExtraApiCallback,
+  center->addObserver(this, static_cast<gx::SEL_CallFuncO>(&UserSystemManager::initCallback), tolvik::kUSInitCallback,
                       nullptr);
-  center->addObserver(this, static_cast<gx::SEL_CallFuncO>(&UserSystemManager::purchaseCallback), tolvik::kUSPurchaseCallback,
+  center->addObserver(this, static_cast<gx::SEL_CallFuncO>(&UserSystemManager::loginCallback), tolvik::kUSLoginCallback,
                       nullptr);
+  center->addObserver(this, static_cast<gx::SEL_CallFuncO>(&UserSystemManager::logoutCallback),
+                      tolvik::kUSLogoutCallback, nullptr);
+  center->addObserver(this, static_cast<gx::SEL_CallFuncO>(&UserSystemManager::extraAPICallback),
+                      tolvik::kUSExtraApiCallback, nullptr);
+  center->addObserver(this, static_cast<gx::SEL_CallFuncO>(&UserSystemManager::purchaseCallback),
+                      tolvik::kUSPurchaseCallback, nullptr);
   // Made once; a later manager keeps the plug-in it finds.
   if (!userSystemPluginSlot()) userSystemPluginSlot() = tolvik::createUserSystemPlugin("UserSystemImpl");
 }

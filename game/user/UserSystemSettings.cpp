@@ -69,7 +69,8 @@ bool loadUserSystemSettings(const std::string& path, UserSystemSettings* setting
                 {"channelId", &settings->channelId}};
   for (const auto& field : fields) {
     auto it = doc.FindMember(field.name);
-    if (it != doc.MemberEnd() && it->value.IsString()) field.slot->assign(it->value.GetString(), it->value.GetStringLength());
+    if (it != doc.MemberEnd() && it->value.IsString())
+      field.slot->assign(it->value.GetString(), it->value.GetStringLength());
   }
   return true;
 }

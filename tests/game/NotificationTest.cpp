@@ -100,7 +100,8 @@ TEST_F(NotificationTest, QuietWindowsMoveFireDatesAndBadgesFollowFireOrder) {
                 {tomorrow + kNotifyHour, false},
                 {tomorrow + 8 * kNotifyHour, false},
                 {tomorrow + 8 * kNotifyHour + 1, true}};
-  for (const auto& c : checks) EXPECT_EQ(ios->isValidTime(c.at), c.valid) << KXPushNotificationCenter_iOS::timeText(c.at);
+  for (const auto& c : checks)
+    EXPECT_EQ(ios->isValidTime(c.at), c.valid) << KXPushNotificationCenter_iOS::timeText(c.at);
 
   ios->addLocalNotificationAtTime(tomorrow + 12 * kNotifyHour, "noon");
   ios->addLocalNotificationAtTime(tomorrow + 3 * kNotifyHour, "night");
@@ -137,8 +138,8 @@ TEST_F(NotificationTest, LifeCycleEventsReachTheScriptAndCancelScheduledOnes) {
   ScriptEngineManager::getInstance()->setScriptEngine(engine);
   lua_State* L = engine->getLuaStack()->luaState();
   auto handler = [L](const char* name) {
-    const std::string chunk = std::string("return function(t) got = (got or '') .. '") + name +
-                              ":' .. tostring(t.flag) .. '|' end";
+    const std::string chunk =
+        std::string("return function(t) got = (got or '') .. '") + name + ":' .. tostring(t.flag) .. '|' end";
     EXPECT_EQ(luaL_dostring(L, chunk.c_str()), 0);
     const int id = toluafix_store_function(L, lua_gettop(L), 0);
     lua_settop(L, 0);

@@ -29,13 +29,19 @@ TEST(ProfilerStatsTest, CallsAreMatchedWithTheirReturns) {
   // next call replaces its start; a return without a call changes nothing.
   const std::vector<ProfilerEvent> events = {
       profilerTestEvent(0, false),
-      profilerTestEvent(10 * ms, true), profilerTestEvent(12 * ms, false),
-      profilerTestEvent(20 * ms, true), profilerTestEvent(24 * ms, false),
-      profilerTestEvent(30 * ms, true), profilerTestEvent(1530 * ms, false),
-      profilerTestEvent(2000 * ms, true), profilerTestEvent(2006 * ms, false),
+      profilerTestEvent(10 * ms, true),
+      profilerTestEvent(12 * ms, false),
+      profilerTestEvent(20 * ms, true),
+      profilerTestEvent(24 * ms, false),
+      profilerTestEvent(30 * ms, true),
+      profilerTestEvent(1530 * ms, false),
+      profilerTestEvent(2000 * ms, true),
+      profilerTestEvent(2006 * ms, false),
       // Recursion collapses: the inner call overwrites the start, the outer return is ignored.
-      profilerTestEvent(3000 * ms, true, "r"), profilerTestEvent(3001 * ms, true, "r"),
-      profilerTestEvent(3004 * ms, false, "r"), profilerTestEvent(3009 * ms, false, "r"),
+      profilerTestEvent(3000 * ms, true, "r"),
+      profilerTestEvent(3001 * ms, true, "r"),
+      profilerTestEvent(3004 * ms, false, "r"),
+      profilerTestEvent(3009 * ms, false, "r"),
   };
   for (const ProfilerEvent& e : events) stats.fold(e);
   const std::vector<ProfilerRow> rows = stats.takeReport(1000 * ms);

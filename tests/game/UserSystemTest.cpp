@@ -148,7 +148,8 @@ TEST_F(UserSystemTest, PurchaseResultCodesBecomeResultTexts) {
 }
 
 TEST_F(UserSystemTest, ScriptOrdersReachTheSdkAndBadTextIsNil) {
-  manager->purchase(recorder("p1"), R"({"productId":"g1","productCount":"3","payMoney":6.5,"roleName":"r","notifyUrl":"https://n"})");
+  manager->purchase(recorder("p1"),
+                    R"({"productId":"g1","productCount":"3","payMoney":6.5,"roleName":"r","notifyUrl":"https://n"})");
   ASSERT_EQ(sdk.orders.size(), 1u);
   EXPECT_EQ(sdk.orders[0].goodsId, "g1");
   EXPECT_EQ(sdk.orders[0].count, 3);

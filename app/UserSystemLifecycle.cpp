@@ -1,7 +1,9 @@
 #include "UserSystemLifecycle.h"
 
+#include "AppController.h"
 #include "ChannelSdk.h"
 #include "bridge/KXImagePicker.h"
+#include "host/ImagePickerHost.h"
 #include "host/LocalNotificationHost.h"
 #include "user/UserSystemBase.h"
 #include "user/UserSystemImpl.h"
@@ -53,6 +55,10 @@ class UserSystemLifecyclePlugin : public LifecyclePlugin {
 
 void setUpShellBridges(void* rootViewController) {
   LocalNotificationHost::instance().registerUserNotificationSettings(7);
+  // A full-screen picker lets the application turn to portrait while it shows.
+  ImagePickerHost::instance().onOrientationChange = [](bool portraitToo) {
+    AppController::changeSupportOrientation(portraitToo);
+  };
   KXImagePicker::getInstance()->setup(rootViewController);
   UserSystemImpl::registerClass();
   UserSystemManager::getInstance();

@@ -20,7 +20,8 @@ void runProfilerBenchLoop(benchmark::State& state, lua_Hook hook) {
   lua_State* L = luaL_newstate();
   luaL_openlibs(L);
   tolvik::registerProfilerFunctions(L);
-  luaL_loadstring(L, kProfilerBenchLoop);
+  // Named like a script file, as the game's chunks are.
+  luaL_loadbuffer(L, kProfilerBenchLoop, sizeof(kProfilerBenchLoop) - 1, "@bench/loop.lua");
   const int chunk = luaL_ref(L, LUA_REGISTRYINDEX);
   // The profiler's worker drains the events as it would in the game.
   if (hook == tolvik::profilerHook) luaL_dostring(L, "profiler_start()");

@@ -2,6 +2,7 @@
 // The system's photo picker and camera as the shell sees them, with a stand-in:
 // it records what was shown and hands back a given image file, or cancels, when
 // told to. The picker object answers through the delegate.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,12 @@ class ImagePickerHost {
   bool allowsEditing = false;
 
   void present(const std::string& what, ImagePickerDelegate* delegate);
-  void postOrientationChange(bool portraitAllowed) { orientationPosts.push_back(portraitAllowed); }
+  void postOrientationChange(bool portraitAllowed) {
+    orientationPosts.push_back(portraitAllowed);
+    if (onOrientationChange) onOrientationChange(portraitAllowed);
+  }
+  // The application controller's observer of "US_APP_CHANGE_SUPPORT_ORIENTATION".
+  std::function<void(bool)> onOrientationChange;
   // The user's answer to the picker on show; nothing when none shows.
   void pick(const std::string& imageFile);
   void cancel();

@@ -6,6 +6,7 @@
 #include "AppDelegate.h"
 #include "ChannelSdk.h"
 #include "DeviceStatus.h"
+#include "UserSystemLifecycle.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
 #include "base/RenderBackend.h"
@@ -72,6 +73,7 @@ bool AppController::launch(AppDelegate& application, const LaunchOptions& option
     }
   };
   nativeView->onResize = [](int, int) { onScreenOrientationChanged(); };
+  setUpShellBridges(nullptr);
   forwardToPlugin("application:didFinishLaunchingWithOptions:");
   forwardToPlugin("setup:");
 

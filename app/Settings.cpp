@@ -1,6 +1,8 @@
 #include "Settings.h"
 
 #include "GameKeys.h"
+#include "debug/KXHttpServer.h"
+#include "user/UserSystemSettings.h"
 #include "platform/ZipUtils.h"
 #include "platform/host/UserFolders.h"
 
@@ -10,8 +12,12 @@ std::string defaultSettingsPath() { return gx::host::userConfigFolder() + "setti
 
 bool applyStartupSettings(const std::string& path) {
   GameKeys keys;
-  const bool read = loadGameSettings(path.empty() ? defaultSettingsPath() : path, &keys);
+  const std::string file = path.empty() ? defaultSettingsPath() : path;
+  const bool read = loadGameSettings(file, &keys);
   setGameKeys(keys);
+  UserSystemSettings userSystem;
+  if (loadUserSystemSettings(file, &userSystem)) setUserSystemSettings(userSystem);
+  KXHttpServer::loadSettings(file);
   if (keys.hasContainerKey) {
     gx::ZipUtils::setCCZKey(keys.containerKey);
   } else {

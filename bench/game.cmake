@@ -11,3 +11,6 @@ tolvik_add_bench(bench_game_rmi
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_game_rmi.cpp ${CMAKE_SOURCE_DIR}/tests/support/RmiLoopbackServer.cpp
   LIBS tolvik_game)
 target_include_directories(bench_game_rmi PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/game/auto/qd_rmi)
+tolvik_add_bench(bench_profiler
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_game_profiler.cpp
+  LIBS tolvik_game)

@@ -3,6 +3,7 @@
 #include "GameModuleHooks.h"
 #include "LuaRmiManualBindings.h"
 #include "Tolvik.h"
+#include "profiler/LuaProfiler.h"
 #include "scripting/EngineModules.h"
 #include "scripting/LuaHeaders.h"
 #include "qd_rmi_bindings.h"
@@ -52,6 +53,7 @@ int register_qd_script_modules(lua_State* L) {
   lua_setglobal(L, "cjson");
   luaopen_cjson_safe(L);
   runGameModuleStep(L, GameModuleStep::Profiler);
+  tolvik::registerProfilerFunctions(L);
   lua_settop(L, 0);
   return 0;
 }

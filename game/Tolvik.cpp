@@ -19,9 +19,12 @@
 #include "base/StringUtils.h"
 #include "engine/rmi/RMIServer.h"
 #include "network/HttpClient.h"
+#include "debug/KXHttpServer.h"
+#include "notify/KXPushNotificationCenter.h"
 #include "platform/FileUtils.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaStack.h"
+#include "user/UserSystemManager.h"
 
 namespace {
 
@@ -67,8 +70,9 @@ void Tolvik::run() {
 
   startNetwork();
 
-  // Service singletons: the engine HTTP client, the user-system manager and the
-  // local-notification bridge join here, before the network utility.
+  // Service singletons: the engine HTTP client joins here, before the user system.
+  UserSystemManager::getInstance();
+  KXPushNotificationCenter::getInstance();
   QDNetworkUtil::getInstance()->startMonitoring();
   if (QDDeviceStatusListener* listener = QDDeviceStatusListener::getInstance()) listener->init();
 
@@ -84,6 +88,7 @@ void Tolvik::purgeGame() {
   gx::network::HttpClient::destroyInstance();
   gx::MapAStar::destroyInstance();
   ScriptBundleManager::destroyInstance();
+  KXHttpServer::destroyInstance();
   KXEngineUtil::destroyInstance();
   KXHttpClient::purgeDownloader();
   gx::ResourceManager::destroyInstance();

@@ -55,8 +55,8 @@ class Image : public Ref {
                        int bitsPerComponent, bool preMulti = false);
 
   // Writes PNG (a ".png" anywhere in the lower-cased path) or JPEG; true only when
-  // the file was written.
-  bool saveToFile(const std::string& filename, bool isToRGB = true);
+  // the file was written. JPEG quality runs from 1 to 100 (values outside are clamped).
+  bool saveToFile(const std::string& filename, bool isToRGB = true, int jpegQuality = 100);
 
   unsigned char* getData() const { return data_; }
   ssize_t getDataLen() const { return ssize_t(dataLen_); }

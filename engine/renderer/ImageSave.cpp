@@ -46,7 +46,7 @@ struct JpegWriteError {
 };
 void jpegWriteErrorExit(j_common_ptr cinfo) { longjmp(reinterpret_cast<JpegWriteError*>(cinfo->err)->jump, 1); }
 
-bool writeJpeg(FILE* fp, const unsigned char* rgb, int w, int h) {
+bool writeJpeg(FILE* fp, const unsigned char* rgb, int w, int h, int quality) {
   jpeg_compress_struct cinfo;
   JpegWriteError err;
   cinfo.err = jpeg_std_error(&err.pub);
@@ -62,7 +62,7 @@ bool writeJpeg(FILE* fp, const unsigned char* rgb, int w, int h) {
   cinfo.input_components = 3;
   cinfo.in_color_space = JCS_RGB;
   jpeg_set_defaults(&cinfo);
-  jpeg_set_quality(&cinfo, 100, TRUE);
+  jpeg_set_quality(&cinfo, quality, TRUE);
   jpeg_start_compress(&cinfo, TRUE);
   while (cinfo.next_scanline < cinfo.image_height) {
     JSAMPROW row[1] = {const_cast<JSAMPROW>(rgb + size_t(cinfo.next_scanline) * w * 3)};
@@ -75,7 +75,7 @@ bool writeJpeg(FILE* fp, const unsigned char* rgb, int w, int h) {
 
 }  // namespace
 
-bool Image::saveToFile(const std::string& filename, bool isToRGB) {
+bool Image::saveToFile(const std::string& filename, bool isToRGB, int jpegQuality) {
   // Only plain 8-bit RGB(A) pixels can be written; other layouts would be misread.
   if (!data_ || width_ <= 0 || height_ <= 0) return false;
   if (renderFormat_ != PixelFormat::RGBA8888 && renderFormat_ != PixelFormat::RGB888) return false;
@@ -116,7 +116,7 @@ bool Image::saveToFile(const std::string& filename, bool isToRGB) {
     std::vector<png_bytep> rows(static_cast<size_t>(height_));
     ok = writePng(fp, src, width_, height_, channels, rows.data());
   } else {
-    ok = writeJpeg(fp, src, width_, height_);
+    ok = writeJpeg(fp, src, width_, height_, std::clamp(jpegQuality, 1, 100));
   }
   ok = (std::fflush(fp) == 0) && ok;
   ok = (std::fclose(fp) == 0) && ok;

@@ -16,6 +16,10 @@
 #include "Tolvik.h"
 #include "ZipArchive.h"
 #include "astar/MapAStar.h"
+#include "debug/KXHttpServer.h"
+#include "notify/KXPushNotificationCenter.h"
+#include "notify/KXPushNotificationCenterIOS.h"
+#include "user/UserSystemManager.h"
 #include "base/AutoreleasePool.h"
 #include "base/ScriptEngineManager.h"
 #include "engine/rmi/Communicator.h"
@@ -121,6 +125,10 @@ void GameFixture::TearDown() {
   QDNetworkUtil::destroyInstance();
   Tolvik::destroyInstance();
   Tolvik::setGlyphMetricsSource(nullptr);
+  KXHttpServer::destroyInstance();
+  KXPushNotificationCenter::destroyInstance();
+  KXPushNotificationCenter_iOS::destroyInstance();
+  UserSystemManager::destroyInstance();
   PoolManager::getInstance()->getCurrentPool()->clear();
   directorScope.reset();
   ScriptHandlerMgr::destroyInstance();

@@ -10,9 +10,12 @@
 #include "astar/MapAStar.h"
 #include "base/Director.h"
 #include "base/ScriptEngineManager.h"
+#include "debug/KXHttpServer.h"
+#include "notify/KXPushNotificationCenter.h"
 #include "platform/FileUtils.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaStack.h"
+#include "user/UserSystemManager.h"
 
 namespace gx::test {
 
@@ -38,7 +41,8 @@ TEST_F(ShellTest, TheHubLeavesCjsonAsTheOnlyJsonGlobalAndAnEmptyStack) {
   EXPECT_EQ(register_qd_script_modules(L), 0);
   EXPECT_EQ(lua_gettop(L), 0);
   ASSERT_EQ(luaL_dostring(L, "return type(cjson) == 'table' and cjson.decode(cjson.encode({a = 5})).a == 5 "
-                             "and rawget(_G, 'cjson_safe') == nil"),
+                             "and rawget(_G, 'cjson_safe') == nil "
+                             "and type(profiler_start) == 'function' and type(profiler_stop) == 'function'"),
             0);
   EXPECT_TRUE(lua_toboolean(L, -1));
   lua_settop(L, 0);
@@ -110,9 +114,13 @@ TEST_F(ShellTest, PurgeGameRunsTheShellAgainOnAFreshLuaStateAfterTheNextFrame) {
   ASSERT_EQ(ScriptEngineManager::getInstance()->getScriptEngine(), engine);
   engine->runString("leftover = true");
   ASSERT_NE(MapAStar::getInstance(), nullptr);
+  ASSERT_NE(KXHttpServer::getInstance(), nullptr);
+  UserSystemManager* users = UserSystemManager::getInstance();
+  KXPushNotificationCenter* notifications = KXPushNotificationCenter::getInstance();
 
   Tolvik::getInstance()->purgeGame();
   EXPECT_EQ(MapAStar::peekInstance(), nullptr);
+  EXPECT_EQ(KXHttpServer::peekInstance(), nullptr);
   Director::getInstance()->mainLoop();
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(countLogLines(err, "******** TolVik run **********"), 2u) << err;
@@ -122,6 +130,9 @@ TEST_F(ShellTest, PurgeGameRunsTheShellAgainOnAFreshLuaStateAfterTheNextFrame) {
   ASSERT_EQ(luaL_dostring(L, "return leftover == nil and agentRuns == 1 and mainRan == true"), 0);
   EXPECT_TRUE(lua_toboolean(L, -1));
   lua_settop(L, 0);
+  // The user system and the notification bridge outlive the purge.
+  EXPECT_EQ(UserSystemManager::getInstance(), users);
+  EXPECT_EQ(KXPushNotificationCenter::getInstance(), notifications);
 }
 
 // Every glyph advances 30 px; the line height is 20, so the least advance is 6.

@@ -491,6 +491,27 @@ TEST_F(ImageTest, SaveWritesPngOrJpegAndReportsFailure) {
   image->release();
 }
 
+TEST_F(ImageTest, JpegQualityIsChosenByTheCallerAndFullByDefault) {
+  TempDir dir;
+  Image* image = new Image();
+  Bytes pixels(64 * 64 * 4);
+  uint32_t noise = 12345;
+  for (unsigned char& b : pixels) b = static_cast<unsigned char>((noise = noise * 1103515245u + 12345u) >> 24);
+  ASSERT_TRUE(image->initWithRawData(pixels.data(), ssize_t(pixels.size()), 64, 64, 8, false));
+  auto sizeOf = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    return static_cast<long>(in.tellg());
+  };
+  ASSERT_TRUE(image->saveToFile(dir.path() + "default.jpg"));
+  ASSERT_TRUE(image->saveToFile(dir.path() + "full.jpg", true, 100));
+  ASSERT_TRUE(image->saveToFile(dir.path() + "half.jpg", true, 50));
+  ASSERT_TRUE(image->saveToFile(dir.path() + "clamped.jpg", true, 0));
+  EXPECT_EQ(sizeOf(dir.path() + "default.jpg"), sizeOf(dir.path() + "full.jpg"));
+  EXPECT_LT(sizeOf(dir.path() + "half.jpg"), sizeOf(dir.path() + "full.jpg") * 3 / 4);
+  EXPECT_LT(sizeOf(dir.path() + "clamped.jpg"), sizeOf(dir.path() + "half.jpg"));
+  image->release();
+}
+
 }  // namespace
 }  // namespace gx
 

@@ -1,0 +1,161 @@
+#include "bridge/KXImagePicker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "base/Director.h"
+#include "base/Log.h"
+#include "base/Scheduler.h"
+#include "bridge/KXCameraManager.h"
+#include "renderer/Image.h"
+#include "scripting/LuaValue.h"
+
+namespace {
+
+KXImagePicker* s_imagePicker = nullptr;
+const char kImagePickerSaveKey[] = "KXImagePicker.save";
+
+}  // namespace
+
+KXImagePicker* KXImagePicker::getInstance() {
+  if (!s_imagePicker) s_imagePicker = new (std::nothrow) KXImagePicker();
+  return s_imagePicker;
+}
+
+void KXImagePicker::destroyInstance() {
+  delete s_imagePicker;
+  s_imagePicker = nullptr;
+}
+
+KXImagePicker::KXImagePicker() : tablet_(tolvik::ImagePickerHost::instance().tablet) {}
+
+KXImagePicker::~KXImagePicker() {
+  if (gx::Director* director = gx::Director::peekInstance())
+    director->getScheduler()->unscheduleKey(kImagePickerSaveKey, this);
+  if (heldImage_) heldImage_->release();
+}
+
+void KXImagePicker::setPhotoPath(const char* path, int width, int height, int doWhat) {
+  hasPhotoPath_ = path != nullptr;
+  photoPath_ = path ? path : "";
+  width_ = width;
+  height_ = height;
+  doWhat_ = doWhat;
+  targetWidth_ = width;
+  targetHeight_ = height;
+  tolvik::ImagePickerHost::instance().allowsEditing = doWhat == 1;
+}
+
+void KXImagePicker::openFromAlbum() {
+  tolvik::ImagePickerHost& host = tolvik::ImagePickerHost::instance();
+  if (!host.albumAvailable) {
+    gx::log("Error! 对不起！不支持PhotoLibrary");
+    return;
+  }
+  if (!tablet_) {
+    host.postOrientationChange(true);
+    host.present("album", this);
+    return;
+  }
+  // The tablet's album shows in a popover without cropping.
+  host.allowsEditing = false;
+  host.present("popover " + std::to_string(width_ / 2) + "x" + std::to_string(height_ / 2), this);
+}
+
+void KXImagePicker::openFromCamera() {
+  tolvik::ImagePickerHost& host = tolvik::ImagePickerHost::instance();
+  if (!host.cameraAvailable) {
+    gx::log("Error! 对不起！不支持Camera");
+    return;
+  }
+  host.postOrientationChange(true);
+  host.present("camera front", this);
+}
+
+void KXImagePicker::didFinishPicking(const std::string& imageFile, bool edited) {
+  tolvik::ImagePickerHost::instance().postOrientationChange(false);
+  gx::Image* image = new (std::nothrow) gx::Image();
+  if (image && !image->initWithImageFile(imageFile)) {
+    image->release();
+    image = nullptr;
+  }
+  if (image && !edited) {
+    const float s = std::min(static_cast<float>(height_) / static_cast<float>(image->getHeight()),
+                             static_cast<float>(width_) / static_cast<float>(image->getWidth()));
+    targetWidth_ = s * static_cast<float>(image->getWidth());
+    targetHeight_ = s * static_cast<float>(image->getHeight());
+  }
+  // Held until the save; a second pick before then replaces it.
+  if (heldImage_) heldImage_->release();
+  heldImage_ = image;
+  gx::Director::getInstance()->getScheduler()->schedule([this](float) { saveHeldImage(); }, this, 0, 0, 0.5f, false,
+                                                        kImagePickerSaveKey);
+}
+
+void KXImagePicker::saveHeldImage() {
+  gx::Image* image = heldImage_;
+  heldImage_ = nullptr;
+  saveImage(image);
+  if (image) image->release();
+}
+
+void KXImagePicker::didCancelPicking() { tolvik::ImagePickerHost::instance().postOrientationChange(false); }
+
+bool KXImagePicker::saveImage(gx::Image* image) {
+  if (!image) {
+    gx::log("Error! No image to save!");
+    return false;
+  }
+  bool result = false;
+  const size_t slash = photoPath_.rfind('/');
+  std::error_code error;
+  if (!hasPhotoPath_ || slash == std::string::npos) {
+    gx::log("Error! photo path \"%s\" names no folder", photoPath_.c_str());
+  } else if (std::filesystem::create_directories(photoPath_.substr(0, slash + 1), error), error) {
+    gx::log("Error!目录创建失败!");
+  } else {
+    const int w = std::max(1, static_cast<int>(std::lround(targetWidth_)));
+    const int h = std::max(1, static_cast<int>(std::lround(targetHeight_)));
+    gx::Image* scaled = resizeImage(image, w, h);
+    result = scaled && scaled->saveToFile(photoPath_, true, 50);
+    if (!result) gx::log("Error!照片保存失败");
+    if (scaled) scaled->release();
+  }
+  gx::LuaValueDict table;
+  table["capOK"] = gx::LuaValue::fromBool(result);
+  table["fullpath"] = gx::LuaValue::fromString(photoPath_);
+  if (KXCameraManager* camera = KXCameraManager::getInstance()) camera->onImageSaved("US_APP_DID_SAVE_IMAGE", table);
+  return result;
+}
+
+gx::Image* KXImagePicker::resizeImage(gx::Image* image, int width, int height) {
+  const gx::PixelFormat format = image->getRenderFormat();
+  const int channels = format == gx::PixelFormat::RGBA8888 ? 4 : format == gx::PixelFormat::RGB888 ? 3 : 0;
+  if (channels == 0 || !image->getData() || width <= 0 || height <= 0) return nullptr;
+  const int sw = image->getWidth();
+  const int sh = image->getHeight();
+  std::vector<unsigned char> pixels(size_t(width) * size_t(height) * 4);
+  for (int y = 0; y < height; ++y) {
+    const int sy = std::min(sh - 1, static_cast<int>((y + 0.5) * sh / height));
+    for (int x = 0; x < width; ++x) {
+      const int sx = std::min(sw - 1, static_cast<int>((x + 0.5) * sw / width));
+      const unsigned char* from = image->getData() + (size_t(sy) * sw + sx) * channels;
+      unsigned char* to = &pixels[(size_t(y) * width + x) * 4];
+      to[0] = from[0];
+      to[1] = from[1];
+      to[2] = from[2];
+      to[3] = channels == 4 ? from[3] : 255;
+    }
+  }
+  gx::Image* scaled = new (std::nothrow) gx::Image();
+  if (scaled && !scaled->initWithRawData(pixels.data(), static_cast<ssize_t>(pixels.size()), width, height, 8)) {
+    scaled->release();
+    scaled = nullptr;
+  }
+  return scaled;
+}

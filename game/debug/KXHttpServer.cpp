@@ -1,0 +1,386 @@
+#include "debug/KXHttpServer.h"
+
+#include <arpa/inet.h>
+#include <civetweb.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <rapidjson/document.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <new>
+#include <set>
+
+#include "RefTracker.h"
+#include "base/Director.h"
+#include "base/Log.h"
+#include "base/Scheduler.h"
+#include "platform/FileUtils.h"
+#include "scripting/LuaEngine.h"
+#include "scripting/LuaStack.h"
+#include "scripting/LuaValue.h"
+
+const char* const KXHttpServer::kTokenHeader = "X-Debug-Token";
+const char* const KXHttpServer::kDefaultPorts =
+    "127.0.0.1:13140,127.0.0.1:13141,127.0.0.1:13142,127.0.0.1:13143,127.0.0.1:13144,127.0.0.1:13145,"
+    "127.0.0.1:13146";
+
+namespace {
+
+const char kHttpServerBusyAnswer[] = "HTTP/1.0 200 OK\r\n\r\n it's busy now ...";
+
+KXHttpServer* s_httpServer = nullptr;
+
+// One mutex and condition variable for every server and its threads.
+std::mutex& httpServerMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::condition_variable& httpServerWake() {
+  static std::condition_variable wake;
+  return wake;
+}
+
+// Servers alive on the main thread: a resume queued by a server thread may run
+// after its server is gone.
+std::set<KXHttpServer*>& liveHttpServers() {
+  static std::set<KXHttpServer*> servers;
+  return servers;
+}
+
+std::mutex& httpSettingMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::string& httpPortSetting() {
+  static std::string ports;
+  return ports;
+}
+
+std::string& httpTokenSetting() {
+  static std::string token;
+  return token;
+}
+
+std::string makeHttpServerToken() {
+  unsigned char bytes[16] = {};
+  std::ifstream random("/dev/urandom", std::ios::binary);
+  random.read(reinterpret_cast<char*>(bytes), sizeof(bytes));
+  if (!random) return std::string();
+  static const char digits[] = "0123456789abcdef";
+  std::string token;
+  for (unsigned char b : bytes) {
+    token += digits[b >> 4];
+    token += digits[b & 15];
+  }
+  return token;
+}
+
+// Compares without stopping at the first difference.
+bool sameHttpServerToken(const char* given, const std::string& expected) {
+  if (!given || expected.empty()) return false;
+  const size_t length = std::strlen(given);
+  unsigned char difference = length == expected.size() ? 0 : 1;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    difference |= static_cast<unsigned char>(expected[i] ^ (i < length ? given[i] : 0));
+  }
+  return difference == 0;
+}
+
+std::string firstIPv4Of(const char* name) {
+  if (!name || !*name) return std::string();
+  addrinfo hints{};
+  hints.ai_family = AF_INET;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* found = nullptr;
+  if (getaddrinfo(name, nullptr, &hints, &found) != 0 || !found) return std::string();
+  std::string text;
+  for (addrinfo* at = found; at; at = at->ai_next) {
+    if (at->ai_family != AF_INET) continue;
+    char buffer[INET_ADDRSTRLEN] = {};
+    const auto* address = reinterpret_cast<const sockaddr_in*>(at->ai_addr);
+    if (inet_ntop(AF_INET, &address->sin_addr, buffer, sizeof(buffer))) {
+      text = buffer;
+      break;
+    }
+  }
+  freeaddrinfo(found);
+  return text;
+}
+
+KXHttpServer* httpServerOf(const mg_connection* connection) {
+  return static_cast<KXHttpServer*>(mg_get_user_data(mg_get_context(connection)));
+}
+
+int httpServerBeginRequest(mg_connection* connection) {
+  KXHttpServer* server = httpServerOf(connection);
+  return server ? server->onBeginRequest(connection) : 0;
+}
+
+void httpServerEndRequest(const mg_connection* connection, int) {
+  if (KXHttpServer* server = httpServerOf(connection)) server->onEndRequest(connection);
+}
+
+// The server writes no log of its own.
+int httpServerLogMessage(const mg_connection*, const char*) { return 1; }
+
+}  // namespace
+
+KXHttpServer* KXHttpServer::getInstance() {
+  if (!s_httpServer) {
+    s_httpServer = new (std::nothrow) KXHttpServer();
+    if (s_httpServer) s_httpServer->init();
+  }
+  return s_httpServer;
+}
+
+KXHttpServer* KXHttpServer::peekInstance() { return s_httpServer; }
+
+void KXHttpServer::destroyInstance() {
+  KXHttpServer* server = s_httpServer;
+  s_httpServer = nullptr;
+  if (!server) return;
+  // Stopped now even if a script still holds the object.
+  server->stop();
+  server->release();
+}
+
+void KXHttpServer::setPortSetting(const std::string& ports) {
+  std::lock_guard<std::mutex> lock(httpSettingMutex());
+  httpPortSetting() = ports;
+}
+
+std::string KXHttpServer::portSetting() {
+  std::lock_guard<std::mutex> lock(httpSettingMutex());
+  return httpPortSetting().empty() ? std::string(kDefaultPorts) : httpPortSetting();
+}
+
+std::string KXHttpServer::getAuthToken() {
+  std::lock_guard<std::mutex> lock(httpSettingMutex());
+  std::string& token = httpTokenSetting();
+  if (token.empty()) token = makeHttpServerToken();
+  return token;
+}
+
+bool KXHttpServer::setAuthToken(const std::string& token) {
+  if (token.empty()) return false;
+  std::lock_guard<std::mutex> lock(httpSettingMutex());
+  httpTokenSetting() = token;
+  return true;
+}
+
+void KXHttpServer::loadSettings(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  rapidjson::Document doc;
+  doc.Parse(text.c_str(), text.size());
+  if (doc.HasParseError() || !doc.IsObject()) return;
+  auto ports = doc.FindMember("debugServerPorts");
+  if (ports != doc.MemberEnd() && ports->value.IsString()) setPortSetting(ports->value.GetString());
+  auto token = doc.FindMember("debugServerToken");
+  if (token != doc.MemberEnd() && token->value.IsString()) setAuthToken(token->value.GetString());
+}
+
+KXHttpServer::KXHttpServer() { liveHttpServers().insert(this); }
+
+KXHttpServer::~KXHttpServer() {
+  stop();
+  liveHttpServers().erase(this);
+  if (s_httpServer == this) s_httpServer = nullptr;
+}
+
+void KXHttpServer::init() {
+  ports_ = portSetting();
+  root_ = getDocumentRoot();
+  host_ = getLocalIPAddress();
+}
+
+void KXHttpServer::start() {
+  if (ports_.empty() || root_.empty() || context_) return;
+  scheduler_ = gx::Director::getInstance()->getScheduler();
+  scheduler_->scheduleSelectorForever(GX_SCHEDULE_SELECTOR(KXHttpServer::pollRequest), this, 0, true);
+  scheduler_->pauseTarget(this);
+  const std::string token = getAuthToken();
+  if (token.empty()) {
+    gx::log("KXHttpServer: no access token could be made; the server stays off");
+    return;
+  }
+  {
+    std::lock_guard<std::mutex> lock(httpServerMutex());
+    closing_ = false;
+  }
+  mg_callbacks callbacks{};
+  callbacks.begin_request = httpServerBeginRequest;
+  callbacks.end_request = httpServerEndRequest;
+  callbacks.log_message = httpServerLogMessage;
+  const char* options[] = {"listening_ports",          ports_.c_str(), "document_root", root_.c_str(),
+                           "enable_directory_listing", "no",           nullptr};
+  context_ = mg_start(&callbacks, this, options);
+  if (!context_) gx::log("KXHttpServer: cannot listen on %s", ports_.c_str());
+}
+
+void KXHttpServer::stop() {
+  // A thread waiting for the main thread would keep the server from stopping.
+  releaseWaitingThread();
+  if (context_) {
+    mg_stop(context_);
+    context_ = nullptr;
+  }
+  {
+    std::lock_guard<std::mutex> lock(httpServerMutex());
+    closing_ = false;
+    pending_ = nullptr;
+    hasReply_ = false;
+    reply_.clear();
+  }
+  if (scheduler_) {
+    scheduler_->unscheduleSelector(GX_SCHEDULE_SELECTOR(KXHttpServer::pollRequest), this);
+    scheduler_ = nullptr;
+  }
+}
+
+void KXHttpServer::releaseWaitingThread() {
+  std::lock_guard<std::mutex> lock(httpServerMutex());
+  closing_ = true;
+  httpServerWake().notify_all();
+}
+
+void KXHttpServer::registerRequestScript(int handlerId) {
+  const int old = handlerId_.exchange(handlerId);
+  if (old > 0 && old != handlerId) {
+    if (gx::LuaEngine* engine = gx::LuaEngine::currentInstance()) engine->forgetHandlerId(old);
+  }
+}
+
+void KXHttpServer::unregisterRequestScript() {
+  const int old = handlerId_.exchange(0);
+  if (old >= 1) {
+    if (gx::LuaEngine* engine = gx::LuaEngine::currentInstance()) engine->forgetHandlerId(old);
+  }
+}
+
+void KXHttpServer::setResponse(const char* text) {
+  if (!text) return;
+  std::lock_guard<std::mutex> lock(httpServerMutex());
+  if (!pending_) return;
+  reply_ = text;
+  hasReply_ = true;
+}
+
+void KXHttpServer::markHandled() {
+  if (scheduler_) scheduler_->pauseTarget(this);
+  std::lock_guard<std::mutex> lock(httpServerMutex());
+  handled_ = true;
+  httpServerWake().notify_all();
+}
+
+void KXHttpServer::pollRequest(float) {
+  PendingRequest request;
+  {
+    std::lock_guard<std::mutex> lock(httpServerMutex());
+    if (!pending_ || handled_) {
+      if (scheduler_) scheduler_->pauseTarget(this);
+      httpServerWake().notify_all();
+      return;
+    }
+    request = pendingInfo_;
+  }
+  if (request.query.find("compare_cc_object") != std::string::npos) {
+    reportText_.clear();
+    RefTracker::getInstance()->renderDiffHtml(1, reportText_);
+    setResponse(reportText_.c_str());
+  } else {
+    gx::LuaEngine* engine = gx::LuaEngine::currentInstance();
+    const int handler = handlerId_.load();
+    if (engine && engine->getLuaStack() && handler > 0) {
+      gx::LuaValueDict table;
+      table["self"] = gx::LuaValue::fromObject(this, "gx.Ref");
+      table["url"] = gx::LuaValue::fromString(request.url);
+      table["query_string"] = gx::LuaValue::fromString(request.query);
+      table["user_data"] = gx::LuaValue::fromString("");
+      table["request_method"] = gx::LuaValue::fromString(request.method);
+      gx::LuaStack* stack = engine->getLuaStack();
+      stack->pushTaggedDict(table);
+      stack->callHandler(handler, 1);
+    }
+  }
+  markHandled();
+}
+
+int KXHttpServer::onBeginRequest(mg_connection* connection) {
+  if (!sameHttpServerToken(mg_get_header(connection, kTokenHeader), getAuthToken())) {
+    mg_send_http_error(connection, 403, "%s", "Forbidden");
+    return 1;
+  }
+  if (handlerId_.load() <= 0) return 0;
+
+  std::unique_lock<std::mutex> lock(httpServerMutex());
+  if (pending_ || closing_) {
+    mg_write(connection, kHttpServerBusyAnswer, sizeof(kHttpServerBusyAnswer) - 1);
+    return 1;
+  }
+  const mg_request_info* info = mg_get_request_info(connection);
+  pending_ = connection;
+  pendingInfo_.method = info->request_method ? info->request_method : "";
+  pendingInfo_.url = info->local_uri ? info->local_uri : "";
+  pendingInfo_.query = info->query_string ? info->query_string : "";
+  handled_ = false;
+  hasReply_ = false;
+  reply_.clear();
+  // The scheduler belongs to the main thread: the resume is carried out there.
+  if (scheduler_) {
+    KXHttpServer* self = this;
+    gx::Scheduler* scheduler = scheduler_;
+    scheduler->performFunctionInEngineThread([self, scheduler] {
+      if (liveHttpServers().count(self) && self->scheduler_ == scheduler) scheduler->resumeTarget(self);
+    });
+  }
+  httpServerWake().wait(lock, [this] { return handled_ || closing_; });
+  if (handled_ && pending_ == connection && hasReply_) {
+    mg_write(connection, reply_.data(), reply_.size());
+  }
+  hasReply_ = false;
+  reply_.clear();
+  pending_ = nullptr;
+  handled_ = false;
+  return 1;
+}
+
+bool KXHttpServer::hasPendingRequest() const {
+  std::lock_guard<std::mutex> lock(httpServerMutex());
+  return pending_ != nullptr;
+}
+
+void KXHttpServer::onEndRequest(const mg_connection* connection) {
+  std::lock_guard<std::mutex> lock(httpServerMutex());
+  if (pending_ == connection) pending_ = nullptr;
+}
+
+std::vector<int> KXHttpServer::getListeningPorts() const {
+  std::vector<int> ports;
+  if (!context_) return ports;
+  mg_server_port found[16] = {};
+  const int count = mg_get_server_ports(context_, 16, found);
+  for (int i = 0; i < count; ++i) ports.push_back(found[i].port);
+  return ports;
+}
+
+std::string KXHttpServer::getDocumentRoot() { return gx::FileUtils::getInstance()->getWritablePath(); }
+
+std::string KXHttpServer::getLocalIPAddress() {
+  char name[256] = {};
+  if (gethostname(name, sizeof(name) - 1) != 0) return std::string();
+  return firstIPv4Of(name);
+}
+
+std::string KXHttpServer::getIpByHostName(const std::string& name) {
+  const std::string address = firstIPv4Of(name.c_str());
+  return address.empty() ? std::string("0.0.0.0") : address;
+}

@@ -1,0 +1,181 @@
+// The voice and photo bridges: picked images are scaled and written as JPEG at
+// the script's path, voice events reach their handlers as tables.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "base/Director.h"
+#include "base/EventDispatcher.h"
+#include "base/Scheduler.h"
+#include "base/ScriptEngineManager.h"
+#include "bridge/KXAudioManager.h"
+#include "bridge/KXCameraManager.h"
+#include "bridge/KXImagePicker.h"
+#include "host/ImagePickerHost.h"
+#include "renderer/Image.h"
+#include "scripting/LuaEngine.h"
+#include "scripting/LuaHeaders.h"
+#include "scripting/LuaStack.h"
+#include "scripting/Toluafix.h"
+
+namespace gx::test {
+
+namespace {
+
+class BridgeTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    engine = LuaEngine::getInstance();
+    ScriptEngineManager::getInstance()->setScriptEngine(engine);
+    L = engine->getLuaStack()->luaState();
+    tolvik::ImagePickerHost::instance().reset();
+  }
+
+  void TearDown() override {
+    KXImagePicker::destroyInstance();
+    KXCameraManager::destroyInstance();
+    KXAudioManager::destroyInstance();
+    tolvik::ImagePickerHost::instance().reset();
+    GameFixture::TearDown();
+  }
+
+  // A handler that appends the table's fields named in `fields` to the global `got`.
+  int recorder(const std::string& fields) {
+    const std::string chunk = "return function(t) local s = '' for _, k in ipairs({" + fields +
+                              "}) do s = s .. k .. '=' .. tostring(t[k]) .. ';' end got = (got or '') .. s .. '|' end";
+    EXPECT_EQ(luaL_dostring(L, chunk.c_str()), 0) << lua_tostring(L, -1);
+    const int id = toluafix_store_function(L, lua_gettop(L), 0);
+    lua_settop(L, 0);
+    return id;
+  }
+
+  std::string got() {
+    lua_getglobal(L, "got");
+    std::string value = lua_isstring(L, -1) ? lua_tostring(L, -1) : "";
+    lua_pushnil(L);
+    lua_setglobal(L, "got");
+    lua_settop(L, 0);
+    return value;
+  }
+
+  std::string pngOfSize(const std::string& name, int w, int h) {
+    std::vector<unsigned char> pixels(size_t(w) * h * 4, 200);
+    Image* image = new Image();
+    EXPECT_TRUE(image->initWithRawData(pixels.data(), ssize_t(pixels.size()), w, h, 8));
+    const std::string path = scratch.path() + name;
+    EXPECT_TRUE(image->saveToFile(path, false));
+    image->release();
+    return path;
+  }
+
+  // The picker saves half a second after the pick.
+  void runDelayedSave() {
+    for (int i = 0; i < 3; ++i) Director::getInstance()->getScheduler()->update(0.3f);
+  }
+
+  LuaEngine* engine = nullptr;
+  lua_State* L = nullptr;
+};
+
+TEST_F(BridgeTest, APickedImageIsScaledAndWrittenAsJpeg) {
+  KXCameraManager* camera = KXCameraManager::getInstance();
+  camera->setCapturedImageHandler(recorder("'capOK', 'fullpath'"));
+  tolvik::ImagePickerHost& host = tolvik::ImagePickerHost::instance();
+  const std::string big = pngOfSize("big.png", 1280, 1280);
+  const struct {
+    int kind;
+    int width, height;
+    int writtenW, writtenH;
+  } cases[] = {{0, 640, 480, 480, 480}, {1, 640, 480, 640, 480}};
+  for (const auto& c : cases) {
+    const std::string target = data.path() + "photos/k" + std::to_string(c.kind) + "/p.jpg";
+    camera->openAlbum(target.c_str(), c.width, c.height, c.kind);
+    EXPECT_EQ(host.shown.back(), "album");
+    host.pick(big);
+    EXPECT_EQ(got(), "") << "saved only after the delay";
+    runDelayedSave();
+    EXPECT_EQ(got(), "capOK=true;fullpath=" + target + ";|");
+    Image* written = new Image();
+    ASSERT_TRUE(written->initWithImageFile(target)) << target;
+    EXPECT_EQ(written->getFileType(), Image::Format::JPG);
+    EXPECT_EQ(written->getWidth(), c.writtenW);
+    EXPECT_EQ(written->getHeight(), c.writtenH);
+    written->release();
+  }
+  EXPECT_EQ(host.orientationPosts, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST_F(BridgeTest, FailedSavesCancelsAndMissingPaths) {
+  KXCameraManager* camera = KXCameraManager::getInstance();
+  camera->setCapturedImageHandler(recorder("'capOK', 'fullpath'"));
+  tolvik::ImagePickerHost& host = tolvik::ImagePickerHost::instance();
+  const std::string small = pngOfSize("small.png", 8, 8);
+  const std::string blocker = data.write("blocker", "a file");
+
+  // A folder that cannot be made.
+  const std::string blocked = blocker + "/sub/p.jpg";
+  camera->openCamera(blocked.c_str(), 4, 4, 0);
+  EXPECT_EQ(host.shown.back(), "camera front");
+  host.pick(small);
+  runDelayedSave();
+  EXPECT_EQ(got(), "capOK=false;fullpath=" + blocked + ";|");
+
+  // A path without a folder is refused.
+  camera->openAlbum("p.jpg", 4, 4, 0);
+  host.pick(small);
+  runDelayedSave();
+  EXPECT_EQ(got(), "capOK=false;fullpath=p.jpg;|");
+
+  // Cancelling, a file that does not decode and a null path call nothing.
+  const std::string target = data.path() + "p.jpg";
+  ::testing::internal::CaptureStdout();
+  camera->openAlbum(target.c_str(), 4, 4, 0);
+  host.cancel();
+  camera->openAlbum(target.c_str(), 4, 4, 0);
+  host.pick(data.write("not-an-image.png", "garbage"));
+  runDelayedSave();
+  const size_t shownBefore = host.shown.size();
+  camera->openAlbum(nullptr, 4, 4, 0);
+  const std::string log = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(got(), "");
+  EXPECT_EQ(host.shown.size(), shownBefore);
+  EXPECT_NE(log.find("Error! No image to save!"), std::string::npos) << log;
+  EXPECT_NE(log.find("图片路径为空"), std::string::npos) << log;
+
+  // No album or camera on this device: nothing shows.
+  host.albumAvailable = false;
+  host.cameraAvailable = false;
+  camera->openAlbum(target.c_str(), 4, 4, 0);
+  camera->openCamera(target.c_str(), 4, 4, 0);
+  EXPECT_EQ(host.shown.size(), shownBefore);
+}
+
+TEST_F(BridgeTest, VoiceEventsReachTheirHandlers) {
+  KXAudioManager* audio = KXAudioManager::getInstance();
+  EXPECT_TRUE(audio->startRecord(data.path() + "v.amr"));
+  EXPECT_FALSE(audio->isRecording());
+  EXPECT_TRUE(audio->startPlay(data.path() + "v.amr"));
+  const int firstRecord = recorder("'recOK', 'reason'");
+  audio->setRecordHandler(firstRecord);
+  audio->setRecordHandler(recorder("'recOK', 'reason'"));
+  toluafix_push_function(L, firstRecord);
+  EXPECT_TRUE(lua_isnil(L, -1));
+  lua_settop(L, 0);
+  audio->setPlayHandler(recorder("'playOK'"));
+
+  EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+  std::vector<std::string> texts = {"ok", "timeout"};
+  int volume = 7;
+  dispatcher->dispatchCustomEvent("onRecordEnd", &texts);
+  dispatcher->dispatchCustomEvent("onVolumeChanged", &volume);
+  dispatcher->dispatchCustomEvent("onRecordEnd", nullptr);
+  dispatcher->dispatchCustomEvent("onPlayEnd");
+  EXPECT_EQ(got(), "recOK=ok;reason=timeout;|playOK=true;|");
+}
+
+}  // namespace
+
+}  // namespace gx::test

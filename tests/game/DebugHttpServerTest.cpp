@@ -1,0 +1,252 @@
+// The debug HTTP server on loopback: requests handed to a Lua handler on the main
+// thread, the busy answer, the tracker page, file serving and the access token.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <string>
+#include <thread>
+
+#include "GameFixture.h"
+#include "base/Director.h"
+#include "base/ScriptEngineManager.h"
+#include "debug/KXHttpServer.h"
+#include "scripting/LuaEngine.h"
+#include "scripting/LuaHeaders.h"
+#include "scripting/LuaStack.h"
+#include "scripting/LuaTypeNames.h"
+#include "scripting/Toluafix.h"
+
+namespace gx::test {
+
+namespace {
+
+const char kDebugTestToken[] = "debug-test-token-5f1c";
+
+// Sends the whole request and reads until the server closes the connection.
+std::string debugHttpExchange(int port, const std::string& request) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) return "<no socket>";
+  timeval timeout{10, 0};
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+    close(fd);
+    return "<no connection>";
+  }
+  send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+  std::string reply;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = recv(fd, buffer, sizeof(buffer), 0);
+    if (n <= 0) break;
+    reply.append(buffer, static_cast<size_t>(n));
+  }
+  close(fd);
+  return reply;
+}
+
+std::string debugGet(const std::string& target, const char* token = kDebugTestToken) {
+  std::string request = "GET " + target + " HTTP/1.0\r\nHost: 127.0.0.1\r\n";
+  if (token) request += std::string(KXHttpServer::kTokenHeader) + ": " + token + "\r\n";
+  return request + "\r\n";
+}
+
+int debugReplyFromLua(lua_State* L) {
+  if (KXHttpServer* server = KXHttpServer::peekInstance()) server->setResponse(lua_tostring(L, 1));
+  return 0;
+}
+
+class DebugHttpServerTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    savedToken = KXHttpServer::getAuthToken();
+    KXHttpServer::setAuthToken(kDebugTestToken);
+    KXHttpServer::setPortSetting("127.0.0.1:0");
+    engine = LuaEngine::getInstance();
+    ScriptEngineManager::getInstance()->setScriptEngine(engine);
+    L = engine->getLuaStack()->luaState();
+    lua_register(L, "debugReply", debugReplyFromLua);
+    // The request's "self" is pushed as the engine's base object type.
+    tolua_open(L);
+    tolua_usertype(L, "gx.Ref");
+    tolua_module(L, nullptr, 0);
+    tolua_beginmodule(L, nullptr);
+    tolua_module(L, "gx", 0);
+    tolua_beginmodule(L, "gx");
+    tolua_cclass(L, "Ref", "gx.Ref", "", nullptr);
+    tolua_endmodule(L);
+    tolua_endmodule(L);
+    LuaTypeNames::instance().add<Ref>("Ref", "gx.Ref");
+    server = KXHttpServer::getInstance();
+  }
+
+  void TearDown() override {
+    KXHttpServer::destroyInstance();
+    KXHttpServer::setPortSetting("");
+    KXHttpServer::setAuthToken(savedToken);
+    GameFixture::TearDown();
+  }
+
+  int luaHandler(const std::string& body) {
+    const std::string chunk = "return function(t) " + body + " end";
+    EXPECT_EQ(luaL_dostring(L, chunk.c_str()), 0) << lua_tostring(L, -1);
+    const int id = toluafix_store_function(L, lua_gettop(L), 0);
+    lua_settop(L, 0);
+    return id;
+  }
+
+  std::string global(const char* name) {
+    lua_getglobal(L, name);
+    std::string value = lua_isstring(L, -1) ? lua_tostring(L, -1) : "<none>";
+    lua_settop(L, 0);
+    return value;
+  }
+
+  int startedPort() {
+    server->start();
+    const std::vector<int> ports = server->getListeningPorts();
+    EXPECT_EQ(ports.size(), 1u);
+    return ports.empty() ? 0 : ports[0];
+  }
+
+  // Runs the exchange on a client thread while the main thread runs frames.
+  std::string exchangeWithFrames(int port, const std::string& request) {
+    auto reply = std::async(std::launch::async, [port, request] { return debugHttpExchange(port, request); });
+    for (int i = 0; i < 5000 && reply.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready; ++i) {
+      Director::getInstance()->mainLoop();
+    }
+    return reply.get();
+  }
+
+  void waitForPending() {
+    for (int i = 0; i < 5000 && !server->hasPendingRequest(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(server->hasPendingRequest());
+  }
+
+  std::string savedToken;
+  LuaEngine* engine = nullptr;
+  lua_State* L = nullptr;
+  KXHttpServer* server = nullptr;
+};
+
+TEST_F(DebugHttpServerTest, TheHandlerGetsTheRequestTableAndItsTextIsTheWholeReply) {
+  EXPECT_EQ(server->getPort(), "127.0.0.1:0");
+  EXPECT_EQ(server->getRoot(), data.path());
+  server->registerRequestScript(luaHandler(
+      "seen = table.concat({t.url, t.query_string, '[' .. t.user_data .. ']', t.request_method, type(t.self)}, ' ')"
+      " debugReply('HTTP/1.0 200 OK\\r\\nX-A: 1\\r\\n\\r\\n100% done %s %d')"));
+  const int port = startedPort();
+  EXPECT_EQ(exchangeWithFrames(port, debugGet("/status?x=1")), "HTTP/1.0 200 OK\r\nX-A: 1\r\n\r\n100% done %s %d");
+  EXPECT_EQ(global("seen"), "/status x=1 [] GET userdata");
+
+  // Without a query the text is empty; a handler that never answers leaves the
+  // reply empty, also when a reply was offered while nothing was pending.
+  server->setResponse("HTTP/1.0 500 stale\r\n\r\n");
+  server->registerRequestScript(luaHandler("seen = '[' .. t.query_string .. ']'"));
+  EXPECT_EQ(exchangeWithFrames(port, debugGet("/plain")), "");
+  EXPECT_EQ(global("seen"), "[]");
+}
+
+TEST_F(DebugHttpServerTest, ASecondRequestWhileOneWaitsGetsTheBusyAnswer) {
+  server->registerRequestScript(luaHandler("calls = (calls or 0) + 1 debugReply('first')"));
+  const int port = startedPort();
+  auto first = std::async(std::launch::async, [port] { return debugHttpExchange(port, debugGet("/a")); });
+  waitForPending();
+  EXPECT_EQ(debugHttpExchange(port, debugGet("/b")), "HTTP/1.0 200 OK\r\n\r\n it's busy now ...");
+  while (first.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) Director::getInstance()->mainLoop();
+  EXPECT_EQ(first.get(), "first");
+  EXPECT_EQ(global("calls"), "1");
+}
+
+TEST_F(DebugHttpServerTest, StoppingWhileARequestWaitsClosesItEmpty) {
+  server->registerRequestScript(luaHandler("calls = 1"));
+  const int port = startedPort();
+  auto waiting = std::async(std::launch::async, [port] { return debugHttpExchange(port, debugGet("/a")); });
+  waitForPending();
+  server->stop();
+  EXPECT_FALSE(server->isRunning());
+  EXPECT_EQ(waiting.get(), "");
+  EXPECT_EQ(global("calls"), "<none>");
+  // A second start serves again.
+  const int again = startedPort();
+  EXPECT_NE(again, 0);
+}
+
+TEST_F(DebugHttpServerTest, TheTrackerQueryIsAnsweredNativelyWithoutTheHandler) {
+  server->registerRequestScript(luaHandler("calls = 1"));
+  const int port = startedPort();
+  const std::string reply = exchangeWithFrames(port, debugGet("/x?a=1&compare_cc_object=2"));
+  EXPECT_EQ(reply.rfind("<br/> begin ... <br/>", 0), 0u) << reply;
+  EXPECT_EQ(global("calls"), "<none>");
+}
+
+TEST_F(DebugHttpServerTest, WithoutAHandlerFilesComeFromTheWritableFolderWithoutListing) {
+  data.write("hello.txt", "hi there");
+  server->registerRequestScript(luaHandler("calls = 1"));
+  server->unregisterRequestScript();
+  const int port = startedPort();
+  const std::string file = debugHttpExchange(port, debugGet("/hello.txt"));
+  EXPECT_NE(file.find(" 200 "), std::string::npos) << file;
+  EXPECT_EQ(file.substr(file.size() - 8), "hi there");
+  const std::string listing = debugHttpExchange(port, debugGet("/"));
+  EXPECT_EQ(listing.find("hello.txt"), std::string::npos) << listing;
+  EXPECT_EQ(listing.find(" 200 "), std::string::npos) << listing;
+  EXPECT_EQ(global("calls"), "<none>");
+}
+
+TEST_F(DebugHttpServerTest, WithoutTheTokenNothingIsServedAndLuaIsNotCalled) {
+  data.write("hello.txt", "secret bytes");
+  const int port = startedPort();
+  const int handler = luaHandler("calls = (calls or 0) + 1 debugReply('answered')");
+  for (bool withHandler : {false, true}) {
+    if (withHandler) server->registerRequestScript(handler);
+    for (const char* token : {static_cast<const char*>(nullptr), "wrong", "debug-test-token-5f1", ""}) {
+      const std::string reply = debugHttpExchange(port, debugGet("/hello.txt?q=1", token));
+      EXPECT_NE(reply.find(" 403 "), std::string::npos) << (token ? token : "none") << ": " << reply;
+      EXPECT_EQ(reply.find("secret bytes"), std::string::npos);
+      EXPECT_EQ(reply.find("answered"), std::string::npos);
+    }
+  }
+  for (int i = 0; i < 3; ++i) Director::getInstance()->mainLoop();
+  EXPECT_EQ(global("calls"), "<none>");
+}
+
+TEST_F(DebugHttpServerTest, HostNamesResolveLocallyOrGiveTheZeroAddress) {
+  const struct {
+    const char* name;
+    const char* address;
+  } cases[] = {{"localhost", "127.0.0.1"}, {"", "0.0.0.0"}, {"127.0.0.1", "127.0.0.1"}};
+  for (const auto& c : cases) EXPECT_EQ(KXHttpServer::getIpByHostName(c.name), c.address) << c.name;
+}
+
+TEST_F(DebugHttpServerTest, AReplacedHandlerIdIsForgotten) {
+  const int first = luaHandler("return 1");
+  const int second = luaHandler("return 2");
+  server->registerRequestScript(first);
+  server->registerRequestScript(second);
+  toluafix_push_function(L, first);
+  EXPECT_TRUE(lua_isnil(L, -1));
+  lua_settop(L, 0);
+  server->unregisterRequestScript();
+  EXPECT_EQ(server->getRequestScript(), 0);
+  toluafix_push_function(L, second);
+  EXPECT_TRUE(lua_isnil(L, -1));
+  lua_settop(L, 0);
+}
+
+}  // namespace
+
+}  // namespace gx::test

@@ -1,0 +1,105 @@
+// The Lua profiler: the statistics on made-up events, and one live run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "profiler/LuaProfiler.h"
+#include "scripting/LuaHeaders.h"
+
+namespace tolvik {
+
+namespace {
+
+ProfilerEvent profilerTestEvent(int64_t timeMicros, bool isCall, const std::string& name = "f",
+                                const std::string& source = "@a.lua") {
+  ProfilerEvent event;
+  event.time = timeMicros;
+  event.source = source;
+  event.name = name;
+  event.line = 12;
+  event.isCall = isCall;
+  return event;
+}
+
+TEST(ProfilerStatsTest, CallsAreMatchedWithTheirReturns) {
+  ProfilerStats stats;
+  const int64_t ms = 1000;
+  // 2, 4 and 6 ms calls; a 1.5 s call is not counted and stays open until the
+  // next call replaces its start; a return without a call changes nothing.
+  const std::vector<ProfilerEvent> events = {
+      profilerTestEvent(0, false),
+      profilerTestEvent(10 * ms, true),
+      profilerTestEvent(12 * ms, false),
+      profilerTestEvent(20 * ms, true),
+      profilerTestEvent(24 * ms, false),
+      profilerTestEvent(30 * ms, true),
+      profilerTestEvent(1530 * ms, false),
+      profilerTestEvent(2000 * ms, true),
+      profilerTestEvent(2006 * ms, false),
+      // Recursion collapses: the inner call overwrites the start, the outer return is ignored.
+      profilerTestEvent(3000 * ms, true, "r"),
+      profilerTestEvent(3001 * ms, true, "r"),
+      profilerTestEvent(3004 * ms, false, "r"),
+      profilerTestEvent(3009 * ms, false, "r"),
+  };
+  for (const ProfilerEvent& e : events) stats.fold(e);
+  const std::vector<ProfilerRow> rows = stats.takeReport(1000 * ms);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].key, "@a.lua[12]f");
+  EXPECT_DOUBLE_EQ(rows[0].totalMs, 12);
+  EXPECT_DOUBLE_EQ(rows[0].longestMs, 6);
+  EXPECT_EQ(rows[0].count, 3);
+  EXPECT_EQ(rows[1].key, "@a.lua[12]r");
+  EXPECT_DOUBLE_EQ(rows[1].totalMs, 3);
+  EXPECT_EQ(rows[1].count, 1);
+  EXPECT_TRUE(stats.takeReport(1000 * ms).empty()) << "the map is emptied";
+}
+
+TEST(ProfilerStatsTest, OnlyFunctionsOverAThousandthOfTheRunAreReported) {
+  ProfilerStats stats;
+  const int64_t ms = 1000;
+  for (const auto& [name, length] : std::vector<std::pair<std::string, int64_t>>{{"short", 99}, {"long", 101}}) {
+    stats.fold(profilerTestEvent(10 * ms, true, name));
+    stats.fold(profilerTestEvent((10 + length) * ms, false, name));
+  }
+  const std::string longSource(300, 's');
+  stats.fold(profilerTestEvent(1 * ms, true, "nil", longSource));
+  stats.fold(profilerTestEvent(501 * ms, false, "nil", longSource));
+  const std::vector<ProfilerRow> rows = stats.takeReport(100000 * ms);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].key, longSource + "[12]nil") << "keys are not cut";
+  EXPECT_EQ(rows[1].key, "@a.lua[12]long");
+}
+
+TEST(ProfilerLiveTest, StartAndStopFromLuaReportTheBusyFunction) {
+  lua_State* L = luaL_newstate();
+  luaL_openlibs(L);
+  registerProfilerFunctions(L);
+  const char* script =
+      "local function busy() local t = os.clock() while os.clock() - t < 0.02 do end end\n"
+      "profiler_start() profiler_start()\n"
+      "for i = 1, 5 do busy() end\n"
+      "profiler_stop()\n";
+  ASSERT_EQ(luaL_dostring(L, script), 0) << lua_tostring(L, -1);
+  EXPECT_EQ(lua_gethook(L), nullptr);
+  profilerShutdown(L);
+  const std::vector<ProfilerRow> rows = lastProfilerReport();
+  bool found = false;
+  for (const ProfilerRow& row : rows) {
+    if (row.key.find("]busy") == std::string::npos) continue;
+    found = true;
+    EXPECT_EQ(row.count, 5);
+    EXPECT_GE(row.totalMs, 90);
+  }
+  EXPECT_TRUE(found);
+  // A new run starts from empty statistics.
+  ASSERT_EQ(luaL_dostring(L, "profiler_start() profiler_stop()"), 0);
+  profilerShutdown(L);
+  for (const ProfilerRow& row : lastProfilerReport()) EXPECT_EQ(row.key.find("]busy"), std::string::npos);
+  lua_close(L);
+}
+
+}  // namespace
+
+}  // namespace tolvik

@@ -106,6 +106,8 @@ KXHttpClient::~KXHttpClient() {
 }
 
 void KXHttpClient::releaseUnansweredRequests() {
+  // Engine requests a detached client left behind hold their objects.
+  gx::network::HttpClient::releaseLeftRequests();
   std::vector<KXHttpClient*> unanswered;
   {
     std::lock_guard<std::mutex> lock(kxHttpUnansweredMutex());

@@ -49,7 +49,7 @@ void HttpClient::parkForEngineThread(HttpResponse* response) {
   httpParkedResponses().push_back(response);
 }
 
-void HttpClient::releaseParked() {
+void HttpClient::releaseLeftRequests() {
   std::vector<HttpResponse*> parked;
   {
     std::lock_guard<std::mutex> lock(httpParkedMutex());
@@ -59,7 +59,7 @@ void HttpClient::releaseParked() {
 }
 
 HttpClient* HttpClient::getInstance() {
-  releaseParked();
+  releaseLeftRequests();
   if (!instance_) instance_ = new (std::nothrow) HttpClient();
   return instance_;
 }
@@ -83,7 +83,7 @@ void HttpClient::destroyInstance() {
   client->decreaseThreadUse();
   // Last: deliveries still queued on the scheduler hold the client, and go with it.
   if (scheduler) scheduler->release();
-  releaseParked();
+  releaseLeftRequests();
 }
 
 HttpClient::HttpClient() {

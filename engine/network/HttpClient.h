@@ -28,6 +28,8 @@ class HttpClient {
   // Requests a detached client's threads leave behind are released on the engine
   // thread, by the next getInstance or destroyInstance.
   static void destroyInstance();
+  // Releases, on the engine thread, what detached clients' threads have left so far.
+  static void releaseLeftRequests();
 
   // Queued: performed one at a time, delivered in send order.
   void send(HttpRequest* request);
@@ -67,7 +69,6 @@ class HttpClient {
   // Reference counts are not atomic and releasing may run engine code, so a worker
   // thread never releases: it parks what is left for the engine thread.
   static void parkForEngineThread(HttpResponse* response);
-  static void releaseParked();
 
   static HttpClient* instance_;
 

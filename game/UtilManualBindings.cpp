@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "CryptoLuaGlobals.h"
+#include "HttpManualBindings.h"
 #include "KXEngineUtil.h"
 #include "MD5Task.h"
 #include "ResourceManager.h"
@@ -127,6 +128,7 @@ void addUtilManualFunctions(lua_State* L, const char* typeName,
 int register_qd_util_manual(lua_State* L) {
   if (!L) return 0;
   const int top = lua_gettop(L);
+  addHttpRequestManualFunctions(L);
   lua_register(L, "millisecondNow", lua_qd_util_millisecondNow);
   registerCryptoGlobals(L);
   addUtilManualFunctions(L, "MyKXEngineUtilTarget",

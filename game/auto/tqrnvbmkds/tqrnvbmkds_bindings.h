@@ -6,6 +6,7 @@
 int register_tqrnvbmkds_module(lua_State* L);
 
 int register_tqrnvbmkds_ResourceManager(lua_State* L);
+int register_tqrnvbmkds_YourKXHttpClientKO(lua_State* L);
 int register_tqrnvbmkds_NetMD5TaskMark(lua_State* L);
 int register_tqrnvbmkds_GXUTolvikChildren(lua_State* L);
 int register_tqrnvbmkds_MyKXEngineUtilTarget(lua_State* L);

@@ -7,6 +7,7 @@ int register_tqrnvbmkds_module(lua_State* L) {
   tolua_module(L, nullptr, 0);
   tolua_beginmodule(L, nullptr);
   register_tqrnvbmkds_ResourceManager(L);
+  register_tqrnvbmkds_YourKXHttpClientKO(L);
   register_tqrnvbmkds_NetMD5TaskMark(L);
   register_tqrnvbmkds_GXUTolvikChildren(L);
   register_tqrnvbmkds_MyKXEngineUtilTarget(L);

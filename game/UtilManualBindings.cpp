@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "CryptoLuaGlobals.h"
+#include "DeviceStatus.h"
+#include "DeviceUtil.h"
 #include "HttpManualBindings.h"
 #include "KXEngineUtil.h"
 #include "MD5Task.h"
@@ -111,6 +113,71 @@ int lua_qd_util_MD5Task_fileMD5Asyn(lua_State* L) {
   return 0;
 }
 
+// Pushes nothing but nil when the clipboard holds no text.
+int lua_qd_util_QDDeviceUtil_getClipboardStr(lua_State* L) {
+  const int argc = lua_gettop(L) - 1;
+  if (argc != 0) return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "QDDeviceUtil:getClipboardStr", argc, 0);
+  std::string text;
+  if (QDDeviceUtil::getClipboardStr(&text)) {
+    lua_pushlstring(L, text.data(), text.size());
+  } else {
+    lua_pushnil(L);
+  }
+  return 1;
+}
+
+int lua_qd_util_QDNetworkUtil_addNetworkStatusEventListener(lua_State* L) {
+  auto* cobj = static_cast<QDNetworkUtil*>(gx::luaSelfOfType(L, "QDNetworkUtil"));
+  if (cobj && cobj != QDNetworkUtil::getInstance()) cobj = nullptr;
+  if (!cobj) {
+    return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj,
+                                  "lua_qd_util_QDNetworkUtil_addNetworkStatusEventListener");
+  }
+  const int argc = lua_gettop(L) - 1;
+  if (argc != 1) {
+    return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "QDNetworkUtil:addNetworkStatusEventListener", argc, 1);
+  }
+  const int32_t handler = utilStoredHandler(L, 2);
+  cobj->setStatusListener([handler](int status) {
+    if (gx::LuaStack* stack = utilEngineStack()) {
+      stack->pushInteger(status);
+      stack->callHandler(handler, 1);
+    }
+  });
+  gx::ScriptHandlerMgr::getInstance()->addHandlerUnderNewType(cobj, handler);
+  return 0;
+}
+
+// The three listeners of the device status object: which setter, and whether the
+// event carries an integer.
+enum class DeviceStatusEvent { Orientation, MemoryWarning, Lifecycle };
+
+template <DeviceStatusEvent kind>
+int lua_qd_util_QDDeviceStatusListener_addListener(lua_State* L) {
+  static const char* const names[] = {"lua_qd_util_QDDeviceStatusListener_addScreenOrientationEventListener",
+                                      "lua_qd_util_QDDeviceStatusListener_addReceiveMemoryWarningEventListener",
+                                      "lua_qd_util_QDDeviceStatusListener_addLifecycleEventListener"};
+  auto* cobj = static_cast<QDDeviceStatusListener*>(gx::luaSelfOfType(L, "MCQDDeviceStatusListenerChildren"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, names[static_cast<int>(kind)]);
+  if (lua_gettop(L) != 2) return 0;
+  const int32_t handler = utilStoredHandler(L, 2);
+  auto withInteger = [handler](int value) {
+    if (gx::LuaStack* stack = utilEngineStack()) {
+      stack->pushInteger(value);
+      stack->callHandler(handler, 1);
+    }
+  };
+  if (kind == DeviceStatusEvent::Orientation) cobj->addScreenOrientationEventListener(withInteger);
+  if (kind == DeviceStatusEvent::Lifecycle) cobj->addLifecycleEventListener(withInteger);
+  if (kind == DeviceStatusEvent::MemoryWarning) {
+    cobj->addReceiveMemoryWarningEventListener([handler] {
+      if (gx::LuaStack* stack = utilEngineStack()) stack->callHandler(handler, 0);
+    });
+  }
+  gx::ScriptHandlerMgr::getInstance()->addHandlerUnderNewType(cobj, handler);
+  return 0;
+}
+
 // Adds (or replaces) the functions of the class table registered under the Lua type
 // name; a class that was never registered gets nothing.
 void addUtilManualFunctions(lua_State* L, const char* typeName,
@@ -141,6 +208,17 @@ int register_qd_util_manual(lua_State* L) {
                            gx::luaGuarded<lua_qd_util_ResourceManager_addDownloadResEventHandler>}});
   addUtilManualFunctions(L, "NetMD5TaskMark",
                          {{"fInfoMDRemove5AsAction", gx::luaGuarded<lua_qd_util_MD5Task_fileMD5Asyn>}});
+  addUtilManualFunctions(L, "QDNetworkUtil",
+                         {{"addNetworkStatusEventListener",
+                           gx::luaGuarded<lua_qd_util_QDNetworkUtil_addNetworkStatusEventListener>}});
+  addUtilManualFunctions(
+      L, "MCQDDeviceStatusListenerChildren",
+      {{"addPlatSMyOriELiTime", gx::luaGuarded<lua_qd_util_QDDeviceStatusListener_addListener<DeviceStatusEvent::Orientation>>},
+       {"addCongRMWarEveCongLDDA",
+        gx::luaGuarded<lua_qd_util_QDDeviceStatusListener_addListener<DeviceStatusEvent::MemoryWarning>>},
+       {"addDDALiEveLMCTarget", gx::luaGuarded<lua_qd_util_QDDeviceStatusListener_addListener<DeviceStatusEvent::Lifecycle>>}});
+  // Not expressible in the generated table: an empty clipboard gives nil.
+  addUtilManualFunctions(L, "QDDeviceUtil", {{"getClipboardStr", gx::luaGuarded<lua_qd_util_QDDeviceUtil_getClipboardStr>}});
   lua_settop(L, top);
   return 0;
 }

@@ -5,14 +5,17 @@
 
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 
 #include "CryptoUtils.h"
+#include "DeviceStatus.h"
 #include "GameFixture.h"
 #include "KXEngineUtil.h"
 #include "Tolvik.h"
 #include "base/Director.h"
+#include "base/EventDispatcher.h"
 #include "base/ScriptEngineManager.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaHeaders.h"
@@ -22,6 +25,19 @@
 namespace gx::test {
 
 namespace {
+
+// A network monitor the test drives.
+class ScriptUtilReachability : public NetworkReachability {
+ public:
+  void start() override {}
+  void stop() override {}
+  int currentStatus() override { return status; }
+  void report(int next) {
+    status = next;
+    if (onChange) onChange(next);
+  }
+  int status = 0;
+};
 
 class ScriptUtilBindingsTest : public GameFixture {
  protected:
@@ -139,6 +155,44 @@ TEST_F(ScriptUtilBindingsTest, FileDigestsArriveInTheLuaFunctionInRequestOrder) 
   }
   EXPECT_EQ(eval("digests"), expected);
   EXPECT_EQ(eval("bad"), "nil");
+}
+
+TEST_F(ScriptUtilBindingsTest, DeviceClassesAndTheirListeners) {
+  auto owned = std::make_unique<ScriptUtilReachability>();
+  ScriptUtilReachability* monitor = owned.get();
+  QDNetworkUtil::setReachability(std::move(owned));
+  run("calls = ''\n"
+      "local status = MCQDDeviceStatusListenerChildren:getInstance()\n"
+      "status:addPlatSMyOriELiTime(function(o) calls = calls .. 'orientation:' .. o .. ' ' end)\n"
+      "status:addCongRMWarEveCongLDDA(function() calls = calls .. 'warning ' end)\n"
+      "status:addDDALiEveLMCTarget(function(c) calls = calls .. 'life:' .. c .. ' ' end)\n"
+      "status:init()\n"
+      "status:setScOTargetMyOpen(3)\n"
+      "QDNetworkUtil:getInstance():addNetworkStatusEventListener(function(s) calls = calls .. 'net:' .. s end)\n");
+  QDNetworkUtil::getInstance()->startMonitoring();
+  int code = 4;
+  EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+  dispatcher->dispatchCustomEvent("DEVICE_LIFECYCLE_CHANGED", &code);
+  dispatcher->dispatchCustomEvent("DEVICE_RECEIVE_MEMORY_WARNING");
+  monitor->report(2);
+  EXPECT_EQ(eval("calls"), "orientation:3 life:4 warning net:2");
+  QDNetworkUtil::getInstance()->stopMonitoring();
+
+  const std::string cases[][2] = {
+      {"QDPlatform:getCurrentPlatform()", "1"},
+      {"QDDeviceUtil:setScreenMode(1) == QDDeviceUtil", "true"},
+      {"QDDeviceUtil:getCPUType()", "arm"},
+      {"failing('QDDeviceUtil.getCPUType()')", "QDDeviceUtil:getCPUType has wrong number of arguments: -1, was expecting 0\n "},
+      {"QDNetworkUtil:getInstance():getNetworkStatus()", "2"},
+      {"failing('QDNetworkUtil:getInstance():addNetworkStatusEventListener()')",
+       "QDNetworkUtil:addNetworkStatusEventListener has wrong number of arguments: 0, was expecting 1\n "},
+      {"failing('QDNetworkUtil:getNetworkStatus()')",
+       "invalid 'cobj' in function 'lua_tqrnvbmkds_QDNetworkUtil_getNetworkStatus'"},
+      {"failing('MCQDDeviceStatusListenerChildren:getInstance():setScOTargetMyOpen(nil)')",
+       "invalid arguments in function 'lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_setScOTargetMyOpen'"},
+      {"MCQDDeviceStatusListenerChildren:getInstance():gSCongLookupOriChildren()", "3"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(eval(c[0]), c[1]) << c[0];
 }
 
 }  // namespace

@@ -6,7 +6,11 @@ int register_tqrnvbmkds_module(lua_State* L) {
   tolua_open(L);
   tolua_module(L, nullptr, 0);
   tolua_beginmodule(L, nullptr);
+  register_tqrnvbmkds_QDDeviceUtil(L);
+  register_tqrnvbmkds_QDPlatform(L);
   register_tqrnvbmkds_ResourceManager(L);
+  register_tqrnvbmkds_QDNetworkUtil(L);
+  register_tqrnvbmkds_MCQDDeviceStatusListenerChildren(L);
   register_tqrnvbmkds_YourKXHttpClientKO(L);
   register_tqrnvbmkds_NetMD5TaskMark(L);
   register_tqrnvbmkds_GXUTolvikChildren(L);

@@ -4,9 +4,11 @@
 #include "LuaRmiManualBindings.h"
 #include "Tolvik.h"
 #include "profiler/LuaProfiler.h"
+#include "UtilManualBindings.h"
 #include "scripting/EngineModules.h"
 #include "scripting/LuaHeaders.h"
 #include "qd_rmi_bindings.h"
+#include "tqrnvbmkds_bindings.h"
 
 // lua-cjson's openers (its static library is built against LuaJIT's API).
 extern "C" int luaopen_cjson(lua_State* L);
@@ -17,7 +19,15 @@ namespace {
 gx::LuaModuleRegistrar s_gameModuleRegistrars[static_cast<int>(GameModuleStep::Count)] = {};
 
 void runGameModuleStep(lua_State* L, GameModuleStep step) {
-  // The RMI classes live in this library: their steps are not installed from outside.
+  // The utility and RMI classes live in this library: their steps are not installed from outside.
+  if (step == GameModuleStep::UtilModule) {
+    register_tqrnvbmkds_module(L);
+    return;
+  }
+  if (step == GameModuleStep::UtilManual) {
+    register_qd_util_manual(L);
+    return;
+  }
   if (step == GameModuleStep::RmiModule) {
     registerQdRmiBindings(L);
     return;

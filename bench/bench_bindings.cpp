@@ -5,7 +5,9 @@
 // Also shown: an overload set that takes its last (fourth) list and an object getter.
 // The same comparison on module "gx" itself: 1M node:setPosition(x, y) (an overload
 // set taking its first list) and node:getPositionX(), each against a hand-written
-// function making the same gx::Node call.
+// function making the same gx::Node call. And the hand-written node binding: 100k
+// node:setContentSize(w, h) against a bare function making the same call unchecked
+// (target: within 1.5x).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -22,6 +24,7 @@
 #include "scripting/LuaTypeNames.h"
 #include "scripting/ToluaGuards.h"
 #include "scripting/Toluafix.h"
+#include "scripting/manual/ManualRegistration.h"
 
 namespace {
 
@@ -35,6 +38,13 @@ int benchBindingsHandSetXY(lua_State* L) {
 int benchBindingsHandNodeSetPosition(lua_State* L) {
   auto* self = static_cast<gx::Node*>(tolua_tousertype(L, 1, nullptr));
   self->setPosition(static_cast<float>(lua_tonumber(L, 2)), static_cast<float>(lua_tonumber(L, 3)));
+  lua_settop(L, 1);
+  return 1;
+}
+
+int benchBindingsBareNodeSetContentSize(lua_State* L) {
+  auto* self = static_cast<gx::Node*>(tolua_tousertype(L, 1, nullptr));
+  self->setContentSize(gx::Size(static_cast<float>(lua_tonumber(L, 2)), static_cast<float>(lua_tonumber(L, 3))));
   lua_settop(L, 1);
   return 1;
 }
@@ -124,7 +134,11 @@ struct BenchNodeState {
     luaL_openlibs(L);
     toluafix_create_registry_tables(L);
     register_core_module(L);
+    gx::register_gx_manual(L);
     luaL_getmetatable(L, "gx.Node");
+    lua_pushliteral(L, "bareSetContentSize");
+    lua_pushcfunction(L, benchBindingsBareNodeSetContentSize);
+    lua_rawset(L, -3);
     lua_pushliteral(L, "handSetPosition");
     lua_pushcfunction(L, benchBindingsHandNodeSetPosition);
     lua_rawset(L, -3);
@@ -142,9 +156,9 @@ struct BenchNodeState {
   }
 };
 
-void benchBindingsNodeLoop(benchmark::State& state, const char* body) {
+void benchBindingsNodeLoop(benchmark::State& state, const char* body, int iterations = 1000000) {
   BenchNodeState s;
-  std::string code = "return function() local n = node for i = 1, 1000000 do ";
+  std::string code = "return function() local n = node for i = 1, " + std::to_string(iterations) + " do ";
   code += body;
   code += " end end";
   if (luaL_dostring(s.L, code.c_str()) != 0) {
@@ -174,5 +188,15 @@ BENCHMARK(BM_NodeGetPositionXGenerated)->Unit(benchmark::kMillisecond);
 
 void BM_NodeGetPositionXHandWritten(benchmark::State& state) { benchBindingsNodeLoop(state, "n:handGetPositionX()"); }
 BENCHMARK(BM_NodeGetPositionXHandWritten)->Unit(benchmark::kMillisecond);
+
+void BM_NodeSetContentSizeManual(benchmark::State& state) {
+  benchBindingsNodeLoop(state, "n:setContentSize(i, 2)", 100000);
+}
+BENCHMARK(BM_NodeSetContentSizeManual)->Unit(benchmark::kMillisecond);
+
+void BM_NodeSetContentSizeBare(benchmark::State& state) {
+  benchBindingsNodeLoop(state, "n:bareSetContentSize(i, 2)", 100000);
+}
+BENCHMARK(BM_NodeSetContentSizeBare)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,0 +1,235 @@
+// The hand-written additions to "gx.Node", table "gx.utils" and their registration,
+// driven from Lua on real nodes over the generated module "gx".
+#include <string>
+
+#include "LuaFixture.h"
+#include "base/ScriptEngineManager.h"
+#include "base/AutoreleasePool.h"
+#include "scene/Node.h"
+#include "scripting/CoreModule.h"
+#include "scripting/LuaConvObjects.h"
+#include "scripting/LuaModuleHooks.h"
+#include "scripting/ScriptFileSource.h"
+#include "scripting/ScriptHandlerMgr.h"
+#include "scripting/auto/gx/gx_bindings.h"
+#include "scripting/manual/ManualRegistration.h"
+#include "support/SceneDoubles.h"
+
+namespace gx::test {
+namespace {
+
+class NodeBindingsTest : public LuaFixture {
+ protected:
+  void SetUp() override {
+    auto files = std::make_unique<DirectoryScriptFileSource>();
+    files->setSearchPaths({dir.path()});
+    setScriptFileSource(std::move(files));
+    installLuaCoreModule();
+    setLuaCoreRegistrar(LuaCoreStep::ManualBindings, register_gx_manual);
+    setLuaCoreRegistrar(LuaCoreStep::Utils, register_cc_utils);
+    engine = LuaEngine::getInstance();
+    ASSERT_NE(engine, nullptr);
+    ScriptEngineManager::getInstance()->setScriptEngine(engine);
+    node = Node::create();
+    node->retain();
+    luaconv_push_object(L(), "gx.Node", node);
+    lua_setglobal(L(), "node");
+  }
+  void TearDown() override {
+    node->release();
+    LuaFixture::TearDown();
+  }
+
+  // Stored Lua functions still held by handler ids.
+  int storedFunctions() {
+    lua_getfield(L(), LUA_REGISTRYINDEX, "toluafix_refid_function_mapping");
+    int count = 0;
+    lua_pushnil(L());
+    while (lua_next(L(), -2)) {
+      lua_pop(L(), 1);
+      ++count;
+    }
+    lua_pop(L(), 1);
+    return count;
+  }
+
+  // Runs the code as chunk "chunk" so errors carry "chunk:<line>: ".
+  std::string chunkError(const std::string& code) {
+    const int top = lua_gettop(L());
+    std::string error;
+    if (luaL_loadbuffer(L(), code.data(), code.size(), "=chunk") != 0 || lua_pcall(L(), 0, 0, 0) != 0) {
+      const char* message = lua_tostring(L(), -1);
+      error = message ? message : "(non-string error)";
+    }
+    lua_settop(L(), top);
+    return error;
+  }
+
+  testing::DirectorScope directorScope;
+  Node* node = nullptr;
+};
+
+TEST_F(NodeBindingsTest, ErrorTextsAreExact) {
+  struct Case {
+    const char* code;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"node.registerScriptHandler(function() end)",
+       "chunk:1: invalid 'self' in function 'tolua_gx_Node_registerScriptHandler'\n"},
+      {"node:registerScriptHandler()",
+       "chunk:1: gx.Node:registerScriptHandler has wrong number of arguments: 0, was expecting 1\n"},
+      {"node:unregisterScriptHandler(1)",
+       "chunk:1: gx.Node:unregisterScriptHandler has wrong number of arguments: 1, was expecting 0\n"},
+      {"node:unscheduleUpdate(1)", "chunk:1: gx.Node:unscheduleUpdate has wrong number of arguments: 1, was expecting 0\n"},
+      {"node:scheduleUpdateWithPriorityLua(function() end)",
+       "chunk:1: gx.Node:scheduleUpdateWithPriorityLua has wrong number of arguments: 1, was expecting 2\n"},
+      {"node.scheduleUpdateWithPriorityLua(1, 2)",
+       "chunk:1: invalid 'self' in function 'tolua_Gx_Node_scheduleUpdateWithPriorityLua'\n"},
+      {"node:getPosition(1, 2, 3)",
+       "chunk:1: gx.Node:getPosition function in Node has wrong number of arguments: 3, was expecting 0\n"},
+      {"node.getPosition()", "chunk:1: invalid 'self' in function 'tolua_gx_Node_getPosition'\n"},
+      {"node:setContentSize(1, 2, 3)",
+       "chunk:1: gx.Node:setContentSize has wrong number of arguments: 3, was expecting 1 \n"},
+      {"node.setContentSize({width = 1, height = 2})", "chunk:1: invalid 'cobj' in function 'lua_gx_Node_setContentSize'"},
+      {"node:setAnchorPoint()", "chunk:1: gx.Node:setAnchorPoint has wrong number of arguments: 0, was expecting 1 \n"},
+      {"node:setAdditionalTransform({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})",
+       "chunk:1: gx.Node:setAdditionalTransform has wrong number of arguments: 1, was expecting 1 \n"},
+      {"node:setAdditionalTransform()",
+       "chunk:1: gx.Node:setAdditionalTransform has wrong number of arguments: 0, was expecting 1 \n"},
+      {"node:setRotationQuat(5)",
+       "chunk:1: gx.Node:setRotationQuat has wrong number of arguments: 1, was expecting 1 \n"},
+      {"node:enumerateChildren('a')", "chunk:1: enumerateChildren has wrong number of arguments: 1, was expecting 2 \n"},
+      {"node.enumerateChildren('a', function() end)",
+       "chunk:1: invalid 'cobj' in function 'lua_gx_Node_enumerateChildren'"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(chunkError(c.code), c.error) << c.code;
+}
+
+TEST_F(NodeBindingsTest, DestroyedNodeRaisesItsNullObjectText) {
+  run("dead = gx.Node:create()");
+  PoolManager::getInstance()->getCurrentPool()->clear();  // the node dies; Lua keeps its userdata
+  EXPECT_EQ(chunkError("dead:getPosition()"), "chunk:1: invalid 'self' in function 'tolua_gx_Node_getPosition'\n");
+  EXPECT_EQ(chunkError("dead:setContentSize(1, 2)"),
+            "chunk:1: invalid 'cobj' in function 'lua_gx_Node_setContentSize'");
+}
+
+TEST_F(NodeBindingsTest, HandlerArgumentThatIsNoFunctionRegistersIdZero) {
+  run("node:registerScriptHandler(function() end)");
+  EXPECT_NE(ScriptHandlerMgr::getInstance()->findHandler(node, ScriptHandlerMgr::HandlerType::NODE_EVENT), 0);
+  run("node:registerScriptHandler(5)");
+  const auto* entries = ScriptHandlerMgr::getInstance()->entriesOf(node);
+  ASSERT_NE(entries, nullptr);
+  ASSERT_EQ(entries->size(), 1u);
+  EXPECT_EQ((*entries)[0].type, 0);
+  EXPECT_EQ((*entries)[0].handlerId, 0);
+  EXPECT_EQ(storedFunctions(), 0);  // the replaced function was forgotten
+  run("node:unregisterScriptHandler()");
+  EXPECT_EQ(ScriptHandlerMgr::getInstance()->findHandler(node, ScriptHandlerMgr::HandlerType::NODE_EVENT), 0);
+}
+
+TEST_F(NodeBindingsTest, SizeAnchorAndPositionForms) {
+  run("r = node:setContentSize({width = 30, height = 40}) == node");
+  EXPECT_EQ(global("r"), "true");
+  EXPECT_EQ(node->getContentSize(), Size(30, 40));
+  run("node:setContentSize(5, 6)");
+  EXPECT_EQ(node->getContentSize(), Size(5, 6));
+  run("r = select('#', node:setContentSize(7, 'x'))");  // no result, size unchanged
+  EXPECT_EQ(global("r"), "0");
+  EXPECT_EQ(node->getContentSize(), Size(5, 6));
+  run("r = select('#', node:setContentSize('x'))");
+  EXPECT_EQ(global("r"), "0");
+  EXPECT_EQ(node->getContentSize(), Size(5, 6));
+
+  run("node:setAnchorPoint(0.25, 0.75)");
+  EXPECT_EQ(node->getAnchorPoint(), Vec2(0.25f, 0.75f));
+  run("node:setAnchorPoint({x = 1, y = 0})");
+  EXPECT_EQ(node->getAnchorPoint(), Vec2(1, 0));
+
+  node->setPosition(3, 4);
+  run("x, y = node:getPosition(9, 9)");
+  EXPECT_EQ(global("x"), "3");
+  EXPECT_EQ(global("y"), "4");
+}
+
+TEST_F(NodeBindingsTest, AdditionalTransformAndRotationForms) {
+  run("node:setAdditionalTransform({a = 1, b = 0, c = 0, d = 1, tx = 7, ty = 8})");
+  Mat4 affine = node->getNodeToParentTransform();
+  EXPECT_FLOAT_EQ(affine.m[12], 7);
+  EXPECT_FLOAT_EQ(affine.m[13], 8);
+  // Lacks "ty": read as the matrix form from its sixteen array entries.
+  run("node:setAdditionalTransform({a = 1, b = 0, c = 0, d = 1, tx = 7,"
+      " 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 11, 12, 0, 1})");
+  Mat4 matrix = node->getNodeToParentTransform();
+  EXPECT_FLOAT_EQ(matrix.m[12], 11);
+  EXPECT_FLOAT_EQ(matrix.m[13], 12);
+
+  run("r = node:setRotationQuat({x = 0, y = 0, z = 1, w = 0}) == node");
+  EXPECT_EQ(global("r"), "true");
+  EXPECT_FLOAT_EQ(node->getRotationQuat().z, 1);
+}
+
+TEST_F(NodeBindingsTest, EnumerateChildrenStopsAtFirstTrueAndForgetsItsHandler) {
+  for (int i = 0; i < 3; ++i) {
+    Node* child = Node::create();
+    child->setName("kid");
+    node->addChild(child);
+  }
+  const int before = storedFunctions();
+  run("visits = 0\n"
+      "r = node:enumerateChildren('kid', function(n) visits = visits + 1; return n:getName() == 'kid' end) == node");
+  EXPECT_EQ(global("visits"), "1");
+  EXPECT_EQ(global("r"), "true");
+  run("visits = 0; node:enumerateChildren('kid', function(n) visits = visits + 1; return 0 end)");
+  EXPECT_EQ(global("visits"), "3");
+  EXPECT_EQ(storedFunctions(), before);
+}
+
+TEST_F(NodeBindingsTest, UtilsFindChildrenAndFindChild) {
+  Node* a = Node::create();
+  a->setName("a");
+  node->addChild(a);
+  Node* b = Node::create();
+  b->setName("b");
+  a->addChild(b);
+  run("all = gx.utils:findChildren(node, 'a'); one = gx.utils.findChild(node, 'b')\n"
+      "same = all[1] == gx.utils.findChild(node, 'a')\n"
+      "none = #gx.utils:findChildren(node, 'zz'); missing = gx.utils.findChild(node, 'zz')\n"
+      "noNode = #gx.utils:findChildren(nil, 'a'); noChild = gx.utils.findChild(42, 'a')");
+  EXPECT_EQ(global("same"), "true");
+  run("n = #all; oneName = one:getName()");
+  EXPECT_EQ(global("n"), "1");
+  EXPECT_EQ(global("oneName"), "b");
+  EXPECT_EQ(global("none"), "0");
+  EXPECT_EQ(global("missing"), "nil");
+  EXPECT_EQ(global("noNode"), "0");
+  EXPECT_EQ(global("noChild"), "nil");
+}
+
+TEST_F(NodeBindingsTest, RegistrationReplacesNamesSkipsMissingClassesAndKeepsTheStack) {
+  lua_State* l = L();
+  // The generated setContentSize takes one Size; the hand-written one also takes two numbers.
+  run("node:setContentSize(2, 3)");
+  EXPECT_EQ(node->getContentSize(), Size(2, 3));
+  run("r = type(gx.utils.captureScreen) .. type(gx.utils.findChildren) .. type(gx.utils.findChild)");
+  EXPECT_EQ(global("r"), "functionfunctionfunction");
+  const int top = lua_gettop(l);
+  EXPECT_EQ(register_gx_manual(l), 0);
+  EXPECT_EQ(register_cc_utils(l), 0);
+  EXPECT_EQ(lua_gettop(l), top);
+  EXPECT_EQ(register_gx_manual(nullptr), 0);
+  EXPECT_EQ(register_cc_utils(nullptr), 0);
+
+  // A state whose "gx" has no Node and no utils table yet.
+  lua_State* bare = luaL_newstate();
+  luaL_openlibs(bare);
+  EXPECT_EQ(register_gx_manual(bare), 0);
+  EXPECT_EQ(register_cc_utils(bare), 0);
+  EXPECT_EQ(lua_gettop(bare), 0);
+  ASSERT_EQ(luaL_dostring(bare, "return type(gx.utils.findChild)"), 0);
+  EXPECT_STREQ(lua_tostring(bare, -1), "function");
+  lua_close(bare);
+}
+
+}  // namespace
+}  // namespace gx::test

@@ -1,13 +1,11 @@
 #include "ManualTestClassesActions.h"
 
 #include <cstdio>
-#include <utility>
 
 namespace gx::test {
 
 void registerActionTestClasses(lua_State* L) {
-  // (class, base) in base-first order.
-  static const std::pair<const char*, const char*> kActionTestClasses[] = {
+  static const MinimalGxClass kActionTestClasses[] = {
       {"Node", "Ref"},
       {"Action", "Ref"},
       {"FiniteTimeAction", "Action"},
@@ -20,20 +18,24 @@ void registerActionTestClasses(lua_State* L) {
       {"BezierTo", "BezierBy"},
       {"ActionFloat", "ActionInterval"},
   };
+  registerMinimalGxClasses(L, kActionTestClasses, sizeof kActionTestClasses / sizeof kActionTestClasses[0]);
+}
+
+void registerMinimalGxClasses(lua_State* L, const MinimalGxClass* classes, size_t count) {
   char type[64];
   char base[64];
   tolua_module(L, nullptr, 0);
   tolua_beginmodule(L, nullptr);
   tolua_module(L, "gx", 0);
   tolua_beginmodule(L, "gx");
-  for (const auto& entry : kActionTestClasses) {
-    snprintf(type, sizeof type, "gx.%s", entry.first);
+  for (size_t i = 0; i < count; ++i) {
+    std::snprintf(type, sizeof type, "gx.%s", classes[i].name);
     tolua_usertype(L, type);
   }
-  for (const auto& entry : kActionTestClasses) {
-    snprintf(type, sizeof type, "gx.%s", entry.first);
-    snprintf(base, sizeof base, "gx.%s", entry.second);
-    tolua_cclass(L, entry.first, type, base, nullptr);
+  for (size_t i = 0; i < count; ++i) {
+    std::snprintf(type, sizeof type, "gx.%s", classes[i].name);
+    std::snprintf(base, sizeof base, "gx.%s", classes[i].base);
+    tolua_cclass(L, classes[i].name, type, base, nullptr);
   }
   tolua_endmodule(L);
   tolua_endmodule(L);

@@ -1,0 +1,221 @@
+#include "scripting/manual/ActionManualBindings.h"
+
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "actions/ActionComposite.h"
+#include "actions/ActionProperty.h"
+#include "scripting/LuaBindingSupport.h"
+#include "scripting/LuaConvObjects.h"
+#include "scripting/LuaConvRecords.h"
+#include "scripting/LuaEngine.h"
+#include "scripting/LuaStack.h"
+#include "scripting/ScriptHandlerMgr.h"
+#include "scripting/ToluaGuards.h"
+#include "scripting/Toluafix.h"
+#include "scripting/manual/LuaCallFunc.h"
+#include "scripting/manual/ManualClassFunctions.h"
+
+namespace gx {
+
+namespace {
+
+// The engine's stack when it still runs on `L`; callbacks outliving their state do nothing.
+LuaStack* actionBindingStackFor(lua_State* L) {
+  LuaEngine* engine = LuaEngine::currentInstance();
+  if (!engine || !engine->getLuaStack() || engine->getLuaStack()->luaState() != L) return nullptr;
+  return engine->getLuaStack();
+}
+
+// The actions of a sequence or spawn: one array table, or the arguments themselves.
+// Unusable entries are skipped. The vector retains what it holds.
+class ActionBindingList {
+ public:
+  ~ActionBindingList() {
+    for (FiniteTimeAction* action : actions_) action->release();
+  }
+  void add(FiniteTimeAction* action) {
+    if (!action) return;
+    action->retain();
+    actions_.push_back(action);
+  }
+  const std::vector<FiniteTimeAction*>& actions() const { return actions_; }
+
+ private:
+  std::vector<FiniteTimeAction*> actions_;
+};
+
+FiniteTimeAction* actionBindingReadAction(lua_State* L, int index) {
+  if (lua_type(L, index) != LUA_TUSERDATA) return nullptr;
+  if (!luaconv_is_usertype(L, index, "gx.Action", false)) return nullptr;
+  return dynamic_cast<FiniteTimeAction*>(static_cast<Action*>(luaToUserType(L, index, nullptr)));
+}
+
+void actionBindingReadList(lua_State* L, int argc, ActionBindingList* list) {
+  if (argc == 1 && lua_istable(L, 2)) {
+    const int length = static_cast<int>(lua_objlen(L, 2));
+    for (int i = 1; i <= length; ++i) {
+      lua_rawgeti(L, 2, i);
+      list->add(actionBindingReadAction(L, lua_gettop(L)));
+      lua_pop(L, 1);
+    }
+    return;
+  }
+  for (int index = 2; index <= argc + 1; ++index) list->add(actionBindingReadAction(L, index));
+}
+
+template <typename Composite>
+int actionBindingCompositeCreate(lua_State* L, const char* luaName, const char* typeName) {
+  if (!L) return 0;
+  const int argc = luaArgCount(L);
+  if (argc < 1) return luaRaiseCount(L, kLuaCountFormat1, luaName, argc, 1);
+  ActionBindingList list;
+  actionBindingReadList(L, argc, &list);
+  luaconv_push_object(L, typeName, Composite::create(list.actions()));
+  return 1;
+}
+
+int lua_gx_Sequence_create(lua_State* L) {
+  return actionBindingCompositeCreate<Sequence>(L, "gx.Sequence:create", "gx.Sequence");
+}
+
+int lua_gx_Spawn_create(lua_State* L) {
+  return actionBindingCompositeCreate<Spawn>(L, "gx.Spawn:create", "gx.Spawn");
+}
+
+// The extra value of a call-func: a registry reference delivered once. Clones copy
+// the callback and so share this record; the reference is released exactly once.
+struct CallFuncExtra {
+  lua_State* L = nullptr;
+  bool hasExtra = false;
+  int ref = LUA_NOREF;
+};
+
+void callFuncBindingRun(const std::shared_ptr<CallFuncExtra>& extra, void* action, Node* target) {
+  LuaStack* stack = actionBindingStackFor(extra->L);
+  if (!stack) return;
+  // The handler of the action being executed: a clone owns its own id.
+  const int handler = ScriptHandlerMgr::getInstance()->findHandler(action, ScriptHandlerMgr::HandlerType::CALL_FUNC);
+  if (handler == 0) return;
+  lua_State* L = extra->L;
+  if (target) {
+    stack->pushObject(target, "gx.Node");
+  } else {
+    stack->pushNil();
+  }
+  int argc = 1;
+  const bool delivering = extra->hasExtra && extra->ref != LUA_NOREF;
+  if (delivering) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, extra->ref);
+    if (lua_istable(L, -1)) {
+      argc = 2;
+    } else {
+      lua_pop(L, 1);
+    }
+  }
+  stack->callHandler(handler, argc);
+  if (delivering && extra->ref != LUA_NOREF) {
+    luaL_unref(L, LUA_REGISTRYINDEX, extra->ref);
+    extra->ref = LUA_NOREF;
+  }
+  stack->clearStack();
+}
+
+int lua_gx_CallFunc_create(lua_State* L) {
+  if (!L) return 0;
+  const int argc = luaArgCount(L);
+  if (argc != 1 && argc != 2) return luaRaiseCount(L, kLuaCountFormat1, "gx.CallFunc:create", argc, 1);
+  const int handler = toluafix_store_function(L, 2, 0);
+  auto extra = std::make_shared<CallFuncExtra>();
+  extra->L = L;
+  if (argc == 2) {
+    extra->hasExtra = true;
+    lua_pushvalue(L, 3);
+    extra->ref = luaL_ref(L, LUA_REGISTRYINDEX);
+  }
+  auto* action = new (std::nothrow) LuaCallFunc();
+  if (!action) {
+    if (extra->ref != LUA_NOREF) luaL_unref(L, LUA_REGISTRYINDEX, extra->ref);
+    return 0;
+  }
+  action->initWithFunction([extra](void* self, Node* target) {
+    std::shared_ptr<CallFuncExtra> keep = extra;  // the action may die inside the handler
+    callFuncBindingRun(keep, self, target);
+  });
+  action->autorelease();
+  ScriptHandlerMgr::getInstance()->registerScriptHandler(action, handler, ScriptHandlerMgr::HandlerType::CALL_FUNC);
+  luaconv_push_object(L, "gx.CallFunc", static_cast<Ref*>(action));
+  return 1;
+}
+
+template <typename Bezier>
+int actionBindingBezierCreate(lua_State* L, const char* luaName, const char* typeName) {
+  if (!L) return 0;
+  const int argc = luaArgCount(L);
+  if (argc != 2) return luaRaiseCount(L, kLuaCountFormat1, luaName, argc, 2);
+  double duration = 0;
+  LuaBindingPoints points;
+  if (!luaconv_read_number(L, 2, &duration, luaName) || !luaReadBindingPoints(L, 3, &points, luaName)) return 0;
+  if (points.count < 3) return 0;
+  BezierConfig config;
+  config.endPosition = points.points[2];
+  config.controlPoint1 = points.points[0];
+  config.controlPoint2 = points.points[1];
+  points.points.reset();
+  Bezier* action = Bezier::create(static_cast<float>(duration), config);
+  if (!action) return luaRaiseCount(L, kLuaCountFormat1, luaName, argc, 2);
+  luaconv_push_object(L, typeName, action);
+  return 1;
+}
+
+int lua_gx_BezierBy_create(lua_State* L) {
+  return actionBindingBezierCreate<BezierBy>(L, "gx.BezierBy:create", "gx.BezierBy");
+}
+
+int lua_gx_BezierTo_create(lua_State* L) {
+  return actionBindingBezierCreate<BezierTo>(L, "gx.BezierTo:create", "gx.BezierTo");
+}
+
+int tolua_gx_ActionFloat_create(lua_State* L) {
+  if (!L) return 0;
+  const int argc = luaArgCount(L);
+  if (argc != 4) return luaRaiseCount(L, kLuaCountFormat3, "gx.ActionFloat:create", argc, 4);
+  double duration = 0, from = 0, to = 0;
+  if (!luaconv_read_number(L, 2, &duration, "gx.ActionFloat:create") ||
+      !luaconv_read_number(L, 3, &from, "gx.ActionFloat:create") ||
+      !luaconv_read_number(L, 4, &to, "gx.ActionFloat:create"))
+    return luaRaiseBadArguments(L, "tolua_gx_ActionFloat_create");
+  const int handler = toluafix_store_function(L, 5, 0);
+  auto callback = [L, handler](float value) {
+    LuaStack* stack = actionBindingStackFor(L);
+    if (!stack) return;
+    stack->pushFloat(value);
+    stack->callHandler(handler, 1);
+    stack->clearStack();
+  };
+  ActionFloat* action =
+      ActionFloat::create(static_cast<float>(duration), static_cast<float>(from), static_cast<float>(to), callback);
+  luaconv_push_object(L, "gx.ActionFloat", action);
+  return 1;
+}
+
+}  // namespace
+
+void addActionManualBindings(lua_State* L) {
+  if (!L) return;
+  const LuaManualFunction sequence[] = {{"create", luaGuarded<lua_gx_Sequence_create>}};
+  const LuaManualFunction callFunc[] = {{"create", luaGuarded<lua_gx_CallFunc_create>}};
+  const LuaManualFunction spawn[] = {{"create", luaGuarded<lua_gx_Spawn_create>}};
+  const LuaManualFunction bezierBy[] = {{"create", luaGuarded<lua_gx_BezierBy_create>}};
+  const LuaManualFunction bezierTo[] = {{"create", luaGuarded<lua_gx_BezierTo_create>}};
+  const LuaManualFunction actionFloat[] = {{"create", luaGuarded<tolua_gx_ActionFloat_create>}};
+  luaAddClassFunctions(L, "gx.Sequence", sequence);
+  luaAddClassFunctions(L, "gx.CallFunc", callFunc);
+  luaAddClassFunctions(L, "gx.Spawn", spawn);
+  luaAddClassFunctions(L, "gx.BezierBy", bezierBy);
+  luaAddClassFunctions(L, "gx.BezierTo", bezierTo);
+  luaAddClassFunctions(L, "gx.ActionFloat", actionFloat);
+}
+
+}  // namespace gx

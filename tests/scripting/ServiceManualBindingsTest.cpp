@@ -1,0 +1,121 @@
+// Script timers on the generated scheduler table, and file contents and directory
+// walks through the file utilities.
+#include <fstream>
+#include <string>
+
+#include "LuaFixture.h"
+#include "ManualTestClassesActions.h"
+#include "base/Scheduler.h"
+#include "base/ScriptEngineManager.h"
+#include "platform/FileUtils.h"
+#include "scripting/CoreModule.h"
+#include "scripting/LuaConvObjects.h"
+#include "scripting/ScriptFileSource.h"
+#include "scripting/manual/ServiceManualBindings.h"
+
+namespace gx::test {
+namespace {
+
+class ServiceBindingsTest : public LuaFixture {
+ protected:
+  void SetUp() override {
+    auto files = std::make_unique<DirectoryScriptFileSource>();
+    files->setSearchPaths({dir.path()});
+    setScriptFileSource(std::move(files));
+    installLuaCoreModule();
+    engine = LuaEngine::getInstance();
+    ASSERT_NE(engine, nullptr);
+    ScriptEngineManager::getInstance()->setScriptEngine(engine);
+    static const MinimalGxClass kFileUtilsClass[] = {{"FileUtils", "Ref"}};
+    registerMinimalGxClasses(L(), kFileUtilsClass, 1);
+    addServiceManualBindings(L());
+    scheduler = new Scheduler();
+    luaconv_push_object(L(), "gx.Scheduler", scheduler);
+    lua_setglobal(L(), "scheduler");
+    tolua_pushusertype(L(), FileUtils::getInstance(), "gx.FileUtils");
+    lua_setglobal(L(), "files");
+  }
+  void TearDown() override {
+    scheduler->release();
+    FileUtils::destroyInstance();
+    LuaFixture::TearDown();
+  }
+  std::string writeFile(const std::string& name, const std::string& bytes) {
+    const std::string path = dir.path() + "/" + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  Scheduler* scheduler = nullptr;
+};
+
+TEST_F(ServiceBindingsTest, ScriptFunctionFiresWithElapsedTimeUntilUnscheduled) {
+  run("ticks = {}\n"
+      "entry = scheduler:scheduleScriptFunc(function(dt) ticks[#ticks + 1] = dt end, 0, false)\n");
+  EXPECT_NE(global("entry"), "0");
+  scheduler->update(0.1f);  // the first update only starts the timer
+  scheduler->update(0.25f);
+  scheduler->update(0.5f);
+  run("scheduler:unscheduleScriptEntry(entry)");
+  scheduler->update(0.5f);
+  scheduler->update(0.5f);
+  run("r = table.concat(ticks, ',')");
+  EXPECT_EQ(global("r"), "0.25,0.5");
+}
+
+TEST_F(ServiceBindingsTest, FileContentsKeepZeroBytesAndMissingFilesGiveNil) {
+  const std::string withZero = writeFile("zero.bin", std::string("ab\0cd", 5));
+  writeFile("empty.bin", "");
+  writeFile("text.txt", "hello");
+  run("data = files:getDataFromFile('" + withZero + "')\n"
+      "r = #data .. ',' .. data:byte(3)\n"
+      "missing = tostring(files:getDataFromFile('" + dir.path() + "/none.bin'))\n"
+      "empty = tostring(files:getDataFromFile('" + dir.path() + "/empty.bin'))\n"
+      "text = files:getStringFromFile('" + dir.path() + "/text.txt')\n"
+      "noText = tostring(files:getStringFromFile('" + dir.path() + "/none.txt'))\n");
+  EXPECT_EQ(global("r"), "5,0");
+  EXPECT_EQ(global("missing"), "nil");
+  EXPECT_EQ(global("empty"), "nil");
+  EXPECT_EQ(global("text"), "hello");
+  EXPECT_EQ(global("noText"), "nil");
+}
+
+TEST_F(ServiceBindingsTest, VisitDirectoryCallsOnceWithNumberedEntries) {
+  const std::string folder = dir.path() + "/walk";
+  ASSERT_EQ(system(("mkdir -p '" + folder + "'").c_str()), 0);
+  writeFile("walk/a.txt", "a");
+  writeFile("walk/b.txt", "b");
+  run("calls, keys = 0, {}\n"
+      "files:visitDirectory(function(t) calls = calls + 1\n"
+      "  for k, v in pairs(t) do keys[#keys + 1] = k .. (v.isdir and 'd' or 'f') end end, '" + folder + "')\n"
+      "table.sort(keys)\n"
+      "r = calls .. ':' .. table.concat(keys, ',')\n"
+      "quiet = select('#', files:visitDirectory(function() end))\n");
+  EXPECT_EQ(global("r"), "1:1f,2f");
+  EXPECT_EQ(global("quiet"), "0");
+}
+
+TEST_F(ServiceBindingsTest, ErrorTextsAreExact) {
+  struct Case {
+    const char* call;
+    const char* message;
+  } cases[] = {
+      {"scheduler.scheduleScriptFunc, scheduler, print",
+       "gx.Scheduler:scheduleScriptFunc has wrong number of arguments: 1, was expecting 3\n"},
+      {"scheduler.unscheduleScriptEntry, scheduler",
+       "gx.Scheduler:unscheduleScriptEntry has wrong number of arguments: 0, was expecting 1\n"},
+      {"scheduler.unscheduleScriptEntry, nil, 1",
+       "invalid 'self' in function 'tolua_gx_Scheduler_unscheduleScriptEntry'\n"},
+      {"files.getDataFromFile, files, {}", "gx.FileUtils:getDataFromFile has wrong number of arguments: 1, was expecting 1\n"},
+      {"files.getStringFromFile, files", "gx.FileUtils:getStringFromFile has wrong number of arguments: 0, was expecting 1\n"},
+      {"files.visitDirectory, nil, print, '.'", "invalid 'self' in function 'tolua_gx_FileUtils_visitDirectory'\n"},
+  };
+  for (const auto& c : cases) {
+    run(std::string("ok, err = pcall(") + c.call + ")");
+    EXPECT_EQ(global("ok"), "false") << c.call;
+    EXPECT_EQ(global("err"), c.message) << c.call;
+  }
+}
+
+}  // namespace
+}  // namespace gx::test

@@ -16,6 +16,7 @@ void registerSpriteTestClasses(lua_State* L);
 
 #include "GLTestSupport.h"
 #include "scene/Sprite.h"
+#include "scripting/LuaConvObjects.h"
 
 namespace gx::test {
 

@@ -247,6 +247,14 @@ void GLProgramState::setVertexAttribPointer(const std::string& name, GLint size,
   vertexAttribsFlags_ |= 1u << value->getAttribute()->index;
 }
 
+void GLProgramState::setVertexAttribBufferOffset(const std::string& name, GLint size, GLenum type,
+                                                 GLboolean normalized, GLsizei stride, intptr_t offset) {
+  VertexAttribValue* value = getVertexAttribValue(name);
+  if (!value || !value->getAttribute()) return;
+  value->setBufferOffset(size, type, normalized, stride, offset);
+  vertexAttribsFlags_ |= 1u << value->getAttribute()->index;
+}
+
 void GLProgramState::setUniformInt(const std::string& uniformName, int value) {
   if (UniformValue* v = getUniformValue(uniformName)) v->setInt(value);
 }

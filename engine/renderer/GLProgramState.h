@@ -95,6 +95,9 @@ class VertexAttribValue {
   explicit VertexAttribValue(const ProgramAttribute* attribute) : attribute_(attribute) {}
 
   void setPointer(GLint size, GLenum type, GLboolean normalized, GLsizei stride, const void* pointer);
+  // A byte offset into the array buffer bound when the attribute is applied (never a
+  // client address); with no buffer bound, applying skips the attribute with a log line.
+  void setBufferOffset(GLint size, GLenum type, GLboolean normalized, GLsizei stride, intptr_t offset);
   void apply();
 
   const ProgramAttribute* getAttribute() const { return attribute_; }
@@ -111,6 +114,7 @@ class VertexAttribValue {
     GLsizei stride = 0;
     const void* pointer = nullptr;
   } pointer_;
+  bool bufferOffset_ = false;
 };
 
 // Resolves auto-binding names of uniforms for a node. None is registered in the
@@ -151,6 +155,9 @@ class GLProgramState : public Ref {
   ssize_t getVertexAttribCount() const { return ssize_t(attributes_.size()); }
   void setVertexAttribPointer(const std::string& name, GLint size, GLenum type, GLboolean normalized,
                               GLsizei stride, GLvoid* pointer);
+  // The same with `offset` bytes into the array buffer bound when applied.
+  void setVertexAttribBufferOffset(const std::string& name, GLint size, GLenum type, GLboolean normalized,
+                                   GLsizei stride, intptr_t offset);
 
   ssize_t getUniformCount() const { return ssize_t(uniforms_.size()); }
 

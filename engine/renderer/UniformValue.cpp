@@ -1,6 +1,7 @@
 // Uniform and vertex attribute values of program states, and how they reach GL.
 #include <cstring>
 
+#include "base/Log.h"
 #include "renderer/GLApi.h"
 #include "renderer/GLProgram.h"
 #include "renderer/GLProgramState.h"
@@ -168,11 +169,26 @@ void VertexAttribValue::setPointer(GLint size, GLenum type, GLboolean normalized
   pointer_.normalized = normalized;
   pointer_.stride = stride;
   pointer_.pointer = pointer;
+  bufferOffset_ = false;
   enabled_ = true;
+}
+
+void VertexAttribValue::setBufferOffset(GLint size, GLenum type, GLboolean normalized, GLsizei stride,
+                                        intptr_t offset) {
+  setPointer(size, type, normalized, stride, reinterpret_cast<const void*>(offset));
+  bufferOffset_ = true;
 }
 
 void VertexAttribValue::apply() {
   if (!enabled_ || !attribute_) return;
+  if (bufferOffset_) {
+    GLint buffer = 0;
+    gl::api().getIntegerv(GL_ARRAY_BUFFER_BINDING, &buffer);
+    if (buffer == 0) {
+      gx::log("vertex attribute '%s': no array buffer bound for its offset, skipped", attribute_->name.c_str());
+      return;
+    }
+  }
   gl::api().vertexAttribPointer(attribute_->index, pointer_.size, pointer_.type, pointer_.normalized,
                                 pointer_.stride, pointer_.pointer);
 }

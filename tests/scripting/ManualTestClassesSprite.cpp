@@ -1,0 +1,103 @@
+#include "ManualTestClassesSprite.h"
+
+#include "renderer/GLProgram.h"
+#include "renderer/GLProgramState.h"
+#include "renderer/Texture2D.h"
+#include "renderer/TextureCache.h"
+#include "scene/DrawNode.h"
+#include "scene/LayerColor.h"
+#include "scene/Sprite.h"
+#include "scene/SpriteBatchNode.h"
+#include "scripting/LuaTypeNames.h"
+#include "scripting/ToluaGuards.h"
+
+namespace gx::test {
+
+void registerSpriteTestClasses(lua_State* L) {
+  struct Row {
+    const char* name;
+    const char* luaName;
+    const char* base;
+  };
+  const Row rows[] = {
+      {"Sprite", "gx.Sprite", "gx.Node"},
+      {"DrawNode", "gx.DrawNode", "gx.Node"},
+      {"SpriteBatchNode", "gx.SpriteBatchNode", "gx.Node"},
+      {"LayerColor", "gx.LayerColor", "gx.Node"},
+      {"GLProgram", "gx.GLProgram", "gx.Ref"},
+      {"GLProgramState", "gx.GLProgramState", "gx.Ref"},
+      {"Texture2D", "gx.Texture2D", "gx.Ref"},
+      {"TextureCache", "gx.TextureCache", "gx.Ref"},
+      {"PolygonInfo", "gx.PolygonInfo", ""},
+      {"AutoPolygon", "gx.AutoPolygon", ""},
+  };
+  tolua_open(L);
+  if (!luaIsTypeRegistered(L, "gx.Ref")) {
+    tolua_usertype(L, "gx.Ref");
+  }
+  for (const Row& row : rows) tolua_usertype(L, row.luaName);
+  tolua_module(L, nullptr, 0);
+  tolua_beginmodule(L, nullptr);
+  tolua_module(L, "gx", 0);
+  tolua_beginmodule(L, "gx");
+  if (!luaIsTypeRegistered(L, "gx.Node")) {
+    tolua_usertype(L, "gx.Node");
+    luaDeclareClass(L, "Node", "gx.Node", "gx.Ref", nullptr);
+    LuaTypeNames::instance().add<Node>("Node", "gx.Node");
+  }
+  for (const Row& row : rows) luaDeclareClass(L, row.name, row.luaName, row.base, nullptr);
+  tolua_endmodule(L);
+  tolua_endmodule(L);
+  auto& names = LuaTypeNames::instance();
+  names.add<Sprite>("Sprite", "gx.Sprite");
+  names.add<DrawNode>("DrawNode", "gx.DrawNode");
+  names.add<SpriteBatchNode>("SpriteBatchNode", "gx.SpriteBatchNode");
+  names.add<LayerColor>("LayerColor", "gx.LayerColor");
+  names.add<GLProgram>("GLProgram", "gx.GLProgram");
+  names.add<GLProgramState>("GLProgramState", "gx.GLProgramState");
+  names.add<Texture2D>("Texture2D", "gx.Texture2D");
+  names.add<TextureCache>("TextureCache", "gx.TextureCache");
+}
+
+}  // namespace gx::test
+
+#include <vector>
+
+#include "renderer/Image.h"
+#include "scripting/LuaModuleHooks.h"
+#include "scripting/manual/DrawingBindings.h"
+#include "scripting/manual/GLProgramBindings.h"
+#include "scripting/manual/SpriteBindings.h"
+
+namespace gx::test {
+namespace {
+
+int registerSpriteManualStep(lua_State* L) {
+  registerSpriteTestClasses(L);
+  addSpriteManualBindings(L);
+  addGLProgramManualBindings(L);
+  addDrawingManualBindings(L);
+  return 1;
+}
+
+}  // namespace
+
+void SpriteBindingsFixture::SetUp() {
+  setLuaCoreRegistrar(LuaCoreStep::ManualBindings, registerSpriteManualStep);
+  LuaGLPixelTest::SetUp();
+}
+
+std::string SpriteBindingsFixture::writePng(const char* name, int w, int h, bool opaque) {
+  std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4, 0);
+  if (opaque)
+    for (size_t i = 0; i < pixels.size(); i += 4) pixels[i] = pixels[i + 3] = 255;
+  auto* image = new Image();
+  const std::string path = dir.path() + name;
+  const bool ok = image->initWithRawData(pixels.data(), static_cast<ssize_t>(pixels.size()), w, h, 8, false) &&
+                  image->saveToFile(path, false);
+  image->release();
+  EXPECT_TRUE(ok) << path;
+  return path;
+}
+
+}  // namespace gx::test

@@ -1,0 +1,49 @@
+#pragma once
+// Minimal class tables (usertype, class, base) for the sprite, GL program, texture
+// and drawing classes that no generated module registers yet.
+#include "scripting/LuaHeaders.h"
+
+namespace gx::test {
+
+// Declares in module "gx": Sprite, DrawNode, SpriteBatchNode, LayerColor (base
+// gx.Node), GLProgram, GLProgramState, Texture2D, TextureCache (base gx.Ref),
+// PolygonInfo and AutoPolygon; and their type names for pushes. Needs "gx.Node".
+void registerSpriteTestClasses(lua_State* L);
+
+}  // namespace gx::test
+
+#include <string>
+
+#include "GLTestSupport.h"
+#include "scene/Sprite.h"
+#include "scripting/LuaConvObjects.h"
+
+namespace gx::test {
+
+// Real GL and director; the manual step registers the tables above and then the
+// sprite, GL program and drawing bindings under test.
+class SpriteBindingsFixture : public LuaGLPixelTest {
+ protected:
+  void SetUp() override;
+  // Writes a w x h PNG into the temp folder (opaque red where `opaque`, else clear)
+  // and returns its path.
+  std::string writePng(const char* name, int w, int h, bool opaque);
+  // The engine object of a Lua global (null when it is not a live object).
+  template <typename T = Sprite>
+  T* objectGlobal(const char* name) {
+    lua_getglobal(L(), name);
+    void* object = lua_isuserdata(L(), -1) ? tolua_tousertype(L(), -1, nullptr) : nullptr;
+    lua_pop(L(), 1);
+    return static_cast<T*>(object);
+  }
+  Sprite* spriteGlobal(const char* name) { return objectGlobal<Sprite>(name); }
+};
+
+}  // namespace gx::test
+
+namespace gx::test {
+// True when `text` ends with `tail` (Lua errors carry the caller's position first).
+inline bool endsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+}  // namespace gx::test

@@ -6,6 +6,7 @@
 #include "scripting/manual/LuaWebSocket.h"
 #include "scripting/manual/LuaXmlHttpRequest.h"
 #include "scripting/manual/ManualRegistration.h"
+#include "scripting/manual/MathHelpers.h"
 #include "scripting/manual/PlatformBridge.h"
 
 namespace gx {
@@ -13,7 +14,7 @@ namespace gx {
 void installManualLuaBindings() {
   setLuaCoreRegistrar(LuaCoreStep::ManualBindings, register_gx_manual);
   setLuaCoreRegistrar(LuaCoreStep::Utils, register_cc_utils);
-  // LuaCoreStep::MathHelpers: the matrix and vector functions' registrar goes here.
+  setLuaCoreRegistrar(LuaCoreStep::MathHelpers, register_math_helpers);
   installGLNodeBindings();
   installPlatformBridge();
   installLuaWebSocket();

@@ -1,25 +1,28 @@
 #include "scripting/manual/ManualRegistration.h"
 
 #include "scripting/LuaHeaders.h"
+#include "scripting/manual/ActionManualBindings.h"
+#include "scripting/manual/DrawingBindings.h"
+#include "scripting/manual/GLProgramBindings.h"
 #include "scripting/manual/NodeBindings.h"
+#include "scripting/manual/ServiceManualBindings.h"
+#include "scripting/manual/SpriteBindings.h"
 
 namespace gx {
 
 int register_gx_manual(lua_State* L) {
   if (!L) return 0;
-  // Families in their fixed order; a later name replaces an earlier one of the same class.
-  addNodeManualBindings(L);  // gx.Node (gx.Scene gains nothing)
-  // Layer input (gx.Layer): entry function to be wired here.
-  // Menu items and menus: entry function to be wired here.
-  // Scheduler: entry function to be wired here.
-  // Actions (Sequence, CallFunc, Spawn, splines, Bezier): entry function to be wired here.
-  // DrawNode, Sprite, LayerColor, LayerMultiplex, ParticleSystem: entry functions to be wired here.
-  // FileUtils, UserDefault: entry function to be wired here.
-  // GLProgram, Texture2D, SpriteBatchNode: entry functions to be wired here.
-  // Event listeners (keyboard, touch, mouse, custom, acceleration): entry function to be wired here.
-  // ActionCamera, GridAction, blend functions, Label, TMX, Console, GLProgramState, OrbitCamera,
-  // Application, TextureCache, GLView, Camera, Properties, AutoPolygon, PolygonInfo, ActionFloat:
-  // entry functions to be wired here.
+  // Families in the order of their first class; within a family its classes keep
+  // their order. No two families set the same name on one class, so a later family
+  // never replaces an earlier one's function.
+  addNodeManualBindings(L);       // gx.Node (gx.Scene gains nothing)
+  // Layer input (gx.Layer) and menus come with their families.
+  addServiceManualBindings(L);    // gx.Scheduler, gx.FileUtils
+  addActionManualBindings(L);     // gx.Sequence, gx.CallFunc, gx.Spawn, gx.BezierBy, gx.BezierTo, gx.ActionFloat
+  addDrawingManualBindings(L);    // gx.DrawNode, gx.LayerColor, gx.SpriteBatchNode, gx.MotionStreak, gx.AtlasNode
+  addSpriteManualBindings(L);     // gx.Sprite, gx.AutoPolygon, gx.PolygonInfo
+  addGLProgramManualBindings(L);  // gx.GLProgram, gx.Texture2D, gx.GLProgramState, gx.TextureCache
+  // Event listeners and the remaining service rows come with their families.
   return 0;
 }
 

@@ -22,6 +22,14 @@ struct ProfilerEvent {
   bool isCall = false;
 };
 
+// What the hook records on the Lua thread: a fixed-size event naming the
+// function by the id it was given the first time the hook met it.
+struct ProfilerTrace {
+  int64_t time = 0;  // clock ticks from the hook; wall-clock microseconds once folded
+  int32_t function = 0;
+  bool isCall = false;
+};
+
 struct ProfilerRow {
   std::string key;
   double totalMs = 0;
@@ -34,6 +42,8 @@ struct ProfilerRow {
 class ProfilerStats {
  public:
   void fold(const ProfilerEvent& event);
+  // The same for a trace; `keys` holds the key of every function id seen so far.
+  void fold(const ProfilerTrace& trace, const std::vector<std::string>& keys);
   // The rows over a thousandth of the elapsed time, largest total first; empties the map.
   std::vector<ProfilerRow> takeReport(int64_t elapsedMicros);
   static std::string keyOf(const ProfilerEvent& event);
@@ -45,7 +55,9 @@ class ProfilerStats {
     int64_t longest = 0;
     int16_t count = 0;
   };
+  void foldInto(Record& record, int64_t time, bool isCall);
   std::unordered_map<std::string, Record> records_;
+  std::vector<Record*> byFunction_;  // function id -> its key's record (nodes do not move)
 };
 
 // Sets the globals "profiler_start" and "profiler_stop".

@@ -1,6 +1,7 @@
 // The Lua profiler: the statistics on made-up events, and one live run.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,35 @@ TEST(ProfilerLiveTest, StartAndStopFromLuaReportTheBusyFunction) {
   ASSERT_EQ(luaL_dostring(L, "profiler_start() profiler_stop()"), 0);
   profilerShutdown(L);
   for (const ProfilerRow& row : lastProfilerReport()) EXPECT_EQ(row.key.find("]busy"), std::string::npos);
+  lua_close(L);
+}
+
+// The hook names a function once, the first time it meets it: a function reached
+// under two names has one row keyed by the first name; closures made from one
+// definition and called under one name share a row.
+TEST(ProfilerLiveTest, AFunctionIsKeyedByTheNameItWasFirstCalledUnder) {
+  lua_State* L = luaL_newstate();
+  luaL_openlibs(L);
+  registerProfilerFunctions(L);
+  const char* script =
+      "local function spin() local t = os.clock() while os.clock() - t < 0.01 do end end\n"
+      "local function make()\n"
+      "  return function() local t = os.clock() while os.clock() - t < 0.01 do end end\n"
+      "end\n"
+      "profiler_start()\n"
+      "first = spin second = spin\n"
+      "for i = 1, 3 do first() end\n"
+      "for i = 1, 2 do second() end\n"
+      "for i = 1, 4 do local made = make() made() end\n"
+      "profiler_stop()\n"
+      "first, second = nil, nil\n";
+  ASSERT_EQ(luaL_dostring(L, script), 0) << lua_tostring(L, -1);
+  profilerShutdown(L);
+  std::map<std::string, int> counts;  // name after "]" -> calls
+  for (const ProfilerRow& row : lastProfilerReport()) counts[row.key.substr(row.key.rfind(']') + 1)] += row.count;
+  EXPECT_EQ(counts["first"], 5);
+  EXPECT_EQ(counts.count("second"), 0u);
+  EXPECT_EQ(counts["made"], 4);
   lua_close(L);
 }
 

@@ -1,13 +1,7 @@
 // The scripts' remote calls end to end through the shell: a packed Main boots
 // through Tolvik::run and talks to the loopback RMI server while frames run the
 // network tick on the fake framework clock.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -27,59 +21,12 @@
 #include "support/FakeFrameworkClock.h"
 #include "support/RawPeer.h"
 #include "support/RmiDoubles.h"
+#include "support/RmiLoopbackProcess.h"
 #include "support/RmiLoopbackServer.h"
-
-extern char** environ;
 
 namespace gx::test {
 
 namespace {
-
-// The loopback server as a process of its own; its port from its first line.
-class ShellRmiServerProcess {
- public:
-  ShellRmiServerProcess() {
-    int in[2];
-    int out[2];
-    if (::pipe2(in, O_CLOEXEC) != 0) return;
-    if (::pipe2(out, O_CLOEXEC) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    char* argv[] = {const_cast<char*>(TOLVIK_RMI_LOOPBACK_SERVER), nullptr};
-    if (posix_spawn(&pid_, TOLVIK_RMI_LOOPBACK_SERVER, &actions, nullptr, argv, environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(in[0]);
-    ::close(out[1]);
-    stdin_ = in[1];
-    stdout_ = out[0];
-    std::string line;
-    char c;
-    pollfd ready{stdout_, POLLIN, 0};
-    while (pid_ > 0 && line.size() < 64 && ::poll(&ready, 1, 10000) > 0 && ::read(stdout_, &c, 1) == 1 && c != '\n') {
-      line += c;
-    }
-    if (line.rfind("port ", 0) == 0) port_ = static_cast<uint16_t>(std::stoi(line.substr(5)));
-  }
-  ~ShellRmiServerProcess() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    if (stdin_ >= 0) ::close(stdin_);
-    if (stdout_ >= 0) ::close(stdout_);
-  }
-  ShellRmiServerProcess(const ShellRmiServerProcess&) = delete;
-  ShellRmiServerProcess& operator=(const ShellRmiServerProcess&) = delete;
-  uint16_t port() const { return port_; }
-
- private:
-  pid_t pid_ = -1;
-  int stdin_ = -1;
-  int stdout_ = -1;
-  uint16_t port_ = 0;
-};
 
 std::string shellRmiMainScript() {
   std::ifstream in(std::string(TOLVIK_SOURCE_DIR) + "/tests/game/scripts/rmi_main.lua");
@@ -229,7 +176,7 @@ TEST_F(ScriptRmiShellTest, MainTalksToTheServerThroughTheNetworkTick) {
 }
 
 TEST_F(ScriptRmiShellTest, TheSameScriptAgainstTheServerProcess) {
-  ShellRmiServerProcess process;
+  RmiLoopbackProcess process(TOLVIK_RMI_LOOPBACK_SERVER);
   ASSERT_NE(process.port(), 0);
   bootAndRun("127.0.0.1:" + std::to_string(process.port()));
   expectScriptSawEverything();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GameLuaSupport.h"
 #include "KXHttpFixture.h"
 #include "Tolvik.h"
 #include "scripting/LuaHeaders.h"
@@ -29,21 +30,8 @@ class ScriptHttpBindingsTest : public KXHttpFixture {
         "end");
   }
 
-  void run(const std::string& code) {
-    ASSERT_EQ(luaL_dostring(L, code.c_str()), 0) << lua_tostring(L, -1);
-    lua_settop(L, 0);
-  }
-  std::string eval(const std::string& expression) {
-    const std::string code = "return tostring(" + expression + ")";
-    if (luaL_dostring(L, code.c_str()) != 0) {
-      std::string error = lua_tostring(L, -1);
-      lua_settop(L, 0);
-      return "error: " + error;
-    }
-    std::string value = lua_tostring(L, -1);
-    lua_settop(L, 0);
-    return value;
-  }
+  void run(const std::string& code) { runLuaForGameTest(L, code); }
+  std::string eval(const std::string& expression) { return evalLuaForGameTest(L, expression); }
   std::string got() { return eval("table.concat((function() local t = {} for i, v in ipairs(got) do t[i] = v end "
                                   "table.sort(t) return t end)(), '|')"); }
   int gotCount() { return std::stoi(eval("#got")); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GameLuaSupport.h"
 #include "LuaCdeOutgoing.h"
 #include "LuaCdeSerializestream.h"
 #include "LuaRmiManualBindings.h"
@@ -50,21 +51,8 @@ class ScriptRmiBindingsTest : public ::testing::Test {
   }
 
   lua_State* L() const { return engine->getLuaStack()->luaState(); }
-  void run(const std::string& code) {
-    ASSERT_EQ(luaL_dostring(L(), code.c_str()), 0) << lua_tostring(L(), -1);
-    lua_settop(L(), 0);
-  }
-  std::string eval(const std::string& expression) {
-    const std::string code = "return tostring(" + expression + ")";
-    if (luaL_dostring(L(), code.c_str()) != 0) {
-      std::string error = lua_tostring(L(), -1);
-      lua_settop(L(), 0);
-      return "error: " + error;
-    }
-    std::string value = lua_tostring(L(), -1);
-    lua_settop(L(), 0);
-    return value;
-  }
+  void run(const std::string& code) { gx::test::runLuaForGameTest(L(), code); }
+  std::string eval(const std::string& expression) { return gx::test::evalLuaForGameTest(L(), expression); }
   // The error text a chunk raises, or "no error".
   std::string raised(const std::string& chunk) {
     lua_getglobal(L(), "failing");

@@ -12,6 +12,7 @@
 #include "CryptoUtils.h"
 #include "DeviceStatus.h"
 #include "GameFixture.h"
+#include "GameLuaSupport.h"
 #include "KXEngineUtil.h"
 #include "Tolvik.h"
 #include "base/Director.h"
@@ -53,21 +54,8 @@ class ScriptUtilBindingsTest : public GameFixture {
         "end");
   }
 
-  void run(const std::string& code) {
-    ASSERT_EQ(luaL_dostring(L, code.c_str()), 0) << lua_tostring(L, -1);
-    lua_settop(L, 0);
-  }
-  std::string eval(const std::string& expression) {
-    const std::string code = "return tostring(" + expression + ")";
-    if (luaL_dostring(L, code.c_str()) != 0) {
-      std::string error = lua_tostring(L, -1);
-      lua_settop(L, 0);
-      return "error: " + error;
-    }
-    std::string value = lua_tostring(L, -1);
-    lua_settop(L, 0);
-    return value;
-  }
+  void run(const std::string& code) { runLuaForGameTest(L, code); }
+  std::string eval(const std::string& expression) { return evalLuaForGameTest(L, expression); }
 
   LuaEngine* engine = nullptr;
   lua_State* L = nullptr;

@@ -12,6 +12,10 @@ class EventListenerAcceleration : public EventListener {
  public:
   static EventListenerAcceleration* create(
       const std::function<void(Acceleration*, Event*)>& callback);
+  // Like create, but the callback also receives the listener it belongs to; a clone
+  // hands itself, never its source.
+  static EventListenerAcceleration* createWithOwner(
+      const std::function<void(EventListenerAcceleration*, Acceleration*, Event*)>& callback);
 
   bool checkAvailable() override;
   EventListenerAcceleration* clone() override;
@@ -21,6 +25,9 @@ class EventListenerAcceleration : public EventListener {
  protected:
   EventListenerAcceleration() = default;
   bool init(const std::function<void(Acceleration*, Event*)>& callback);
+
+ private:
+  std::function<void(EventListenerAcceleration*, Acceleration*, Event*)> onOwnedAcceleration_;
 };
 
 }  // namespace gx

@@ -15,6 +15,23 @@ EventListenerCustom* EventListenerCustom::create(
   return listener;
 }
 
+EventListenerCustom* EventListenerCustom::createWithOwner(
+    const std::string& eventName, const std::function<void(EventListenerCustom*, EventCustom*)>& callback) {
+  auto* listener = new (std::nothrow) EventListenerCustom();
+  if (!listener) return nullptr;
+  // The listener owns the callback, so a plain pointer to it cannot dangle.
+  auto bound = [listener, callback](EventCustom* event) {
+    if (callback) callback(listener, event);
+  };
+  if (!listener->init(eventName, bound)) {
+    listener->release();
+    return nullptr;
+  }
+  listener->onOwnedCustomEvent_ = callback;
+  listener->autorelease();
+  return listener;
+}
+
 bool EventListenerCustom::init(const ListenerID& listenerId,
                                const std::function<void(EventCustom*)>& callback) {
   onCustomEvent_ = callback;
@@ -28,6 +45,7 @@ bool EventListenerCustom::checkAvailable() {
 }
 
 EventListenerCustom* EventListenerCustom::clone() {
+  if (onOwnedCustomEvent_) return createWithOwner(getListenerID(), onOwnedCustomEvent_);
   return create(getListenerID(), onCustomEvent_);
 }
 

@@ -14,6 +14,10 @@ class EventListenerCustom : public EventListener {
  public:
   static EventListenerCustom* create(const std::string& eventName,
                                      const std::function<void(EventCustom*)>& callback);
+  // Like create, but the callback also receives the listener it belongs to; a clone
+  // hands itself, never its source.
+  static EventListenerCustom* createWithOwner(
+      const std::string& eventName, const std::function<void(EventListenerCustom*, EventCustom*)>& callback);
 
   bool checkAvailable() override;
   EventListenerCustom* clone() override;
@@ -23,6 +27,9 @@ class EventListenerCustom : public EventListener {
   bool init(const ListenerID& listenerId, const std::function<void(EventCustom*)>& callback);
 
   std::function<void(EventCustom*)> onCustomEvent_;
+
+ private:
+  std::function<void(EventListenerCustom*, EventCustom*)> onOwnedCustomEvent_;
 };
 
 }  // namespace gx

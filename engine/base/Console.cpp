@@ -504,6 +504,17 @@ void Console::replyOnEngineThread(int fd, std::function<void(int)> reply) {
       [table, fd, serial, reply] { table->withClient(fd, serial, reply); });
 }
 
+bool Console::sendToClient(int fd, const void* data, size_t length) {
+  const uint64_t serial = clientTable_->serialOf(fd);
+  if (serial == 0) return false;
+  bool sent = false;
+  clientTable_->withClient(fd, serial, [&](int client) {
+    sendBytes(client, data, length);
+    sent = true;
+  });
+  return sent;
+}
+
 // ---- wire helpers --------------------------------------------------------
 
 void Console::sendBytes(int fd, const void* data, size_t length) {

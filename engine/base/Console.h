@@ -49,6 +49,9 @@ class Console : public Ref {
   void addCommand(const Command& command);
   // Queues a copy of a log line for the clients while forwarding is on.
   void log(const char* text);
+  // Sends the bytes to a client connected now; any other descriptor (closed, or a
+  // file that reuses a client's old number) gets nothing and the answer is false.
+  bool sendToClient(int fd, const void* data, size_t length);
 
   bool isRunning() const { return running_.load(); }
   // The port the console listens on, 0 while it does not.

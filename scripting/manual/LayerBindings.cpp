@@ -1,0 +1,395 @@
+#include "scripting/manual/LayerBindings.h"
+
+#include <string>
+
+#include "base/EventDispatcher.h"
+#include "base/EventListenerAcceleration.h"
+#include "base/EventListenerKeyboard.h"
+#include "base/EventListenerTouch.h"
+#include "base/LegacyDictionary.h"
+#include "base/LegacyValues.h"
+#include "base/Log.h"
+#include "base/ScriptEngineManager.h"
+#include "base/ScriptEngineProtocol.h"
+#include "platform/Device.h"
+#include "scene/Layer.h"
+#include "scripting/LuaBindingSupport.h"
+#include "scripting/LuaHeaders.h"
+#include "scripting/ScriptHandlerMgr.h"
+#include "scripting/Toluafix.h"
+#include "scripting/manual/ManualClassFunctions.h"
+
+namespace gx {
+namespace {
+
+// Keys of the settings dictionary kept as the layer's user object.
+const char* const kLayerKeyTouchEnabled = "touchEnabled";
+const char* const kLayerKeyTouchMode = "touchMode";
+const char* const kLayerKeySwallow = "swallowTouches";
+const char* const kLayerKeyPriority = "priority";
+const char* const kLayerKeyAllAtOnce = "touchListenerAllAtOnce";
+const char* const kLayerKeyOneByOne = "touchListenerOneByOne";
+const char* const kLayerKeyKeyboardEnabled = "keyboardEnabled";
+const char* const kLayerKeyKeyboardListener = "keyboardListener";
+const char* const kLayerKeyAccEnabled = "accelerometerEnabled";
+const char* const kLayerKeyAccListener = "accListener";
+
+int layerSendScriptEvent(ScriptEventKind kind, void* record) {
+  ScriptEngineProtocol* engine = ScriptEngineManager::currentEngine();
+  if (!engine) return 0;
+  ScriptEvent event{kind, record};
+  return engine->dispatchScriptEvent(&event);
+}
+
+// The layer's settings, or null when it has none. A user object a script put there
+// that is not a dictionary is left alone and reads as no settings.
+__Dictionary* layerSettings(Layer* layer) { return dynamic_cast<__Dictionary*>(layer->getUserObject()); }
+
+// The settings, created and installed when the layer has no user object at all;
+// null (with a log line) when the slot holds something else, so nothing is lost.
+__Dictionary* layerSettingsForWrite(Layer* layer) {
+  Ref* current = layer->getUserObject();
+  if (!current) {
+    __Dictionary* created = __Dictionary::create();
+    layer->setUserObject(created);
+    return created;
+  }
+  auto* settings = dynamic_cast<__Dictionary*>(current);
+  if (!settings) log("layer input settings skipped: the layer's user object is not a dictionary");
+  return settings;
+}
+
+int layerIntSetting(__Dictionary* settings, const char* key) {
+  auto* value = dynamic_cast<__Integer*>(settings->objectForKey(key));
+  return value ? value->getValue() : 0;
+}
+
+bool layerBoolSetting(__Dictionary* settings, const char* key) {
+  auto* value = dynamic_cast<__Bool*>(settings->objectForKey(key));
+  return value && value->getValue();
+}
+
+void layerRemoveListener(Layer* layer, __Dictionary* settings, const char* key) {
+  EventDispatcher* dispatcher = layer->getEventDispatcher();
+  auto* listener = dynamic_cast<EventListener*>(settings->objectForKey(key));
+  if (dispatcher && listener) dispatcher->removeEventListener(listener);
+}
+
+EventListener* layerMakeOneByOne(Layer* layer, bool swallow) {
+  auto* listener = EventListenerTouchOneByOne::create();
+  listener->setSwallowTouches(swallow);
+  listener->onTouchBegan = [layer](Touch* touch, Event* event) {
+    TouchScriptEventData record{0, layer, touch, event};
+    return layerSendScriptEvent(ScriptEventKind::Touch, &record) != 0;
+  };
+  listener->onTouchMoved = [layer](Touch* touch, Event* event) {
+    TouchScriptEventData record{1, layer, touch, event};
+    layerSendScriptEvent(ScriptEventKind::Touch, &record);
+  };
+  listener->onTouchEnded = [layer](Touch* touch, Event* event) {
+    TouchScriptEventData record{2, layer, touch, event};
+    layerSendScriptEvent(ScriptEventKind::Touch, &record);
+  };
+  listener->onTouchCancelled = [layer](Touch* touch, Event* event) {
+    TouchScriptEventData record{3, layer, touch, event};
+    layerSendScriptEvent(ScriptEventKind::Touch, &record);
+  };
+  return listener;
+}
+
+EventListener* layerMakeAllAtOnce(Layer* layer) {
+  auto* listener = EventListenerTouchAllAtOnce::create();
+  auto phase = [layer](int which) {
+    return [layer, which](const std::vector<Touch*>& touches, Event* event) {
+      TouchesScriptEventData record{which, layer, &touches, event};
+      layerSendScriptEvent(ScriptEventKind::Touches, &record);
+    };
+  };
+  listener->onTouchesBegan = phase(0);
+  listener->onTouchesMoved = phase(1);
+  listener->onTouchesEnded = phase(2);
+  listener->onTouchesCancelled = phase(3);
+  return listener;
+}
+
+// Shared by setTouchEnabled and every setting change: drops the current touch
+// listeners and, when enabled, builds one from the settings.
+void layerSetTouchEnabled(Layer* layer, bool enabled) {
+  if (!layer) return;
+  __Dictionary* settings = layerSettingsForWrite(layer);
+  if (!settings) return;
+  settings->setObject(__Bool::create(enabled), kLayerKeyTouchEnabled);
+  EventDispatcher* dispatcher = layer->getEventDispatcher();
+  Ref* allAtOnce = settings->objectForKey(kLayerKeyAllAtOnce);
+  Ref* oneByOne = settings->objectForKey(kLayerKeyOneByOne);
+  if (dispatcher && (allAtOnce || oneByOne)) {
+    layerRemoveListener(layer, settings, kLayerKeyAllAtOnce);
+    layerRemoveListener(layer, settings, kLayerKeyOneByOne);
+    settings->removeObjectForKey(kLayerKeyAllAtOnce);
+    settings->removeObjectForKey(kLayerKeyOneByOne);
+  }
+  if (!enabled || !dispatcher) return;
+  const bool oneByOneMode = layerIntSetting(settings, kLayerKeyTouchMode) != 0;
+  EventListener* listener = oneByOneMode ? layerMakeOneByOne(layer, layerIntSetting(settings, kLayerKeySwallow) != 0)
+                                         : layerMakeAllAtOnce(layer);
+  const int priority = layerIntSetting(settings, kLayerKeyPriority);
+  if (priority != 0)
+    dispatcher->addEventListenerWithFixedPriority(listener, priority);
+  else
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, layer);
+  settings->setObject(listener, oneByOneMode ? kLayerKeyOneByOne : kLayerKeyAllAtOnce);
+}
+
+// Rebuilds the touch listener from new settings when touch is on.
+void layerReenableTouch(Layer* layer, __Dictionary* settings) {
+  if (!layerBoolSetting(settings, kLayerKeyTouchEnabled)) return;
+  layerSetTouchEnabled(layer, false);
+  layerSetTouchEnabled(layer, true);
+}
+
+// Stores an integer setting and rebuilds when it changed.
+void layerChangeIntSetting(Layer* layer, __Dictionary* settings, const char* key, int value) {
+  if (layerIntSetting(settings, key) == value) return;
+  settings->setObject(__Integer::create(value), key);
+  layerReenableTouch(layer, settings);
+}
+
+// The layer at slot 1 with the argument count checked; null after raising.
+Layer* layerBindingSelf(lua_State* L, const char* bindingName, const char* luaName, int minArgs, int maxArgs,
+                        int expected, int* argc) {
+  auto* self = static_cast<Layer*>(tolua_tousertype(L, 1, nullptr));
+  if (!self) {
+    luaRaiseNullObject(L, LuaNullObjectText::SelfNewline, bindingName);
+    return nullptr;
+  }
+  *argc = luaArgCount(L);
+  if (*argc < minArgs || *argc > maxArgs) {
+    luaRaiseCount(L, kLuaCountFormat1, luaName, *argc, expected);
+    return nullptr;
+  }
+  return self;
+}
+
+int tolua_gx_Layer_registerScriptTouchHandler(lua_State* L) {
+  if (!L) return 0;
+  int argc = 0;
+  Layer* self = layerBindingSelf(L, "tolua_gx_Layer_registerScriptTouchHandler", "gx.Layer:registerScriptTouchHandler",
+                                 1, 4, 1, &argc);
+  if (!self) return 0;
+  const int handler = toluafix_store_function(L, 2, 0);
+  const bool multiTouches = argc >= 2 ? lua_toboolean(L, 3) != 0 : false;
+  const int priority = argc >= 3 ? static_cast<int>(tolua_tonumber(L, 4, 0)) : 0;
+  const bool swallow = argc >= 4 ? tolua_toboolean(L, 5, 1) != 0 : true;
+  if (__Dictionary* settings = layerSettingsForWrite(self)) {
+    layerChangeIntSetting(self, settings, kLayerKeyTouchMode, multiTouches ? 0 : 1);
+    layerChangeIntSetting(self, settings, kLayerKeyPriority, priority);
+    layerChangeIntSetting(self, settings, kLayerKeySwallow, swallow ? 1 : 0);
+  }
+  ScriptHandlerMgr::getInstance()->registerScriptHandler(self, handler, ScriptHandlerMgr::HandlerType::LAYER_TOUCH);
+  return 0;
+}
+
+// The three unregister bindings: drop the listeners (keys stay), forget the handler.
+int layerUnregister(lua_State* L, const char* bindingName, const char* luaName, const char* const* keys, int keyCount,
+                    ScriptHandlerMgr::HandlerType type) {
+  if (!L) return 0;
+  int argc = 0;
+  Layer* self = layerBindingSelf(L, bindingName, luaName, 0, 0, 0, &argc);
+  if (!self) return 0;
+  if (__Dictionary* settings = layerSettings(self))
+    for (int i = 0; i < keyCount; ++i) layerRemoveListener(self, settings, keys[i]);
+  ScriptHandlerMgr::getInstance()->unregisterScriptHandler(self, type);
+  return 0;
+}
+
+int tolua_gx_Layer_unregisterScriptTouchHandler(lua_State* L) {
+  const char* const keys[] = {kLayerKeyAllAtOnce, kLayerKeyOneByOne};
+  return layerUnregister(L, "tolua_gx_Layer_unregisterScriptTouchHandler", "gx.Layer:unregisterScriptTouchHandler",
+                         keys, 2, ScriptHandlerMgr::HandlerType::LAYER_TOUCH);
+}
+
+int tolua_gx_Layer_unregisterScriptKeypadHandler(lua_State* L) {
+  const char* const keys[] = {kLayerKeyKeyboardListener};
+  return layerUnregister(L, "tolua_gx_Layer_unregisterScriptKeypadHandler", "gx.Layer:unregisterScriptKeypadHandler",
+                         keys, 1, ScriptHandlerMgr::HandlerType::LAYER_KEYPAD);
+}
+
+int tolua_gx_Layer_unregisterScriptAccelerateHandler(lua_State* L) {
+  const char* const keys[] = {kLayerKeyAccListener};
+  return layerUnregister(L, "tolua_gx_Layer_unregisterScriptAccelerateHandler",
+                         "gx.Layer:unregisterScriptAccelerateHandler", keys, 1,
+                         ScriptHandlerMgr::HandlerType::LAYER_ACCELEROMETER);
+}
+
+int layerRegisterHandler(lua_State* L, const char* bindingName, const char* luaName,
+                         ScriptHandlerMgr::HandlerType type) {
+  if (!L) return 0;
+  int argc = 0;
+  Layer* self = layerBindingSelf(L, bindingName, luaName, 1, 1, 1, &argc);
+  if (!self) return 0;
+  ScriptHandlerMgr::getInstance()->registerScriptHandler(self, toluafix_store_function(L, 2, 0), type);
+  return 0;
+}
+
+int tolua_gx_Layer_registerScriptKeypadHandler(lua_State* L) {
+  return layerRegisterHandler(L, "tolua_gx_Layer_registerScriptKeypadHandler", "gx.Layer:registerScriptKeypadHandler",
+                              ScriptHandlerMgr::HandlerType::LAYER_KEYPAD);
+}
+
+int tolua_gx_Layer_registerScriptAccelerateHandler(lua_State* L) {
+  return layerRegisterHandler(L, "tolua_gx_Layer_registerScriptAccelerateHandler",
+                              "gx.Layer:registerScriptAccelerateHandler",
+                              ScriptHandlerMgr::HandlerType::LAYER_ACCELEROMETER);
+}
+
+int lua_gx_Layer_setTouchEnabled(lua_State* L) {
+  if (!L) return 0;
+  int argc = 0;
+  Layer* self = layerBindingSelf(L, "lua_gx_Layer_setTouchEnabled", "gx.Layer:setTouchEnabled", 1, 1, 1, &argc);
+  if (!self) return 0;
+  layerSetTouchEnabled(self, lua_toboolean(L, 2) != 0);
+  return 0;
+}
+
+int lua_gx_Layer_setTouchMode(lua_State* L) {
+  if (!L) return 0;
+  int argc = 0;
+  Layer* self = layerBindingSelf(L, "lua_gx_Layer_setTouchMode", "gx.Layer:setTouchMode", 1, 1, 1, &argc);
+  if (!self) return 0;
+  if (__Dictionary* settings = layerSettingsForWrite(self))
+    layerChangeIntSetting(self, settings, kLayerKeyTouchMode, static_cast<int>(tolua_tonumber(L, 2, 0)));
+  return 0;
+}
+
+int lua_gx_Layer_setSwallowsTouches(lua_State* L) {
+  if (!L) return 0;
+  int argc = 0;
+  Layer* self =
+      layerBindingSelf(L, "lua_gx_Layer_setSwallowsTouches", "gx.Layer:setSwallowsTouches", 1, 1, 1, &argc);
+  if (!self) return 0;
+  if (__Dictionary* settings = layerSettingsForWrite(self))
+    layerChangeIntSetting(self, settings, kLayerKeySwallow, lua_toboolean(L, 2) ? 1 : 0);
+  return 0;
+}
+
+// The getters push nothing while the layer has no settings.
+template <bool IsFlag>
+int layerGetter(lua_State* L, const char* bindingName, const char* luaName, const char* key) {
+  if (!L) return 0;
+  int argc = 0;
+  Layer* self = layerBindingSelf(L, bindingName, luaName, 0, 0, 0, &argc);
+  if (!self) return 0;
+  __Dictionary* settings = layerSettings(self);
+  if (!settings) return 0;
+  if (IsFlag) {
+    // The swallow flag is stored as a number; the switches as booleans.
+    const bool value = dynamic_cast<__Integer*>(settings->objectForKey(key)) ? layerIntSetting(settings, key) != 0
+                                                                             : layerBoolSetting(settings, key);
+    tolua_pushboolean(L, value);
+  } else {
+    tolua_pushnumber(L, layerIntSetting(settings, key));
+  }
+  return 1;
+}
+
+int lua_gx_Layer_isTouchEnabled(lua_State* L) {
+  return layerGetter<true>(L, "lua_gx_Layer_isTouchEnabled", "gx.Layer:isTouchEnabled", kLayerKeyTouchEnabled);
+}
+int lua_gx_Layer_getTouchMode(lua_State* L) {
+  return layerGetter<false>(L, "lua_gx_Layer_getTouchMode", "gx.Layer:getTouchMode", kLayerKeyTouchMode);
+}
+int lua_gx_Layer_isSwallowsTouches(lua_State* L) {
+  return layerGetter<true>(L, "lua_gx_Layer_isSwallowsTouches", "gx.Layer:isSwallowsTouches", kLayerKeySwallow);
+}
+int lua_gx_Layer_isKeyboardEnabled(lua_State* L) {
+  return layerGetter<true>(L, "lua_gx_Layer_isKeyboardEnabled", "gx.Layer:isKeyboardEnabled",
+                           kLayerKeyKeyboardEnabled);
+}
+int lua_gx_Layer_isAccelerometerEnabled(lua_State* L) {
+  return layerGetter<true>(L, "lua_gx_Layer_isAccelerometerEnabled", "gx.Layer:isAccelerometerEnabled",
+                           kLayerKeyAccEnabled);
+}
+
+int lua_gx_Layer_setKeyboardEnabled(lua_State* L) {
+  if (!L) return 0;
+  int argc = 0;
+  Layer* self =
+      layerBindingSelf(L, "lua_gx_Layer_setKeyboardEnabled", "gx.Layer:setKeyboardEnabled", 1, 1, 1, &argc);
+  if (!self) return 0;
+  const bool enabled = lua_toboolean(L, 2) != 0;
+  __Dictionary* settings = layerSettingsForWrite(self);
+  if (!settings) return 0;
+  settings->setObject(__Bool::create(enabled), kLayerKeyKeyboardEnabled);
+  layerRemoveListener(self, settings, kLayerKeyKeyboardListener);
+  EventDispatcher* dispatcher = self->getEventDispatcher();
+  if (!enabled || !dispatcher) return 0;
+  auto* listener = EventListenerKeyboard::create();
+  listener->onKeyPressed = [](EventKeyboard::KeyCode, Event*) {};
+  listener->onKeyReleased = [self](EventKeyboard::KeyCode keyCode, Event*) {
+    KeypadScriptEventData record{static_cast<int>(keyCode), self};
+    layerSendScriptEvent(ScriptEventKind::Keypad, &record);
+  };
+  dispatcher->addEventListenerWithSceneGraphPriority(listener, self);
+  settings->setObject(listener, kLayerKeyKeyboardListener);
+  return 0;
+}
+
+int lua_gx_Layer_setAccelerometerEnabled(lua_State* L) {
+  if (!L) return 0;
+  int argc = 0;
+  Layer* self = layerBindingSelf(L, "lua_gx_Layer_setAccelerometerEnabled", "gx.Layer:setAccelerometerEnabled", 1,
+                                 1, 1, &argc);
+  if (!self) return 0;
+  const bool enabled = lua_toboolean(L, 2) != 0;
+  __Dictionary* settings = layerSettingsForWrite(self);
+  if (!settings) return 0;
+  settings->setObject(__Bool::create(enabled), kLayerKeyAccEnabled);
+  layerRemoveListener(self, settings, kLayerKeyAccListener);
+  Device::setAccelerometerEnabled(enabled);
+  EventDispatcher* dispatcher = self->getEventDispatcher();
+  if (!enabled || !dispatcher) return 0;
+  auto* listener = EventListenerAcceleration::create([self](Acceleration* acceleration, Event*) {
+    AccelerometerScriptEventData record{self, acceleration};
+    layerSendScriptEvent(ScriptEventKind::Accelerometer, &record);
+  });
+  dispatcher->addEventListenerWithSceneGraphPriority(listener, self);
+  settings->setObject(listener, kLayerKeyAccListener);
+  return 0;
+}
+
+int lua_gx_Layer_setAccelerometerInterval(lua_State* L) {
+  if (!L) return 0;
+  int argc = 0;
+  Layer* self = layerBindingSelf(L, "lua_gx_Layer_setAccelerometerInterval", "gx.Layer:setAccelerometerInterval", 1,
+                                 1, 1, &argc);
+  if (!self) return 0;
+  Device::setAccelerometerInterval(static_cast<float>(tolua_tonumber(L, 2, 0)));
+  return 0;
+}
+
+}  // namespace
+
+void addLayerManualBindings(lua_State* L) {
+  const LuaManualFunction functions[] = {
+      {"registerScriptTouchHandler", tolua_gx_Layer_registerScriptTouchHandler},
+      {"unregisterScriptTouchHandler", tolua_gx_Layer_unregisterScriptTouchHandler},
+      {"registerScriptKeypadHandler", tolua_gx_Layer_registerScriptKeypadHandler},
+      {"unregisterScriptKeypadHandler", tolua_gx_Layer_unregisterScriptKeypadHandler},
+      {"registerScriptAccelerateHandler", tolua_gx_Layer_registerScriptAccelerateHandler},
+      {"unregisterScriptAccelerateHandler", tolua_gx_Layer_unregisterScriptAccelerateHandler},
+      {"setTouchEnabled", lua_gx_Layer_setTouchEnabled},
+      {"isTouchEnabled", lua_gx_Layer_isTouchEnabled},
+      {"setTouchMode", lua_gx_Layer_setTouchMode},
+      {"getTouchMode", lua_gx_Layer_getTouchMode},
+      {"setSwallowsTouches", lua_gx_Layer_setSwallowsTouches},
+      {"isSwallowsTouches", lua_gx_Layer_isSwallowsTouches},
+      {"setKeyboardEnabled", lua_gx_Layer_setKeyboardEnabled},
+      {"isKeyboardEnabled", lua_gx_Layer_isKeyboardEnabled},
+      {"setAccelerometerEnabled", lua_gx_Layer_setAccelerometerEnabled},
+      {"isAccelerometerEnabled", lua_gx_Layer_isAccelerometerEnabled},
+      {"setAccelerometerInterval", lua_gx_Layer_setAccelerometerInterval},
+  };
+  luaAddClassFunctions(L, "gx.Layer", functions);
+}
+
+}  // namespace gx

@@ -1,0 +1,193 @@
+// Layer input from scripts: the settings kept on the layer, the listeners built from
+// them and the events they hand to the layer's Lua handlers.
+#include <string>
+
+#include "LuaFixture.h"
+#include "ManualTestClasses.h"
+#include "base/EventDispatcher.h"
+#include "base/EventListenerKeyboard.h"
+#include "base/EventListenerTouch.h"
+#include "base/LegacyDictionary.h"
+#include "base/LegacyValues.h"
+#include "base/ScriptEngineManager.h"
+#include "base/Touch.h"
+#include "scene/Layer.h"
+#include "scripting/CoreModule.h"
+#include "scripting/LuaConvObjects.h"
+#include "scripting/LuaModuleHooks.h"
+#include "scripting/ScriptFileSource.h"
+#include "scripting/manual/LayerBindings.h"
+#include "support/SceneDoubles.h"
+
+namespace gx::test {
+namespace {
+
+int registerLayerManualStep(lua_State* L) {
+  registerManualTestClasses(L);
+  addLayerManualBindings(L);
+  return 0;
+}
+
+class LayerBindingsTest : public LuaFixture {
+ protected:
+  void SetUp() override {
+    auto files = std::make_unique<DirectoryScriptFileSource>();
+    files->setSearchPaths({dir.path()});
+    setScriptFileSource(std::move(files));
+    installLuaCoreModule();
+    setLuaCoreRegistrar(LuaCoreStep::ManualBindings, registerLayerManualStep);
+    engine = LuaEngine::getInstance();
+    ASSERT_NE(engine, nullptr);
+    ScriptEngineManager::getInstance()->setScriptEngine(engine);
+    layer = Layer::create();
+    layer->retain();
+    luaconv_push_object(L(), "gx.Layer", layer);
+    lua_setglobal(L(), "layer");
+  }
+  void TearDown() override {
+    layer->release();
+    LuaFixture::TearDown();
+  }
+
+  __Dictionary* settings() { return dynamic_cast<__Dictionary*>(layer->getUserObject()); }
+  template <typename T>
+  T* listener(const char* key) {
+    return settings() ? dynamic_cast<T*>(settings()->objectForKey(key)) : nullptr;
+  }
+  bool listenersFor(const char* id) { return layer->getEventDispatcher()->hasEventListener(id); }
+
+  testing::DirectorScope directorScope;
+  Layer* layer = nullptr;
+};
+
+TEST_F(LayerBindingsTest, ErrorTextsAreExact) {
+  struct Case {
+    const char* code;
+    const char* tail;
+  };
+  const Case cases[] = {
+      {"layer.setTouchEnabled(true)", "invalid 'self' in function 'lua_gx_Layer_setTouchEnabled'\n"},
+      {"layer:registerScriptTouchHandler()",
+       "gx.Layer:registerScriptTouchHandler has wrong number of arguments: 0, was expecting 1\n"},
+      {"layer:registerScriptTouchHandler(print, false, 0, true, 1)",
+       "gx.Layer:registerScriptTouchHandler has wrong number of arguments: 5, was expecting 1\n"},
+      {"layer:isTouchEnabled(1)", "gx.Layer:isTouchEnabled has wrong number of arguments: 1, was expecting 0\n"},
+      {"layer:setKeyboardEnabled()", "gx.Layer:setKeyboardEnabled has wrong number of arguments: 0, was expecting 1\n"},
+      {"layer:unregisterScriptKeypadHandler(1)",
+       "gx.Layer:unregisterScriptKeypadHandler has wrong number of arguments: 1, was expecting 0\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string error = runError(c.code);
+    EXPECT_TRUE(error.size() >= std::string(c.tail).size() &&
+                error.compare(error.size() - std::string(c.tail).size(), std::string::npos, c.tail) == 0)
+        << c.code << " -> " << error;
+  }
+}
+
+TEST_F(LayerBindingsTest, GettersAnswerNothingOnAFreshLayerAndStoredValuesAfterASetting) {
+  run("fresh = select('#', layer:isTouchEnabled()) .. select('#', layer:getTouchMode())\n"
+      "layer:setSwallowsTouches(false)\n"
+      "touch, mode, swallow = layer:isTouchEnabled(), layer:getTouchMode(), layer:isSwallowsTouches()\n"
+      "keys = layer:isKeyboardEnabled()\n");
+  EXPECT_EQ(global("fresh"), "00");
+  EXPECT_EQ(global("touch"), "false");
+  EXPECT_EQ(global("mode"), "0");
+  EXPECT_EQ(global("swallow"), "false");
+  EXPECT_EQ(global("keys"), "false");
+}
+
+TEST_F(LayerBindingsTest, TouchListenerFollowsTheSettings) {
+  // A handler alone, then enabling: one by one, swallowing, on the scene graph.
+  run("layer:registerScriptTouchHandler(function(phase) return phase == 'began' and claim end)\n"
+      "layer:setTouchEnabled(true)\n");
+  auto* oneByOne = listener<EventListenerTouchOneByOne>("touchListenerOneByOne");
+  ASSERT_NE(oneByOne, nullptr);
+  EXPECT_TRUE(oneByOne->isSwallowTouches());
+  EXPECT_EQ(oneByOne->getFixedPriority(), 0);
+  EXPECT_EQ(oneByOne->getAssociatedNode(), layer);
+  EXPECT_EQ(listener<EventListener>("touchListenerAllAtOnce"), nullptr);
+
+  // Began claims only when the handler answers true.
+  Touch touch;
+  touch.setTouchInfo(7, 1, 2);
+  run("claim = true");
+  EXPECT_TRUE(oneByOne->onTouchBegan(&touch, nullptr));
+  run("claim = false");
+  EXPECT_FALSE(oneByOne->onTouchBegan(&touch, nullptr));
+
+  // The same mode again rebuilds nothing.
+  run("layer:setTouchMode(1)");
+  EXPECT_EQ(listener<EventListener>("touchListenerOneByOne"), oneByOne);
+
+  // Multi-touch on an enabled layer rebuilds at once as all-at-once.
+  run("layer:registerScriptTouchHandler(function() end, true)");
+  EXPECT_EQ(listener<EventListener>("touchListenerOneByOne"), nullptr);
+  ASSERT_NE(listener<EventListenerTouchAllAtOnce>("touchListenerAllAtOnce"), nullptr);
+
+  // Priority 5 gives a fixed priority; back to 0 attaches to the scene graph.
+  run("layer:registerScriptTouchHandler(function() end, false, 5)");
+  auto* fixed = listener<EventListenerTouchOneByOne>("touchListenerOneByOne");
+  ASSERT_NE(fixed, nullptr);
+  EXPECT_EQ(fixed->getFixedPriority(), 5);
+  EXPECT_EQ(fixed->getAssociatedNode(), nullptr);
+  run("layer:registerScriptTouchHandler(function() end, false, 0)");
+  auto* sceneGraph = listener<EventListenerTouchOneByOne>("touchListenerOneByOne");
+  ASSERT_NE(sceneGraph, nullptr);
+  EXPECT_EQ(sceneGraph->getAssociatedNode(), layer);
+
+  // Disabling drops the listeners and keeps the settings.
+  run("layer:setTouchEnabled(false)\n"
+      "mode, enabled = layer:getTouchMode(), layer:isTouchEnabled()\n");
+  EXPECT_EQ(listener<EventListener>("touchListenerOneByOne"), nullptr);
+  EXPECT_EQ(global("mode"), "1");
+  EXPECT_EQ(global("enabled"), "false");
+}
+
+TEST_F(LayerBindingsTest, SettingsWaitForTouchToBeEnabled) {
+  run("layer:registerScriptTouchHandler(function() end, true, 3, false)");
+  EXPECT_EQ(listener<EventListener>("touchListenerAllAtOnce"), nullptr);
+  EXPECT_FALSE(listenersFor(kListenerIdTouchAllAtOnce));
+  run("layer:setTouchEnabled(true)");
+  auto* allAtOnce = listener<EventListenerTouchAllAtOnce>("touchListenerAllAtOnce");
+  ASSERT_NE(allAtOnce, nullptr);
+  EXPECT_EQ(allAtOnce->getFixedPriority(), 3);
+  EXPECT_TRUE(listenersFor(kListenerIdTouchAllAtOnce));
+}
+
+TEST_F(LayerBindingsTest, KeyboardListenerIsSingleAndSpeaksOnReleaseOnly) {
+  run("calls = ''\n"
+      "layer:registerScriptKeypadHandler(function(name) calls = calls .. name .. ';' end)\n"
+      "layer:setKeyboardEnabled(true)\n"
+      "layer:setKeyboardEnabled(true)\n"
+      "on = layer:isKeyboardEnabled()\n");
+  EXPECT_EQ(global("on"), "true");
+  auto* keyboard = listener<EventListenerKeyboard>("keyboardListener");
+  ASSERT_NE(keyboard, nullptr);
+  EXPECT_TRUE(listenersFor(kListenerIdKeyboard));
+  // The first listener was removed: only the stored one is left in the dispatcher.
+  layer->getEventDispatcher()->removeEventListener(keyboard);
+  EXPECT_FALSE(listenersFor(kListenerIdKeyboard));
+
+  keyboard->onKeyPressed(EventKeyboard::KeyCode::KEY_BACK, nullptr);
+  EXPECT_EQ(global("calls"), "");
+  keyboard->onKeyReleased(EventKeyboard::KeyCode::KEY_BACK, nullptr);
+  EXPECT_EQ(global("calls"), "backClicked;");
+
+  run("layer:setKeyboardEnabled(false)");
+  EXPECT_EQ(global("calls"), "backClicked;");
+  EXPECT_FALSE(listenersFor(kListenerIdKeyboard));
+}
+
+TEST_F(LayerBindingsTest, AForeignUserObjectIsKeptAndReadsAsNoSettings) {
+  Ref* foreign = __Integer::create(3);
+  layer->setUserObject(foreign);
+  run("layer:setTouchEnabled(true)\n"
+      "layer:setKeyboardEnabled(true)\n"
+      "n = select('#', layer:isTouchEnabled())\n");
+  EXPECT_EQ(layer->getUserObject(), foreign);
+  EXPECT_EQ(global("n"), "0");
+  EXPECT_FALSE(listenersFor(kListenerIdKeyboard));
+}
+
+}  // namespace
+}  // namespace gx::test

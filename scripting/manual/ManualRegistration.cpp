@@ -3,7 +3,11 @@
 #include "scripting/LuaHeaders.h"
 #include "scripting/manual/ActionManualBindings.h"
 #include "scripting/manual/DrawingBindings.h"
+#include "scripting/manual/EventListenerBindings.h"
 #include "scripting/manual/GLProgramBindings.h"
+#include "scripting/manual/LayerBindings.h"
+#include "scripting/manual/MenuBindings.h"
+#include "scripting/manual/MoreServiceManualBindings.h"
 #include "scripting/manual/NodeBindings.h"
 #include "scripting/manual/ServiceManualBindings.h"
 #include "scripting/manual/SpriteBindings.h"
@@ -16,13 +20,15 @@ int register_gx_manual(lua_State* L) {
   // their order. No two families set the same name on one class, so a later family
   // never replaces an earlier one's function.
   addNodeManualBindings(L);       // gx.Node (gx.Scene gains nothing)
-  // Layer input (gx.Layer) and menus come with their families.
+  addLayerManualBindings(L);      // gx.Layer
+  addMenuManualBindings(L);       // gx.MenuItem, the item classes, gx.Menu, gx.LayerMultiplex
   addServiceManualBindings(L);    // gx.Scheduler, gx.FileUtils
   addActionManualBindings(L);     // gx.Sequence, gx.CallFunc, gx.Spawn, gx.BezierBy, gx.BezierTo, gx.ActionFloat
   addDrawingManualBindings(L);    // gx.DrawNode, gx.LayerColor, gx.SpriteBatchNode, gx.MotionStreak, gx.AtlasNode
   addSpriteManualBindings(L);     // gx.Sprite, gx.AutoPolygon, gx.PolygonInfo
   addGLProgramManualBindings(L);  // gx.GLProgram, gx.Texture2D, gx.GLProgramState, gx.TextureCache
-  // Event listeners and the remaining service rows come with their families.
+  addEventListenerManualBindings(L);  // keyboard, touch, mouse, custom and acceleration listeners
+  addMoreServiceManualBindings(L);    // gx.UserDefault, gx.Console, gx.Application
   return 0;
 }
 

@@ -3,8 +3,13 @@
 
 #include "LuaFixture.h"
 #include "ManualTestClasses.h"
+#include "base/AutoreleasePool.h"
+#include "platform/FreeTypeLibrary.h"
+#include "renderer/GLProgramCache.h"
+#include "renderer/GLProgramState.h"
 #include "scripting/LuaBindingSupport.h"
 #include "scripting/manual/LabelBindings.h"
+#include "ui/FontAtlasCache.h"
 #include "ui/Label.h"
 
 namespace gx::test {
@@ -20,6 +25,16 @@ class LabelBindingsTest : public LuaFixture {
     addLabelManualBindings(L());
     lua_pushstring(L(), kLabelTestFont);
     lua_setglobal(L(), "font");
+  }
+  // Labels fill the font, program and program-state caches; later tests draw
+  // with their own GL and must not meet programs made without one.
+  void TearDown() override {
+    LuaFixture::TearDown();
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    FontAtlasCache::purgeAllAtlases();
+    FreeTypeLibrary::shutdown();
+    GLProgramStateCache::destroyInstance();
+    GLProgramCache::destroyInstance();
   }
   Label* globalLabel(const char* name) {
     lua_getglobal(L(), name);

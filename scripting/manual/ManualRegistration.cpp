@@ -5,6 +5,7 @@
 #include "scripting/manual/DrawingBindings.h"
 #include "scripting/manual/EventListenerBindings.h"
 #include "scripting/manual/GLProgramBindings.h"
+#include "scripting/manual/LabelBindings.h"
 #include "scripting/manual/LayerBindings.h"
 #include "scripting/manual/MenuBindings.h"
 #include "scripting/manual/MoreServiceManualBindings.h"
@@ -29,6 +30,7 @@ int register_gx_manual(lua_State* L) {
   addGLProgramManualBindings(L);  // gx.GLProgram, gx.Texture2D, gx.GLProgramState, gx.TextureCache
   addEventListenerManualBindings(L);  // keyboard, touch, mouse, custom and acceleration listeners
   addMoreServiceManualBindings(L);    // gx.UserDefault, gx.Console, gx.Application
+  addLabelManualBindings(L);          // gx.Label
   return 0;
 }
 

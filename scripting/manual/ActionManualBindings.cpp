@@ -1,5 +1,6 @@
 #include "scripting/manual/ActionManualBindings.h"
 
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <vector>
@@ -85,15 +86,29 @@ int lua_gx_Spawn_create(lua_State* L) {
 }
 
 // The extra value of a call-func: a registry reference delivered once. Clones copy
-// the callback and so share this record; the reference is released exactly once.
+// the callback and so share this record; the reference goes back exactly once, on
+// delivery or when the last action holding the record is destroyed.
 struct CallFuncExtra {
+  ~CallFuncExtra();
+
   lua_State* L = nullptr;
+  uint32_t stackId = 0;  // the stack that opened L: a later state may get the same address
   bool hasExtra = false;
   int ref = LUA_NOREF;
 };
 
+// The stack while it still runs the state the record was made in.
+LuaStack* callFuncBindingStack(const CallFuncExtra& extra) {
+  LuaStack* stack = actionBindingStackFor(extra.L);
+  return stack && stack->getObjectId() == extra.stackId ? stack : nullptr;
+}
+
+CallFuncExtra::~CallFuncExtra() {
+  if (ref != LUA_NOREF && callFuncBindingStack(*this)) luaL_unref(L, LUA_REGISTRYINDEX, ref);
+}
+
 void callFuncBindingRun(const std::shared_ptr<CallFuncExtra>& extra, void* action, Node* target) {
-  LuaStack* stack = actionBindingStackFor(extra->L);
+  LuaStack* stack = callFuncBindingStack(*extra);
   if (!stack) return;
   // The handler of the action being executed: a clone owns its own id.
   const int handler = ScriptHandlerMgr::getInstance()->findHandler(action, ScriptHandlerMgr::HandlerType::CALL_FUNC);
@@ -129,16 +144,14 @@ int lua_gx_CallFunc_create(lua_State* L) {
   const int handler = toluafix_store_function(L, 2, 0);
   auto extra = std::make_shared<CallFuncExtra>();
   extra->L = L;
+  if (LuaStack* stack = actionBindingStackFor(L)) extra->stackId = stack->getObjectId();
   if (argc == 2) {
     extra->hasExtra = true;
     lua_pushvalue(L, 3);
     extra->ref = luaL_ref(L, LUA_REGISTRYINDEX);
   }
   auto* action = new (std::nothrow) LuaCallFunc();
-  if (!action) {
-    if (extra->ref != LUA_NOREF) luaL_unref(L, LUA_REGISTRYINDEX, extra->ref);
-    return 0;
-  }
+  if (!action) return 0;  // the record gives the reference back
   action->initWithFunction([extra](void* self, Node* target) {
     std::shared_ptr<CallFuncExtra> keep = extra;  // the action may die inside the handler
     callFuncBindingRun(keep, self, target);

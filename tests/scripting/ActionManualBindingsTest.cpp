@@ -180,6 +180,25 @@ TEST_F(ActionBindingsTest, CallFuncExtraGoesWithTheLastActionHoldingIt) {
   luaL_unref(L(), LUA_REGISTRYINDEX, second);
 }
 
+TEST_F(ActionBindingsTest, ActionsMadeInACoroutineStillCallTheirFunctions) {
+  run("seen = {}\n"
+      "coroutine.wrap(function()\n"
+      "  call = gx.CallFunc:create(function(target, data) seen[#seen + 1] = data.tag end, {tag = 'call'})\n"
+      "  tween = gx.ActionFloat:create(1, 0, 4, function(v) seen[#seen + 1] = v end)\n"
+      "end)()\n"
+      "collectgarbage()\n");
+  auto* call = globalObject<LuaCallFunc>("call");
+  auto* tween = globalObject<ActionFloat>("tween");
+  ASSERT_NE(call, nullptr);
+  ASSERT_NE(tween, nullptr);
+  call->startWithTarget(node);
+  call->execute();
+  tween->startWithTarget(node);
+  tween->update(1.0f);
+  run("r = table.concat(seen, ',')");
+  EXPECT_EQ(global("r"), "call,4");
+}
+
 TEST_F(ActionBindingsTest, BezierTakesItsFirstThreePointsAndNeedsThree) {
   run("short = gx.BezierTo:create(1, {{x = 1, y = 1}, {x = 2, y = 2}})\n"
       "curve = gx.BezierTo:create(2, {{x = 1, y = 2}, {x = 3, y = 4}, {x = 30, y = 40}, {x = 9, y = 9}})\n"

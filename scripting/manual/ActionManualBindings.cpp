@@ -1,5 +1,6 @@
 #include "scripting/manual/ActionManualBindings.h"
 
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <vector>
@@ -21,11 +22,25 @@ namespace gx {
 
 namespace {
 
-// The engine's stack when it still runs on `L`; callbacks outliving their state do nothing.
-LuaStack* actionBindingStackFor(lua_State* L) {
+// The id of the engine's stack when `L` is its state or a coroutine of it (they share
+// one registry), else 0. Callbacks keep the id rather than `L`: a coroutine may be
+// collected, and a later state may get the same address.
+uint32_t actionBindingStackId(lua_State* L) {
   LuaEngine* engine = LuaEngine::currentInstance();
-  if (!engine || !engine->getLuaStack() || engine->getLuaStack()->luaState() != L) return nullptr;
-  return engine->getLuaStack();
+  LuaStack* stack = engine ? engine->getLuaStack() : nullptr;
+  lua_State* main = stack ? stack->luaState() : nullptr;
+  if (!main) return 0;
+  if (main != L && lua_topointer(L, LUA_REGISTRYINDEX) != lua_topointer(main, LUA_REGISTRYINDEX)) return 0;
+  return stack->getObjectId();
+}
+
+// The engine's stack while it still runs the state of that id; callbacks outliving
+// their state do nothing.
+LuaStack* actionBindingLiveStack(uint32_t stackId) {
+  LuaEngine* engine = LuaEngine::currentInstance();
+  LuaStack* stack = engine ? engine->getLuaStack() : nullptr;
+  if (stackId == 0 || !stack || !stack->luaState() || stack->getObjectId() != stackId) return nullptr;
+  return stack;
 }
 
 // The actions of a sequence or spawn: one array table, or the arguments themselves.
@@ -85,20 +100,26 @@ int lua_gx_Spawn_create(lua_State* L) {
 }
 
 // The extra value of a call-func: a registry reference delivered once. Clones copy
-// the callback and so share this record; the reference is released exactly once.
+// the callback and so share this record; the reference goes back exactly once, on
+// delivery or when the last action holding the record is destroyed.
 struct CallFuncExtra {
-  lua_State* L = nullptr;
+  ~CallFuncExtra() {
+    if (ref == LUA_NOREF) return;
+    if (LuaStack* stack = actionBindingLiveStack(stackId)) luaL_unref(stack->luaState(), LUA_REGISTRYINDEX, ref);
+  }
+
+  uint32_t stackId = 0;
   bool hasExtra = false;
   int ref = LUA_NOREF;
 };
 
 void callFuncBindingRun(const std::shared_ptr<CallFuncExtra>& extra, void* action, Node* target) {
-  LuaStack* stack = actionBindingStackFor(extra->L);
+  LuaStack* stack = actionBindingLiveStack(extra->stackId);
   if (!stack) return;
   // The handler of the action being executed: a clone owns its own id.
   const int handler = ScriptHandlerMgr::getInstance()->findHandler(action, ScriptHandlerMgr::HandlerType::CALL_FUNC);
   if (handler == 0) return;
-  lua_State* L = extra->L;
+  lua_State* L = stack->luaState();
   if (target) {
     stack->pushObject(target, "gx.Node");
   } else {
@@ -128,17 +149,14 @@ int lua_gx_CallFunc_create(lua_State* L) {
   if (argc != 1 && argc != 2) return luaRaiseCount(L, kLuaCountFormat1, "gx.CallFunc:create", argc, 1);
   const int handler = toluafix_store_function(L, 2, 0);
   auto extra = std::make_shared<CallFuncExtra>();
-  extra->L = L;
+  extra->stackId = actionBindingStackId(L);
   if (argc == 2) {
     extra->hasExtra = true;
     lua_pushvalue(L, 3);
     extra->ref = luaL_ref(L, LUA_REGISTRYINDEX);
   }
   auto* action = new (std::nothrow) LuaCallFunc();
-  if (!action) {
-    if (extra->ref != LUA_NOREF) luaL_unref(L, LUA_REGISTRYINDEX, extra->ref);
-    return 0;
-  }
+  if (!action) return 0;  // the record gives the reference back
   action->initWithFunction([extra](void* self, Node* target) {
     std::shared_ptr<CallFuncExtra> keep = extra;  // the action may die inside the handler
     callFuncBindingRun(keep, self, target);
@@ -187,8 +205,8 @@ int tolua_gx_ActionFloat_create(lua_State* L) {
       !luaconv_read_number(L, 4, &to, "gx.ActionFloat:create"))
     return luaRaiseBadArguments(L, "tolua_gx_ActionFloat_create");
   const int handler = toluafix_store_function(L, 5, 0);
-  auto callback = [L, handler](float value) {
-    LuaStack* stack = actionBindingStackFor(L);
+  auto callback = [stackId = actionBindingStackId(L), handler](float value) {
+    LuaStack* stack = actionBindingLiveStack(stackId);
     if (!stack) return;
     stack->pushFloat(value);
     stack->callHandler(handler, 1);

@@ -1,6 +1,11 @@
 #include "scripting/manual/LayerBindings.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/EventDispatcher.h"
 #include "base/EventListenerAcceleration.h"
@@ -9,6 +14,7 @@
 #include "base/LegacyDictionary.h"
 #include "base/LegacyValues.h"
 #include "base/Log.h"
+#include "base/RefLiveSet.h"
 #include "base/ScriptEngineManager.h"
 #include "base/ScriptEngineProtocol.h"
 #include "platform/Device.h"
@@ -33,6 +39,42 @@ const char* const kLayerKeyKeyboardEnabled = "keyboardEnabled";
 const char* const kLayerKeyKeyboardListener = "keyboardListener";
 const char* const kLayerKeyAccEnabled = "accelerometerEnabled";
 const char* const kLayerKeyAccListener = "accListener";
+const char* const kLayerKeyListenerLink = "inputListenerLink";
+
+// Kept in the settings dictionary, which the layer owns through its user-object slot,
+// so it goes with the layer (or with a user object a script replaces): it takes every
+// listener these bindings added off its dispatcher. Scene-graph listeners would leave
+// with the layer anyway; a fixed-priority one would otherwise stay registered for good.
+class LayerInputListenerLink : public Ref {
+ public:
+  LayerInputListenerLink() = default;
+  ~LayerInputListenerLink() override {
+    for (auto& [dispatcher, listener] : listeners_) {
+      dispatcher->removeEventListener(listener);
+      listener->release();
+      dispatcher->release();
+    }
+  }
+
+  void track(EventDispatcher* dispatcher, EventListener* listener) {
+    dispatcher->retain();
+    listener->retain();
+    listeners_.emplace_back(dispatcher, listener);
+  }
+  // Called once the bindings took the listener off the dispatcher themselves.
+  void forget(EventListener* listener) {
+    auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                           [listener](const auto& entry) { return entry.second == listener; });
+    if (it == listeners_.end()) return;
+    const std::pair<EventDispatcher*, EventListener*> entry = *it;
+    listeners_.erase(it);
+    entry.second->release();
+    entry.first->release();
+  }
+
+ private:
+  std::vector<std::pair<EventDispatcher*, EventListener*>> listeners_;
+};
 
 int layerSendScriptEvent(ScriptEventKind kind, void* record) {
   ScriptEngineProtocol* engine = ScriptEngineManager::currentEngine();
@@ -69,39 +111,82 @@ bool layerBoolSetting(__Dictionary* settings, const char* key) {
   return value && value->getValue();
 }
 
+LayerInputListenerLink* layerListenerLink(__Dictionary* settings) {
+  return dynamic_cast<LayerInputListenerLink*>(settings->objectForKey(kLayerKeyListenerLink));
+}
+
 void layerRemoveListener(Layer* layer, __Dictionary* settings, const char* key) {
   EventDispatcher* dispatcher = layer->getEventDispatcher();
   auto* listener = dynamic_cast<EventListener*>(settings->objectForKey(key));
-  if (dispatcher && listener) dispatcher->removeEventListener(listener);
+  if (!dispatcher || !listener) return;
+  dispatcher->removeEventListener(listener);
+  if (LayerInputListenerLink* link = layerListenerLink(settings)) link->forget(listener);
+}
+
+// Registers the listener (fixed priority when non-zero, else on the layer's scene
+// graph), stores it under `key` and ties it to the layer's lifetime.
+void layerAddListener(Layer* layer, __Dictionary* settings, EventDispatcher* dispatcher, EventListener* listener,
+                      int priority, const char* key) {
+  if (priority != 0)
+    dispatcher->addEventListenerWithFixedPriority(listener, priority);
+  else
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, layer);
+  settings->setObject(listener, key);
+  LayerInputListenerLink* link = layerListenerLink(settings);
+  if (!link) {
+    link = new (std::nothrow) LayerInputListenerLink();
+    if (!link) return;
+    settings->setObject(link, kLayerKeyListenerLink);
+    link->release();
+  }
+  link->track(dispatcher, listener);
+}
+
+// The layer as its listeners' callbacks reach it: null once the layer is destroyed,
+// also when another object has taken its address. The listeners leave the dispatcher
+// with the settings, which an autorelease pool or another owner may keep a little
+// longer than the layer.
+class LayerInputTarget {
+ public:
+  explicit LayerInputTarget(Layer* layer) : layer_(layer), objectId_(layer->getObjectId()) { RefLiveSet::add(layer); }
+  Layer* get() const {
+    Ref* live = RefLiveSet::contains(layer_);
+    return live && live->getObjectId() == objectId_ ? layer_ : nullptr;
+  }
+
+ private:
+  Layer* layer_;
+  uint32_t objectId_;
+};
+
+int layerSendTouch(const LayerInputTarget& target, int phase, Touch* touch, Event* event) {
+  Layer* layer = target.get();
+  if (!layer) return 0;
+  TouchScriptEventData record{phase, layer, touch, event};
+  return layerSendScriptEvent(ScriptEventKind::Touch, &record);
 }
 
 EventListener* layerMakeOneByOne(Layer* layer, bool swallow) {
   auto* listener = EventListenerTouchOneByOne::create();
   listener->setSwallowTouches(swallow);
-  listener->onTouchBegan = [layer](Touch* touch, Event* event) {
-    TouchScriptEventData record{0, layer, touch, event};
-    return layerSendScriptEvent(ScriptEventKind::Touch, &record) != 0;
+  const LayerInputTarget target(layer);
+  listener->onTouchBegan = [target](Touch* touch, Event* event) {
+    return layerSendTouch(target, 0, touch, event) != 0;
   };
-  listener->onTouchMoved = [layer](Touch* touch, Event* event) {
-    TouchScriptEventData record{1, layer, touch, event};
-    layerSendScriptEvent(ScriptEventKind::Touch, &record);
-  };
-  listener->onTouchEnded = [layer](Touch* touch, Event* event) {
-    TouchScriptEventData record{2, layer, touch, event};
-    layerSendScriptEvent(ScriptEventKind::Touch, &record);
-  };
-  listener->onTouchCancelled = [layer](Touch* touch, Event* event) {
-    TouchScriptEventData record{3, layer, touch, event};
-    layerSendScriptEvent(ScriptEventKind::Touch, &record);
-  };
+  listener->onTouchMoved = [target](Touch* touch, Event* event) { layerSendTouch(target, 1, touch, event); };
+  listener->onTouchEnded = [target](Touch* touch, Event* event) { layerSendTouch(target, 2, touch, event); };
+  listener->onTouchCancelled = [target](Touch* touch, Event* event) { layerSendTouch(target, 3, touch, event); };
   return listener;
 }
 
 EventListener* layerMakeAllAtOnce(Layer* layer) {
   auto* listener = EventListenerTouchAllAtOnce::create();
-  auto phase = [layer](int which) {
-    return [layer, which](const std::vector<Touch*>& touches, Event* event) {
-      TouchesScriptEventData record{which, layer, &touches, event};
+  const LayerInputTarget target(layer);
+  auto phase = [target](int which) {
+    return [target, which](const std::vector<Touch*>& touches, Event* event) {
+      Layer* live = target.get();
+      if (!live) return;
+      TouchesScriptEventData record{which, live, &touches, event};
       layerSendScriptEvent(ScriptEventKind::Touches, &record);
     };
   };
@@ -132,12 +217,8 @@ void layerSetTouchEnabled(Layer* layer, bool enabled) {
   const bool oneByOneMode = layerIntSetting(settings, kLayerKeyTouchMode) != 0;
   EventListener* listener = oneByOneMode ? layerMakeOneByOne(layer, layerIntSetting(settings, kLayerKeySwallow) != 0)
                                          : layerMakeAllAtOnce(layer);
-  const int priority = layerIntSetting(settings, kLayerKeyPriority);
-  if (priority != 0)
-    dispatcher->addEventListenerWithFixedPriority(listener, priority);
-  else
-    dispatcher->addEventListenerWithSceneGraphPriority(listener, layer);
-  settings->setObject(listener, oneByOneMode ? kLayerKeyOneByOne : kLayerKeyAllAtOnce);
+  layerAddListener(layer, settings, dispatcher, listener, layerIntSetting(settings, kLayerKeyPriority),
+                   oneByOneMode ? kLayerKeyOneByOne : kLayerKeyAllAtOnce);
 }
 
 // Rebuilds the touch listener from new settings when touch is on.
@@ -325,12 +406,13 @@ int lua_gx_Layer_setKeyboardEnabled(lua_State* L) {
   if (!enabled || !dispatcher) return 0;
   auto* listener = EventListenerKeyboard::create();
   listener->onKeyPressed = [](EventKeyboard::KeyCode, Event*) {};
-  listener->onKeyReleased = [self](EventKeyboard::KeyCode keyCode, Event*) {
-    KeypadScriptEventData record{static_cast<int>(keyCode), self};
+  listener->onKeyReleased = [target = LayerInputTarget(self)](EventKeyboard::KeyCode keyCode, Event*) {
+    Layer* live = target.get();
+    if (!live) return;
+    KeypadScriptEventData record{static_cast<int>(keyCode), live};
     layerSendScriptEvent(ScriptEventKind::Keypad, &record);
   };
-  dispatcher->addEventListenerWithSceneGraphPriority(listener, self);
-  settings->setObject(listener, kLayerKeyKeyboardListener);
+  layerAddListener(self, settings, dispatcher, listener, 0, kLayerKeyKeyboardListener);
   return 0;
 }
 
@@ -348,12 +430,14 @@ int lua_gx_Layer_setAccelerometerEnabled(lua_State* L) {
   Device::setAccelerometerEnabled(enabled);
   EventDispatcher* dispatcher = self->getEventDispatcher();
   if (!enabled || !dispatcher) return 0;
-  auto* listener = EventListenerAcceleration::create([self](Acceleration* acceleration, Event*) {
-    AccelerometerScriptEventData record{self, acceleration};
-    layerSendScriptEvent(ScriptEventKind::Accelerometer, &record);
-  });
-  dispatcher->addEventListenerWithSceneGraphPriority(listener, self);
-  settings->setObject(listener, kLayerKeyAccListener);
+  auto* listener =
+      EventListenerAcceleration::create([target = LayerInputTarget(self)](Acceleration* acceleration, Event*) {
+        Layer* live = target.get();
+        if (!live) return;
+        AccelerometerScriptEventData record{live, acceleration};
+        layerSendScriptEvent(ScriptEventKind::Accelerometer, &record);
+      });
+  layerAddListener(self, settings, dispatcher, listener, 0, kLayerKeyAccListener);
   return 0;
 }
 

@@ -138,6 +138,67 @@ TEST_F(ActionBindingsTest, CallFuncCloneOwnsItsHandlerAndOutlivesTheOriginal) {
   copy->release();
 }
 
+TEST_F(ActionBindingsTest, CallFuncExtraGoesWithTheLastActionHoldingIt) {
+  // The extras are watched through a weak table: only the actions keep them alive.
+  run("watch = setmetatable({}, {__mode = 'v'})\n"
+      "local function make(tag)\n"
+      "  local extra = {tag = tag}\n"
+      "  watch[tag] = extra\n"
+      "  return gx.CallFunc:create(function() end, extra)\n"
+      "end\n"
+      "never, ran, original = make('never'), make('ran'), make('shared')\n"
+      "function alive() collectgarbage() collectgarbage()\n"
+      "  return tostring(watch.never ~= nil) .. ',' .. tostring(watch.ran ~= nil) .. ','\n"
+      "      .. tostring(watch.shared ~= nil) end\n");
+  auto* ran = globalObject<LuaCallFunc>("ran");
+  auto* original = globalObject<LuaCallFunc>("original");
+  ASSERT_NE(ran, nullptr);
+  ASSERT_NE(original, nullptr);
+  ran->startWithTarget(node);
+  ran->execute();  // delivered and let go at once
+  LuaCallFunc* copy = original->clone();
+  ASSERT_NE(copy, nullptr);
+  copy->retain();
+  run("never, ran, original = nil, nil, nil\n"
+      "r = alive()");
+  EXPECT_EQ(global("r"), "true,false,true");
+
+  PoolManager::getInstance()->getCurrentPool()->clear();  // all but the clone die here
+  run("r = alive()");
+  EXPECT_EQ(global("r"), "false,false,true");  // the clone shares the original's extra
+  copy->release();
+  run("r = alive()");
+  EXPECT_EQ(global("r"), "false,false,false");
+
+  // Each reference went back once: two new ones get two different slots.
+  lua_newtable(L());
+  const int first = luaL_ref(L(), LUA_REGISTRYINDEX);
+  lua_newtable(L());
+  const int second = luaL_ref(L(), LUA_REGISTRYINDEX);
+  EXPECT_NE(first, second);
+  luaL_unref(L(), LUA_REGISTRYINDEX, first);
+  luaL_unref(L(), LUA_REGISTRYINDEX, second);
+}
+
+TEST_F(ActionBindingsTest, ActionsMadeInACoroutineStillCallTheirFunctions) {
+  run("seen = {}\n"
+      "coroutine.wrap(function()\n"
+      "  call = gx.CallFunc:create(function(target, data) seen[#seen + 1] = data.tag end, {tag = 'call'})\n"
+      "  tween = gx.ActionFloat:create(1, 0, 4, function(v) seen[#seen + 1] = v end)\n"
+      "end)()\n"
+      "collectgarbage()\n");
+  auto* call = globalObject<LuaCallFunc>("call");
+  auto* tween = globalObject<ActionFloat>("tween");
+  ASSERT_NE(call, nullptr);
+  ASSERT_NE(tween, nullptr);
+  call->startWithTarget(node);
+  call->execute();
+  tween->startWithTarget(node);
+  tween->update(1.0f);
+  run("r = table.concat(seen, ',')");
+  EXPECT_EQ(global("r"), "call,4");
+}
+
 TEST_F(ActionBindingsTest, BezierTakesItsFirstThreePointsAndNeedsThree) {
   run("short = gx.BezierTo:create(1, {{x = 1, y = 1}, {x = 2, y = 2}})\n"
       "curve = gx.BezierTo:create(2, {{x = 1, y = 2}, {x = 3, y = 4}, {x = 30, y = 40}, {x = 9, y = 9}})\n"

@@ -1,16 +1,20 @@
 // Layer input from scripts: the settings kept on the layer, the listeners built from
 // them and the events they hand to the layer's Lua handlers.
 #include <string>
+#include <vector>
 
 #include "LuaFixture.h"
 #include "ManualTestClasses.h"
+#include "base/AutoreleasePool.h"
 #include "base/EventDispatcher.h"
 #include "base/EventListenerKeyboard.h"
 #include "base/EventListenerTouch.h"
+#include "base/EventTouch.h"
 #include "base/LegacyDictionary.h"
 #include "base/LegacyValues.h"
 #include "base/ScriptEngineManager.h"
 #include "base/Touch.h"
+#include "platform/host/AccelerometerDispatcher.h"
 #include "scene/Layer.h"
 #include "scripting/CoreModule.h"
 #include "scripting/LuaConvObjects.h"
@@ -45,8 +49,24 @@ class LayerBindingsTest : public LuaFixture {
     lua_setglobal(L(), "layer");
   }
   void TearDown() override {
+    if (layer->isRunning()) layer->onExit();
     layer->release();
+    AccelerometerDispatcher::destroyInstance();
     LuaFixture::TearDown();
+  }
+
+  // Events flow: the director's dispatcher on and the layer entered, so that its
+  // scene-graph listeners are not paused. Touches reach fixed priorities only, as
+  // no scene runs.
+  void goLive() {
+    layer->getEventDispatcher()->setEnabled(true);
+    layer->onEnter();
+  }
+  void dispatchTouches(EventTouch::EventCode code, const std::vector<Touch*>& touches) {
+    EventTouch event;
+    event.setEventCode(code);
+    event.setTouches(touches);
+    layer->getEventDispatcher()->dispatchEvent(&event);
   }
 
   __Dictionary* settings() { return dynamic_cast<__Dictionary*>(layer->getUserObject()); }
@@ -187,6 +207,149 @@ TEST_F(LayerBindingsTest, AForeignUserObjectIsKeptAndReadsAsNoSettings) {
   EXPECT_EQ(layer->getUserObject(), foreign);
   EXPECT_EQ(global("n"), "0");
   EXPECT_FALSE(listenersFor(kListenerIdKeyboard));
+}
+
+TEST_F(LayerBindingsTest, ListenersLeaveWithTheLayer) {
+  goLive();
+  struct Case {
+    const char* multiTouches;
+    int priority;
+    const char* touchId;
+  };
+  const Case cases[] = {
+      {"false", 5, kListenerIdTouchOneByOne},
+      {"true", -2, kListenerIdTouchAllAtOnce},
+  };
+  Touch touch;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.priority);
+    Layer* doomed = Layer::create();
+    doomed->retain();
+    PoolManager::getInstance()->getCurrentPool()->clear();  // the test's reference is the last
+    doomed->onEnter();
+    luaconv_push_object(L(), "gx.Layer", doomed);
+    lua_setglobal(L(), "doomed");
+    run(std::string("calls = 0\n"
+                    "doomed:registerScriptTouchHandler(function() calls = calls + 1 return true end, ") +
+        c.multiTouches + ", " + std::to_string(c.priority) +
+        ")\n"
+        "doomed:setTouchEnabled(true)\n"
+        "doomed:setKeyboardEnabled(true)\n"
+        "doomed:setAccelerometerEnabled(true)\n"
+        "doomed = nil\n");
+    touch.setTouchInfo(1, 5, 5);
+    dispatchTouches(EventTouch::EventCode::BEGAN, {&touch});
+    dispatchTouches(EventTouch::EventCode::ENDED, {&touch});
+    EXPECT_EQ(global("calls"), "2");
+
+    // Gone: its listeners call nothing, and leave once the pool lets the settings go.
+    doomed->onExit();
+    doomed->release();
+    dispatchTouches(EventTouch::EventCode::BEGAN, {&touch});
+    dispatchTouches(EventTouch::EventCode::ENDED, {&touch});
+    EXPECT_EQ(global("calls"), "2");
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    EXPECT_FALSE(listenersFor(c.touchId));
+    EXPECT_FALSE(listenersFor(kListenerIdKeyboard));
+    EXPECT_FALSE(listenersFor(kListenerIdAcceleration));
+  }
+
+  // A user object replaced under a live layer takes the listeners along too.
+  run("layer:registerScriptTouchHandler(function() end, false, 5)\n"
+      "layer:setTouchEnabled(true)\n");
+  ASSERT_TRUE(listenersFor(kListenerIdTouchOneByOne));
+  layer->setUserObject(nullptr);
+  PoolManager::getInstance()->getCurrentPool()->clear();
+  EXPECT_FALSE(listenersFor(kListenerIdTouchOneByOne));
+}
+
+TEST_F(LayerBindingsTest, AccelerometerReachesTheHandlerWhileEnabledAndRegistered) {
+  goLive();
+  AccelerometerDispatcher* device = AccelerometerDispatcher::sharedAccelerometerDispatcher();
+  device->setInterfaceOrientation(AccelerometerDispatcher::PORTRAIT);  // samples unrotated
+  run("seen = {}\n"
+      "layer:registerScriptAccelerateHandler(function(x, y, z, t)\n"
+      "  seen[#seen + 1] = table.concat({x, y, z, t}, ',') end)\n"
+      "layer:setAccelerometerInterval(0.25)\n"
+      "layer:setAccelerometerEnabled(true)\n"
+      "on = layer:isAccelerometerEnabled()\n");
+  EXPECT_EQ(global("on"), "true");
+  EXPECT_TRUE(device->isEnabled());
+  EXPECT_DOUBLE_EQ(device->getInterval(), 0.25);
+  device->postSample(0.5, 0.25, -1, 3);
+  run("r = table.concat(seen, ';')");
+  EXPECT_EQ(global("r"), "0.5,0.25,-1,3");
+
+  // Disabling switches the device off and takes the listener away (its entry stays).
+  run("layer:setAccelerometerEnabled(false)\n"
+      "on = layer:isAccelerometerEnabled()\n");
+  EXPECT_EQ(global("on"), "false");
+  EXPECT_FALSE(device->isEnabled());
+  EXPECT_FALSE(listenersFor(kListenerIdAcceleration));
+  EXPECT_NE(listener<EventListener>("accListener"), nullptr);
+  device->setAccelerometerEnabled(true);
+  device->postSample(1, 1, 1, 4);
+  run("n = #seen");
+  EXPECT_EQ(global("n"), "1");
+
+  // Unregistering drops the listener and the handler: a new listener calls nothing.
+  run("layer:setAccelerometerEnabled(true)\n"
+      "layer:unregisterScriptAccelerateHandler()\n");
+  EXPECT_FALSE(listenersFor(kListenerIdAcceleration));
+  run("layer:setAccelerometerEnabled(true)");
+  ASSERT_TRUE(listenersFor(kListenerIdAcceleration));
+  device->postSample(1, 1, 1, 5);
+  run("n = #seen");
+  EXPECT_EQ(global("n"), "1");
+}
+
+TEST_F(LayerBindingsTest, UnregisteredTouchHandlerIsCalledNoMore) {
+  goLive();
+  run("calls = 0\n"
+      "layer:registerScriptTouchHandler(function() calls = calls + 1 return true end, false, 1)\n"
+      "layer:setTouchEnabled(true)\n");
+  Touch touch;
+  touch.setTouchInfo(1, 10, 20);
+  dispatchTouches(EventTouch::EventCode::BEGAN, {&touch});
+  dispatchTouches(EventTouch::EventCode::ENDED, {&touch});
+  EXPECT_EQ(global("calls"), "2");
+  auto* oneByOne = listener<EventListenerTouchOneByOne>("touchListenerOneByOne");
+  ASSERT_NE(oneByOne, nullptr);
+
+  run("layer:unregisterScriptTouchHandler()");
+  EXPECT_FALSE(listenersFor(kListenerIdTouchOneByOne));
+  EXPECT_EQ(listener<EventListener>("touchListenerOneByOne"), oneByOne);  // the entry stays
+  dispatchTouches(EventTouch::EventCode::BEGAN, {&touch});
+  EXPECT_FALSE(oneByOne->onTouchBegan(&touch, nullptr));  // no handler left to claim
+  EXPECT_EQ(global("calls"), "2");
+}
+
+TEST_F(LayerBindingsTest, AllAtOnceTouchesArriveAsOneArray) {
+  goLive();
+  run("got = {}\n"
+      "layer:registerScriptTouchHandler(function(phase, points)\n"
+      "  got[#got + 1] = phase .. ':' .. table.concat(points, ',') end, true, 1)\n"
+      "layer:setTouchEnabled(true)\n");
+  Touch first;
+  Touch second;
+  first.setTouchInfo(3, 10, 20);
+  second.setTouchInfo(4, 30, 40);
+  dispatchTouches(EventTouch::EventCode::BEGAN, {&first, &second});
+  second.setTouchInfo(4, 31, 41);
+  dispatchTouches(EventTouch::EventCode::MOVED, {&second});
+  dispatchTouches(EventTouch::EventCode::ENDED, {&first, &second});
+  run("r = table.concat(got, ';')");
+  EXPECT_EQ(global("r"), "began:10,20,3,30,40,4;moved:31,41,4;ended:10,20,3,31,41,4");
+}
+
+TEST_F(LayerBindingsTest, ANonFunctionTouchHandlerStillStoresTheSettings) {
+  run("layer:registerScriptTouchHandler(7, true, 4, false)\n"
+      "mode, swallow = layer:getTouchMode(), layer:isSwallowsTouches()\n");
+  EXPECT_EQ(global("mode"), "0");
+  EXPECT_EQ(global("swallow"), "false");
+  auto* priority = settings() ? dynamic_cast<__Integer*>(settings()->objectForKey("priority")) : nullptr;
+  ASSERT_NE(priority, nullptr);
+  EXPECT_EQ(priority->getValue(), 4);
 }
 
 }  // namespace

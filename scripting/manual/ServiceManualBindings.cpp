@@ -23,7 +23,7 @@ namespace {
 
 int tolua_gx_FileUtils_getStringFromFile(lua_State* L) {
   if (!L) return 0;
-  auto* self = static_cast<FileUtils*>(luaToUserType(L, 1, nullptr));
+  auto* self = static_cast<FileUtils*>(luaSelfOfType(L, "gx.FileUtils"));
   if (!self) return luaRaiseNullObject(L, LuaNullObjectText::SelfNewline, "tolua_gx_FileUtils_getStringFromFile");
   const int argc = luaArgCount(L);
   std::string name;
@@ -42,7 +42,7 @@ int tolua_gx_FileUtils_getStringFromFile(lua_State* L) {
 
 int tolua_gx_FileUtils_getDataFromFile(lua_State* L) {
   if (!L) return 0;
-  auto* self = static_cast<FileUtils*>(luaToUserType(L, 1, nullptr));
+  auto* self = static_cast<FileUtils*>(luaSelfOfType(L, "gx.FileUtils"));
   if (!self) return luaRaiseNullObject(L, LuaNullObjectText::SelfNewline, "tolua_gx_FileUtils_getDataFromFile");
   const int argc = luaArgCount(L);
   std::string name;
@@ -86,16 +86,18 @@ void serviceBindingVisit(lua_State* L, int handler, const std::vector<int32_t>& 
 
 int tolua_gx_FileUtils_visitDirectory(lua_State* L) {
   if (!L) return 0;
-  auto* self = static_cast<FileUtils*>(luaToUserType(L, 1, nullptr));
+  auto* self = static_cast<FileUtils*>(luaSelfOfType(L, "gx.FileUtils"));
   if (!self) return luaRaiseNullObject(L, LuaNullObjectText::SelfNewline, "tolua_gx_FileUtils_visitDirectory");
   const int argc = luaArgCount(L);
   if (argc != 2 && argc != 3) return 0;
   int handler = 0;
   std::string path;
   bool recursive = false;
-  if (!luaconv_read_handler(L, 2, &handler) || !luaconv_read_std_string(L, 3, &path, "gx.FileUtils:visitDirectory"))
+  // The handler is stored last: a failed read after it would keep its function forever.
+  if (lua_type(L, 2) != LUA_TFUNCTION || !luaconv_read_std_string(L, 3, &path, "gx.FileUtils:visitDirectory"))
     return 0;
   if (argc == 3 && !luaconv_read_boolean(L, 4, &recursive, "gx.FileUtils:visitDirectory")) return 0;
+  if (!luaconv_read_handler(L, 2, &handler)) return 0;
   self->visitDirectory(
       [L, handler](const std::vector<int32_t>& numbers, const std::vector<bool>& isDirectory,
                    const std::vector<std::string>& paths) {
@@ -107,7 +109,7 @@ int tolua_gx_FileUtils_visitDirectory(lua_State* L) {
 
 int tolua_gx_Scheduler_scheduleScriptFunc(lua_State* L) {
   if (!L) return 0;
-  auto* self = static_cast<Scheduler*>(luaToUserType(L, 1, nullptr));
+  auto* self = static_cast<Scheduler*>(luaSelfOfType(L, "gx.Scheduler"));
   if (!self) return luaRaiseNullObject(L, LuaNullObjectText::SelfNewline, "tolua_gx_Scheduler_scheduleScriptFunc");
   const int argc = luaArgCount(L);
   if (argc != 3) return luaRaiseCount(L, kLuaCountFormat1, "gx.Scheduler:scheduleScriptFunc", argc, 3);
@@ -120,11 +122,11 @@ int tolua_gx_Scheduler_scheduleScriptFunc(lua_State* L) {
 
 int tolua_gx_Scheduler_unscheduleScriptEntry(lua_State* L) {
   if (!L) return 0;
-  auto* self = static_cast<Scheduler*>(luaToUserType(L, 1, nullptr));
+  auto* self = static_cast<Scheduler*>(luaSelfOfType(L, "gx.Scheduler"));
   if (!self) return luaRaiseNullObject(L, LuaNullObjectText::SelfNewline, "tolua_gx_Scheduler_unscheduleScriptEntry");
   const int argc = luaArgCount(L);
   if (argc != 1) return luaRaiseCount(L, kLuaCountFormat1, "gx.Scheduler:unscheduleScriptEntry", argc, 1);
-  const auto entry = static_cast<uint32_t>(static_cast<int64_t>(tolua_tonumber(L, 2, 0)));
+  const auto entry = static_cast<uint32_t>(gx::luaconv::toInt64(tolua_tonumber(L, 2, 0)));
   self->unscheduleScriptEntry(static_cast<int>(entry));
   return 0;
 }

@@ -114,6 +114,71 @@ TEST_F(NodeBindingsTest, DestroyedNodeRaisesItsNullObjectText) {
             "chunk:1: invalid 'cobj' in function 'lua_gx_Node_setContentSize'");
 }
 
+// An object of another class at slot 1 is refused like a destroyed node: its memory
+// is no node's.
+TEST_F(NodeBindingsTest, MethodsRefuseSelfOfAnotherClass) {
+  run("t = gx.Touch:new()");
+  struct Case {
+    const char* code;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"gx.Node.setContentSize(t, 1, 2)", "chunk:1: invalid 'cobj' in function 'lua_gx_Node_setContentSize'"},
+      {"gx.Node.setAnchorPoint(t, 1, 2)", "chunk:1: invalid 'cobj' in function 'lua_gx_Node_setAnchorPoint'"},
+      {"gx.Node.getPosition(t)", "chunk:1: invalid 'self' in function 'tolua_gx_Node_getPosition'\n"},
+      {"gx.Node.registerScriptHandler(t, print)",
+       "chunk:1: invalid 'self' in function 'tolua_gx_Node_registerScriptHandler'\n"},
+      {"gx.Node.setRotationQuat(t, {x = 0, y = 0, z = 0, w = 1})",
+       "chunk:1: invalid 'cobj' in function 'lua_gx_Node_setRotationQuat'"},
+      {"gx.Node.enumerateChildren(t, 'a', print)", "chunk:1: invalid 'cobj' in function 'lua_gx_Node_enumerateChildren'"},
+      {"gx.Node.unscheduleUpdate(io.stdout)", "chunk:1: invalid 'self' in function 'tolua_gx_Node_unscheduleUpdate'\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(chunkError(c.code), c.error) << c.code;
+}
+
+// The walk holds the node while the handler runs, and drops each call's result, so a
+// handler that releases the node or a very long walk leave nothing broken behind.
+TEST_F(NodeBindingsTest, EnumerateChildrenSurvivesItsHandler) {
+  Node* inner = Node::create();
+  node->addChild(inner);  // the parent holds the only reference
+  Node* leaf = Node::create();
+  leaf->setName("leaf");
+  inner->addChild(leaf);
+  luaconv_push_object(L(), "gx.Node", inner);
+  lua_setglobal(L(), "inner");
+  run("seen = 0\n"
+      "inner:enumerateChildren('//leaf', function(n) seen = seen + 1; inner:removeFromParent(); return false end)");
+  EXPECT_EQ(global("seen"), "1");
+  EXPECT_EQ(node->getChildrenCount(), 0);
+
+  const int kMany = 70000;  // more results than one Lua stack holds
+  for (int i = 0; i < kMany; ++i) {
+    Node* child = Node::create();
+    child->setName("k");
+    node->addChild(child);
+  }
+  run("seen = 0; node:enumerateChildren('k', function(n) seen = seen + 1; return false end)");
+  EXPECT_EQ(global("seen"), std::to_string(kMany));
+  node->removeAllChildren();
+
+  // Inside a coroutine the handler still gets each node, and the coroutine resumes as before.
+  for (int i = 0; i < 2; ++i) {
+    Node* child = Node::create();
+    child->setName("kid");
+    node->addChild(child);
+  }
+  run("got = ''\n"
+      "co = coroutine.create(function(a)\n"
+      "  node:enumerateChildren('kid', function(n) got = got .. n:getName() .. ','; return false end)\n"
+      "  return a + coroutine.yield(a)\n"
+      "end)\n"
+      "ok1, v1 = coroutine.resume(co, 1)\n"
+      "ok2, v2 = coroutine.resume(co, 5)\n"
+      "r = tostring(ok1) .. v1 .. tostring(ok2) .. v2");
+  EXPECT_EQ(global("got"), "kid,kid,");
+  EXPECT_EQ(global("r"), "true1true6");
+}
+
 TEST_F(NodeBindingsTest, HandlerArgumentThatIsNoFunctionRegistersIdZero) {
   run("node:registerScriptHandler(function() end)");
   EXPECT_NE(ScriptHandlerMgr::getInstance()->findHandler(node, ScriptHandlerMgr::HandlerType::NODE_EVENT), 0);

@@ -5,6 +5,8 @@
 #include "LuaFixture.h"
 #include "base/ScriptEngineManager.h"
 #include "base/AutoreleasePool.h"
+#include "base/Director.h"
+#include "base/EventDispatcher.h"
 #include "scene/Node.h"
 #include "scripting/CoreModule.h"
 #include "scripting/LuaConvObjects.h"
@@ -248,6 +250,31 @@ TEST_F(NodeBindingsTest, EnumerateChildrenStopsAtFirstTrueAndForgetsItsHandler) 
   run("visits = 0; node:enumerateChildren('kid', function(n) visits = visits + 1; return 0 end)");
   EXPECT_EQ(global("visits"), "3");
   EXPECT_EQ(storedFunctions(), before);
+}
+
+// The capture ends after the frame, outside the script that asked for it: one asked
+// for inside a coroutine still calls its handler, and one that ends after the engine
+// restarted calls nothing.
+TEST_F(NodeBindingsTest, CaptureScreenCallsBackOnlyIntoTheStateThatAsked) {
+  EventDispatcher* dispatcher = directorScope.director->getEventDispatcher();
+  dispatcher->setEnabled(true);  // as a view would
+  const auto frameDrawn = [dispatcher] { dispatcher->dispatchCustomEvent(Director::EVENT_AFTER_DRAW); };
+  run("co = coroutine.create(function()\n"
+      "  gx.utils:captureScreen(function(ok, path) shots = (shots or 0) + 1; saved = ok end, 'shot.png')\n"
+      "  coroutine.yield()\n"
+      "end)\n"
+      "coroutine.resume(co)\n");
+  frameDrawn();
+  EXPECT_EQ(global("shots"), "1");
+  EXPECT_EQ(global("saved"), "false");  // no view to read here
+
+  run("gx.utils:captureScreen(function() shots = 'closed state' end, 'shot.png')");
+  ScriptEngineManager::getInstance()->removeScriptEngine();
+  engine = LuaEngine::getInstance();
+  ASSERT_NE(engine, nullptr);
+  ScriptEngineManager::getInstance()->setScriptEngine(engine);
+  frameDrawn();
+  EXPECT_EQ(global("shots"), "nil");
 }
 
 TEST_F(NodeBindingsTest, UtilsFindChildrenAndFindChild) {

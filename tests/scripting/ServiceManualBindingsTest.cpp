@@ -94,6 +94,17 @@ TEST_F(ServiceBindingsTest, VisitDirectoryCallsOnceWithNumberedEntries) {
   EXPECT_EQ(global("r"), "1:1f,2f");
   EXPECT_EQ(global("quiet"), "0");
 
+  // Asked for inside a coroutine, the walk still reaches its handler and the coroutine
+  // goes on as before.
+  run("co = coroutine.create(function(a)\n"
+      "  files:visitDirectory(function(t) inside = (inside or 0) + 1; two = t['2'] ~= nil end, '" + folder + "')\n"
+      "  return a + coroutine.yield(a)\n"
+      "end)\n"
+      "ok1, v1 = coroutine.resume(co, 1)\n"
+      "ok2, v2 = coroutine.resume(co, 5)\n"
+      "r = tostring(ok1) .. v1 .. tostring(ok2) .. v2 .. ':' .. tostring(inside) .. tostring(two)");
+  EXPECT_EQ(global("r"), "true1true6:1true");
+
   // Unreadable arguments after the handler leave no stored function behind.
   const auto storedFunctions = [this] {
     lua_getfield(L(), LUA_REGISTRYINDEX, "toluafix_refid_function_mapping");

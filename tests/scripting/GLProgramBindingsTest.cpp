@@ -218,6 +218,13 @@ TEST_F(GLProgramBindingsTest, LateCompletionsReachOnlyTheStateThatAsked) {
   EXPECT_EQ(global("calls"), "1");
   EXPECT_NE(objectGlobal<Texture2D>("tex"), nullptr);
 
+  // A path that is no string reads as empty: the load fails and reports nil.
+  run("cache:addImageAsync({}, function(t) failed = 'called:' .. tostring(t) end)\n"
+      "empty = gx.GLProgram:create({}, 5) ~= nil");
+  pump();
+  EXPECT_EQ(global("failed"), "called:nil");
+  EXPECT_EQ(global("empty"), "true");
+
   cache->removeAllTextures();
   run("cache:addImageAsync('" + png + "', function(t) calls = 'closed state' end)");
   ScriptEngineManager::getInstance()->removeScriptEngine();

@@ -287,7 +287,8 @@ TEST_F(NodeBindingsTest, UtilsFindChildrenAndFindChild) {
   run("all = gx.utils:findChildren(node, 'a'); one = gx.utils.findChild(node, 'b')\n"
       "same = all[1] == gx.utils.findChild(node, 'a')\n"
       "none = #gx.utils:findChildren(node, 'zz'); missing = gx.utils.findChild(node, 'zz')\n"
-      "noNode = #gx.utils:findChildren(nil, 'a'); noChild = gx.utils.findChild(42, 'a')");
+      "noNode = #gx.utils:findChildren(nil, 'a'); noChild = gx.utils.findChild(42, 'a')\n"
+      "tableName = #gx.utils:findChildren(node, {}); tableChild = gx.utils.findChild(node, {})");
   EXPECT_EQ(global("same"), "true");
   run("n = #all; oneName = one:getName()");
   EXPECT_EQ(global("n"), "1");
@@ -296,6 +297,8 @@ TEST_F(NodeBindingsTest, UtilsFindChildrenAndFindChild) {
   EXPECT_EQ(global("missing"), "nil");
   EXPECT_EQ(global("noNode"), "0");
   EXPECT_EQ(global("noChild"), "nil");
+  EXPECT_EQ(global("tableName"), "0");  // a name that is no string reads as empty
+  EXPECT_EQ(global("tableChild"), "nil");
 }
 
 TEST_F(NodeBindingsTest, RegistrationReplacesNamesSkipsMissingClassesAndKeepsTheStack) {

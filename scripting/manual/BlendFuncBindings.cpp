@@ -30,7 +30,7 @@ int blendFuncBinding(lua_State* L, const char* classLuaName) {
     if (generated) return generated(L);
     return luaRaiseCount(L, kLuaCountFormat1, context, argc, 2);
   }
-  auto* self = static_cast<T*>(luaToUserType(L, 1, nullptr));
+  auto* self = static_cast<T*>(luaSelfOfType(L, classLuaName));
   if (!self) return luaRaiseNullObject(L, LuaNullObjectText::Self, "tolua_gx_setBlendFunc");
   int32_t src = 0;
   int32_t dst = 0;

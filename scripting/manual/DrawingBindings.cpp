@@ -1,5 +1,6 @@
 #include "scripting/manual/DrawingBindings.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <vector>
@@ -19,20 +20,23 @@
 namespace gx {
 namespace {
 
-// `count` points from the table at slot 2, each a {x, y} table; false (nothing
-// allocated) when an element is not a table or the buffer cannot be had.
-bool drawingReadCountedPoints(lua_State* L, unsigned count, const char* luaName, std::unique_ptr<Vec2[]>* out) {
-  std::unique_ptr<Vec2[]> points(new (std::nothrow) Vec2[count]);
-  if (!points) return false;
+// `count` points from the table at slot 2, each a {x, y} table; false when an
+// element is not a table. The buffer grows with the elements actually read, so a
+// huge count costs nothing before its first missing element.
+bool drawingReadCountedPoints(lua_State* L, unsigned count, const char* luaName, std::vector<Vec2>* out) {
+  std::vector<Vec2> points;
+  if (lua_istable(L, 2)) points.reserve(std::min<size_t>(count, lua_objlen(L, 2)));
   tolua_Error err;
   for (unsigned i = 0; i < count; ++i) {
-    lua_pushnumber(L, i + 1);
+    lua_pushnumber(L, static_cast<lua_Number>(i) + 1);
     lua_gettable(L, 2);
+    Vec2 point;
     const bool isTable = tolua_istable(L, -1, 0, &err) != 0;
-    if (!isTable || !luaconv_read_vec2(L, lua_gettop(L), &points[i], luaName)) {
+    if (!isTable || !luaconv_read_vec2(L, lua_gettop(L), &point, luaName)) {
       lua_pop(L, 1);
       return false;
     }
+    points.push_back(point);
     lua_pop(L, 1);
   }
   *out = std::move(points);
@@ -40,7 +44,7 @@ bool drawingReadCountedPoints(lua_State* L, unsigned count, const char* luaName,
 }
 
 DrawNode* drawingSelf(lua_State* L, LuaNullObjectText text, const char* bindingName) {
-  auto* self = static_cast<DrawNode*>(luaToUserType(L, 1, nullptr));
+  auto* self = static_cast<DrawNode*>(luaSelfOfType(L, "gx.DrawNode"));
   if (!self) luaRaiseNullObject(L, text, bindingName);
   return self;
 }
@@ -51,23 +55,22 @@ int drawingBindingDrawPolygon(lua_State* L) {
   DrawNode* self = drawingSelf(L, LuaNullObjectText::SelfNewline, "tolua_gx_DrawNode_drawPolygon");
   const int argc = luaArgCount(L);
   if (argc != 5) return luaRaiseCount(L, kLuaCountFormat1, luaName, argc, 5);
-  const double rawCount = lua_tonumber(L, 3);
-  const unsigned count = rawCount > 0 ? static_cast<unsigned>(rawCount) : 0;
+  const unsigned count = gx::luaconv::toUInt32(lua_tonumber(L, 3));
   if (count == 0) return luaRaiseCount(L, kLuaCountFormat1, luaName, argc, 5);
-  std::unique_ptr<Vec2[]> points;
+  std::vector<Vec2> points;
   if (!drawingReadCountedPoints(L, count, luaName, &points)) return 0;
   Color4F fill;
   Color4F border;
   if (!luaconv_read_color4f(L, 4, &fill, luaName)) return 0;
   const auto width = static_cast<float>(tolua_tonumber(L, 5, 0));
   if (!luaconv_read_color4f(L, 6, &border, luaName)) return 0;
-  self->drawPolygon(points.get(), static_cast<int>(count), fill, width, border);
+  self->drawPolygon(points.data(), static_cast<int>(count), fill, width, border);
   return 0;
 }
 
 // Shared start of the counted forms: checks self and argc, reads the count and the points.
 bool drawingCountedStart(lua_State* L, const char* bindingName, const char* luaName, int minArgs, int maxArgs,
-                         int expected, DrawNode** self, unsigned* count, std::unique_ptr<Vec2[]>* points) {
+                         int expected, DrawNode** self, unsigned* count, std::vector<Vec2>* points) {
   *self = drawingSelf(L, LuaNullObjectText::Self, bindingName);
   const int argc = luaArgCount(L);
   if (argc < minArgs || argc > maxArgs) luaRaiseCount(L, kLuaCountFormat2, luaName, argc, expected);
@@ -83,11 +86,11 @@ int drawingBindingDrawSolidPoly(lua_State* L) {
   const char* const luaName = "gx.DrawNode:drawSolidPoly";
   DrawNode* self = nullptr;
   unsigned count = 0;
-  std::unique_ptr<Vec2[]> points;
+  std::vector<Vec2> points;
   if (!drawingCountedStart(L, "lua_gx_DrawNode_drawSolidPoly", luaName, 3, 3, 3, &self, &count, &points)) return 0;
   Color4F colour;
   if (!luaconv_read_color4f(L, 4, &colour, luaName)) return 0;
-  self->drawSolidPoly(points.get(), count, colour);
+  self->drawSolidPoly(points.data(), count, colour);
   return 0;
 }
 
@@ -96,12 +99,12 @@ int drawingBindingDrawPoly(lua_State* L) {
   const char* const luaName = "gx.DrawNode:drawPoly";
   DrawNode* self = nullptr;
   unsigned count = 0;
-  std::unique_ptr<Vec2[]> points;
+  std::vector<Vec2> points;
   if (!drawingCountedStart(L, "lua_gx_DrawNode_drawPoly", luaName, 4, 4, 4, &self, &count, &points)) return 0;
   bool closed = false;
   Color4F colour;
   if (!luaconv_read_boolean(L, 4, &closed, luaName) || !luaconv_read_color4f(L, 5, &colour, luaName)) return 0;
-  self->drawPoly(points.get(), count, closed, colour);
+  self->drawPoly(points.data(), count, closed, colour);
   return 0;
 }
 
@@ -110,16 +113,16 @@ int drawingBindingDrawPoints(lua_State* L) {
   const char* const luaName = "gx.DrawNode:drawPoints";
   DrawNode* self = nullptr;
   unsigned count = 0;
-  std::unique_ptr<Vec2[]> points;
+  std::vector<Vec2> points;
   if (!drawingCountedStart(L, "lua_gx_DrawNode_drawPoints", luaName, 3, 4, 3, &self, &count, &points)) return 0;
   Color4F colour;
   if (luaArgCount(L) == 4) {
     const auto size = static_cast<float>(tolua_tonumber(L, 4, 0));
     if (!luaconv_read_color4f(L, 5, &colour, luaName)) return 0;
-    self->drawPoints(points.get(), count, size, colour);
+    self->drawPoints(points.data(), count, size, colour);
   } else {
     if (!luaconv_read_color4f(L, 4, &colour, luaName)) return 0;
-    self->drawPoints(points.get(), count, colour);
+    self->drawPoints(points.data(), count, colour);
   }
   return 0;
 }
@@ -171,7 +174,7 @@ int drawingBindingDrawCatmullRom(lua_State* L) {
 // script's table keeps them alive until the script releases them.
 int batchNodeBindingGetDescendants(lua_State* L) {
   if (!L) return 0;
-  auto* self = static_cast<SpriteBatchNode*>(luaToUserType(L, 1, nullptr));
+  auto* self = static_cast<SpriteBatchNode*>(luaSelfOfType(L, "gx.SpriteBatchNode"));
   if (!self) return luaRaiseNullObject(L, LuaNullObjectText::Cobj, "tolua_gx_SpriteBatchNode_getDescendants");
   const int argc = luaArgCount(L);
   if (argc != 0) return luaRaiseCount(L, kLuaCountFormat2, "gx.SpriteBatchNode:getDescendants", argc, 0);

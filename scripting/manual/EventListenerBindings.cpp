@@ -12,6 +12,7 @@
 #include "base/EventMouse.h"
 #include "scripting/LuaBindingSupport.h"
 #include "scripting/LuaConvObjects.h"
+#include "scripting/LuaConvRecords.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/ScriptHandlerMgr.h"
 #include "scripting/ToluaGuards.h"
@@ -178,9 +179,13 @@ int listenerBindingRegisterScriptHandler(lua_State* L) {
     return luaRaiseCount(L, kLuaCountFormat1,
                          listenerBindingLuaName(Traits::typeName, "registerScriptHandler").c_str(), argc, 2);
   const int handler = toluafix_store_function(L, 2, 0);
-  const int type = static_cast<int>(lua_isnumber(L, 3) ? lua_tonumber(L, 3) : 0);
-  // A type of another class registers nothing; the stored id is never called.
-  if (!listenerBindingOwnsType<Listener>(type)) return 0;
+  const int type = lua_isnumber(L, 3) ? gx::luaconv::toInt32(lua_tonumber(L, 3)) : 0;
+  // A type of another class registers nothing; the stored function is dropped again
+  // so that it is not kept for the life of the state.
+  if (!listenerBindingOwnsType<Listener>(type)) {
+    if (handler != 0 && LuaEngine::currentInstance()) LuaEngine::currentInstance()->forgetHandlerId(handler);
+    return 0;
+  }
   ScriptHandlerMgr::getInstance()->registerScriptHandler(self, handler, type);
   listenerBindingSetCallback(self, type);
   return 0;

@@ -24,13 +24,20 @@
 namespace gx {
 namespace {
 
+// A string argument defaulting to empty; a value that is no string also reads as empty
+// (tolua gives null for it).
+std::string glProgramBindingString(lua_State* L, int index) {
+  const char* text = tolua_tostring(L, index, "");
+  return text ? text : "";
+}
+
 int glProgramBindingCreate(lua_State* L) {
   if (!L) return 0;
   const int argc = luaArgCount(L);
   if (argc != 2)
     return luaRaiseCount(L, "%s wrong number of arguments: %d, was expecting %d\n", "gx.GLProgram:create", argc, 2);
-  const std::string vertexFile = tolua_tostring(L, 2, "");
-  const std::string fragmentFile = tolua_tostring(L, 3, "");
+  const std::string vertexFile = glProgramBindingString(L, 2);
+  const std::string fragmentFile = glProgramBindingString(L, 3);
   auto* program = new (std::nothrow) GLProgram();
   if (!program) return 0;
   program->autorelease();
@@ -41,7 +48,7 @@ int glProgramBindingCreate(lua_State* L) {
 
 int glProgramBindingGetProgram(lua_State* L) {
   if (!L) return 0;
-  auto* self = static_cast<GLProgram*>(luaToUserType(L, 1, nullptr));
+  auto* self = static_cast<GLProgram*>(luaSelfOfType(L, "gx.GLProgram"));
   if (!self) return luaRaiseNullObject(L, LuaNullObjectText::SelfNewline, "tolua_gx_GLProgram_getProgram");
   const int argc = luaArgCount(L);
   if (argc != 0) return luaRaiseCount(L, kLuaCountFormat1, "gx.GLProgram:getProgram", argc, 0);
@@ -51,13 +58,13 @@ int glProgramBindingGetProgram(lua_State* L) {
 
 int glProgramBindingSetUniformF32(lua_State* L) {
   if (!L) return 0;
-  auto* self = static_cast<GLProgram*>(luaToUserType(L, 1, nullptr));
+  auto* self = static_cast<GLProgram*>(luaSelfOfType(L, "gx.GLProgram"));
   if (!self) return luaRaiseNullObject(L, LuaNullObjectText::SelfNewline, "tolua_gx_GLProgram_setUniformLocationF32");
   const int argc = luaArgCount(L);
   if (argc < 2 || argc > 5)
     return luaRaiseCount(L, " %s has wrong number of arguments: %d, was expecting %d\n",
                          "gx.GLProgram:setUniformLocationF32", argc, 2);
-  const auto location = static_cast<GLint>(tolua_tonumber(L, 2, 0));
+  const auto location = static_cast<GLint>(gx::luaconv::toInt32(tolua_tonumber(L, 2, 0)));
   float v[4] = {0, 0, 0, 0};
   for (int i = 0; i < argc - 1; ++i) v[i] = static_cast<float>(tolua_tonumber(L, 3 + i, 0));
   switch (argc) {
@@ -72,7 +79,7 @@ int glProgramBindingSetUniformF32(lua_State* L) {
 template <bool Uniform>
 int glProgramBindingRecord(lua_State* L, const char* bindingName, const char* luaName) {
   if (!L) return 0;
-  auto* self = static_cast<GLProgram*>(luaToUserType(L, 1, nullptr));
+  auto* self = static_cast<GLProgram*>(luaSelfOfType(L, "gx.GLProgram"));
   if (!self) return luaRaiseNullObject(L, LuaNullObjectText::Cobj, bindingName);
   const int argc = luaArgCount(L);
   if (argc != 1) return luaRaiseCount(L, kLuaCountFormat2, luaName, argc, 1);
@@ -97,11 +104,18 @@ int glProgramBindingGetVertexAttrib(lua_State* L) {
   return glProgramBindingRecord<false>(L, "lua_gx_GLProgram_getVertexAttrib", "gx.GLProgram:getVertexAttrib");
 }
 
+// A table entry as a float, or as a signed 32-bit integer (truncated, clamped).
+template <typename Value>
+Value glProgramBindingFieldValue(lua_Number n) {
+  if (std::is_same<Value, GLfloat>::value) return static_cast<Value>(n);
+  return static_cast<Value>(gx::luaconv::toInt32(n));
+}
+
 // The array setters: (location, table of numbers, count) with `Width` values per element.
 template <typename Value, unsigned Width, void (GLProgram::*Setter)(GLint, const Value*, unsigned)>
 int glProgramBindingArray(lua_State* L, const char* bindingName, const char* luaName) {
   if (!L) return 0;
-  auto* self = static_cast<GLProgram*>(luaToUserType(L, 1, nullptr));
+  auto* self = static_cast<GLProgram*>(luaSelfOfType(L, "gx.GLProgram"));
   if (!self) return luaRaiseNullObject(L, LuaNullObjectText::Cobj, bindingName);
   const int argc = luaArgCount(L);
   if (argc != 3) return luaRaiseCount(L, kLuaCountFormat2, luaName, argc, 3);
@@ -110,13 +124,16 @@ int glProgramBindingArray(lua_State* L, const char* bindingName, const char* lua
   if (!luaconv_read_int32(L, 2, &location, luaName) || !luaconv_read_uint32(L, 4, &count, luaName))
     return luaL_error(L, "Parse params error in the %s", bindingName);
   const size_t values = static_cast<size_t>(count) * Width;
-  std::unique_ptr<Value[]> buffer(new (std::nothrow) Value[values ? values : 1]);
+  // No GL program has a uniform array anywhere near this size; a larger count is
+  // refused like a failed allocation instead of filling gigabytes value by value.
+  constexpr size_t kMostUniformValues = size_t{1} << 20;
+  std::unique_ptr<Value[]> buffer(values > kMostUniformValues ? nullptr : new (std::nothrow) Value[values ? values : 1]);
   if (!buffer) {
     const char* what = std::is_same<Value, GLfloat>::value ? "matrixArry" : "intArray";
     return luaL_error(L, "Allocate %s in the %s failed!", what, bindingName);
   }
   for (size_t i = 0; i < values; ++i)
-    buffer[i] = static_cast<Value>(tolua_tofieldnumber(L, 3, static_cast<int>(i + 1), 0));
+    buffer[i] = glProgramBindingFieldValue<Value>(tolua_tofieldnumber(L, 3, static_cast<int>(i + 1), 0));
   (self->*Setter)(location, buffer.get(), count);
   lua_settop(L, 1);
   return 1;
@@ -152,7 +169,7 @@ int glProgramBinding4iv(lua_State* L) {
 int glProgramStateBindingSetVertexAttribPointer(lua_State* L) {
   if (!L) return 0;
   const char* const luaName = "gx.GLProgramState:setVertexAttribPointer";
-  auto* self = static_cast<GLProgramState*>(luaToUserType(L, 1, nullptr));
+  auto* self = static_cast<GLProgramState*>(luaSelfOfType(L, "gx.GLProgramState"));
   if (!self) return luaRaiseNullObject(L, LuaNullObjectText::Cobj, "lua_gx_GLProgramState_setVertexAttribPointer");
   const int argc = luaArgCount(L);
   if (argc != 6) return luaRaiseCount(L, kLuaCountFormat2, luaName, argc, 6);
@@ -177,7 +194,7 @@ int glProgramStateBindingSetVertexAttribPointer(lua_State* L) {
 
 int texture2DBindingSetTexParameters(lua_State* L) {
   if (!L) return 0;
-  auto* self = static_cast<Texture2D*>(luaToUserType(L, 1, nullptr));
+  auto* self = static_cast<Texture2D*>(luaSelfOfType(L, "gx.Texture2D"));
   if (!self) return luaRaiseNullObject(L, LuaNullObjectText::SelfNewline, "tolua_gx_Texture2D_setTexParameters");
   const int argc = luaArgCount(L);
   if (argc != 4)
@@ -185,25 +202,31 @@ int texture2DBindingSetTexParameters(lua_State* L) {
                       argc, 4);
   Texture2D::TextureParams params{};
   GLuint* fields[4] = {&params.minFilter, &params.magFilter, &params.wrapS, &params.wrapT};
-  for (int i = 0; i < 4; ++i) *fields[i] = static_cast<GLuint>(static_cast<uint32_t>(tolua_tonumber(L, 2 + i, 0)));
+  for (int i = 0; i < 4; ++i)
+    *fields[i] = static_cast<GLuint>(static_cast<uint32_t>(gx::luaconv::toInt64(tolua_tonumber(L, 2 + i, 0))));
   self->setTexParameters(params);
   return 0;
 }
 
 int textureCacheBindingAddImageAsync(lua_State* L) {
   if (!L) return 0;
-  auto* self = static_cast<TextureCache*>(luaToUserType(L, 1, nullptr));
+  auto* self = static_cast<TextureCache*>(luaSelfOfType(L, "gx.TextureCache"));
   if (!self) return luaRaiseNullObject(L, LuaNullObjectText::SelfNewline, "lua_gx_TextureCache_addImageAsync");
   const int argc = luaArgCount(L);
   if (argc != 2)
     return luaRaiseCount(L, "%s function of TextureCache has wrong number of arguments: %d, was expecting %d\n",
                          "gx.TextureCache:addImageAsync", argc, 2);
-  const std::string path = tolua_tostring(L, 2, "");
+  const std::string path = glProgramBindingString(L, 2);
   const int handler = toluafix_store_function(L, 3, 0);
-  self->addImageAsync(path, [L, handler](Texture2D* texture) {
-    LuaEngine* engine = LuaEngine::getInstance();
-    if (!engine || handler == 0) return;
-    luaconv_push_object(L, "gx.Texture2D", texture);
+  // The load ends frames later: by then the state that stored the handler may be
+  // closed (the engine restarted), and L may be a coroutine that is gone.
+  LuaEngine* owner = LuaEngine::getInstance();
+  if (!owner || !owner->getLuaStack()) return 0;
+  lua_State* mainState = owner->getLuaStack()->luaState();
+  self->addImageAsync(path, [mainState, handler](Texture2D* texture) {
+    LuaEngine* engine = LuaEngine::currentInstance();
+    if (!engine || handler == 0 || !engine->getLuaStack() || engine->getLuaStack()->luaState() != mainState) return;
+    luaconv_push_object(mainState, "gx.Texture2D", texture);
     engine->getLuaStack()->callHandler(handler, 1);
     engine->forgetHandlerId(handler);
   });

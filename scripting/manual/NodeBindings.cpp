@@ -1,5 +1,6 @@
 #include "scripting/manual/NodeBindings.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,15 @@
 namespace gx {
 namespace {
 
-Node* nodeBindingSelf(lua_State* L) { return static_cast<Node*>(tolua_tousertype(L, 1, nullptr)); }
+// A string argument defaulting to empty; a value that is no string also reads as empty
+// (tolua gives null for it).
+std::string nodeBindingString(lua_State* L, int index) {
+  const char* text = tolua_tostring(L, index, "");
+  return text ? text : "";
+}
+
+// Self must be a node: an object of another class reads as null, as a destroyed one does.
+Node* nodeBindingSelf(lua_State* L) { return static_cast<Node*>(luaSelfOfType(L, "gx.Node")); }
 
 int tolua_gx_Node_registerScriptHandler(lua_State* L) {
   if (!L) return 0;
@@ -180,8 +189,14 @@ int lua_gx_Node_enumerateChildren(lua_State* L) {
   const int handler = toluafix_store_function(L, 3, 0);
   LuaEngine* engine = LuaEngine::getInstance();
   LuaStack* stack = engine->getLuaStack();
-  self->enumerateChildren(pattern, [L, handler, stack](Node* child) {
-    luaconv_push_object(L, "gx.Node", child);
+  // The handler may drop the last reference to the node while the walk still uses it.
+  self->retain();
+  const std::unique_ptr<Node, void (*)(Node*)> hold(self, [](Node* node) { node->release(); });
+  // The handler runs on the stack's state; L differs from it inside a coroutine.
+  lua_State* callState = stack->luaState();
+  self->enumerateChildren(pattern, [callState, handler, stack](Node* child) {
+    const int top = lua_gettop(callState);
+    luaconv_push_object(callState, "gx.Node", child);
     bool stop = false;
     stack->callHandlerWithCallback(handler, 1, 1, [&stop](lua_State* state, int results) {
       if (results < 1) return;
@@ -191,6 +206,7 @@ int lua_gx_Node_enumerateChildren(lua_State* L) {
         stop = lua_tonumber(state, -1) != 0;
       }
     });
+    lua_settop(callState, top);  // the result (or the unused argument): a long walk must not fill the stack
     return stop;
   });
   engine->forgetHandlerId(handler);
@@ -202,12 +218,18 @@ int lua_gx_Node_enumerateChildren(lua_State* L) {
 int tolua_gx_utils_captureScreen(lua_State* L) {
   if (!L) return 0;
   const int handler = toluafix_store_function(L, 2, 0);
-  const std::string fileName = tolua_tostring(L, 3, "");
+  const std::string fileName = nodeBindingString(L, 3);
+  // The capture ends a frame later: by then the state that stored the handler may be
+  // closed (the engine restarted), and L may be a coroutine that is gone.
+  LuaEngine* owner = LuaEngine::getInstance();
+  if (!owner || !owner->getLuaStack()) return 0;
+  lua_State* mainState = owner->getLuaStack()->luaState();
   utils::captureScreen(
-      [L, handler](bool succeeded, const std::string& path) {
-        LuaEngine* engine = LuaEngine::getInstance();
-        tolua_pushboolean(L, succeeded);
-        tolua_pushstring(L, path.c_str());
+      [mainState, handler](bool succeeded, const std::string& path) {
+        LuaEngine* engine = LuaEngine::currentInstance();
+        if (!engine || !engine->getLuaStack() || engine->getLuaStack()->luaState() != mainState) return;
+        tolua_pushboolean(mainState, succeeded);
+        tolua_pushstring(mainState, path.c_str());
         engine->getLuaStack()->callHandler(handler, 2);
         engine->forgetHandlerId(handler);
       },
@@ -225,7 +247,7 @@ Node* nodeUtilsNodeAt(lua_State* L, int index) {
 int tolua_gx_utils_findChildren(lua_State* L) {
   if (!L) return 0;
   Node* node = nodeUtilsNodeAt(L, 2);
-  const std::string name = tolua_tostring(L, 3, "");
+  const std::string name = nodeBindingString(L, 3);
   std::vector<Node*> found;
   if (node) found = utils::findChildren(*node, name);
   lua_createtable(L, 0, 0);
@@ -243,7 +265,7 @@ int tolua_gx_utils_findChildren(lua_State* L) {
 int tolua_gx_utils_findChild(lua_State* L) {
   if (!L) return 0;
   Node* node = nodeUtilsNodeAt(L, 1);
-  const std::string name = tolua_tostring(L, 2, "");
+  const std::string name = nodeBindingString(L, 2);
   luaconv_push_object(L, "gx.Node", node ? utils::findChild(node, name) : nullptr);
   return 1;
 }

@@ -23,7 +23,7 @@ namespace {
 
 int tolua_gx_FileUtils_getStringFromFile(lua_State* L) {
   if (!L) return 0;
-  auto* self = static_cast<FileUtils*>(luaToUserType(L, 1, nullptr));
+  auto* self = static_cast<FileUtils*>(luaSelfOfType(L, "gx.FileUtils"));
   if (!self) return luaRaiseNullObject(L, LuaNullObjectText::SelfNewline, "tolua_gx_FileUtils_getStringFromFile");
   const int argc = luaArgCount(L);
   std::string name;
@@ -42,7 +42,7 @@ int tolua_gx_FileUtils_getStringFromFile(lua_State* L) {
 
 int tolua_gx_FileUtils_getDataFromFile(lua_State* L) {
   if (!L) return 0;
-  auto* self = static_cast<FileUtils*>(luaToUserType(L, 1, nullptr));
+  auto* self = static_cast<FileUtils*>(luaSelfOfType(L, "gx.FileUtils"));
   if (!self) return luaRaiseNullObject(L, LuaNullObjectText::SelfNewline, "tolua_gx_FileUtils_getDataFromFile");
   const int argc = luaArgCount(L);
   std::string name;
@@ -57,45 +57,63 @@ int tolua_gx_FileUtils_getDataFromFile(lua_State* L) {
   return 1;
 }
 
+// True when L is the engine's state or one of its coroutines (they share one registry).
+bool serviceBindingSameState(lua_State* L, lua_State* engineState) {
+  if (L == engineState) return true;
+  lua_pushvalue(L, LUA_REGISTRYINDEX);
+  const void* mine = lua_topointer(L, -1);
+  lua_pop(L, 1);
+  lua_pushvalue(engineState, LUA_REGISTRYINDEX);
+  const void* engines = lua_topointer(engineState, -1);
+  lua_pop(engineState, 1);
+  return mine == engines;
+}
+
 // Hands the walk's entries to the handler as {["1"] = {isdir = ..., path = ...}, ...}
-// and then drops the handler: it is called at most once.
+// and then drops the handler: it is called at most once. The call goes through the
+// engine's state with its stack left as it was, so a walk asked for inside a
+// coroutine (L is then the coroutine) reaches its handler too.
 void serviceBindingVisit(lua_State* L, int handler, const std::vector<int32_t>& numbers,
                          const std::vector<bool>& isDirectory, const std::vector<std::string>& paths) {
   LuaEngine* engine = LuaEngine::currentInstance();
-  if (!engine || !engine->getLuaStack() || engine->getLuaStack()->luaState() != L) return;
+  if (!engine || !engine->getLuaStack() || !serviceBindingSameState(L, engine->getLuaStack()->luaState())) return;
   LuaStack* stack = engine->getLuaStack();
-  lua_newtable(L);
+  lua_State* S = stack->luaState();
+  const int top = lua_gettop(S);
+  lua_newtable(S);
   char key[16];
   const size_t count = std::min(numbers.size(), std::min(isDirectory.size(), paths.size()));
   for (size_t i = 0; i < count; ++i) {
     std::snprintf(key, sizeof key, "%u", static_cast<unsigned>(numbers[i]));
-    lua_pushstring(L, key);
-    lua_newtable(L);
-    lua_pushstring(L, "isdir");
-    lua_pushboolean(L, isDirectory[i] ? 1 : 0);
-    lua_rawset(L, -3);
-    lua_pushstring(L, "path");
-    lua_pushlstring(L, paths[i].data(), paths[i].size());
-    lua_rawset(L, -3);
-    lua_rawset(L, -3);
+    lua_pushstring(S, key);
+    lua_newtable(S);
+    lua_pushstring(S, "isdir");
+    lua_pushboolean(S, isDirectory[i] ? 1 : 0);
+    lua_rawset(S, -3);
+    lua_pushstring(S, "path");
+    lua_pushlstring(S, paths[i].data(), paths[i].size());
+    lua_rawset(S, -3);
+    lua_rawset(S, -3);
   }
-  stack->callHandler(handler, 1);
-  stack->clearStack();
+  stack->callHandlerWithCallback(handler, 1, 0, nullptr);
+  lua_settop(S, top);
   stack->removeHandlerRef(handler);
 }
 
 int tolua_gx_FileUtils_visitDirectory(lua_State* L) {
   if (!L) return 0;
-  auto* self = static_cast<FileUtils*>(luaToUserType(L, 1, nullptr));
+  auto* self = static_cast<FileUtils*>(luaSelfOfType(L, "gx.FileUtils"));
   if (!self) return luaRaiseNullObject(L, LuaNullObjectText::SelfNewline, "tolua_gx_FileUtils_visitDirectory");
   const int argc = luaArgCount(L);
   if (argc != 2 && argc != 3) return 0;
   int handler = 0;
   std::string path;
   bool recursive = false;
-  if (!luaconv_read_handler(L, 2, &handler) || !luaconv_read_std_string(L, 3, &path, "gx.FileUtils:visitDirectory"))
+  // The handler is stored last: a failed read after it would keep its function forever.
+  if (lua_type(L, 2) != LUA_TFUNCTION || !luaconv_read_std_string(L, 3, &path, "gx.FileUtils:visitDirectory"))
     return 0;
   if (argc == 3 && !luaconv_read_boolean(L, 4, &recursive, "gx.FileUtils:visitDirectory")) return 0;
+  if (!luaconv_read_handler(L, 2, &handler)) return 0;
   self->visitDirectory(
       [L, handler](const std::vector<int32_t>& numbers, const std::vector<bool>& isDirectory,
                    const std::vector<std::string>& paths) {
@@ -107,7 +125,7 @@ int tolua_gx_FileUtils_visitDirectory(lua_State* L) {
 
 int tolua_gx_Scheduler_scheduleScriptFunc(lua_State* L) {
   if (!L) return 0;
-  auto* self = static_cast<Scheduler*>(luaToUserType(L, 1, nullptr));
+  auto* self = static_cast<Scheduler*>(luaSelfOfType(L, "gx.Scheduler"));
   if (!self) return luaRaiseNullObject(L, LuaNullObjectText::SelfNewline, "tolua_gx_Scheduler_scheduleScriptFunc");
   const int argc = luaArgCount(L);
   if (argc != 3) return luaRaiseCount(L, kLuaCountFormat1, "gx.Scheduler:scheduleScriptFunc", argc, 3);
@@ -120,11 +138,11 @@ int tolua_gx_Scheduler_scheduleScriptFunc(lua_State* L) {
 
 int tolua_gx_Scheduler_unscheduleScriptEntry(lua_State* L) {
   if (!L) return 0;
-  auto* self = static_cast<Scheduler*>(luaToUserType(L, 1, nullptr));
+  auto* self = static_cast<Scheduler*>(luaSelfOfType(L, "gx.Scheduler"));
   if (!self) return luaRaiseNullObject(L, LuaNullObjectText::SelfNewline, "tolua_gx_Scheduler_unscheduleScriptEntry");
   const int argc = luaArgCount(L);
   if (argc != 1) return luaRaiseCount(L, kLuaCountFormat1, "gx.Scheduler:unscheduleScriptEntry", argc, 1);
-  const auto entry = static_cast<uint32_t>(static_cast<int64_t>(tolua_tonumber(L, 2, 0)));
+  const auto entry = static_cast<uint32_t>(gx::luaconv::toInt64(tolua_tonumber(L, 2, 0)));
   self->unscheduleScriptEntry(static_cast<int>(entry));
   return 0;
 }

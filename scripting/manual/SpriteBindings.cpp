@@ -48,9 +48,10 @@ int spriteBindingCreate(lua_State* L) {
   return 1;
 }
 
-// The sprite at slot 1, or the null-object error naming the binding.
+// The sprite at slot 1, or the null-object error naming the binding (also for an
+// object of another class: its memory is no sprite's).
 Sprite* spriteBindingSelf(lua_State* L, const char* bindingName) {
-  auto* self = static_cast<Sprite*>(luaToUserType(L, 1, nullptr));
+  auto* self = static_cast<Sprite*>(luaSelfOfType(L, "gx.Sprite"));
   if (!self) luaRaiseNullObject(L, LuaNullObjectText::Cobj, bindingName);
   return self;
 }
@@ -204,7 +205,9 @@ int autoPolygonBindingGenerate(lua_State* L) {
   return 1;
 }
 
-PolygonInfo* polygonInfoBindingSelf(lua_State* L) { return static_cast<PolygonInfo*>(luaToUserType(L, 1, nullptr)); }
+PolygonInfo* polygonInfoBindingSelf(lua_State* L) {
+  return static_cast<PolygonInfo*>(luaSelfOfTypeSlow(L, kSpritePolygonType));
+}
 
 int polygonInfoBindingGetRect(lua_State* L) {
   if (!L) return 0;

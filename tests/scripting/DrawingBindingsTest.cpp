@@ -83,6 +83,21 @@ TEST_F(DrawingBindingsTest, ShapesFromPointTables) {
   for (const Case& c : cases) EXPECT_TRUE(endsWith(runError(c.script), c.message)) << c.script << runError(c.script);
 }
 
+// A count far beyond the table costs nothing up front: the points are read one by one
+// and the first missing one ends the binding with nothing drawn.
+TEST_F(DrawingBindingsTest, HugeCountsDrawNothing) {
+  run("red = {r = 1, g = 0, b = 0, a = 1}\n"
+      "tri = {{x = 0, y = 0}, {x = 4, y = 0}, {x = 0, y = 4}}\n"
+      "results = select('#', dn:drawSolidPoly(tri, 4294967295, red))\n"
+      "dn:drawPolygon(tri, 4294967295, red, 0, red)\n"
+      "dn:drawPoly(tri, 4294967295, true, red)\n"
+      "dn:drawPoints(tri, 4294967296, red)\n");
+  EXPECT_EQ(global("results"), "0");
+  EXPECT_EQ(node->triangleVertices(), 0);
+  EXPECT_EQ(node->lineVertices(), 0);
+  EXPECT_EQ(node->pointVertices(), 0);
+}
+
 TEST_F(DrawingBindingsTest, BothBlendFuncFormsSetTheSameFactors) {
   run("s = gx.Sprite:create()\n"
       "twoResult = select('#', s:setBlendFunc(770, 771))\n");

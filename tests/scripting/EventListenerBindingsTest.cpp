@@ -97,6 +97,31 @@ TEST_F(EventListenerBindingsTest, TouchBeganReplacementAndClaim) {
   touch->release();
 }
 
+// A type outside the listener's range registers nothing and keeps no function alive.
+TEST_F(EventListenerBindingsTest, ForeignHandlerTypeKeepsNoFunction) {
+  const auto storedFunctions = [this] {
+    lua_getfield(L(), LUA_REGISTRYINDEX, "toluafix_refid_function_mapping");
+    int count = 0;
+    lua_pushnil(L());
+    while (lua_next(L(), -2)) {
+      lua_pop(L(), 1);
+      ++count;
+    }
+    lua_pop(L(), 1);
+    return count;
+  };
+  run("k = gx.EventListenerKeyboard:create()");
+  const int before = storedFunctions();
+  for (const char* type : {"40", "99", "-1", "1e300", "0/0", "'x'"}) {
+    run(std::string("k:registerScriptHandler(function() end, ") + type + ")");
+    EXPECT_EQ(storedFunctions(), before) << type;
+  }
+  auto* listener = globalObject<EventListenerKeyboard>("k");
+  ASSERT_NE(listener, nullptr);
+  EXPECT_FALSE(listener->onKeyPressed);
+  EXPECT_FALSE(listener->onKeyReleased);
+}
+
 TEST_F(EventListenerBindingsTest, KeyboardCloneCarriesOnlyItsHandlersUnderNewIds) {
   run("k = gx.EventListenerKeyboard:create()\n"
       "k:registerScriptHandler(function(code, event) calls = calls .. 'r' .. code end, 39)\n"

@@ -6,6 +6,7 @@
 
 #include "ManualTestClassesSprite.h"
 #include "base/Scheduler.h"
+#include "base/ScriptEngineManager.h"
 #include "renderer/GLApi.h"
 #include "renderer/GLProgram.h"
 #include "renderer/GLProgramState.h"
@@ -171,6 +172,67 @@ TEST_F(GLProgramBindingsTest, AddImageAsyncCallsOnceAndTexParameters) {
   EXPECT_TRUE(endsWith(runError("cache:addImageAsync('x')"),
                        "gx.TextureCache:addImageAsync function of TextureCache has wrong number of arguments: 1, "
                        "was expecting 2\n"));
+}
+
+// A count that no uniform array comes near is refused like a failed allocation,
+// before a single value is read from the table.
+TEST_F(GLProgramBindingsTest, HugeUniformCountsAreRefused) {
+  ASSERT_NE(makeProgram(), nullptr);
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"prog:setUniformLocationWithMatrix4fv(0, {}, 1000000)",
+       "Allocate matrixArry in the lua_gx_GLProgram_setUniformLocationWithMatrix4fv failed!"},
+      {"prog:setUniformLocationWith2iv(0, {1, 2}, 1000000)",
+       "Allocate intArray in the lua_gx_GLProgram_setUniformLocationWith2iv failed!"},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(endsWith(runError(c.script), c.message)) << c.script << runError(c.script);
+  run("same = prog:setUniformLocationWithMatrix4fv(0, {}, 1) == prog");  // an ordinary count still works
+  EXPECT_EQ(global("same"), "true");
+}
+
+// The completion runs frames later, outside the script that asked for it: a load
+// asked for inside a coroutine still calls its handler, and one that completes after
+// the engine restarted reaches neither the closed state nor the new one.
+TEST_F(GLProgramBindingsTest, LateCompletionsReachOnlyTheStateThatAsked) {
+  const std::string png = writePng("late.png", 4, 4, true);
+  TextureCache* cache = director->getTextureCache();
+  ASSERT_NE(cache, nullptr);
+  const auto pump = [&] {
+    for (int frame = 0; frame < 20000 && cache->getAsyncRefCount() > 0; ++frame) {
+      director->getScheduler()->update(1.0f / 60);
+      if (cache->getAsyncRefCount() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    director->getScheduler()->update(1.0f / 60);
+  };
+  luaconv_push_object(L(), "gx.TextureCache", cache);
+  lua_setglobal(L(), "cache");
+  run("co = coroutine.create(function()\n"
+      "  cache:addImageAsync('" + png + "', function(t) calls = (calls or 0) + 1; tex = t end)\n"
+      "  coroutine.yield()\n"
+      "end)\n"
+      "coroutine.resume(co)\n");
+  pump();
+  EXPECT_EQ(global("calls"), "1");
+  EXPECT_NE(objectGlobal<Texture2D>("tex"), nullptr);
+
+  // A path that is no string reads as empty: the load fails and reports nil.
+  run("cache:addImageAsync({}, function(t) failed = 'called:' .. tostring(t) end)\n"
+      "empty = gx.GLProgram:create({}, 5) ~= nil");
+  pump();
+  EXPECT_EQ(global("failed"), "called:nil");
+  EXPECT_EQ(global("empty"), "true");
+
+  cache->removeAllTextures();
+  run("cache:addImageAsync('" + png + "', function(t) calls = 'closed state' end)");
+  ScriptEngineManager::getInstance()->removeScriptEngine();
+  engine = LuaEngine::getInstance();
+  ASSERT_NE(engine, nullptr);
+  ScriptEngineManager::getInstance()->setScriptEngine(engine);
+  pump();
+  EXPECT_EQ(global("calls"), "nil");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "LuaFixture.h"
 #include "base/ScriptEngineManager.h"
 #include "base/AutoreleasePool.h"
+#include "base/Director.h"
+#include "base/EventDispatcher.h"
 #include "scene/Node.h"
 #include "scripting/CoreModule.h"
 #include "scripting/LuaConvObjects.h"
@@ -114,6 +116,71 @@ TEST_F(NodeBindingsTest, DestroyedNodeRaisesItsNullObjectText) {
             "chunk:1: invalid 'cobj' in function 'lua_gx_Node_setContentSize'");
 }
 
+// An object of another class at slot 1 is refused like a destroyed node: its memory
+// is no node's.
+TEST_F(NodeBindingsTest, MethodsRefuseSelfOfAnotherClass) {
+  run("t = gx.Touch:new()");
+  struct Case {
+    const char* code;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"gx.Node.setContentSize(t, 1, 2)", "chunk:1: invalid 'cobj' in function 'lua_gx_Node_setContentSize'"},
+      {"gx.Node.setAnchorPoint(t, 1, 2)", "chunk:1: invalid 'cobj' in function 'lua_gx_Node_setAnchorPoint'"},
+      {"gx.Node.getPosition(t)", "chunk:1: invalid 'self' in function 'tolua_gx_Node_getPosition'\n"},
+      {"gx.Node.registerScriptHandler(t, print)",
+       "chunk:1: invalid 'self' in function 'tolua_gx_Node_registerScriptHandler'\n"},
+      {"gx.Node.setRotationQuat(t, {x = 0, y = 0, z = 0, w = 1})",
+       "chunk:1: invalid 'cobj' in function 'lua_gx_Node_setRotationQuat'"},
+      {"gx.Node.enumerateChildren(t, 'a', print)", "chunk:1: invalid 'cobj' in function 'lua_gx_Node_enumerateChildren'"},
+      {"gx.Node.unscheduleUpdate(io.stdout)", "chunk:1: invalid 'self' in function 'tolua_gx_Node_unscheduleUpdate'\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(chunkError(c.code), c.error) << c.code;
+}
+
+// The walk holds the node while the handler runs, and drops each call's result, so a
+// handler that releases the node or a very long walk leave nothing broken behind.
+TEST_F(NodeBindingsTest, EnumerateChildrenSurvivesItsHandler) {
+  Node* inner = Node::create();
+  node->addChild(inner);  // the parent holds the only reference
+  Node* leaf = Node::create();
+  leaf->setName("leaf");
+  inner->addChild(leaf);
+  luaconv_push_object(L(), "gx.Node", inner);
+  lua_setglobal(L(), "inner");
+  run("seen = 0\n"
+      "inner:enumerateChildren('//leaf', function(n) seen = seen + 1; inner:removeFromParent(); return false end)");
+  EXPECT_EQ(global("seen"), "1");
+  EXPECT_EQ(node->getChildrenCount(), 0);
+
+  const int kMany = 70000;  // more results than one Lua stack holds
+  for (int i = 0; i < kMany; ++i) {
+    Node* child = Node::create();
+    child->setName("k");
+    node->addChild(child);
+  }
+  run("seen = 0; node:enumerateChildren('k', function(n) seen = seen + 1; return false end)");
+  EXPECT_EQ(global("seen"), std::to_string(kMany));
+  node->removeAllChildren();
+
+  // Inside a coroutine the handler still gets each node, and the coroutine resumes as before.
+  for (int i = 0; i < 2; ++i) {
+    Node* child = Node::create();
+    child->setName("kid");
+    node->addChild(child);
+  }
+  run("got = ''\n"
+      "co = coroutine.create(function(a)\n"
+      "  node:enumerateChildren('kid', function(n) got = got .. n:getName() .. ','; return false end)\n"
+      "  return a + coroutine.yield(a)\n"
+      "end)\n"
+      "ok1, v1 = coroutine.resume(co, 1)\n"
+      "ok2, v2 = coroutine.resume(co, 5)\n"
+      "r = tostring(ok1) .. v1 .. tostring(ok2) .. v2");
+  EXPECT_EQ(global("got"), "kid,kid,");
+  EXPECT_EQ(global("r"), "true1true6");
+}
+
 TEST_F(NodeBindingsTest, HandlerArgumentThatIsNoFunctionRegistersIdZero) {
   run("node:registerScriptHandler(function() end)");
   EXPECT_NE(ScriptHandlerMgr::getInstance()->findHandler(node, ScriptHandlerMgr::HandlerType::NODE_EVENT), 0);
@@ -185,6 +252,31 @@ TEST_F(NodeBindingsTest, EnumerateChildrenStopsAtFirstTrueAndForgetsItsHandler) 
   EXPECT_EQ(storedFunctions(), before);
 }
 
+// The capture ends after the frame, outside the script that asked for it: one asked
+// for inside a coroutine still calls its handler, and one that ends after the engine
+// restarted calls nothing.
+TEST_F(NodeBindingsTest, CaptureScreenCallsBackOnlyIntoTheStateThatAsked) {
+  EventDispatcher* dispatcher = directorScope.director->getEventDispatcher();
+  dispatcher->setEnabled(true);  // as a view would
+  const auto frameDrawn = [dispatcher] { dispatcher->dispatchCustomEvent(Director::EVENT_AFTER_DRAW); };
+  run("co = coroutine.create(function()\n"
+      "  gx.utils:captureScreen(function(ok, path) shots = (shots or 0) + 1; saved = ok end, 'shot.png')\n"
+      "  coroutine.yield()\n"
+      "end)\n"
+      "coroutine.resume(co)\n");
+  frameDrawn();
+  EXPECT_EQ(global("shots"), "1");
+  EXPECT_EQ(global("saved"), "false");  // no view to read here
+
+  run("gx.utils:captureScreen(function() shots = 'closed state' end, 'shot.png')");
+  ScriptEngineManager::getInstance()->removeScriptEngine();
+  engine = LuaEngine::getInstance();
+  ASSERT_NE(engine, nullptr);
+  ScriptEngineManager::getInstance()->setScriptEngine(engine);
+  frameDrawn();
+  EXPECT_EQ(global("shots"), "nil");
+}
+
 TEST_F(NodeBindingsTest, UtilsFindChildrenAndFindChild) {
   Node* a = Node::create();
   a->setName("a");
@@ -195,7 +287,8 @@ TEST_F(NodeBindingsTest, UtilsFindChildrenAndFindChild) {
   run("all = gx.utils:findChildren(node, 'a'); one = gx.utils.findChild(node, 'b')\n"
       "same = all[1] == gx.utils.findChild(node, 'a')\n"
       "none = #gx.utils:findChildren(node, 'zz'); missing = gx.utils.findChild(node, 'zz')\n"
-      "noNode = #gx.utils:findChildren(nil, 'a'); noChild = gx.utils.findChild(42, 'a')");
+      "noNode = #gx.utils:findChildren(nil, 'a'); noChild = gx.utils.findChild(42, 'a')\n"
+      "tableName = #gx.utils:findChildren(node, {}); tableChild = gx.utils.findChild(node, {})");
   EXPECT_EQ(global("same"), "true");
   run("n = #all; oneName = one:getName()");
   EXPECT_EQ(global("n"), "1");
@@ -204,6 +297,8 @@ TEST_F(NodeBindingsTest, UtilsFindChildrenAndFindChild) {
   EXPECT_EQ(global("missing"), "nil");
   EXPECT_EQ(global("noNode"), "0");
   EXPECT_EQ(global("noChild"), "nil");
+  EXPECT_EQ(global("tableName"), "0");  // a name that is no string reads as empty
+  EXPECT_EQ(global("tableChild"), "nil");
 }
 
 TEST_F(NodeBindingsTest, RegistrationReplacesNamesSkipsMissingClassesAndKeepsTheStack) {

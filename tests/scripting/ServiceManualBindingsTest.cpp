@@ -93,6 +93,34 @@ TEST_F(ServiceBindingsTest, VisitDirectoryCallsOnceWithNumberedEntries) {
       "quiet = select('#', files:visitDirectory(function() end))\n");
   EXPECT_EQ(global("r"), "1:1f,2f");
   EXPECT_EQ(global("quiet"), "0");
+
+  // Asked for inside a coroutine, the walk still reaches its handler and the coroutine
+  // goes on as before.
+  run("co = coroutine.create(function(a)\n"
+      "  files:visitDirectory(function(t) inside = (inside or 0) + 1; two = t['2'] ~= nil end, '" + folder + "')\n"
+      "  return a + coroutine.yield(a)\n"
+      "end)\n"
+      "ok1, v1 = coroutine.resume(co, 1)\n"
+      "ok2, v2 = coroutine.resume(co, 5)\n"
+      "r = tostring(ok1) .. v1 .. tostring(ok2) .. v2 .. ':' .. tostring(inside) .. tostring(two)");
+  EXPECT_EQ(global("r"), "true1true6:1true");
+
+  // Unreadable arguments after the handler leave no stored function behind.
+  const auto storedFunctions = [this] {
+    lua_getfield(L(), LUA_REGISTRYINDEX, "toluafix_refid_function_mapping");
+    int count = 0;
+    lua_pushnil(L());
+    while (lua_next(L(), -2)) {
+      lua_pop(L(), 1);
+      ++count;
+    }
+    lua_pop(L(), 1);
+    return count;
+  };
+  const int before = storedFunctions();
+  run("files:visitDirectory(function() end, {})\n"
+      "files:visitDirectory(function() end, '" + folder + "', 'not a flag')\n");
+  EXPECT_EQ(storedFunctions(), before);
 }
 
 TEST_F(ServiceBindingsTest, ErrorTextsAreExact) {
@@ -109,6 +137,13 @@ TEST_F(ServiceBindingsTest, ErrorTextsAreExact) {
       {"files.getDataFromFile, files, {}", "gx.FileUtils:getDataFromFile has wrong number of arguments: 1, was expecting 1\n"},
       {"files.getStringFromFile, files", "gx.FileUtils:getStringFromFile has wrong number of arguments: 0, was expecting 1\n"},
       {"files.visitDirectory, nil, print, '.'", "invalid 'self' in function 'tolua_gx_FileUtils_visitDirectory'\n"},
+      // An object of the other class is refused as a missing one is.
+      {"scheduler.scheduleScriptFunc, files, print, 1, false",
+       "invalid 'self' in function 'tolua_gx_Scheduler_scheduleScriptFunc'\n"},
+      {"scheduler.unscheduleScriptEntry, files, 1", "invalid 'self' in function 'tolua_gx_Scheduler_unscheduleScriptEntry'\n"},
+      {"files.getStringFromFile, scheduler, 'a'", "invalid 'self' in function 'tolua_gx_FileUtils_getStringFromFile'\n"},
+      {"files.getDataFromFile, scheduler, 'a'", "invalid 'self' in function 'tolua_gx_FileUtils_getDataFromFile'\n"},
+      {"files.visitDirectory, scheduler, print, '.'", "invalid 'self' in function 'tolua_gx_FileUtils_visitDirectory'\n"},
   };
   for (const auto& c : cases) {
     run(std::string("ok, err = pcall(") + c.call + ")");

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "ManualTestClassesSprite.h"
+#include "scene/Node.h"
 #include "scene/Sprite.h"
 #include "scripting/LuaBindingSupport.h"
 
@@ -84,6 +85,44 @@ TEST_F(SpriteBindingsTest, GeneratedPolygonDefaultsFieldsAndCollection) {
   EXPECT_EQ(global("after"), "nil");
   EXPECT_TRUE(endsWith(runError("p.filename = 'x'"), "invalid 'self' in function 'lua_gx_set_PolygonInfo_filename'\n"));
   run("p = nil collectgarbage() collectgarbage()");
+}
+
+// Every method of these families refuses an object of another class at slot 1, as it
+// refuses a destroyed one, instead of using a plain node's memory as its own class's.
+TEST_F(SpriteBindingsTest, MethodsRefuseSelfOfAnotherClass) {
+  const std::string png = writePng("poly.png", 8, 8, true);
+  luaconv_push_object(L(), "gx.Node", Node::create());
+  lua_setglobal(L(), "n");
+  run("red = {r = 1, g = 0, b = 0, a = 1}\n"
+      "tri = {{x = 0, y = 0}, {x = 4, y = 0}, {x = 0, y = 4}}\n"
+      "p = gx.AutoPolygon:generatePolygon('" + png + "')\n");
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"gx.Sprite.setEffectOutLine(n, 1, {r = 1, g = 2, b = 3}, 2)",
+       "invalid 'cobj' in function 'lua_gx_Sprite_setEffectOutLine'"},
+      {"gx.Sprite.setHSB(n, 1, 2, 3)", "invalid 'cobj' in function 'lua_gx_Sprite_lua_gx_Sprite_setHSB'"},
+      {"gx.Sprite.setEffectWhiteRate(n, 1)", "invalid 'cobj' in function 'lua_gx_Sprite_setEffectWhiteRate'"},
+      {"gx.Sprite.setPolygonInfo(n, p)", "invalid 'cobj' in function 'lua_gx_Sprite_setPolygonInfo'"},
+      {"gx.Sprite.setBlendFunc(n, 1, 0)", "invalid 'self' in function 'tolua_gx_setBlendFunc'"},
+      {"gx.DrawNode.drawSolidPoly(n, tri, 3, red)", "invalid 'self' in function 'lua_gx_DrawNode_drawSolidPoly'"},
+      {"gx.DrawNode.drawPolygon(n, tri, 3, red, 1, red)", "invalid 'self' in function 'tolua_gx_DrawNode_drawPolygon'\n"},
+      {"gx.DrawNode.drawCatmullRom(n, tri, 4, red)", "invalid 'self' in function 'lua_gx_DrawNode_drawCatmullRom'"},
+      {"gx.SpriteBatchNode.getDescendants(n)", "invalid 'cobj' in function 'tolua_gx_SpriteBatchNode_getDescendants'"},
+      {"gx.GLProgram.getProgram(n)", "invalid 'self' in function 'tolua_gx_GLProgram_getProgram'\n"},
+      {"gx.GLProgram.setUniformLocationWith2iv(n, 1, {1, 2}, 1)",
+       "invalid 'cobj' in function 'lua_gx_GLProgram_setUniformLocationWith2iv'"},
+      {"gx.GLProgramState.setVertexAttribPointer(n, 'a', 4, 0x1406, false, 0, 0)",
+       "invalid 'cobj' in function 'lua_gx_GLProgramState_setVertexAttribPointer'"},
+      {"gx.Texture2D.setTexParameters(n, 1, 2, 3, 4)", "invalid 'self' in function 'tolua_gx_Texture2D_setTexParameters'\n"},
+      {"gx.TextureCache.addImageAsync(n, 'x.png', print)",
+       "invalid 'self' in function 'lua_gx_TextureCache_addImageAsync'\n"},
+      {"rawget(getmetatable(p), '.set').rect(n, {x = 0, y = 0, width = 1, height = 1})",
+       "invalid 'self' in function 'lua_gx_set_PolygonInfo_rect'\n"},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(endsWith(runError(c.script), c.message)) << c.script << runError(c.script);
 }
 
 }  // namespace

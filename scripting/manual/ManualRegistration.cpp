@@ -28,7 +28,8 @@ int register_gx_manual(lua_State* L) {
   addSpriteManualBindings(L);     // gx.Sprite, gx.AutoPolygon, gx.PolygonInfo
   addGLProgramManualBindings(L);  // gx.GLProgram, gx.Texture2D, gx.GLProgramState, gx.TextureCache
   addEventListenerManualBindings(L);  // keyboard, touch, mouse, custom and acceleration listeners
-  addMoreServiceManualBindings(L);    // gx.UserDefault, gx.Console, gx.Application
+  addMoreServiceManualBindings(L);    // gx.UserDefault, gx.Console, gx.Application,
+                                      // gx.GLView, gx.Camera, gx.Properties
   return 0;
 }
 

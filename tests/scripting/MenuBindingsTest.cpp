@@ -225,6 +225,14 @@ TEST_F(MenuBindingsTest, ErrorTextsAreExact) {
   }
 }
 
+TEST_F(MenuBindingsTest, ImageFilesThatAreNoTextReadAsEmpty) {
+  EXPECT_EQ(runError("i2 = gx.MenuItemImage:create(nil, {})\n"
+                     "i3 = gx.MenuItemImage:create('none.png', print, nil)\n"),
+            "");
+  EXPECT_NE(globalObject<MenuItemImage>("i2"), nullptr);
+  EXPECT_NE(globalObject<MenuItemImage>("i3"), nullptr);
+}
+
 TEST_F(MenuBindingsTest, DestroyedItemsAndMenusRaiseTheirNullObjectTexts) {
   pushItem("deadItem");
   pushGlobal("deadMenu", Menu::create(), "gx.Menu");

@@ -159,7 +159,8 @@ class ConsoleClientBindingsTest : public MoreServiceBindingsTest {
     run("console:addCommand({name = 'echo', help = 'says it back'}, function(fd, args)\n"
         "  calls = (calls or 0) + 1 clientFd = fd\n"
         "  console:send(fd, 'got ' .. args .. '\\0!')\n"
-        "end)\n");
+        "end)\n"
+        "console:addCommand({name = 'quiet'}, function() end)\n");
   }
   void TearDown() override {
     console->stop();
@@ -190,6 +191,15 @@ TEST_F(ConsoleClientBindingsTest, ACommandTypedByAClientRunsItsHandlerOnTheEngin
   ASSERT_TRUE(framesUntil("calls"));
   EXPECT_EQ(global("calls"), "1");
   EXPECT_EQ(client.readUntil("!"), std::string("got hello world\0!", 17));
+}
+
+TEST_F(ConsoleClientBindingsTest, HelpListsScriptCommandsAndAMissingHelpTextIsEmpty) {
+  ConsoleBindingClient client(console->getListenPort());
+  ASSERT_TRUE(client.authorise());
+  client.send("help\n");
+  const std::string listing = client.readUntil("> ");
+  EXPECT_NE(listing.find("\techo\t\t\tsays it back\n"), std::string::npos) << listing;
+  EXPECT_NE(listing.find("\tquiet\t\t\t\n"), std::string::npos) << listing;
 }
 
 TEST_F(ConsoleClientBindingsTest, SendToAClientThatLeftReachesNothingEvenWhenItsNumberIsReused) {

@@ -28,8 +28,7 @@ int register_gx_manual(lua_State* L) {
   addSpriteManualBindings(L);     // gx.Sprite, gx.AutoPolygon, gx.PolygonInfo
   addGLProgramManualBindings(L);  // gx.GLProgram, gx.Texture2D, gx.GLProgramState, gx.TextureCache
   addEventListenerManualBindings(L);  // keyboard, touch, mouse, custom and acceleration listeners
-  addMoreServiceManualBindings(L);    // gx.UserDefault, gx.Console, gx.Application,
-                                      // gx.GLView, gx.Camera, gx.Properties
+  addMoreServiceManualBindings(L);    // gx.UserDefault, gx.Console, gx.Application
   return 0;
 }
 

@@ -3,15 +3,21 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "base/Console.h"
 #include "base/Director.h"
 #include "base/LegacyValues.h"
 #include "base/Scheduler.h"
+#include "base/Touch.h"
 #include "platform/Application.h"
+#include "platform/GLView.h"
 #include "platform/UserDefault.h"
+#include "renderer/Properties.h"
+#include "scene/Camera.h"
 #include "scripting/LuaBindingSupport.h"
 #include "scripting/LuaConvContainers.h"
+#include "scripting/LuaConvObjects.h"
 #include "scripting/LuaConvRecords.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaStack.h"
@@ -129,6 +135,97 @@ int lua_gx_Application_is64BitIOSDevice(lua_State* L) {
   return 1;
 }
 
+// gx.Properties:createNonRefCounted(path): the tree belongs to Lua's collector,
+// whose ".collector" deletes it once. A path the engine cannot turn into a tree
+// (empty, or a "#id" that selects nothing) gives nil.
+int lua_gx_Properties_createNonRefCounted(lua_State* L) {
+  if (!L) return 0;
+  const char* const luaName = "gx.Properties:createNonRefCounted";
+  const int argc = luaArgCount(L);
+  if (argc != 1) return luaRaiseCount(L, kLuaCountFormat3, luaName, argc, 1);
+  std::string path;
+  if (!luaconv_read_std_string(L, 2, &path, luaName)) {
+    return luaRaiseBadArguments(L, "lua_gx_Properties_createNonRefCounted");
+  }
+  Properties* tree = Properties::createNonRefCounted(path);
+  if (!tree) {
+    lua_pushnil(L);
+    return 1;
+  }
+  if (!luaPushUserType(L, tree, "gx.Properties")) {
+    delete tree;
+    return 1;  // nil was pushed
+  }
+  if (!luaRegisterGc(L, lua_gettop(L))) {
+    // Nobody would ever delete it: drop it and answer nil rather than leak.
+    *static_cast<void**>(lua_touserdata(L, -1)) = nullptr;
+    lua_pop(L, 1);
+    delete tree;
+    lua_pushnil(L);
+  }
+  return 1;
+}
+
+// gx.Camera:unproject(src) or (viewport, src, dst): a window point to the world.
+int lua_gx_Camera_unproject(lua_State* L) {
+  if (!L) return 0;
+  auto* self = static_cast<Camera*>(luaSelfOfType(L, "gx.Camera"));
+  if (!self) return luaRaiseNullObject(L, LuaNullObjectText::Cobj, "lua_gx_Camera_unproject");
+  const int argc = luaArgCount(L);
+  if (argc == 3) {
+    Size viewport;
+    Vec3 source;
+    Vec3 destination;
+    if (!luaconv_read_size(L, 2, &viewport, "gx.Camera:unproject") ||
+        !luaconv_read_vec3(L, 3, &source, "gx.Camera:unproject") ||
+        !luaconv_read_vec3(L, 4, &destination, "gx.Camera:unproject")) {
+      return 0;
+    }
+    self->unproject(viewport, &source, &destination);
+    luaconv_push_vec3(L, destination);
+    return 1;
+  }
+  if (argc == 1) {
+    // The one-point form reports its errors under the projecting binding's name.
+    Vec3 source;
+    if (!luaconv_read_vec3(L, 2, &source, "gx.Camera:project")) {
+      return luaRaiseBadArguments(L, "lua_gx_Camera_project");
+    }
+    luaconv_push_vec3(L, self->unproject(source));
+    return 1;
+  }
+  return luaRaiseCount(L, kLuaCountFormat2, "gx.Camera:unproject", argc, 3);
+}
+
+// gx.GLView:getAllTouches(): the touches down now, in slot order.
+int lua_gx_GLView_getAllTouches(lua_State* L) {
+  if (!L) return 0;
+  auto* self = static_cast<GLView*>(luaSelfOfType(L, "gx.GLView"));
+  if (!self) return luaRaiseNullObject(L, LuaNullObjectText::Cobj, "lua_gx_GLView_getAllTouches");
+  const int argc = luaArgCount(L);
+  if (argc != 0) return luaRaiseCount(L, kLuaCountFormat2, "gx.GLView:getAllTouches", argc, 0);
+  const std::vector<Touch*> touches = self->getAllTouches();
+  lua_createtable(L, static_cast<int>(touches.size()), 0);
+  int next = 1;
+  for (Touch* touch : touches) {
+    if (!touch) continue;
+    luaconv_push_object(L, "gx.Touch", touch);
+    lua_rawseti(L, -2, next++);
+  }
+  return 1;
+}
+
+// Sets ".collector" on a registered class table; a class not registered is skipped.
+void moreServiceBindingSetCollector(lua_State* L, const char* luaTypeName, lua_CFunction collector) {
+  lua_getfield(L, LUA_REGISTRYINDEX, luaTypeName);
+  if (lua_istable(L, -1)) {
+    lua_pushstring(L, ".collector");
+    lua_pushcfunction(L, collector);
+    lua_rawset(L, -3);
+  }
+  lua_pop(L, 1);
+}
+
 }  // namespace
 
 void addMoreServiceManualBindings(lua_State* L) {
@@ -148,6 +245,19 @@ void addMoreServiceManualBindings(lua_State* L) {
   luaAddClassFunctions(L, "gx.Console", console);
   luaAddClassFunctions(L, "gx.UserDefault", userDefault);
   luaAddClassFunctions(L, "gx.Application", application);
+  const LuaManualFunction glView[] = {
+      {"getAllTouches", luaGuarded<lua_gx_GLView_getAllTouches>},
+  };
+  const LuaManualFunction camera[] = {
+      {"unproject", luaGuarded<lua_gx_Camera_unproject>},
+  };
+  const LuaManualFunction properties[] = {
+      {"createNonRefCounted", luaGuarded<lua_gx_Properties_createNonRefCounted>},
+  };
+  luaAddClassFunctions(L, "gx.GLView", glView);
+  luaAddClassFunctions(L, "gx.Camera", camera);
+  luaAddClassFunctions(L, "gx.Properties", properties);
+  moreServiceBindingSetCollector(L, "gx.Properties", luaDeleteCollector<Properties>);
 }
 
 }  // namespace gx

@@ -5,6 +5,7 @@
 
 #include "LuaFixture.h"
 #include "ManualTestClassesMenu.h"
+#include "base/AutoreleasePool.h"
 #include "base/Value.h"
 #include "scene/Layer.h"
 #include "scene/LayerMultiplex.h"
@@ -216,6 +217,37 @@ TEST_F(MenuBindingsTest, ErrorTextsAreExact) {
       {"gx.LayerMultiplex.create, gx.LayerMultiplex",
        "gx.LayerMultiplex:create has wrong number of arguments: 0, was expecting 1\n"},
       {"gx.LayerMultiplex.create, gx.LayerMultiplex, foreign", "error in tolua_gx_LayerMultiplex_create \n"},
+  };
+  for (const Case& c : cases) {
+    run(std::string("ok, err = pcall(") + c.call + ")");
+    EXPECT_EQ(global("ok"), "false") << c.call;
+    EXPECT_EQ(global("err"), c.message) << c.call;
+  }
+}
+
+TEST_F(MenuBindingsTest, ImageFilesThatAreNoTextReadAsEmpty) {
+  EXPECT_EQ(runError("i2 = gx.MenuItemImage:create(nil, {})\n"
+                     "i3 = gx.MenuItemImage:create('none.png', print, nil)\n"),
+            "");
+  EXPECT_NE(globalObject<MenuItemImage>("i2"), nullptr);
+  EXPECT_NE(globalObject<MenuItemImage>("i3"), nullptr);
+}
+
+TEST_F(MenuBindingsTest, DestroyedItemsAndMenusRaiseTheirNullObjectTexts) {
+  pushItem("deadItem");
+  pushGlobal("deadMenu", Menu::create(), "gx.Menu");
+  PoolManager::getInstance()->getCurrentPool()->clear();  // both die; Lua keeps their userdata
+  struct Case {
+    const char* call;
+    const char* message;
+  } cases[] = {
+      {"deadItem.registerScriptTapHandler, deadItem, print",
+       "invalid 'cobj' in function 'tolua_gx_MenuItem_registerScriptTapHandler'\n"},
+      {"deadItem.unregisterScriptTapHandler, deadItem",
+       "invalid 'cobj' in function 'tolua_gx_MenuItem_unregisterScriptTapHandler'\n"},
+      {"deadMenu.alignItemsInRows, deadMenu, 1", "invalid 'self' in function 'lua_gx_Menu_alignItemsInRows'\n"},
+      {"deadMenu.alignItemsInColumns, deadMenu, 1",
+       "invalid 'self' in function 'tolua_gx_Menu_alignItemsInColumns'\n"},
   };
   for (const Case& c : cases) {
     run(std::string("ok, err = pcall(") + c.call + ")");

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <new>
 #include <system_error>
 #include <utility>
@@ -15,7 +14,6 @@
 #include "KXHttpReport.h"
 #include "Tolvik.h"
 #include "base/Data.h"
-#include "base/EngineThread.h"
 #include "base/Log.h"
 #include "network/HttpClient.h"
 #include "network/HttpRequest.h"
@@ -31,33 +29,16 @@ namespace {
 constexpr ssize_t kKXHttpInflateHint = 3145728;
 constexpr size_t kKXHttpWriteChunk = 1024;
 
-// Request objects whose engine request was dropped off the engine thread before
-// an answer came; they are released on the engine thread.
-std::mutex& kxHttpUnansweredMutex() {
-  static auto* mutex = new std::mutex();
-  return *mutex;
-}
-
-std::vector<KXHttpClient*>& kxHttpUnanswered() {
-  static auto* list = new std::vector<KXHttpClient*>();
-  return *list;
-}
-
 // Held by the engine request's callback: the request object has no other owner
 // until its answer comes, so when the engine request goes unanswered (the shared
-// client was destroyed) the object goes with it, without a report.
+// client was destroyed) the object goes with it, without a report. The engine
+// client releases its requests on the engine thread only, so this does too.
 struct KXHttpRequestHold {
   KXHttpClient* client;
   bool answered = false;
   explicit KXHttpRequestHold(KXHttpClient* c) : client(c) {}
   ~KXHttpRequestHold() {
-    if (answered) return;
-    if (gx::isMainThread()) {
-      client->release();
-      return;
-    }
-    std::lock_guard<std::mutex> lock(kxHttpUnansweredMutex());
-    kxHttpUnanswered().push_back(client);
+    if (!answered) client->release();
   }
   KXHttpRequestHold(const KXHttpRequestHold&) = delete;
   KXHttpRequestHold& operator=(const KXHttpRequestHold&) = delete;
@@ -105,21 +86,10 @@ KXHttpClient::~KXHttpClient() {
   if (progressHandlerId > 0) kxHttpForgetHandler(progressHandlerId);
 }
 
-void KXHttpClient::releaseUnansweredRequests() {
-  // Engine requests a detached client left behind hold their objects.
-  gx::network::HttpClient::releaseLeftRequests();
-  std::vector<KXHttpClient*> unanswered;
-  {
-    std::lock_guard<std::mutex> lock(kxHttpUnansweredMutex());
-    unanswered.swap(kxHttpUnanswered());
-  }
-  for (KXHttpClient* client : unanswered) client->release();
-}
-
 KXHttpClient* KXHttpClient::sendRequest(gx::network::RequestMethod method, const std::string& url,
                                         const std::vector<char>* body, int handler, bool unpackBody,
                                         bool saveRemainder, int connectTimeout, int readTimeout, bool immediate) {
-  releaseUnansweredRequests();
+  // Also releases, with their objects, the requests a destroyed client left unanswered.
   gx::network::HttpClient* http = gx::network::HttpClient::getInstance();
   auto* client = new (std::nothrow) KXHttpClient();
   if (!client || !http) {

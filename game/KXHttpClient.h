@@ -67,10 +67,6 @@ class KXHttpClient : public gx::Ref {
   // running downloads are released without a report. The next pool numbers its
   // downloads from 0 again.
   static void purgeDownloader();
-  // Releases the request objects whose engine request ended unanswered (the
-  // shared client was destroyed first). Called by every request operation and by
-  // purgeDownloader.
-  static void releaseUnansweredRequests();
 
   // Cancels the object's download (it then reports one error); nothing for HTTP requests.
   void stop();

@@ -121,7 +121,6 @@ KXHttpClient* KXHttpClient::downloadFile(const std::string& url, const std::stri
 KXHttpClient* KXHttpClient::createDownloadTask(const std::string& url, const std::string& storagePath, int handler,
                                                int progressHandler, int downloaderCount, const std::string& md5,
                                                bool resume) {
-  releaseUnansweredRequests();
   if (!s_downloaderPool) s_downloaderPool = new (std::nothrow) DownloaderPool();
   auto* client = new (std::nothrow) KXHttpClient();
   if (!s_downloaderPool || !client) {
@@ -158,7 +157,6 @@ void KXHttpClient::setMaxDownloadCount(int count) {
 }
 
 void KXHttpClient::purgeDownloader() {
-  releaseUnansweredRequests();
   DownloaderPool* pool = s_downloaderPool;
   s_downloaderPool = nullptr;
   ++s_downloaderPoolGeneration;

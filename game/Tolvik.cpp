@@ -17,6 +17,7 @@
 #include "base/Director.h"
 #include "base/Log.h"
 #include "base/StringUtils.h"
+#include "bridge/KXAudioManager.h"
 #include "engine/rmi/RMIServer.h"
 #include "network/HttpClient.h"
 #include "debug/KXHttpServer.h"
@@ -73,6 +74,8 @@ void Tolvik::run() {
   // Service singletons: the engine HTTP client joins here, before the user system.
   UserSystemManager::getInstance();
   KXPushNotificationCenter::getInstance();
+  // Both bridges outlive a purge; their listeners move to this run's director.
+  if (KXAudioManager* audio = KXAudioManager::peekInstance()) audio->listenOnCurrentDirector();
   QDNetworkUtil::getInstance()->startMonitoring();
   if (QDDeviceStatusListener* listener = QDDeviceStatusListener::getInstance()) listener->init();
 

@@ -29,9 +29,16 @@ void replaceVoiceHandler(int* slot, int handlerId) {
 }  // namespace
 
 KXAudioManager* KXAudioManager::getInstance() {
-  if (!s_audioManager) s_audioManager = new (std::nothrow) KXAudioManager();
+  if (!s_audioManager) {
+    s_audioManager = new (std::nothrow) KXAudioManager();
+  } else {
+    // The manager outlives the game's purge, which replaces the director.
+    s_audioManager->listenOnCurrentDirector();
+  }
   return s_audioManager;
 }
+
+KXAudioManager* KXAudioManager::peekInstance() { return s_audioManager; }
 
 void KXAudioManager::destroyInstance() {
   KXAudioManager* manager = s_audioManager;
@@ -39,11 +46,23 @@ void KXAudioManager::destroyInstance() {
   if (manager) manager->release();
 }
 
-KXAudioManager::KXAudioManager() {
+KXAudioManager::KXAudioManager() { listenOnCurrentDirector(); }
+
+void KXAudioManager::listenOnCurrentDirector() {
+  bool registered = true;
+  for (gx::EventListenerCustom* listener : listeners_) registered = registered && listener && listener->isRegistered();
+  if (registered) return;
+  // A listener left unregistered was dropped with its dispatcher (a purge) or
+  // removed by someone else: all three are added again on the current one.
   gx::EventDispatcher* dispatcher = gx::Director::getInstance()->getEventDispatcher();
   for (int i = 0; i < 3; ++i) {
+    if (listeners_[i]) {
+      if (listeners_[i]->isRegistered()) dispatcher->removeEventListener(listeners_[i]);
+      listeners_[i]->release();
+    }
     listeners_[i] = dispatcher->addCustomEventListener(kVoiceEventNames[i],
                                                        [this](gx::EventCustom* event) { onVoiceEvent(event); });
+    // Kept alive here, so the destructor can remove them even after a purge dropped them.
     if (listeners_[i]) listeners_[i]->retain();
   }
 }

@@ -13,6 +13,8 @@ class EventListenerCustom;
 class KXAudioManager : public gx::Ref {
  public:
   static KXAudioManager* getInstance();
+  // The singleton if it exists; never creates it.
+  static KXAudioManager* peekInstance();
   static void destroyInstance();
 
   ~KXAudioManager() override;
@@ -25,6 +27,9 @@ class KXAudioManager : public gx::Ref {
   // "onPlayEnd" -> play handler {playOK = true}; "onRecordEnd" (user data: two
   // texts) -> record handler {recOK, reason}; "onVolumeChanged" calls nothing.
   void onVoiceEvent(gx::EventCustom* event);
+  // Adds the voice-event listeners to the current director's dispatcher unless
+  // they are registered; after a purge they are on the old one.
+  void listenOnCurrentDirector();
 
   int getRecordHandler() const { return recordHandler_; }
   int getPlayHandler() const { return playHandler_; }

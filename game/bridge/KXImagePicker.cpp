@@ -13,6 +13,7 @@
 #include "base/Scheduler.h"
 #include "bridge/KXCameraManager.h"
 #include "renderer/Image.h"
+#include "renderer/ImageInternal.h"
 #include "scripting/LuaValue.h"
 
 namespace {
@@ -136,7 +137,9 @@ bool KXImagePicker::saveImage(gx::Image* image) {
 gx::Image* KXImagePicker::resizeImage(gx::Image* image, int width, int height) {
   const gx::PixelFormat format = image->getRenderFormat();
   const int channels = format == gx::PixelFormat::RGBA8888 ? 4 : format == gx::PixelFormat::RGB888 ? 3 : 0;
-  if (channels == 0 || !image->getData() || width <= 0 || height <= 0) return nullptr;
+  // The sizes come from scripts: a side no image may have is refused before its
+  // pixels are allocated.
+  if (channels == 0 || !image->getData() || !gx::detail::sidesAcceptable(width, height)) return nullptr;
   const int sw = image->getWidth();
   const int sh = image->getHeight();
   std::vector<unsigned char> pixels(size_t(width) * size_t(height) * 4);

@@ -20,6 +20,9 @@ KXPushNotificationCenter* KXPushNotificationCenter::getInstance() {
   if (!s_pushCenter) {
     s_pushCenter = new (std::nothrow) KXPushNotificationCenter();
     if (s_pushCenter) s_pushCenter->init();
+  } else {
+    // The center outlives the game's purge, which replaces the director.
+    s_pushCenter->listenOnCurrentDirector();
   }
   return s_pushCenter;
 }
@@ -32,8 +35,23 @@ void KXPushNotificationCenter::destroyInstance() {
 
 void KXPushNotificationCenter::init() {
   KXPushNotificationCenter_iOS::getInstance();
-  if (resignListener_) return;
+  listenOnCurrentDirector();
+}
+
+void KXPushNotificationCenter::listenOnCurrentDirector() {
+  // A listener left unregistered was dropped with its dispatcher (a purge) or
+  // removed by someone else: both are added again on the current one.
+  if (resignListener_ && resignListener_->isRegistered() && becomeActiveListener_ &&
+      becomeActiveListener_->isRegistered()) {
+    return;
+  }
   gx::EventDispatcher* dispatcher = gx::Director::getInstance()->getEventDispatcher();
+  for (gx::EventListenerCustom** slot : {&resignListener_, &becomeActiveListener_}) {
+    if (!*slot) continue;
+    if ((*slot)->isRegistered()) dispatcher->removeEventListener(*slot);
+    (*slot)->release();
+    *slot = nullptr;
+  }
   resignListener_ = dispatcher->addCustomEventListener("US_APP_WILL_RESIGN_ACTIVE",
                                                        [this](gx::EventCustom*) { notifyHandler(true); });
   becomeActiveListener_ = dispatcher->addCustomEventListener("US_APP_DID_BECOME_ACTIVE", [](gx::EventCustom*) {

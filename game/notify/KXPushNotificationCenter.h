@@ -19,6 +19,9 @@ class KXPushNotificationCenter : public gx::Ref {
   ~KXPushNotificationCenter() override;
 
   void init();
+  // Adds the life-cycle listeners to the current director's dispatcher unless
+  // they are registered; after a purge they are on the old one.
+  void listenOnCurrentDirector();
   void registerNotificationHandle(int handlerId);
   int getNotificationHandle() const { return handlerId_; }
   void notifyHandler(bool flag);

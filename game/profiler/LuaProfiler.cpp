@@ -221,7 +221,31 @@ void profilerJoinWorker() {
   if (g_profilerWorker && g_profilerWorker->joinable()) g_profilerWorker->join();
 }
 
+// True when the functions met so far belong to another Lua state: their anchors
+// live in the registry of the state that met them.
+bool profilerFunctionsOfAnotherState(lua_State* L) {
+  if (g_profilerFunctionIds.empty()) return false;
+  lua_getfield(L, LUA_REGISTRYINDEX, kProfilerAnchorKey);
+  const bool anchored = lua_istable(L, -1);
+  lua_pop(L, 1);
+  return !anchored;
+}
+
+void profilerEndRun() {
+  {
+    std::lock_guard<std::mutex> lock(g_profilerWorkerMutex);
+    g_profilerStopped.store(true);
+  }
+  g_profilerWorkerWake.notify_all();
+}
+
 int profilerStartFromLua(lua_State* L) {
+  if (!g_profilerStopped.load() && profilerFunctionsOfAnotherState(L)) {
+    // The run began on a state that was closed without "profiler_stop" (the game
+    // restarted): that run ends here, and its function ids, whose addresses the
+    // new state may reuse, go with it.
+    profilerEndRun();
+  }
   if (g_profilerStopped.load()) {
     // A worker of an earlier run may still be on its last pass: its statistics
     // must not mix with this run's.
@@ -257,11 +281,7 @@ int profilerStopFromLua(lua_State* L) {
   lua_sethook(L, nullptr, 0, 0);
   profilerFlushPending();
   profilerForgetFunctions(L);
-  {
-    std::lock_guard<std::mutex> lock(g_profilerWorkerMutex);
-    g_profilerStopped.store(true);
-  }
-  g_profilerWorkerWake.notify_all();
+  profilerEndRun();
   return 0;
 }
 

@@ -3,6 +3,10 @@
 #include <rapidjson/document.h>
 #include <rapidjson/writer.h>
 
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
 #include "base/Log.h"
 #include "user/UserSystemSettings.h"
 
@@ -46,6 +50,16 @@ std::string orderJsonField(const JsonValue* object, const char* key) {
 double orderJsonNumber(const JsonValue* object, const char* key) {
   const std::string text = orderJsonField(object, key);
   return text.empty() ? 0.0 : std::strtod(text.c_str(), nullptr);
+}
+
+// A count from the script's order: fractions cut, values past the int range held
+// at its ends, text that is no number 0.
+int orderJsonCount(const JsonValue* object, const char* key) {
+  const double value = orderJsonNumber(object, key);
+  if (std::isnan(value)) return 0;
+  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(value);
 }
 
 ChannelRole roleFromJson(const JsonValue* role) {
@@ -97,7 +111,7 @@ void UserSystemImpl::purchase(const JsonValue* order) {
   record.goodsId = orderJsonField(order, "productId");
   record.productName = orderJsonField(order, "productName");
   record.gameOrderId = orderJsonField(order, "orderId");
-  record.count = static_cast<int>(orderJsonNumber(order, "productCount"));
+  record.count = orderJsonCount(order, "productCount");
   record.amount = static_cast<float>(orderJsonNumber(order, "payMoney"));
   record.notifyUrl = orderJsonField(order, userSystemSettings().notifyUrlKey.c_str());
   channelAccountSdk()->pay(role, record);

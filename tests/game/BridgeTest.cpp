@@ -14,6 +14,7 @@
 #include "bridge/KXCameraManager.h"
 #include "bridge/KXImagePicker.h"
 #include "host/ImagePickerHost.h"
+#include "platform/FileUtils.h"
 #include "renderer/Image.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaHeaders.h"
@@ -122,6 +123,14 @@ TEST_F(BridgeTest, FailedSavesCancelsAndMissingPaths) {
   host.pick(small);
   runDelayedSave();
   EXPECT_EQ(got(), "capOK=false;fullpath=" + blocked + ";|");
+
+  // A size no image may have is refused, not allocated.
+  const std::string huge = data.path() + "huge/p.jpg";
+  camera->openAlbum(huge.c_str(), 200000, 200000, 1);
+  host.pick(small);
+  runDelayedSave();
+  EXPECT_EQ(got(), "capOK=false;fullpath=" + huge + ";|");
+  EXPECT_FALSE(FileUtils::getInstance()->isFileExist(huge));
 
   // A path without a folder is refused.
   camera->openAlbum("p.jpg", 4, 4, 0);

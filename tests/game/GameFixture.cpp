@@ -16,6 +16,7 @@
 #include "Tolvik.h"
 #include "ZipArchive.h"
 #include "astar/MapAStar.h"
+#include "bridge/KXAudioManager.h"
 #include "debug/KXHttpServer.h"
 #include "notify/KXPushNotificationCenter.h"
 #include "notify/KXPushNotificationCenterIOS.h"
@@ -128,6 +129,7 @@ void GameFixture::TearDown() {
   KXHttpServer::destroyInstance();
   KXPushNotificationCenter::destroyInstance();
   KXPushNotificationCenter_iOS::destroyInstance();
+  KXAudioManager::destroyInstance();
   UserSystemManager::destroyInstance();
   PoolManager::getInstance()->getCurrentPool()->clear();
   directorScope.reset();

@@ -311,10 +311,10 @@ TEST_F(KXHttpClientTest, ARequestLeftUnansweredByTheClientsDestructionIsReleased
     ASSERT_NE(KXHttpClient::sendGet(server().url("/late"), handler, false, 30, 60, immediate), nullptr);
     ASSERT_TRUE(framesUntil([&] { return server().requests().size() == 1; }));
     network::HttpClient::destroyInstance();  // as the purge does
-    // The object goes with the engine request, wherever that is dropped; its
-    // destructor forgets the handler.
+    // The object goes with the engine request, which the engine releases on
+    // its own thread; the object's destructor forgets the handler.
     EXPECT_TRUE(framesUntil([&] {
-      KXHttpClient::releaseUnansweredRequests();
+      network::HttpClient::releaseLeftRequests();
       return !handlerKept(handler);
     }));
     settle(100);

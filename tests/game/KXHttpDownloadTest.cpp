@@ -13,6 +13,7 @@
 #include "KXHttpFixture.h"
 #include "Tolvik.h"
 #include "network/Downloader.h"
+#include "network/HttpClient.h"
 #include "platform/FileUtils.h"
 
 namespace gx::test {
@@ -136,7 +137,7 @@ TEST_F(KXHttpDownloadTest, TheShellsPurgeReleasesRunningDownloadsAndUnansweredRe
   EXPECT_FALSE(handlerKept(download));
   bool released = false;
   for (int i = 0; i < 3000 && !released; ++i) {
-    KXHttpClient::releaseUnansweredRequests();
+    network::HttpClient::releaseLeftRequests();
     released = !handlerKept(request);
     if (!released) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }

@@ -28,7 +28,6 @@ void KXHttpFixture::TearDown() {
   KXHttpClient::setMaxDownloadCount(6);
   server_->releaseStalls();
   network::HttpClient::destroyInstance();
-  KXHttpClient::releaseUnansweredRequests();
   GameFixture::TearDown();
 }
 

@@ -130,6 +130,34 @@ TEST(ProfilerLiveTest, AFunctionIsKeyedByTheNameItWasFirstCalledUnder) {
   lua_close(L);
 }
 
+
+// A restart closes the game's state without "profiler_stop": the next state's
+// start ends that run, so neither its rows nor its function ids (whose addresses
+// the new state may reuse) leak into the new run.
+TEST(ProfilerLiveTest, ARunLeftOpenByAClosedStateEndsWhenTheNextStateStarts) {
+  const char* spin = "local t = os.clock() while os.clock() - t < 0.02 do end";
+  lua_State* old = luaL_newstate();
+  luaL_openlibs(old);
+  registerProfilerFunctions(old);
+  const std::string first =
+      std::string("local function oldBusy() ") + spin + " end\nprofiler_start()\nfor i = 1, 3 do oldBusy() end\n";
+  ASSERT_EQ(luaL_dostring(old, first.c_str()), 0) << lua_tostring(old, -1);
+  lua_close(old);
+
+  lua_State* L = luaL_newstate();
+  luaL_openlibs(L);
+  registerProfilerFunctions(L);
+  const std::string second = std::string("local function newBusy() ") + spin +
+                             " end\nprofiler_start()\nfor i = 1, 2 do newBusy() end\nprofiler_stop()\n";
+  ASSERT_EQ(luaL_dostring(L, second.c_str()), 0) << lua_tostring(L, -1);
+  profilerShutdown(L);
+  std::map<std::string, int> counts;  // name after "]" -> calls
+  for (const ProfilerRow& row : lastProfilerReport()) counts[row.key.substr(row.key.rfind(']') + 1)] += row.count;
+  EXPECT_EQ(counts["newBusy"], 2);
+  EXPECT_EQ(counts.count("oldBusy"), 0u);
+  lua_close(L);
+}
+
 }  // namespace
 
 }  // namespace tolvik

@@ -9,12 +9,16 @@
 #include "Tolvik.h"
 #include "astar/MapAStar.h"
 #include "base/Director.h"
+#include "base/EventDispatcher.h"
 #include "base/ScriptEngineManager.h"
+#include "bridge/KXAudioManager.h"
 #include "debug/KXHttpServer.h"
+#include "host/LocalNotificationHost.h"
 #include "notify/KXPushNotificationCenter.h"
 #include "platform/FileUtils.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaStack.h"
+#include "scripting/Toluafix.h"
 #include "user/UserSystemManager.h"
 
 namespace gx::test {
@@ -133,6 +137,56 @@ TEST_F(ShellTest, PurgeGameRunsTheShellAgainOnAFreshLuaStateAfterTheNextFrame) {
   // The user system and the notification bridge outlive the purge.
   EXPECT_EQ(UserSystemManager::getInstance(), users);
   EXPECT_EQ(KXPushNotificationCenter::getInstance(), notifications);
+}
+
+// The notification and voice bridges outlive the purge; the restarted game's
+// director is the one whose events they must hear, each exactly once.
+TEST_F(ShellTest, TheBridgesHearTheRestartedDirectorsEvents) {
+  auto recorder = [](const std::string& name) {
+    lua_State* L = LuaEngine::currentInstance()->getLuaStack()->luaState();
+    const std::string chunk = "return function() got = (got or '') .. '" + name + "|' end";
+    EXPECT_EQ(luaL_dostring(L, chunk.c_str()), 0);
+    const int id = toluafix_store_function(L, lua_gettop(L), 0);
+    lua_settop(L, 0);
+    return id;
+  };
+  auto got = [] {
+    lua_State* L = LuaEngine::currentInstance()->getLuaStack()->luaState();
+    lua_getglobal(L, "got");
+    const std::string text = lua_isstring(L, -1) ? lua_tostring(L, -1) : "";
+    lua_settop(L, 0);
+    return text;
+  };
+  packBundle(root.path() + "MorvaneS_arm64", {{"Agent", ""}, {"CodeRename", ""}, {"Main", ""}});
+  ::testing::internal::CaptureStderr();
+  Tolvik::getInstance()->run();
+  KXPushNotificationCenter* center = KXPushNotificationCenter::getInstance();
+  KXAudioManager* audio = KXAudioManager::getInstance();
+  center->registerNotificationHandle(recorder("old resign"));
+  audio->setPlayHandler(recorder("old play"));
+  Tolvik::getInstance()->purgeGame();
+  Director::getInstance()->mainLoop();
+  ::testing::internal::GetCapturedStderr();
+  ASSERT_EQ(KXPushNotificationCenter::getInstance(), center);
+  ASSERT_EQ(KXAudioManager::getInstance(), audio);  // as the new game's scripts ask for them again
+
+  EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+  dispatcher->setEnabled(true);  // no GL view here
+  // The old game's handlers are not in the new state: nothing is called.
+  dispatcher->dispatchCustomEvent("US_APP_WILL_RESIGN_ACTIVE");
+  dispatcher->dispatchCustomEvent("onPlayEnd");
+  EXPECT_EQ(got(), "");
+
+  center->registerNotificationHandle(recorder("resign"));
+  audio->setPlayHandler(recorder("play"));
+  tolvik::LocalNotificationHost& host = tolvik::LocalNotificationHost::instance();
+  host.setBadge(4);
+  dispatcher->dispatchCustomEvent("US_APP_WILL_RESIGN_ACTIVE");
+  dispatcher->dispatchCustomEvent("onPlayEnd");
+  dispatcher->dispatchCustomEvent("US_APP_DID_BECOME_ACTIVE");
+  EXPECT_EQ(got(), "resign|play|");
+  EXPECT_EQ(host.badge, 0);
+  host.reset();
 }
 
 // Every glyph advances 30 px; the line height is 20, so the least advance is 6.

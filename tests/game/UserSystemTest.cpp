@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,18 @@ TEST_F(UserSystemTest, ScriptOrdersReachTheSdkAndBadTextIsNil) {
   toluafix_push_function(L, first);
   EXPECT_TRUE(lua_isnil(L, -1));
   lua_settop(L, 0);
+
+  // Counts past the int range are held at its ends; one that is no number is 0.
+  const struct {
+    const char* count;
+    int expected;
+  } counts[] = {{"1e12", INT_MAX}, {"-1e12", INT_MIN}, {"\"nan\"", 0}, {"\"2.9\"", 2}};
+  for (const auto& c : counts) {
+    sdk.orders.clear();
+    manager->purchase(std::string(R"({"productId":"g2","productCount":)") + c.count + "}");
+    ASSERT_EQ(sdk.orders.size(), 1u) << c.count;
+    EXPECT_EQ(sdk.orders[0].count, c.expected) << c.count;
+  }
 }
 
 TEST_F(UserSystemTest, ExtraApiFlagsAndBadText) {

@@ -7,6 +7,7 @@
 
 #include "actions/ActionComposite.h"
 #include "actions/ActionProperty.h"
+#include "scene/Node.h"
 #include "scripting/LuaBindingSupport.h"
 #include "scripting/LuaConvObjects.h"
 #include "scripting/LuaConvRecords.h"

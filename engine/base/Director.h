@@ -180,6 +180,9 @@ class Director : public Ref, public EventHost {
   // ---- matrix stacks ----
   void initMatrixStack();
   void resetMatrixStack() { initMatrixStack(); }
+  // As many projection stacks as the multi-view built-in uniforms have matrices.
+  static constexpr size_t kMaxProjectionStacks = 4;
+  // Counts above kMaxProjectionStacks are logged and cut to it.
   void initProjectionMatrixStack(size_t count);
   size_t getProjectionMatrixStackCount() const { return projectionMatrixStackList_.size(); }
   void pushMatrix(MATRIX_STACK_TYPE type);

@@ -8,6 +8,7 @@
 #include "base/Director.h"
 #include "base/EventCustom.h"
 #include "base/EventDispatcher.h"
+#include "base/Log.h"
 #include "base/RenderBackend.h"
 #include "base/Vec3.h"
 #include "base/Vec4.h"
@@ -157,6 +158,11 @@ void Director::initMatrixStack() {
 }
 
 void Director::initProjectionMatrixStack(size_t count) {
+  if (count > kMaxProjectionStacks) {
+    gx::log("Director::initProjectionMatrixStack: %zu stacks asked, %zu made", count,
+            kMaxProjectionStacks);
+    count = kMaxProjectionStacks;
+  }
   projectionMatrixStackList_.assign(count, std::vector<Mat4>{Mat4::IDENTITY});
 }
 

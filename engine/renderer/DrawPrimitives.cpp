@@ -41,6 +41,8 @@ void drawArrays(GLenum mode, const Vec2* points, GLsizei count, const Color4F& c
   s.program->setUniformLocationWith4fv(s.colorLocation, &color.r, 1);
   if (points_) s.program->setUniformLocationWith1f(s.pointSizeLocation, s.pointSize);
   GL::enableVertexAttribs(GL::VERTEX_ATTRIB_FLAG_POSITION);
+  // The points live in client memory: a buffer left bound would be read instead.
+  GL::unbindArrayBuffer();
   gl::api().vertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, points);
   gl::api().drawArrays(mode, 0, count);
   Renderer::countDraw(1, count);

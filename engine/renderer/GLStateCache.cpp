@@ -144,6 +144,8 @@ void enableVertexAttribs(uint32_t flags) {
   cache.attribs = flags;
 }
 
+void unbindArrayBuffer() { gl::api().bindBuffer(GL_ARRAY_BUFFER, 0); }
+
 void bindVAO(GLuint) {}
 
 void noop() {}

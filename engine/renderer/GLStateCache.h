@@ -52,6 +52,10 @@ void deleteTexture(GLuint textureId);
 
 void enableVertexAttribs(uint32_t flags);
 
+// Leaves no GL_ARRAY_BUFFER bound, so attribute pointers set next read client
+// memory. Always reaches GL: buffer code (and scripts) bind buffers behind the cache.
+void unbindArrayBuffer();
+
 // Vertex array objects are never used (the configuration reports them unusable).
 void bindVAO(GLuint vaoId);
 void noop();

@@ -105,7 +105,15 @@ Node::~Node() {
   }
   if (userObject_) userObject_->release();
   if (programState_) programState_->release();
-  for (Node* child : children_) child->parent_ = nullptr;
+  if (looseChild_) parent_->forgetLooseChild(this);
+  for (Node* loose : looseChildren_) {
+    loose->parent_ = nullptr;
+    loose->looseChild_ = false;
+  }
+  // A child pointed elsewhere by setParent keeps that other parent.
+  for (Node* child : children_) {
+    if (child->parent_ == this) child->parent_ = nullptr;
+  }
 
   removeAllComponents();
   delete componentContainer_;
@@ -294,8 +302,37 @@ void Node::enumerateChildren(const std::string& name,
 }
 
 void Node::setParent(Node* parent) {
+  // A parent below this node would close a loop that getScene and the transforms
+  // would walk forever.
+  for (const Node* n = parent; n; n = n->parent_) {
+    if (n == this) {
+      log("Node::setParent: a node cannot be its own parent or the parent of an ancestor");
+      return;
+    }
+  }
+  if (looseChild_) parent_->forgetLooseChild(this);
   parent_ = parent;
+  // The parent does not retain a node it does not hold: it registers the node so
+  // that its destruction clears the node's pointer instead of leaving it dangling.
+  if (parent && !parent->holdsChild(this)) {
+    parent->looseChildren_.push_back(this);
+    looseChild_ = true;
+  }
   markTransformDirty();
+}
+
+bool Node::holdsChild(const Node* child) const { return listHolds(children_, child); }
+
+bool Node::listHolds(const Children& list, const Node* node) {
+  if (list.empty()) return false;
+  if (list.back() == node) return true;
+  return std::find(list.begin(), list.end(), node) != list.end();
+}
+
+void Node::forgetLooseChild(Node* node) {
+  auto it = std::find(looseChildren_.begin(), looseChildren_.end(), node);
+  if (it != looseChildren_.end()) looseChildren_.erase(it);
+  node->looseChild_ = false;
 }
 
 void Node::removeFromParent() { removeFromParentAndCleanup(true); }

@@ -324,6 +324,11 @@ class Node : public Ref {
   // Whether adding child here would make a cycle or steal it from another parent;
   // logs the refusal.
   bool refusesChild(const Node* child, const char* what) const;
+  // Whether child is in one of this node's child lists (setParent asks it).
+  virtual bool holdsChild(const Node* child) const;
+  // Whether list holds node; the last entry is looked at first (a child just added).
+  static bool listHolds(const Children& list, const Node* node);
+  void forgetLooseChild(Node* node);
 
   float rotationX_ = 0;
   float rotationY_ = 0;
@@ -354,6 +359,10 @@ class Node : public Ref {
   float globalZOrder_ = 0;
   Children children_;
   Node* parent_ = nullptr;
+  // Nodes whose parent was set to this node without being in its child lists:
+  // they lose their parent pointer when this node goes away.
+  Children looseChildren_;
+  bool looseChild_ = false;  // this node is in its parent's looseChildren_
   Director* director_ = nullptr;
   int tag_ = -1;
   std::string name_;

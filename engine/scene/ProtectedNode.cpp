@@ -35,6 +35,10 @@ ProtectedNode::~ProtectedNode() {
   for (Node* child : protectedChildren_) child->release();
 }
 
+bool ProtectedNode::holdsChild(const Node* child) const {
+  return listHolds(protectedChildren_, child) || Node::holdsChild(child);
+}
+
 void ProtectedNode::addProtectedChild(Node* child) {
   if (!child) return;
   addProtectedChild(child, child->getLocalZOrder(), child->getTag());

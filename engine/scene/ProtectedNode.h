@@ -42,6 +42,7 @@ class ProtectedNode : public Node {
 
  protected:
   ProtectedNode() = default;
+  bool holdsChild(const Node* child) const override;
 
   Children protectedChildren_;
   bool reorderProtectedChildDirty_ = false;

@@ -7,6 +7,7 @@
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
 #include "base/EventListenerCustom.h"
+#include "base/Log.h"
 #include "renderer/Renderer.h"
 #include "scene/Camera.h"
 
@@ -129,6 +130,11 @@ void Scene::render(Renderer* renderer, const Mat4& eyeTransform, const Mat4* eye
 
 void Scene::render(Renderer* renderer, const Mat4* eyeTransforms, const Mat4* eyeProjections,
                    unsigned int multiViewCount) {
+  if (multiViewCount > Director::kMaxProjectionStacks) {
+    gx::log("Scene::render: %u views asked, %zu drawn", multiViewCount,
+            Director::kMaxProjectionStacks);
+    multiViewCount = static_cast<unsigned int>(Director::kMaxProjectionStacks);
+  }
   Director* director = director_;
   const Mat4& transform = getNodeToParentTransform();
   SceneLastTransform& last = sceneLastTransform();

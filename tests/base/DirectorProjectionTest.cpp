@@ -1,6 +1,10 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <string>
+
 #include "base/Color.h"
 #include "base/Director.h"
 #include "base/Vec4.h"
@@ -169,6 +173,33 @@ TEST_F(DirectorProjectionTest, MatrixStacks) {
   director_->resetMatrixStack();
   EXPECT_EQ(director_->getProjectionMatrixStackCount(), 1u);
   EXPECT_EQ(director_->getMatrix(modelView).m[12], 0);
+}
+
+TEST_F(DirectorProjectionTest, ProjectionStackCountIsCutToTheMultiViewMatrices) {
+  struct Case {
+    size_t asked;
+    size_t made;
+    bool logged;
+  } cases[] = {
+      {0, 0, false},
+      {4, 4, false},
+      {5, 4, true},
+      {size_t(1) << 40, 4, true},
+      {SIZE_MAX, 4, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked);
+    ::testing::internal::CaptureStdout();
+    director_->initProjectionMatrixStack(c.asked);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(director_->getProjectionMatrixStackCount(), c.made);
+    EXPECT_EQ(out.find("initProjectionMatrixStack") != std::string::npos, c.logged) << out;
+    if (c.made) {
+      const Mat4& top = director_->getProjectionMatrix(c.made - 1);
+      EXPECT_EQ(std::memcmp(top.m, Mat4::IDENTITY.m, sizeof(top.m)), 0);
+    }
+  }
+  director_->resetMatrixStack();
 }
 
 }  // namespace

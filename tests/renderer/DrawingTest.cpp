@@ -12,6 +12,7 @@
 #include "renderer/CustomCommand.h"
 #include "renderer/DrawPrimitives.h"
 #include "renderer/FrameBuffer.h"
+#include "renderer/GLApi.h"
 #include "renderer/GLProgramCache.h"
 #include "renderer/PrimitiveCommand.h"
 #include "renderer/Renderer.h"
@@ -115,6 +116,33 @@ TEST_F(DrawingTest, ImmediateDrawsUseTheirModeAndCountTheirVertices) {
     if (!draws.empty()) {
       EXPECT_EQ(gl.callsTo("glVertexAttribPointer").back().args[1], 2);
     }
+  }
+}
+
+// A buffer left bound by a script or other draw code must not be read in place
+// of the client-memory points.
+TEST_F(DrawingTest, ImmediateDrawsReadClientMemoryWhateverBufferWasLeftBound) {
+  const Vec2 three[3] = {{0, 0}, {1, 0}, {1, 1}};
+  const std::function<void()> draws[] = {
+      [] { DrawPrimitives::drawPoint(Vec2(1, 1)); },
+      [&] { DrawPrimitives::drawSolidPoly(three, 3, Color4F::RED); },
+      [] { DrawPrimitives::drawCircle(Vec2(0, 0), 5, 0, 10, false); },
+  };
+  for (const auto& draw : draws) {
+    renderOnce([&] {
+      gl::api().bindBuffer(GL_ARRAY_BUFFER, 7);
+      draw();
+    });
+    double bound = -1;  // the array buffer as GL would see it
+    size_t checked = 0;
+    for (const GLCall& call : gl.calls) {
+      if (call.name == "glBindBuffer" && call.args[0] == GL_ARRAY_BUFFER) bound = call.args[1];
+      if (call.name == "glVertexAttribPointer" || call.name == "glDrawArrays") {
+        EXPECT_EQ(bound, 0) << call.name;
+        ++checked;
+      }
+    }
+    EXPECT_EQ(checked, 2u);
   }
 }
 

@@ -180,5 +180,54 @@ TEST_F(NodeTreeTest, RemovalExitsAndCleansUp) {
   parent->onExit();
 }
 
+// setParent with a node that does not hold the child: the pointer is kept while
+// that parent lives and cleared when it goes; a loop is refused.
+TEST_F(NodeTreeTest, SetParentOutsideTheChildListNeverDangles) {
+  Scene* scene = Scene::create();
+  Node* gone = Node::create();       // the parent that goes away
+  Node* stays = Node::create();      // a parent that outlives the others
+  Node* loose = Node::create();      // pointed at gone, held by nobody
+  Node* held = Node::create();       // held by stays, pointed at gone
+  Node* shortLived = Node::create(); // pointed at stays, ends first
+  for (Node* n : {static_cast<Node*>(scene), gone, stays, loose, held, shortLived}) n->retain();
+  PoolManager::getInstance()->getCurrentPool()->clear();  // only the references above remain
+
+  scene->addChild(gone);
+  stays->addChild(held);
+  loose->setParent(gone);
+  held->setParent(gone);
+  shortLived->setParent(stays);
+  EXPECT_EQ(loose->getParent(), gone);
+  EXPECT_EQ(loose->getScene(), scene);
+  EXPECT_EQ(gone->getChildrenCount(), 0) << "setParent adds nothing to the child list";
+  shortLived->release();  // ends while its parent lives on
+
+  scene->removeChild(gone);
+  gone->release();
+  EXPECT_EQ(loose->getParent(), nullptr);
+  EXPECT_EQ(loose->getScene(), nullptr);
+  loose->removeFromParent();  // nothing to leave
+  EXPECT_EQ(held->getParent(), nullptr);
+  EXPECT_EQ(stays->getChildrenCount(), 1) << "the holder keeps its child";
+
+  // A child pointed away from its holder keeps the new parent when the holder ends.
+  held->setParent(loose);
+  stays->release();
+  EXPECT_EQ(held->getParent(), loose);
+  held->setParent(nullptr);
+
+  // A parent below the node, or the node itself, would make a loop: refused.
+  Node* a = Node::create();
+  Node* b = Node::create();
+  a->addChild(b);
+  a->setParent(b);
+  b->setParent(b);
+  ASSERT_EQ(a->getParent(), nullptr);
+  ASSERT_EQ(b->getParent(), a);
+  EXPECT_EQ(b->getScene(), nullptr);
+
+  for (Node* n : {static_cast<Node*>(scene), loose, held}) n->release();
+}
+
 }  // namespace
 }  // namespace gx::test

@@ -1,6 +1,7 @@
 // Scenes and cameras: creation defaults, camera registration and order, the
 // per-camera render loop, the scene's visit flags, projections and the touch
 // walk through the scene's cameras. GL calls go to a recording fake.
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,19 @@ TEST_F(SceneCameraTest, MovedSceneDirtiesTheVisitAndAnUnchangedOneDoesNot) {
   scene->render(nullptr, Mat4::IDENTITY, nullptr);
   EXPECT_EQ(content->lastFlags, 0u);
   scene->onExit();
+}
+
+TEST_F(SceneCameraTest, HugeViewCountDrawsTheViewsTheStacksHold) {
+  Scene* scene = Scene::create();
+  CameraLog* content = CameraLog::make();
+  scene->addChild(content);
+  scene->onEnter();
+  scene->getDefaultCamera()->setBackgroundBrush(CameraBackgroundBrush::createNoneBrush());
+  scene->render(nullptr, nullptr, nullptr, UINT_MAX);  // what a script can pass
+  EXPECT_EQ(content->seen.size(), 1u);
+  EXPECT_EQ(director()->getProjectionMatrixStackCount(), 4u);  // the multi-view matrices
+  scene->onExit();
+  director()->resetMatrixStack();
 }
 
 TEST_F(SceneCameraTest, ApplyUsesTheDefaultViewportAndRestoresTheSavedOne) {

@@ -50,6 +50,11 @@ bool MenuItemLabel::initWithLabel(Node* label, const MenuItemCallback& callback)
 }
 
 void MenuItemLabel::setLabel(Node* label) {
+  if (label == label_) return;  // removing it would free the label kept
+  if (label && label->getParent()) {
+    log("MenuItemLabel: the label already belongs to another node; the item keeps its own");
+    return;
+  }
   if (label) {
     label->setAnchorPoint(Vec2::ZERO);
     setContentSize(label->getContentSize());

@@ -30,6 +30,12 @@ void giveBackLabelAtlas(FontAtlas* atlas) {
   if (atlas && !FontAtlasCache::releaseFontAtlas(atlas)) atlas->release();
 }
 
+// A letter that leaves the label, or whose page batch goes away, must stop
+// writing into that batch's quads; the next layout attaches the ones that stay.
+void detachLabelLetters(const std::unordered_map<int, Sprite*>& letters) {
+  for (const auto& entry : letters) entry.second->setTextureAtlas(nullptr);
+}
+
 template <typename Init>
 Label* makeLabel(TextHAlignment h, TextVAlignment v, Init init) {
   auto* label = new (std::nothrow) Label(h, v);
@@ -112,6 +118,7 @@ Label::Label(TextHAlignment hAlignment, TextVAlignment vAlignment) {
 
 Label::~Label() {
   kernings_.reset();
+  detachLabelLetters(letterSprites_);
   if (fontAtlas_) {
     Node::removeAllChildrenWithCleanup(true);
     letterSprites_.clear();
@@ -132,6 +139,7 @@ Label::~Label() {
 }
 
 void Label::releasePageBatches() {
+  detachLabelLetters(letterSprites_);
   for (SpriteBatchNode* batch : pageBatches_) batch->release();
   pageBatches_.clear();
 }
@@ -148,6 +156,7 @@ void Label::reset() {
   if (stringSprite_) stringSprite_->release();
   if (shadowSprite_) shadowSprite_->release();
   stringSprite_ = shadowSprite_ = nullptr;
+  detachLabelLetters(letterSprites_);
   Node::removeAllChildrenWithCleanup(true);
   lineDrawer_ = nullptr;  // it was a child
   if (quadBuilder_) quadBuilder_->release();
@@ -384,8 +393,9 @@ int Label::getStringLength() {
 int Label::getStringNumLines() {
   if (layoutDirty_) updateContent();
   if (fontKind_ == LabelType::SYSTEM_FONT) {
+    // A line feed closing the text starts no line of its own here.
     int lines = displayText_.empty() ? 0 : 1;
-    for (char c : displayText_) lines += c == '\n';
+    for (size_t i = 0; i + 1 < displayText_.size(); ++i) lines += displayText_[i] == '\n';
     lineCount_ = lines;
   }
   return lineCount_;
@@ -528,17 +538,19 @@ Rect Label::getBoundingBox() const {
 }
 
 void Label::removeChild(Node* child, bool cleanup) {
-  Node::removeChild(child, cleanup);
   for (auto it = letterSprites_.begin(); it != letterSprites_.end(); ++it) {
     if (it->second == child) {
+      it->second->setTextureAtlas(nullptr);  // before the removal may free it
       letterSprites_.erase(it);
       break;
     }
   }
+  Node::removeChild(child, cleanup);
   if (child == lineDrawer_) lineDrawer_ = nullptr;
 }
 
 void Label::removeAllChildrenWithCleanup(bool cleanup) {
+  detachLabelLetters(letterSprites_);
   Node::removeAllChildrenWithCleanup(cleanup);
   letterSprites_.clear();
   lineDrawer_ = nullptr;

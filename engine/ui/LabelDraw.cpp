@@ -216,12 +216,11 @@ void Label::buildTriangleBatch(size_t page) {
 
 void Label::drawWithTriangles(Renderer* renderer, const Mat4& transform, uint32_t flags) {
   const size_t pages = pageBatches_.size();
+  // The bitmap path may have left a single command; the outline pass needs 2 per page.
+  while (pageTriangleCommands_.size() < 2 * pages) pageTriangleCommands_.push_back(std::make_unique<TrianglesCommand>());
   if (trianglesStale_ || pageTriangles_.size() < pages) {
     trianglesStale_ = false;
-    if (pageTriangles_.size() < pages) {
-      pageTriangles_.resize(pages);
-      while (pageTriangleCommands_.size() < 2 * pages) pageTriangleCommands_.push_back(std::make_unique<TrianglesCommand>());
-    }
+    if (pageTriangles_.size() < pages) pageTriangles_.resize(pages);
     for (size_t page = 0; page < pages; ++page) buildTriangleBatch(page);
   }
   GLProgramState* state = getGLProgramState();

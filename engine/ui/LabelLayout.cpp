@@ -106,6 +106,11 @@ void Label::setOverflow(Overflow overflow) {
 bool Label::layoutText() {
   if (!fontAtlas_ || codepoints_.empty()) {
     setContentSize(Size::ZERO);
+    // Nothing is laid out: no lines to count or underline, no letters to hand out.
+    letterCount_ = lineCount_ = 0;
+    textHeight_ = 0;
+    lineWidths_.clear();
+    lineOffsets_.clear();
     return true;
   }
   fontAtlas_->prepareLetterDefinitions(codepoints_);
@@ -295,15 +300,15 @@ void Label::computeLineOffsets() {
   for (int line = 0; line < lineCount_; ++line) {
     const float width = static_cast<size_t>(line) < lineWidths_.size() ? lineWidths_[line] : 0.0f;
     switch (hAlignment_) {
-      case TextHAlignment::LEFT: lineOffsets_.push_back(0); break;
       case TextHAlignment::CENTER: lineOffsets_.push_back((content.width - width) * 0.5f); break;
       case TextHAlignment::RIGHT: lineOffsets_.push_back(content.width - width); break;
+      default: lineOffsets_.push_back(0); break;  // LEFT, and a value outside the enumeration
     }
   }
   switch (vAlignment_) {
-    case TextVAlignment::TOP: textTop_ = content.height; break;
     case TextVAlignment::CENTER: textTop_ = (content.height + textHeight_) * 0.5f; break;
     case TextVAlignment::BOTTOM: textTop_ = textHeight_; break;
+    default: textTop_ = content.height; break;  // TOP, and a value outside the enumeration
   }
 }
 
@@ -380,6 +385,7 @@ void Label::repositionLetterSprites() {
     const int index = it->first;
     Sprite* sprite = it->second;
     if (index >= letterCount_ || static_cast<size_t>(index) >= placements_.size()) {
+      sprite->setTextureAtlas(nullptr);  // it no longer writes into the batch
       Node::removeChild(sprite, true);
       it = letterSprites_.erase(it);
       continue;
@@ -447,7 +453,8 @@ void Label::shrinkToFit(Fits stillTooBig) {
     everTooBig = true;
     ++step;
     const float newSize = fontSize - step;
-    if (newSize <= 0) break;
+    // A size too large for a one-point step to change it cannot shrink.
+    if (!(newSize > 0) || newSize >= fontSize) break;
     definitions = backup;
     fontAtlas_->scaleDefinitions(newSize / fontSize);
     setLineHeight(savedLineHeight * newSize / fontSize);
@@ -456,7 +463,8 @@ void Label::shrinkToFit(Fits stillTooBig) {
   }
   setLineHeight(savedLineHeight);
   definitions = backup;
-  if (everTooBig && fontSize - step >= 0) applyFontSize(fontSize - step);
+  const float found = fontSize - step;
+  if (everTooBig && found >= 0 && found < fontSize) applyFontSize(found);
 }
 
 void Label::applyFontSize(float size) {

@@ -4,6 +4,7 @@
 #include "FontFixture.h"
 #include "actions/Action.h"
 #include "actions/ActionManager.h"
+#include "base/AutoreleasePool.h"
 #include "renderer/TextureAtlas.h"
 #include "scene/DrawNode.h"
 #include "scene/MenuItemLabel.h"
@@ -131,6 +132,32 @@ TEST_F(LabelAtlasTest, FontItemsAndAFailedCharacterMap) {
   ASSERT_NE(broken, nullptr);
   broken->setString("34");
   EXPECT_EQ(broken->getString(), "34") << "keeps its text, draws nothing";
+}
+
+TEST_F(LabelAtlasTest, LabelItemKeepsItsLabelWhenGivenItsOwnOrAnother) {
+  MenuItemLabel* item = MenuItemLabel::create(LabelAtlas::create("12", "digits.png", 16, 16, '0'));
+  MenuItemLabel* other = MenuItemLabel::create(LabelAtlas::create("34", "digits.png", 16, 16, '0'));
+  ASSERT_NE(item, nullptr);
+  ASSERT_NE(other, nullptr);
+  item->retain();
+  other->retain();
+  PoolManager::getInstance()->getCurrentPool()->clear();  // the items hold the only references
+  Node* own = item->getLabel();
+  Node* others = other->getLabel();
+
+  item->setLabel(own);
+  EXPECT_EQ(item->getLabel(), own);
+  EXPECT_EQ(item->getChildrenCount(), 1u) << "the label stays a child";
+  item->setString("56");
+  EXPECT_EQ(item->getString(), "56");
+
+  item->setLabel(others);
+  EXPECT_EQ(item->getLabel(), own) << "a label of another node is refused";
+  EXPECT_EQ(others->getParent(), other);
+  other->release();  // its label goes with it
+  item->setString("78");
+  EXPECT_EQ(item->getString(), "78");
+  item->release();
 }
 
 TEST_F(LabelAtlasTest, EffectsTable) {

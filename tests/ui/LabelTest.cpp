@@ -3,6 +3,7 @@
 // label submits.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FontFixture.h"
@@ -209,6 +210,117 @@ TEST_F(LabelTest, APageHoldsAtMostTheAtlasCapOfLetters) {
   EXPECT_EQ(label->getLetterPlacements()[16384].quadIndex, -1);
 }
 
+TEST_F(LabelTest, AlignmentOutsideTheEnumerationLaysOutAsLeftAndTop) {
+  struct AlignCase {
+    const char* name;
+    TextHAlignment h;
+    TextVAlignment v;
+  };
+  const AlignCase cases[] = {
+      {"horizontal", static_cast<TextHAlignment>(7), TextVAlignment::TOP},
+      {"vertical", TextHAlignment::LEFT, static_cast<TextVAlignment>(9)},
+      {"both", static_cast<TextHAlignment>(-1), static_cast<TextVAlignment>(3)},
+  };
+  for (const AlignCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Label* label = gridLabel("ab\nabc");
+    ASSERT_NE(label, nullptr);
+    label->setDimensions(100, 100);
+    label->setAlignment(c.h, c.v);
+    label->updateContent();
+    EXPECT_EQ(label->getLineOffsets(), std::vector<float>({0, 0}));
+    Sprite* letter = label->getLetter(3);  // the first letter of the second line
+    ASSERT_NE(letter, nullptr);
+    EXPECT_EQ(letter->getPosition(), Vec2(5, 70)) << "top-left of a 100 x 100 box, second line";
+  }
+}
+
+TEST_F(LabelTest, AnEmptiedTextLeavesNoLinesLettersOrUnderline) {
+  Label* label = gridLabel("ab\ncd");
+  ASSERT_NE(label, nullptr);
+  label->enableUnderline();
+  label->updateContent();
+  ASSERT_EQ(label->getStringNumLines(), 2);
+  ASSERT_EQ(submitted(label).size(), 2u) << "the letters and the underline";
+  label->setString("");
+  label->updateContent();
+  EXPECT_EQ(label->getStringNumLines(), 0);
+  EXPECT_EQ(label->getLetter(0), nullptr);
+  EXPECT_EQ(label->getContentSize(), Size::ZERO);
+  EXPECT_TRUE(submitted(label).empty()) << "no underline under no text";
+}
+
+TEST_F(LabelTest, SystemFontLineCountIgnoresAClosingLineFeed) {
+  const std::pair<std::string, int> cases[] = {{"", 0}, {"ab", 1}, {"ab\n", 1}, {"a\nb", 2}, {"a\n\n", 2}, {"\n", 1}};
+  for (const auto& [text, lines] : cases) {
+    SCOPED_TRACE(text);
+    Label* label = Label::createWithSystemFont(text, "Helvetica", 12);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getStringNumLines(), lines);
+  }
+}
+
+TEST_F(LabelTest, LettersLeftWithoutTheirBatchWriteNoQuads) {
+  struct DetachCase {
+    const char* name;
+    std::function<void(Label*, Sprite*)> cut;
+    bool labelLives;
+  };
+  const std::vector<DetachCase> cases = {
+      {"a new TrueType size", [](Label* l, Sprite*) {
+         TTFConfig config = l->getTTFConfig();
+         config.fontSize = 30;
+         EXPECT_TRUE(l->setTTFConfig(config));
+       }, true},
+      {"a system font", [](Label* l, Sprite*) {
+         l->setSystemFontName("Marker Felt");
+         l->updateContent();
+       }, true},
+      {"the letter removed", [](Label* l, Sprite* letter) { l->removeChild(letter); }, true},
+      {"all children removed", [](Label* l, Sprite*) { l->removeAllChildrenWithCleanup(true); }, true},
+      {"the label destroyed", [](Label* l, Sprite*) { l->release(); }, false},
+  };
+  for (const DetachCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Label* label = Label::createWithTTF("abc", kDejaVuSans, 18);
+    ASSERT_NE(label, nullptr);
+    label->retain();
+    label->updateContent();
+    Sprite* letter = label->getLetter(0);
+    ASSERT_NE(letter, nullptr);
+    letter->retain();
+    c.cut(label, letter);
+    PoolManager::getInstance()->getCurrentPool()->clear();  // old batches go now
+    EXPECT_EQ(letter->getTextureAtlas(), nullptr);
+    letter->setVisible(false);
+    letter->setOpacity(5);
+    if (c.labelLives) {
+      label->setOpacity(100);
+      label->updateContent();
+      if (!label->getPageBatches().empty()) {
+        TextureAtlas* atlas = label->getPageBatches()[0]->getTextureAtlas();
+        EXPECT_EQ(atlas->getQuads()[0].tl.colors.a, 100) << "a letter gone from the label hides none of its quads";
+      }
+      label->release();
+    }
+    letter->release();
+  }
+}
+
+TEST_F(LabelTest, ShrinkingAFontTooLargeToStepDownEnds) {
+  for (const float size : {1e8f, 1e30f}) {
+    SCOPED_TRACE(size);
+    Label* label = gridLabel("abc");
+    ASSERT_NE(label, nullptr);
+    label->setBMFontSize(size);
+    label->setDimensions(20, 20);
+    label->setOverflow(Label::Overflow::SHRINK);
+    label->updateContent();
+    EXPECT_EQ(label->getBMFontSize(), size) << "a one-point step cannot change it";
+    EXPECT_EQ(label->getLabelType(), LabelType::BMFONT);
+  }
+}
+
 TEST_F(LabelTest, CreationAndState) {
   Label* plain = Label::create();
   ASSERT_NE(plain, nullptr);
@@ -314,6 +426,16 @@ TEST_F(LabelTest, DrawPathsByKindAndLength) {
          l->enableShadow();
          return l;
        }, {"custom"}},
+      {"a drawn bitmap label turned outlined TrueType: both passes", [&] {
+         Label* l = gridLabel("ab");
+         submitted(l);  // the bitmap path keeps one triangles command
+         TTFConfig config;
+         config.fontFilePath = kDejaVuSans;
+         config.fontSize = 14;
+         config.outlineSize = 2;
+         EXPECT_TRUE(l->setTTFConfig(config));
+         return l;
+       }, {"triangles", "triangles"}},
   };
   for (const DrawCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -157,5 +157,25 @@ TEST_F(KitControllerTest, DismissingFromTheRootPresenterTakesTheWholeStackAndCha
   EXPECT_EQ(nav->topViewController(), a.get());
 }
 
+TEST_F(KitControllerTest, AControllerNeverBecomesAChildOfItsOwnChildren) {
+  auto a = make("A");
+  auto nav = std::make_shared<kit::NavigationController>(a);
+  auto tabs = std::make_shared<kit::TabBarController>();
+  tabs->setViewControllers({nav}, {});
+  auto inner = std::make_shared<kit::TabBarController>();
+  a->addChild(inner);
+
+  EXPECT_FALSE(nav->push(tabs, false));
+  inner->setViewControllers({tabs}, {});
+  a->addChild(tabs);
+  EXPECT_EQ(tabs->parent(), nullptr);
+  EXPECT_EQ(nav->viewControllers().size(), 1u);
+  EXPECT_TRUE(inner->viewControllers().empty());
+  // The chain above still ends.
+  EXPECT_EQ(inner->navigationController(), nav.get());
+  EXPECT_EQ(inner->tabBarController(), tabs.get());
+  EXPECT_TRUE(inner->present(make("P"), false));
+}
+
 }  // namespace
 }  // namespace vx::test

@@ -151,5 +151,22 @@ TEST_F(KitRefreshTest, SettingAControlAgainKeepsOne) {
   header->endRefreshing();
 }
 
+TEST_F(KitRefreshTest, AnActionThatLetsTheTableGoDuringTheDragIsSafe) {
+  auto header = std::make_shared<kit::RefreshHeader>();
+  std::weak_ptr<kit::TableView> weak = table;
+  int pulls = 0;
+  header->setRefreshingAction([&] {
+    ++pulls;
+    table->removeFromSuperview();
+    table.reset();
+  });
+  table->setRefreshHeader(header);
+  // The drag starts on a cell: the table hears it only through the cell.
+  ui().drag({{160, 100}, {160, 180}, {160, 200}});
+  EXPECT_EQ(pulls, 1);
+  EXPECT_TRUE(weak.expired());
+  EXPECT_EQ(header->superview(), nullptr);
+}
+
 }  // namespace
 }  // namespace vx::test

@@ -95,5 +95,21 @@ TEST_F(KitCountdownTest, TitlesEachSecondLeftThenFinishesOnce) {
   EXPECT_EQ(changes.size(), 2u);
 }
 
+TEST_F(KitCountdownTest, StartingWithNoSecondsStopsACountInProgress) {
+  auto button = std::make_shared<kit::CountdownButton>(kit::Rect(0, 0, 100, 30));
+  int changes = 0;
+  button->onChange([&](kit::CountdownButton&, int left) {
+    ++changes;
+    return std::to_string(left);
+  });
+  button->start(10);
+  clock->advance(2);
+  button->start(0);
+  EXPECT_FALSE(button->isCounting());
+  EXPECT_TRUE(button->isEnabled());
+  clock->advance(20);
+  EXPECT_EQ(changes, 2);
+}
+
 }  // namespace
 }  // namespace vx::test

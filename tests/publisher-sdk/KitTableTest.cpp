@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "KitTestSupport.h"
@@ -167,6 +168,49 @@ TEST(KitTable, MissingCellOrFactoryLeavesTheRowEmpty) {
   EXPECT_EQ(t.table->cellCount(), 0u);
 }
 
+TEST(KitTable, DequeuedCellsTheDataSourceDoesNotReturnLeaveNothingOnScreen) {
+  CountingTable t;
+  // Odd rows take a pooled cell but show one of their own instead.
+  t.table->dataSource.cellForRow = [](kit::TableView& tv, IndexPath p) {
+    auto pooled = tv.dequeueReusableCell("row");
+    return p.row % 2 ? std::make_shared<kit::TableViewCell>() : pooled;
+  };
+  t.table->reloadData();
+  auto shown = [&] {
+    std::size_t n = 0;
+    for (const auto& v : t.table->subviews()) n += v->isHidden() ? 0 : 1;
+    return n;
+  };
+  for (double y = 0; y <= 3000; y += 30) {
+    t.table->setContentOffset({0, y});
+    ASSERT_EQ(shown(), t.table->indexPathsForVisibleRows().size()) << "at " << y;
+  }
+  // The unused cells went back to the pool and were used again.
+  EXPECT_LE(t.table->cellCount(), 320u / 44 + 2);
+
+  // A cell taken outside a reload is the caller's: it leaves the table.
+  auto taken = t.table->dequeueReusableCell("row");
+  ASSERT_NE(taken, nullptr);
+  EXPECT_EQ(taken->superview(), nullptr);
+  EXPECT_EQ(shown(), t.table->indexPathsForVisibleRows().size());
+}
+
+TEST(KitTable, AFactoryMayRegisterMoreCells) {
+  CountingTable t;
+  int made = 0;
+  t.table->registerCell("row", [&] {
+    // A factory that registers more kinds (and replaces itself) while it runs.
+    for (int i = 0; i < 16; ++i) t.table->registerCell("extra" + std::to_string(made * 16 + i), nullptr);
+    t.table->registerCell("row", [] { return std::make_shared<kit::TableViewCell>(); });
+    ++made;
+    return std::make_shared<kit::TableViewCell>();
+  });
+  t.table->reloadData();
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(t.table->cellCount(), 8u);
+  EXPECT_EQ(t.table->cellForRow({0, 7})->reuseIdentifier(), "row");
+}
+
 struct FlowCase {
   double width;
   kit::FlowLayout layout;
@@ -219,6 +263,25 @@ TEST(KitCollection, MakesCellsOnlyForVisibleItemsAndReusesThem) {
   grid->selectItem({0, 299});
   grid->selectItem({0, 300});
   EXPECT_EQ(chosen, (IndexPath{0, 299}));
+}
+
+TEST(KitCollection, CellsTheDataSourceMakesItselfAreNotPooled) {
+  auto grid = std::make_shared<kit::CollectionView>(Rect(0, 0, 320, 200));
+  grid->layout = kit::FlowLayout{{100, 50}, 10, 10, {}};
+  grid->dataSource.numberOfItems = [](kit::CollectionView&, int) { return 300; };
+  std::weak_ptr<kit::CollectionViewCell> first;
+  bool recorded = false;
+  grid->dataSource.cellForItem = [&](kit::CollectionView&, IndexPath) {
+    auto cell = std::make_shared<kit::CollectionViewCell>();
+    if (!recorded) first = cell;
+    recorded = true;
+    return cell;
+  };
+  grid->reloadData();
+  ASSERT_FALSE(first.expired());
+  for (double y = 0; y < 5000; y += 25) grid->setContentOffset({0, y});
+  EXPECT_TRUE(first.expired());
+  EXPECT_EQ(grid->subviews().size(), grid->indexPathsForVisibleItems().size());
 }
 
 }  // namespace

@@ -116,6 +116,8 @@ void CollectionView::recycle(IndexPath path) {
   auto cell = std::move(it->second);
   visible_.erase(it);
   cell->removeFromSuperview();
+  // Cells the data source made itself have no pool: they are let go.
+  if (!factories_.count(cell->reuseIdentifier_)) return;
   pool_[cell->reuseIdentifier_].push_back(std::move(cell));
 }
 

@@ -8,11 +8,12 @@ namespace vx::kit {
 CountdownButton::~CountdownButton() { *alive_ = false; }
 
 void CountdownButton::start(int seconds) {
-  ++run_;
   if (seconds <= 0 || !Host::installed()) {
-    counting_ = false;
+    // Nothing to count: a count in progress ends and the button works again.
+    stop();
     return;
   }
+  ++run_;
   seconds_ = seconds;
   counting_ = true;
   setEnabled(false);

@@ -32,15 +32,22 @@ std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const std::string&
     auto cell = std::move(pool->cells.back());
     pool->cells.pop_back();
     cell->setHidden(false);
+    // Taken outside a reload, the cell is the caller's and leaves the table.
+    if (askingDepth_ == 0 && cell->superview() == this) cell->removeFromSuperview();
     cell->prepareForReuse();
+    if (askingDepth_ > 0) dequeued_.push_back(cell);
     return cell;
   }
   if (!pool->factory) return nullptr;
-  auto cell = pool->factory();
+  // The factory may register cells and move the pools: keep the index and a copy.
+  const auto index = static_cast<int>(pool - pools_.data());
+  CellFactory factory = pool->factory;
+  auto cell = factory();
   if (!cell) return nullptr;
   cell->reuseIdentifier_ = identifier;
-  cell->poolIndex_ = static_cast<int>(pool - pools_.data());
+  cell->poolIndex_ = index;
   ++madeCells_;
+  if (askingDepth_ > 0) dequeued_.push_back(cell);
   return cell;
 }
 
@@ -242,7 +249,20 @@ void TableView::recycle(IndexPath path) {
 
 std::shared_ptr<TableViewCell> TableView::makeCell(IndexPath path) {
   if (!dataSource.cellForRow) return nullptr;
+  const std::size_t mark = dequeued_.size();
+  ++askingDepth_;
   auto cell = dataSource.cellForRow(*this, path);
+  --askingDepth_;
+  // Cells taken for this row but not returned go back to their pool, hidden.
+  std::vector<std::shared_ptr<TableViewCell>> unused(dequeued_.begin() + static_cast<std::ptrdiff_t>(mark),
+                                                     dequeued_.end());
+  dequeued_.resize(mark);
+  for (auto& taken : unused) {
+    if (taken == cell) continue;
+    taken->setHidden(true);
+    if (!taken->superview()) insertSubview(taken, 0);
+    returnToPool(std::move(taken));
+  }
   if (!cell) {
     logLine("table: no cell for row " + std::to_string(path.row) + " in section " + std::to_string(path.section));
     return nullptr;

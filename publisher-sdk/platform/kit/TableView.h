@@ -144,6 +144,9 @@ class TableView : public ScrollView {
   std::vector<CellPool> pools_;
   std::size_t lastPool_ = 0;
   std::size_t madeCells_ = 0;
+  // Cells dequeued while the data source is asked for a row (unused ones return).
+  int askingDepth_ = 0;
+  std::vector<std::shared_ptr<TableViewCell>> dequeued_;
   bool loaded_ = false;
   std::shared_ptr<View> tableHeader_;
   std::shared_ptr<View> tableFooter_;

@@ -34,7 +34,10 @@ void ViewController::loadView() {
 }
 
 void ViewController::addChild(const std::shared_ptr<ViewController>& child) {
-  if (!child || child.get() == this || child->parent_ == this) return;
+  if (!child || child->parent_ == this) return;
+  // A controller above this one (or this one) would close a loop.
+  for (ViewController* p = this; p; p = p->parent_)
+    if (p == child.get()) return;
   child->removeFromParent();
   child->parent_ = this;
   children_.push_back(child);

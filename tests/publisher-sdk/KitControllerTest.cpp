@@ -177,5 +177,47 @@ TEST_F(KitControllerTest, AControllerNeverBecomesAChildOfItsOwnChildren) {
   EXPECT_TRUE(inner->present(make("P"), false));
 }
 
+TEST_F(KitControllerTest, APresenterCannotBePresentedByWhatItPresented) {
+  auto a = make("A");
+  auto b = make("B");
+  auto c = make("C");
+  kit::ViewController::showAsRoot(game(), a);
+  ASSERT_TRUE(a->present(b, false));
+  ASSERT_TRUE(b->present(c, false));
+  EXPECT_FALSE(c->present(a, false));
+  EXPECT_FALSE(c->present(c, false));
+  // The chain still ends: dismissing from the root takes both.
+  bool done = false;
+  a->dismiss(false, [&] { done = true; });
+  EXPECT_TRUE(done);
+  EXPECT_EQ(a->presentedViewController(), nullptr);
+  EXPECT_EQ(b->presentingViewController(), nullptr);
+}
+
+TEST_F(KitControllerTest, ADismissOvertakingAnAnimatedPresentEndsEachAppearanceOnce) {
+  auto a = make("A");
+  auto b = make("B");
+  kit::ViewController::showAsRoot(game(), a);
+  take();
+  int completions = 0;
+  ASSERT_TRUE(a->present(b, true, [&] { ++completions; }));
+  a->dismiss(true, [&] { ++completions; });
+  finishTransition();
+  EXPECT_EQ(completions, 2);
+  Trace t = take();
+  // No controller hears the same did-call twice in a row.
+  for (const char* name : {"A.", "B."}) {
+    std::string last;
+    for (const auto& call : t) {
+      if (call.rfind(name, 0) != 0) continue;
+      if (call.find(".did") != std::string::npos) EXPECT_NE(call, last) << call;
+      last = call;
+    }
+  }
+  EXPECT_EQ(std::count(t.begin(), t.end(), "A.didAppear"), 0);  // A never went
+  EXPECT_TRUE(a->isOnScreen());
+  EXPECT_FALSE(b->isOnScreen());
+}
+
 }  // namespace
 }  // namespace vx::test

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -209,6 +211,89 @@ TEST(KitTable, AFactoryMayRegisterMoreCells) {
   EXPECT_EQ(made, 1);
   EXPECT_EQ(t.table->cellCount(), 8u);
   EXPECT_EQ(t.table->cellForRow({0, 7})->reuseIdentifier(), "row");
+}
+
+// Every visible row with a cell has its own, shown in its place, and no other
+// cell shows. Returns the visible rows left without a cell.
+std::vector<int> expectRowsShownOnce(const kit::TableView& table, const char* label) {
+  std::size_t shown = 0;
+  for (const auto& v : table.subviews())
+    shown += !v->isHidden() && dynamic_cast<const kit::TableViewCell*>(v.get()) ? 1 : 0;
+  std::vector<const kit::TableViewCell*> seen;
+  std::vector<int> empty;
+  for (const auto& p : table.indexPathsForVisibleRows()) {
+    const kit::TableViewCell* cell = table.cellForRow(p);
+    if (!cell) {
+      empty.push_back(p.row);
+      continue;
+    }
+    EXPECT_FALSE(cell->isHidden()) << label << " row " << p.row;
+    EXPECT_EQ(cell->frame(), table.rectForRow(p)) << label << " row " << p.row;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), cell), 0) << label << " row " << p.row;
+    seen.push_back(cell);
+  }
+  EXPECT_EQ(shown, seen.size()) << label;
+  return empty;
+}
+
+TEST(KitTable, ReloadsAndScrollsAskedForWhileTheTableAsksWaitForThePass) {
+  struct Case {
+    const char* name;
+    bool fromHeight;  // asked from heightForRow instead of cellForRow
+    std::function<void(kit::TableView&)> interfere;
+  };
+  const Case cases[] = {
+      {"reload from a cell", false, [](kit::TableView& t) { t.reloadData(); }},
+      {"scroll from a cell", false, [](kit::TableView& t) { t.setContentOffset({0, 500}); }},
+      {"row reload from a cell", false, [](kit::TableView& t) { t.reloadRows({{0, 1}}); }},
+      {"header from a cell", false,
+       [](kit::TableView& t) { t.setTableHeaderView(std::make_shared<kit::View>(Rect(0, 0, 10, 30))); }},
+      {"reload from a height", true, [](kit::TableView& t) { t.reloadData(); }},
+  };
+  for (const auto& c : cases) {
+    CountingTable t;
+    t.rows = 100;
+    int calls = 0;
+    auto once = [&](kit::TableView& tv, IndexPath p) {
+      if (p.row == 3 && calls++ == 0) c.interfere(tv);
+    };
+    // The row is asked again only once the pass that was interrupted is over.
+    if (c.fromHeight) {
+      t.table->delegate.heightForRow = [&](kit::TableView& tv, IndexPath p) {
+        once(tv, p);
+        return 44.0;
+      };
+    } else {
+      t.table->dataSource.cellForRow = [&](kit::TableView& tv, IndexPath p) {
+        once(tv, p);
+        return tv.dequeueReusableCell("row");
+      };
+    }
+    t.table->reloadData();
+    EXPECT_LE(calls, 2) << c.name;
+    EXPECT_TRUE(expectRowsShownOnce(*t.table, c.name).empty());
+    for (double y = 0; y <= 1500; y += 30) t.table->setContentOffset({0, y});
+    EXPECT_TRUE(expectRowsShownOnce(*t.table, c.name).empty());
+  }
+}
+
+TEST(KitTable, ACellTheDataSourceKeepsNeverShowsTwoRows) {
+  CountingTable t;
+  // Rows ending in 5 share one kept cell; the rest dequeue.
+  std::shared_ptr<kit::TableViewCell> kept;
+  t.table->dataSource.cellForRow = [&](kit::TableView& tv, IndexPath p) {
+    if (p.row % 10 != 5) return tv.dequeueReusableCell("row");
+    if (!kept) kept = tv.dequeueReusableCell("row");
+    return kept;
+  };
+  t.table->setFrame(Rect(0, 0, 320, 700));  // rows 5 and 15 on screen at once
+  t.table->reloadData();
+  // The kept cell shows row 5; row 15 waits without a cell rather than take it.
+  EXPECT_EQ(expectRowsShownOnce(*t.table, "first"), std::vector<int>{15});
+  for (double y = 0; y <= 3000; y += 30) {
+    t.table->setContentOffset({0, y});
+    for (int row : expectRowsShownOnce(*t.table, "scrolling")) EXPECT_EQ(row % 10, 5) << "at " << y;
+  }
 }
 
 struct FlowCase {

@@ -76,10 +76,14 @@ void ViewController::beginAppearance(bool appearing, bool animated) {
 }
 
 void ViewController::endAppearance(bool animated) {
-  if (appearing_) {
-    viewDidAppear(animated);
-  } else {
-    viewDidDisappear(animated);
+  // Once per change: a transition overtaken by another ends only once.
+  if (appeared_ != appearing_) {
+    appeared_ = appearing_;
+    if (appearing_) {
+      viewDidAppear(animated);
+    } else {
+      viewDidDisappear(animated);
+    }
   }
   for (auto* c : childrenOnScreen()) c->endAppearance(animated);
 }
@@ -110,7 +114,10 @@ ViewController* ViewController::root() {
 bool ViewController::present(const std::shared_ptr<ViewController>& vc, bool animated, Completion completion) {
   // A child presents through the controller at its root.
   ViewController* from = root();
-  if (!vc || from->presented_ || vc->presenting_ || vc.get() == from || vc->parent_) return false;
+  if (!vc || from->presented_ || vc->presenting_ || vc->parent_) return false;
+  // Nor one that presented this controller, down the chain (or this one).
+  for (ViewController* p = from; p; p = p->presenting_)
+    if (p == vc.get()) return false;
   from->presented_ = vc;
   vc->presenting_ = from;
   View* host = from->isViewLoaded() ? from->view().window() : nullptr;

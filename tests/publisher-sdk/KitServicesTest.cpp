@@ -111,5 +111,22 @@ TEST_F(KitCountdownTest, StartingWithNoSecondsStopsACountInProgress) {
   EXPECT_EQ(changes, 2);
 }
 
+TEST_F(KitCountdownTest, AChangeBlockMayLetTheButtonGo) {
+  auto button = std::make_shared<kit::CountdownButton>(kit::Rect(0, 0, 100, 30));
+  std::weak_ptr<kit::CountdownButton> weak = button;
+  int changes = 0;
+  button->onChange([&](kit::CountdownButton&, int left) {
+    ++changes;
+    button.reset();  // the screen closes and lets its button go
+    return std::to_string(left);
+  });
+  button->start(5);
+  clock->advance(1);
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(weak.expired());
+  clock->advance(10);
+  EXPECT_EQ(changes, 1);
+}
+
 }  // namespace
 }  // namespace vx::test

@@ -369,5 +369,47 @@ TEST(KitCollection, CellsTheDataSourceMakesItselfAreNotPooled) {
   EXPECT_EQ(grid->subviews().size(), grid->indexPathsForVisibleItems().size());
 }
 
+TEST(KitCollection, KeptCellsAndReloadsFromTheDataSourceLeaveOneCellPerItem) {
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<kit::CollectionViewCell>(kit::CollectionView&, IndexPath)> cell;
+  };
+  std::shared_ptr<kit::CollectionViewCell> kept;
+  int reloads = 0;
+  const Case cases[] = {
+      {"kept cell",
+       [&](kit::CollectionView& g, IndexPath p) {
+         if (p.row % 10 != 5) return g.dequeueReusableCell("c");
+         if (!kept) kept = g.dequeueReusableCell("c");
+         return kept;
+       }},
+      {"reload from a cell",
+       [&](kit::CollectionView& g, IndexPath p) {
+         if (p.row == 4 && reloads++ == 0) g.reloadData();
+         return g.dequeueReusableCell("c");
+       }},
+  };
+  for (const auto& c : cases) {
+    auto grid = std::make_shared<kit::CollectionView>(Rect(0, 0, 320, 200));
+    grid->layout = kit::FlowLayout{{100, 50}, 10, 10, {}};
+    grid->registerCell("c", [] { return std::make_shared<kit::CollectionViewCell>(); });
+    grid->dataSource.numberOfItems = [](kit::CollectionView&, int) { return 300; };
+    grid->dataSource.cellForItem = c.cell;
+    grid->reloadData();
+    for (double y = 0; y < 3000; y += 25) {
+      grid->setContentOffset({0, y});
+      std::vector<const kit::CollectionViewCell*> seen;
+      for (const auto& p : grid->indexPathsForVisibleItems()) {
+        const auto* cell = grid->cellForItem(p);
+        if (!cell) continue;
+        EXPECT_EQ(cell->frame(), grid->frameForItem(p)) << c.name << " item " << p.row;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), cell), 0) << c.name << " item " << p.row;
+        seen.push_back(cell);
+      }
+      ASSERT_EQ(grid->subviews().size(), seen.size()) << c.name << " at " << y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vx::test

@@ -210,13 +210,33 @@ TEST_F(KitControllerTest, ADismissOvertakingAnAnimatedPresentEndsEachAppearanceO
     std::string last;
     for (const auto& call : t) {
       if (call.rfind(name, 0) != 0) continue;
-      if (call.find(".did") != std::string::npos) EXPECT_NE(call, last) << call;
+      if (call.find(".did") != std::string::npos) {
+        EXPECT_NE(call, last) << call;
+      }
       last = call;
     }
   }
   EXPECT_EQ(std::count(t.begin(), t.end(), "A.didAppear"), 0);  // A never went
   EXPECT_TRUE(a->isOnScreen());
   EXPECT_FALSE(b->isOnScreen());
+}
+
+TEST_F(KitControllerTest, DismissingAChainTakesOffWhatStayedUnderACustomModal) {
+  auto a = make("A");
+  auto b = make("B");
+  auto c = make("C");
+  c->modalPresentationStyle = kit::ModalPresentationStyle::kCustom;  // B stays on screen under it
+  kit::ViewController::showAsRoot(game(), a);
+  ASSERT_TRUE(a->present(b, false));
+  ASSERT_TRUE(b->present(c, false));
+  take();
+  a->dismiss(false);
+  EXPECT_EQ(take(), (Trace{"C.willDisappear", "B.willDisappear", "A.willAppear", "A.didAppear", "C.didDisappear",
+                           "B.didDisappear"}));
+  EXPECT_FALSE(b->isOnScreen());
+  // Shown again, it hears its appearance again.
+  ASSERT_TRUE(a->present(b, false));
+  EXPECT_EQ(take(), (Trace{"A.willDisappear", "B.willAppear", "B.didAppear", "A.didDisappear"}));
 }
 
 }  // namespace

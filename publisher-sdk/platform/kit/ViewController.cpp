@@ -159,6 +159,8 @@ void ViewController::dismiss(bool animated, Completion completion) {
   auto top = chain.back();
   const bool covers = chain.front()->modalPresentationStyle == ModalPresentationStyle::kFullScreen;
   top->beginAppearance(false, animated);
+  // Controllers under a custom-style one were still on screen: they go too.
+  for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) (*it)->beginAppearance(false, animated);
   if (covers) from->beginAppearance(true, animated);
   for (auto& p : chain) {
     p->presenting_ = nullptr;
@@ -174,6 +176,7 @@ void ViewController::dismiss(bool animated, Completion completion) {
     auto f = weakFrom.lock();
     if (covers && f) f->endAppearance(animated);
     top->endAppearance(animated);
+    for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) (*it)->endAppearance(animated);
     if (completion) completion();
   });
 }

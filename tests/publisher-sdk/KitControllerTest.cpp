@@ -157,5 +157,87 @@ TEST_F(KitControllerTest, DismissingFromTheRootPresenterTakesTheWholeStackAndCha
   EXPECT_EQ(nav->topViewController(), a.get());
 }
 
+TEST_F(KitControllerTest, AControllerNeverBecomesAChildOfItsOwnChildren) {
+  auto a = make("A");
+  auto nav = std::make_shared<kit::NavigationController>(a);
+  auto tabs = std::make_shared<kit::TabBarController>();
+  tabs->setViewControllers({nav}, {});
+  auto inner = std::make_shared<kit::TabBarController>();
+  a->addChild(inner);
+
+  EXPECT_FALSE(nav->push(tabs, false));
+  inner->setViewControllers({tabs}, {});
+  a->addChild(tabs);
+  EXPECT_EQ(tabs->parent(), nullptr);
+  EXPECT_EQ(nav->viewControllers().size(), 1u);
+  EXPECT_TRUE(inner->viewControllers().empty());
+  // The chain above still ends.
+  EXPECT_EQ(inner->navigationController(), nav.get());
+  EXPECT_EQ(inner->tabBarController(), tabs.get());
+  EXPECT_TRUE(inner->present(make("P"), false));
+}
+
+TEST_F(KitControllerTest, APresenterCannotBePresentedByWhatItPresented) {
+  auto a = make("A");
+  auto b = make("B");
+  auto c = make("C");
+  kit::ViewController::showAsRoot(game(), a);
+  ASSERT_TRUE(a->present(b, false));
+  ASSERT_TRUE(b->present(c, false));
+  EXPECT_FALSE(c->present(a, false));
+  EXPECT_FALSE(c->present(c, false));
+  // The chain still ends: dismissing from the root takes both.
+  bool done = false;
+  a->dismiss(false, [&] { done = true; });
+  EXPECT_TRUE(done);
+  EXPECT_EQ(a->presentedViewController(), nullptr);
+  EXPECT_EQ(b->presentingViewController(), nullptr);
+}
+
+TEST_F(KitControllerTest, ADismissOvertakingAnAnimatedPresentEndsEachAppearanceOnce) {
+  auto a = make("A");
+  auto b = make("B");
+  kit::ViewController::showAsRoot(game(), a);
+  take();
+  int completions = 0;
+  ASSERT_TRUE(a->present(b, true, [&] { ++completions; }));
+  a->dismiss(true, [&] { ++completions; });
+  finishTransition();
+  EXPECT_EQ(completions, 2);
+  Trace t = take();
+  // No controller hears the same did-call twice in a row.
+  for (const char* name : {"A.", "B."}) {
+    std::string last;
+    for (const auto& call : t) {
+      if (call.rfind(name, 0) != 0) continue;
+      if (call.find(".did") != std::string::npos) {
+        EXPECT_NE(call, last) << call;
+      }
+      last = call;
+    }
+  }
+  EXPECT_EQ(std::count(t.begin(), t.end(), "A.didAppear"), 0);  // A never went
+  EXPECT_TRUE(a->isOnScreen());
+  EXPECT_FALSE(b->isOnScreen());
+}
+
+TEST_F(KitControllerTest, DismissingAChainTakesOffWhatStayedUnderACustomModal) {
+  auto a = make("A");
+  auto b = make("B");
+  auto c = make("C");
+  c->modalPresentationStyle = kit::ModalPresentationStyle::kCustom;  // B stays on screen under it
+  kit::ViewController::showAsRoot(game(), a);
+  ASSERT_TRUE(a->present(b, false));
+  ASSERT_TRUE(b->present(c, false));
+  take();
+  a->dismiss(false);
+  EXPECT_EQ(take(), (Trace{"C.willDisappear", "B.willDisappear", "A.willAppear", "A.didAppear", "C.didDisappear",
+                           "B.didDisappear"}));
+  EXPECT_FALSE(b->isOnScreen());
+  // Shown again, it hears its appearance again.
+  ASSERT_TRUE(a->present(b, false));
+  EXPECT_EQ(take(), (Trace{"A.willDisappear", "B.willAppear", "B.didAppear", "A.didDisappear"}));
+}
+
 }  // namespace
 }  // namespace vx::test

@@ -151,5 +151,38 @@ TEST_F(KitRefreshTest, SettingAControlAgainKeepsOne) {
   header->endRefreshing();
 }
 
+TEST_F(KitRefreshTest, AnActionThatLetsTheTableGoDuringTheDragIsSafe) {
+  auto header = std::make_shared<kit::RefreshHeader>();
+  std::weak_ptr<kit::TableView> weak = table;
+  int pulls = 0;
+  header->setRefreshingAction([&] {
+    ++pulls;
+    table->removeFromSuperview();
+    table.reset();
+  });
+  table->setRefreshHeader(header);
+  // The drag starts on a cell: the table hears it only through the cell.
+  ui().drag({{160, 100}, {160, 180}, {160, 200}});
+  EXPECT_EQ(pulls, 1);
+  EXPECT_TRUE(weak.expired());
+  EXPECT_EQ(header->superview(), nullptr);
+}
+
+TEST_F(KitRefreshTest, AControlTakenOutOfItsViewStillMovesWhole) {
+  auto header = std::make_shared<kit::RefreshHeader>();
+  int pulls = 0;
+  header->setRefreshingAction([&] { ++pulls; });
+  table->setRefreshHeader(header);
+  header->removeFromSuperview();  // a screen clearing the table's subviews
+  auto other = add<kit::TableView>(game(), kit::Rect(0, 0, 320, 320));
+  other->setRefreshHeader(header);
+  EXPECT_EQ(table->refreshHeader(), nullptr);
+  table->removeFromSuperview();
+  table.reset();
+  ui().drag({{160, 100}, {160, 180}, {160, 200}});
+  EXPECT_EQ(pulls, 1);
+  EXPECT_EQ(other->refreshHeader(), header.get());
+}
+
 }  // namespace
 }  // namespace vx::test

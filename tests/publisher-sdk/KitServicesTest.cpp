@@ -95,5 +95,38 @@ TEST_F(KitCountdownTest, TitlesEachSecondLeftThenFinishesOnce) {
   EXPECT_EQ(changes.size(), 2u);
 }
 
+TEST_F(KitCountdownTest, StartingWithNoSecondsStopsACountInProgress) {
+  auto button = std::make_shared<kit::CountdownButton>(kit::Rect(0, 0, 100, 30));
+  int changes = 0;
+  button->onChange([&](kit::CountdownButton&, int left) {
+    ++changes;
+    return std::to_string(left);
+  });
+  button->start(10);
+  clock->advance(2);
+  button->start(0);
+  EXPECT_FALSE(button->isCounting());
+  EXPECT_TRUE(button->isEnabled());
+  clock->advance(20);
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(KitCountdownTest, AChangeBlockMayLetTheButtonGo) {
+  auto button = std::make_shared<kit::CountdownButton>(kit::Rect(0, 0, 100, 30));
+  std::weak_ptr<kit::CountdownButton> weak = button;
+  int changes = 0;
+  button->onChange([&](kit::CountdownButton&, int left) {
+    ++changes;
+    button.reset();  // the screen closes and lets its button go
+    return std::to_string(left);
+  });
+  button->start(5);
+  clock->advance(1);
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(weak.expired());
+  clock->advance(10);
+  EXPECT_EQ(changes, 1);
+}
+
 }  // namespace
 }  // namespace vx::test

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "KitTestSupport.h"
@@ -167,6 +170,132 @@ TEST(KitTable, MissingCellOrFactoryLeavesTheRowEmpty) {
   EXPECT_EQ(t.table->cellCount(), 0u);
 }
 
+TEST(KitTable, DequeuedCellsTheDataSourceDoesNotReturnLeaveNothingOnScreen) {
+  CountingTable t;
+  // Odd rows take a pooled cell but show one of their own instead.
+  t.table->dataSource.cellForRow = [](kit::TableView& tv, IndexPath p) {
+    auto pooled = tv.dequeueReusableCell("row");
+    return p.row % 2 ? std::make_shared<kit::TableViewCell>() : pooled;
+  };
+  t.table->reloadData();
+  auto shown = [&] {
+    std::size_t n = 0;
+    for (const auto& v : t.table->subviews()) n += v->isHidden() ? 0 : 1;
+    return n;
+  };
+  for (double y = 0; y <= 3000; y += 30) {
+    t.table->setContentOffset({0, y});
+    ASSERT_EQ(shown(), t.table->indexPathsForVisibleRows().size()) << "at " << y;
+  }
+  // The unused cells went back to the pool and were used again.
+  EXPECT_LE(t.table->cellCount(), 320u / 44 + 2);
+
+  // A cell taken outside a reload is the caller's: it leaves the table.
+  auto taken = t.table->dequeueReusableCell("row");
+  ASSERT_NE(taken, nullptr);
+  EXPECT_EQ(taken->superview(), nullptr);
+  EXPECT_EQ(shown(), t.table->indexPathsForVisibleRows().size());
+}
+
+TEST(KitTable, AFactoryMayRegisterMoreCells) {
+  CountingTable t;
+  int made = 0;
+  t.table->registerCell("row", [&] {
+    // A factory that registers more kinds (and replaces itself) while it runs.
+    for (int i = 0; i < 16; ++i) t.table->registerCell("extra" + std::to_string(made * 16 + i), nullptr);
+    t.table->registerCell("row", [] { return std::make_shared<kit::TableViewCell>(); });
+    ++made;
+    return std::make_shared<kit::TableViewCell>();
+  });
+  t.table->reloadData();
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(t.table->cellCount(), 8u);
+  EXPECT_EQ(t.table->cellForRow({0, 7})->reuseIdentifier(), "row");
+}
+
+// Every visible row with a cell has its own, shown in its place, and no other
+// cell shows. Returns the visible rows left without a cell.
+std::vector<int> expectRowsShownOnce(const kit::TableView& table, const char* label) {
+  std::size_t shown = 0;
+  for (const auto& v : table.subviews())
+    shown += !v->isHidden() && dynamic_cast<const kit::TableViewCell*>(v.get()) ? 1 : 0;
+  std::vector<const kit::TableViewCell*> seen;
+  std::vector<int> empty;
+  for (const auto& p : table.indexPathsForVisibleRows()) {
+    const kit::TableViewCell* cell = table.cellForRow(p);
+    if (!cell) {
+      empty.push_back(p.row);
+      continue;
+    }
+    EXPECT_FALSE(cell->isHidden()) << label << " row " << p.row;
+    EXPECT_EQ(cell->frame(), table.rectForRow(p)) << label << " row " << p.row;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), cell), 0) << label << " row " << p.row;
+    seen.push_back(cell);
+  }
+  EXPECT_EQ(shown, seen.size()) << label;
+  return empty;
+}
+
+TEST(KitTable, ReloadsAndScrollsAskedForWhileTheTableAsksWaitForThePass) {
+  struct Case {
+    const char* name;
+    bool fromHeight;  // asked from heightForRow instead of cellForRow
+    std::function<void(kit::TableView&)> interfere;
+  };
+  const Case cases[] = {
+      {"reload from a cell", false, [](kit::TableView& t) { t.reloadData(); }},
+      {"scroll from a cell", false, [](kit::TableView& t) { t.setContentOffset({0, 500}); }},
+      {"row reload from a cell", false, [](kit::TableView& t) { t.reloadRows({{0, 1}}); }},
+      {"header from a cell", false,
+       [](kit::TableView& t) { t.setTableHeaderView(std::make_shared<kit::View>(Rect(0, 0, 10, 30))); }},
+      {"reload from a height", true, [](kit::TableView& t) { t.reloadData(); }},
+  };
+  for (const auto& c : cases) {
+    CountingTable t;
+    t.rows = 100;
+    int calls = 0;
+    auto once = [&](kit::TableView& tv, IndexPath p) {
+      if (p.row == 3 && calls++ == 0) c.interfere(tv);
+    };
+    // The row is asked again only once the pass that was interrupted is over.
+    if (c.fromHeight) {
+      t.table->delegate.heightForRow = [&](kit::TableView& tv, IndexPath p) {
+        once(tv, p);
+        return 44.0;
+      };
+    } else {
+      t.table->dataSource.cellForRow = [&](kit::TableView& tv, IndexPath p) {
+        once(tv, p);
+        return tv.dequeueReusableCell("row");
+      };
+    }
+    t.table->reloadData();
+    EXPECT_LE(calls, 2) << c.name;
+    EXPECT_TRUE(expectRowsShownOnce(*t.table, c.name).empty());
+    for (double y = 0; y <= 1500; y += 30) t.table->setContentOffset({0, y});
+    EXPECT_TRUE(expectRowsShownOnce(*t.table, c.name).empty());
+  }
+}
+
+TEST(KitTable, ACellTheDataSourceKeepsNeverShowsTwoRows) {
+  CountingTable t;
+  // Rows ending in 5 share one kept cell; the rest dequeue.
+  std::shared_ptr<kit::TableViewCell> kept;
+  t.table->dataSource.cellForRow = [&](kit::TableView& tv, IndexPath p) {
+    if (p.row % 10 != 5) return tv.dequeueReusableCell("row");
+    if (!kept) kept = tv.dequeueReusableCell("row");
+    return kept;
+  };
+  t.table->setFrame(Rect(0, 0, 320, 700));  // rows 5 and 15 on screen at once
+  t.table->reloadData();
+  // The kept cell shows row 5; row 15 waits without a cell rather than take it.
+  EXPECT_EQ(expectRowsShownOnce(*t.table, "first"), std::vector<int>{15});
+  for (double y = 0; y <= 3000; y += 30) {
+    t.table->setContentOffset({0, y});
+    for (int row : expectRowsShownOnce(*t.table, "scrolling")) EXPECT_EQ(row % 10, 5) << "at " << y;
+  }
+}
+
 struct FlowCase {
   double width;
   kit::FlowLayout layout;
@@ -219,6 +348,67 @@ TEST(KitCollection, MakesCellsOnlyForVisibleItemsAndReusesThem) {
   grid->selectItem({0, 299});
   grid->selectItem({0, 300});
   EXPECT_EQ(chosen, (IndexPath{0, 299}));
+}
+
+TEST(KitCollection, CellsTheDataSourceMakesItselfAreNotPooled) {
+  auto grid = std::make_shared<kit::CollectionView>(Rect(0, 0, 320, 200));
+  grid->layout = kit::FlowLayout{{100, 50}, 10, 10, {}};
+  grid->dataSource.numberOfItems = [](kit::CollectionView&, int) { return 300; };
+  std::weak_ptr<kit::CollectionViewCell> first;
+  bool recorded = false;
+  grid->dataSource.cellForItem = [&](kit::CollectionView&, IndexPath) {
+    auto cell = std::make_shared<kit::CollectionViewCell>();
+    if (!recorded) first = cell;
+    recorded = true;
+    return cell;
+  };
+  grid->reloadData();
+  ASSERT_FALSE(first.expired());
+  for (double y = 0; y < 5000; y += 25) grid->setContentOffset({0, y});
+  EXPECT_TRUE(first.expired());
+  EXPECT_EQ(grid->subviews().size(), grid->indexPathsForVisibleItems().size());
+}
+
+TEST(KitCollection, KeptCellsAndReloadsFromTheDataSourceLeaveOneCellPerItem) {
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<kit::CollectionViewCell>(kit::CollectionView&, IndexPath)> cell;
+  };
+  std::shared_ptr<kit::CollectionViewCell> kept;
+  int reloads = 0;
+  const Case cases[] = {
+      {"kept cell",
+       [&](kit::CollectionView& g, IndexPath p) {
+         if (p.row % 10 != 5) return g.dequeueReusableCell("c");
+         if (!kept) kept = g.dequeueReusableCell("c");
+         return kept;
+       }},
+      {"reload from a cell",
+       [&](kit::CollectionView& g, IndexPath p) {
+         if (p.row == 4 && reloads++ == 0) g.reloadData();
+         return g.dequeueReusableCell("c");
+       }},
+  };
+  for (const auto& c : cases) {
+    auto grid = std::make_shared<kit::CollectionView>(Rect(0, 0, 320, 200));
+    grid->layout = kit::FlowLayout{{100, 50}, 10, 10, {}};
+    grid->registerCell("c", [] { return std::make_shared<kit::CollectionViewCell>(); });
+    grid->dataSource.numberOfItems = [](kit::CollectionView&, int) { return 300; };
+    grid->dataSource.cellForItem = c.cell;
+    grid->reloadData();
+    for (double y = 0; y < 3000; y += 25) {
+      grid->setContentOffset({0, y});
+      std::vector<const kit::CollectionViewCell*> seen;
+      for (const auto& p : grid->indexPathsForVisibleItems()) {
+        const auto* cell = grid->cellForItem(p);
+        if (!cell) continue;
+        EXPECT_EQ(cell->frame(), grid->frameForItem(p)) << c.name << " item " << p.row;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), cell), 0) << c.name << " item " << p.row;
+        seen.push_back(cell);
+      }
+      ASSERT_EQ(grid->subviews().size(), seen.size()) << c.name << " at " << y;
+    }
+  }
 }
 
 }  // namespace

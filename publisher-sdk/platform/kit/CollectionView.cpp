@@ -45,6 +45,7 @@ std::shared_ptr<CollectionViewCell> CollectionView::dequeueReusableCell(const st
   if (!pool.empty()) {
     auto cell = std::move(pool.back());
     pool.pop_back();
+    cell->pooled_ = false;
     cell->prepareForReuse();
     return cell;
   }
@@ -58,7 +59,12 @@ std::shared_ptr<CollectionViewCell> CollectionView::dequeueReusableCell(const st
 }
 
 void CollectionView::reloadData() {
+  if (updating_) {
+    reloadPending_ = true;
+    return;
+  }
   loaded_ = true;
+  updating_ = true;
   std::vector<IndexPath> shown;
   for (auto& [path, cell] : visible_) shown.push_back(path);
   for (const auto& p : shown) recycle(p);
@@ -68,6 +74,7 @@ void CollectionView::reloadData() {
     counts.push_back(dataSource.numberOfItems ? std::max(0, dataSource.numberOfItems(*this, s)) : 0);
   double h = 0;
   frames_ = layout.frames(width(), counts, &h);
+  updating_ = false;
   setContentSize(Size{width(), h});
   tile();
 }
@@ -77,6 +84,13 @@ Rect CollectionView::frameForItem(IndexPath p) const {
   const auto& sec = frames_[p.section];
   if (p.row < 0 || p.row >= static_cast<int>(sec.size())) return Rect();
   return sec[p.row];
+}
+
+CollectionView::~CollectionView() {
+  // Cells the data source keeps may be shown by another view later.
+  for (auto& entry : visible_) entry.second->onScreen_ = false;
+  for (auto& entry : pool_)
+    for (auto& cell : entry.second) cell->pooled_ = false;
 }
 
 CollectionViewCell* CollectionView::cellForItem(IndexPath path) const {
@@ -115,12 +129,35 @@ void CollectionView::recycle(IndexPath path) {
   if (it == visible_.end()) return;
   auto cell = std::move(it->second);
   visible_.erase(it);
+  cell->onScreen_ = false;
   cell->removeFromSuperview();
+  // Cells the data source made itself have no pool: they are let go.
+  if (!factories_.count(cell->reuseIdentifier_)) return;
+  cell->pooled_ = true;
   pool_[cell->reuseIdentifier_].push_back(std::move(cell));
 }
 
 void CollectionView::tile() {
   if (!loaded_) return;
+  // Asked again from a data source call (a scroll, a reload) while the view is
+  // busy: the pass in progress runs once more, or the reload follows.
+  if (updating_) {
+    retilePending_ = true;
+    return;
+  }
+  updating_ = true;
+  do {
+    retilePending_ = false;
+    tilePass();
+  } while (retilePending_ && !reloadPending_);
+  updating_ = false;
+  if (reloadPending_) {
+    reloadPending_ = false;
+    reloadData();
+  }
+}
+
+void CollectionView::tilePass() {
   auto wanted = indexPathsForVisibleItems();
   std::vector<IndexPath> gone;
   for (auto& [path, cell] : visible_)
@@ -129,7 +166,14 @@ void CollectionView::tile() {
   for (const auto& p : wanted) {
     if (visible_.count(p) || !dataSource.cellForItem) continue;
     auto cell = dataSource.cellForItem(*this, p);
-    if (!cell) continue;
+    if (!cell || cell->onScreen_) continue;  // one view cannot show two items
+    if (cell->pooled_) {
+      // Handed back from the pool without a dequeue.
+      auto& pool = pool_[cell->reuseIdentifier_];
+      pool.erase(std::remove(pool.begin(), pool.end(), cell), pool.end());
+      cell->pooled_ = false;
+    }
+    cell->onScreen_ = true;
     cell->setFrame(frameForItem(p));
     insertSubview(cell, 0);
     visible_.emplace(p, std::move(cell));

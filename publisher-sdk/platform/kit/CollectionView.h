@@ -43,6 +43,7 @@ class CollectionView : public ScrollView {
   using CellFactory = std::function<std::shared_ptr<CollectionViewCell>()>;
 
   using ScrollView::ScrollView;
+  ~CollectionView() override;
 
   FlowLayout layout;
   CollectionDataSource dataSource;
@@ -64,6 +65,7 @@ class CollectionView : public ScrollView {
 
  private:
   void tile();
+  void tilePass();
   void recycle(IndexPath path);
 
   std::vector<std::vector<Rect>> frames_;
@@ -72,6 +74,10 @@ class CollectionView : public ScrollView {
   std::map<std::string, std::vector<std::shared_ptr<CollectionViewCell>>> pool_;
   std::size_t madeCells_ = 0;
   bool loaded_ = false;
+  // Reloads and scrolls asked for while the view asks its data source wait for the pass.
+  bool updating_ = false;
+  bool reloadPending_ = false;
+  bool retilePending_ = false;
 };
 
 }  // namespace vx::kit

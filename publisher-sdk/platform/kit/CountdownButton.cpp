@@ -8,11 +8,12 @@ namespace vx::kit {
 CountdownButton::~CountdownButton() { *alive_ = false; }
 
 void CountdownButton::start(int seconds) {
-  ++run_;
   if (seconds <= 0 || !Host::installed()) {
-    counting_ = false;
+    // Nothing to count: a count in progress ends and the button works again.
+    stop();
     return;
   }
+  ++run_;
   seconds_ = seconds;
   counting_ = true;
   setEnabled(false);
@@ -32,13 +33,15 @@ void CountdownButton::stop() {
 
 void CountdownButton::tick(std::uint64_t run, int left) {
   if (run != run_ || !counting_) return;
+  // The blocks may let the button go or replace themselves while they run.
+  std::shared_ptr<View> keep = weak_from_this().lock();
   if (left <= 0) {
     counting_ = false;
     setEnabled(true);
-    if (finish_) setTitle(finish_(*this, seconds_));
+    if (FinishBlock finish = finish_) setTitle(finish(*this, seconds_));
     return;
   }
-  if (change_) setTitle(change_(*this, left));
+  if (ChangeBlock change = change_) setTitle(change(*this, left));
   std::weak_ptr<bool> alive = alive_;
   // Each step is one second after the previous one was due, so steps do not drift.
   Host::get().mainQueue().postAfter(1, [this, alive, run, left] {

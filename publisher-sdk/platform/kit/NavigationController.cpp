@@ -60,6 +60,7 @@ bool NavigationController::push(const std::shared_ptr<ViewController>& vc, bool 
   if (!vc || vc->parent() || vc.get() == this) return false;
   auto from = stack_.empty() ? nullptr : stack_.back();
   addChild(vc);
+  if (vc->parent() != this) return false;  // a controller above this one
   stack_.push_back(vc);
   transition(from, vc, animated && from != nullptr, {});
   return true;

@@ -56,8 +56,8 @@ void ScrollView::setRefreshControl(std::shared_ptr<RefreshControl>& slot, std::s
   if (slot) slot->detach();
   slot = std::move(control);
   if (!slot) return;
-  // Taken off any other scroll view first.
-  if (auto* old = dynamic_cast<ScrollView*>(slot->superview())) {
+  // Taken off any other scroll view first (the one it is set on, wherever the view now is).
+  if (ScrollView* old = slot->scroll_) {
     if (old->header_ == slot) old->setRefreshHeader(nullptr);
     if (old->footer_ == slot) old->setRefreshFooter(nullptr);
   }

@@ -17,7 +17,7 @@ void TabBarController::setViewControllers(std::vector<std::shared_ptr<ViewContro
   for (auto& vc : vcs)
     if (vc && !vc->parent() && vc.get() != this) {
       addChild(vc);
-      tabs_.push_back(vc);
+      if (vc->parent() == this) tabs_.push_back(vc);  // not a controller above this one
     }
   items_ = std::move(items);
   items_.resize(tabs_.size());

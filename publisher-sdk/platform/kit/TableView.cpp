@@ -6,6 +6,14 @@
 
 namespace vx::kit {
 
+TableView::~TableView() {
+  // Cells the data source keeps may be shown by another table later.
+  for (auto& entry : visible_)
+    if (entry.second) entry.second->onScreen_ = false;
+  for (auto& pool : pools_)
+    for (auto& cell : pool.cells) cell->pooled_ = false;
+}
+
 TableView::CellPool* TableView::poolFor(const std::string& identifier) {
   if (lastPool_ < pools_.size() && pools_[lastPool_].identifier == identifier) return &pools_[lastPool_];
   for (std::size_t i = 0; i < pools_.size(); ++i) {
@@ -31,20 +39,29 @@ std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const std::string&
   if (!pool->cells.empty()) {
     auto cell = std::move(pool->cells.back());
     pool->cells.pop_back();
+    cell->pooled_ = false;
     cell->setHidden(false);
+    // Taken outside a reload, the cell is the caller's and leaves the table.
+    if (askingDepth_ == 0 && cell->superview() == this) cell->removeFromSuperview();
     cell->prepareForReuse();
+    if (askingDepth_ > 0) dequeued_.push_back(cell);
     return cell;
   }
   if (!pool->factory) return nullptr;
-  auto cell = pool->factory();
+  // The factory may register cells and move the pools: keep the index and a copy.
+  const auto index = static_cast<int>(pool - pools_.data());
+  CellFactory factory = pool->factory;
+  auto cell = factory();
   if (!cell) return nullptr;
   cell->reuseIdentifier_ = identifier;
-  cell->poolIndex_ = static_cast<int>(pool - pools_.data());
+  cell->poolIndex_ = index;
   ++madeCells_;
+  if (askingDepth_ > 0) dequeued_.push_back(cell);
   return cell;
 }
 
 void TableView::returnToPool(std::shared_ptr<TableViewCell> cell) {
+  cell->onScreen_ = false;
   std::size_t index = static_cast<std::size_t>(cell->poolIndex_);
   if (cell->poolIndex_ < 0 || index >= pools_.size() || cell->superview() != this) {
     // Not one of ours to keep: it leaves the table.
@@ -52,7 +69,17 @@ void TableView::returnToPool(std::shared_ptr<TableViewCell> cell) {
     return;
   }
   cell->setHidden(true);
+  cell->pooled_ = true;
   pools_[index].cells.push_back(std::move(cell));
+}
+
+void TableView::takeFromPool(TableViewCell& cell) {
+  cell.pooled_ = false;
+  cell.setHidden(false);
+  std::size_t index = static_cast<std::size_t>(cell.poolIndex_);
+  if (cell.poolIndex_ < 0 || index >= pools_.size()) return;
+  auto& cells = pools_[index].cells;
+  cells.erase(std::remove_if(cells.begin(), cells.end(), [&](const auto& c) { return c.get() == &cell; }), cells.end());
 }
 
 int TableView::numberOfRows(int section) const {
@@ -111,16 +138,27 @@ void TableView::rebuildLayout() {
 }
 
 void TableView::reloadData() {
+  if (updating_) {
+    reloadPending_ = true;
+    return;
+  }
   loaded_ = true;
+  updating_ = true;
   std::vector<IndexPath> shown;
   for (auto& [path, cell] : visible_) shown.push_back(path);
   for (const auto& path : shown) recycle(path);
   rebuildLayout();
+  updating_ = false;
   tileVisibleRows();
 }
 
 void TableView::reloadRows(const std::vector<IndexPath>& rows) {
   if (!loaded_) return reloadData();
+  if (updating_) {
+    reloadPending_ = true;
+    return;
+  }
+  updating_ = true;
   // Heights may have changed: the offsets below each row move.
   bool heightChanged = false;
   if (delegate.heightForRow) {
@@ -132,6 +170,11 @@ void TableView::reloadRows(const std::vector<IndexPath>& rows) {
     }
   }
   for (const auto& p : rows) recycle(p);
+  updating_ = false;
+  if (reloadPending_) {
+    reloadPending_ = false;
+    return reloadData();
+  }
   // A changed height moves everything after it: the other rows are re-placed, not asked for again.
   if (heightChanged) return relayout();
   tileVisibleRows();
@@ -139,8 +182,14 @@ void TableView::reloadRows(const std::vector<IndexPath>& rows) {
 
 void TableView::relayout() {
   if (!loaded_) return;
+  if (updating_) {
+    reloadPending_ = true;
+    return;
+  }
+  updating_ = true;
   rebuildLayout();
   for (auto& [path, cell] : visible_) cell->setFrame(rectForRow(path));
+  updating_ = false;
   tileVisibleRows();
 }
 
@@ -242,7 +291,20 @@ void TableView::recycle(IndexPath path) {
 
 std::shared_ptr<TableViewCell> TableView::makeCell(IndexPath path) {
   if (!dataSource.cellForRow) return nullptr;
+  const std::size_t mark = dequeued_.size();
+  ++askingDepth_;
   auto cell = dataSource.cellForRow(*this, path);
+  --askingDepth_;
+  // Cells taken for this row but not returned go back to their pool, hidden.
+  std::vector<std::shared_ptr<TableViewCell>> unused(dequeued_.begin() + static_cast<std::ptrdiff_t>(mark),
+                                                     dequeued_.end());
+  dequeued_.resize(mark);
+  for (auto& taken : unused) {
+    if (taken == cell) continue;
+    taken->setHidden(true);
+    if (!taken->superview()) insertSubview(taken, 0);
+    returnToPool(std::move(taken));
+  }
   if (!cell) {
     logLine("table: no cell for row " + std::to_string(path.row) + " in section " + std::to_string(path.section));
     return nullptr;
@@ -252,6 +314,25 @@ std::shared_ptr<TableViewCell> TableView::makeCell(IndexPath path) {
 
 void TableView::tileVisibleRows() {
   if (!loaded_) return;
+  // Asked again from a data source or delegate call (a scroll, a reload) while
+  // the table is busy: the pass in progress runs once more, or the reload follows.
+  if (updating_) {
+    retilePending_ = true;
+    return;
+  }
+  updating_ = true;
+  do {
+    retilePending_ = false;
+    tilePass();
+  } while (retilePending_ && !reloadPending_);
+  updating_ = false;
+  if (reloadPending_) {
+    reloadPending_ = false;
+    reloadData();
+  }
+}
+
+void TableView::tilePass() {
   visibleRangesInto(wanted_);
   // Both lists run in row order, so one walk finds the rows that left. Their
   // cells go back to the pools first, so the new rows can reuse them.
@@ -286,6 +367,15 @@ void TableView::tileVisibleRows() {
       }
       auto cell = makeCell(p);
       if (!cell) continue;
+      if (cell->onScreen_) {
+        // One view cannot show two rows.
+        logLine("table: the cell for row " + std::to_string(row) + " in section " + std::to_string(range.section) +
+                " already shows another row");
+        continue;
+      }
+      // Handed back from the pool without a dequeue.
+      if (cell->pooled_) takeFromPool(*cell);
+      cell->onScreen_ = true;
       cell->setFrame(rectForRow(p));
       if (cell->superview() != this) insertSubview(cell, 0);
       next_.emplace_back(p, std::move(cell));

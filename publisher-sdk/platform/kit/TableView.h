@@ -33,6 +33,8 @@ class TableViewCell : public View {
   friend class CollectionView;
   std::string reuseIdentifier_;
   int poolIndex_ = -1;  // the table's pool it returns to; -1: made outside the pools
+  bool onScreen_ = false;  // showing a row
+  bool pooled_ = false;    // waiting in a pool
 };
 
 struct TableDataSource {
@@ -60,6 +62,7 @@ class TableView : public ScrollView {
   using CellFactory = std::function<std::shared_ptr<TableViewCell>()>;
 
   using ScrollView::ScrollView;
+  ~TableView() override;
 
   TableDataSource dataSource;
   TableDelegate delegate;
@@ -116,6 +119,7 @@ class TableView : public ScrollView {
   // Counts and heights asked again; cells on screen kept and re-placed.
   void relayout();
   void tileVisibleRows();
+  void tilePass();
   void recycle(IndexPath path);
   std::shared_ptr<TableViewCell> makeCell(IndexPath path);
 
@@ -139,11 +143,19 @@ class TableView : public ScrollView {
   };
   CellPool* poolFor(const std::string& identifier);
   void returnToPool(std::shared_ptr<TableViewCell> cell);
+  void takeFromPool(TableViewCell& cell);
 
   // Few identifiers per table: a list, with the last one found checked first.
   std::vector<CellPool> pools_;
   std::size_t lastPool_ = 0;
   std::size_t madeCells_ = 0;
+  // Cells dequeued while the data source is asked for a row (unused ones return).
+  int askingDepth_ = 0;
+  // Reloads and scrolls asked for while the table asks its data source wait for the pass.
+  bool updating_ = false;
+  bool reloadPending_ = false;
+  bool retilePending_ = false;
+  std::vector<std::shared_ptr<TableViewCell>> dequeued_;
   bool loaded_ = false;
   std::shared_ptr<View> tableHeader_;
   std::shared_ptr<View> tableFooter_;

@@ -240,22 +240,30 @@ bool View::routeTouch(const Touch& touch) { return touchHandler_ && touchHandler
 
 void View::touchesBegan(const Touch& touch) {
   if (routeTouch(touch)) return;
-  if (superview_) superview_->touchesBegan(touch);
+  if (!superview_) return;
+  std::shared_ptr<View> up = superview_->weak_from_this().lock();  // its handlers may let it go
+  superview_->touchesBegan(touch);
 }
 
 void View::touchesMoved(const Touch& touch) {
   if (routeTouch(touch)) return;
-  if (superview_) superview_->touchesMoved(touch);
+  if (!superview_) return;
+  std::shared_ptr<View> up = superview_->weak_from_this().lock();  // its handlers may let it go
+  superview_->touchesMoved(touch);
 }
 
 void View::touchesEnded(const Touch& touch) {
   if (routeTouch(touch)) return;
-  if (superview_) superview_->touchesEnded(touch);
+  if (!superview_) return;
+  std::shared_ptr<View> up = superview_->weak_from_this().lock();  // its handlers may let it go
+  superview_->touchesEnded(touch);
 }
 
 void View::touchesCancelled(const Touch& touch) {
   if (routeTouch(touch)) return;
-  if (superview_) superview_->touchesCancelled(touch);
+  if (!superview_) return;
+  std::shared_ptr<View> up = superview_->weak_from_this().lock();  // its handlers may let it go
+  superview_->touchesCancelled(touch);
 }
 
 bool View::isFirstResponder() const {

@@ -34,7 +34,10 @@ void ViewController::loadView() {
 }
 
 void ViewController::addChild(const std::shared_ptr<ViewController>& child) {
-  if (!child || child.get() == this || child->parent_ == this) return;
+  if (!child || child->parent_ == this) return;
+  // A controller above this one (or this one) would close a loop.
+  for (ViewController* p = this; p; p = p->parent_)
+    if (p == child.get()) return;
   child->removeFromParent();
   child->parent_ = this;
   children_.push_back(child);
@@ -73,10 +76,14 @@ void ViewController::beginAppearance(bool appearing, bool animated) {
 }
 
 void ViewController::endAppearance(bool animated) {
-  if (appearing_) {
-    viewDidAppear(animated);
-  } else {
-    viewDidDisappear(animated);
+  // Once per change: a transition overtaken by another ends only once.
+  if (appeared_ != appearing_) {
+    appeared_ = appearing_;
+    if (appearing_) {
+      viewDidAppear(animated);
+    } else {
+      viewDidDisappear(animated);
+    }
   }
   for (auto* c : childrenOnScreen()) c->endAppearance(animated);
 }
@@ -107,7 +114,10 @@ ViewController* ViewController::root() {
 bool ViewController::present(const std::shared_ptr<ViewController>& vc, bool animated, Completion completion) {
   // A child presents through the controller at its root.
   ViewController* from = root();
-  if (!vc || from->presented_ || vc->presenting_ || vc.get() == from || vc->parent_) return false;
+  if (!vc || from->presented_ || vc->presenting_ || vc->parent_) return false;
+  // Nor one that presented this controller, down the chain (or this one).
+  for (ViewController* p = from; p; p = p->presenting_)
+    if (p == vc.get()) return false;
   from->presented_ = vc;
   vc->presenting_ = from;
   View* host = from->isViewLoaded() ? from->view().window() : nullptr;
@@ -149,6 +159,8 @@ void ViewController::dismiss(bool animated, Completion completion) {
   auto top = chain.back();
   const bool covers = chain.front()->modalPresentationStyle == ModalPresentationStyle::kFullScreen;
   top->beginAppearance(false, animated);
+  // Controllers under a custom-style one were still on screen: they go too.
+  for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) (*it)->beginAppearance(false, animated);
   if (covers) from->beginAppearance(true, animated);
   for (auto& p : chain) {
     p->presenting_ = nullptr;
@@ -164,6 +176,7 @@ void ViewController::dismiss(bool animated, Completion completion) {
     auto f = weakFrom.lock();
     if (covers && f) f->endAppearance(animated);
     top->endAppearance(animated);
+    for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) (*it)->endAppearance(animated);
     if (completion) completion();
   });
 }

@@ -110,6 +110,7 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
   NavigationItem navigationItem_;
   bool hidesBottomBar_ = false;
   bool appearing_ = false;
+  bool appeared_ = false;  // the last did-call was viewDidAppear
   std::vector<std::shared_ptr<ViewController>> children_;
   ViewController* parent_ = nullptr;
   std::shared_ptr<ViewController> presented_;

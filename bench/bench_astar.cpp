@@ -1,6 +1,11 @@
 // findPath on a 512 x 512 maze with warm pools and cached links, against a
 // plain A* written here (std::priority_queue, flat vectors, the same costs,
 // octile heuristic and corner rule, a plain parent walk) in the same binary.
+//
+// Links are made when a node is first expanded, so their place in memory
+// follows the order of the search that first reached each node, and that order
+// weighs heavily on later searches. Each case therefore warms a search of its
+// own in a fixed way instead of inheriting whatever an earlier case left.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -79,21 +84,43 @@ const Maze& benchMaze() {
   return maze;
 }
 
-gx::AStarSearch& benchSearch() {
-  static gx::AStarSearch* search = [] {
+const gx::MapRecord& benchRecord() {
+  static const gx::MapRecord record = [] {
     const Maze& maze = benchMaze();
-    gx::MapRecord record;
-    record.mapId = 1;
-    record.gridWidth = record.gridHeight = 16;
-    record.totalWidth = record.totalHeight = kMazeSide * 16;
+    gx::MapRecord r;
+    r.mapId = 1;
+    r.gridWidth = r.gridHeight = 16;
+    r.totalWidth = r.totalHeight = kMazeSide * 16;
     for (int x = 0; x < kMazeSide; ++x) {
       for (int y = 0; y < kMazeSide; ++y) {
-        if (maze.isClosed(x, y)) record.gridDatas[std::to_string(x)][std::to_string(y)].permit = 1;
+        if (maze.isClosed(x, y)) r.gridDatas[std::to_string(x)][std::to_string(y)].permit = 1;
       }
     }
-    return new gx::AStarSearch(record);
+    return r;
   }();
-  return *search;
+  return record;
+}
+
+// Two searches over the maze, made one after the other whichever case runs
+// first: `own` has its links cached by the measured reachable search itself,
+// `flood` by a search that cannot reach its goal and so expands every cell
+// reachable from the start, in its own order.
+struct WarmedSearches {
+  gx::AStarSearch* own = nullptr;
+  gx::AStarSearch* flood = nullptr;
+};
+
+const WarmedSearches& benchSearches() {
+  static const WarmedSearches searches = [] {
+    const Maze& maze = benchMaze();
+    WarmedSearches made;
+    made.own = new gx::AStarSearch(benchRecord());
+    made.own->findPath(maze.startX, maze.startY, maze.goalX, maze.goalY, 1);
+    made.flood = new gx::AStarSearch(benchRecord());
+    made.flood->findPath(maze.startX, maze.startY, maze.shutX, maze.shutY, 1);
+    return made;
+  }();
+  return searches;
 }
 
 // The plain search over the same maze.
@@ -161,9 +188,8 @@ class PlainAStar {
   std::vector<uint8_t> seen_;
 };
 
-void BM_FindPath_Reachable(benchmark::State& state) {
+void findPathReachable(benchmark::State& state, gx::AStarSearch& search) {
   const Maze& maze = benchMaze();
-  gx::AStarSearch& search = benchSearch();
   gx::PathCopy warm = search.findPath(maze.startX, maze.startY, maze.goalX, maze.goalY, 1);
   if (warm.empty()) state.SkipWithError("the maze goal is not reachable");
   for (auto _ : state) {
@@ -171,7 +197,12 @@ void BM_FindPath_Reachable(benchmark::State& state) {
     benchmark::DoNotOptimize(path.size());
   }
 }
+
+void BM_FindPath_Reachable(benchmark::State& state) { findPathReachable(state, *benchSearches().own); }
 BENCHMARK(BM_FindPath_Reachable)->Unit(benchmark::kMillisecond);
+
+void BM_FindPath_ReachableAfterFlood(benchmark::State& state) { findPathReachable(state, *benchSearches().flood); }
+BENCHMARK(BM_FindPath_ReachableAfterFlood)->Unit(benchmark::kMillisecond);
 
 void BM_PlainAStar_Reachable(benchmark::State& state) {
   const Maze& maze = benchMaze();
@@ -187,7 +218,7 @@ BENCHMARK(BM_PlainAStar_Reachable)->Unit(benchmark::kMillisecond);
 
 void BM_FindPath_Unreachable(benchmark::State& state) {
   const Maze& maze = benchMaze();
-  gx::AStarSearch& search = benchSearch();
+  gx::AStarSearch& search = *benchSearches().flood;
   if (!search.findPath(maze.startX, maze.startY, maze.shutX, maze.shutY, 1).empty())
     state.SkipWithError("the walled-in room is reachable");
   for (auto _ : state) {

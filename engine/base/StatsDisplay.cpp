@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "base/StringUtils.h"
@@ -40,6 +41,8 @@ void StatsDisplay::build(float contentScaleFactor, const Vec2& visibleOrigin) {
   texts_[TEXTURE_MEMORY] = "000.00";
   texts_[SCRIPT_MEMORY] = "000.00";
   texts_[TOTAL_MEMORY] = "000.00";
+  // A script may set any factor; lay the lines out at 1 rather than divide by zero.
+  if (!(contentScaleFactor > 0.0f) || !std::isfinite(contentScaleFactor)) contentScaleFactor = 1.0f;
   scale_ = 0.75f / contentScaleFactor;
   const float step = static_cast<float>(static_cast<int>(22 / contentScaleFactor));
   positions_[VERTICES] = visibleOrigin + Vec2(0, step * 5);

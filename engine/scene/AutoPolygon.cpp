@@ -88,7 +88,7 @@ PolygonInfo AutoPolygon::traceMesh(const Rect& rect, float epsilon, float thresh
   const Rect image(0, 0, static_cast<float>(width_), static_cast<float>(height_));
   const float x0 = std::max(r.origin.x, 0.0f), y0 = std::max(r.origin.y, 0.0f);
   const float x1 = std::min(r.getMaxX(), image.size.width), y1 = std::min(r.getMaxY(), image.size.height);
-  if (x1 <= x0 || y1 <= y0) return result;
+  if (!(x1 > x0) || !(y1 > y0)) return result;  // also refuses a NaN bound
   r = Rect(std::floor(x0), std::floor(y0), std::floor(x1 - x0), std::floor(y1 - y0));
 
   const std::vector<Vec2> outline = trace(r, threshold);

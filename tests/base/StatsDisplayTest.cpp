@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace gx {
 namespace {
 
@@ -48,6 +50,13 @@ TEST(StatsDisplay, LinesStackUpwardsFromTheVisibleOrigin) {
   EXPECT_EQ(stats.position(StatsDisplay::SCRIPT_MEMORY), Vec2(10, 16));
   EXPECT_EQ(stats.position(StatsDisplay::FPS), Vec2(10, 38));
   EXPECT_EQ(stats.position(StatsDisplay::VERTICES), Vec2(10, 60));
+
+  // Factors no screen has lay the lines out as at 1.
+  for (float factor : {0.0f, -2.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    stats.build(factor, Vec2(10, 5));
+    EXPECT_FLOAT_EQ(stats.scale(), 0.75f) << factor;
+    EXPECT_EQ(stats.position(StatsDisplay::VERTICES), Vec2(10, 115)) << factor;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Meshes traced from the alpha channel of generated images, and mesh areas.
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "scene/AutoPolygon.h"
@@ -56,6 +57,11 @@ TEST_F(AutoPolygonTest, TracedMeshesCoverTheOpaquePixels) {
 
   // Nothing opaque, and no image at all: empty meshes.
   EXPECT_EQ(AutoPolygon::generatePolygon(writeAlpha("clear.png", 16, [](int, int) { return false; })).getVertCount(), 0);
+  // A bound that is not a number leaves no area to trace.
+  const std::string square = writeAlpha("nan.png", 16, [](int, int) { return true; });
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const Rect& r : {Rect(nan, 0, 4, 4), Rect(0, nan, 4, 4), Rect(0, 0, nan, 4), Rect(0, 0, 4, nan)})
+    EXPECT_EQ(AutoPolygon::generatePolygon(square, r).getVertCount(), 0);
   writeText("junk.png", "not an image");
   EXPECT_EQ(AutoPolygon::generatePolygon("junk.png").getVertCount(), 0);
 }

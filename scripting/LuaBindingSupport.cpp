@@ -6,6 +6,8 @@
 #include "base/Value.h"
 #include "base/Vec2.h"
 #include "scripting/LuaConvContainers.h"
+#include "scripting/LuaEngine.h"
+#include "scripting/LuaStack.h"
 #include "scripting/ToluaGuards.h"
 
 namespace gx {
@@ -77,6 +79,22 @@ void* luaSelfOfTypeSlow(lua_State* L, const char* luaTypeName) {
   }
   lua_settop(L, top);
   return object;
+}
+
+uint32_t luaEngineStackId(lua_State* L) {
+  LuaEngine* engine = L ? LuaEngine::currentInstance() : nullptr;
+  LuaStack* stack = engine ? engine->getLuaStack() : nullptr;
+  lua_State* main = stack ? stack->luaState() : nullptr;
+  if (!main) return 0;
+  if (main != L && lua_topointer(L, LUA_REGISTRYINDEX) != lua_topointer(main, LUA_REGISTRYINDEX)) return 0;
+  return stack->getObjectId();
+}
+
+LuaStack* luaLiveEngineStack(uint32_t stackId) {
+  LuaEngine* engine = LuaEngine::currentInstance();
+  LuaStack* stack = engine ? engine->getLuaStack() : nullptr;
+  if (stackId == 0 || !stack || !stack->luaState() || stack->getObjectId() != stackId) return nullptr;
+  return stack;
 }
 
 void luaClassFunction(lua_State* L, const char* name, lua_CFunction fn) {

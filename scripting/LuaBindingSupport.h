@@ -7,6 +7,7 @@
 #include <cxxabi.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "scripting/LuaHeaders.h"
 
 namespace gx {
+class LuaStack;
 class Value;
 class Vec2;
 
@@ -49,6 +51,14 @@ inline void* luaSelfOfType(lua_State* L, const char* luaTypeName) {
   return luaSelfOfTypeSlow(L, luaTypeName);
 }
 
+// The id of the engine's stack when `L` is its state or a coroutine of it (they share
+// one registry), else 0. A callback that runs later keeps this id rather than `L`: the
+// coroutine may be collected by then, and a later state may get the same address.
+uint32_t luaEngineStackId(lua_State* L);
+// The engine's stack while it still runs the state of that id; null otherwise, so a
+// callback outliving its state does nothing.
+LuaStack* luaLiveEngineStack(uint32_t stackId);
+
 // Adds `fn` under `name` to the class table on top of the stack (as tolua_function
 // does), with the class table, which is also the class's metatable, as its upvalue.
 void luaClassFunction(lua_State* L, const char* name, lua_CFunction fn);
@@ -70,6 +80,13 @@ inline void luaPushBindingString(lua_State* L, const std::string& value) {
   lua_pushlstring(L, value.data(), value.size());
 }
 inline void luaPushBindingString(lua_State* L, const char* value) { tolua_pushstring(L, value); }
+
+// A string argument as the bindings read it: nil, a missing argument or a value that is
+// neither a string nor a number reads as empty (tolua gives null for those).
+inline const char* luaStringOrEmpty(lua_State* L, int index) {
+  const char* text = lua_tostring(L, index);
+  return text ? text : "";
+}
 
 // A `points` argument: the array luaconv_read_points makes, freed with the binding's frame.
 struct LuaBindingPoints {

@@ -23,27 +23,6 @@ namespace gx {
 
 namespace {
 
-// The id of the engine's stack when `L` is its state or a coroutine of it (they share
-// one registry), else 0. Callbacks keep the id rather than `L`: a coroutine may be
-// collected, and a later state may get the same address.
-uint32_t actionBindingStackId(lua_State* L) {
-  LuaEngine* engine = LuaEngine::currentInstance();
-  LuaStack* stack = engine ? engine->getLuaStack() : nullptr;
-  lua_State* main = stack ? stack->luaState() : nullptr;
-  if (!main) return 0;
-  if (main != L && lua_topointer(L, LUA_REGISTRYINDEX) != lua_topointer(main, LUA_REGISTRYINDEX)) return 0;
-  return stack->getObjectId();
-}
-
-// The engine's stack while it still runs the state of that id; callbacks outliving
-// their state do nothing.
-LuaStack* actionBindingLiveStack(uint32_t stackId) {
-  LuaEngine* engine = LuaEngine::currentInstance();
-  LuaStack* stack = engine ? engine->getLuaStack() : nullptr;
-  if (stackId == 0 || !stack || !stack->luaState() || stack->getObjectId() != stackId) return nullptr;
-  return stack;
-}
-
 // The actions of a sequence or spawn: one array table, or the arguments themselves.
 // Unusable entries are skipped. The vector retains what it holds.
 class ActionBindingList {
@@ -106,7 +85,7 @@ int lua_gx_Spawn_create(lua_State* L) {
 struct CallFuncExtra {
   ~CallFuncExtra() {
     if (ref == LUA_NOREF) return;
-    if (LuaStack* stack = actionBindingLiveStack(stackId)) luaL_unref(stack->luaState(), LUA_REGISTRYINDEX, ref);
+    if (LuaStack* stack = luaLiveEngineStack(stackId)) luaL_unref(stack->luaState(), LUA_REGISTRYINDEX, ref);
   }
 
   uint32_t stackId = 0;
@@ -115,7 +94,7 @@ struct CallFuncExtra {
 };
 
 void callFuncBindingRun(const std::shared_ptr<CallFuncExtra>& extra, void* action, Node* target) {
-  LuaStack* stack = actionBindingLiveStack(extra->stackId);
+  LuaStack* stack = luaLiveEngineStack(extra->stackId);
   if (!stack) return;
   // The handler of the action being executed: a clone owns its own id.
   const int handler = ScriptHandlerMgr::getInstance()->findHandler(action, ScriptHandlerMgr::HandlerType::CALL_FUNC);
@@ -150,7 +129,7 @@ int lua_gx_CallFunc_create(lua_State* L) {
   if (argc != 1 && argc != 2) return luaRaiseCount(L, kLuaCountFormat1, "gx.CallFunc:create", argc, 1);
   const int handler = toluafix_store_function(L, 2, 0);
   auto extra = std::make_shared<CallFuncExtra>();
-  extra->stackId = actionBindingStackId(L);
+  extra->stackId = luaEngineStackId(L);
   if (argc == 2) {
     extra->hasExtra = true;
     lua_pushvalue(L, 3);
@@ -206,8 +185,8 @@ int tolua_gx_ActionFloat_create(lua_State* L) {
       !luaconv_read_number(L, 4, &to, "gx.ActionFloat:create"))
     return luaRaiseBadArguments(L, "tolua_gx_ActionFloat_create");
   const int handler = toluafix_store_function(L, 5, 0);
-  auto callback = [stackId = actionBindingStackId(L), handler](float value) {
-    LuaStack* stack = actionBindingLiveStack(stackId);
+  auto callback = [stackId = luaEngineStackId(L), handler](float value) {
+    LuaStack* stack = luaLiveEngineStack(stackId);
     if (!stack) return;
     stack->pushFloat(value);
     stack->callHandler(handler, 1);

@@ -1,5 +1,6 @@
 // The "gl" bindings with strings, tables or results. Every length a script gives
-// is checked against the bytes GL will read or write before GL is called.
+// is checked against the bytes GL will read or write before GL is called; a nil
+// string (which the type test lets through) reaches GL as empty.
 #include <GLES2/gl2.h>
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <new>
 
 #include "renderer/GLApi.h"
+#include "scripting/LuaBindingSupport.h"
 #include "scripting/manual/GLModuleSupport.h"
 
 namespace gx::glbind {
@@ -46,7 +48,7 @@ int glDataBindAttribLocation(lua_State* L) {
   if (!glDataNumber(L, 1, &err) || !glDataNumber(L, 2, &err) || !glDataIsString(L, 3, &err) || !glDataEnd(L, 4, &err)) {
     return raise(L, "glBindAttribLocation", &err);
   }
-  gl::api().bindAttribLocation(toUint(L, 1), toUint(L, 2), tolua_tostring(L, 3, ""));
+  gl::api().bindAttribLocation(toUint(L, 1), toUint(L, 2), luaStringOrEmpty(L, 3));
   return 0;
 }
 
@@ -55,7 +57,7 @@ int glDataShaderSource(lua_State* L) {
   if (!glDataNumber(L, 1, &err) || !glDataIsString(L, 2, &err) || !glDataEnd(L, 3, &err)) {
     return raise(L, "glShaderSource", &err);
   }
-  const GLchar* source = tolua_tostring(L, 2, "");
+  const GLchar* source = luaStringOrEmpty(L, 2);
   gl::api().shaderSource(toUint(L, 1), 1, &source, nullptr);
   return 0;
 }
@@ -130,7 +132,7 @@ int glDataGetAttribLocation(lua_State* L) {
   if (!glDataNumber(L, 1, &err) || !glDataIsString(L, 2, &err) || !glDataEnd(L, 3, &err)) {
     return raise(L, "glGetAttribLocation", &err);
   }
-  lua_pushnumber(L, gl::api().getAttribLocation(toUint(L, 1), tolua_tostring(L, 2, "")));
+  lua_pushnumber(L, gl::api().getAttribLocation(toUint(L, 1), luaStringOrEmpty(L, 2)));
   return 1;
 }
 
@@ -139,7 +141,7 @@ int glDataGetUniformLocation(lua_State* L) {
   if (!glDataNumber(L, 1, &err) || !glDataIsString(L, 2, &err) || !glDataEnd(L, 3, &err)) {
     return raise(L, "glGetUniformLocation", &err);
   }
-  lua_pushnumber(L, gl::api().getUniformLocation(toUint(L, 1), tolua_tostring(L, 2, "")));
+  lua_pushnumber(L, gl::api().getUniformLocation(toUint(L, 1), luaStringOrEmpty(L, 2)));
   return 1;
 }
 

@@ -34,6 +34,10 @@ int glNodeCreate(lua_State* L) {
   return 1;
 }
 
+// Self of these functions: a live GLNode, or null (nil, a destroyed node, an object of
+// another class).
+GLNode* glNodeSelf(lua_State* L) { return static_cast<GLNode*>(luaSelfOfTypeSlow(L, "gx.GLNode")); }
+
 int glNodeSetShaderProgram(lua_State* L) {
   tolua_Error err;
   if (!luaIsUserType(L, 1, "gx.GLNode", 0, &err) || !luaIsUserType(L, 2, "gx.GLProgram", 0, &err) ||
@@ -41,12 +45,19 @@ int glNodeSetShaderProgram(lua_State* L) {
     tolua_error(L, "#ferror in function 'setShaderProgram'.", &err);
     return 0;
   }
-  auto* self = static_cast<GLNode*>(luaToUserType(L, 1, nullptr));
+  GLNode* self = glNodeSelf(L);
   if (!self) {
     tolua_error(L, "invalid 'self' in function 'setShaderProgram'", nullptr);
     return 0;
   }
-  self->setGLProgram(static_cast<GLProgram*>(luaToUserType(L, 2, nullptr)));
+  // The type test above lets nil through: nil or a destroyed program is refused.
+  GLProgram* program = nullptr;
+  if (lua_type(L, 2) == LUA_TUSERDATA) program = static_cast<GLProgram*>(luaToUserType(L, 2, nullptr));
+  if (!program) {
+    tolua_error(L, "invalid 'program' in function 'setShaderProgram'", nullptr);
+    return 0;
+  }
+  self->setGLProgram(program);
   return 0;
 }
 
@@ -57,7 +68,7 @@ int glNodeRegisterDrawHandler(lua_State* L) {
     tolua_error(L, "#ferror in function 'registerScriptDrawHandler'.", &err);
     return 0;
   }
-  auto* self = static_cast<GLNode*>(luaToUserType(L, 1, nullptr));
+  GLNode* self = glNodeSelf(L);
   if (!self) return 0;
   const int handler = toluafix_store_function(L, 2, 0);
   ScriptHandlerMgr::getInstance()->registerScriptHandler(static_cast<void*>(self), handler,
@@ -71,7 +82,7 @@ int glNodeUnregisterDrawHandler(lua_State* L) {
     tolua_error(L, "#ferror in function 'unregisterScriptDrawHandler'.", &err);
     return 0;
   }
-  auto* self = static_cast<GLNode*>(luaToUserType(L, 1, nullptr));
+  GLNode* self = glNodeSelf(L);
   if (!self) return 0;
   ScriptHandlerMgr::getInstance()->unregisterScriptHandler(static_cast<void*>(self),
                                                            ScriptHandlerMgr::HandlerType::GL_NODE_DRAW);

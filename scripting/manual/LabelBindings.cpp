@@ -58,8 +58,8 @@ int labelBindingCreateWithTTF(lua_State* L) {
   if (!L) return 0;
   const int argc = luaArgCount(L);
   if (!labelBindingIsFullForm(L, argc)) return labelBindingCreateWithConfig(L);
-  const std::string text = tolua_tostring(L, 2, "");
-  const std::string fontFile = tolua_tostring(L, 3, "");
+  const std::string text = luaStringOrEmpty(L, 2);
+  const std::string fontFile = luaStringOrEmpty(L, 3);
   const auto fontSize = static_cast<float>(tolua_tonumber(L, 4, 0));
   Size dimensions = Size::ZERO;
   if (lua_istable(L, 5)) luaconv_read_size(L, 5, &dimensions, kLabelCreateName);

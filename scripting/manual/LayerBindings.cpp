@@ -235,10 +235,11 @@ void layerChangeIntSetting(Layer* layer, __Dictionary* settings, const char* key
   layerReenableTouch(layer, settings);
 }
 
-// The layer at slot 1 with the argument count checked; null after raising.
+// The layer at slot 1 with the argument count checked; null after raising (also for an
+// object of another class: its memory is no layer's).
 Layer* layerBindingSelf(lua_State* L, const char* bindingName, const char* luaName, int minArgs, int maxArgs,
                         int expected, int* argc) {
-  auto* self = static_cast<Layer*>(tolua_tousertype(L, 1, nullptr));
+  auto* self = static_cast<Layer*>(luaSelfOfType(L, "gx.Layer"));
   if (!self) {
     luaRaiseNullObject(L, LuaNullObjectText::SelfNewline, bindingName);
     return nullptr;

@@ -61,7 +61,7 @@ int wsCreate(lua_State* L) {
     tolua_error(L, "#ferror in function 'create'.", &err);
     return 0;
   }
-  const std::string url = tolua_tostring(L, 2, "");
+  const std::string url = luaStringOrEmpty(L, 2);
   std::vector<std::string> protocols;
   std::string caFile;
   if (top == 3) {
@@ -80,7 +80,7 @@ int wsCreate(lua_State* L) {
       return 0;
     }
     protocols = webSocketProtocolList(L, 3);
-    caFile = lua_tostring(L, 4);
+    caFile = luaStringOrEmpty(L, 4);
   }
   return pushNewWebSocket(L, url, protocols, caFile);
 }
@@ -92,7 +92,7 @@ int wsCreateByAProtocol(lua_State* L) {
     tolua_error(L, "#ferror in function 'createByAProtocol'.", &err);
     return 0;
   }
-  return pushNewWebSocket(L, tolua_tostring(L, 2, ""), {tolua_tostring(L, 3, "")}, "");
+  return pushNewWebSocket(L, luaStringOrEmpty(L, 2), {luaStringOrEmpty(L, 3)}, "");
 }
 
 // Kept as the class test stands: only the class table registered as "GXArray"
@@ -114,10 +114,11 @@ int wsCreateByProtocolArray(lua_State* L) {
     protocols.emplace_back(lua_tostring(L, -1));
     lua_pop(L, 1);
   }
-  return pushNewWebSocket(L, tolua_tostring(L, 2, ""), protocols, "");
+  return pushNewWebSocket(L, luaStringOrEmpty(L, 2), protocols, "");
 }
 
-LuaWebSocket* webSocketSelf(lua_State* L) { return static_cast<LuaWebSocket*>(luaToUserType(L, 1, nullptr)); }
+// Self of the socket functions and variables; an object of another class reads as null.
+LuaWebSocket* webSocketSelf(lua_State* L) { return static_cast<LuaWebSocket*>(luaSelfOfTypeSlow(L, "gx.WebSocket")); }
 
 int wsGetReadyState(lua_State* L) {
   tolua_Error err;

@@ -19,7 +19,8 @@ namespace {
 const char kXhrType[] = "gx.XMLHttpRequest";
 
 LuaMinXmlHttpRequest* xhrSelf(lua_State* L, const char* bindingName) {
-  auto* self = static_cast<LuaMinXmlHttpRequest*>(luaToUserType(L, 1, nullptr));
+  // An object of another class reads as null, as a destroyed request does.
+  auto* self = static_cast<LuaMinXmlHttpRequest*>(luaSelfOfTypeSlow(L, kXhrType));
   if (!self) luaRaiseNullObject(L, LuaNullObjectText::SelfNewline, bindingName);
   return self;
 }
@@ -134,7 +135,7 @@ int xhrUnregisterScriptHandler(lua_State* L) {
 
 // Property accessors: tolua++ calls getters with (self) and setters with (self, value).
 int xhrGetResponseType(lua_State* L) {
-  auto* self = static_cast<LuaMinXmlHttpRequest*>(luaToUserType(L, 1, nullptr));
+  auto* self = static_cast<LuaMinXmlHttpRequest*>(luaSelfOfTypeSlow(L, kXhrType));
   lua_pushnumber(L, self ? self->responseType() : 0);
   return 1;
 }

@@ -1,6 +1,7 @@
 #include "scripting/manual/MoreServiceManualBindings.h"
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,7 +33,7 @@ namespace {
 
 int lua_gx_Console_wait(lua_State* L) {
   if (!L) return 0;
-  auto* self = static_cast<Console*>(luaToUserType(L, 1, nullptr));
+  auto* self = static_cast<Console*>(luaSelfOfType(L, "gx.Console"));
   if (!self) return luaRaiseNullObject(L, LuaNullObjectText::Cobj, "lua_gx_Console_wait");
   const int argc = luaArgCount(L);
   if (argc != 1) return luaRaiseCount(L, kLuaCountFormat4, "gx.Console:wait", argc, 1);
@@ -46,7 +47,7 @@ int lua_gx_Console_wait(lua_State* L) {
 // holds may since have been reused by a file or another socket.
 int lua_gx_Console_send(lua_State* L) {
   if (!L) return 0;
-  auto* self = static_cast<Console*>(luaToUserType(L, 1, nullptr));
+  auto* self = static_cast<Console*>(luaSelfOfType(L, "gx.Console"));
   if (!self) return luaRaiseNullObject(L, LuaNullObjectText::Cobj, "lua_gx_Console_send");
   const int argc = luaArgCount(L);
   if (argc != 2) return luaRaiseCount(L, kLuaCountFormat4, "gx.Console:send", argc, 2);
@@ -59,11 +60,11 @@ int lua_gx_Console_send(lua_State* L) {
 }
 
 // The console calls commands on its server thread; the Lua state belongs to the
-// engine thread, so the handler runs there with the next frame.
-void consoleBindingRunCommand(lua_State* L, int handler, int fd, const std::string& args) {
-  LuaEngine* engine = LuaEngine::currentInstance();
-  if (!engine || !engine->getLuaStack() || engine->getLuaStack()->luaState() != L) return;
-  LuaStack* stack = engine->getLuaStack();
+// engine thread, so the handler runs there with the next frame, on the engine's state
+// (the command may have been added from a coroutine).
+void consoleBindingRunCommand(uint32_t stackId, int handler, int fd, const std::string& args) {
+  LuaStack* stack = luaLiveEngineStack(stackId);
+  if (!stack) return;
   stack->pushInteger(fd);
   stack->pushBytes(args.data(), static_cast<int>(args.size()));
   stack->callHandler(handler, 2);
@@ -72,7 +73,7 @@ void consoleBindingRunCommand(lua_State* L, int handler, int fd, const std::stri
 
 int lua_gx_Console_addCommand(lua_State* L) {
   if (!L) return 0;
-  auto* self = static_cast<Console*>(luaToUserType(L, 1, nullptr));
+  auto* self = static_cast<Console*>(luaSelfOfType(L, "gx.Console"));
   if (!self) return luaRaiseNullObject(L, LuaNullObjectText::Cobj, "lua_gx_Console_addCommand");
   const int argc = luaArgCount(L);
   if (argc != 2) return luaRaiseCount(L, kLuaCountFormat4, "gx.Console:addCommand", argc, 2);
@@ -87,11 +88,12 @@ int lua_gx_Console_addCommand(lua_State* L) {
     Console::Command command;
     command.name = text("name");
     command.help = text("help");
-    command.callback = [L, handler](int fd, const std::string& args) {
+    command.callback = [stackId = luaEngineStackId(L), handler](int fd, const std::string& args) {
       Director* director = Director::peekInstance();
       Scheduler* scheduler = director ? director->getScheduler() : nullptr;
       if (!scheduler) return;
-      scheduler->performFunctionInEngineThread([L, handler, fd, args] { consoleBindingRunCommand(L, handler, fd, args); });
+      scheduler->performFunctionInEngineThread(
+          [stackId, handler, fd, args] { consoleBindingRunCommand(stackId, handler, fd, args); });
     };
     self->addCommand(command);
   }
@@ -108,7 +110,7 @@ int lua_gx_UserDefault_getInstance(lua_State* L) {
 }
 
 int applicationBindingPlatform(lua_State* L, const char* bindingName, const char* luaName, int* platform) {
-  auto* self = static_cast<Application*>(luaToUserType(L, 1, nullptr));
+  auto* self = static_cast<Application*>(luaSelfOfType(L, "gx.Application"));
   if (!self) return luaRaiseNullObject(L, LuaNullObjectText::Cobj, bindingName);
   const int argc = luaArgCount(L);
   if (argc != 0) return luaRaiseCount(L, kLuaCountFormat2, luaName, argc, 0);

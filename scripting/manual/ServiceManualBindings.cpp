@@ -1,6 +1,7 @@
 #include "scripting/manual/ServiceManualBindings.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -57,27 +58,14 @@ int tolua_gx_FileUtils_getDataFromFile(lua_State* L) {
   return 1;
 }
 
-// True when L is the engine's state or one of its coroutines (they share one registry).
-bool serviceBindingSameState(lua_State* L, lua_State* engineState) {
-  if (L == engineState) return true;
-  lua_pushvalue(L, LUA_REGISTRYINDEX);
-  const void* mine = lua_topointer(L, -1);
-  lua_pop(L, 1);
-  lua_pushvalue(engineState, LUA_REGISTRYINDEX);
-  const void* engines = lua_topointer(engineState, -1);
-  lua_pop(engineState, 1);
-  return mine == engines;
-}
-
 // Hands the walk's entries to the handler as {["1"] = {isdir = ..., path = ...}, ...}
 // and then drops the handler: it is called at most once. The call goes through the
 // engine's state with its stack left as it was, so a walk asked for inside a
 // coroutine (L is then the coroutine) reaches its handler too.
-void serviceBindingVisit(lua_State* L, int handler, const std::vector<int32_t>& numbers,
+void serviceBindingVisit(uint32_t stackId, int handler, const std::vector<int32_t>& numbers,
                          const std::vector<bool>& isDirectory, const std::vector<std::string>& paths) {
-  LuaEngine* engine = LuaEngine::currentInstance();
-  if (!engine || !engine->getLuaStack() || !serviceBindingSameState(L, engine->getLuaStack()->luaState())) return;
-  LuaStack* stack = engine->getLuaStack();
+  LuaStack* stack = luaLiveEngineStack(stackId);
+  if (!stack) return;
   lua_State* S = stack->luaState();
   const int top = lua_gettop(S);
   lua_newtable(S);
@@ -115,9 +103,10 @@ int tolua_gx_FileUtils_visitDirectory(lua_State* L) {
   if (argc == 3 && !luaconv_read_boolean(L, 4, &recursive, "gx.FileUtils:visitDirectory")) return 0;
   if (!luaconv_read_handler(L, 2, &handler)) return 0;
   self->visitDirectory(
-      [L, handler](const std::vector<int32_t>& numbers, const std::vector<bool>& isDirectory,
-                   const std::vector<std::string>& paths) {
-        serviceBindingVisit(L, handler, numbers, isDirectory, paths);
+      [stackId = luaEngineStackId(L), handler](const std::vector<int32_t>& numbers,
+                                               const std::vector<bool>& isDirectory,
+                                               const std::vector<std::string>& paths) {
+        serviceBindingVisit(stackId, handler, numbers, isDirectory, paths);
       },
       path, recursive);
   return 0;

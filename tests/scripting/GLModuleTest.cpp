@@ -33,6 +33,28 @@ class GLModuleProbe : public RecordingGL {
     auto it = integers.find(pname);
     *data = it == integers.end() ? 0 : it->second;
   }
+  // Names and sources the bindings hand GL; "<null>" marks a null pointer.
+  std::vector<std::string> texts;
+  void bindAttribLocation(GLuint program, GLuint index, const GLchar* name) override {
+    RecordingGL::bindAttribLocation(program, index, name);
+    keepText(name);
+  }
+  void shaderSource(GLuint shader, GLsizei count, const GLchar* const* string, const GLint* length) override {
+    RecordingGL::shaderSource(shader, count, string, length);
+    for (GLsizei i = 0; i < count; ++i) keepText(string[i]);
+  }
+  GLint getAttribLocation(GLuint program, const GLchar* name) override {
+    keepText(name);
+    return RecordingGL::getAttribLocation(program, name);
+  }
+  GLint getUniformLocation(GLuint program, const GLchar* name) override {
+    keepText(name);
+    if (name) return RecordingGL::getUniformLocation(program, name);
+    RecordingGLBase::getUniformLocation(program, name);
+    return -1;
+  }
+  void keepText(const GLchar* text) { texts.emplace_back(text ? text : "<null>"); }
+
   void drawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) override {
     RecordingGL::drawElements(mode, count, type, indices);
     const size_t width = type == GL_UNSIGNED_BYTE ? 1 : type == GL_UNSIGNED_SHORT ? 2 : 4;
@@ -90,6 +112,28 @@ TEST_F(GLModuleTest, ArgumentErrorsNameTheGLFunctionAndCallNothing) {
     EXPECT_NE(error.find(c.error), std::string::npos) << c.code << " -> " << error;
   }
   EXPECT_TRUE(gl.calls.empty());
+}
+
+// The type tests let nil through as a string: GL gets it as empty, never as null.
+TEST_F(GLModuleTest, NilNamesAndSourcesReachGLAsEmpty) {
+  struct Case {
+    const char* code;
+    const char* glName;
+    const char* text;
+  } cases[] = {
+      {"gl._bindAttribLocation(1, 0, nil)", "glBindAttribLocation", ""},
+      {"gl._shaderSource(1, nil)", "glShaderSource", ""},
+      {"assert(gl._getAttribLocation(1, nil) == -1)", "glGetAttribLocation", ""},
+      {"assert(gl._getUniformLocation(1, nil) == -1)", "glGetUniformLocation", ""},
+      {"gl._bindAttribLocation(1, 0, 'pos')", "glBindAttribLocation", "pos"},
+  };
+  for (const Case& c : cases) {
+    gl.clear();
+    gl.texts.clear();
+    run(c.code);
+    EXPECT_EQ(gl.count(c.glName), 1u) << c.code;
+    EXPECT_EQ(gl.texts, std::vector<std::string>{c.text}) << c.code;
+  }
 }
 
 TEST_F(GLModuleTest, ExtensionTextIsSplitIntoNames) {

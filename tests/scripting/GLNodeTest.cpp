@@ -56,6 +56,7 @@ TEST_F(GLNodeTest, ArgumentErrorsAndDestroyedNodes) {
       {"gx.GLNode:create():registerScriptDrawHandler(1)", "error in function 'registerScriptDrawHandler'."},
       {"gx.GLNode:create():unregisterScriptDrawHandler(1)", "error in function 'unregisterScriptDrawHandler'."},
       {"gx.GLNode:create():setShaderProgram({})", "error in function 'setShaderProgram'."},
+      {"gx.GLNode:create():setShaderProgram(nil)", "invalid 'program' in function 'setShaderProgram'"},
   };
   for (const Case& c : cases) {
     const std::string error = runError(c.code);

@@ -79,6 +79,11 @@ TEST_F(LabelBindingsTest, UnreadableArgumentsReturnNothingOrRaiseTheCountError) 
       "n2 = select('#', gx.Label:createWithTTF('text', {}))\n");
   EXPECT_EQ(global("n1"), "0");
   EXPECT_EQ(global("n2"), "0");
+  // The type test lets nil through as a string: it reads as empty text.
+  run("empty = gx.Label:createWithTTF(nil, font, 20)");
+  Label* empty = globalLabel("empty");
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty->getString(), "");
   struct Case {
     const char* call;
     const char* error;

@@ -16,10 +16,12 @@
 #include "base/Touch.h"
 #include "platform/host/AccelerometerDispatcher.h"
 #include "scene/Layer.h"
+#include "scene/Node.h"
 #include "scripting/CoreModule.h"
 #include "scripting/LuaConvObjects.h"
 #include "scripting/LuaModuleHooks.h"
 #include "scripting/ScriptFileSource.h"
+#include "scripting/ScriptHandlerMgr.h"
 #include "scripting/manual/LayerBindings.h"
 #include "support/SceneDoubles.h"
 
@@ -102,6 +104,35 @@ TEST_F(LayerBindingsTest, ErrorTextsAreExact) {
                 error.compare(error.size() - std::string(c.tail).size(), std::string::npos, c.tail) == 0)
         << c.code << " -> " << error;
   }
+}
+
+// A node that is no layer is refused like a destroyed layer, and keeps its user object
+// slot untouched: its memory is no layer's.
+TEST_F(LayerBindingsTest, MethodsRefuseSelfOfAnotherClass) {
+  Node* node = Node::create();
+  luaconv_push_object(L(), "gx.Node", node);
+  lua_setglobal(L(), "n");
+  struct Case {
+    const char* code;
+    const char* tail;
+  };
+  const Case cases[] = {
+      {"gx.Layer.setTouchEnabled(n, true)", "invalid 'self' in function 'lua_gx_Layer_setTouchEnabled'\n"},
+      {"gx.Layer.registerScriptTouchHandler(n, print)",
+       "invalid 'self' in function 'tolua_gx_Layer_registerScriptTouchHandler'\n"},
+      {"gx.Layer.setKeyboardEnabled(n, true)", "invalid 'self' in function 'lua_gx_Layer_setKeyboardEnabled'\n"},
+      {"gx.Layer.isTouchEnabled(n)", "invalid 'self' in function 'lua_gx_Layer_isTouchEnabled'\n"},
+      {"gx.Layer.unregisterScriptTouchHandler(n)",
+       "invalid 'self' in function 'tolua_gx_Layer_unregisterScriptTouchHandler'\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string error = runError(c.code);
+    EXPECT_TRUE(error.size() >= std::string(c.tail).size() &&
+                error.compare(error.size() - std::string(c.tail).size(), std::string::npos, c.tail) == 0)
+        << c.code << " -> " << error;
+  }
+  EXPECT_EQ(node->getUserObject(), nullptr);
+  EXPECT_EQ(ScriptHandlerMgr::getInstance()->findHandler(node, ScriptHandlerMgr::HandlerType::LAYER_TOUCH), 0);
 }
 
 TEST_F(LayerBindingsTest, GettersAnswerNothingOnAFreshLayerAndStoredValuesAfterASetting) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "LuaNetworkFixture.h"
+#include "scripting/LuaConvObjects.h"
 #include "scripting/manual/LuaWebSocket.h"
 #include "support/WsTestServer.h"
 
@@ -94,6 +95,34 @@ TEST_F(LuaWebSocketTest, ArgumentErrors) {
   // An empty url still gives a socket; it never connects.
   run("local s = gx.WebSocket:create('', {'chat'}) assert(s:getReadyState() == 0 and s.protocol == '')");
   run("local s = gx.WebSocket:createByAProtocol(url, 'chat') assert(s:getReadyState() == 0)");
+}
+
+// The type tests let nil through as a string: it reads as empty, like an empty url.
+TEST_F(LuaWebSocketTest, NilStringsReadAsEmpty) {
+  const char* const scripts[] = {
+      "s = gx.WebSocket:create(nil)",
+      "s = gx.WebSocket:create('', {'chat'}, nil)",
+      "s = gx.WebSocket:createByAProtocol(nil, nil)",
+  };
+  for (const char* script : scripts) {
+    run(std::string(script) + " assert(s:getReadyState() == 0 and s.url == '')");
+  }
+  run("s = nil");
+}
+
+// Its variables refuse an object of another class, as they refuse a destroyed socket.
+TEST_F(LuaWebSocketTest, VariablesRefuseSelfOfAnotherClass) {
+  auto* thing = new Thing();
+  luaconv_push_object(L(), "gx.Thing", thing);
+  lua_setglobal(L(), "thing");
+  run("s = gx.WebSocket:create('')");
+  EXPECT_NE(runError("rawget(getmetatable(s), '.get').url(thing)").find("invalid 'self' in accessing variable 'url'"),
+            std::string::npos);
+  EXPECT_NE(runError("rawget(getmetatable(s), '.get').protocol(thing)")
+                .find("invalid 'self' in accessing variable 'protocol'"),
+            std::string::npos);
+  run("thing = nil s = nil collectgarbage() collectgarbage()");
+  thing->release();
 }
 
 }  // namespace

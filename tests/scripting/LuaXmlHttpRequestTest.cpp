@@ -6,6 +6,7 @@
 #include "LuaNetworkFixture.h"
 #include "network/HttpClient.h"
 #include "platform/FileUtils.h"
+#include "scripting/LuaConvObjects.h"
 #include "scripting/manual/LuaXmlHttpRequest.h"
 #include "support/HttpTestServer.h"
 
@@ -136,11 +137,23 @@ TEST_F(LuaXmlHttpRequestTest, PropertiesAndArgumentErrors) {
       {"x:registerScriptHandler()",
        "'registerScriptHandler' function of XMLHttpRequest wrong number of arguments: 0, was expecting 1\n"},
       {"x.open(nil, 'GET', 'u')", "invalid 'self' in function 'lua_gx_XMLHttpRequest_open'\n"},
+      // An object of another class is no request.
+      {"x.open(thing, 'GET', 'u')", "invalid 'self' in function 'lua_gx_XMLHttpRequest_open'\n"},
+      {"x.abort(thing)", "invalid 'self' in function 'lua_gx_XMLHttpRequest_abort'\n"},
+      {"rawget(getmetatable(x), '.get').status(thing)", "invalid 'self' in function 'lua_get_XMLHttpRequest_status'\n"},
+      {"rawget(getmetatable(x), '.set').timeout(thing, 5)",
+       "invalid 'self' in function 'lua_set_XMLHttpRequest_timeout'\n"},
   };
+  auto* thing = new Thing();
+  luaconv_push_object(L(), "gx.Thing", thing);
+  lua_setglobal(L(), "thing");
   for (const Case& c : cases) {
     const std::string error = runError(c.code);
     EXPECT_NE(error.find(c.error), std::string::npos) << c.code << " -> " << error;
   }
+  run("assert(rawget(getmetatable(x), '.get').responseType(thing) == 0)");
+  run("thing = nil collectgarbage() collectgarbage()");
+  thing->release();
 }
 
 }  // namespace

@@ -97,6 +97,30 @@ TEST_F(MoreServiceBindingsTest, WrongCountsAndDestroyedObjectsRaiseTheirTexts) {
   }
 }
 
+// An object of another class at slot 1 is refused like a destroyed one: its memory is
+// no console's or application's.
+TEST_F(MoreServiceBindingsTest, MethodsRefuseSelfOfAnotherClass) {
+  auto* thing = new Thing();
+  luaconv_push_object(L(), "gx.Thing", thing);
+  lua_setglobal(L(), "thing");
+  const struct {
+    const char* code;
+    const char* message;
+  } cases[] = {
+      {"gx.Console.wait(thing, 0)", "invalid 'cobj' in function 'lua_gx_Console_wait'"},
+      {"gx.Console.send(thing, 1, 'x')", "invalid 'cobj' in function 'lua_gx_Console_send'"},
+      {"gx.Console.addCommand(thing, {name = 'x'}, print)", "invalid 'cobj' in function 'lua_gx_Console_addCommand'"},
+      {"gx.Application.isIOS64bit(console)", "invalid 'cobj' in function 'lua_gx_Application_isIOS64bit'"},
+      {"gx.Application.is64BitIOSDevice(thing)", "invalid 'cobj' in function 'lua_gx_Application_is64BitIOSDevice'"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NE(runError(c.code).find(c.message), std::string::npos) << c.code << " -> " << runError(c.code);
+  }
+  EXPECT_EQ(ScriptHandlerMgr::getInstance()->findHandler(thing, 10000), 0);
+  run("thing = nil collectgarbage() collectgarbage()");
+  thing->release();
+}
+
 TEST_F(MoreServiceBindingsTest, UserDefaultIsTheSingleton) {
   run("u = gx.UserDefault:getInstance()");
   lua_getglobal(L(), "u");
@@ -191,6 +215,22 @@ TEST_F(ConsoleClientBindingsTest, ACommandTypedByAClientRunsItsHandlerOnTheEngin
   ASSERT_TRUE(framesUntil("calls"));
   EXPECT_EQ(global("calls"), "1");
   EXPECT_EQ(client.readUntil("!"), std::string("got hello world\0!", 17));
+}
+
+// The handler runs on the engine's state, also when the command was added from a
+// coroutine that is gone by the time a client types it.
+TEST_F(ConsoleClientBindingsTest, ACommandAddedInsideACoroutineRunsItsHandler) {
+  run("local co = coroutine.create(function()\n"
+      "  console:addCommand({name = 'fromco'}, function(fd, args) coArgs = args end)\n"
+      "end)\n"
+      "assert(coroutine.resume(co))\n"
+      "co = nil collectgarbage() collectgarbage()\n");
+  ConsoleBindingClient client(console->getListenPort());
+  ASSERT_TRUE(client.authorise());
+  client.send("fromco a b\n");
+  ASSERT_EQ(client.readUntil("> "), "> ");
+  ASSERT_TRUE(framesUntil("coArgs"));
+  EXPECT_EQ(global("coArgs"), "a b");
 }
 
 TEST_F(ConsoleClientBindingsTest, HelpListsScriptCommandsAndAMissingHelpTextIsEmpty) {

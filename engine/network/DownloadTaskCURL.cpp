@@ -72,7 +72,9 @@ void DownloadTaskCURL::prepare(const std::string& storagePath, const std::string
     setError(DownloadTask::DOWNLOAD_FILE_FAILED, 0, "Can't create dir:" + directory);
     return;
   }
-  file = std::fopen(files->getSuitableFOpen(tempFileName).c_str(), "ab");
+  // Resolved here: the worker thread may outlive the file utilities.
+  tempFileOpenName = files->getSuitableFOpen(tempFileName);
+  file = std::fopen(tempFileOpenName.c_str(), "ab");
   if (!file) setError(DownloadTask::DOWNLOAD_FILE_FAILED, 0, "Can't open file:" + tempFileName);
 }
 
@@ -109,7 +111,7 @@ void DownloadTaskCURL::restartTempFile() {
   std::lock_guard<std::recursive_mutex> lock(mutex);
   if (file) std::fclose(file);
   std::remove(tempFileName.c_str());
-  file = std::fopen(FileUtils::getInstance()->getSuitableFOpen(tempFileName).c_str(), "ab");
+  file = std::fopen(tempFileOpenName.c_str(), "ab");
 }
 
 void DownloadTaskCURL::cancel() {
@@ -164,7 +166,6 @@ bool DownloadTaskCURL::evaluateHeader(void* handle, const DownloadTask& task) {
     setError(DownloadTask::DOWNLOAD_TRANSFER_FAILED, rc, curl_easy_strerror(rc));
     return false;
   }
-  FileUtils* files = FileUtils::getInstance();
   bool ranges = false;
   int64_t resumeOffset = 0;
   if (task.resumable && headerText.find("Accept-Ranges") != std::string::npos) {
@@ -175,13 +176,21 @@ bool DownloadTaskCURL::evaluateHeader(void* handle, const DownloadTask& task) {
       const size_t end = headerText.find_first_of("\r\n", at);
       if (end != std::string::npos) validator = headerText.substr(at, end - at);
     }
-    if (validator.empty()) {
-      restartTempFile();
-    } else if (!files->isFileExist(etagFileName) || files->getStringFromFile(etagFileName) != validator) {
-      files->writeStringToFile(validator, etagFileName);
-      restartTempFile();
+    // A purge detaches the worker, which then must neither reach destroyed file
+    // utilities nor make new ones.
+    const bool filesThere = FileUtils::useExistingInstance([&](FileUtils& files) {
+      if (validator.empty()) {
+        restartTempFile();
+      } else if (!files.isFileExist(etagFileName) || files.getStringFromFile(etagFileName) != validator) {
+        files.writeStringToFile(validator, etagFileName);
+        restartTempFile();
+      }
+      if (!tempFileName.empty()) resumeOffset = files.getFileSize(tempFileName);
+    });
+    if (!filesThere) {
+      setError(DownloadTask::DOWNLOAD_FILE_FAILED, 0, "No file utilities to resume:" + tempFileName);
+      return false;
     }
-    if (!tempFileName.empty()) resumeOffset = files->getFileSize(tempFileName);
     ranges = true;
   } else if (!tempFileName.empty()) {
     // A content request that does not resume never appends to an earlier attempt.
@@ -201,7 +210,9 @@ void DownloadTaskCURL::checkMd5(const DownloadTask& task) {
     if (errorCode != DownloadTask::DOWNLOAD_OK || task.md5.empty()) return;
   }
   closeFile();
-  const std::string hash = utils::getFileMD5Hash(tempFileName);
+  // Without file utilities (the worker outlived them) the file counts as unverified.
+  std::string hash;
+  FileUtils::useExistingInstance([&](FileUtils&) { hash = utils::getFileMD5Hash(tempFileName); });
   if (hash == task.md5) return;
   setError(DownloadTask::DOWNLOAD_MD5_MISMATCH, 0,
            "md5 need:" + task.md5.substr(0, 6) + ", get:" + (hash.empty() ? std::string("0") : hash.substr(0, 6)));

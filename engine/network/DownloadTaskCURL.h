@@ -62,6 +62,7 @@ class DownloadTaskCURL : public IDownloadTask {
   std::string errorText;
   std::string fileName;
   std::string tempFileName;
+  std::string tempFileOpenName;  // tempFileName as fopen takes it
   std::vector<unsigned char> buffer;
   FILE* file = nullptr;
   bool cancelled = false;

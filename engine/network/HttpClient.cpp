@@ -17,13 +17,16 @@ HttpClient* HttpClient::instance_ = nullptr;
 
 // A delivery handed to the scheduler counts as a user of its client, so the
 // client outlives it whether it runs or is dropped unrun. An immediate delivery
-// also owns its response (and the request's reference) until it has run.
+// also owns its response (and the request's reference) until it has run. Only
+// the scheduler's copy holds it; one dropped unrun (the engine thread may clear
+// the scheduler's queue while it holds the queue's lock) parks its response for
+// the engine thread instead of releasing it there and then.
 struct HttpClient::DeliveryHold {
   HttpClient* client;
   HttpResponse* response;
   DeliveryHold(HttpClient* c, HttpResponse* r) : client(c), response(r) { client->increaseThreadUse(); }
   ~DeliveryHold() {
-    if (response) releaseUndelivered(response);
+    if (response) parkForEngineThread(response);
     client->decreaseThreadUse();
   }
   DeliveryHold(const DeliveryHold&) = delete;
@@ -168,8 +171,8 @@ void HttpClient::queueThreadMain() {
     }
     std::lock_guard<std::mutex> lock(schedulerMutex_);
     if (scheduler_) {
-      auto hold = std::make_shared<DeliveryHold>(this, nullptr);
-      scheduler_->performFunctionInEngineThread([hold] { hold->client->deliverNextResponse(); });
+      scheduler_->performFunctionInEngineThread(
+          [hold = std::make_shared<DeliveryHold>(this, nullptr)] { hold->client->deliverQueuedResponses(); });
     }
   }
   // Detached: what is left is never delivered.
@@ -196,8 +199,8 @@ void HttpClient::networkThreadAlone(HttpResponse* response, std::string caFile) 
   {
     std::lock_guard<std::mutex> lock(schedulerMutex_);
     if (scheduler_) {
-      auto hold = std::make_shared<DeliveryHold>(this, response);
-      scheduler_->performFunctionInEngineThread([hold] {
+      // Made in the capture, so the worker keeps no copy that could be the last.
+      scheduler_->performFunctionInEngineThread([hold = std::make_shared<DeliveryHold>(this, response)] {
         HttpResponse* delivered = hold->response;
         hold->response = nullptr;
         hold->client->applyCallback(delivered);
@@ -211,16 +214,20 @@ void HttpClient::networkThreadAlone(HttpResponse* response, std::string caFile) 
   decreaseThreadUse();  // the use counted by sendImmediate
 }
 
-void HttpClient::deliverNextResponse() {
-  HttpResponse* response = nullptr;
-  {
-    std::lock_guard<std::mutex> lock(responseQueueMutex_);
-    if (responseQueue_.empty()) return;
-    response = responseQueue_.front();
-    responseQueue_.erase(responseQueue_.begin());
+// Delivers everything performed so far, in send order: a delivery dropped from
+// the scheduler leaves its response here, and the next one takes it along.
+void HttpClient::deliverQueuedResponses() {
+  for (;;) {
+    HttpResponse* response = nullptr;
+    {
+      std::lock_guard<std::mutex> lock(responseQueueMutex_);
+      if (responseQueue_.empty()) return;
+      response = responseQueue_.front();
+      responseQueue_.erase(responseQueue_.begin());
+    }
+    applyCallback(response);
+    releaseUndelivered(response);
   }
-  applyCallback(response);
-  releaseUndelivered(response);
 }
 
 void HttpClient::applyCallback(HttpResponse* response) {

@@ -60,7 +60,7 @@ class HttpClient {
   void startQueueThread();
   void queueThreadMain();
   void networkThreadAlone(HttpResponse* response, std::string caFile);
-  void deliverNextResponse();
+  void deliverQueuedResponses();
   void applyCallback(HttpResponse* response);
   void performRequest(HttpResponse* response, char* failureText, const std::string& caFile);
   void increaseThreadUse();

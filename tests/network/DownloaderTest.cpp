@@ -1,3 +1,4 @@
+#include <curl/curl.h>
 #include <unistd.h>
 
 #include <string>
@@ -5,12 +6,14 @@
 
 #include "DownloaderTestSupport.h"
 #include "base/Utils.h"
+#include "network/DownloadTaskCURL.h"
 #include "support/TestCertificates.h"
 
 namespace {
 
 using gx::network::DownloaderHints;
 using gx::network::DownloadTask;
+using gx::network::DownloadTaskCURL;
 using gx::test::HttpReply;
 using gxtest::RecordingDownloader;
 
@@ -240,6 +243,53 @@ TEST_F(DownloaderTest, ADestroyedDownloaderCallsNothingMore) {
   server().releaseStalls();
   settle(500);
   EXPECT_EQ(calls, 0);
+}
+
+// A purge detaches the worker with its transfer in flight, and the engine goes
+// on to destroy the file utilities: the worker's steps on a file task neither
+// use them nor make new ones on the worker's thread.
+TEST_F(DownloaderTest, TheWorkersFileStepsNeedNoFileUtilities) {
+  DownloadTask task;
+  task.url = server().url("/x");
+  CURL* curl = curl_easy_init();  // never performed: answers code 0 and no length
+  ASSERT_NE(curl, nullptr);
+  auto prepared = [&](const std::string& name) {
+    gx::FileUtils::getInstance()->setWritablePath(dir_.path());
+    dir_.write(name + ".bin.tmp", "stale");
+    auto state = std::make_unique<DownloadTaskCURL>();
+    state->prepare(dir_.path() + name + ".bin", ".tmp");
+    EXPECT_EQ(state->errorCode, DownloadTask::DOWNLOAD_OK) << state->errorText;
+    gx::FileUtils::destroyInstance();
+    return state;
+  };
+  {
+    SCOPED_TRACE("a content request that starts the file afresh");
+    auto state = prepared("fresh");
+    EXPECT_TRUE(state->evaluateHeader(curl, task));
+    state->closeFile();
+    EXPECT_EQ(gxtest::downloadTestRead(dir_.path() + "fresh.bin.tmp"), "");
+    EXPECT_EQ(gx::FileUtils::peekInstance(), nullptr);
+  }
+  {
+    SCOPED_TRACE("a resumable file with its validator");
+    auto state = prepared("resume");
+    task.resumable = true;
+    state->headerText = "HTTP/1.1 200 OK\r\nAccept-Ranges: bytes\r\nETag: \"v1\"\r\n\r\n";
+    EXPECT_FALSE(state->evaluateHeader(curl, task));
+    EXPECT_EQ(state->errorCode, DownloadTask::DOWNLOAD_FILE_FAILED);
+    EXPECT_EQ(gx::FileUtils::peekInstance(), nullptr);
+    task.resumable = false;
+  }
+  {
+    SCOPED_TRACE("the md5 check of a finished file");
+    auto state = prepared("sum");
+    task.md5 = "0123456789abcdef0123456789abcdef";
+    state->checkMd5(task);
+    EXPECT_EQ(state->errorCode, DownloadTask::DOWNLOAD_MD5_MISMATCH);
+    EXPECT_EQ(state->errorText, "md5 need:012345, get:0");  // unverified without file utilities
+    EXPECT_EQ(gx::FileUtils::peekInstance(), nullptr);
+  }
+  curl_easy_cleanup(curl);
 }
 
 TEST_F(DownloaderTest, AHandlerMayDeleteItsDownloader) {

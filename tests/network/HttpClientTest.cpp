@@ -1,4 +1,6 @@
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "HttpTestSupport.h"
@@ -183,6 +185,81 @@ TEST_F(HttpClientTest, ADeliveryQueuedBeforeDestroyInstanceOutlivesTheQueueThrea
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   settle(100);  // the delivery runs on the kept client and finds nothing to deliver
   EXPECT_TRUE(seen_.empty());
+}
+
+// Scripts may clear the scheduler's queue of functions for the engine thread.
+// A queued response whose delivery went that way goes out with the next one,
+// so later responses are not each one delivery late.
+TEST_F(HttpClientTest, AQueuedResponseWhoseDeliveryWasDroppedGoesOutWithTheNext) {
+  server().on("/a", HttpReply{200, "a"});
+  server().on("/b", HttpReply{200, "b"});
+  send(makeRequest("a", server().url("/a")));
+  for (int i = 0; i < 400 && server().requests().empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(server().requests().size(), 1u);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // a's delivery waits in the scheduler
+  director_->getScheduler()->removeAllFunctionsToBePerformedInEngineThread();
+  send(makeRequest("b", server().url("/b")));
+  ASSERT_TRUE(framesUntil([&] { return seen_.size() == 2; }, 3000)) << seen_.size();
+  EXPECT_EQ(tags(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(seen_[1].body, "b");
+  settle(100);
+  EXPECT_EQ(seen_.size(), 2u);
+}
+
+// Counts where its last reference went.
+class ThreadRecordingRequest : public HttpRequest {
+ public:
+  ThreadRecordingRequest(std::mutex* mutex, std::vector<std::thread::id>* releasedOn)
+      : mutex_(mutex), releasedOn_(releasedOn) {}
+  ~ThreadRecordingRequest() override {
+    std::lock_guard<std::mutex> lock(*mutex_);
+    releasedOn_->push_back(std::this_thread::get_id());
+  }
+
+ private:
+  std::mutex* mutex_;
+  std::vector<std::thread::id>* releasedOn_;
+};
+
+// Immediate deliveries dropped from the scheduler, even while their worker is
+// still handing them over, leave their requests for the engine thread: reference
+// counts are not atomic and releasing a request may run engine code.
+TEST_F(HttpClientTest, DroppedImmediateDeliveriesReleaseTheirRequestsOnTheEngineThread) {
+  server().on("/x", HttpReply{200, "x"});
+  constexpr size_t kRequests = 48;
+  std::mutex mutex;
+  std::vector<std::thread::id> releasedOn;
+  for (size_t i = 0; i < kRequests; ++i) {
+    auto* request = new ThreadRecordingRequest(&mutex, &releasedOn);
+    request->setUrl(server().url("/x"));
+    request->setResponseCallback([this](HttpClient*, HttpResponse*) { seen_.push_back(SeenResponse{}); });
+    HttpClient::getInstance()->sendImmediate(request);
+    request->release();
+  }
+  gx::Scheduler* scheduler = director_->getScheduler();
+  // Cleared over and over while the workers hand their deliveries in, then once more.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (server().requests().size() < kRequests && std::chrono::steady_clock::now() < giveUp) {
+    for (int i = 0; i < 1000; ++i) scheduler->removeAllFunctionsToBePerformedInEngineThread();
+  }
+  ASSERT_EQ(server().requests().size(), kRequests);
+  for (auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+       std::chrono::steady_clock::now() < end;) {
+    scheduler->removeAllFunctionsToBePerformedInEngineThread();
+  }
+  scheduler->removeAllFunctionsToBePerformedInEngineThread();
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_TRUE(releasedOn.empty()) << releasedOn.size() << " released before the engine thread took them";
+  }
+  ASSERT_NE(HttpClient::getInstance(), nullptr);  // takes what was left
+  settle(100);
+  EXPECT_TRUE(seen_.empty());
+  std::lock_guard<std::mutex> lock(mutex);
+  ASSERT_EQ(releasedOn.size(), kRequests);
+  for (const std::thread::id& id : releasedOn) EXPECT_EQ(id, std::this_thread::get_id());
 }
 
 TEST_F(HttpClientTest, SendsHeaderLinesAndBodiesAsTheMethodAllows) {

@@ -20,4 +20,15 @@ bool luaAddClassFunctions(lua_State* L, const char* luaTypeName, const LuaManual
   return registered;
 }
 
+void luaSetClassCollector(lua_State* L, const char* luaTypeName, lua_CFunction collector) {
+  if (!L || !luaTypeName) return;
+  lua_getfield(L, LUA_REGISTRYINDEX, luaTypeName);
+  if (lua_istable(L, -1)) {
+    lua_pushstring(L, ".collector");
+    lua_pushcfunction(L, collector);
+    lua_rawset(L, -3);
+  }
+  lua_pop(L, 1);
+}
+
 }  // namespace gx

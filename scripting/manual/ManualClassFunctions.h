@@ -18,6 +18,10 @@ struct LuaManualFunction {
 bool luaAddClassFunctions(lua_State* L, const char* luaTypeName, const LuaManualFunction* functions,
                           size_t count);
 
+// Sets the class's ".collector" (what Lua's collector calls for objects it owns);
+// a class no module registered is skipped. The Lua stack is left as it was.
+void luaSetClassCollector(lua_State* L, const char* luaTypeName, lua_CFunction collector);
+
 template <size_t N>
 bool luaAddClassFunctions(lua_State* L, const char* luaTypeName, const LuaManualFunction (&functions)[N]) {
   return luaAddClassFunctions(L, luaTypeName, functions, N);

@@ -217,17 +217,6 @@ int lua_gx_GLView_getAllTouches(lua_State* L) {
   return 1;
 }
 
-// Sets ".collector" on a registered class table; a class not registered is skipped.
-void moreServiceBindingSetCollector(lua_State* L, const char* luaTypeName, lua_CFunction collector) {
-  lua_getfield(L, LUA_REGISTRYINDEX, luaTypeName);
-  if (lua_istable(L, -1)) {
-    lua_pushstring(L, ".collector");
-    lua_pushcfunction(L, collector);
-    lua_rawset(L, -3);
-  }
-  lua_pop(L, 1);
-}
-
 }  // namespace
 
 void addMoreServiceManualBindings(lua_State* L) {
@@ -259,7 +248,7 @@ void addMoreServiceManualBindings(lua_State* L) {
   luaAddClassFunctions(L, "gx.GLView", glView);
   luaAddClassFunctions(L, "gx.Camera", camera);
   luaAddClassFunctions(L, "gx.Properties", properties);
-  moreServiceBindingSetCollector(L, "gx.Properties", luaDeleteCollector<Properties>);
+  luaSetClassCollector(L, "gx.Properties", luaDeleteCollector<Properties>);
 }
 
 }  // namespace gx

@@ -255,18 +255,6 @@ int polygonInfoBindingSetFilename(lua_State* L) {
   return 0;
 }
 
-// Sets ".collector" on a class table (fetched from the registry by name); a class
-// not registered is skipped.
-void spriteBindingSetCollector(lua_State* L, const char* luaTypeName, lua_CFunction collector) {
-  lua_getfield(L, LUA_REGISTRYINDEX, luaTypeName);
-  if (lua_istable(L, -1)) {
-    lua_pushstring(L, ".collector");
-    lua_pushcfunction(L, collector);
-    lua_rawset(L, -3);
-  }
-  lua_pop(L, 1);
-}
-
 }  // namespace
 
 void addSpriteManualBindings(lua_State* L) {
@@ -289,7 +277,7 @@ void addSpriteManualBindings(lua_State* L) {
 
   const LuaManualFunction autoPolygon[] = {{"generatePolygon", luaGuarded<autoPolygonBindingGenerate>}};
   luaAddClassFunctions(L, "gx.AutoPolygon", autoPolygon);
-  spriteBindingSetCollector(L, "gx.AutoPolygon", luaDeleteCollector<AutoPolygon>);
+  luaSetClassCollector(L, "gx.AutoPolygon", luaDeleteCollector<AutoPolygon>);
 
   lua_pushstring(L, kSpritePolygonType);
   lua_rawget(L, LUA_REGISTRYINDEX);
@@ -299,7 +287,7 @@ void addSpriteManualBindings(lua_State* L) {
                    luaGuarded<polygonInfoBindingSetFilename>);
   }
   lua_pop(L, 1);
-  spriteBindingSetCollector(L, kSpritePolygonType, luaDeleteCollector<PolygonInfo>);
+  luaSetClassCollector(L, kSpritePolygonType, luaDeleteCollector<PolygonInfo>);
 }
 
 }  // namespace gx

@@ -24,20 +24,13 @@
 namespace gx {
 namespace {
 
-// A string argument defaulting to empty; a value that is no string also reads as empty
-// (tolua gives null for it).
-std::string glProgramBindingString(lua_State* L, int index) {
-  const char* text = tolua_tostring(L, index, "");
-  return text ? text : "";
-}
-
 int glProgramBindingCreate(lua_State* L) {
   if (!L) return 0;
   const int argc = luaArgCount(L);
   if (argc != 2)
     return luaRaiseCount(L, "%s wrong number of arguments: %d, was expecting %d\n", "gx.GLProgram:create", argc, 2);
-  const std::string vertexFile = glProgramBindingString(L, 2);
-  const std::string fragmentFile = glProgramBindingString(L, 3);
+  const std::string vertexFile = luaStringOrEmpty(L, 2);
+  const std::string fragmentFile = luaStringOrEmpty(L, 3);
   auto* program = new (std::nothrow) GLProgram();
   if (!program) return 0;
   program->autorelease();
@@ -216,7 +209,7 @@ int textureCacheBindingAddImageAsync(lua_State* L) {
   if (argc != 2)
     return luaRaiseCount(L, "%s function of TextureCache has wrong number of arguments: %d, was expecting %d\n",
                          "gx.TextureCache:addImageAsync", argc, 2);
-  const std::string path = glProgramBindingString(L, 2);
+  const std::string path = luaStringOrEmpty(L, 2);
   const int handler = toluafix_store_function(L, 3, 0);
   // The load ends frames later: by then the state that stored the handler may be
   // closed (the engine restarted), and L may be a coroutine that is gone.

@@ -80,12 +80,6 @@ int tolua_gx_MenuItem_unregisterScriptTapHandler(lua_State* L) {
   return 0;
 }
 
-// An image file argument; nil or a value that is no text reads as no file.
-const char* menuBindingFileName(lua_State* L, int index) {
-  const char* name = tolua_tostring(L, index, "");
-  return name ? name : "";
-}
-
 int lua_gx_MenuItemImage_create(lua_State* L) {
   if (!L) return 0;
   const int argc = luaArgCount(L);
@@ -93,9 +87,9 @@ int lua_gx_MenuItemImage_create(lua_State* L) {
   if (argc == 0) {
     item = MenuItemImage::create();
   } else if (argc == 2) {
-    item = MenuItemImage::create(menuBindingFileName(L, 2), menuBindingFileName(L, 3));
+    item = MenuItemImage::create(luaStringOrEmpty(L, 2), luaStringOrEmpty(L, 3));
   } else if (argc == 3) {
-    item = MenuItemImage::create(menuBindingFileName(L, 2), menuBindingFileName(L, 3), menuBindingFileName(L, 4));
+    item = MenuItemImage::create(luaStringOrEmpty(L, 2), luaStringOrEmpty(L, 3), luaStringOrEmpty(L, 4));
   } else {
     return luaRaiseCount(L, kLuaCountFormat1, "gx.MenuItemImage:create", argc, 0);
   }

@@ -18,13 +18,6 @@
 namespace gx {
 namespace {
 
-// A string argument defaulting to empty; a value that is no string also reads as empty
-// (tolua gives null for it).
-std::string nodeBindingString(lua_State* L, int index) {
-  const char* text = tolua_tostring(L, index, "");
-  return text ? text : "";
-}
-
 // Self must be a node: an object of another class reads as null, as a destroyed one does.
 Node* nodeBindingSelf(lua_State* L) { return static_cast<Node*>(luaSelfOfType(L, "gx.Node")); }
 
@@ -218,7 +211,7 @@ int lua_gx_Node_enumerateChildren(lua_State* L) {
 int tolua_gx_utils_captureScreen(lua_State* L) {
   if (!L) return 0;
   const int handler = toluafix_store_function(L, 2, 0);
-  const std::string fileName = nodeBindingString(L, 3);
+  const std::string fileName = luaStringOrEmpty(L, 3);
   // The capture ends a frame later: by then the state that stored the handler may be
   // closed (the engine restarted), and L may be a coroutine that is gone.
   LuaEngine* owner = LuaEngine::getInstance();
@@ -247,7 +240,7 @@ Node* nodeUtilsNodeAt(lua_State* L, int index) {
 int tolua_gx_utils_findChildren(lua_State* L) {
   if (!L) return 0;
   Node* node = nodeUtilsNodeAt(L, 2);
-  const std::string name = nodeBindingString(L, 3);
+  const std::string name = luaStringOrEmpty(L, 3);
   std::vector<Node*> found;
   if (node) found = utils::findChildren(*node, name);
   lua_createtable(L, 0, 0);
@@ -265,7 +258,7 @@ int tolua_gx_utils_findChildren(lua_State* L) {
 int tolua_gx_utils_findChild(lua_State* L) {
   if (!L) return 0;
   Node* node = nodeUtilsNodeAt(L, 1);
-  const std::string name = nodeBindingString(L, 2);
+  const std::string name = luaStringOrEmpty(L, 2);
   luaconv_push_object(L, "gx.Node", node ? utils::findChild(node, name) : nullptr);
   return 1;
 }

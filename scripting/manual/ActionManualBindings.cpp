@@ -7,6 +7,7 @@
 
 #include "actions/ActionComposite.h"
 #include "actions/ActionProperty.h"
+#include "base/Vector.h"
 #include "scene/Node.h"
 #include "scripting/LuaBindingSupport.h"
 #include "scripting/LuaConvObjects.h"
@@ -23,41 +24,25 @@ namespace gx {
 
 namespace {
 
-// The actions of a sequence or spawn: one array table, or the arguments themselves.
-// Unusable entries are skipped. The vector retains what it holds.
-class ActionBindingList {
- public:
-  ~ActionBindingList() {
-    for (FiniteTimeAction* action : actions_) action->release();
-  }
-  void add(FiniteTimeAction* action) {
-    if (!action) return;
-    action->retain();
-    actions_.push_back(action);
-  }
-  const std::vector<FiniteTimeAction*>& actions() const { return actions_; }
-
- private:
-  std::vector<FiniteTimeAction*> actions_;
-};
-
 FiniteTimeAction* actionBindingReadAction(lua_State* L, int index) {
   if (lua_type(L, index) != LUA_TUSERDATA) return nullptr;
   if (!luaconv_is_usertype(L, index, "gx.Action", false)) return nullptr;
   return dynamic_cast<FiniteTimeAction*>(static_cast<Action*>(luaToUserType(L, index, nullptr)));
 }
 
-void actionBindingReadList(lua_State* L, int argc, ActionBindingList* list) {
+// The actions of a sequence or spawn: one array table, or the arguments themselves.
+// Unusable entries are skipped.
+void actionBindingReadList(lua_State* L, int argc, Vector<FiniteTimeAction*>* list) {
   if (argc == 1 && lua_istable(L, 2)) {
     const int length = static_cast<int>(lua_objlen(L, 2));
     for (int i = 1; i <= length; ++i) {
       lua_rawgeti(L, 2, i);
-      list->add(actionBindingReadAction(L, lua_gettop(L)));
+      list->pushBack(actionBindingReadAction(L, lua_gettop(L)));
       lua_pop(L, 1);
     }
     return;
   }
-  for (int index = 2; index <= argc + 1; ++index) list->add(actionBindingReadAction(L, index));
+  for (int index = 2; index <= argc + 1; ++index) list->pushBack(actionBindingReadAction(L, index));
 }
 
 template <typename Composite>
@@ -65,9 +50,9 @@ int actionBindingCompositeCreate(lua_State* L, const char* luaName, const char* 
   if (!L) return 0;
   const int argc = luaArgCount(L);
   if (argc < 1) return luaRaiseCount(L, kLuaCountFormat1, luaName, argc, 1);
-  ActionBindingList list;
+  Vector<FiniteTimeAction*> list;
   actionBindingReadList(L, argc, &list);
-  luaconv_push_object(L, typeName, Composite::create(list.actions()));
+  luaconv_push_object(L, typeName, Composite::create(std::vector<FiniteTimeAction*>(list.begin(), list.end())));
   return 1;
 }
 

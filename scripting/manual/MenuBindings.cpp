@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Value.h"
+#include "base/Vector.h"
 #include "scene/LayerMultiplex.h"
 #include "scene/Menu.h"
 #include "scene/MenuItem.h"
@@ -18,27 +19,6 @@
 
 namespace gx {
 namespace {
-
-// Objects gathered from the arguments, retained while the creator runs.
-template <typename T>
-class MenuBindingList {
- public:
-  MenuBindingList() = default;
-  MenuBindingList(const MenuBindingList&) = delete;
-  MenuBindingList& operator=(const MenuBindingList&) = delete;
-  ~MenuBindingList() {
-    for (T* object : objects_) object->release();
-  }
-  void add(T* object) {
-    if (!object) return;
-    object->retain();
-    objects_.push_back(object);
-  }
-  const std::vector<T*>& objects() const { return objects_; }
-
- private:
-  std::vector<T*> objects_;
-};
 
 // The engine object of a reference-counted userdata at `index` when it is a `T`;
 // anything else (nil, numbers, other userdata) gives null.
@@ -146,9 +126,9 @@ int lua_gx_Menu_create(lua_State* L) {
   if (argc == 0) {
     menu = Menu::create();
   } else {
-    MenuBindingList<MenuItem> items;
-    for (int index = 2; index <= argc + 1; ++index) items.add(menuBindingReadRef<MenuItem>(L, index));
-    menu = Menu::createWithArray(items.objects());
+    Vector<MenuItem*> items;  // retained while the menu is made
+    for (int index = 2; index <= argc + 1; ++index) items.pushBack(menuBindingReadRef<MenuItem>(L, index));
+    menu = Menu::createWithArray(std::vector<MenuItem*>(items.begin(), items.end()));
   }
   luaconv_push_object(L, "gx.Menu", menu);
   return 1;
@@ -184,16 +164,16 @@ int tolua_gx_LayerMultiplex_create(lua_State* L) {
   if (!L) return 0;
   const int argc = luaArgCount(L);
   if (argc < 1) return luaRaiseCount(L, kLuaCountFormat1, "gx.LayerMultiplex:create", argc, 1);
-  MenuBindingList<Layer> layers;
+  Vector<Layer*> layers;  // retained while the multiplex is made
   for (int index = 2; index <= argc + 1; ++index) {
     if (lua_type(L, index) != LUA_TUSERDATA) continue;
     if (!luaconv_is_usertype(L, index, "gx.Ref", false)) {
       return luaL_error(L, "%s", "error in tolua_gx_LayerMultiplex_create \n");
     }
     // Only layers can be multiplexed; another engine object is left out.
-    layers.add(dynamic_cast<Layer*>(static_cast<Ref*>(luaToUserType(L, index, nullptr))));
+    layers.pushBack(dynamic_cast<Layer*>(static_cast<Ref*>(luaToUserType(L, index, nullptr))));
   }
-  luaconv_push_object(L, "gx.LayerMultiplex", LayerMultiplex::createWithArray(layers.objects()));
+  luaconv_push_object(L, "gx.LayerMultiplex", LayerMultiplex::createWithArray(std::vector<Layer*>(layers.begin(), layers.end())));
   return 1;
 }
 

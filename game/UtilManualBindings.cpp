@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -15,15 +16,19 @@
 #include "MD5Task.h"
 #include "ResourceManager.h"
 #include "Tolvik.h"
+#include "astar/AStarSearch.h"
+#include "astar/MapAStar.h"
 #include "base/LegacyArray.h"
 #include "base/LegacyValues.h"
 #include "scripting/LuaBindingSupport.h"
 #include "scripting/LuaConv.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaStack.h"
+#include "scene/Sprite.h"
 #include "scripting/ScriptHandlerMgr.h"
 #include "scripting/ToluaGuards.h"
 #include "scripting/Toluafix.h"
+#include "debug/KXHttpServer.h"
 
 namespace {
 
@@ -36,6 +41,50 @@ int32_t utilStoredHandler(lua_State* L, int index) {
 gx::LuaStack* utilEngineStack() {
   gx::LuaEngine* engine = gx::LuaEngine::currentInstance();
   return engine ? engine->getLuaStack() : nullptr;
+}
+
+// The script side of one installed listener, shared by the copies of its callable.
+// When the native object drops the last copy (a later registration replaced it, or
+// the object died) the handler id and its ScriptHandlerMgr record are forgotten, so
+// replaced listeners do not pile up until the object dies.
+class UtilListenerRecord {
+ public:
+  UtilListenerRecord(void* object, int32_t handler) : object_(object), handler_(handler) {}
+  ~UtilListenerRecord() {
+    if (!recorded_) {
+      if (gx::LuaEngine* engine = gx::LuaEngine::currentInstance()) engine->forgetHandlerId(handler_);
+      return;
+    }
+    gx::ScriptHandlerMgr* handlers = gx::ScriptHandlerMgr::getInstance();
+    const std::vector<gx::ScriptHandlerMgr::Entry>* entries = handlers ? handlers->entriesOf(object_) : nullptr;
+    if (!entries) return;  // the object's records went with it
+    for (const gx::ScriptHandlerMgr::Entry& entry : *entries) {
+      if (entry.handlerId == handler_ && entry.type >= static_cast<int>(gx::ScriptHandlerMgr::HandlerType::PER_OBJECT_BASE)) {
+        handlers->unregisterScriptHandler(object_, entry.type);  // forgets the id too
+        return;
+      }
+    }
+  }
+  UtilListenerRecord(const UtilListenerRecord&) = delete;
+  UtilListenerRecord& operator=(const UtilListenerRecord&) = delete;
+
+  int32_t handler() const { return handler_; }
+  // Records (object, id) with the ScriptHandlerMgr, as the scripts' tools expect.
+  void record() {
+    if (gx::ScriptHandlerMgr* handlers = gx::ScriptHandlerMgr::getInstance()) {
+      handlers->addHandlerUnderNewType(object_, handler_);
+      recorded_ = true;
+    }
+  }
+
+ private:
+  void* object_;
+  int32_t handler_;
+  bool recorded_ = false;
+};
+
+std::shared_ptr<UtilListenerRecord> utilListenerRecord(void* object, int32_t handler) {
+  return std::make_shared<UtilListenerRecord>(object, handler);
 }
 
 int lua_qd_util_millisecondNow(lua_State* L) {
@@ -64,14 +113,14 @@ int lua_qd_util_Tolvik_addEnterForeBackGroundEventListener(lua_State* L) {
                                   "lua_qd_util_Tolvik_addEnterForeBackGroundEventListener");
   }
   if (lua_gettop(L) != 2) return 0;
-  const int32_t handler = utilStoredHandler(L, 2);
-  cobj->addEnterForeBackGroundEventListener([handler](bool foreground) {
+  auto record = utilListenerRecord(cobj, utilStoredHandler(L, 2));
+  cobj->addEnterForeBackGroundEventListener([record](bool foreground) {
     if (gx::LuaStack* stack = utilEngineStack()) {
       stack->pushBoolean(foreground);
-      stack->callHandler(handler, 1);
+      stack->callHandler(record->handler(), 1);
     }
   });
-  gx::ScriptHandlerMgr::getInstance()->addHandlerUnderNewType(cobj, handler);
+  record->record();
   return 0;
 }
 
@@ -83,14 +132,14 @@ int lua_qd_util_ResourceManager_addDownloadResEventHandler(lua_State* L) {
                                   "lua_qd_util_ResourceManager_addDownloadResEventHandler");
   }
   if (lua_gettop(L) != 2) return 0;
-  const int32_t handler = utilStoredHandler(L, 2);
-  cobj->addDownloadResEventHandler([handler](const std::string& path) {
+  auto record = utilListenerRecord(cobj, utilStoredHandler(L, 2));
+  cobj->addDownloadResEventHandler([record](const std::string& path) {
     if (gx::LuaStack* stack = utilEngineStack()) {
       stack->pushBytes(path.data(), static_cast<int>(path.size()));
-      stack->callHandler(handler, 1);
+      stack->callHandler(record->handler(), 1);
     }
   });
-  gx::ScriptHandlerMgr::getInstance()->addHandlerUnderNewType(cobj, handler);
+  record->record();
   return 0;
 }
 
@@ -137,14 +186,14 @@ int lua_qd_util_QDNetworkUtil_addNetworkStatusEventListener(lua_State* L) {
   if (argc != 1) {
     return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "QDNetworkUtil:addNetworkStatusEventListener", argc, 1);
   }
-  const int32_t handler = utilStoredHandler(L, 2);
-  cobj->setStatusListener([handler](int status) {
+  auto record = utilListenerRecord(cobj, utilStoredHandler(L, 2));
+  cobj->setStatusListener([record](int status) {
     if (gx::LuaStack* stack = utilEngineStack()) {
       stack->pushInteger(status);
-      stack->callHandler(handler, 1);
+      stack->callHandler(record->handler(), 1);
     }
   });
-  gx::ScriptHandlerMgr::getInstance()->addHandlerUnderNewType(cobj, handler);
+  record->record();
   return 0;
 }
 
@@ -160,21 +209,82 @@ int lua_qd_util_QDDeviceStatusListener_addListener(lua_State* L) {
   auto* cobj = static_cast<QDDeviceStatusListener*>(gx::luaSelfOfType(L, "MCQDDeviceStatusListenerChildren"));
   if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, names[static_cast<int>(kind)]);
   if (lua_gettop(L) != 2) return 0;
-  const int32_t handler = utilStoredHandler(L, 2);
-  auto withInteger = [handler](int value) {
+  auto record = utilListenerRecord(cobj, utilStoredHandler(L, 2));
+  auto withInteger = [record](int value) {
     if (gx::LuaStack* stack = utilEngineStack()) {
       stack->pushInteger(value);
-      stack->callHandler(handler, 1);
+      stack->callHandler(record->handler(), 1);
     }
   };
   if (kind == DeviceStatusEvent::Orientation) cobj->addScreenOrientationEventListener(withInteger);
   if (kind == DeviceStatusEvent::Lifecycle) cobj->addLifecycleEventListener(withInteger);
   if (kind == DeviceStatusEvent::MemoryWarning) {
-    cobj->addReceiveMemoryWarningEventListener([handler] {
-      if (gx::LuaStack* stack = utilEngineStack()) stack->callHandler(handler, 0);
+    cobj->addReceiveMemoryWarningEventListener([record] {
+      if (gx::LuaStack* stack = utilEngineStack()) stack->callHandler(record->handler(), 0);
     });
   }
-  gx::ScriptHandlerMgr::getInstance()->addHandlerUnderNewType(cobj, handler);
+  record->record();
+  return 0;
+}
+
+int lua_qd_util_KXHttpServer_registerRequestScript(lua_State* L) {
+  auto* cobj = static_cast<KXHttpServer*>(gx::luaSelfOfType(L, "RemoveKXHttpServerChildren"));
+  if (!cobj) {
+    return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_util_KXHttpServer_registerRequestScript");
+  }
+  int handler = 0;
+  if (lua_gettop(L) != 2 || !luaconv_read_handler(L, 2, &handler)) return 0;
+  cobj->registerRequestScript(handler);
+  return 0;
+}
+
+int lua_qd_util_Sprite_registerUpdateEndHandle(lua_State* L) {
+  auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_util_Sprite_registerUpdateEndHandle");
+  if (lua_gettop(L) != 2) return 0;
+  auto record = utilListenerRecord(cobj, utilStoredHandler(L, 2));
+  cobj->registerUpdateEndHandle([record] {
+    if (gx::LuaStack* stack = utilEngineStack()) stack->callHandler(record->handler(), 0);
+  });
+  record->record();
+  return 0;
+}
+
+// The handler id of one map request, forgotten when its callable goes: after the
+// call, or when the service drops a load it no longer wants.
+class UtilOneShotHandler {
+ public:
+  explicit UtilOneShotHandler(int32_t handler) : handler_(handler) {}
+  ~UtilOneShotHandler() {
+    if (gx::LuaEngine* engine = gx::LuaEngine::currentInstance()) engine->forgetHandlerId(handler_);
+  }
+  UtilOneShotHandler(const UtilOneShotHandler&) = delete;
+  UtilOneShotHandler& operator=(const UtilOneShotHandler&) = delete;
+  int32_t handler() const { return handler_; }
+
+ private:
+  int32_t handler_;
+};
+
+int lua_qd_util_MapAStar_getAStarAsync(lua_State* L) {
+  auto* cobj = static_cast<gx::MapAStar*>(gx::luaSelfOfType(L, "GXUMapAStarDDA"));
+  if (cobj && cobj != gx::MapAStar::peekInstance()) cobj = nullptr;
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_util_MapAStar_getAStarAsync");
+  const int argc = lua_gettop(L) - 1;
+  if (argc != 3) return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MapAStar:getAStarAsync", argc, 3);
+  uint32_t mapId = 0;
+  std::string path;
+  bool ok = luaconv_read_uint32(L, 2, &mapId, "");
+  ok = luaconv_read_std_string(L, 3, &path, "") && ok;
+  // The function is stored only for a search that starts.
+  if (!ok) return gx::luaRaiseBadArguments(L, "lua_qd_util_MapAStar_getAStarAsync");
+  auto handler = std::make_shared<UtilOneShotHandler>(utilStoredHandler(L, 4));
+  cobj->getAStarAsync(mapId, path, [handler](gx::AStarSearch* search) {
+    if (gx::LuaStack* stack = utilEngineStack()) {
+      stack->pushObject(search, "AStar");  // nil for no search
+      stack->callHandler(handler->handler(), 1);
+    }
+  });
   return 0;
 }
 
@@ -200,6 +310,8 @@ int register_qd_util_manual(lua_State* L) {
   registerCryptoGlobals(L);
   addUtilManualFunctions(L, "MyKXEngineUtilTarget",
                          {{"reInvInHaCCUShieldToday", gx::luaGuarded<lua_qd_util_KXEngineUtil_registerInvokeInfoHandler>}});
+  addUtilManualFunctions(L, "RemoveKXHttpServerChildren",
+                         {{"rTargetReqCCUScInfo", gx::luaGuarded<lua_qd_util_KXHttpServer_registerRequestScript>}});
   addUtilManualFunctions(L, "GXUTolvikChildren",
                          {{"adCtrlEntLookupForBacWeiGroEveLis",
                            gx::luaGuarded<lua_qd_util_Tolvik_addEnterForeBackGroundEventListener>}});
@@ -208,6 +320,8 @@ int register_qd_util_manual(lua_State* L) {
                            gx::luaGuarded<lua_qd_util_ResourceManager_addDownloadResEventHandler>}});
   addUtilManualFunctions(L, "NetMD5TaskMark",
                          {{"fInfoMDRemove5AsAction", gx::luaGuarded<lua_qd_util_MD5Task_fileMD5Asyn>}});
+  addUtilManualFunctions(L, "gx.Sprite",
+                         {{"registerUpdateEndHandle", gx::luaGuarded<lua_qd_util_Sprite_registerUpdateEndHandle>}});
   addUtilManualFunctions(L, "QDNetworkUtil",
                          {{"addNetworkStatusEventListener",
                            gx::luaGuarded<lua_qd_util_QDNetworkUtil_addNetworkStatusEventListener>}});
@@ -217,6 +331,8 @@ int register_qd_util_manual(lua_State* L) {
        {"addCongRMWarEveCongLDDA",
         gx::luaGuarded<lua_qd_util_QDDeviceStatusListener_addListener<DeviceStatusEvent::MemoryWarning>>},
        {"addDDALiEveLMCTarget", gx::luaGuarded<lua_qd_util_QDDeviceStatusListener_addListener<DeviceStatusEvent::Lifecycle>>}});
+  addUtilManualFunctions(L, "GXUMapAStarDDA",
+                         {{"geVMAltATargetA", gx::luaGuarded<lua_qd_util_MapAStar_getAStarAsync>}});
   // Not expressible in the generated table: an empty clipboard gives nil.
   addUtilManualFunctions(L, "QDDeviceUtil", {{"getClipboardStr", gx::luaGuarded<lua_qd_util_QDDeviceUtil_getClipboardStr>}});
   lua_settop(L, top);

@@ -20,6 +20,7 @@
 #include "astar/MapAStar.h"
 #include "base/LegacyArray.h"
 #include "base/LegacyValues.h"
+#include "debug/KXHttpServer.h"
 #include "scripting/LuaBindingSupport.h"
 #include "scripting/LuaConv.h"
 #include "scripting/LuaEngine.h"
@@ -28,7 +29,6 @@
 #include "scripting/ScriptHandlerMgr.h"
 #include "scripting/ToluaGuards.h"
 #include "scripting/Toluafix.h"
-#include "debug/KXHttpServer.h"
 
 namespace {
 
@@ -37,38 +37,37 @@ int32_t utilStoredHandler(lua_State* L, int index) {
   return lua_isfunction(L, index) ? toluafix_store_function(L, index, 0) : 0;
 }
 
-// The engine's stack, or null once the engine is gone (a late callback then does nothing).
-gx::LuaStack* utilEngineStack() {
-  gx::LuaEngine* engine = gx::LuaEngine::currentInstance();
-  return engine ? engine->getLuaStack() : nullptr;
-}
-
 // The script side of one installed listener, shared by the copies of its callable.
 // When the native object drops the last copy (a later registration replaced it, or
 // the object died) the handler id and its ScriptHandlerMgr record are forgotten, so
-// replaced listeners do not pile up until the object dies.
+// replaced listeners do not pile up until the object dies. Ids belong to the state
+// that made them: once that state is gone the callable calls and forgets nothing.
 class UtilListenerRecord {
  public:
-  UtilListenerRecord(void* object, int32_t handler) : object_(object), handler_(handler) {}
+  UtilListenerRecord(lua_State* L, void* object, int32_t handler)
+      : object_(object), handler_(handler), stackId_(gx::luaEngineStackId(L)) {}
   ~UtilListenerRecord() {
-    if (!recorded_) {
-      if (gx::LuaEngine* engine = gx::LuaEngine::currentInstance()) engine->forgetHandlerId(handler_);
-      return;
-    }
+    if (!stack()) return;
     gx::ScriptHandlerMgr* handlers = gx::ScriptHandlerMgr::getInstance();
     const std::vector<gx::ScriptHandlerMgr::Entry>* entries = handlers ? handlers->entriesOf(object_) : nullptr;
-    if (!entries) return;  // the object's records went with it
-    for (const gx::ScriptHandlerMgr::Entry& entry : *entries) {
-      if (entry.handlerId == handler_ && entry.type >= static_cast<int>(gx::ScriptHandlerMgr::HandlerType::PER_OBJECT_BASE)) {
-        handlers->unregisterScriptHandler(object_, entry.type);  // forgets the id too
-        return;
+    if (entries) {
+      for (const gx::ScriptHandlerMgr::Entry& entry : *entries) {
+        if (entry.handlerId == handler_ && entry.type >= kFirstObjectType) {
+          handlers->unregisterScriptHandler(object_, entry.type);  // forgets the id too
+          return;
+        }
       }
     }
+    if (!recorded_) stack()->removeHandlerRef(handler_);
   }
   UtilListenerRecord(const UtilListenerRecord&) = delete;
   UtilListenerRecord& operator=(const UtilListenerRecord&) = delete;
 
-  int32_t handler() const { return handler_; }
+  // Calls the Lua function with the values pushed by `push` (which returns their count).
+  template <typename Push>
+  void call(Push push) const {
+    if (gx::LuaStack* live = stack()) live->callHandler(handler_, push(live));
+  }
   // Records (object, id) with the ScriptHandlerMgr, as the scripts' tools expect.
   void record() {
     if (gx::ScriptHandlerMgr* handlers = gx::ScriptHandlerMgr::getInstance()) {
@@ -78,13 +77,17 @@ class UtilListenerRecord {
   }
 
  private:
+  static constexpr int kFirstObjectType = static_cast<int>(gx::ScriptHandlerMgr::HandlerType::PER_OBJECT_BASE);
+  gx::LuaStack* stack() const { return gx::luaLiveEngineStack(stackId_); }
+
   void* object_;
   int32_t handler_;
+  uint32_t stackId_;
   bool recorded_ = false;
 };
 
-std::shared_ptr<UtilListenerRecord> utilListenerRecord(void* object, int32_t handler) {
-  return std::make_shared<UtilListenerRecord>(object, handler);
+std::shared_ptr<UtilListenerRecord> utilListenerRecord(lua_State* L, void* object) {
+  return std::make_shared<UtilListenerRecord>(L, object, utilStoredHandler(L, 2));
 }
 
 int lua_qd_util_millisecondNow(lua_State* L) {
@@ -113,12 +116,12 @@ int lua_qd_util_Tolvik_addEnterForeBackGroundEventListener(lua_State* L) {
                                   "lua_qd_util_Tolvik_addEnterForeBackGroundEventListener");
   }
   if (lua_gettop(L) != 2) return 0;
-  auto record = utilListenerRecord(cobj, utilStoredHandler(L, 2));
+  auto record = utilListenerRecord(L, cobj);
   cobj->addEnterForeBackGroundEventListener([record](bool foreground) {
-    if (gx::LuaStack* stack = utilEngineStack()) {
+    record->call([foreground](gx::LuaStack* stack) {
       stack->pushBoolean(foreground);
-      stack->callHandler(record->handler(), 1);
-    }
+      return 1;
+    });
   });
   record->record();
   return 0;
@@ -132,12 +135,12 @@ int lua_qd_util_ResourceManager_addDownloadResEventHandler(lua_State* L) {
                                   "lua_qd_util_ResourceManager_addDownloadResEventHandler");
   }
   if (lua_gettop(L) != 2) return 0;
-  auto record = utilListenerRecord(cobj, utilStoredHandler(L, 2));
+  auto record = utilListenerRecord(L, cobj);
   cobj->addDownloadResEventHandler([record](const std::string& path) {
-    if (gx::LuaStack* stack = utilEngineStack()) {
+    record->call([&path](gx::LuaStack* stack) {
       stack->pushBytes(path.data(), static_cast<int>(path.size()));
-      stack->callHandler(record->handler(), 1);
-    }
+      return 1;
+    });
   });
   record->record();
   return 0;
@@ -186,12 +189,12 @@ int lua_qd_util_QDNetworkUtil_addNetworkStatusEventListener(lua_State* L) {
   if (argc != 1) {
     return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "QDNetworkUtil:addNetworkStatusEventListener", argc, 1);
   }
-  auto record = utilListenerRecord(cobj, utilStoredHandler(L, 2));
+  auto record = utilListenerRecord(L, cobj);
   cobj->setStatusListener([record](int status) {
-    if (gx::LuaStack* stack = utilEngineStack()) {
+    record->call([status](gx::LuaStack* stack) {
       stack->pushInteger(status);
-      stack->callHandler(record->handler(), 1);
-    }
+      return 1;
+    });
   });
   record->record();
   return 0;
@@ -209,19 +212,17 @@ int lua_qd_util_QDDeviceStatusListener_addListener(lua_State* L) {
   auto* cobj = static_cast<QDDeviceStatusListener*>(gx::luaSelfOfType(L, "MCQDDeviceStatusListenerChildren"));
   if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, names[static_cast<int>(kind)]);
   if (lua_gettop(L) != 2) return 0;
-  auto record = utilListenerRecord(cobj, utilStoredHandler(L, 2));
+  auto record = utilListenerRecord(L, cobj);
   auto withInteger = [record](int value) {
-    if (gx::LuaStack* stack = utilEngineStack()) {
+    record->call([value](gx::LuaStack* stack) {
       stack->pushInteger(value);
-      stack->callHandler(record->handler(), 1);
-    }
+      return 1;
+    });
   };
   if (kind == DeviceStatusEvent::Orientation) cobj->addScreenOrientationEventListener(withInteger);
   if (kind == DeviceStatusEvent::Lifecycle) cobj->addLifecycleEventListener(withInteger);
   if (kind == DeviceStatusEvent::MemoryWarning) {
-    cobj->addReceiveMemoryWarningEventListener([record] {
-      if (gx::LuaStack* stack = utilEngineStack()) stack->callHandler(record->handler(), 0);
-    });
+    cobj->addReceiveMemoryWarningEventListener([record] { record->call([](gx::LuaStack*) { return 0; }); });
   }
   record->record();
   return 0;
@@ -242,28 +243,34 @@ int lua_qd_util_Sprite_registerUpdateEndHandle(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
   if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_util_Sprite_registerUpdateEndHandle");
   if (lua_gettop(L) != 2) return 0;
-  auto record = utilListenerRecord(cobj, utilStoredHandler(L, 2));
-  cobj->registerUpdateEndHandle([record] {
-    if (gx::LuaStack* stack = utilEngineStack()) stack->callHandler(record->handler(), 0);
-  });
+  auto record = utilListenerRecord(L, cobj);
+  cobj->registerUpdateEndHandle([record] { record->call([](gx::LuaStack*) { return 0; }); });
   record->record();
   return 0;
 }
 
 // The handler id of one map request, forgotten when its callable goes: after the
-// call, or when the service drops a load it no longer wants.
+// call, or when the service drops a load it no longer wants. Nothing is called or
+// forgotten once the state that made the id is gone.
 class UtilOneShotHandler {
  public:
-  explicit UtilOneShotHandler(int32_t handler) : handler_(handler) {}
+  UtilOneShotHandler(lua_State* L, int32_t handler) : handler_(handler), stackId_(gx::luaEngineStackId(L)) {}
   ~UtilOneShotHandler() {
-    if (gx::LuaEngine* engine = gx::LuaEngine::currentInstance()) engine->forgetHandlerId(handler_);
+    if (gx::LuaStack* stack = gx::luaLiveEngineStack(stackId_)) stack->removeHandlerRef(handler_);
   }
   UtilOneShotHandler(const UtilOneShotHandler&) = delete;
   UtilOneShotHandler& operator=(const UtilOneShotHandler&) = delete;
-  int32_t handler() const { return handler_; }
+
+  void call(gx::AStarSearch* search) const {
+    if (gx::LuaStack* stack = gx::luaLiveEngineStack(stackId_)) {
+      stack->pushObject(search, "AStar");  // nil for no search
+      stack->callHandler(handler_, 1);
+    }
+  }
 
  private:
   int32_t handler_;
+  uint32_t stackId_;
 };
 
 int lua_qd_util_MapAStar_getAStarAsync(lua_State* L) {
@@ -278,13 +285,8 @@ int lua_qd_util_MapAStar_getAStarAsync(lua_State* L) {
   ok = luaconv_read_std_string(L, 3, &path, "") && ok;
   // The function is stored only for a search that starts.
   if (!ok) return gx::luaRaiseBadArguments(L, "lua_qd_util_MapAStar_getAStarAsync");
-  auto handler = std::make_shared<UtilOneShotHandler>(utilStoredHandler(L, 4));
-  cobj->getAStarAsync(mapId, path, [handler](gx::AStarSearch* search) {
-    if (gx::LuaStack* stack = utilEngineStack()) {
-      stack->pushObject(search, "AStar");  // nil for no search
-      stack->callHandler(handler->handler(), 1);
-    }
-  });
+  auto handler = std::make_shared<UtilOneShotHandler>(L, utilStoredHandler(L, 4));
+  cobj->getAStarAsync(mapId, path, [handler](gx::AStarSearch* search) { handler->call(search); });
   return 0;
 }
 

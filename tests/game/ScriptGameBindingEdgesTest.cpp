@@ -135,6 +135,69 @@ TEST_F(ScriptGameBindingEdgesTest, ErrorTextsOfTheGeneratedAndHandWrittenFunctio
   EXPECT_FALSE(MapAStar::getInstance()->isWaitingForDownload());
 }
 
+// Every hand-written function and global, each in a protected call: the number of
+// results and the first one, or the error text.
+TEST_F(ScriptGameBindingEdgesTest, HandWrittenFunctionsAndGlobalsInProtectedCalls) {
+  run("local function counted(...) return select('#', ...), {...} end\n"
+      "function outcome(code)\n"
+      "  local n, r = counted(pcall(loadstring(code)))\n"
+      "  if not r[1] then return 'error: ' .. tostring(r[2]):gsub('^%[string .-%]:%d+: ', '') end\n"
+      "  return (n - 1) .. ':' .. tostring(r[2])\n"
+      "end\n"
+      "f = function() end\n"
+      "util = MyKXEngineUtilTarget:getInstance() shell = GXUTolvikChildren:getInstance()\n"
+      "rm = ResourceManager:getInstance() net = QDNetworkUtil:getInstance()\n"
+      "status = MCQDDeviceStatusListenerChildren:getInstance() maps = GXUMapAStarDDA:getInstance()\n"
+      "server = RemoveKXHttpServerChildren:new() voice = SomethingKXAudioManagerSomething:getInstance()\n"
+      "centre = GateKXPushNotificationCenterMark:getInstance() camera = MCKXCameraManagerVM:getInstance()\n"
+      "users = UserSystemManager:getInstance()\n");
+  const std::string missing = data.path() + "missing.bin";
+  const std::string cases[][2] = {
+      // The utility handlers.
+      {"return util:reInvInHaCCUShieldToday(f)", "0:nil"},
+      {"server:rTargetReqCCUScInfo(5) return server:getPort()", "1:"},  // not a function: nothing happens
+      {"return shell:adCtrlEntLookupForBacWeiGroEveLis(f, f)", "0:nil"},
+      {"return rm:addDownloadResEventHandler(f)", "0:nil"},
+      {"return NetMD5TaskMark:create():fInfoMDRemove5AsAction({}, f)", "0:nil"},
+      {"return net:addNetworkStatusEventListener()",
+       "error: QDNetworkUtil:addNetworkStatusEventListener has wrong number of arguments: 0, was expecting 1\n "},
+      {"return status:addPlatSMyOriELiTime(f)", "0:nil"},
+      {"return status:addCongRMWarEveCongLDDA(f)", "0:nil"},
+      {"return status:addDDALiEveLMCTarget(f)", "0:nil"},
+      {"return maps:geVMAltATargetA(1, 'm')", "error: MapAStar:getAStarAsync has wrong number of arguments: 2, was expecting 3 \n"},
+      {"return QDDeviceUtil:getClipboardStr()", "1:nil"},
+      // The globals.
+      {"return millisecondNow(1)", "0:nil"},
+      {"return KXMD5('abc', 3)", "1:" + KXMD5("abc", 3)},
+      {"return KXAesEncrypt('data', 'key')", "0:nil"},
+      {"return select('#', KXAesEncrypt2('data', 'key'))", "1:3"},
+      {"return KXFileMD5('" + missing + "')", "2:"},
+      // The request functions, with too few arguments.
+      {"return YourKXHttpClientKO:sCongLookupPNet('u', 'b')", "0:nil"},
+      {"return YourKXHttpClientKO:senDDACtrlParentGet('u')", "0:nil"},
+      {"return YourKXHttpClientKO:toBeingSegisteringPYourFi(f, f, 'u')", "0:nil"},
+      {"return YourKXHttpClientKO:toGetBBCFDNARemove(f, f, 'u')", "0:nil"},
+      {"return YourKXHttpClientKO:dMarkSomethingInfo('u', 'd', 'n', f)", "0:nil"},
+      // The bridges' handlers.
+      {"voice:regPlatPlaKFCHanHis(f) return voice:getPlayHandler() > 0", "1:true"},
+      {"voice:rRHaFloderCBAAlt(f) return voice:getRecordHandler() > 0", "1:true"},
+      {"return centre:rAdultNotTodayMarkHan(f)", "0:nil"},
+      {"camera:regCapTimeCBAHanKFC(f) return camera:getCaptureHandler() > 0", "1:true"},
+      {"camera:uTargetShiftGateH(f, f) return camera:getCaptureHandler() > 0", "1:true"},  // wrong count: kept
+      {"camera:uTargetShiftGateH(f) return camera:getCaptureHandler()", "1:0"},
+      {"return users:registerInitCallback(f)", "0:nil"},
+      {"return users:registerLogoutCallback(f)", "0:nil"},
+      {"return users:registerLoginCallback(f)", "0:nil"},
+      {"return users:registerExtraApiCallBack('x')", "0:nil"},
+      {"return users:purchase('{}', f)", "0:nil"},
+  };
+  for (const auto& c : cases) {
+    std::string code = c[0];
+    for (size_t at = code.find('\''); at != std::string::npos; at = code.find('\'', at + 2)) code.insert(at, "\\");
+    EXPECT_EQ(eval("outcome('" + code + "')"), c[1]) << c[0];
+  }
+}
+
 TEST_F(ScriptGameBindingEdgesTest, NewMakesObjectsOfTheirOwn) {
   run("util = MyKXEngineUtilTarget:new()\n"
       "MyKXEngineUtilTarget:getInstance():reInvInHaCCUShieldToday(function() end)\n"

@@ -52,7 +52,6 @@ class KXEngineUtil : public gx::Ref {
   ~KXEngineUtil() override;
 
  private:
-
   int32_t invokeInfoHandler_ = 0;
   KXFilterWordEntry* filterWords_ = nullptr;
 };

@@ -165,7 +165,7 @@ TEST_F(ScriptGameBindingEdgesTest, HandWrittenFunctionsAndGlobalsInProtectedCall
       {"return status:addCongRMWarEveCongLDDA(f)", "0:nil"},
       {"return status:addDDALiEveLMCTarget(f)", "0:nil"},
       {"return maps:geVMAltATargetA(1, 'm')", "error: MapAStar:getAStarAsync has wrong number of arguments: 2, was expecting 3 \n"},
-      {"return QDDeviceUtil:getClipboardStr()", "1:nil"},
+      {"QDDeviceUtil:setClipboardStr('a\\0b') return #QDDeviceUtil:getClipboardStr()", "1:3"},
       // The globals.
       {"return millisecondNow(1)", "0:nil"},
       {"return KXMD5('abc', 3)", "1:" + KXMD5("abc", 3)},

@@ -1,6 +1,9 @@
 // findPath on a 512 x 512 maze with warm pools and cached links, against a
 // plain A* written here (std::priority_queue, flat vectors, the same costs,
 // octile heuristic and corner rule, a plain parent walk) in the same binary.
+// Also the same reachable search called from Lua through the scripts' binding
+// (astar:findPath, which pushes the waypoints as an array), against the call
+// from C++ on the same search (target: within 1.2x).
 //
 // Links are made when a node is first expanded, so their place in memory
 // follows the order of the search that first reached each node, and that order
@@ -14,11 +17,17 @@
 #include <queue>
 #include <random>
 #include <string>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
 #include "astar/AStarSearch.h"
 #include "astar/MapData.h"
+#include "scripting/LuaConvObjects.h"
+#include "scripting/LuaHeaders.h"
+#include "scripting/LuaTypeNames.h"
+#include "scripting/Toluafix.h"
+#include "tqrnvbmkds_bindings.h"
 
 namespace {
 
@@ -203,6 +212,62 @@ BENCHMARK(BM_FindPath_Reachable)->Unit(benchmark::kMillisecond);
 
 void BM_FindPath_ReachableAfterFlood(benchmark::State& state) { findPathReachable(state, *benchSearches().flood); }
 BENCHMARK(BM_FindPath_ReachableAfterFlood)->Unit(benchmark::kMillisecond);
+
+// A Lua state with the game's utility classes, the warmed search as the global
+// "astar", and one search call compiled as the function at index 1.
+struct BenchAStarLua {
+  lua_State* L = luaL_newstate();
+
+  BenchAStarLua() {
+    luaL_openlibs(L);
+    toluafix_create_registry_tables(L);
+    tolua_open(L);
+    tolua_module(L, nullptr, 0);
+    tolua_beginmodule(L, nullptr);
+    tolua_module(L, "gx", 0);
+    tolua_beginmodule(L, "gx");
+    tolua_usertype(L, "gx.Ref");
+    tolua_cclass(L, "Ref", "gx.Ref", "", nullptr);
+    tolua_endmodule(L);
+    tolua_endmodule(L);
+    register_tqrnvbmkds_module(L);
+    luaconv_push_object(L, "RemoveAStarVM", benchSearches().own);
+    lua_setglobal(L, "astar");
+    const Maze& maze = benchMaze();
+    const std::string code = "return function() return #astar:findPath(" + std::to_string(maze.startX) + ", " +
+                             std::to_string(maze.startY) + ", " + std::to_string(maze.goalX) + ", " +
+                             std::to_string(maze.goalY) + ") end";
+    luaL_dostring(L, code.c_str());
+  }
+  ~BenchAStarLua() {
+    lua_close(L);
+    gx::LuaTypeNames::instance().clear();
+  }
+
+  // The number of waypoints the script got.
+  int runOnce() {
+    lua_pushvalue(L, 1);
+    if (lua_pcall(L, 0, 1, 0) != 0) {
+      fprintf(stderr, "%s\n", lua_tostring(L, -1));
+      lua_pop(L, 1);
+      return 0;
+    }
+    const int count = static_cast<int>(lua_tointeger(L, -1));
+    lua_pop(L, 1);
+    return count;
+  }
+};
+
+void BM_FindPath_ReachableFromLua(benchmark::State& state) {
+  BenchAStarLua lua;
+  const int expected = static_cast<int>(benchSearches().own->findPath(benchMaze().startX, benchMaze().startY,
+                                                                      benchMaze().goalX, benchMaze().goalY, 1)
+                                            .size());
+  if (expected == 0 || lua.runOnce() != expected) state.SkipWithError("the script got another path");
+  for (auto _ : state) benchmark::DoNotOptimize(lua.runOnce());
+  state.counters["waypoints"] = expected;
+}
+BENCHMARK(BM_FindPath_ReachableFromLua)->Unit(benchmark::kMillisecond);
 
 void BM_PlainAStar_Reachable(benchmark::State& state) {
   const Maze& maze = benchMaze();

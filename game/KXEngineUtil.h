@@ -47,11 +47,11 @@ class KXEngineUtil : public gx::Ref {
                              int32_t timeout);
   int32_t invokeInfoHandler() const { return invokeInfoHandler_; }
 
+  // A utility of its own (the scripts' "new"), separate from the singleton.
+  KXEngineUtil() = default;
   ~KXEngineUtil() override;
 
  private:
-  KXEngineUtil() = default;
-
   int32_t invokeInfoHandler_ = 0;
   KXFilterWordEntry* filterWords_ = nullptr;
 };

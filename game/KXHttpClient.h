@@ -80,6 +80,8 @@ class KXHttpClient : public gx::Ref {
   void onDownloadSuccess();
   void onDownloadError(int32_t errorCode, int32_t internalErrorCode, const std::string& errorText);
 
+  // An idle object (the scripts' "new").
+  KXHttpClient() = default;
   ~KXHttpClient() override;
 
   std::string savePath;
@@ -97,7 +99,6 @@ class KXHttpClient : public gx::Ref {
   bool saveBody = false;
 
  private:
-  KXHttpClient() = default;
   static KXHttpClient* sendRequest(gx::network::RequestMethod method, const std::string& url,
                                    const std::vector<char>* body, int handler, bool unpack, bool saveBody,
                                    int connectTimeout, int readTimeout, bool immediate);

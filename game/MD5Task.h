@@ -14,6 +14,8 @@ class Scheduler;
 class MD5Task : public gx::Ref {
  public:
   static MD5Task* create();
+  // An idle task (the scripts' "new").
+  MD5Task() = default;
   ~MD5Task() override;
 
   // Starts digesting the paths (strings of the array, up to the first null). An empty
@@ -30,7 +32,6 @@ class MD5Task : public gx::Ref {
   std::vector<std::string> digests;
 
  private:
-  MD5Task() = default;
   bool running_ = false;  // touched on the main thread only
   // The engine thread's scheduler, taken on the main thread for the worker's hand-back.
   gx::Scheduler* scheduler_ = nullptr;

@@ -194,6 +194,13 @@ bool ResourceManager::getImageSizeCheck(const std::string& path, Size& out) cons
   return true;
 }
 
+bool ResourceManager::getImageSizeCheck(const std::string& path, Size* out) const {
+  Size size;
+  const bool known = getImageSizeCheck(path, size);
+  if (known && out) *out = size;
+  return known;
+}
+
 Size ResourceManager::getImageSize(const std::string& path) {
   Size size;
   return getImageSizeCheck(path, size) ? size : Size(0, 0);

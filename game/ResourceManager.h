@@ -31,6 +31,8 @@ class ResourceManager : public MissingResourceReporter {
   bool isLoadedGameFileList() const;
   bool isFileExistGame(const std::string& path) const;
   bool getImageSizeCheck(const std::string& path, Size& out) const;
+  // The scripts' form: the size is written only when `out` is not null.
+  bool getImageSizeCheck(const std::string& path, Size* out) const;
   Size getImageSize(const std::string& path) override;
   void updatePack1List(const std::string& path);
   std::vector<std::string> getPack1List() const;

@@ -4,10 +4,12 @@
 #include "LuaRmiManualBindings.h"
 #include "Tolvik.h"
 #include "profiler/LuaProfiler.h"
+#include "UserSystemManualBindings.h"
 #include "UtilManualBindings.h"
 #include "scripting/EngineModules.h"
 #include "scripting/LuaHeaders.h"
 #include "qd_rmi_bindings.h"
+#include "kgh_bindings.h"
 #include "tqrnvbmkds_bindings.h"
 
 // lua-cjson's openers (its static library is built against LuaJIT's API).
@@ -19,7 +21,7 @@ namespace {
 gx::LuaModuleRegistrar s_gameModuleRegistrars[static_cast<int>(GameModuleStep::Count)] = {};
 
 void runGameModuleStep(lua_State* L, GameModuleStep step) {
-  // The utility and RMI classes live in this library: their steps are not installed from outside.
+  // The utility, RMI and bridge classes live in this library: their steps are not installed from outside.
   if (step == GameModuleStep::UtilModule) {
     register_tqrnvbmkds_module(L);
     return;
@@ -34,6 +36,14 @@ void runGameModuleStep(lua_State* L, GameModuleStep step) {
   }
   if (step == GameModuleStep::RmiManual) {
     registerQdRmiManualBindings(L);
+    return;
+  }
+  if (step == GameModuleStep::UserSystemModule) {
+    register_kgh_module(L);
+    return;
+  }
+  if (step == GameModuleStep::UserSystemManual) {
+    register_qd_usersystem_manual(L);
     return;
   }
   if (gx::LuaModuleRegistrar registrar = s_gameModuleRegistrars[static_cast<int>(step)]) registrar(L);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -15,12 +16,16 @@
 #include "MD5Task.h"
 #include "ResourceManager.h"
 #include "Tolvik.h"
+#include "astar/AStarSearch.h"
+#include "astar/MapAStar.h"
 #include "base/LegacyArray.h"
 #include "base/LegacyValues.h"
+#include "debug/KXHttpServer.h"
 #include "scripting/LuaBindingSupport.h"
 #include "scripting/LuaConv.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaStack.h"
+#include "scene/Sprite.h"
 #include "scripting/ScriptHandlerMgr.h"
 #include "scripting/ToluaGuards.h"
 #include "scripting/Toluafix.h"
@@ -32,10 +37,57 @@ int32_t utilStoredHandler(lua_State* L, int index) {
   return lua_isfunction(L, index) ? toluafix_store_function(L, index, 0) : 0;
 }
 
-// The engine's stack, or null once the engine is gone (a late callback then does nothing).
-gx::LuaStack* utilEngineStack() {
-  gx::LuaEngine* engine = gx::LuaEngine::currentInstance();
-  return engine ? engine->getLuaStack() : nullptr;
+// The script side of one installed listener, shared by the copies of its callable.
+// When the native object drops the last copy (a later registration replaced it, or
+// the object died) the handler id and its ScriptHandlerMgr record are forgotten, so
+// replaced listeners do not pile up until the object dies. Ids belong to the state
+// that made them: once that state is gone the callable calls and forgets nothing.
+class UtilListenerRecord {
+ public:
+  UtilListenerRecord(lua_State* L, void* object, int32_t handler)
+      : object_(object), handler_(handler), stackId_(gx::luaEngineStackId(L)) {}
+  ~UtilListenerRecord() {
+    if (!stack()) return;
+    gx::ScriptHandlerMgr* handlers = gx::ScriptHandlerMgr::getInstance();
+    const std::vector<gx::ScriptHandlerMgr::Entry>* entries = handlers ? handlers->entriesOf(object_) : nullptr;
+    if (entries) {
+      for (const gx::ScriptHandlerMgr::Entry& entry : *entries) {
+        if (entry.handlerId == handler_ && entry.type >= kFirstObjectType) {
+          handlers->unregisterScriptHandler(object_, entry.type);  // forgets the id too
+          return;
+        }
+      }
+    }
+    if (!recorded_) stack()->removeHandlerRef(handler_);
+  }
+  UtilListenerRecord(const UtilListenerRecord&) = delete;
+  UtilListenerRecord& operator=(const UtilListenerRecord&) = delete;
+
+  // Calls the Lua function with the values pushed by `push` (which returns their count).
+  template <typename Push>
+  void call(Push push) const {
+    if (gx::LuaStack* live = stack()) live->callHandler(handler_, push(live));
+  }
+  // Records (object, id) with the ScriptHandlerMgr, as the scripts' tools expect.
+  void record() {
+    if (gx::ScriptHandlerMgr* handlers = gx::ScriptHandlerMgr::getInstance()) {
+      handlers->addHandlerUnderNewType(object_, handler_);
+      recorded_ = true;
+    }
+  }
+
+ private:
+  static constexpr int kFirstObjectType = static_cast<int>(gx::ScriptHandlerMgr::HandlerType::PER_OBJECT_BASE);
+  gx::LuaStack* stack() const { return gx::luaLiveEngineStack(stackId_); }
+
+  void* object_;
+  int32_t handler_;
+  uint32_t stackId_;
+  bool recorded_ = false;
+};
+
+std::shared_ptr<UtilListenerRecord> utilListenerRecord(lua_State* L, void* object) {
+  return std::make_shared<UtilListenerRecord>(L, object, utilStoredHandler(L, 2));
 }
 
 int lua_qd_util_millisecondNow(lua_State* L) {
@@ -64,14 +116,14 @@ int lua_qd_util_Tolvik_addEnterForeBackGroundEventListener(lua_State* L) {
                                   "lua_qd_util_Tolvik_addEnterForeBackGroundEventListener");
   }
   if (lua_gettop(L) != 2) return 0;
-  const int32_t handler = utilStoredHandler(L, 2);
-  cobj->addEnterForeBackGroundEventListener([handler](bool foreground) {
-    if (gx::LuaStack* stack = utilEngineStack()) {
+  auto record = utilListenerRecord(L, cobj);
+  cobj->addEnterForeBackGroundEventListener([record](bool foreground) {
+    record->call([foreground](gx::LuaStack* stack) {
       stack->pushBoolean(foreground);
-      stack->callHandler(handler, 1);
-    }
+      return 1;
+    });
   });
-  gx::ScriptHandlerMgr::getInstance()->addHandlerUnderNewType(cobj, handler);
+  record->record();
   return 0;
 }
 
@@ -83,14 +135,14 @@ int lua_qd_util_ResourceManager_addDownloadResEventHandler(lua_State* L) {
                                   "lua_qd_util_ResourceManager_addDownloadResEventHandler");
   }
   if (lua_gettop(L) != 2) return 0;
-  const int32_t handler = utilStoredHandler(L, 2);
-  cobj->addDownloadResEventHandler([handler](const std::string& path) {
-    if (gx::LuaStack* stack = utilEngineStack()) {
+  auto record = utilListenerRecord(L, cobj);
+  cobj->addDownloadResEventHandler([record](const std::string& path) {
+    record->call([&path](gx::LuaStack* stack) {
       stack->pushBytes(path.data(), static_cast<int>(path.size()));
-      stack->callHandler(handler, 1);
-    }
+      return 1;
+    });
   });
-  gx::ScriptHandlerMgr::getInstance()->addHandlerUnderNewType(cobj, handler);
+  record->record();
   return 0;
 }
 
@@ -137,14 +189,14 @@ int lua_qd_util_QDNetworkUtil_addNetworkStatusEventListener(lua_State* L) {
   if (argc != 1) {
     return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "QDNetworkUtil:addNetworkStatusEventListener", argc, 1);
   }
-  const int32_t handler = utilStoredHandler(L, 2);
-  cobj->setStatusListener([handler](int status) {
-    if (gx::LuaStack* stack = utilEngineStack()) {
+  auto record = utilListenerRecord(L, cobj);
+  cobj->setStatusListener([record](int status) {
+    record->call([status](gx::LuaStack* stack) {
       stack->pushInteger(status);
-      stack->callHandler(handler, 1);
-    }
+      return 1;
+    });
   });
-  gx::ScriptHandlerMgr::getInstance()->addHandlerUnderNewType(cobj, handler);
+  record->record();
   return 0;
 }
 
@@ -160,21 +212,81 @@ int lua_qd_util_QDDeviceStatusListener_addListener(lua_State* L) {
   auto* cobj = static_cast<QDDeviceStatusListener*>(gx::luaSelfOfType(L, "MCQDDeviceStatusListenerChildren"));
   if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, names[static_cast<int>(kind)]);
   if (lua_gettop(L) != 2) return 0;
-  const int32_t handler = utilStoredHandler(L, 2);
-  auto withInteger = [handler](int value) {
-    if (gx::LuaStack* stack = utilEngineStack()) {
+  auto record = utilListenerRecord(L, cobj);
+  auto withInteger = [record](int value) {
+    record->call([value](gx::LuaStack* stack) {
       stack->pushInteger(value);
-      stack->callHandler(handler, 1);
-    }
+      return 1;
+    });
   };
   if (kind == DeviceStatusEvent::Orientation) cobj->addScreenOrientationEventListener(withInteger);
   if (kind == DeviceStatusEvent::Lifecycle) cobj->addLifecycleEventListener(withInteger);
   if (kind == DeviceStatusEvent::MemoryWarning) {
-    cobj->addReceiveMemoryWarningEventListener([handler] {
-      if (gx::LuaStack* stack = utilEngineStack()) stack->callHandler(handler, 0);
-    });
+    cobj->addReceiveMemoryWarningEventListener([record] { record->call([](gx::LuaStack*) { return 0; }); });
   }
-  gx::ScriptHandlerMgr::getInstance()->addHandlerUnderNewType(cobj, handler);
+  record->record();
+  return 0;
+}
+
+int lua_qd_util_KXHttpServer_registerRequestScript(lua_State* L) {
+  auto* cobj = static_cast<KXHttpServer*>(gx::luaSelfOfType(L, "RemoveKXHttpServerChildren"));
+  if (!cobj) {
+    return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_util_KXHttpServer_registerRequestScript");
+  }
+  int handler = 0;
+  if (lua_gettop(L) != 2 || !luaconv_read_handler(L, 2, &handler)) return 0;
+  cobj->registerRequestScript(handler);
+  return 0;
+}
+
+int lua_qd_util_Sprite_registerUpdateEndHandle(lua_State* L) {
+  auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_util_Sprite_registerUpdateEndHandle");
+  if (lua_gettop(L) != 2) return 0;
+  auto record = utilListenerRecord(L, cobj);
+  cobj->registerUpdateEndHandle([record] { record->call([](gx::LuaStack*) { return 0; }); });
+  record->record();
+  return 0;
+}
+
+// The handler id of one map request, forgotten when its callable goes: after the
+// call, or when the service drops a load it no longer wants. Nothing is called or
+// forgotten once the state that made the id is gone.
+class UtilOneShotHandler {
+ public:
+  UtilOneShotHandler(lua_State* L, int32_t handler) : handler_(handler), stackId_(gx::luaEngineStackId(L)) {}
+  ~UtilOneShotHandler() {
+    if (gx::LuaStack* stack = gx::luaLiveEngineStack(stackId_)) stack->removeHandlerRef(handler_);
+  }
+  UtilOneShotHandler(const UtilOneShotHandler&) = delete;
+  UtilOneShotHandler& operator=(const UtilOneShotHandler&) = delete;
+
+  void call(gx::AStarSearch* search) const {
+    if (gx::LuaStack* stack = gx::luaLiveEngineStack(stackId_)) {
+      stack->pushObject(search, "AStar");  // nil for no search
+      stack->callHandler(handler_, 1);
+    }
+  }
+
+ private:
+  int32_t handler_;
+  uint32_t stackId_;
+};
+
+int lua_qd_util_MapAStar_getAStarAsync(lua_State* L) {
+  auto* cobj = static_cast<gx::MapAStar*>(gx::luaSelfOfType(L, "GXUMapAStarDDA"));
+  if (cobj && cobj != gx::MapAStar::peekInstance()) cobj = nullptr;
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_util_MapAStar_getAStarAsync");
+  const int argc = lua_gettop(L) - 1;
+  if (argc != 3) return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MapAStar:getAStarAsync", argc, 3);
+  uint32_t mapId = 0;
+  std::string path;
+  bool ok = luaconv_read_uint32(L, 2, &mapId, "");
+  ok = luaconv_read_std_string(L, 3, &path, "") && ok;
+  // The function is stored only for a search that starts.
+  if (!ok) return gx::luaRaiseBadArguments(L, "lua_qd_util_MapAStar_getAStarAsync");
+  auto handler = std::make_shared<UtilOneShotHandler>(L, utilStoredHandler(L, 4));
+  cobj->getAStarAsync(mapId, path, [handler](gx::AStarSearch* search) { handler->call(search); });
   return 0;
 }
 
@@ -200,6 +312,8 @@ int register_qd_util_manual(lua_State* L) {
   registerCryptoGlobals(L);
   addUtilManualFunctions(L, "MyKXEngineUtilTarget",
                          {{"reInvInHaCCUShieldToday", gx::luaGuarded<lua_qd_util_KXEngineUtil_registerInvokeInfoHandler>}});
+  addUtilManualFunctions(L, "RemoveKXHttpServerChildren",
+                         {{"rTargetReqCCUScInfo", gx::luaGuarded<lua_qd_util_KXHttpServer_registerRequestScript>}});
   addUtilManualFunctions(L, "GXUTolvikChildren",
                          {{"adCtrlEntLookupForBacWeiGroEveLis",
                            gx::luaGuarded<lua_qd_util_Tolvik_addEnterForeBackGroundEventListener>}});
@@ -208,6 +322,8 @@ int register_qd_util_manual(lua_State* L) {
                            gx::luaGuarded<lua_qd_util_ResourceManager_addDownloadResEventHandler>}});
   addUtilManualFunctions(L, "NetMD5TaskMark",
                          {{"fInfoMDRemove5AsAction", gx::luaGuarded<lua_qd_util_MD5Task_fileMD5Asyn>}});
+  addUtilManualFunctions(L, "gx.Sprite",
+                         {{"registerUpdateEndHandle", gx::luaGuarded<lua_qd_util_Sprite_registerUpdateEndHandle>}});
   addUtilManualFunctions(L, "QDNetworkUtil",
                          {{"addNetworkStatusEventListener",
                            gx::luaGuarded<lua_qd_util_QDNetworkUtil_addNetworkStatusEventListener>}});
@@ -217,6 +333,8 @@ int register_qd_util_manual(lua_State* L) {
        {"addCongRMWarEveCongLDDA",
         gx::luaGuarded<lua_qd_util_QDDeviceStatusListener_addListener<DeviceStatusEvent::MemoryWarning>>},
        {"addDDALiEveLMCTarget", gx::luaGuarded<lua_qd_util_QDDeviceStatusListener_addListener<DeviceStatusEvent::Lifecycle>>}});
+  addUtilManualFunctions(L, "GXUMapAStarDDA",
+                         {{"geVMAltATargetA", gx::luaGuarded<lua_qd_util_MapAStar_getAStarAsync>}});
   // Not expressible in the generated table: an empty clipboard gives nil.
   addUtilManualFunctions(L, "QDDeviceUtil", {{"getClipboardStr", gx::luaGuarded<lua_qd_util_QDDeviceUtil_getClipboardStr>}});
   lua_settop(L, top);

@@ -354,4 +354,20 @@ void AStarSearch::unblockCell(uint32_t x, uint32_t y) {
   }
 }
 
+void AStarSearch::clearBlockAround(uint32_t x, uint32_t y) {
+  for (int64_t i = static_cast<int64_t>(x) - 1; i <= static_cast<int64_t>(x) + 1; ++i) {
+    for (int64_t j = static_cast<int64_t>(y) - 1; j <= static_cast<int64_t>(y) + 1; ++j) {
+      SearchNode* near = nodeAt(i, j);
+      if (near && near->blocked) unblockCell(static_cast<uint32_t>(i), static_cast<uint32_t>(j));
+    }
+  }
+}
+
+bool AStarSearch::isCellFlagSet(uint32_t x, uint32_t y, int32_t flag) const {
+  const SearchNode* node = nodeAt(x, y);
+  return node && node->cellInfo && (node->cellInfo->permit & flag) != 0;
+}
+
+void AStarSearch::releaseCell(uint32_t x, uint32_t y) { unblockCell(x, y); }
+
 }  // namespace gx

@@ -60,6 +60,12 @@ class AStarSearch : public Ref {
   void removePass(uint32_t x, uint32_t y);
   void blockCell(uint32_t x, uint32_t y);
   void unblockCell(uint32_t x, uint32_t y);
+  // Opens the cell and its eight neighbours that scripts closed (inside the grid).
+  void clearBlockAround(uint32_t x, uint32_t y);
+  // Whether the cell's permit value has any bit of `flag`; false outside the grid.
+  bool isCellFlagSet(uint32_t x, uint32_t y, int32_t flag) const;
+  // Takes the cell out of its script block and opens it.
+  void releaseCell(uint32_t x, uint32_t y);
 
   // The node of a cell, null outside the grid.
   SearchNode* nodeAt(int64_t x, int64_t y) const;

@@ -62,3 +62,8 @@ void KXCameraManager::setCapturedImageHandler(int handlerId) {
   }
   handlerId_ = handlerId;
 }
+
+void KXCameraManager::unregisterHandler(int handlerId) {
+  if (handlerId == 0) return;
+  if (gx::LuaEngine* engine = gx::LuaEngine::currentInstance()) engine->forgetHandlerId(handlerId);
+}

@@ -21,6 +21,8 @@ class KXCameraManager : public gx::Ref {
   int getCapturedImageHandler() const { return handlerId_; }
   // The previous id is released first.
   void setCapturedImageHandler(int handlerId);
+  // Forgets the given id (not 0); the stored handler stays.
+  void unregisterHandler(int handlerId);
 
  private:
   int handlerId_ = 0;

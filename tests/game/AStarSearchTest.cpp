@@ -193,6 +193,40 @@ TEST(AStarSearch, BlockedCellsRerouteAndReopen) {
   expectClearLegs(search, {0, 0}, again, 1);
 }
 
+TEST(AStarSearch, ClearingAroundAndReleasingReopenScriptBlocks) {
+  const std::vector<std::string> art = {
+      "..2..",
+      ".....",
+      ".....",
+  };
+  gx::AStarSearch search(recordFromArt(art));
+  ASSERT_FALSE(search.findPath(0, 1, 4, 1, 1).empty());
+  // A column of closed cells across the grid leaves no way round.
+  for (uint32_t y = 0; y < 3; ++y) search.blockCell(2, y);
+  search.blockCell(4, 2);
+  EXPECT_TRUE(search.findPath(0, 1, 4, 1, 1).empty());
+  search.clearBlockAround(1, 1);  // the eight neighbours of (1, 1) hold the column
+  for (uint32_t y = 0; y < 3; ++y) EXPECT_TRUE(search.isCellPassable(2, y, 1)) << y;
+  EXPECT_FALSE(search.isCellPassable(4, 2, 1)) << "outside the 3 x 3 block";
+  gx::PathCopy round = search.findPath(0, 1, 4, 1, 1);
+  ASSERT_FALSE(round.empty());
+  expectClearLegs(search, {0, 1}, round, 1);
+  search.releaseCell(4, 2);
+  EXPECT_TRUE(search.isCellPassable(4, 2, 1));
+  search.clearBlockAround(0, 0);  // a corner: the grid clips the block
+  search.clearBlockAround(4000000000u, 0);
+
+  // The flag test reads the permit bits of the cell, not the script blocks.
+  EXPECT_TRUE(search.isCellFlagSet(2, 0, 2));
+  EXPECT_FALSE(search.isCellFlagSet(2, 0, 1));
+  EXPECT_TRUE(search.isCellFlagSet(2, 0, 3));
+  EXPECT_FALSE(search.isCellFlagSet(0, 0, 1));
+  search.blockCell(0, 0);
+  EXPECT_FALSE(search.isCellFlagSet(0, 0, 1));
+  EXPECT_FALSE(search.isCellFlagSet(5, 0, 2));
+  EXPECT_FALSE(search.isCellFlagSet(0, 4000000000u, 2));
+}
+
 TEST(AStarSearch, BlockingAnyCellAfterASearchKeepsLaterPathsOffIt) {
   // Covers cells that were linked to but never expanded by the earlier searches.
   std::vector<std::string> open(20, std::string(20, '.'));

@@ -23,7 +23,7 @@ class Names:
 
     def binding(self, func):
         tail = "constructor" if func.kind == "new" else func.engine_name
-        return "%s%s_%s" % (self.module.prefix, self.cls.name, tail)
+        return "%s%s_%s" % (self.module.prefix, self.cls.stem or self.cls.name, tail)
 
     def label(self, func):
         tail = self.cls.name if func.kind == "new" else func.engine_name

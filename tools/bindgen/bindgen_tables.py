@@ -73,13 +73,14 @@ RESULT_WORDS = {
     "number array": "luaconv_push_std_vector_float(L, {v});",
     "Vec3 array": "luaconv_push_std_vector_vec3(L, {v});",
     "object array": "luaconv_push_object_vector(L, {v});",
+    "GridCellInfo": "luaconv_push_grid_cell_info(L, {v});",
     "nil": None,
     "nothing": None,
 }
 
 MODULE_KEYS = {"prefix", "register", "classreg", "classes", "out"}
 MODULE_FLAGS = {"global"}
-CLASS_KEYS = {"lua", "base", "cpp", "include", "functions", "singleton"}
+CLASS_KEYS = {"lua", "base", "cpp", "include", "functions", "singleton", "stem"}
 CLASS_FLAGS = {"ref"}
 TYPE_KEYS = {"cpp", "include"}
 FUNC_KEYS = {"expect", "cname"}
@@ -125,6 +126,7 @@ class ClassDef:
     def __init__(self, where, name):
         self.where, self.name = where, name
         self.lua = self.base = self.cpp = self.include = self.singleton = None
+        self.stem = None  # binding-function stem when it differs from the name in the module
         self.base_ext = False
         self.ref = False
         self.functions = None
@@ -351,6 +353,9 @@ def _read_table(path, rel, errors):
             current.cpp = values.get("cpp")
             current.include = values.get("include")
             current.singleton = values.get("singleton")
+            current.stem = values.get("stem")
+            if current.stem is not None and not current.stem.isidentifier():
+                errors.append("%s: stem= needs a C identifier" % where)
             current.ref = bool(values.get("ref"))
             for key in ("lua", "cpp", "include", "functions"):
                 if key not in values:

@@ -46,6 +46,8 @@ BROKEN = [
     ("unknown result word", MODULE, TABLE.replace("-> number", "-> integer"),
      "t/things.bind:5: unknown result word 'integer'"),
     ("unknown line", MODULE, TABLE + "x foo ()\n", "t/things.bind:6: unknown word 'x'"),
+    ("stem that is no identifier", MODULE, TABLE.replace("functions=1", "stem=t.Derived  functions=1"),
+     "t/things.bind:4: stem= needs a C identifier"),
     ("base of no class", MODULE, TABLE.replace("base=t.Base", "base=t.Other"),
      "t/things.bind:4: base t.Other is no class of this module (an earlier module's: base=ext:t.Other)"),
 ]
@@ -155,6 +157,41 @@ class BindgenTest(unittest.TestCase):
         self.assertEqual(module.count("tolua_endmodule(L);"), 1)
         things = outputs[os.path.join(self.repo, "out/t/things.cpp")]
         self.assertIn("cobj->get();\n    return 0;", things)
+
+    def test_stem_names_the_bindings_and_labels_keep_the_lua_type(self):
+        self.write("t/module.bind", MODULE)
+        self.write("t/things.bind", TABLE.replace("functions=1", "stem=OtherStem  functions=1"))
+        outputs = bindgen.generate(self.repo, ["."])[0]
+        things = outputs[os.path.join(self.repo, "out/t/things.cpp")]
+        self.assertIn("static int lua_t_OtherStem_get(lua_State* L) {", things)
+        self.assertIn('"lua_t_OtherStem_get"', things)  # the null-object text
+        self.assertIn('"t.Derived:get"', things)  # the count label
+        self.assertIn('gx::luaClassFunction(L, "get", gx::luaGuarded<lua_t_OtherStem_get>);', things)
+        # The class registration and the name in the module stay the class name.
+        self.assertIn("int register_t_Derived(lua_State* L) {", things)
+        self.assertIn('gx::luaDeclareClass(L, "Derived", "t.Derived"', things)
+        self.assertNotIn("lua_t_Derived_", things)
+
+
+class RepositoryTablesTest(unittest.TestCase):
+    """The game's global modules register every class of their order."""
+
+    def test_every_ordered_class_of_the_game_modules_has_a_table(self):
+        modules = bindgen.load_modules(bindgen.REPO, bindgen.module_files(bindgen.REPO, ["bindings"]))
+        by_name = {m.name: m for m in modules}
+        expected = {
+            "tqrnvbmkds": 13,
+            "kgh": 4,
+        }
+        for name, count in expected.items():
+            with self.subTest(name):
+                module = by_name[name]
+                order = [cls for cls, _ in module.order]
+                self.assertEqual(len(order), count)
+                self.assertEqual([cls for cls in order if cls not in module.defined], [])
+        self.assertEqual([cls for cls, _ in by_name["kgh"].order],
+                         ["GateKXPushNotificationCenterMark", "UserSystemManager", "MCKXCameraManagerVM",
+                          "SomethingKXAudioManagerSomething"])
 
 
 if __name__ == "__main__":

@@ -11,6 +11,17 @@
 #include "scripting/LuaTypeNames.h"
 #include "scripting/ToluaGuards.h"
 
+static int lua_tqrnvbmkds_YourKXHttpClientKO_constructor(lua_State* L) {
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 0) {
+    auto* made = new KXHttpClient();
+    made->autorelease();
+    luaconv_push_object(L, "YourKXHttpClientKO", made);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "YourKXHttpClientKO:YourKXHttpClientKO", argc, 0);
+}
+
 static int lua_tqrnvbmkds_YourKXHttpClientKO_stop(lua_State* L) {
   auto* cobj = static_cast<KXHttpClient*>(gx::luaSelfOfType(L, "YourKXHttpClientKO"));
   if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_YourKXHttpClientKO_stop");
@@ -206,6 +217,7 @@ int register_tqrnvbmkds_YourKXHttpClientKO(lua_State* L) {
   tolua_usertype(L, "YourKXHttpClientKO");
   gx::luaDeclareClass(L, "YourKXHttpClientKO", "YourKXHttpClientKO", "gx.Ref", nullptr);
   tolua_beginmodule(L, "YourKXHttpClientKO");
+  gx::luaClassFunction(L, "new", gx::luaGuarded<lua_tqrnvbmkds_YourKXHttpClientKO_constructor>);
   gx::luaClassFunction(L, "stop", gx::luaGuarded<lua_tqrnvbmkds_YourKXHttpClientKO_stop>);
   gx::luaClassFunction(L, "toBeingSegisteringPYourFi", gx::luaGuarded<lua_tqrnvbmkds_YourKXHttpClientKO_toBeingSegisteringPYourFi>);
   gx::luaClassFunction(L, "sCongLookupPNet", gx::luaGuarded<lua_tqrnvbmkds_YourKXHttpClientKO_sCongLookupPNet>);

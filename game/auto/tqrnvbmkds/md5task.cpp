@@ -12,6 +12,17 @@
 #include "scripting/LuaTypeNames.h"
 #include "scripting/ToluaGuards.h"
 
+static int lua_tqrnvbmkds_NetMD5TaskMark_constructor(lua_State* L) {
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 0) {
+    auto* made = new MD5Task();
+    made->autorelease();
+    luaconv_push_object(L, "NetMD5TaskMark", made);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "NetMD5TaskMark:NetMD5TaskMark", argc, 0);
+}
+
 static int lua_tqrnvbmkds_NetMD5TaskMark_fInfoMDRemove5AsAction(lua_State* L) {
   auto* cobj = static_cast<MD5Task*>(gx::luaSelfOfType(L, "NetMD5TaskMark"));
   if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_NetMD5TaskMark_fInfoMDRemove5AsAction");
@@ -47,6 +58,7 @@ int register_tqrnvbmkds_NetMD5TaskMark(lua_State* L) {
   tolua_usertype(L, "NetMD5TaskMark");
   gx::luaDeclareClass(L, "NetMD5TaskMark", "NetMD5TaskMark", "gx.Ref", nullptr);
   tolua_beginmodule(L, "NetMD5TaskMark");
+  gx::luaClassFunction(L, "new", gx::luaGuarded<lua_tqrnvbmkds_NetMD5TaskMark_constructor>);
   gx::luaClassFunction(L, "fInfoMDRemove5AsAction", gx::luaGuarded<lua_tqrnvbmkds_NetMD5TaskMark_fInfoMDRemove5AsAction>);
   gx::luaClassFunction(L, "create", gx::luaGuarded<lua_tqrnvbmkds_NetMD5TaskMark_create>);
   tolua_endmodule(L);

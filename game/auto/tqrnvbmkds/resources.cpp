@@ -136,6 +136,28 @@ static int lua_tqrnvbmkds_ResourceManager_getDefaultLoadingImage(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ResourceManager:getDefaultLoadingImage", argc, 0);
 }
 
+static int lua_tqrnvbmkds_ResourceManager_getImageSizeCheck(lua_State* L) {
+  auto* cobj = static_cast<gx::ResourceManager*>(gx::luaSelfOfType(L, "gx.ResourceManager"));
+  if (cobj && cobj != gx::ResourceManager::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_getImageSizeCheck");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 2) {
+    {
+      std::string arg1{};
+      gx::Size* arg2 = nullptr;
+      bool ok = true;
+      ok = luaconv_read_std_string(L, 2, &arg1, "gx.ResourceManager:getImageSizeCheck") && ok;
+      ok = luaconv_read_object(L, 3, "gx.Size", &arg2, "gx.ResourceManager:getImageSizeCheck") && ok;
+      if (ok) {
+        tolua_pushboolean(L, (cobj->getImageSizeCheck(arg1, arg2)) ? 1 : 0);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_ResourceManager_getImageSizeCheck");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ResourceManager:getImageSizeCheck", argc, 2);
+}
+
 static int lua_tqrnvbmkds_ResourceManager_setDefaultSPXSprite(lua_State* L) {
   auto* cobj = static_cast<gx::ResourceManager*>(gx::luaSelfOfType(L, "gx.ResourceManager"));
   if (cobj && cobj != gx::ResourceManager::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
@@ -314,6 +336,7 @@ int register_tqrnvbmkds_ResourceManager(lua_State* L) {
   gx::luaClassFunction(L, "setDefaultLoadingImage", gx::luaGuarded<lua_tqrnvbmkds_ResourceManager_setDefaultLoadingImage>);
   gx::luaClassFunction(L, "finishMissingRes", gx::luaGuarded<lua_tqrnvbmkds_ResourceManager_finishMissingRes>);
   gx::luaClassFunction(L, "getDefaultLoadingImage", gx::luaGuarded<lua_tqrnvbmkds_ResourceManager_getDefaultLoadingImage>);
+  gx::luaClassFunction(L, "getImageSizeCheck", gx::luaGuarded<lua_tqrnvbmkds_ResourceManager_getImageSizeCheck>);
   gx::luaClassFunction(L, "setDefaultSPXSprite", gx::luaGuarded<lua_tqrnvbmkds_ResourceManager_setDefaultSPXSprite>);
   gx::luaClassFunction(L, "getImageSize", gx::luaGuarded<lua_tqrnvbmkds_ResourceManager_getImageSize>);
   gx::luaClassFunction(L, "getDefaultSPXSprite", gx::luaGuarded<lua_tqrnvbmkds_ResourceManager_getDefaultSPXSprite>);

@@ -12,9 +12,9 @@
 #include "scripting/LuaTypeNames.h"
 #include "scripting/ToluaGuards.h"
 
-static int lua_tqrnvbmkds_GXUTolvikChildren_puActionGamWeiHoker(lua_State* L) {
+static int lua_tqrnvbmkds_CCUTolvikChildren_puActionGamWeiHoker(lua_State* L) {
   auto* cobj = static_cast<Tolvik*>(gx::luaSelfOfType(L, "GXUTolvikChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_GXUTolvikChildren_puActionGamWeiHoker");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_CCUTolvikChildren_puActionGamWeiHoker");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->purgeGame();
@@ -24,9 +24,9 @@ static int lua_tqrnvbmkds_GXUTolvikChildren_puActionGamWeiHoker(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GXUTolvikChildren:puActionGamWeiHoker", argc, 0);
 }
 
-static int lua_tqrnvbmkds_GXUTolvikChildren_run(lua_State* L) {
+static int lua_tqrnvbmkds_CCUTolvikChildren_run(lua_State* L) {
   auto* cobj = static_cast<Tolvik*>(gx::luaSelfOfType(L, "GXUTolvikChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_GXUTolvikChildren_run");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_CCUTolvikChildren_run");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->run();
@@ -36,9 +36,9 @@ static int lua_tqrnvbmkds_GXUTolvikChildren_run(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GXUTolvikChildren:run", argc, 0);
 }
 
-static int lua_tqrnvbmkds_GXUTolvikChildren_geUpDNAInCBAFWeiP(lua_State* L) {
+static int lua_tqrnvbmkds_CCUTolvikChildren_geUpDNAInCBAFWeiP(lua_State* L) {
   auto* cobj = static_cast<Tolvik*>(gx::luaSelfOfType(L, "GXUTolvikChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_GXUTolvikChildren_geUpDNAInCBAFWeiP");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_CCUTolvikChildren_geUpDNAInCBAFWeiP");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getUpdateInfoPath());
@@ -47,9 +47,9 @@ static int lua_tqrnvbmkds_GXUTolvikChildren_geUpDNAInCBAFWeiP(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GXUTolvikChildren:geUpDNAInCBAFWeiP", argc, 0);
 }
 
-static int lua_tqrnvbmkds_GXUTolvikChildren_reEntFoBGrInfoEvDescLiAlt(lua_State* L) {
+static int lua_tqrnvbmkds_CCUTolvikChildren_reEntFoBGrInfoEvDescLiAlt(lua_State* L) {
   auto* cobj = static_cast<Tolvik*>(gx::luaSelfOfType(L, "GXUTolvikChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_GXUTolvikChildren_reEntFoBGrInfoEvDescLiAlt");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_CCUTolvikChildren_reEntFoBGrInfoEvDescLiAlt");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeEnterForeBackGroundEventListener();
@@ -59,9 +59,9 @@ static int lua_tqrnvbmkds_GXUTolvikChildren_reEntFoBGrInfoEvDescLiAlt(lua_State*
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GXUTolvikChildren:reEntFoBGrInfoEvDescLiAlt", argc, 0);
 }
 
-static int lua_tqrnvbmkds_GXUTolvikChildren_geAltUpAdultFolRNAPa(lua_State* L) {
+static int lua_tqrnvbmkds_CCUTolvikChildren_geAltUpAdultFolRNAPa(lua_State* L) {
   auto* cobj = static_cast<Tolvik*>(gx::luaSelfOfType(L, "GXUTolvikChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_GXUTolvikChildren_geAltUpAdultFolRNAPa");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_CCUTolvikChildren_geAltUpAdultFolRNAPa");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getUpdateFolderPath());
@@ -70,9 +70,9 @@ static int lua_tqrnvbmkds_GXUTolvikChildren_geAltUpAdultFolRNAPa(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GXUTolvikChildren:geAltUpAdultFolRNAPa", argc, 0);
 }
 
-static int lua_tqrnvbmkds_GXUTolvikChildren_adCtrlEntLookupForBacWeiGroEveLis(lua_State* L) {
+static int lua_tqrnvbmkds_CCUTolvikChildren_adCtrlEntLookupForBacWeiGroEveLis(lua_State* L) {
   auto* cobj = static_cast<Tolvik*>(gx::luaSelfOfType(L, "GXUTolvikChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_GXUTolvikChildren_adCtrlEntLookupForBacWeiGroEveLis");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_CCUTolvikChildren_adCtrlEntLookupForBacWeiGroEveLis");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     cobj->addEnterForeBackGroundEventListener(nullptr);
@@ -82,9 +82,9 @@ static int lua_tqrnvbmkds_GXUTolvikChildren_adCtrlEntLookupForBacWeiGroEveLis(lu
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GXUTolvikChildren:adCtrlEntLookupForBacWeiGroEveLis", argc, 1);
 }
 
-static int lua_tqrnvbmkds_GXUTolvikChildren_doEntTimeFoFloderBGrDNA(lua_State* L) {
+static int lua_tqrnvbmkds_CCUTolvikChildren_doEntTimeFoFloderBGrDNA(lua_State* L) {
   auto* cobj = static_cast<Tolvik*>(gx::luaSelfOfType(L, "GXUTolvikChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_GXUTolvikChildren_doEntTimeFoFloderBGrDNA");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_CCUTolvikChildren_doEntTimeFoFloderBGrDNA");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -97,12 +97,12 @@ static int lua_tqrnvbmkds_GXUTolvikChildren_doEntTimeFoFloderBGrDNA(lua_State* L
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_GXUTolvikChildren_doEntTimeFoFloderBGrDNA");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_CCUTolvikChildren_doEntTimeFoFloderBGrDNA");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GXUTolvikChildren:doEntTimeFoFloderBGrDNA", argc, 1);
 }
 
-static int lua_tqrnvbmkds_GXUTolvikChildren_getStringLength(lua_State* L) {
+static int lua_tqrnvbmkds_CCUTolvikChildren_getStringLength(lua_State* L) {
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -114,12 +114,12 @@ static int lua_tqrnvbmkds_GXUTolvikChildren_getStringLength(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_GXUTolvikChildren_getStringLength");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_CCUTolvikChildren_getStringLength");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "GXUTolvikChildren:getStringLength", argc, 1);
 }
 
-static int lua_tqrnvbmkds_GXUTolvikChildren_getInstance(lua_State* L) {
+static int lua_tqrnvbmkds_CCUTolvikChildren_getInstance(lua_State* L) {
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "GXUTolvikChildren", Tolvik::getInstance());
@@ -128,7 +128,7 @@ static int lua_tqrnvbmkds_GXUTolvikChildren_getInstance(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "GXUTolvikChildren:getInstance", argc, 0);
 }
 
-static int lua_tqrnvbmkds_GXUTolvikChildren_gActionApVMVeYour(lua_State* L) {
+static int lua_tqrnvbmkds_CCUTolvikChildren_gActionApVMVeYour(lua_State* L) {
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, Tolvik::getAppVersion());
@@ -137,7 +137,7 @@ static int lua_tqrnvbmkds_GXUTolvikChildren_gActionApVMVeYour(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "GXUTolvikChildren:gActionApVMVeYour", argc, 0);
 }
 
-static int lua_tqrnvbmkds_GXUTolvikChildren_getTextNewlineInfoByPixel(lua_State* L) {
+static int lua_tqrnvbmkds_CCUTolvikChildren_getTextNewlineInfoByPixel(lua_State* L) {
   const int argc = lua_gettop(L) - 1;
   if (argc == 5) {
     {
@@ -157,12 +157,12 @@ static int lua_tqrnvbmkds_GXUTolvikChildren_getTextNewlineInfoByPixel(lua_State*
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_GXUTolvikChildren_getTextNewlineInfoByPixel");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_CCUTolvikChildren_getTextNewlineInfoByPixel");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "GXUTolvikChildren:getTextNewlineInfoByPixel", argc, 5);
 }
 
-static int lua_tqrnvbmkds_GXUTolvikChildren_geEngCCUVerBeingShift(lua_State* L) {
+static int lua_tqrnvbmkds_CCUTolvikChildren_geEngCCUVerBeingShift(lua_State* L) {
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(Tolvik::getEngineVersionCode()));
@@ -171,7 +171,7 @@ static int lua_tqrnvbmkds_GXUTolvikChildren_geEngCCUVerBeingShift(lua_State* L) 
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "GXUTolvikChildren:geEngCCUVerBeingShift", argc, 0);
 }
 
-static int lua_tqrnvbmkds_GXUTolvikChildren_deDescRMMCCCUIns(lua_State* L) {
+static int lua_tqrnvbmkds_CCUTolvikChildren_deDescRMMCCCUIns(lua_State* L) {
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     Tolvik::stopNetworkTick();
@@ -181,7 +181,7 @@ static int lua_tqrnvbmkds_GXUTolvikChildren_deDescRMMCCCUIns(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "GXUTolvikChildren:deDescRMMCCCUIns", argc, 0);
 }
 
-static int lua_tqrnvbmkds_GXUTolvikChildren_getLuShiftYourScTyBeing(lua_State* L) {
+static int lua_tqrnvbmkds_CCUTolvikChildren_getLuShiftYourScTyBeing(lua_State* L) {
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(Tolvik::getLuaScriptType()));
@@ -190,7 +190,7 @@ static int lua_tqrnvbmkds_GXUTolvikChildren_getLuShiftYourScTyBeing(lua_State* L
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "GXUTolvikChildren:getLuShiftYourScTyBeing", argc, 0);
 }
 
-static int lua_tqrnvbmkds_GXUTolvikChildren_getLuaDirectory(lua_State* L) {
+static int lua_tqrnvbmkds_CCUTolvikChildren_getLuaDirectory(lua_State* L) {
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, Tolvik::getLuaDirectory());
@@ -203,24 +203,35 @@ int register_tqrnvbmkds_GXUTolvikChildren(lua_State* L) {
   tolua_usertype(L, "GXUTolvikChildren");
   gx::luaDeclareClass(L, "GXUTolvikChildren", "GXUTolvikChildren", "gx.Ref", nullptr);
   tolua_beginmodule(L, "GXUTolvikChildren");
-  gx::luaClassFunction(L, "puActionGamWeiHoker", gx::luaGuarded<lua_tqrnvbmkds_GXUTolvikChildren_puActionGamWeiHoker>);
-  gx::luaClassFunction(L, "run", gx::luaGuarded<lua_tqrnvbmkds_GXUTolvikChildren_run>);
-  gx::luaClassFunction(L, "geUpDNAInCBAFWeiP", gx::luaGuarded<lua_tqrnvbmkds_GXUTolvikChildren_geUpDNAInCBAFWeiP>);
-  gx::luaClassFunction(L, "reEntFoBGrInfoEvDescLiAlt", gx::luaGuarded<lua_tqrnvbmkds_GXUTolvikChildren_reEntFoBGrInfoEvDescLiAlt>);
-  gx::luaClassFunction(L, "geAltUpAdultFolRNAPa", gx::luaGuarded<lua_tqrnvbmkds_GXUTolvikChildren_geAltUpAdultFolRNAPa>);
-  gx::luaClassFunction(L, "adCtrlEntLookupForBacWeiGroEveLis", gx::luaGuarded<lua_tqrnvbmkds_GXUTolvikChildren_adCtrlEntLookupForBacWeiGroEveLis>);
-  gx::luaClassFunction(L, "doEntTimeFoFloderBGrDNA", gx::luaGuarded<lua_tqrnvbmkds_GXUTolvikChildren_doEntTimeFoFloderBGrDNA>);
-  gx::luaClassFunction(L, "getStringLength", gx::luaGuarded<lua_tqrnvbmkds_GXUTolvikChildren_getStringLength>);
-  gx::luaClassFunction(L, "getInstance", gx::luaGuarded<lua_tqrnvbmkds_GXUTolvikChildren_getInstance>);
-  gx::luaClassFunction(L, "gActionApVMVeYour", gx::luaGuarded<lua_tqrnvbmkds_GXUTolvikChildren_gActionApVMVeYour>);
-  gx::luaClassFunction(L, "getTextNewlineInfoByPixel", gx::luaGuarded<lua_tqrnvbmkds_GXUTolvikChildren_getTextNewlineInfoByPixel>);
-  gx::luaClassFunction(L, "geEngCCUVerBeingShift", gx::luaGuarded<lua_tqrnvbmkds_GXUTolvikChildren_geEngCCUVerBeingShift>);
-  gx::luaClassFunction(L, "deDescRMMCCCUIns", gx::luaGuarded<lua_tqrnvbmkds_GXUTolvikChildren_deDescRMMCCCUIns>);
-  gx::luaClassFunction(L, "getLuShiftYourScTyBeing", gx::luaGuarded<lua_tqrnvbmkds_GXUTolvikChildren_getLuShiftYourScTyBeing>);
-  gx::luaClassFunction(L, "getLuaDirectory", gx::luaGuarded<lua_tqrnvbmkds_GXUTolvikChildren_getLuaDirectory>);
+  gx::luaClassFunction(L, "puActionGamWeiHoker", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_puActionGamWeiHoker>);
+  gx::luaClassFunction(L, "run", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_run>);
+  gx::luaClassFunction(L, "geUpDNAInCBAFWeiP", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_geUpDNAInCBAFWeiP>);
+  gx::luaClassFunction(L, "reEntFoBGrInfoEvDescLiAlt", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_reEntFoBGrInfoEvDescLiAlt>);
+  gx::luaClassFunction(L, "geAltUpAdultFolRNAPa", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_geAltUpAdultFolRNAPa>);
+  gx::luaClassFunction(L, "adCtrlEntLookupForBacWeiGroEveLis", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_adCtrlEntLookupForBacWeiGroEveLis>);
+  gx::luaClassFunction(L, "doEntTimeFoFloderBGrDNA", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_doEntTimeFoFloderBGrDNA>);
+  gx::luaClassFunction(L, "getStringLength", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_getStringLength>);
+  gx::luaClassFunction(L, "getInstance", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_getInstance>);
+  gx::luaClassFunction(L, "gActionApVMVeYour", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_gActionApVMVeYour>);
+  gx::luaClassFunction(L, "getTextNewlineInfoByPixel", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_getTextNewlineInfoByPixel>);
+  gx::luaClassFunction(L, "geEngCCUVerBeingShift", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_geEngCCUVerBeingShift>);
+  gx::luaClassFunction(L, "deDescRMMCCCUIns", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_deDescRMMCCCUIns>);
+  gx::luaClassFunction(L, "getLuShiftYourScTyBeing", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_getLuShiftYourScTyBeing>);
+  gx::luaClassFunction(L, "getLuaDirectory", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_getLuaDirectory>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<Tolvik>("GXUTolvikChildren", "GXUTolvikChildren");
   return 1;
+}
+
+static int lua_tqrnvbmkds_MyKXEngineUtilTarget_constructor(lua_State* L) {
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 0) {
+    auto* made = new KXEngineUtil();
+    made->autorelease();
+    luaconv_push_object(L, "MyKXEngineUtilTarget", made);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MyKXEngineUtilTarget:MyKXEngineUtilTarget", argc, 0);
 }
 
 static int lua_tqrnvbmkds_MyKXEngineUtilTarget_rDNAFCloseSomething(lua_State* L) {
@@ -316,6 +327,32 @@ static int lua_tqrnvbmkds_MyKXEngineUtilTarget_wrWFStMarkDatAltOpen(lua_State* L
     return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_MyKXEngineUtilTarget_wrWFStMarkDatAltOpen");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MyKXEngineUtilTarget:wrWFStMarkDatAltOpen", argc, 2);
+}
+
+static int lua_tqrnvbmkds_MyKXEngineUtilTarget_shoHelperExInCtrlAlt(lua_State* L) {
+  auto* cobj = static_cast<KXEngineUtil*>(gx::luaSelfOfType(L, "MyKXEngineUtilTarget"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_shoHelperExInCtrlAlt");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 4) {
+    {
+      int32_t arg1{};
+      int32_t arg2{};
+      std::string arg3{};
+      int32_t arg4{};
+      bool ok = true;
+      ok = luaconv_read_int32(L, 2, &arg1, "MyKXEngineUtilTarget:shoHelperExInCtrlAlt") && ok;
+      ok = luaconv_read_int32(L, 3, &arg2, "MyKXEngineUtilTarget:shoHelperExInCtrlAlt") && ok;
+      ok = luaconv_read_std_string(L, 4, &arg3, "MyKXEngineUtilTarget:shoHelperExInCtrlAlt") && ok;
+      ok = luaconv_read_int32(L, 5, &arg4, "MyKXEngineUtilTarget:shoHelperExInCtrlAlt") && ok;
+      if (ok) {
+        cobj->reportInvokeException(arg1,arg2,arg3,arg4);
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_MyKXEngineUtilTarget_shoHelperExInCtrlAlt");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MyKXEngineUtilTarget:shoHelperExInCtrlAlt", argc, 4);
 }
 
 static int lua_tqrnvbmkds_MyKXEngineUtilTarget_wInfoFiSMCChildrenDat(lua_State* L) {
@@ -455,11 +492,13 @@ int register_tqrnvbmkds_MyKXEngineUtilTarget(lua_State* L) {
   tolua_usertype(L, "MyKXEngineUtilTarget");
   gx::luaDeclareClass(L, "MyKXEngineUtilTarget", "MyKXEngineUtilTarget", "gx.Ref", nullptr);
   tolua_beginmodule(L, "MyKXEngineUtilTarget");
+  gx::luaClassFunction(L, "new", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_constructor>);
   gx::luaClassFunction(L, "rDNAFCloseSomething", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_rDNAFCloseSomething>);
   gx::luaClassFunction(L, "unInNetInfRemoveKOHan", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_unInNetInfRemoveKOHan>);
   gx::luaClassFunction(L, "sIFlagIHisMy", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_sIFlagIHisMy>);
   gx::luaClassFunction(L, "filGateSChildrenDDA", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_filGateSChildrenDDA>);
   gx::luaClassFunction(L, "wrWFStMarkDatAltOpen", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_wrWFStMarkDatAltOpen>);
+  gx::luaClassFunction(L, "shoHelperExInCtrlAlt", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_shoHelperExInCtrlAlt>);
   gx::luaClassFunction(L, "wInfoFiSMCChildrenDat", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_wInfoFiSMCChildrenDat>);
   gx::luaClassFunction(L, "relLuCtrlFiAdultNBA", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_relLuCtrlFiAdultNBA>);
   gx::luaClassFunction(L, "iWrShiftFLookupBeingStrDat", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_iWrShiftFLookupBeingStrDat>);

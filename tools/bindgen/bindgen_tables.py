@@ -381,8 +381,15 @@ def _read_table(path, rel, errors):
     return table
 
 
+def object_array_type(word, types):
+    """The element type of an argument `<Lua type> array` (read into a retaining vector), else None."""
+    if word in ARG_WORDS or not word.endswith(" array"):
+        return None
+    return types.get(word[:-len(" array")])
+
+
 def _known_arg(word, types):
-    return word in ARG_WORDS or word in types
+    return word in ARG_WORDS or word in types or object_array_type(word, types) is not None
 
 
 def _known_result(word, types):
@@ -420,6 +427,8 @@ def _validate_class(cls, types, errors):
                     errors.append("%s: unknown argument word '%s'" % (func.where, arg.word))
                 elif arg.not_null and arg.word not in types:
                     errors.append("%s: '!' is for object arguments, not '%s'" % (func.where, arg.word))
+                elif object_array_type(arg.word, types) and not object_array_type(arg.word, types).ref:
+                    errors.append("%s: '%s' needs a reference-counted Lua type" % (func.where, arg.word))
             if form.result is not None:
                 if func.kind == "new":
                     errors.append("%s: 'new' has no result word" % func.where)

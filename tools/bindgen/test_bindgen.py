@@ -48,6 +48,13 @@ BROKEN = [
     ("unknown line", MODULE, TABLE + "x foo ()\n", "t/things.bind:6: unknown word 'x'"),
     ("base of no class", MODULE, TABLE.replace("base=t.Base", "base=t.Other"),
      "t/things.bind:4: base t.Other is no class of this module (an earlier module's: base=ext:t.Other)"),
+    ("array of an unknown type", MODULE, TABLE.replace("(string)", "(t.Other array)"),
+     "t/things.bind:3: unknown argument word 't.Other array'"),
+    ("array of a type that is not counted", MODULE, TABLE + "type t.Plain  cpp=t::Plain\n" +
+     "class Later  lua=t.Later  cpp=t::Later  include=x.h  functions=1\nm take  (t.Plain array)\n",
+     "t/things.bind:8: 't.Plain array' needs a reference-counted Lua type"),
+    ("array refusing nil", MODULE, TABLE.replace("(string)", "(t.Base array!)"),
+     "t/things.bind:3: '!' is for object arguments, not 't.Base array'"),
 ]
 
 
@@ -155,6 +162,15 @@ class BindgenTest(unittest.TestCase):
         self.assertEqual(module.count("tolua_endmodule(L);"), 1)
         things = outputs[os.path.join(self.repo, "out/t/things.cpp")]
         self.assertIn("cobj->get();\n    return 0;", things)
+
+    def test_object_arrays_are_read_into_a_retaining_vector(self):
+        self.write("t/module.bind", MODULE)
+        self.write("t/things.bind", TABLE.replace("m get  ()  -> number", "m get  (t.Base array, int)  -> number"))
+        things = bindgen.generate(self.repo, ["."])[0][os.path.join(self.repo, "out/t/things.cpp")]
+        self.assertIn("      gx::Vector<t::Base*> arg1{};\n", things)
+        self.assertIn('ok = luaconv_read_object_vector(L, 2, "t.Base", &arg1, "t.Derived:get") && ok;', things)
+        self.assertIn("cobj->get(gx::luaconv::objectVectorArgument(arg1), arg2)", things)
+        self.assertIn('#include "t/Base.h"', things)
 
 
 if __name__ == "__main__":

@@ -486,6 +486,11 @@ def _validate_module(module, errors):
             if cls.lua:
                 types[cls.lua] = TypeDecl(cls.where, cls.lua, cls.cpp, cls.ref, cls.include)
     by_lua = {cls.lua: cls for cls in defined.values() if cls.lua}
+    for table in module.tables:
+        for decl in table.types:
+            if decl.lua in by_lua:
+                errors.append("%s: type %s has a class (%s): drop the type line" %
+                              (decl.where, decl.lua, by_lua[decl.lua].where))
     for name, cls in defined.items():
         if name not in position:
             errors.append("%s: class %s is not in the module's order" % (cls.where, name))

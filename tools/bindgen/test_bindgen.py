@@ -53,6 +53,8 @@ BROKEN = [
     ("array of a type that is not counted", MODULE, TABLE + "type t.Plain  cpp=t::Plain\n" +
      "class Later  lua=t.Later  cpp=t::Later  include=x.h  functions=1\nm take  (t.Plain array)\n",
      "t/things.bind:8: 't.Plain array' needs a reference-counted Lua type"),
+    ("type line for a class of the module", MODULE, "type t.Derived  cpp=t::Derived  ref\n" + TABLE,
+     "t/things.bind:1: type t.Derived has a class (t/things.bind:5): drop the type line"),
     ("array refusing nil", MODULE, TABLE.replace("(string)", "(t.Base array!)"),
      "t/things.bind:3: '!' is for object arguments, not 't.Base array'"),
 ]

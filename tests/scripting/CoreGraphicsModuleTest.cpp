@@ -298,6 +298,23 @@ TEST_F(CoreGraphicsTest, AtlasNodesDrawNothingWithoutAnAtlasAndAtMostItsCapacity
   scene->release();
 }
 
+// "new" runs the constructor only: the node's GL buffers are made when it first draws.
+TEST_F(CoreGraphicsTest, ADrawNodeMadeByNewDrawsItsLines) {
+  Scene* scene = Scene::create();
+  scene->retain();
+  luaconv_push_object(L(), "gx.Scene", scene);
+  lua_setglobal(L(), "scene");
+  run("raw = gx.DrawNode:new() scene:addChild(raw)\n"
+      "raw:drawLine({x = -1, y = -1}, {x = 1, y = 1}, {r = 1, g = 1, b = 1, a = 1})");
+  clearTarget();
+  renderFrame(scene);
+  int lit = 0;
+  for (int i = 0; i < 16; ++i) lit += context.pixel(i, i).r > 0 ? 1 : 0;
+  EXPECT_GT(lit, 8);
+  EXPECT_EQ(context.pixel(12, 3).r, 0);
+  scene->release();
+}
+
 TEST_F(CoreGraphicsTest, ClippingRectangleOldWayUsesTheStoredRegion) {
   Scene* scene = Scene::create();
   scene->retain();

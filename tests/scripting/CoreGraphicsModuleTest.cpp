@@ -238,6 +238,19 @@ TEST_F(CoreGraphicsTest, ProgramStateValuesAndErrorTexts) {
   EXPECT_EQ(state->getTextureUnit("u"), -1);
 }
 
+// States do not own the node they are bound to: a destroyed node reads as nil instead
+// of being pushed from freed memory.
+TEST_F(CoreGraphicsTest, ABindingToADestroyedNodeReadsAsNil) {
+  run("shared = gx.GLProgramState:getOrCreateWithGLProgramName('ShaderPositionTextureColor')\n"
+      "local n = gx.Node:create() shared:setNodeBinding(n) bound = shared:getNodeBinding() == n\n"
+      "sprite = gx.Node:create() sprite:setGLProgramState(shared) own = shared:getNodeBinding() == sprite");
+  EXPECT_EQ(global("bound"), "true");
+  EXPECT_EQ(global("own"), "true");
+  PoolManager::getInstance()->getCurrentPool()->clear();
+  run("gone = tostring(shared:getNodeBinding()) shared:setParameterAutoBinding('u_f', 'none')");
+  EXPECT_EQ(global("gone"), "nil");
+}
+
 TEST_F(CoreGraphicsTest, ProgramIntegerUniformReachesGL) {
   run("p = gx.GLProgram:createWithByteArrays(vsSource, fsSource) p:use()");
   auto* program = objectGlobal<GLProgram>("p");

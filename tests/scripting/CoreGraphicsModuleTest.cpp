@@ -117,6 +117,22 @@ TEST_F(CoreGraphicsTest, DrawingScriptCallsEveryRegisteredName) {
   EXPECT_EQ(uncalledAfter("drawing.lua", kDrawingClasses, 4), "");
 }
 
+// Objects made by "new" have no GL objects, pixels, atlas or program yet: every
+// function without arguments runs on them without harm (the sanitizer build checks).
+TEST_F(CoreGraphicsTest, FreshObjectsTakeEveryCallWithoutArguments) {
+  run("local made = {Texture2D = gx.Texture2D:new(), Image = gx.Image:new(), GLProgram = gx.GLProgram:new(),\n"
+      "  DrawNode = gx.DrawNode:new(), AtlasNode = gx.AtlasNode:new()}\n"
+      "calls = 0\n"
+      "for cls, object in pairs(made) do\n"
+      "  local names = {}\n"
+      "  for k, f in pairs(gx[cls]) do if type(f) == 'function' and k:sub(1, 2) ~= '__' and k ~= 'new' then\n"
+      "    names[#names + 1] = k end end\n"
+      "  table.sort(names)\n"
+      "  for _, k in ipairs(names) do pcall(gx[cls][k], object) calls = calls + 1 end\n"
+      "end\n");
+  EXPECT_EQ(global("calls"), "103");
+}
+
 TEST_F(CoreGraphicsTest, TextureAndImageValues) {
   const PixelFormat savedAlphaFormat = Texture2D::getDefaultAlphaPixelFormat();
   run("img = gx.Image:new() img:initWithImageFile(pngPath)\n"
@@ -286,6 +302,27 @@ TEST_F(CoreGraphicsTest, DrawingNodeErrorTexts) {
   run("local cn = gx.ClippingNode:create(nil)\n"
       "nilStencil = tolua.type(cn) .. ' ' .. tostring(cn:getStencil())");
   EXPECT_EQ(global("nilStencil"), "gx.ClippingNode nil");
+}
+
+// A clipping node cannot stencil with itself or an ancestor (it would be entered and
+// visited inside itself without end); any other node still can.
+TEST_F(CoreGraphicsTest, AClippingNodeRefusesItselfAndItsAncestorsAsStencil) {
+  Scene* scene = Scene::create();
+  scene->retain();
+  luaconv_push_object(L(), "gx.Scene", scene);
+  lua_setglobal(L(), "scene");
+  run("top = gx.Node:create() scene:addChild(top) clip = gx.ClippingNode:create() top:addChild(clip)\n"
+      "clip:setStencil(clip) clip:init(top) clip:setStencil(scene)\n"
+      "refused = tostring(clip:getStencil()) .. ' ' .. tostring(gx.ClippingNode:create(nil):init(nil))\n"
+      "local other = gx.Node:create() clip:setStencil(other) taken = clip:getStencil() == other\n"
+      "clip:addChild(gx.Node:create())");
+  EXPECT_EQ(global("refused"), "nil true");
+  EXPECT_EQ(global("taken"), "true");
+  scene->onEnter();
+  clearTarget();
+  renderFrame(scene);
+  scene->onExit();
+  scene->release();
 }
 
 // Atlas nodes a script made but never initialised, or told to draw far more quads than

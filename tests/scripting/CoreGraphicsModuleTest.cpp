@@ -1,7 +1,5 @@
 // Module "gx" as scripts see it: textures, images, GL programs and program states, and
 // the drawing, atlas and clipping nodes, on a headless GL context.
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,7 +10,6 @@
 #include "renderer/Image.h"
 #include "renderer/Renderer.h"
 #include "renderer/Texture2D.h"
-#include "renderer/TextureAtlas.h"
 #include "scene/AtlasNode.h"
 #include "scene/ClippingRectangleNode.h"
 #include "scene/DrawNode.h"

@@ -11,7 +11,6 @@
 #include "base/AutoreleasePool.h"
 #include "base/Director.h"
 #include "base/Scheduler.h"
-#include "base/ScriptEngineManager.h"
 #include "base/Timer.h"
 #include "platform/GLViewImpl.h"
 #include "platform/host/NativeGLView.h"
@@ -21,7 +20,6 @@
 #include "scripting/LuaConvObjects.h"
 #include "scripting/LuaModuleHooks.h"
 #include "scripting/LuaTypeNames.h"
-#include "scripting/ScriptFileSource.h"
 #include "support/SceneDoubles.h"
 
 namespace gx::test {

@@ -7,7 +7,9 @@
 // set taking its first list) and node:getPositionX(), each against a hand-written
 // function making the same gx::Node call. And the hand-written node binding: 100k
 // node:setContentSize(w, h) against a bare function making the same call unchecked
-// (target: within 1.5x).
+// (target: within 1.5x). Record arguments: 100k drawNode:drawLine(p1, p2, colour)
+// (three tables) against a hand-written function with the same readers and the same
+// gx::DrawNode call (target: within 1.25x).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -16,11 +18,13 @@
 #include "BindgenFixture.h"
 #include "base/AutoreleasePool.h"
 #include "gxt_bindings.h"
+#include "scene/DrawNode.h"
 #include "scene/Node.h"
 #include "scripting/auto/gx/gx_bindings.h"
 #include "support/SceneDoubles.h"
 #include "scripting/LuaBindingSupport.h"
 #include "scripting/LuaConvObjects.h"
+#include "scripting/LuaConvRecords.h"
 #include "scripting/LuaTypeNames.h"
 #include "scripting/ToluaGuards.h"
 #include "scripting/Toluafix.h"
@@ -52,6 +56,19 @@ int benchBindingsBareNodeSetContentSize(lua_State* L) {
 int benchBindingsHandNodeGetPositionX(lua_State* L) {
   auto* self = static_cast<gx::Node*>(tolua_tousertype(L, 1, nullptr));
   tolua_pushnumber(L, self->getPositionX());
+  return 1;
+}
+
+int benchBindingsHandDrawLine(lua_State* L) {
+  auto* self = static_cast<gx::DrawNode*>(tolua_tousertype(L, 1, nullptr));
+  gx::Vec2 origin, destination;
+  gx::Color4F color;
+  if (!luaconv_read_vec2(L, 2, &origin, "") || !luaconv_read_vec2(L, 3, &destination, "") ||
+      !luaconv_read_color4f(L, 4, &color, "")) {
+    return 0;
+  }
+  self->drawLine(origin, destination, color);
+  lua_settop(L, 1);
   return 1;
 }
 
@@ -129,6 +146,8 @@ struct BenchNodeState {
   gx::testing::DirectorScope directorScope;
   lua_State* L = luaL_newstate();
   gx::Node* node = new gx::Node();
+  // No GL buffers (init is not called): drawing only fills the client-side arrays.
+  gx::DrawNode* drawNode = new gx::DrawNode();
 
   BenchNodeState() {
     luaL_openlibs(L);
@@ -146,21 +165,31 @@ struct BenchNodeState {
     lua_pushcfunction(L, benchBindingsHandNodeGetPositionX);
     lua_rawset(L, -3);
     lua_pop(L, 1);
+    luaL_getmetatable(L, "gx.DrawNode");
+    lua_pushliteral(L, "handDrawLine");
+    lua_pushcfunction(L, benchBindingsHandDrawLine);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
     luaconv_push_object(L, "gx.Node", node);
     lua_setglobal(L, "node");
+    luaconv_push_object(L, "gx.DrawNode", drawNode);
+    lua_setglobal(L, "drawNode");
   }
   ~BenchNodeState() {
     lua_close(L);
     node->release();
+    drawNode->release();
     gx::LuaTypeNames::instance().clear();
   }
 };
 
 void benchBindingsNodeLoop(benchmark::State& state, const char* body, int iterations = 1000000) {
   BenchNodeState s;
-  std::string code = "return function() local n = node for i = 1, " + std::to_string(iterations) + " do ";
+  std::string code = "return function() local n, d = node, drawNode\n"
+                     "local p1, p2, c = {x = 1, y = 2}, {x = 30, y = 40}, {r = 1, g = 0.5, b = 0.25, a = 1}\n"
+                     "for i = 1, " + std::to_string(iterations) + " do ";
   code += body;
-  code += " end end";
+  code += " end d:clear() end";
   if (luaL_dostring(s.L, code.c_str()) != 0) {
     state.SkipWithError(lua_tostring(s.L, -1));
     return;
@@ -198,5 +227,13 @@ void BM_NodeSetContentSizeBare(benchmark::State& state) {
   benchBindingsNodeLoop(state, "n:bareSetContentSize(i, 2)", 100000);
 }
 BENCHMARK(BM_NodeSetContentSizeBare)->Unit(benchmark::kMillisecond);
+
+void BM_DrawLineGenerated(benchmark::State& state) { benchBindingsNodeLoop(state, "d:drawLine(p1, p2, c)", 100000); }
+BENCHMARK(BM_DrawLineGenerated)->Unit(benchmark::kMillisecond);
+
+void BM_DrawLineHandWritten(benchmark::State& state) {
+  benchBindingsNodeLoop(state, "d:handDrawLine(p1, p2, c)", 100000);
+}
+BENCHMARK(BM_DrawLineHandWritten)->Unit(benchmark::kMillisecond);
 
 }  // namespace

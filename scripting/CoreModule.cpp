@@ -2,9 +2,15 @@
 
 #include "scripting/LuaModuleHooks.h"
 #include "scripting/auto/gx/gx_bindings.h"
+#include "scripting/manual/BlendFuncBindings.h"
 
 namespace gx {
 
-void installLuaCoreModule() { setLuaCoreRegistrar(LuaCoreStep::CoreModule, register_core_module); }
+void installLuaCoreModule() {
+  setLuaCoreRegistrar(LuaCoreStep::CoreModule, register_core_module);
+  // The hand-written two-number setBlendFunc hands the one-table form to these.
+  setLuaGeneratedBlendFunc(LuaBlendFuncClass::DrawNode, lua_gx_DrawNode_setBlendFunc);
+  setLuaGeneratedBlendFunc(LuaBlendFuncClass::AtlasNode, lua_gx_AtlasNode_setBlendFunc);
+}
 
 }  // namespace gx

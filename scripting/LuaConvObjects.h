@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "base/Vector.h"
 #include "scripting/LuaHeaders.h"
 
 namespace gx::luaconv {
@@ -35,6 +36,48 @@ bool luaconv_read_object(lua_State* L, int index, const char* luaTypeName, T** o
   *out = static_cast<T*>(tolua_tousertype(L, index, nullptr));
   return true;
 }
+
+// The objects of an array table, elements 1 to its length, each retained by `out`.
+// Nil, values that are no userdata, destroyed objects and objects whose Lua type is
+// not `luaTypeName` or derived from it are skipped; false only when the value at
+// `index` is not a table.
+template <typename T>
+bool luaconv_read_object_vector(lua_State* L, int index, const char* luaTypeName, gx::Vector<T*>* out,
+                                const char* bindingName = "") {
+  (void)bindingName;
+  if (!L || !out || index > lua_gettop(L) || !lua_istable(L, index)) return false;
+  const int length = static_cast<int>(lua_objlen(L, index));
+  for (int i = 1; i <= length; ++i) {
+    lua_rawgeti(L, index, i);
+    const int element = lua_gettop(L);
+    if (lua_type(L, element) == LUA_TUSERDATA && gx::luaconv::isUserType(L, element, luaTypeName)) {
+      out->pushBack(static_cast<T*>(tolua_tousertype(L, element, nullptr)));
+    }
+    lua_settop(L, element - 1);
+  }
+  return true;
+}
+
+namespace gx::luaconv {
+// An object vector read from Lua, handed to an engine function that takes either the
+// retaining vector or a plain one; lives for the call it is built in.
+template <typename T>
+class ObjectVectorArgument {
+ public:
+  explicit ObjectVectorArgument(const gx::Vector<T*>& held) : held_(held), plain_(held.begin(), held.end()) {}
+  operator const gx::Vector<T*>&() const { return held_; }
+  operator const std::vector<T*>&() const { return plain_; }
+
+ private:
+  const gx::Vector<T*>& held_;
+  std::vector<T*> plain_;
+};
+
+template <typename T>
+ObjectVectorArgument<T> objectVectorArgument(const gx::Vector<T*>& held) {
+  return ObjectVectorArgument<T>(held);
+}
+}  // namespace gx::luaconv
 
 // Pushes the object (nil for null) under its most derived registered Lua type, with
 // `luaTypeName` as the fallback. Reference-counted objects keep one userdata while

@@ -99,9 +99,15 @@ void forEachActive(GLuint program, GLenum countQuery, GLenum maxLengthQuery,
 
 GLProgram* GLProgram::createWithByteArrays(const char* vShader, const char* fShader,
                                            const std::string& compileTimeDefines) {
+  return createWithByteArrays(vShader, fShader, "", compileTimeDefines);
+}
+
+GLProgram* GLProgram::createWithByteArrays(const char* vShader, const char* fShader,
+                                           const std::string& compileTimeHeaders,
+                                           const std::string& compileTimeDefines) {
   auto* program = new (std::nothrow) GLProgram();
   if (!program) return nullptr;
-  if (!program->initWithByteArrays(vShader, fShader, "", compileTimeDefines)) {
+  if (!program->initWithByteArrays(vShader, fShader, compileTimeHeaders, compileTimeDefines)) {
     program->release();
     return nullptr;
   }
@@ -114,9 +120,15 @@ GLProgram* GLProgram::createWithByteArrays(const char* vShader, const char* fSha
 GLProgram* GLProgram::createWithFilenames(const std::string& vShaderFile,
                                           const std::string& fShaderFile,
                                           const std::string& compileTimeDefines) {
+  return createWithFilenames(vShaderFile, fShaderFile, "", compileTimeDefines);
+}
+
+GLProgram* GLProgram::createWithFilenames(const std::string& vShaderFile, const std::string& fShaderFile,
+                                          const std::string& compileTimeHeaders,
+                                          const std::string& compileTimeDefines) {
   auto* program = new (std::nothrow) GLProgram();
   if (!program) return nullptr;
-  if (!program->initWithFilenames(vShaderFile, fShaderFile, compileTimeDefines)) {
+  if (!program->initWithFilenames(vShaderFile, fShaderFile, compileTimeHeaders, compileTimeDefines)) {
     program->release();
     return nullptr;
   }
@@ -176,11 +188,16 @@ bool GLProgram::initWithByteArrays(const char* vShader, const char* fShader,
 
 bool GLProgram::initWithFilenames(const std::string& vShaderFile, const std::string& fShaderFile,
                                   const std::string& compileTimeDefines) {
+  return initWithFilenames(vShaderFile, fShaderFile, "", compileTimeDefines);
+}
+
+bool GLProgram::initWithFilenames(const std::string& vShaderFile, const std::string& fShaderFile,
+                                  const std::string& compileTimeHeaders, const std::string& compileTimeDefines) {
   FileUtils* files = FileUtils::getInstance();
   if (!files) return false;
   const std::string vertex = files->getStringFromFile(files->fullPathForFilename(vShaderFile));
   const std::string fragment = files->getStringFromFile(files->fullPathForFilename(fShaderFile));
-  return initWithByteArrays(vertex.c_str(), fragment.c_str(), "", compileTimeDefines);
+  return initWithByteArrays(vertex.c_str(), fragment.c_str(), compileTimeHeaders, compileTimeDefines);
 }
 
 bool GLProgram::compileShader(GLuint* shader, GLenum type, const char* source,

@@ -75,6 +75,14 @@ class GLProgram : public Ref {
   static GLProgram* createWithFilenames(const std::string& vShaderFile,
                                         const std::string& fShaderFile,
                                         const std::string& compileTimeDefines = "");
+  // The same with compile-time headers put before the sources.
+  static GLProgram* createWithByteArrays(const char* vShader, const char* fShader,
+                                         const std::string& compileTimeHeaders,
+                                         const std::string& compileTimeDefines);
+  static GLProgram* createWithFilenames(const std::string& vShaderFile,
+                                        const std::string& fShaderFile,
+                                        const std::string& compileTimeHeaders,
+                                        const std::string& compileTimeDefines);
 
   GLProgram();
   ~GLProgram() override;
@@ -84,6 +92,8 @@ class GLProgram : public Ref {
                           const std::string& compileTimeDefines = "");
   bool initWithFilenames(const std::string& vShaderFile, const std::string& fShaderFile,
                          const std::string& compileTimeDefines = "");
+  bool initWithFilenames(const std::string& vShaderFile, const std::string& fShaderFile,
+                         const std::string& compileTimeHeaders, const std::string& compileTimeDefines);
   bool link();
   void updateUniforms();
   void use();

@@ -5,10 +5,12 @@
 
 #include "base/Configuration.h"
 #include "base/Log.h"
+#include "base/RefLiveSet.h"
 #include "renderer/GLProgram.h"
 #include "renderer/GLProgramCache.h"
 #include "renderer/GLStateCache.h"
 #include "renderer/Texture2D.h"
+#include "scene/Node.h"
 
 namespace gx {
 
@@ -312,17 +314,27 @@ void GLProgramState::setUniformTexture(const std::string& uniformName, GLuint te
 // ---- auto-bindings ----
 
 void GLProgramState::applyAutoBinding(const std::string& uniformName, const std::string& autoBinding) {
+  Node* node = getNodeBinding();
   for (UniformAutoBindingResolver* resolver : resolvers())
-    if (resolver->resolveAutoBinding(this, nodeBinding_, uniformName, autoBinding)) break;
+    if (resolver->resolveAutoBinding(this, node, uniformName, autoBinding)) break;
 }
 
 void GLProgramState::setParameterAutoBinding(const std::string& uniformName, const std::string& autoBinding) {
   autoBindings_[uniformName] = autoBinding;
-  if (nodeBinding_) applyAutoBinding(uniformName, autoBinding);
+  if (getNodeBinding()) applyAutoBinding(uniformName, autoBinding);
+}
+
+Node* GLProgramState::getNodeBinding() const {
+  if (!nodeBinding_) return nullptr;
+  // Another object may have taken a destroyed node's address: the id tells them apart.
+  const Ref* live = RefLiveSet::contains(nodeBinding_);
+  return live && live->getObjectId() == nodeBindingId_ ? nodeBinding_ : nullptr;
 }
 
 void GLProgramState::setNodeBinding(Node* node) {
+  if (node) RefLiveSet::add(node);
   nodeBinding_ = node;
+  nodeBindingId_ = node ? node->getObjectId() : 0;
   for (const auto& entry : autoBindings_) applyAutoBinding(entry.first, entry.second);
 }
 

@@ -181,8 +181,10 @@ class GLProgramState : public Ref {
 
   void setParameterAutoBinding(const std::string& uniformName, const std::string& autoBinding);
   void applyAutoBinding(const std::string& uniformName, const std::string& autoBinding);
+  // The node is not retained (nodes hold their states); once it is destroyed the
+  // binding reads as null.
   void setNodeBinding(Node* node);
-  Node* getNodeBinding() const { return nodeBinding_; }
+  Node* getNodeBinding() const;
   const std::unordered_map<std::string, std::string>& getAutoBindings() const { return autoBindings_; }
 
  protected:
@@ -207,6 +209,7 @@ class GLProgramState : public Ref {
   uint32_t vertexAttribsFlags_ = 0;
   GLProgram* glprogram_ = nullptr;
   Node* nodeBinding_ = nullptr;
+  uint32_t nodeBindingId_ = 0;
   std::unordered_map<std::string, std::string> autoBindings_;
 };
 

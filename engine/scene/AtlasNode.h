@@ -53,10 +53,11 @@ class AtlasNode : public Node, public EffectBase {
   int getItemHeight() const { return itemHeight_; }
   GLint getUniformColorLocation() const { return uniformColor_; }
 
+  // Without an atlas until initialised; draws nothing until then.
+  AtlasNode() = default;
   ~AtlasNode() override;
 
  protected:
-  AtlasNode() = default;
 
   void calculateMaxItems();
   void updateBlendFunc();

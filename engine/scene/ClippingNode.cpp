@@ -3,6 +3,7 @@
 #include <new>
 
 #include "base/Director.h"
+#include "base/Log.h"
 #include "renderer/GLProgram.h"
 #include "renderer/GLProgramCache.h"
 #include "renderer/Renderer.h"
@@ -48,6 +49,14 @@ bool ClippingNode::init(Node* stencil) {
 
 void ClippingNode::setStencil(Node* stencil) {
   if (stencil == stencil_) return;
+  // This node or one of its ancestors as the stencil would be entered and visited
+  // inside itself without end.
+  for (const Node* node = this; stencil && node; node = node->getParent()) {
+    if (node == stencil) {
+      log("ClippingNode: the node itself or one of its ancestors cannot be its stencil");
+      return;
+    }
+  }
   if (stencil_) {
     if (stencil_->isRunning()) {
       stencil_->onExitTransitionDidStart();

@@ -100,6 +100,13 @@ void DrawNode::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
 
 void DrawNode::drawArray(VertexArray& array, unsigned int mode) {
   gl::Api& api = gl::api();
+  // A node made without init has no buffers yet: the offsets below would be read as
+  // client addresses.
+  if (!array.vbo) {
+    api.genBuffers(1, &array.vbo);
+    if (!array.vbo) return;
+    array.dirty = true;
+  }
   if (array.dirty) {
     api.bindBuffer(GL_ARRAY_BUFFER, array.vbo);
     api.bufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(array.capacity) * kDrawNodeVertexBytes, array.data,

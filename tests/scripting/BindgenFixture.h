@@ -5,9 +5,12 @@
 #include <functional>
 #include <string>
 
+#include <vector>
+
 #include "base/Ref.h"
 #include "base/Value.h"
 #include "base/Vec2.h"
+#include "base/Vector.h"
 
 namespace gx::test {
 
@@ -44,6 +47,9 @@ class BindBase : public Ref {
   bool hasCallback() const { return hasCallback_; }
   void takeText(const std::string& text, const Vec2* points, int count);
   Value getValue(int kind) const;
+  // Record each element's x and its reference count during the call.
+  void takeList(const std::vector<BindBase*>& list);
+  void takeHeld(const Vector<BindBase*>& list, int tag);
   static void touch(int value) { touched = value; }
   static int sum(int a, int b = 1) { return a + b; }
   static int pick(int value) { return value; }

@@ -130,6 +130,38 @@ TEST_F(GeneratedBindingsTest, ArgumentsResultsAndOverloads) {
   }
 }
 
+TEST_F(GeneratedBindingsTest, ObjectArraysPassLiveObjectsOfTheTypeRetainedForTheCall) {
+  run("o = gxt.Base:new() a = gxt.Base:new() b = gxt.Derived:new() dead = gxt.Base:new() p = gxt.Plain:new(1)\n"
+      "a:setXY(1, 0) b:setXY(2, 0)");
+  BindBase* kept[3] = {};
+  const char* const names[3] = {"o", "a", "b"};
+  for (int i = 0; i < 3; ++i) {
+    lua_getglobal(L(), names[i]);
+    kept[i] = static_cast<BindBase*>(tolua_tousertype(L(), -1, nullptr));
+    lua_pop(L(), 1);
+    ASSERT_NE(kept[i], nullptr);
+    kept[i]->retain();
+  }
+  PoolManager::getInstance()->getCurrentPool()->clear();  // `dead` goes
+  BindBase* o = kept[0];
+  // Nil, a number, a string, an object of another class and a destroyed object are
+  // left out; a derived object is one of the type. Each element has one more
+  // reference while the engine runs.
+  run("assert(o:takeList({a, nil, 5, 'x', p, dead, b}) == o)");
+  EXPECT_EQ(o->last, "list 1/2 2/2");
+  run("o:takeHeld({b, a, o}, 3)");
+  EXPECT_EQ(o->last, "held 3 2/2 1/2 0/2");
+  run("o:takeList({})");
+  EXPECT_EQ(o->last, "list");
+  EXPECT_EQ(chunkError("o:takeList(5)"), "chunk:1: invalid arguments in function 'lua_gxt_Base_takeList'");
+  EXPECT_EQ(chunkError("o:takeList(nil)"), "chunk:1: invalid arguments in function 'lua_gxt_Base_takeList'");
+  EXPECT_EQ(chunkError("o:takeHeld({a}, 'n')"), "chunk:1: invalid arguments in function 'lua_gxt_Base_takeHeld'");
+  for (BindBase* object : kept) {
+    EXPECT_EQ(object->getReferenceCount(), 1u);
+    object->release();
+  }
+}
+
 namespace {
 int generatedBindingsAnswer(lua_State* L) {
   lua_pushinteger(L, 42);

@@ -1,10 +1,6 @@
 #include "ManualTestClassesSprite.h"
 
-#include "renderer/GLProgram.h"
-#include "renderer/GLProgramState.h"
-#include "renderer/Texture2D.h"
 #include "renderer/TextureCache.h"
-#include "scene/DrawNode.h"
 #include "scene/LayerColor.h"
 #include "scene/Sprite.h"
 #include "scene/SpriteBatchNode.h"
@@ -21,41 +17,25 @@ void registerSpriteTestClasses(lua_State* L) {
   };
   const Row rows[] = {
       {"Sprite", "gx.Sprite", "gx.Node"},
-      {"DrawNode", "gx.DrawNode", "gx.Node"},
       {"SpriteBatchNode", "gx.SpriteBatchNode", "gx.Node"},
       {"LayerColor", "gx.LayerColor", "gx.Node"},
-      {"GLProgram", "gx.GLProgram", "gx.Ref"},
-      {"GLProgramState", "gx.GLProgramState", "gx.Ref"},
-      {"Texture2D", "gx.Texture2D", "gx.Ref"},
       {"TextureCache", "gx.TextureCache", "gx.Ref"},
       {"PolygonInfo", "gx.PolygonInfo", ""},
       {"AutoPolygon", "gx.AutoPolygon", ""},
   };
   tolua_open(L);
-  if (!luaIsTypeRegistered(L, "gx.Ref")) {
-    tolua_usertype(L, "gx.Ref");
-  }
   for (const Row& row : rows) tolua_usertype(L, row.luaName);
   tolua_module(L, nullptr, 0);
   tolua_beginmodule(L, nullptr);
   tolua_module(L, "gx", 0);
   tolua_beginmodule(L, "gx");
-  if (!luaIsTypeRegistered(L, "gx.Node")) {
-    tolua_usertype(L, "gx.Node");
-    luaDeclareClass(L, "Node", "gx.Node", "gx.Ref", nullptr);
-    LuaTypeNames::instance().add<Node>("Node", "gx.Node");
-  }
   for (const Row& row : rows) luaDeclareClass(L, row.name, row.luaName, row.base, nullptr);
   tolua_endmodule(L);
   tolua_endmodule(L);
   auto& names = LuaTypeNames::instance();
   names.add<Sprite>("Sprite", "gx.Sprite");
-  names.add<DrawNode>("DrawNode", "gx.DrawNode");
   names.add<SpriteBatchNode>("SpriteBatchNode", "gx.SpriteBatchNode");
   names.add<LayerColor>("LayerColor", "gx.LayerColor");
-  names.add<GLProgram>("GLProgram", "gx.GLProgram");
-  names.add<GLProgramState>("GLProgramState", "gx.GLProgramState");
-  names.add<Texture2D>("Texture2D", "gx.Texture2D");
   names.add<TextureCache>("TextureCache", "gx.TextureCache");
 }
 
@@ -64,6 +44,7 @@ void registerSpriteTestClasses(lua_State* L) {
 #include <vector>
 
 #include "renderer/Image.h"
+#include "scripting/CoreModule.h"
 #include "scripting/LuaModuleHooks.h"
 #include "scripting/manual/DrawingBindings.h"
 #include "scripting/manual/GLProgramBindings.h"
@@ -81,6 +62,8 @@ int registerSpriteManualStep(lua_State* L) {
 }
 
 }  // namespace
+
+void SpriteBindingsFixture::installCoreModule() { installLuaCoreModule(); }
 
 void SpriteBindingsFixture::SetUp() {
   setLuaCoreRegistrar(LuaCoreStep::ManualBindings, registerSpriteManualStep);

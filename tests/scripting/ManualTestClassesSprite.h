@@ -1,13 +1,13 @@
 #pragma once
-// Minimal class tables (usertype, class, base) for the sprite, GL program, texture
-// and drawing classes that no generated module registers yet.
+// Minimal class tables (usertype, class, base) for the sprite, batch, colour-layer and
+// texture-cache classes that no generated module registers yet.
 #include "scripting/LuaHeaders.h"
 
 namespace gx::test {
 
-// Declares in module "gx": Sprite, DrawNode, SpriteBatchNode, LayerColor (base
-// gx.Node), GLProgram, GLProgramState, Texture2D, TextureCache (base gx.Ref),
-// PolygonInfo and AutoPolygon; and their type names for pushes. Needs "gx.Node".
+// Declares in module "gx": Sprite, SpriteBatchNode, LayerColor (base gx.Node),
+// TextureCache (base gx.Ref), PolygonInfo and AutoPolygon; and their type names for
+// pushes. Needs the generated module "gx".
 void registerSpriteTestClasses(lua_State* L);
 
 }  // namespace gx::test
@@ -25,6 +25,7 @@ namespace gx::test {
 class SpriteBindingsFixture : public LuaGLPixelTest {
  protected:
   void SetUp() override;
+  void installCoreModule() override;
   // Writes a w x h PNG into the temp folder (opaque red where `opaque`, else clear)
   // and returns its path.
   std::string writePng(const char* name, int w, int h, bool opaque);

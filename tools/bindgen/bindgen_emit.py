@@ -1,6 +1,6 @@
 """C++ output of one validated module: a .cpp per table (split when long), the module
 registration, a header and a source list."""
-from bindgen_tables import ARG_WORDS, RESULT_WORDS
+from bindgen_tables import ARG_WORDS, RESULT_WORDS, object_array_type
 
 SPLIT_LINES = 3000
 WORD_INCLUDES = {
@@ -46,6 +46,9 @@ def _reader(module, arg, index, var, label):
         if arg.not_null:
             read = "(%s && %s != nullptr)" % (read, var)
         return read
+    element = object_array_type(arg.word, module.types)
+    if element:
+        return 'luaconv_read_object_vector(L, %d, "%s", &%s, "%s")' % (index, element.lua, var, label)
     if arg.word == "points":
         return 'gx::luaReadBindingPoints(L, %d, &%s, "%s")' % (index, var, label)
     if arg.word == "handler":
@@ -58,10 +61,15 @@ def _reader(module, arg, index, var, label):
 def _local_type(module, arg):
     if arg.word in module.types:
         return module.types[arg.word].cpp + "*"
+    element = object_array_type(arg.word, module.types)
+    if element:
+        return "gx::Vector<%s*>" % element.cpp
     return ARG_WORDS[arg.word][0]
 
 
-def _argument_text(arg, var):
+def _argument_text(module, arg, var):
+    if object_array_type(arg.word, module.types):
+        return "gx::luaconv::objectVectorArgument(%s)" % var
     if arg.word == "callback":
         return "{}"
     if arg.word == "points":
@@ -70,7 +78,7 @@ def _argument_text(arg, var):
 
 
 def _call_expression(module, cls, func, form, variables):
-    texts = [_argument_text(a, v) for a, v in zip(form.args, variables)]
+    texts = [_argument_text(module, a, v) for a, v in zip(form.args, variables)]
     if form.call:
         expression = form.call.replace("$self", "cobj")
         for number in range(len(texts), 0, -1):
@@ -243,8 +251,9 @@ def _includes(module, classes):
     for cls in classes:
         headers.add(cls.include)
         for word in _words_of(cls):
-            if word in module.types and module.types[word].include:
-                headers.add(module.types[word].include)
+            decl = module.types.get(word) or object_array_type(word, module.types)
+            if decl and decl.include:
+                headers.add(decl.include)
             if word in WORD_INCLUDES:
                 headers.add(WORD_INCLUDES[word])
     return sorted(h for h in headers if h)

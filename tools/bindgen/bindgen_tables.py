@@ -386,8 +386,15 @@ def _read_table(path, rel, errors):
     return table
 
 
+def object_array_type(word, types):
+    """The element type of an argument `<Lua type> array` (read into a retaining vector), else None."""
+    if word in ARG_WORDS or not word.endswith(" array"):
+        return None
+    return types.get(word[:-len(" array")])
+
+
 def _known_arg(word, types):
-    return word in ARG_WORDS or word in types
+    return word in ARG_WORDS or word in types or object_array_type(word, types) is not None
 
 
 def _known_result(word, types):
@@ -425,6 +432,8 @@ def _validate_class(cls, types, errors):
                     errors.append("%s: unknown argument word '%s'" % (func.where, arg.word))
                 elif arg.not_null and arg.word not in types:
                     errors.append("%s: '!' is for object arguments, not '%s'" % (func.where, arg.word))
+                elif object_array_type(arg.word, types) and not object_array_type(arg.word, types).ref:
+                    errors.append("%s: '%s' needs a reference-counted Lua type" % (func.where, arg.word))
             if form.result is not None:
                 if func.kind == "new":
                     errors.append("%s: 'new' has no result word" % func.where)
@@ -482,6 +491,11 @@ def _validate_module(module, errors):
             if cls.lua:
                 types[cls.lua] = TypeDecl(cls.where, cls.lua, cls.cpp, cls.ref, cls.include)
     by_lua = {cls.lua: cls for cls in defined.values() if cls.lua}
+    for table in module.tables:
+        for decl in table.types:
+            if decl.lua in by_lua:
+                errors.append("%s: type %s has a class (%s): drop the type line" %
+                              (decl.where, decl.lua, by_lua[decl.lua].where))
     for name, cls in defined.items():
         if name not in position:
             errors.append("%s: class %s is not in the module's order" % (cls.where, name))

@@ -50,6 +50,15 @@ BROKEN = [
      "t/things.bind:4: stem= needs a C identifier"),
     ("base of no class", MODULE, TABLE.replace("base=t.Base", "base=t.Other"),
      "t/things.bind:4: base t.Other is no class of this module (an earlier module's: base=ext:t.Other)"),
+    ("array of an unknown type", MODULE, TABLE.replace("(string)", "(t.Other array)"),
+     "t/things.bind:3: unknown argument word 't.Other array'"),
+    ("array of a type that is not counted", MODULE, TABLE + "type t.Plain  cpp=t::Plain\n" +
+     "class Later  lua=t.Later  cpp=t::Later  include=x.h  functions=1\nm take  (t.Plain array)\n",
+     "t/things.bind:8: 't.Plain array' needs a reference-counted Lua type"),
+    ("type line for a class of the module", MODULE, "type t.Derived  cpp=t::Derived  ref\n" + TABLE,
+     "t/things.bind:1: type t.Derived has a class (t/things.bind:5): drop the type line"),
+    ("array refusing nil", MODULE, TABLE.replace("(string)", "(t.Base array!)"),
+     "t/things.bind:3: '!' is for object arguments, not 't.Base array'"),
 ]
 
 
@@ -172,6 +181,15 @@ class BindgenTest(unittest.TestCase):
         self.assertIn('gx::luaDeclareClass(L, "Derived", "t.Derived"', things)
         self.assertNotIn("lua_t_Derived_", things)
 
+
+    def test_object_arrays_are_read_into_a_retaining_vector(self):
+        self.write("t/module.bind", MODULE)
+        self.write("t/things.bind", TABLE.replace("m get  ()  -> number", "m get  (t.Base array, int)  -> number"))
+        things = bindgen.generate(self.repo, ["."])[0][os.path.join(self.repo, "out/t/things.cpp")]
+        self.assertIn("      gx::Vector<t::Base*> arg1{};\n", things)
+        self.assertIn('ok = luaconv_read_object_vector(L, 2, "t.Base", &arg1, "t.Derived:get") && ok;', things)
+        self.assertIn("cobj->get(gx::luaconv::objectVectorArgument(arg1), arg2)", things)
+        self.assertIn('#include "t/Base.h"', things)
 
 class RepositoryTablesTest(unittest.TestCase):
     """The game's global modules register every class of their order."""

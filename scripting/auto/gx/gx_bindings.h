@@ -9,13 +9,25 @@ int register_cc_Ref(lua_State* L);
 int register_cc_Console(lua_State* L);
 int register_cc_Node(lua_State* L);
 int register_cc_Scene(lua_State* L);
+int register_cc_AtlasNode(lua_State* L);
 int register_cc_Event(lua_State* L);
 int register_cc_Director(lua_State* L);
 int register_cc_Scheduler(lua_State* L);
+int register_cc_Texture2D(lua_State* L);
 int register_cc_GLView(lua_State* L);
 int register_cc_AsyncTaskPool(lua_State* L);
 int register_cc_EventKeyboard(lua_State* L);
 int register_cc_Timer(lua_State* L);
+int register_cc_GLProgram(lua_State* L);
+int register_cc_ClippingNode(lua_State* L);
+int register_cc_Image(lua_State* L);
 int register_cc_Touch(lua_State* L);
+int register_cc_DrawNode(lua_State* L);
+int register_cc_GLProgramState(lua_State* L);
 int register_cc_EventTouch(lua_State* L);
+int register_cc_ClippingRectangleNode(lua_State* L);
 int register_cc_Component(lua_State* L);
+
+// Bindings that hand-written code calls.
+int lua_gx_AtlasNode_setBlendFunc(lua_State* L);
+int lua_gx_DrawNode_setBlendFunc(lua_State* L);

@@ -417,6 +417,48 @@ static int lua_gxt_Base_getValue(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxt.Base:getValue", argc, 1);
 }
 
+static int lua_gxt_Base_takeList(lua_State* L) {
+  auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_takeList");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    {
+      gx::Vector<gx::test::BindBase*> arg1{};
+      bool ok = true;
+      ok = luaconv_read_object_vector(L, 2, "gxt.Base", &arg1, "gxt.Base:takeList") && ok;
+      if (ok) {
+        cobj->takeList(gx::luaconv::objectVectorArgument(arg1));
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_takeList");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxt.Base:takeList", argc, 1);
+}
+
+static int lua_gxt_Base_takeHeld(lua_State* L) {
+  auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_takeHeld");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 2) {
+    {
+      gx::Vector<gx::test::BindBase*> arg1{};
+      int32_t arg2{};
+      bool ok = true;
+      ok = luaconv_read_object_vector(L, 2, "gxt.Base", &arg1, "gxt.Base:takeHeld") && ok;
+      ok = luaconv_read_int32(L, 3, &arg2, "gxt.Base:takeHeld") && ok;
+      if (ok) {
+        cobj->takeHeld(gx::luaconv::objectVectorArgument(arg1), arg2);
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_takeHeld");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxt.Base:takeHeld", argc, 2);
+}
+
 static int lua_gxt_Base_touch(lua_State* L) {
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
@@ -500,6 +542,8 @@ int register_gxt_Base(lua_State* L) {
   gx::luaClassFunction(L, "hasCallback", gx::luaGuarded<lua_gxt_Base_hasCallback>);
   gx::luaClassFunction(L, "takeText", gx::luaGuarded<lua_gxt_Base_takeText>);
   gx::luaClassFunction(L, "getValue", gx::luaGuarded<lua_gxt_Base_getValue>);
+  gx::luaClassFunction(L, "takeList", gx::luaGuarded<lua_gxt_Base_takeList>);
+  gx::luaClassFunction(L, "takeHeld", gx::luaGuarded<lua_gxt_Base_takeHeld>);
   gx::luaClassFunction(L, "touch", gx::luaGuarded<lua_gxt_Base_touch>);
   gx::luaClassFunction(L, "sum", gx::luaGuarded<lua_gxt_Base_sum>);
   gx::luaClassFunction(L, "pick", gx::luaGuarded<lua_gxt_Base_pick>);

@@ -34,7 +34,7 @@ namespace {
 const char kHttpServerBusyAnswer[] = "HTTP/1.0 200 OK\r\n\r\n it's busy now ...";
 
 // A request must arrive whole within this time, and this many connections are
-// served at once (one worker each), so clients that open connections and never
+// served at once (one worker each), so up to that many connections that never
 // finish a request hold the server for at most this long.
 const char kHttpServerRequestTimeoutMs[] = "3000";
 const char kHttpServerWorkers[] = "384";

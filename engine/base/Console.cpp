@@ -26,8 +26,8 @@ namespace {
 
 constexpr int kPollTimeoutMs = 16;
 constexpr int kListenBacklog = 50;
-// A client that stops in the middle of a line, or stops reading, must not hold
-// the server thread (and with it stop()) forever.
+// A client that stops reading must not hold the server thread (and with it
+// stop()) forever.
 constexpr int kSocketTimeoutSeconds = 5;
 const char kConsoleRefusal[] = "Console: not authorised\n";
 
@@ -270,6 +270,7 @@ void Console::serverLoop() {
   clientSockets_.clear();
   authorisedClients_.clear();
   pendingAuth_.clear();
+  inputs_.clear();
   closingClients_.clear();
   const int listenfd = listenSocket_.load();
 
@@ -323,6 +324,7 @@ void Console::serverLoop() {
   clientSockets_.clear();
   authorisedClients_.clear();
   pendingAuth_.clear();
+  inputs_.clear();
   close(listenfd);
   listenSocket_.store(-1);
   running_.store(false);
@@ -349,6 +351,7 @@ void Console::dropClient(int fd) {
       clientSockets_.erase(it);
       authorisedClients_.erase(fd);
       pendingAuth_.erase(fd);
+      inputs_.erase(fd);
       clientTable_->close(fd);
       return;
     }
@@ -419,7 +422,7 @@ bool Console::checkAuthLine(int fd, std::string text) {
 }
 
 void Console::dropLateClients() {
-  if (pendingAuth_.empty()) return;
+  if (pendingAuth_.empty() && inputs_.empty()) return;
   const auto now = std::chrono::steady_clock::now();
   std::vector<int> late;
   for (const auto& entry : pendingAuth_) {
@@ -429,44 +432,93 @@ void Console::dropLateClients() {
     sendBytes(fd, kConsoleRefusal, sizeof kConsoleRefusal - 1);
     dropClient(fd);
   }
+  late.clear();
+  for (const auto& entry : inputs_) {
+    const auto deadline = entry.second.deadline;
+    if (deadline != std::chrono::steady_clock::time_point{} && deadline <= now) late.push_back(entry.first);
+  }
+  for (int fd : late) {
+    gx::log("Console: a client took too long over one line and was disconnected");
+    dropClient(fd);
+  }
 }
 
-bool Console::parseCommand(int fd) {
-  if (!authorisedClients_.count(fd)) return authorise(fd);
+bool Console::parseCommand(int fd) { return authorisedClients_.count(fd) ? readClientInput(fd) : authorise(fd); }
 
-  char buf[512];
-  bool more = false;
-  const ssize_t h = readBytes(fd, buf, 6, &more);
-  if (h < 0) return false;
+// Takes what the client has sent without waiting for more and handles every
+// complete line (or upload part) in it; false when the client is to go.
+bool Console::readClientInput(int fd) {
+  ClientInput& input = inputs_[fd];
+  char buffer[4096];
+  const ssize_t got = recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+  if (got == 0) return false;
+  if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+  input.pending.append(buffer, static_cast<size_t>(got));
+  for (;;) {
+    if (closingClients_.count(fd)) return true;
+    bool progressed = false;
+    switch (input.mode) {
+      case ClientInput::Mode::Line: progressed = takeCommandLine(fd, input); break;
+      case ClientInput::Mode::UploadName: progressed = takeUploadName(fd, input); break;
+      case ClientInput::Mode::UploadData: progressed = takeUploadData(fd, input); break;
+      case ClientInput::Mode::Discard: progressed = discardLine(fd, input); break;
+    }
+    if (!progressed) break;
+  }
+  const auto now = std::chrono::steady_clock::now();
+  if (input.mode != ClientInput::Mode::Line) {
+    input.deadline = now + kLineDeadline;  // an upload may be long: it only has to keep moving
+  } else if (input.pending.empty()) {
+    input.deadline = {};
+  } else if (input.deadline == std::chrono::steady_clock::time_point{}) {
+    input.deadline = now + kLineDeadline;
+  }
+  return true;
+}
 
-  if (more && std::memcmp(buf, "upload", 6) == 0) {
-    char c = 0;
-    const ssize_t got = recv(fd, &c, 1, 0);
-    if (got == 1 && c == ' ') {
-      commandUpload(fd);
+// One command line from the bytes received, when a whole one is there: up to a
+// newline or kMaxCommandLine bytes. A line that begins with "upload" is decided by
+// the byte after it. False when more bytes are needed.
+bool Console::takeCommandLine(int fd, ClientInput& input) {
+  std::string& pending = input.pending;
+  const size_t newline = pending.find('\n');
+  if (pending.size() >= 6 && (newline == std::string::npos || newline >= 6) && pending.compare(0, 6, "upload") == 0) {
+    if (pending.size() < 7) return false;
+    const char next = pending[6];
+    pending.erase(0, 7);
+    input.deadline = {};
+    if (next == ' ') {
+      input.mode = ClientInput::Mode::UploadName;
+      input.uploadName.clear();
     } else {
       sendWithZero(fd, "upload: invalid args! Type 'help' for options\n");
+      sendPrompt(fd);
     }
-    sendPrompt(fd);
     return true;
   }
-
-  if (!more) {
-    buf[h] = '\0';
+  std::string line;
+  if (newline != std::string::npos && newline < kMaxCommandLine) {
+    // A line of six bytes or more keeps its newline; the trimming of the tokens
+    // takes it off again.
+    line = pending.substr(0, newline < 6 ? newline : newline + 1);
+    pending.erase(0, newline + 1);
+  } else if (pending.size() >= kMaxCommandLine) {
+    line = pending.substr(0, kMaxCommandLine);
+    pending.erase(0, kMaxCommandLine);
   } else {
-    const ssize_t r = readLine(fd, buf + 6, 506);
-    if (r < 0) {
-      sendPrompt(fd);
-      sendWithZero(fd, "Unknown error!\n");
-      return false;
-    }
+    return false;
   }
+  input.deadline = {};
+  runCommandLine(fd, line);
+  return true;
+}
 
-  std::vector<std::string> args = splitArguments(buf);
+void Console::runCommandLine(int fd, const std::string& line) {
+  std::vector<std::string> args = splitArguments(line);
   if (args.empty()) {
     sendWithZero(fd, "Unknown command. Type 'help' for options\n");
     sendPrompt(fd);
-    return true;
+    return;
   }
 
   trimWhitespace(args[0]);
@@ -484,6 +536,19 @@ bool Console::parseCommand(int fd) {
   }
   // A client that asked to leave gets nothing more.
   if (!closingClients_.count(fd)) sendPrompt(fd);
+}
+
+// Drops the rest of a refused upload's line, so it is not taken for a command.
+bool Console::discardLine(int fd, ClientInput& input) {
+  const size_t newline = input.pending.find('\n');
+  if (newline == std::string::npos) {
+    input.pending.clear();
+    return false;
+  }
+  input.pending.erase(0, newline + 1);
+  input.mode = ClientInput::Mode::Line;
+  input.deadline = {};
+  sendPrompt(fd);
   return true;
 }
 
@@ -546,42 +611,6 @@ void Console::sendPrompt(int fd) { sendBytes(fd, "> ", 2); }
 
 void Console::sendWithZero(int fd, const char* text) {
   sendBytes(fd, text, std::strlen(text) + 1);
-}
-
-ssize_t Console::readBytes(int fd, char* buffer, size_t n, bool* more) {
-  *more = false;
-  for (size_t i = 0; i < n; ++i) {
-    char c;
-    for (;;) {
-      const ssize_t got = recv(fd, &c, 1, 0);
-      if (got == 1) break;
-      if (got == 0) return 0;
-      if (errno == EINTR) continue;
-      return -1;
-    }
-    buffer[i] = c;
-    if (c == '\n') return static_cast<ssize_t>(i);
-  }
-  *more = true;
-  return static_cast<ssize_t>(n);
-}
-
-ssize_t Console::readLine(int fd, char* buffer, size_t limit) {
-  size_t count = 0;
-  while (count + 1 < limit) {
-    char c;
-    const ssize_t got = recv(fd, &c, 1, 0);
-    if (got == 1) {
-      buffer[count++] = c;
-      if (c == '\n') break;
-      continue;
-    }
-    if (got == 0) break;
-    if (errno == EINTR) continue;
-    return -1;
-  }
-  buffer[count] = '\0';
-  return static_cast<ssize_t>(count);
 }
 
 std::vector<std::string> Console::splitArguments(const std::string& text) {

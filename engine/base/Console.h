@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <map>
@@ -70,8 +71,6 @@ class Console : public Ref {
   // Sends the text followed by one zero byte, as several fixed replies end.
   static void sendWithZero(int fd, const char* text);
   static void sendBytes(int fd, const void* data, size_t length);
-  static ssize_t readBytes(int fd, char* buffer, size_t n, bool* more);
-  static ssize_t readLine(int fd, char* buffer, size_t limit);
   static std::vector<std::string> splitArguments(const std::string& text);
   static void trimWhitespace(std::string& text);
 
@@ -79,6 +78,11 @@ class Console : public Ref {
   // line, and the line may be at most this long (newline included).
   static constexpr std::chrono::seconds kAuthDeadline{5};
   static constexpr size_t kMaxAuthLine = 512;
+  // Once authorised, each command line must arrive whole within this time from
+  // its first byte (an upload within this time of its last bytes), or the client
+  // is dropped; a line is read as at most this many bytes, the rest as the next.
+  static constexpr std::chrono::seconds kLineDeadline{5};
+  static constexpr size_t kMaxCommandLine = 511;
 
   // Most queued log lines kept while no client takes them; older lines go first.
   static constexpr size_t kMaxDebugStrings = 4096;
@@ -92,9 +96,35 @@ class Console : public Ref {
   class ClientTable;
 
  private:
+  // What an authorised client has sent and is not handled yet: the start of a
+  // command line, or an upload streaming into its file. Bytes are taken as they
+  // arrive, so a client that trickles them waits alone.
+  struct ClientInput {
+    enum class Mode { Line, UploadName, UploadData, Discard };
+    ClientInput() = default;
+    ClientInput(const ClientInput&) = delete;
+    ClientInput& operator=(const ClientInput&) = delete;
+    ~ClientInput();
+    Mode mode = Mode::Line;
+    std::string pending;
+    std::chrono::steady_clock::time_point deadline{};  // none while nothing is under way
+    std::string uploadName;
+    FILE* uploadFile = nullptr;
+    size_t uploadWritten = 0;
+    bool uploadTooLarge = false;
+  };
+
   void serverLoop();
   void acceptClient();
   bool parseCommand(int fd);
+  bool readClientInput(int fd);
+  bool takeCommandLine(int fd, ClientInput& input);
+  void runCommandLine(int fd, const std::string& line);
+  bool takeUploadName(int fd, ClientInput& input);
+  void openUpload(int fd, ClientInput& input);
+  bool takeUploadData(int fd, ClientInput& input);
+  void endUpload(int fd, ClientInput& input);
+  bool discardLine(int fd, ClientInput& input);
   bool authorise(int fd);
   bool checkAuthLine(int fd, std::string line);
   void dropLateClients();
@@ -117,7 +147,6 @@ class Console : public Ref {
   void commandResolution(int fd, const std::string& args);
   void commandTextures(int fd, const std::string& args);
   void commandTouch(int fd, const std::string& args);
-  void commandUpload(int fd);
   // Queues a reply for the engine thread; it runs only if the client is still
   // the one connected on that descriptor.
   void replyOnEngineThread(int fd, std::function<void(int fd)> reply);
@@ -135,6 +164,7 @@ class Console : public Ref {
     std::string line;
   };
   std::map<int, PendingAuth> pendingAuth_;  // server thread only
+  std::map<int, ClientInput> inputs_;       // server thread only, authorised clients
   std::set<int> closingClients_;      // asked to leave by "exit"; closed after the line
   std::thread serverThread_;
   std::atomic<bool> running_{false};

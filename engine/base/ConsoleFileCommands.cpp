@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -22,18 +23,6 @@ namespace {
 
 // The characters a file name may not hold; a leading dot is refused too.
 bool isRefusedNameByte(char c) { return std::strchr(":/\\?%*<>\"|\r\n\t", c) != nullptr; }
-
-// Reads and drops the rest of the line, so what follows a refused upload is not
-// taken for a command.
-void discardLine(int fd) {
-  char c = 0;
-  for (;;) {
-    const ssize_t got = recv(fd, &c, 1, 0);
-    if (got == 1 && c != '\n') continue;
-    if (got < 0 && errno == EINTR) continue;
-    return;
-  }
-}
 
 }  // namespace
 
@@ -91,72 +80,116 @@ void Console::commandTextures(int fd, const std::string& args) {
 }
 
 // The transfer after "upload ": a file name ended by a blank, then base64 text in
-// groups of four up to the end of the line. Files go into the upload folder under
-// the writable path; names with separators or a leading dot are refused, and a
-// file stops growing at the size cap.
-void Console::commandUpload(int fd) {
-  std::string name;
-  for (int count = 0; count < 511; ++count) {
-    char c = 0;
-    const ssize_t got = recv(fd, &c, 1, 0);
-    if (got < 0 && errno == EINTR) continue;
-    if (got != 1 || c == ' ') break;
-    if (isRefusedNameByte(c) || (name.empty() && c == '.')) {
-      sendWithZero(fd, "upload: invalid file name!\n");
-      if (c != '\n') discardLine(fd);
-      return;
-    }
-    name += c;
-  }
-  if (name.empty()) {
-    sendWithZero(fd, "upload: invalid file name!\n");
-    discardLine(fd);
-    return;
-  }
+// groups of four up to the end of the line, taken as the bytes arrive. Files go
+// into the upload folder under the writable path; names with separators or a
+// leading dot are refused, and a file stops growing at the size cap.
+Console::ClientInput::~ClientInput() {
+  if (uploadFile) std::fclose(uploadFile);
+}
 
+bool Console::takeUploadName(int fd, ClientInput& input) {
+  std::string& pending = input.pending;
+  constexpr size_t kMaxUploadName = 511;
+  size_t used = 0;
+  bool complete = false;
+  while (used < pending.size()) {
+    if (input.uploadName.size() >= kMaxUploadName) {
+      complete = true;
+      break;
+    }
+    const char c = pending[used++];
+    if (c == ' ') {
+      complete = true;
+      break;
+    }
+    if (isRefusedNameByte(c) || (input.uploadName.empty() && c == '.')) {
+      pending.erase(0, used);
+      sendWithZero(fd, "upload: invalid file name!\n");
+      if (c == '\n') {
+        input.mode = ClientInput::Mode::Line;
+        sendPrompt(fd);
+      } else {
+        input.mode = ClientInput::Mode::Discard;
+      }
+      return true;
+    }
+    input.uploadName += c;
+  }
+  pending.erase(0, used);
+  if (!complete) return false;
+  if (input.uploadName.empty()) {
+    sendWithZero(fd, "upload: invalid file name!\n");
+    input.mode = ClientInput::Mode::Discard;
+    return true;
+  }
+  openUpload(fd, input);
+  return true;
+}
+
+void Console::openUpload(int fd, ClientInput& input) {
   if (uploadFolder_.empty()) {
     FileUtils* files = FileUtils::getInstance();
     if (files) uploadFolder_ = files->getWritablePath() + kUploadFolder;
   }
-  FILE* file = nullptr;
   if (!uploadFolder_.empty()) {
     mkdir(uploadFolder_.c_str(), 0700);
     FileUtils* files = FileUtils::getInstance();
-    const std::string path = uploadFolder_ + name;
-    file = std::fopen(files ? files->getSuitableFOpen(path).c_str() : path.c_str(), "wb");
+    const std::string path = uploadFolder_ + input.uploadName;
+    input.uploadFile = std::fopen(files ? files->getSuitableFOpen(path).c_str() : path.c_str(), "wb");
   }
-  if (!file) {
+  if (!input.uploadFile) {
     sendWithZero(fd, "can't create file!\n");
-    discardLine(fd);
+    input.mode = ClientInput::Mode::Discard;
     return;
   }
+  input.uploadWritten = 0;
+  input.uploadTooLarge = false;
+  input.mode = ClientInput::Mode::UploadData;
+}
 
-  size_t written = 0;
-  bool tooLarge = false;
-  for (;;) {
-    char group[4] = {'=', '=', '=', '='};
-    bool more = false;
-    const ssize_t got = readBytes(fd, group, 4, &more);
-    if (got != 4 || !more) break;  // a newline, the end or an error ends the data
-    if (tooLarge) continue;
+// Whole groups of four are decoded and written; a newline ends the data, and the
+// group it cuts short is not written.
+bool Console::takeUploadData(int fd, ClientInput& input) {
+  std::string& pending = input.pending;
+  size_t used = 0;
+  while (used < pending.size()) {
+    const size_t available = std::min<size_t>(4, pending.size() - used);
+    const void* newline = std::memchr(pending.data() + used, '\n', available);
+    if (newline) {
+      pending.erase(0, static_cast<size_t>(static_cast<const char*>(newline) - pending.data()) + 1);
+      endUpload(fd, input);
+      return true;
+    }
+    if (available < 4) break;
+    const auto* group = reinterpret_cast<const unsigned char*>(pending.data() + used);
+    used += 4;
+    if (input.uploadTooLarge) continue;
     unsigned char* decoded = nullptr;
-    const int length =
-        base64DecodeToBuffer(reinterpret_cast<const unsigned char*>(group), 4, &decoded);
+    const int length = base64DecodeToBuffer(group, 4, &decoded);
     if (decoded && length > 0) {
-      if (written + static_cast<size_t>(length) > kMaxUploadBytes) {
-        tooLarge = true;
+      if (input.uploadWritten + static_cast<size_t>(length) > kMaxUploadBytes) {
+        input.uploadTooLarge = true;
       } else {
-        std::fwrite(decoded, 1, static_cast<size_t>(length), file);
-        written += static_cast<size_t>(length);
+        std::fwrite(decoded, 1, static_cast<size_t>(length), input.uploadFile);
+        input.uploadWritten += static_cast<size_t>(length);
       }
     }
     std::free(decoded);
   }
-  std::fclose(file);
-  if (tooLarge) {
-    gx::log("Console: upload of '%s' stopped at %zu bytes", name.c_str(), written);
+  pending.erase(0, used);
+  return false;
+}
+
+void Console::endUpload(int fd, ClientInput& input) {
+  if (input.uploadFile) std::fclose(input.uploadFile);
+  input.uploadFile = nullptr;
+  if (input.uploadTooLarge) {
+    gx::log("Console: upload of '%s' stopped at %zu bytes", input.uploadName.c_str(), input.uploadWritten);
     sendWithZero(fd, "upload: file too large!\n");
   }
+  input.mode = ClientInput::Mode::Line;
+  input.deadline = {};
+  sendPrompt(fd);
 }
 
 }  // namespace gx

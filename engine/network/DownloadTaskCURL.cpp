@@ -46,7 +46,14 @@ void DownloadTaskCURL::prepare(const std::string& storagePath, const std::string
   tempFileName = storagePath + tempSuffix;
   etagFileName = storagePath + ".etag";
   const size_t separator = tempFileName.find_last_of("/\\");
-  const std::string refusal = separator == std::string::npos ? std::string() : storagePathRefusal(storagePath);
+  // The temporary and validator files are opened as well: a link planted under
+  // one of their names is refused like one on the path.
+  std::string refusal;
+  if (separator != std::string::npos) {
+    for (const std::string& name : {storagePath, tempFileName, etagFileName}) {
+      if (refusal.empty()) refusal = storagePathRefusal(name);
+    }
+  }
   {
     std::lock_guard<std::mutex> lock(downloadTaskFilesMutex());
     if (downloadTaskActiveTempFiles().count(tempFileName)) {
@@ -88,6 +95,7 @@ void DownloadTaskCURL::resetForStart() {
   errorCode = DownloadTask::DOWNLOAD_OK;
   errorCodeInternal = 0;
   cancelled = false;
+  restartedWithoutRange_ = false;
   headerText.clear();
   headerText.reserve(384);
 }
@@ -112,6 +120,18 @@ void DownloadTaskCURL::restartTempFile() {
   if (file) std::fclose(file);
   std::remove(tempFileName.c_str());
   file = std::fopen(tempFileOpenName.c_str(), "ab");
+}
+
+bool DownloadTaskCURL::restartWithoutRange() {
+  std::lock_guard<std::recursive_mutex> lock(mutex);
+  if (restartedWithoutRange_ || !acceptRanges || totalBytesReceived == 0 || tempFileName.empty()) return false;
+  restartedWithoutRange_ = true;
+  std::remove(etagFileName.c_str());
+  restartTempFile();
+  acceptRanges = false;
+  bytesReceived = 0;
+  totalBytesReceived = 0;
+  return true;
 }
 
 void DownloadTaskCURL::cancel() {

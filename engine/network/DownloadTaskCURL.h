@@ -29,6 +29,10 @@ class DownloadTaskCURL : public IDownloadTask {
   void setError(int32_t code, int32_t internalCode, const std::string& text);
   void closeFile();
   void restartTempFile();
+  // Worker thread, when a resumed transfer's range was not honoured: drops the
+  // partial file and its validator so the next request starts from zero. False
+  // when this start already did so (or nothing was resumed).
+  bool restartWithoutRange();
   void cancel() override;
 
   // libcurl write callbacks; `self` is the task state.
@@ -70,6 +74,7 @@ class DownloadTaskCURL : public IDownloadTask {
 
  private:
   bool registeredTempFile_ = false;  // this task holds tempFileName in the set of files in use
+  bool restartedWithoutRange_ = false;  // once per start
 };
 
 }  // namespace gx::network

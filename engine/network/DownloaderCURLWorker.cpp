@@ -175,7 +175,15 @@ void DownloaderCURL::Impl::workerMain() {
         DownloadTaskWrapper wrapper = found->second;
         curl_multi_remove_handle(multi, easy);
         DownloadTaskCURL* state = wrapper.state;
-        if (result != CURLE_OK) {
+        // A server that advertised ranges but sent the whole body again: the
+        // partial file is dropped and the transfer starts once from zero.
+        if (result == CURLE_RANGE_ERROR && state->headerReceived && state->restartWithoutRange()) {
+          curl_easy_reset(easy);
+          configureHandle(easy, wrapper, true);
+          const CURLMcode added = curl_multi_add_handle(multi, easy);
+          if (added == CURLM_OK) continue;
+          state->setError(DownloadTask::DOWNLOAD_TRANSFER_FAILED, added, curl_multi_strerror(added));
+        } else if (result != CURLE_OK) {
           state->setError(DownloadTask::DOWNLOAD_TRANSFER_FAILED, result, curl_easy_strerror(result));
         } else if (!state->headerReceived) {
           if (state->evaluateHeader(easy, *wrapper.task)) {

@@ -33,6 +33,12 @@ namespace {
 
 const char kHttpServerBusyAnswer[] = "HTTP/1.0 200 OK\r\n\r\n it's busy now ...";
 
+// A request must arrive whole within this time, and this many connections are
+// served at once (one worker each), so up to that many connections that never
+// finish a request hold the server for at most this long.
+const char kHttpServerRequestTimeoutMs[] = "3000";
+const char kHttpServerWorkers[] = "384";
+
 KXHttpServer* s_httpServer = nullptr;
 
 // One mutex and condition variable for every server and its threads.
@@ -127,6 +133,48 @@ void httpServerEndRequest(const mg_connection* connection, int) {
   if (KXHttpServer* server = httpServerOf(connection)) server->onEndRequest(connection);
 }
 
+// Whatever the setting says, the server listens on loopback only: a bare port
+// (or "+port", every interface in civetweb's terms) becomes 127.0.0.1:port, and
+// an entry naming another address is dropped with a log line.
+std::string loopbackHttpListeningPorts(const std::string& setting) {
+  std::string ports;
+  size_t start = 0;
+  while (start <= setting.size()) {
+    size_t end = setting.find(',', start);
+    if (end == std::string::npos) end = setting.size();
+    std::string entry = setting.substr(start, end - start);
+    start = end + 1;
+    const size_t first = entry.find_first_not_of(" \t");
+    if (first == std::string::npos) continue;
+    entry = entry.substr(first, entry.find_last_not_of(" \t") - first + 1);
+    bool loopback = false;
+    if (entry[0] == '+') {
+      entry = "127.0.0.1:" + entry.substr(1);
+      loopback = true;
+    } else if (entry[0] == '[') {
+      const size_t close = entry.find("]:");
+      in6_addr address{};
+      loopback = close != std::string::npos &&
+                 inet_pton(AF_INET6, entry.substr(1, close - 1).c_str(), &address) == 1 &&
+                 IN6_IS_ADDR_LOOPBACK(&address);
+    } else if (entry.find(':') == std::string::npos) {
+      entry = "127.0.0.1:" + entry;
+      loopback = true;
+    } else {
+      in_addr address{};
+      loopback = inet_pton(AF_INET, entry.substr(0, entry.rfind(':')).c_str(), &address) == 1 &&
+                 (ntohl(address.s_addr) >> 24) == 127;
+    }
+    if (!loopback) {
+      gx::log("KXHttpServer: refusing to listen on %s: only loopback addresses are allowed", entry.c_str());
+      continue;
+    }
+    if (!ports.empty()) ports += ',';
+    ports += entry;
+  }
+  return ports;
+}
+
 // The server writes no log of its own.
 int httpServerLogMessage(const mg_connection*, const char*) { return 1; }
 
@@ -197,7 +245,7 @@ KXHttpServer::~KXHttpServer() {
 }
 
 void KXHttpServer::init() {
-  ports_ = portSetting();
+  ports_ = loopbackHttpListeningPorts(portSetting());
   root_ = getDocumentRoot();
   host_ = getLocalIPAddress();
 }
@@ -220,8 +268,12 @@ void KXHttpServer::start() {
   callbacks.begin_request = httpServerBeginRequest;
   callbacks.end_request = httpServerEndRequest;
   callbacks.log_message = httpServerLogMessage;
-  const char* options[] = {"listening_ports",          ports_.c_str(), "document_root", root_.c_str(),
-                           "enable_directory_listing", "no",           nullptr};
+  const char* options[] = {"listening_ports",    ports_.c_str(),
+                           "document_root",      root_.c_str(),
+                           "enable_directory_listing", "no",
+                           "request_timeout_ms", kHttpServerRequestTimeoutMs,
+                           "num_threads",        kHttpServerWorkers,
+                           nullptr};
   context_ = mg_start(&callbacks, this, options);
   if (!context_) gx::log("KXHttpServer: cannot listen on %s", ports_.c_str());
 }

@@ -4,9 +4,10 @@
 // response. One request is served at a time; others get a fixed busy answer.
 // Without a handler the server hands out files from the writable folder.
 //
-// It is a remote-control port: it listens on 127.0.0.1 unless the port list
-// names another address, and every request must carry the per-run token in the
-// "X-Debug-Token" header; a request without it reaches neither Lua nor the files.
+// It is a remote-control port: it listens on loopback only (a bare port means
+// 127.0.0.1, an entry naming another address is refused), and every request
+// must carry the per-run token in the "X-Debug-Token" header; a request without
+// it reaches neither Lua nor the files.
 #include <atomic>
 #include <string>
 #include <vector>
@@ -32,7 +33,8 @@ class KXHttpServer : public gx::Ref {
   static KXHttpServer* peekInstance();
 
   // The listening ports of later init calls (civetweb's "listening_ports" form,
-  // e.g. "127.0.0.1:13140,127.0.0.1:13141"); empty restores the default.
+  // e.g. "127.0.0.1:13140,127.0.0.1:13141" or "13140"); empty restores the default.
+  // init keeps only loopback entries (getPort shows the list in use).
   static void setPortSetting(const std::string& ports);
   static std::string portSetting();
   // The token every request must present. Random from the system on first use,

@@ -170,6 +170,39 @@ TEST_F(ConsoleTest, SlowOrSilentClientsAreDroppedAtTheAuthDeadlineWhileOthersAre
   }
 }
 
+TEST_F(ConsoleTest, AnAuthorisedClientTricklingALineWaitsAloneUntilItsLineDeadline) {
+  using Clock = std::chrono::steady_clock;
+  Client trickling(port_), other(port_);
+  ASSERT_TRUE(trickling.authorise());
+  ASSERT_TRUE(other.authorise());
+  const auto start = Clock::now();
+  Clock::duration closed{};
+  // A byte every 0.8 s: each within any per-byte time-out, the line never whole in time.
+  for (size_t i = 0; Clock::now() - start < Console::kLineDeadline + std::chrono::seconds(3); ++i) {
+    if (closed == Clock::duration{}) trickling.send(std::string(1, "version"[i % 7]));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto asked = Clock::now();
+    other.send("version\n");
+    ASSERT_EQ(other.readUntil("gx-3.16\n> ", 1000), "gx-3.16\n> ") << "served while the trickle goes on";
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked).count(), 1000);
+    if (closed == Clock::duration{} && trickling.closedNow()) closed = Clock::now() - start;
+    if (closed != Clock::duration{}) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  }
+  EXPECT_GE(closed, Console::kLineDeadline - std::chrono::milliseconds(500));
+  EXPECT_LE(closed, Console::kLineDeadline + std::chrono::seconds(2));
+
+  // A line longer than the cap is read in pieces of the cap, each a line.
+  other.send(std::string(Console::kMaxCommandLine + 100, 'x') + "\n");
+  EXPECT_EQ(other.readUntil(kUnknown + "> " + kUnknown + "> "), kUnknown + "> " + kUnknown + "> ");
+  // An upload that trickles waits alone too.
+  other.send("upload slo");  // the name is not finished, so no file is opened
+  Client third(port_);
+  ASSERT_TRUE(third.authorise());
+  third.send("version\n");
+  EXPECT_EQ(third.readUntil("gx-3.16\n> ", 1000), "gx-3.16\n> ");
+}
+
 TEST_F(ConsoleTest, HelpListsTheCommandsInByteOrderWithTabsByNameLength) {
   Client client(port_);
   ASSERT_TRUE(client.authorise());

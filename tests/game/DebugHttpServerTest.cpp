@@ -7,11 +7,16 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <poll.h>
+
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <future>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "GameFixture.h"
 #include "base/Director.h"
@@ -28,21 +33,32 @@ namespace gx::test {
 namespace {
 
 const char kDebugTestToken[] = "debug-test-token-5f1c";
+// The server's time for a request to arrive whole.
+constexpr auto kDebugRequestTimeout = std::chrono::seconds(3);
 
-// Sends the whole request and reads until the server closes the connection.
-std::string debugHttpExchange(int port, const std::string& request) {
+// A loopback client socket connected to the port, or -1; connecting and every
+// receive give up after the time-out.
+int debugHttpConnect(int port, int timeoutSeconds = 10) {
   const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  if (fd < 0) return "<no socket>";
-  timeval timeout{10, 0};
+  if (fd < 0) return -1;
+  timeval timeout{timeoutSeconds, 0};
   setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+  setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof(timeout));
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(static_cast<uint16_t>(port));
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
     close(fd);
-    return "<no connection>";
+    return -1;
   }
+  return fd;
+}
+
+// Sends the whole request and reads until the server closes the connection.
+std::string debugHttpExchange(int port, const std::string& request) {
+  const int fd = debugHttpConnect(port);
+  if (fd < 0) return "<no connection>";
   send(fd, request.data(), request.size(), MSG_NOSIGNAL);
   std::string reply;
   char buffer[4096];
@@ -59,6 +75,39 @@ std::string debugGet(const std::string& target, const char* token = kDebugTestTo
   std::string request = "GET " + target + " HTTP/1.0\r\nHost: 127.0.0.1\r\n";
   if (token) request += std::string(KXHttpServer::kTokenHeader) + ": " + token + "\r\n";
   return request + "\r\n";
+}
+
+// The local addresses listening on the port, as the kernel's socket tables show
+// them (hex, e.g. "0100007F" for 127.0.0.1, "00000000" for every interface).
+std::vector<std::string> debugListeningAddresses(int port) {
+  std::vector<std::string> found;
+  for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+    std::ifstream in(table);
+    std::string line;
+    std::getline(in, line);  // column names
+    while (std::getline(in, line)) {
+      std::istringstream fields(line);
+      std::string slot, local, remote, state;
+      fields >> slot >> local >> remote >> state;
+      const size_t colon = local.rfind(':');
+      if (state != "0A" || colon == std::string::npos) continue;
+      if (std::stoi(local.substr(colon + 1), nullptr, 16) == port) found.push_back(local.substr(0, colon));
+    }
+  }
+  return found;
+}
+
+// A loopback port nothing listens on at the moment.
+int debugFreePort() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof(address);
+  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  close(fd);
+  return ntohs(address.sin_port);
 }
 
 int debugReplyFromLua(lua_State* L) {
@@ -222,6 +271,90 @@ TEST_F(DebugHttpServerTest, WithoutTheTokenNothingIsServedAndLuaIsNotCalled) {
   }
   for (int i = 0; i < 3; ++i) Director::getInstance()->mainLoop();
   EXPECT_EQ(global("calls"), "<none>");
+}
+
+TEST_F(DebugHttpServerTest, ListensOnLoopbackOnlyWhateverThePortSettingSays) {
+  const std::string freePort = std::to_string(debugFreePort());
+  const struct {
+    std::string setting;
+    std::string used;  // the list init keeps; empty: nothing to listen on
+    bool refusal;      // an entry was refused with a log line
+    bool listen;       // started and looked at (this civetweb has no IPv6)
+  } cases[] = {
+      {"0", "127.0.0.1:0", false, true},
+      {freePort, "127.0.0.1:" + freePort, false, true},
+      {"127.0.0.2:0", "127.0.0.2:0", false, true},
+      {"+0", "127.0.0.1:0", false, false},
+      {" 127.0.0.1:0 , 0.0.0.0:0", "127.0.0.1:0", true, false},
+      {"[::1]:0", "[::1]:0", false, false},
+      {"0.0.0.0:0", "", true, false},
+      {"192.168.1.20:0", "", true, false},
+      {"[::]:0", "", true, false},
+      {"localhost:0", "", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting);
+    KXHttpServer::setPortSetting(c.setting);
+    ::testing::internal::CaptureStdout();
+    server->init();
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(server->getPort(), c.used);
+    EXPECT_EQ(log.find("KXHttpServer: refusing to listen on") != std::string::npos, c.refusal) << log;
+    if (!c.listen) continue;
+    server->start();
+    const std::vector<int> ports = server->getListeningPorts();
+    ASSERT_EQ(ports.size(), 1u);
+    const std::string expected = c.used.compare(0, 10, "127.0.0.2:") == 0 ? "0200007F" : "0100007F";
+    EXPECT_EQ(debugListeningAddresses(ports[0]), std::vector<std::string>{expected});
+    server->stop();
+  }
+  KXHttpServer::setPortSetting("0.0.0.0:0");
+  server->init();
+  server->start();
+  EXPECT_FALSE(server->isRunning()) << "nothing left to listen on";
+}
+
+TEST_F(DebugHttpServerTest, AFloodOfUnfinishedRequestsHoldsTheServerAtMostTheRequestTimeOut) {
+  data.write("hello.txt", "hi there");
+  const int port = startedPort();
+  const auto floodStart = std::chrono::steady_clock::now();
+  std::vector<int> flood;
+  for (int i = 0; i < 300; ++i) {
+    const int fd = debugHttpConnect(port, 2);
+    if (fd < 0) continue;
+    const std::string unfinished = "GET /hello.txt HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    send(fd, unfinished.data(), unfinished.size(), MSG_NOSIGNAL);
+    flood.push_back(fd);
+  }
+  const auto asked = std::chrono::steady_clock::now();
+  const std::string reply = debugHttpExchange(port, debugGet("/hello.txt"));
+  const auto answered = std::chrono::steady_clock::now();
+  EXPECT_NE(reply.find(" 200 "), std::string::npos) << reply;
+  EXPECT_EQ(reply.substr(reply.size() >= 8 ? reply.size() - 8 : 0), "hi there");
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(answered - asked).count(),
+            std::chrono::milliseconds(kDebugRequestTimeout + std::chrono::seconds(1)).count());
+
+  // Each unfinished request is ended by the server at its time-out (with room
+  // for a loaded machine; without the time-out they would stay for half a minute).
+  const auto deadline = floodStart + kDebugRequestTimeout + std::chrono::seconds(3);
+  size_t ended = 0;
+  std::vector<pollfd> waiting;
+  for (int fd : flood) waiting.push_back(pollfd{fd, POLLIN, 0});
+  while (!waiting.empty() && std::chrono::steady_clock::now() < deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (poll(waiting.data(), waiting.size(), static_cast<int>(left.count()) + 1) <= 0) continue;
+    for (size_t i = waiting.size(); i-- > 0;) {
+      if (!waiting[i].revents) continue;
+      char buffer[512];
+      const ssize_t n = recv(waiting[i].fd, buffer, sizeof(buffer), MSG_DONTWAIT);
+      if (n > 0) continue;  // an error page before the close
+      ++ended;
+      waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+  EXPECT_EQ(ended, flood.size());
+  EXPECT_EQ(flood.size(), 300u);
+  for (int fd : flood) close(fd);
 }
 
 TEST_F(DebugHttpServerTest, HostNamesResolveLocallyOrGiveTheZeroAddress) {

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "DownloaderTestSupport.h"
+#include "base/Data.h"
+#include "base/Utils.h"
 
 namespace {
 
@@ -84,6 +86,58 @@ TEST_F(DownloaderResumeTest, ResumesOnlyTheSameVersionOfAFileThatAcceptsRanges) 
       EXPECT_EQ(gxtest::downloadTestRead(path + ".etag"), *c.etagAfter);
       EXPECT_EQ(gxtest::downloadTestRead(path + ".tmp"), *c.tmpAfter);
     }
+  }
+}
+
+TEST_F(DownloaderResumeTest, ARangeSentWholeAgainStartsOnceFromZeroAndIsStillChecked) {
+  std::string body;
+  for (int i = 0; i < 100; ++i) body += "abcdefghij";
+  gx::Data data;
+  data.copy(reinterpret_cast<const unsigned char*>(body.data()), body.size());
+  const std::string good = gx::utils::getDataMD5Hash(data);
+  const struct {
+    const char* name;
+    std::string md5;
+    int code;
+  } cases[] = {{"good md5", good, 0}, {"wrong md5", "0123456789abcdef0123456789abcdef", DownloadTask::DOWNLOAD_MD5_MISMATCH}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server().reset();
+    const std::string path = dir_.path() + c.name + ".bin";
+    // The server advertises ranges and cuts the first transfer halfway...
+    HttpReply reply;
+    reply.body = body;
+    reply.headers = {{"Accept-Ranges", "bytes"}, {"ETag", "\"w1\""}};
+    reply.cutShort = true;
+    server().on("/whole.bin", reply);
+    RecordingDownloader first;
+    first.downloader->createDownloadFileTask(server().url("/whole.bin"), path, "cut", c.md5, true);
+    ASSERT_TRUE(framesUntil([&] { return first.events.size() == 1; }));
+    ASSERT_EQ(first.events[0].code, DownloadTask::DOWNLOAD_TRANSFER_FAILED);
+    ASSERT_EQ(gxtest::downloadTestRead(path + ".tmp"), body.substr(0, body.size() / 2));
+    ASSERT_TRUE(gxtest::downloadTestExists(path + ".etag"));
+
+    // ...then answers the range request with 200 and the whole body.
+    reply.cutShort = false;
+    server().on("/whole.bin", reply);
+    RecordingDownloader again;
+    again.downloader->createDownloadFileTask(server().url("/whole.bin"), path, "again", c.md5, true);
+    ASSERT_TRUE(framesUntil([&] { return again.events.size() == 1; }));
+    const gxtest::DownloadEvent& e = again.events[0];
+    EXPECT_EQ(e.code, c.code) << e.text;
+    std::vector<std::string> ranges;
+    for (const auto& r : server().requestsTo("/whole.bin")) {
+      if (r.method == "GET") ranges.push_back(r.header("Range"));
+    }
+    EXPECT_EQ(ranges, (std::vector<std::string>{"", "bytes=500-", ""})) << "one start from zero";
+    if (c.code == 0) {
+      EXPECT_EQ(gxtest::downloadTestRead(path), body);
+      EXPECT_FALSE(gxtest::downloadTestExists(path + ".tmp"));
+    } else {
+      EXPECT_FALSE(gxtest::downloadTestExists(path));
+      EXPECT_EQ(gxtest::downloadTestRead(path + ".tmp"), body) << "the whole body, not the old half before it";
+    }
+    EXPECT_FALSE(gxtest::downloadTestExists(path + ".etag"));
   }
 }
 

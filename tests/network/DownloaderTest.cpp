@@ -1,12 +1,15 @@
 #include <curl/curl.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "DownloaderTestSupport.h"
 #include "base/Utils.h"
 #include "network/DownloadTaskCURL.h"
+#include "network/StoragePath.h"
 #include "support/TestCertificates.h"
 
 namespace {
@@ -72,7 +75,17 @@ TEST_F(DownloaderTest, RefusesStoragePathsItMayNotWrite) {
       {dir_.path() + "a/../../escaped.bin", "Storage path leaves its folder:"},
       {dir_.path() + "..\\escaped.bin", "Storage path leaves its folder:"},
       {"/tmp/elsewhere-" + std::to_string(::getpid()) + "/x.bin", "Storage path is outside the writable folder:"},
+      // Links planted inside the writable folder that lead out of it, or nowhere.
+      {dir_.path() + "out/x.bin", "Storage path is outside the writable folder:"},
+      {dir_.path() + "out/new/deeper/x.bin", "Storage path is outside the writable folder:"},
+      {dir_.path() + "planted.bin", "Storage path is outside the writable folder:"},
+      {dir_.path() + "dangling/x.bin", "Storage path is outside the writable folder:"},
   };
+  gx::test::TempDir outside;
+  const std::string outsideFile = outside.write("target.bin", "kept");
+  ASSERT_EQ(::symlink(outside.path().c_str(), (dir_.path() + "out").c_str()), 0);
+  ASSERT_EQ(::symlink(outsideFile.c_str(), (dir_.path() + "planted.bin.etag").c_str()), 0);
+  ASSERT_EQ(::symlink((outside.path() + "gone/").c_str(), (dir_.path() + "dangling").c_str()), 0);
   for (const PathCase& c : cases) {
     ASSERT_NE(rec.downloader->createDownloadFileTask(server().url("/x"), c.path, c.path), nullptr);
   }
@@ -87,6 +100,14 @@ TEST_F(DownloaderTest, RefusesStoragePathsItMayNotWrite) {
   }
   EXPECT_FALSE(gxtest::downloadTestExists(dir_.path() + "a"));
   EXPECT_TRUE(server().requests().empty());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.path()), std::filesystem::directory_iterator()), 1);
+  EXPECT_EQ(gxtest::downloadTestRead(outsideFile), "kept");
+
+  // A link that stays inside the folder is a place like any other.
+  ASSERT_TRUE(gx::FileUtils::getInstance()->createDirectory(dir_.path() + "real/"));
+  ASSERT_EQ(::symlink((dir_.path() + "real").c_str(), (dir_.path() + "alias").c_str()), 0);
+  EXPECT_EQ(gx::network::storagePathRefusal(dir_.path() + "alias/new/x.bin"), "");
+  EXPECT_EQ(gx::network::storagePathRefusal(dir_.path() + "fresh/new/x.bin"), "");
 }
 
 TEST_F(DownloaderTest, OneStoragePathTakesOneTaskAtATime) {

@@ -134,6 +134,38 @@ TEST_F(LabelPixelTest, BitmapFontDrawsItsCellsAndTheSheetThatArrivesLater) {
   MissingResourceReporter::set(nullptr);
 }
 
+TEST_F(LabelPixelTest, BitmapFontDrawsTheSameWhicheverOfCommonAndPageComesFirst) {
+  Bytes sheet;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      const bool cell = x < 10 && y < 20;
+      sheet.insert(sheet.end(), {static_cast<uint8_t>(cell ? 0 : 255), static_cast<uint8_t>(cell ? 255 : 0), 0, 255});
+    }
+  }
+  writeFile("cells.png", encodePNG(32, 32, 6, 8, sheet));
+  const std::string info = "info face=\"Cells\" size=20\n";
+  const std::string common = "common lineHeight=20 base=16 scaleW=32 scaleH=32 pages=1\n";
+  const std::string page = "page id=0 file=\"cells.png\"\n";
+  const std::string chars = "chars count=1\nchar id=97 x=0 y=0 width=10 height=20 xoffset=0 yoffset=0 xadvance=12 page=0\n";
+  const struct {
+    const char* name;
+    std::string text;
+  } orders[] = {{"common-first.fnt", info + common + page + chars}, {"page-first.fnt", info + page + common + chars}};
+  for (const auto& order : orders) {
+    SCOPED_TRACE(order.name);
+    bundle.write(order.name, order.text);
+    Label* label = Label::createWithBMFont(order.name, "aa");
+    ASSERT_NE(label, nullptr);
+    label->setPosition(100, 80);
+    render(label);
+    const std::vector<Vec2> green = pixelsWhere(isGreen);
+    EXPECT_NEAR(static_cast<double>(green.size()), 2 * 10 * 20, 40);
+    EXPECT_TRUE(pixelsWhere(isRed).empty());
+    const Extent cells = extentOf(green);
+    EXPECT_NEAR(cells.maxX - cells.minX + 1, 22, 1);
+  }
+}
+
 TEST_F(LabelPixelTest, SystemFontTextDrawsInsideItsBox) {
   installHostTextRenderer();
   Label* label = Label::createWithSystemFont("Hi", "Helvetica", 32);

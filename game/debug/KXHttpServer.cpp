@@ -273,6 +273,10 @@ void KXHttpServer::start() {
                            "enable_directory_listing", "no",
                            "request_timeout_ms", kHttpServerRequestTimeoutMs,
                            "num_threads",        kHttpServerWorkers,
+                           // The root is the writable folder, full of downloaded files:
+                           // serve them as bytes, never run them as CGI or server-side includes.
+                           "cgi_pattern",        "",
+                           "ssi_pattern",        "",
                            nullptr};
   context_ = mg_start(&callbacks, this, options);
   if (!context_) gx::log("KXHttpServer: cannot listen on %s", ports_.c_str());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -254,6 +255,21 @@ TEST_F(DebugHttpServerTest, WithoutAHandlerFilesComeFromTheWritableFolderWithout
   EXPECT_EQ(listing.find("hello.txt"), std::string::npos) << listing;
   EXPECT_EQ(listing.find(" 200 "), std::string::npos) << listing;
   EXPECT_EQ(global("calls"), "<none>");
+}
+
+TEST_F(DebugHttpServerTest, ScriptsAndServerSideIncludesInTheFolderAreServedAsFilesNeverRun) {
+  // The folder holds downloaded files: nothing in it may run on the server.
+  const std::string script = "#!/bin/sh\necho Content-Type: text/plain\necho\necho ran-by-$((1+1))\n";
+  const std::string include = "<html><!--#exec \"echo ran-by-$((1+1))\" --></html>";
+  for (const char* name : {"run.cgi", "run.pl", "run.php"}) data.write(name, script);
+  data.write("page.shtml", include);
+  for (const char* name : {"run.cgi", "run.pl", "run.php", "page.shtml"})
+    chmod((data.path() + "/" + name).c_str(), 0755);
+  const int port = startedPort();
+  for (const char* name : {"run.cgi", "run.pl", "run.php", "page.shtml"}) {
+    const std::string reply = debugHttpExchange(port, debugGet(std::string("/") + name));
+    EXPECT_EQ(reply.find("ran-by-2"), std::string::npos) << name << ": " << reply;
+  }
 }
 
 TEST_F(DebugHttpServerTest, WithoutTheTokenNothingIsServedAndLuaIsNotCalled) {

@@ -7,7 +7,9 @@
 // set taking its first list) and node:getPositionX(), each against a hand-written
 // function making the same gx::Node call. And the hand-written node binding: 100k
 // node:setContentSize(w, h) against a bare function making the same call unchecked
-// (target: within 1.5x).
+// (target: within 1.5x). And a plain singleton's guard: 1M fu:isAbsolutePath("/a") on
+// the live file utilities against a hand-written function making the same call with
+// the same string read and no guard (target: within 1.3x).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -15,6 +17,7 @@
 
 #include "BindgenFixture.h"
 #include "base/AutoreleasePool.h"
+#include "platform/FileUtils.h"
 #include "gxt_bindings.h"
 #include "scene/Node.h"
 #include "scripting/auto/gx/gx_bindings.h"
@@ -52,6 +55,15 @@ int benchBindingsBareNodeSetContentSize(lua_State* L) {
 int benchBindingsHandNodeGetPositionX(lua_State* L) {
   auto* self = static_cast<gx::Node*>(tolua_tousertype(L, 1, nullptr));
   tolua_pushnumber(L, self->getPositionX());
+  return 1;
+}
+
+int benchBindingsHandIsAbsolutePath(lua_State* L) {
+  auto* self = static_cast<gx::FileUtils*>(tolua_tousertype(L, 1, nullptr));
+  size_t length = 0;
+  const char* text = lua_tolstring(L, 2, &length);
+  const std::string path(text ? text : "", text ? length : 0);
+  tolua_pushboolean(L, self->isAbsolutePath(path) ? 1 : 0);
   return 1;
 }
 
@@ -146,8 +158,15 @@ struct BenchNodeState {
     lua_pushcfunction(L, benchBindingsHandNodeGetPositionX);
     lua_rawset(L, -3);
     lua_pop(L, 1);
+    luaL_getmetatable(L, "gx.FileUtils");
+    lua_pushliteral(L, "handIsAbsolutePath");
+    lua_pushcfunction(L, benchBindingsHandIsAbsolutePath);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
     luaconv_push_object(L, "gx.Node", node);
     lua_setglobal(L, "node");
+    luaconv_push_object(L, "gx.FileUtils", gx::FileUtils::getInstance());
+    lua_setglobal(L, "fu");
   }
   ~BenchNodeState() {
     lua_close(L);
@@ -158,7 +177,7 @@ struct BenchNodeState {
 
 void benchBindingsNodeLoop(benchmark::State& state, const char* body, int iterations = 1000000) {
   BenchNodeState s;
-  std::string code = "return function() local n = node for i = 1, " + std::to_string(iterations) + " do ";
+  std::string code = "return function() local n, f = node, fu for i = 1, " + std::to_string(iterations) + " do ";
   code += body;
   code += " end end";
   if (luaL_dostring(s.L, code.c_str()) != 0) {
@@ -198,5 +217,15 @@ void BM_NodeSetContentSizeBare(benchmark::State& state) {
   benchBindingsNodeLoop(state, "n:bareSetContentSize(i, 2)", 100000);
 }
 BENCHMARK(BM_NodeSetContentSizeBare)->Unit(benchmark::kMillisecond);
+
+void BM_FileUtilsIsAbsolutePathGenerated(benchmark::State& state) {
+  benchBindingsNodeLoop(state, "f:isAbsolutePath('/a')");
+}
+BENCHMARK(BM_FileUtilsIsAbsolutePathGenerated)->Unit(benchmark::kMillisecond);
+
+void BM_FileUtilsIsAbsolutePathHandWritten(benchmark::State& state) {
+  benchBindingsNodeLoop(state, "f:handIsAbsolutePath('/a')");
+}
+BENCHMARK(BM_FileUtilsIsAbsolutePathHandWritten)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -29,7 +29,7 @@ class AudioModulesTest : public CoreModuleTest {
  protected:
   void SetUp() override {
     setenv("ALSOFT_DRIVERS", "null", 1);
-    installLuaAudioEngine();
+    installManualLuaBindings();
     CoreModuleTest::SetUp();
     ASSERT_EQ(register_engine_modules(L()), 1);
     lua_settop(L(), 0);
@@ -60,6 +60,12 @@ TEST_F(AudioModulesTest, StartUpPutsTheSimpleEngineIntoGxAndKeepsTheHandWrittenA
   run("kinds = type(gx.SimpleAudioEngine) .. ' ' .. type(gxexp.AudioEngine.setFinishCallback) .. ' ' ..\n"
       "  type(gxexp.AudioEngine.preload) .. ' ' .. type(gxexp.AudioEngine.play2d) .. ' ' .. type(gx.Node)");
   EXPECT_EQ(global("kinds"), "table function function function table");
+  // The hand-written file entries register after the generated ones and win.
+  run("local fu = gx.FileUtils:getInstance()\n"
+      "fileKinds = type(fu.visitDirectory) .. ' ' .. type(fu.getDataFromFile) .. ' ' ..\n"
+      "  select(2, pcall(fu.getStringFromFile, fu, 'x', function() end))");
+  EXPECT_EQ(global("fileKinds"),
+            "function function gx.FileUtils:getStringFromFile has wrong number of arguments: 2, was expecting 1\n");
 }
 
 TEST_F(AudioModulesTest, SimpleAudioScriptCallsEveryRegisteredName) {

@@ -9,7 +9,9 @@
 // node:setContentSize(w, h) against a bare function making the same call unchecked
 // (target: within 1.5x). Record arguments: 100k drawNode:drawLine(p1, p2, colour)
 // (three tables) against a hand-written function with the same readers and the same
-// gx::DrawNode call (target: within 1.25x).
+// gx::DrawNode call (target: within 1.25x). And a plain singleton's guard: 1M fu:isAbsolutePath("/a") on
+// the live file utilities against a hand-written function making the same call with
+// the same string read and no guard (target: within 1.3x).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -17,6 +19,7 @@
 
 #include "BindgenFixture.h"
 #include "base/AutoreleasePool.h"
+#include "platform/FileUtils.h"
 #include "gxt_bindings.h"
 #include "scene/DrawNode.h"
 #include "scene/Node.h"
@@ -69,6 +72,15 @@ int benchBindingsHandDrawLine(lua_State* L) {
   }
   self->drawLine(origin, destination, color);
   lua_settop(L, 1);
+  return 1;
+}
+
+int benchBindingsHandIsAbsolutePath(lua_State* L) {
+  auto* self = static_cast<gx::FileUtils*>(tolua_tousertype(L, 1, nullptr));
+  size_t length = 0;
+  const char* text = lua_tolstring(L, 2, &length);
+  const std::string path(text ? text : "", text ? length : 0);
+  tolua_pushboolean(L, self->isAbsolutePath(path) ? 1 : 0);
   return 1;
 }
 
@@ -170,10 +182,17 @@ struct BenchNodeState {
     lua_pushcfunction(L, benchBindingsHandDrawLine);
     lua_rawset(L, -3);
     lua_pop(L, 1);
+    luaL_getmetatable(L, "gx.FileUtils");
+    lua_pushliteral(L, "handIsAbsolutePath");
+    lua_pushcfunction(L, benchBindingsHandIsAbsolutePath);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
     luaconv_push_object(L, "gx.Node", node);
     lua_setglobal(L, "node");
     luaconv_push_object(L, "gx.DrawNode", drawNode);
     lua_setglobal(L, "drawNode");
+    luaconv_push_object(L, "gx.FileUtils", gx::FileUtils::getInstance());
+    lua_setglobal(L, "fu");
   }
   ~BenchNodeState() {
     lua_close(L);
@@ -185,7 +204,7 @@ struct BenchNodeState {
 
 void benchBindingsNodeLoop(benchmark::State& state, const char* body, int iterations = 1000000) {
   BenchNodeState s;
-  std::string code = "return function() local n, d = node, drawNode\n"
+  std::string code = "return function() local n, d, f = node, drawNode, fu\n"
                      "local p1, p2, c = {x = 1, y = 2}, {x = 30, y = 40}, {r = 1, g = 0.5, b = 0.25, a = 1}\n"
                      "for i = 1, " + std::to_string(iterations) + " do ";
   code += body;
@@ -235,5 +254,15 @@ void BM_DrawLineHandWritten(benchmark::State& state) {
   benchBindingsNodeLoop(state, "d:handDrawLine(p1, p2, c)", 100000);
 }
 BENCHMARK(BM_DrawLineHandWritten)->Unit(benchmark::kMillisecond);
+
+void BM_FileUtilsIsAbsolutePathGenerated(benchmark::State& state) {
+  benchBindingsNodeLoop(state, "f:isAbsolutePath('/a')");
+}
+BENCHMARK(BM_FileUtilsIsAbsolutePathGenerated)->Unit(benchmark::kMillisecond);
+
+void BM_FileUtilsIsAbsolutePathHandWritten(benchmark::State& state) {
+  benchBindingsNodeLoop(state, "f:handIsAbsolutePath('/a')");
+}
+BENCHMARK(BM_FileUtilsIsAbsolutePathHandWritten)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "scripting/CoreModule.h"
 
 #include "scripting/LuaModuleHooks.h"
+#include "scripting/auto/audioengine/audioengine_bindings.h"
 #include "scripting/auto/gx/gx_bindings.h"
+#include "scripting/auto/gxaudio/gxaudio_bindings.h"
 #include "scripting/manual/BlendFuncBindings.h"
+#include "scripting/manual/LuaAudioEngine.h"
 
 namespace gx {
 
@@ -11,6 +14,8 @@ void installLuaCoreModule() {
   // The hand-written two-number setBlendFunc hands the one-table form to these.
   setLuaGeneratedBlendFunc(LuaBlendFuncClass::DrawNode, lua_gx_DrawNode_setBlendFunc);
   setLuaGeneratedBlendFunc(LuaBlendFuncClass::AtlasNode, lua_gx_AtlasNode_setBlendFunc);
+  setLuaEngineRegistrar(LuaEngineStep::AudioModule, register_gxaudio_module);
+  setLuaAudioModuleRegistrar(register_audio_module);
 }
 
 }  // namespace gx

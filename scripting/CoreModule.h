@@ -4,8 +4,10 @@
 
 namespace gx {
 
-// Installs register_core_module as the core-module step; call once at program start
-// (before the Lua engine is first requested) and in tests that need module "gx".
+// Installs the generated modules: register_core_module as the core-module step,
+// register_gxaudio_module as the audio step of the engine modules, and
+// register_audio_module as the source of the "gxexp" audio classes. Call once at
+// program start (before the Lua engine is first requested) and in tests that need them.
 void installLuaCoreModule();
 
 }  // namespace gx

@@ -196,11 +196,20 @@ bool luaconv_read_ulong(lua_State* L, int index, unsigned long* out, const char*
 }
 
 bool luaconv_read_std_string(lua_State* L, int index, std::string* out, const char*) {
-  if (!L || !out || !gx::luaconv::isString(L, index)) return false;
-  if (lua_isnil(L, index)) {
+  if (!L || !out) return false;
+  // Strings, the common case, are read in place; only numbers need a converted copy.
+  const int type = lua_type(L, index);
+  if (type == LUA_TSTRING) {
+    size_t length = 0;
+    const char* bytes = lua_tolstring(L, index, &length);
+    out->assign(bytes, length);
+    return true;
+  }
+  if (type == LUA_TNIL) {
     out->clear();
     return true;
   }
+  if (type != LUA_TNUMBER) return false;
   // A number is converted on a copy, so the caller's slot keeps its number.
   lua_pushvalue(L, index);
   size_t length = 0;

@@ -251,6 +251,15 @@ bool AudioEngine::setMaxAudioInstance(int maxInstances) {
   return true;
 }
 
+bool AudioEngine::ownsProfile(const AudioProfile* profile) {
+  if (profile == nullptr) return false;
+  if (defaultProfileHelper_ != nullptr && profile == &defaultProfileHelper_->profile) return true;
+  for (const auto& entry : audioPathProfileHelperMap_) {
+    if (profile == &entry.second.profile) return true;
+  }
+  return false;
+}
+
 AudioProfile* AudioEngine::getProfile(int audioID) {
   auto it = audioIDInfoMap_.find(audioID);
   if (it == audioIDInfoMap_.end() || it->second.profileHelper == nullptr) return nullptr;

@@ -63,6 +63,9 @@ class AudioEngine {
   static void uncacheAll();
 
   static AudioProfile* getProfile(int audioID);
+  // Whether `profile` is one the engine holds now (the default one or a named one);
+  // compares addresses only, so a pointer to a freed profile is safe to ask about.
+  static bool ownsProfile(const AudioProfile* profile);
   static AudioProfile* getProfile(const std::string& profileName);
 
   static void preload(const std::string& filePath) { preload(filePath, nullptr); }

@@ -24,6 +24,8 @@ float clampSimpleAudioVolume(float volume) { return std::min(1.0f, std::max(0.0f
 
 }  // namespace
 
+SimpleAudioEngine* SimpleAudioEngine::peekInstance() { return s_simpleAudioInstance; }
+
 SimpleAudioEngine* SimpleAudioEngine::getInstance() {
   if (!s_simpleAudioInstance) s_simpleAudioInstance = new (std::nothrow) SimpleAudioEngine();
   return s_simpleAudioInstance;

@@ -9,6 +9,8 @@ class SimpleAudioEngine {
  public:
   // Null only when the allocation fails.
   static SimpleAudioEngine* getInstance();
+  // The live engine, or null; never creates one.
+  static SimpleAudioEngine* peekInstance();
   // Deletes the instance and tears the sound stack down when it was started.
   static void end();
 

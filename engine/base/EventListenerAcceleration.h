@@ -22,7 +22,7 @@ class EventListenerAcceleration : public EventListener {
 
   std::function<void(Acceleration*, Event*)> onAccelerationEvent;
 
- protected:
+  // Scripts make listeners with these and register them without callbacks.
   EventListenerAcceleration() = default;
   bool init(const std::function<void(Acceleration*, Event*)>& callback);
 

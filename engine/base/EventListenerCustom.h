@@ -22,8 +22,10 @@ class EventListenerCustom : public EventListener {
   bool checkAvailable() override;
   EventListenerCustom* clone() override;
 
- protected:
+  // Scripts make one with this; without init it has no id and no callback.
   EventListenerCustom() = default;
+
+ protected:
   bool init(const ListenerID& listenerId, const std::function<void(EventCustom*)>& callback);
 
   std::function<void(EventCustom*)> onCustomEvent_;

@@ -17,7 +17,7 @@ class EventListenerFocus : public EventListener {
 
   std::function<void(ui::Widget* widgetLoseFocus, ui::Widget* widgetGetFocus)> onFocusChanged;
 
- protected:
+  // Scripts make listeners with these and register them without callbacks.
   EventListenerFocus() = default;
   bool init();
 };

@@ -18,7 +18,7 @@ class EventListenerKeyboard : public EventListener {
   std::function<void(EventKeyboard::KeyCode, Event*)> onKeyPressed;
   std::function<void(EventKeyboard::KeyCode, Event*)> onKeyReleased;
 
- protected:
+  // Scripts make listeners with these and register them without callbacks.
   EventListenerKeyboard() = default;
   bool init();
 };

@@ -20,7 +20,7 @@ class EventListenerMouse : public EventListener {
   std::function<void(EventMouse*)> onMouseMove;
   std::function<void(EventMouse*)> onMouseScroll;
 
- protected:
+  // Scripts make listeners with these and register them without callbacks.
   EventListenerMouse() = default;
   bool init();
 };

@@ -30,7 +30,7 @@ class EventListenerTouchOneByOne : public EventListener {
   std::function<void(Touch*, Event*)> onTouchEnded;
   std::function<void(Touch*, Event*)> onTouchCancelled;
 
- protected:
+  // Scripts make listeners with these and register them without callbacks.
   EventListenerTouchOneByOne() = default;
   bool init();
 
@@ -54,7 +54,7 @@ class EventListenerTouchAllAtOnce : public EventListener {
   std::function<void(const std::vector<Touch*>&, Event*)> onTouchesEnded;
   std::function<void(const std::vector<Touch*>&, Event*)> onTouchesCancelled;
 
- protected:
+  // Scripts make listeners with these and register them without callbacks.
   EventListenerTouchAllAtOnce() = default;
   bool init();
 };

@@ -151,6 +151,8 @@ UserDefault* UserDefault::getInstance() {
   return s_userDefaultInstance;
 }
 
+UserDefault* UserDefault::peekInstance() { return s_userDefaultInstance; }
+
 void UserDefault::destroyInstance() {
   delete s_userDefaultInstance;
   s_userDefaultInstance = nullptr;

@@ -40,6 +40,8 @@ class UserDefault {
   // Created on first use, after the legacy file's path is computed (again after
   // every destroyInstance, so a changed caches folder is seen).
   static UserDefault* getInstance();
+  // The live store, or null; never creates one.
+  static UserDefault* peekInstance();
   static void destroyInstance();
   // "" before the first getInstance.
   static const std::string& getXMLFilePath();

@@ -82,11 +82,13 @@ int audioPreload(lua_State* L) {
   return 1;
 }
 
-// The profile of a field access, or null (also for a value of another type).
+// The profile of a field access, or null (also for a value of another type or a
+// profile the engine has dropped).
 AudioProfile* audioProfileSelf(lua_State* L) {
   tolua_Error err;
   if (!luaIsUserType(L, 1, "gxexp.AudioProfile", 0, &err)) return nullptr;
-  return static_cast<AudioProfile*>(luaToUserType(L, 1, nullptr));
+  auto* profile = static_cast<AudioProfile*>(luaToUserType(L, 1, nullptr));
+  return luaIsLiveAudioProfile(L, profile) ? profile : nullptr;
 }
 
 int audioGetName(lua_State* L) {
@@ -145,6 +147,15 @@ int audioSetMinDelay(lua_State* L) {
 }
 
 }  // namespace
+
+bool luaIsLiveAudioProfile(lua_State* L, const AudioProfile* profile) {
+  return profile && (AudioEngine::ownsProfile(profile) || luaWasMadeByNew(L, const_cast<AudioProfile*>(profile)));
+}
+
+const AudioProfile* luaAudioProfileArgument(lua_State* L, const AudioProfile* profile, const char* bindingName) {
+  if (profile && !luaIsLiveAudioProfile(L, profile)) luaRaiseBadArguments(L, bindingName);
+  return profile;
+}
 
 void setLuaAudioModuleRegistrar(LuaModuleRegistrar registrar) { s_audioModuleRegistrar = registrar; }
 LuaModuleRegistrar luaAudioModuleRegistrar() { return s_audioModuleRegistrar; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "CoreModuleFixture.h"
 #include "LuaFixture.h"
 #include "base/AsyncTaskPool.h"
 #include "base/AutoreleasePool.h"
@@ -30,11 +31,6 @@ const char* const kCoreClassesWithTables[] = {"Ref", "Console", "Touch", "Event"
 const char* const kDirectorClass[] = {"Director"};
 const char* const kViewClass[] = {"GLView"};
 const char* const kSchedulingClasses[] = {"Timer", "Scheduler", "AsyncTaskPool"};
-
-class CoreModuleTest : public LuaFixture {
- protected:
-  void installCoreModule() override { installLuaCoreModule(); }
-};
 
 TEST_F(CoreModuleTest, StartUpRegistersTheCoreClassesAndKeepsAnEarlierModuleTable) {
   for (const char* name : {"Ref", "Console", "Touch", "Event", "EventTouch", "EventKeyboard", "Component", "Director"}) {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "LuaFixture.h"
-#include "ManualTestClasses.h"
 #include "base/AutoreleasePool.h"
 #include "base/EventAcceleration.h"
 #include "base/EventCustom.h"
@@ -19,6 +18,7 @@
 #include "scripting/LuaConvObjects.h"
 #include "scripting/ScriptHandlerMgr.h"
 #include "scripting/ToluaGuards.h"
+#include "scripting/auto/gx/gx_bindings.h"
 #include "scripting/manual/EventListenerBindings.h"
 
 namespace gx::test {
@@ -28,7 +28,7 @@ class EventListenerBindingsTest : public LuaFixture {
  protected:
   void SetUp() override {
     LuaFixture::SetUp();
-    registerManualTestClasses(L());
+    register_core_module(L());
     addEventListenerManualBindings(L());
     run("calls = ''\n");
   }

@@ -1,5 +1,5 @@
 // The hand-written members of "gxexp.AudioEngine" and "gxexp.AudioProfile", over
-// the minimal generated tables, with sound on OpenAL Soft's null back end.
+// the generated tables, with sound on OpenAL Soft's null back end.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,8 +9,8 @@
 #include <string>
 #include <thread>
 
+#include "AudioTestFiles.h"
 #include "LuaFixture.h"
-#include "MinimalTables.h"
 #include "audio/AudioEngine.h"
 #include "base/Director.h"
 #include "base/Scheduler.h"
@@ -18,39 +18,17 @@
 #include "scripting/EngineModules.h"
 #include "scripting/LuaModuleHooks.h"
 #include "scripting/Toluafix.h"
+#include "scripting/auto/audioengine/audioengine_bindings.h"
 #include "scripting/manual/LuaAudioEngine.h"
 
 namespace gx::test {
 namespace {
 
-// A mono 16-bit PCM WAV of `frames` frames at 22050 Hz (a quiet square wave).
-void writeWav(const std::string& path, uint32_t frames) {
-  const uint32_t rate = 22050, dataBytes = frames * 2;
-  FILE* file = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(file, nullptr);
-  auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) std::fputc(static_cast<int>((v >> (8 * i)) & 0xFF), file); };
-  auto u16 = [&](uint16_t v) { std::fputc(v & 0xFF, file); std::fputc(v >> 8, file); };
-  std::fputs("RIFF", file);
-  u32(36 + dataBytes);
-  std::fputs("WAVEfmt ", file);
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(rate);
-  u32(rate * 2);
-  u16(2);
-  u16(16);
-  std::fputs("data", file);
-  u32(dataBytes);
-  for (uint32_t i = 0; i < frames; ++i) u16((i / 50) % 2 ? 3000 : static_cast<uint16_t>(-3000));
-  std::fclose(file);
-}
-
 class LuaAudioEngineTest : public LuaFixture {
  protected:
   void SetUp() override {
     setenv("ALSOFT_DRIVERS", "null", 1);
-    setLuaAudioModuleRegistrar(registerMinimalAudioTables);
+    setLuaAudioModuleRegistrar(register_audio_module);
     installLuaAudioEngine();
     LuaFixture::SetUp();
     director = Director::getInstance();

@@ -106,14 +106,15 @@ std::string LuaFixture::global(const char* name) {
   return value;
 }
 
-std::string LuaFixture::uncalledAfter(const std::string& scriptFile, const char* const* classes, size_t count) {
+std::string LuaFixture::uncalledAfter(const std::string& scriptFile, const char* const* classes, size_t count,
+                                      const std::string& module) {
   std::string list;
   for (size_t i = 0; i < count; ++i) list += std::string("\"") + classes[i] + "\",";
   run("coreCalled = {}\n"
       "for _, cls in ipairs({" + list + "}) do\n"
-      "  local t = gx[cls]\n"
+      "  local t = " + module + "[cls]\n"
       "  local names = {}\n"
-      "  for k, v in pairs(t) do if type(v) == 'function' and k:sub(1, 2) ~= '__' then names[#names + 1] = k end end\n"
+      "  for k, v in pairs(t) do if type(v) == 'function' and k:sub(1, 2) ~= '__' and k:sub(1, 1) ~= '.' then names[#names + 1] = k end end\n"
       "  for _, k in ipairs(names) do\n"
       "    local f, key = t[k], cls .. ':' .. k\n"
       "    coreCalled[key] = false\n"

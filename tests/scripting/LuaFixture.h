@@ -41,10 +41,11 @@ class LuaFixture : public ::testing::Test {
   std::string runError(const std::string& code);
   // A global's value as text (tostring).
   std::string global(const char* name);
-  // Wraps every function of the named class tables of module "gx" so their calls are
+  // Wraps every function of the named class tables of the module so their calls are
   // recorded, runs tests/scripting/lua/<scriptFile>, and returns the names the script
   // never called (sorted, blank-separated).
-  std::string uncalledAfter(const std::string& scriptFile, const char* const* classes, size_t count);
+  std::string uncalledAfter(const std::string& scriptFile, const char* const* classes, size_t count,
+                            const std::string& module = "gx");
   // The core-module step of the engine made in SetUp: the test classes here; fixtures
   // of the generated module install that instead.
   virtual void installCoreModule();

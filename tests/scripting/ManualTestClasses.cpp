@@ -1,10 +1,5 @@
 #include "ManualTestClasses.h"
 
-#include "base/EventListenerAcceleration.h"
-#include "base/EventListenerCustom.h"
-#include "base/EventListenerKeyboard.h"
-#include "base/EventListenerMouse.h"
-#include "base/EventListenerTouch.h"
 #include "scene/Layer.h"
 #include "scripting/LuaTypeNames.h"
 
@@ -25,22 +20,7 @@ void registerManualTestClass(lua_State* L, const char* className, const char* lu
 
 int registerManualTestClasses(lua_State* L) {
   registerManualTestClass(L, "Layer", "gx.Layer", "gx.Node");
-  registerManualTestClass(L, "EventListener", "gx.EventListener", "gx.Ref");
-  registerManualTestClass(L, "EventListenerKeyboard", "gx.EventListenerKeyboard", "gx.EventListener");
-  registerManualTestClass(L, "EventListenerTouchOneByOne", "gx.EventListenerTouchOneByOne", "gx.EventListener");
-  registerManualTestClass(L, "EventListenerTouchAllAtOnce", "gx.EventListenerTouchAllAtOnce", "gx.EventListener");
-  registerManualTestClass(L, "EventListenerMouse", "gx.EventListenerMouse", "gx.EventListener");
-  registerManualTestClass(L, "EventListenerCustom", "gx.EventListenerCustom", "gx.EventListener");
-  registerManualTestClass(L, "EventListenerAcceleration", "gx.EventListenerAcceleration", "gx.EventListener");
-  auto& names = LuaTypeNames::instance();
-  names.add<Layer>("Layer", "gx.Layer");
-  names.add<EventListener>("EventListener", "gx.EventListener");
-  names.add<EventListenerKeyboard>("EventListenerKeyboard", "gx.EventListenerKeyboard");
-  names.add<EventListenerTouchOneByOne>("EventListenerTouchOneByOne", "gx.EventListenerTouchOneByOne");
-  names.add<EventListenerTouchAllAtOnce>("EventListenerTouchAllAtOnce", "gx.EventListenerTouchAllAtOnce");
-  names.add<EventListenerMouse>("EventListenerMouse", "gx.EventListenerMouse");
-  names.add<EventListenerCustom>("EventListenerCustom", "gx.EventListenerCustom");
-  names.add<EventListenerAcceleration>("EventListenerAcceleration", "gx.EventListenerAcceleration");
+  LuaTypeNames::instance().add<Layer>("Layer", "gx.Layer");
   return 0;
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 // Minimal class tables for engine classes that hand-written bindings extend but no
-// generated module registers yet (Layer, the event listeners, ...): each is only a
+// generated module registers yet (Layer, ...): each is only a
 // usertype, a class table in module "gx" and its base, so the hand-written
 // functions have a table to land on. Register after the generated module.
 #include "scripting/LuaHeaders.h"
 
 namespace gx::test {
 
-// "gx.Layer" (base gx.Node) and the event listeners (base "gx.EventListener",
-// itself based on gx.Ref); the C++ classes are named for pushes.
+// "gx.Layer" (base gx.Node); the C++ class is named for pushes.
 int registerManualTestClasses(lua_State* L);
 
 // One minimal class: usertype `luaTypeName` ("gx.Layer"), table `className` in

@@ -300,8 +300,9 @@ def emit_module(module):
             outputs[name] = text
     registered = [module.defined[name] for name, _ in module.order if name in module.defined]
     header = [banner(module.rel).rstrip("\n"), "#pragma once", '#include "scripting/LuaHeaders.h"', "",
-              ("// Registers the classes of \"%s\" in the global table, in order." if module.words.get("global")
-               else "// Opens module \"%s\" in the global table and registers its classes in order.") % module.name,
+              ("// Registers the classes of \"%s\" in the global table, in order." % module.name
+               if module.words.get("global")
+               else "// Opens module \"%s\" in the global table and registers its classes in order." % module.lua_table),
               "int %s(lua_State* L);" % module.register, ""]
     header += ["int %s(lua_State* L);" % Names(module, cls).classreg() for cls in registered]
     externs = [(cls, func) for cls in registered for func in cls.funcs if func.extern]
@@ -317,7 +318,7 @@ def emit_module(module):
             "  tolua_beginmodule(L, nullptr);"]
     in_global = bool(module.words.get("global"))
     if not in_global:
-        body += ['  tolua_module(L, "%s", 0);' % module.name, '  tolua_beginmodule(L, "%s");' % module.name]
+        body += ['  tolua_module(L, "%s", 0);' % module.lua_table, '  tolua_beginmodule(L, "%s");' % module.lua_table]
     body += ["  %s(L);" % Names(module, cls).classreg() for cls in registered]
     if not in_global:
         body.append("  tolua_endmodule(L);")

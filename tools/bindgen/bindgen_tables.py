@@ -79,6 +79,7 @@ RESULT_WORDS = {
 }
 
 MODULE_KEYS = {"prefix", "register", "classreg", "classes", "out"}
+MODULE_OPTIONAL_KEYS = {"table"}
 MODULE_FLAGS = {"global"}
 CLASS_KEYS = {"lua", "base", "cpp", "include", "functions", "singleton", "stem"}
 CLASS_FLAGS = {"ref"}
@@ -161,6 +162,11 @@ class Module:
         self.order = []  # [(class name, where)]
         self.tables = []
         self.rel = where.split(":")[0]
+
+    @property
+    def lua_table(self):
+        """The Lua module table the classes go into: the set's own name unless table= names another."""
+        return self.words.get("table") or self.name
 
     def __getattr__(self, key):
         words = self.__dict__.get("words", {})
@@ -319,7 +325,8 @@ def _read_module(path, rel, errors):
                 errors.append("%s: the first line must be the module line" % where)
                 return None
             module = Module(where, words[1])
-            module.words = _key_values(words[2:], MODULE_KEYS, MODULE_FLAGS, where, errors, "module")
+            module.words = _key_values(words[2:], MODULE_KEYS | MODULE_OPTIONAL_KEYS, MODULE_FLAGS, where, errors,
+                                       "module")
             for key in sorted(MODULE_KEYS - set(module.words)):
                 errors.append("%s: the module line lacks %s=" % (where, key))
             continue
@@ -468,6 +475,12 @@ def _validate_module(module, errors):
     except ValueError:
         errors.append("%s: classes= needs a number" % module.where)
         expected = None
+    table = module.words.get("table")
+    if table is not None:
+        if not table or not table.replace("_", "a").isalnum() or table[0].isdigit():
+            errors.append("%s: table= needs a Lua module name, not '%s'" % (module.where, table))
+        if module.words.get("global"):
+            errors.append("%s: table= and global exclude each other" % module.where)
     if expected is not None and len(module.order) != expected:
         errors.append("%s: the order lists %d classes, classes=%d" % (module.where, len(module.order), expected))
     position = {}

@@ -157,6 +157,25 @@ class BindgenTest(unittest.TestCase):
         self.assertIn("int lua_t_Derived_get(lua_State* L);", outputs[os.path.join(self.repo, "out/t/t_bindings.h")])
         self.assertIn("static int lua_t_Base_put(", first)
 
+    def test_a_set_with_table_registers_into_another_modules_table_under_its_own_names(self):
+        self.write("t/module.bind", MODULE.replace("out=out/t", "out=out/ta  table=gx"))
+        self.write("t/things.bind", TABLE)
+        outputs = bindgen.generate(self.repo, ["."])[0]
+        module = outputs[os.path.join(self.repo, "out/ta/t_module.cpp")]
+        self.assertIn('  tolua_module(L, "gx", 0);\n  tolua_beginmodule(L, "gx");\n  register_t_Base(L);', module)
+        self.assertNotIn('"t"', module)
+        self.assertIn("int register_t_module(lua_State* L);", outputs[os.path.join(self.repo, "out/ta/t_bindings.h")])
+        self.assertIn("set(t_binding_sources", outputs[os.path.join(self.repo, "out/ta/sources.cmake")])
+        self.assertIn('tolua_usertype(L, "t.Base");', outputs[os.path.join(self.repo, "out/ta/things.cpp")])
+        for word, message in (("table=", "t/module.bind:1: table= needs a Lua module name, not ''"),
+                              ("table=g.x", "t/module.bind:1: table= needs a Lua module name, not 'g.x'"),
+                              ("table=gx  global", "t/module.bind:1: table= and global exclude each other")):
+            with self.subTest(word):
+                self.write("t/module.bind", MODULE.replace("out=out/t", "out=out/t  " + word))
+                code, _, err = self.run_tool("--check")
+                self.assertEqual(code, 2)
+                self.assertIn(message, err.splitlines())
+
     def test_global_modules_register_in_the_global_table_and_nothing_returns_no_value(self):
         self.write("t/module.bind", MODULE.replace("out=out/t", "out=out/t  global"))
         self.write("t/things.bind", TABLE.replace("m get  ()  -> number", "m get  ()  -> nothing"))

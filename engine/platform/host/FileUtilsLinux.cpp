@@ -6,6 +6,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -73,34 +74,33 @@ std::shared_mutex& instanceUseLock() {
   static std::shared_mutex lock;
   return lock;
 }
-FileUtils* s_instance = nullptr;
+// Written under instanceLock; read without it by peekInstance, which script bindings
+// call on every method to tell the live instance from a destroyed one.
+std::atomic<FileUtils*> s_instance{nullptr};
 
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {
   std::lock_guard<std::mutex> guard(instanceLock());
-  if (!s_instance) {
-    FileUtils* created = new (std::nothrow) FileUtilsLinux();
-    if (created && !created->init()) {
-      delete created;
-      created = nullptr;
+  FileUtils* instance = s_instance.load(std::memory_order_relaxed);
+  if (!instance) {
+    instance = new (std::nothrow) FileUtilsLinux();
+    if (instance && !instance->init()) {
+      delete instance;
+      instance = nullptr;
     }
-    s_instance = created;
+    s_instance.store(instance, std::memory_order_release);
   }
-  return s_instance;
+  return instance;
 }
 
 void FileUtils::destroyInstance() {
   std::unique_lock<std::shared_mutex> use(instanceUseLock());
   std::lock_guard<std::mutex> guard(instanceLock());
-  delete s_instance;
-  s_instance = nullptr;
+  delete s_instance.exchange(nullptr, std::memory_order_acq_rel);
 }
 
-FileUtils* FileUtils::peekInstance() {
-  std::lock_guard<std::mutex> guard(instanceLock());
-  return s_instance;
-}
+FileUtils* FileUtils::peekInstance() { return s_instance.load(std::memory_order_acquire); }
 
 bool FileUtils::useExistingInstance(const std::function<void(FileUtils&)>& work) {
   std::shared_lock<std::shared_mutex> use(instanceUseLock());

@@ -57,7 +57,8 @@ d:setNotificationNode(nil)
 -- Types without a table yet come back as nil.
 assert(d:getOpenGLView() == nil and d:getTextureCache() == nil)
 assert(tolua.type(d:getScheduler()) == "gx.Scheduler" and d:setScheduler(d:getScheduler()) == d)
-assert(d:getEventDispatcher() == nil and d:getActionManager() == nil)
+assert(tolua.type(d:getEventDispatcher()) == "gx.EventDispatcher" and d:getActionManager() == nil)
+assert(d:setEventDispatcher(d:getEventDispatcher()) == d)
 d:setOpenGLView(nil)
 -- Nodes use these services; nil is refused.
 for _, f in ipairs({d.setScheduler, d.setActionManager, d.setEventDispatcher}) do

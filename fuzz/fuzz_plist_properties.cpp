@@ -1,0 +1,140 @@
+// Feeds arbitrary bytes to the readers scripts can hand downloaded bytes to: the
+// property-list dictionary reader behind getValueMapFromData, the value-vector reader
+// and the material text reader behind Properties. Every result is walked, so a value
+// pointing outside its storage shows.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/Value.h"
+#include "platform/FileUtils.h"
+#include "platform/Plist.h"
+#include "renderer/Properties.h"
+
+namespace {
+
+std::string g_plistPropertiesFile;
+std::string g_plistPropertiesSeedFolder;
+std::vector<std::string> g_plistPropertiesArgs;
+std::vector<char*> g_plistPropertiesArgv;
+
+// Seeds from the binding tests' fixtures: a dictionary, a vector and a material.
+const char* const kPlistPropertiesSeeds[] = {
+    "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>k</key><integer>4</integer>"
+    "<key>s</key><string>x</string><key>a</key><array><real>1.5</real><true/></array></dict></plist>",
+    "<?xml version=\"1.0\"?><plist version=\"1.0\"><array><integer>1</integer><string>two</string>"
+    "<dict><key>n</key><false/></dict></array></plist>",
+    "scene top\n{\n  ${v} = 5\n  ref = ${v}\n  n = -3.5\n  pair = 1,2\n  c = #FF0000FF\n"
+    "  child leaf\n  {\n    x = 1\n  }\n}\nscene other : top\n{\n  n = 2\n}\n",
+};
+
+void removePlistPropertiesTemporaries() {
+  std::error_code ignored;
+  std::filesystem::remove(g_plistPropertiesFile, ignored);
+  if (!g_plistPropertiesSeedFolder.empty()) std::filesystem::remove_all(g_plistPropertiesSeedFolder, ignored);
+}
+
+void walkPlistValue(const gx::Value& value, int depth);
+
+void walkPlistMap(const gx::ValueMap& map, int depth) {
+  for (const auto& entry : map) {
+    volatile size_t sink = entry.first.size();
+    (void)sink;
+    walkPlistValue(entry.second, depth + 1);
+  }
+}
+
+void walkPlistValue(const gx::Value& value, int depth) {
+  if (depth > 512) return;
+  switch (value.getType()) {
+    case gx::Value::Type::MAP:
+      walkPlistMap(value.asValueMap(), depth);
+      break;
+    case gx::Value::Type::VECTOR:
+      for (const gx::Value& item : value.asValueVector()) walkPlistValue(item, depth + 1);
+      break;
+    default: {
+      volatile size_t sink = value.asString().size();
+      (void)sink;
+    }
+  }
+}
+
+void walkProperties(gx::Properties* node, int depth) {
+  if (!node || depth > 512) return;
+  node->rewind();
+  while (const char* name = node->getNextProperty()) {
+    volatile size_t sink = std::string(node->getString(name, "")).size() +
+                           static_cast<size_t>(node->getType(name)) + static_cast<size_t>(node->getInt(name));
+    (void)sink;
+    node->getVec4(name, nullptr);
+    node->getMat4(name, nullptr);
+    node->getColor(name, static_cast<gx::Vec4*>(nullptr));
+  }
+  while (gx::Properties* child = node->getNextNamespace()) walkProperties(child, depth + 1);
+}
+
+}  // namespace
+
+// libFuzzer reads its flags after this: without a corpus folder of its own, the run
+// starts from the seeds, written to a temporary folder (never into the source tree)
+// that goes at exit with what the run added to it.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  char file[] = "/tmp/fuzz_plist_properties_XXXXXX";
+  const int fd = mkstemp(file);
+  if (fd < 0) std::abort();
+  close(fd);
+  g_plistPropertiesFile = file;
+  std::atexit(removePlistPropertiesTemporaries);
+
+  bool hasCorpus = false;
+  for (int i = 1; i < *argc; ++i) hasCorpus = hasCorpus || (*argv)[i][0] != '-';
+  if (hasCorpus) return 0;
+  char folder[] = "/tmp/fuzz_plist_properties_seeds_XXXXXX";
+  if (!mkdtemp(folder)) return 0;
+  g_plistPropertiesSeedFolder = folder;
+  int index = 0;
+  for (const char* seed : kPlistPropertiesSeeds) {
+    const std::string path = std::string(folder) + "/seed" + std::to_string(index++);
+    if (FILE* out = std::fopen(path.c_str(), "wb")) {
+      std::fputs(seed, out);
+      std::fclose(out);
+    }
+  }
+  for (int i = 0; i < *argc; ++i) g_plistPropertiesArgs.emplace_back((*argv)[i]);
+  g_plistPropertiesArgs.emplace_back(folder);
+  for (std::string& arg : g_plistPropertiesArgs) g_plistPropertiesArgv.push_back(&arg[0]);
+  g_plistPropertiesArgv.push_back(nullptr);
+  *argc = static_cast<int>(g_plistPropertiesArgs.size());
+  *argv = g_plistPropertiesArgv.data();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // Copied, so a read past the input shows as one past a heap block of exactly its size.
+  const std::vector<char> bytes(data, data + size);
+  gx::FileUtils* files = gx::FileUtils::getInstance();
+  walkPlistMap(files->getValueMapFromData(bytes.data(), static_cast<int64_t>(bytes.size())), 0);
+
+  gx::Value root;
+  if (gx::plist::parse(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), root) &&
+      root.getType() == gx::Value::Type::VECTOR) {
+    walkPlistValue(root, 0);
+  }
+
+  if (FILE* out = std::fopen(g_plistPropertiesFile.c_str(), "wb")) {
+    if (size > 0) std::fwrite(bytes.data(), 1, size, out);
+    std::fclose(out);
+    files->purgeCachedEntries();
+    gx::Properties* tree = gx::Properties::createNonRefCounted(g_plistPropertiesFile);
+    walkProperties(tree, 0);
+    delete tree;
+  }
+  return 0;
+}

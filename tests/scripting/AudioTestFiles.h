@@ -1,0 +1,12 @@
+#pragma once
+// Sound files the audio binding tests play on OpenAL Soft's null device.
+#include <cstdint>
+#include <string>
+
+namespace gx::test {
+
+// A mono 16-bit PCM WAV of `frames` frames at 22050 Hz (a quiet square wave); fails
+// the running test when the file cannot be written.
+void writeWav(const std::string& path, uint32_t frames);
+
+}  // namespace gx::test

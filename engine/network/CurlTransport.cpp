@@ -52,7 +52,8 @@ void logRefusedTransfer(const char* service, int curlCode, const std::string& ur
   if (curlCode != CURLE_UNSUPPORTED_PROTOCOL) return;
   // Scheme and host only: the rest of a URL may carry credentials.
   const ParsedUri where = ParsedUri::parse(url);
-  gx::log("%s: refused a transfer to %s://%s: only http and https are fetched, and https redirects only to https",
+  gx::log("%s: refused %s://%s or a redirect from it: only http and https are fetched, and https redirects only to "
+          "https",
           service, where.scheme.c_str(), where.hostName.c_str());
 }
 

@@ -122,6 +122,9 @@ class HttpHostilePeerTest : public gxtest::HttpFixture {
  protected:
   void TearDown() override {
     HttpClient::destroyInstance();
+    // What a client detached earlier in the test left behind (destroyInstance
+    // of no client releases nothing).
+    HttpClient::releaseLeftRequests();
     gxtest::HttpFixture::TearDown();
   }
   void send(const std::string& tag, const std::string& url) {

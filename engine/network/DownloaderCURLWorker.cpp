@@ -178,8 +178,9 @@ void DownloaderCURL::Impl::workerMain() {
         DownloadTaskCURL* state = wrapper.state;
         if (result != CURLE_OK) {
           logRefusedTransfer("Downloader", result, wrapper.task->url);
-          state->setError(DownloadTask::DOWNLOAD_TRANSFER_FAILED, result,
-                          state->bufferOverCap ? inMemoryBodyCapText(state->maxBufferBytes) : curl_easy_strerror(result));
+          const std::string text =
+              state->bufferOverCap ? inMemoryBodyCapText(state->maxBufferBytes) : curl_easy_strerror(result);
+          state->setError(DownloadTask::DOWNLOAD_TRANSFER_FAILED, result, text);
         } else if (!state->headerReceived) {
           if (state->evaluateHeader(easy, *wrapper.task)) {
             bool complete = false;

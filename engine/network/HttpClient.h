@@ -39,8 +39,8 @@ class HttpClient {
 
   void setTimeoutForConnect(int value);
   int getTimeoutForConnect();
-  // The idle limit: a transfer that receives nothing for this long fails and
-  // the queue moves on (0 or less: no limit).
+  // The idle limit: a transfer that receives less than a byte a second for
+  // this long fails and the queue moves on (0 or less: no limit).
   void setTimeoutForRead(int value);
   int getTimeoutForRead();
   // Bodies are held in memory: a longer one fails the transfer (0 or less: no cap).

@@ -226,10 +226,18 @@ TEST_F(HttpHostilePeerTest, FetchesOnlyHttpAndHttpsAndNeverRedirectsFromHttpsToH
       {"http to https", server().url("/up"), true},
       {"file", "file://" + dir_.path() + "local.txt", false},
       {"dict", "dict://127.0.0.1:" + std::to_string(server().port()) + "/d:word", false},
-      {"gopher", "gopher://127.0.0.1:" + std::to_string(server().port()) + "/", false},
+      {"gopher", "gopher://user:secret@127.0.0.1:" + std::to_string(server().port()) + "/", false},
   };
+  testing::internal::CaptureStdout();
   for (const SchemeCase& c : cases) send(c.tag, c.url);
-  ASSERT_TRUE(framesUntil([&] { return seen_.size() == std::size(cases); }));
+  const bool answered = framesUntil([&] { return seen_.size() == std::size(cases); });
+  const std::string logged = testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(answered);
+  // One line per refusal, naming scheme and host but never the credentials.
+  EXPECT_NE(logged.find("HttpClient: refused https://127.0.0.1 or a redirect from it"), std::string::npos) << logged;
+  EXPECT_NE(logged.find("HttpClient: refused file://"), std::string::npos) << logged;
+  EXPECT_NE(logged.find("HttpClient: refused gopher://127.0.0.1 "), std::string::npos) << logged;
+  EXPECT_EQ(logged.find("secret"), std::string::npos) << logged;
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].tag);
     EXPECT_EQ(seen_[i].succeeded, cases[i].allowed) << seen_[i].error;

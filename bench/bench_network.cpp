@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
+#include <libwebsockets.h>
 
 #include <chrono>
+#include <cstring>
 #include <regex>
 #include <string>
 #include <thread>
@@ -10,6 +12,7 @@
 #include "base/Scheduler.h"
 #include "network/ParsedUri.h"
 #include "network/WebSocket.h"
+#include "support/WsRawServer.h"
 #include "support/WsTestServer.h"
 
 namespace {
@@ -59,17 +62,22 @@ BENCHMARK(BM_RegexMatchBaseline10k)->Unit(benchmark::kMillisecond);
 class BenchEchoDelegate : public gx::network::WebSocket::Delegate {
  public:
   void handleOpen(gx::network::WebSocket*) override { open = true; }
-  void handleMessage(gx::network::WebSocket*, const gx::network::WebSocket::Data&) override { ++received; }
+  void handleMessage(gx::network::WebSocket*, const gx::network::WebSocket::Data& data) override {
+    ++received;
+    lastLength = data.len;
+  }
   void handleClose(gx::network::WebSocket*) override {}
   void handleError(gx::network::WebSocket*, gx::network::WebSocket::ErrorCode) override {}
   bool open = false;
   int64_t received = 0;
+  int64_t lastLength = 0;
 };
 
-// Runs engine frames until the condition holds (at most about 5 s).
+// Runs engine frames until the condition holds (at most about 60 s).
 template <class Condition>
 bool benchNetworkPump(gx::Director* director, Condition condition) {
-  for (int i = 0; i < 5000000; ++i) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  for (int i = 0; std::chrono::steady_clock::now() < until; ++i) {
     if (condition()) return true;
     director->getScheduler()->update(0.0f);
     if (i % 64 == 63) std::this_thread::sleep_for(std::chrono::microseconds(50));
@@ -124,5 +132,135 @@ void BM_WebSocketEchoThroughput1KiB(benchmark::State& state) {
   director->getScheduler()->removeAllFunctionsToBePerformedInEngineThread();
 }
 BENCHMARK(BM_WebSocketEchoThroughput1KiB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+constexpr size_t kBenchBigMessageBytes = size_t{16} << 20;
+
+// One 16 MiB binary message from a loopback server to the engine's client,
+// asked for with a two-byte message.
+void BM_WebSocketReceive16MiB(benchmark::State& state) {
+  gx::Director* director = gx::Director::getInstance();
+  gxtest::WsRawServer::Options options;
+  options.messageBytes = kBenchBigMessageBytes;
+  gxtest::WsRawServer server(options);
+  BenchEchoDelegate delegate;
+  {
+    gx::network::WebSocket ws;
+    ws.init(delegate, server.url());
+    if (!benchNetworkPump(director, [&] { return delegate.open; })) {
+      state.SkipWithError("no connection");
+      return;
+    }
+    for (auto _ : state) {
+      const int64_t before = delegate.received;
+      ws.send(std::string("go"));
+      if (!benchNetworkPump(director, [&] { return delegate.received > before; })) {
+        state.SkipWithError("no message");
+        break;
+      }
+    }
+    if (delegate.lastLength != static_cast<int64_t>(kBenchBigMessageBytes)) state.SkipWithError("short message");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kBenchBigMessageBytes));
+  director->getScheduler()->removeAllFunctionsToBePerformedInEngineThread();
+}
+BENCHMARK(BM_WebSocketReceive16MiB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the plain client sees.
+struct BenchPlainLwsState {
+  bool open = false;
+  bool failed = false;
+  bool wantSend = false;
+  int64_t gathered = 0;
+  int64_t messages = 0;
+  int64_t lastLength = 0;
+};
+
+int benchPlainLwsCallback(struct lws* wsi, enum lws_callback_reasons reason, void*, void* in, size_t len) {
+  auto* plain = static_cast<BenchPlainLwsState*>(lws_context_user(lws_get_context(wsi)));
+  if (!plain) return 0;
+  switch (reason) {
+    case LWS_CALLBACK_CLIENT_ESTABLISHED:
+      plain->open = true;
+      break;
+    case LWS_CALLBACK_CLIENT_CONNECTION_ERROR:
+    case LWS_CALLBACK_CLIENT_CLOSED:
+      plain->failed = true;
+      break;
+    case LWS_CALLBACK_CLIENT_WRITEABLE:
+      if (plain->wantSend) {
+        unsigned char frame[LWS_PRE + 2] = {};
+        frame[LWS_PRE] = 'g';
+        frame[LWS_PRE + 1] = 'o';
+        plain->wantSend = false;
+        if (lws_write(wsi, frame + LWS_PRE, 2, LWS_WRITE_TEXT) < 2) return -1;
+      }
+      break;
+    case LWS_CALLBACK_CLIENT_RECEIVE:
+      (void)in;
+      plain->gathered += static_cast<int64_t>(len);
+      if (lws_remaining_packet_payload(wsi) == 0 && lws_is_final_fragment(wsi)) {
+        plain->lastLength = plain->gathered;
+        plain->gathered = 0;
+        ++plain->messages;
+      }
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+// Baseline: the same message to a plain libwebsockets client in this binary,
+// with the library's defaults, servicing on the benchmark's thread.
+void BM_WebSocketReceive16MiBPlainLws(benchmark::State& state) {
+  gxtest::WsRawServer::Options options;
+  options.messageBytes = kBenchBigMessageBytes;
+  gxtest::WsRawServer server(options);
+  static const struct lws_protocols kProtocols[] = {
+      {"", &benchPlainLwsCallback, 0, 65536, 0, nullptr, 0},
+      {nullptr, nullptr, 0, 0, 0, nullptr, 0},
+  };
+  BenchPlainLwsState plain;
+  struct lws_context_creation_info info;
+  std::memset(&info, 0, sizeof info);
+  info.port = CONTEXT_PORT_NO_LISTEN;
+  info.protocols = kProtocols;
+  info.gid = -1;
+  info.uid = -1;
+  info.user = &plain;
+  struct lws_context* context = lws_create_context(&info);
+  if (!context) {
+    state.SkipWithError("no context");
+    return;
+  }
+  struct lws_client_connect_info connect;
+  std::memset(&connect, 0, sizeof connect);
+  connect.context = context;
+  connect.address = "127.0.0.1";
+  connect.host = "127.0.0.1";
+  connect.port = server.port();
+  connect.path = "/";
+  connect.origin = "127.0.0.1";
+  connect.ietf_version_or_minus_one = -1;
+  struct lws* wsi = lws_client_connect_via_info(&connect);
+  for (int i = 0; wsi && i < 100000 && !plain.open && !plain.failed; ++i) lws_service(context, 0);
+  if (!plain.open) {
+    lws_context_destroy(context);
+    state.SkipWithError("no connection");
+    return;
+  }
+  for (auto _ : state) {
+    const int64_t before = plain.messages;
+    plain.wantSend = true;
+    lws_callback_on_writable(wsi);
+    while (plain.messages == before && !plain.failed) lws_service(context, 0);
+  }
+  if (plain.failed || plain.lastLength != static_cast<int64_t>(kBenchBigMessageBytes)) {
+    state.SkipWithError("short message");
+  }
+  lws_context_destroy(context);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kBenchBigMessageBytes));
+}
+BENCHMARK(BM_WebSocketReceive16MiBPlainLws)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,6 +1,8 @@
-# URI parsing against one regular expression match, and the WebSocket echo round
-# trip through the loopback test server of tests/support.
+# URI parsing against one regular expression match, the WebSocket echo round
+# trip through the loopback test server of tests/support, and a 16 MiB message
+# received by the engine's client against a plain libwebsockets client.
 tolvik_add_bench(bench_network
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_network.cpp ${CMAKE_SOURCE_DIR}/tests/support/WsTestServer.cpp
+    ${CMAKE_SOURCE_DIR}/tests/support/WsRawServer.cpp
   LIBS gx)
 target_include_directories(bench_network PRIVATE ${CMAKE_SOURCE_DIR}/tests)

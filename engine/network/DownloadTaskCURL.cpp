@@ -148,6 +148,10 @@ size_t DownloadTaskCURL::writeData(char* data, size_t size, size_t count, void* 
     taken = std::fwrite(data, size, count, task->file) * size;
   } else {
     taken = size * count;
+    if (task->maxBufferBytes > 0 && static_cast<uint64_t>(task->maxBufferBytes) - task->buffer.size() < taken) {
+      task->bufferOverCap = true;
+      return 0;
+    }
     const auto* bytes = reinterpret_cast<const unsigned char*>(data);
     task->buffer.insert(task->buffer.end(), bytes, bytes + taken);
   }

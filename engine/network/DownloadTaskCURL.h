@@ -71,6 +71,8 @@ class DownloadTaskCURL : public IDownloadTask {
   FILE* file = nullptr;
   bool cancelled = false;
   std::string etagFileName;
+  int64_t maxBufferBytes = 0;  // cap on `buffer` (0: none)
+  bool bufferOverCap = false;  // the transfer was cut at the cap
 
  private:
   bool registeredTempFile_ = false;  // this task holds tempFileName in the set of files in use

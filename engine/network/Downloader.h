@@ -17,6 +17,9 @@ struct DownloaderHints {
   uint32_t timeoutInSeconds = 45;          // connect time-out (0: libcurl's default)
   uint32_t timeoutInSecondsRead = 0;       // limit on a whole transfer (0: none)
   std::string tempFileNameSuffix = ".tmp";  // names the file that receives a file task's bytes
+  // A data task's bytes are held in memory: one that grows past this fails
+  // (0: no cap). File tasks stream to disk and are not capped.
+  int64_t maxInMemoryBodyBytes = int64_t{64} << 20;
 };
 
 // One download, into memory (empty storagePath) or into a file. Shared between

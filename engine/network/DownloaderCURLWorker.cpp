@@ -109,6 +109,7 @@ void DownloaderCURL::Impl::configureHandle(void* handle, const DownloadTaskWrapp
     curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
   } else {
     std::lock_guard<std::recursive_mutex> lock(state->mutex);
+    state->maxBufferBytes = hints_.maxInMemoryBodyBytes;
     if (state->acceptRanges && state->totalBytesReceived > 0) {
       curl_easy_setopt(curl, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(state->totalBytesReceived));
     }
@@ -124,7 +125,7 @@ void DownloaderCURL::Impl::configureHandle(void* handle, const DownloadTaskWrapp
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 5L);
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 2L);
-  applyCurlTransportPolicy(curl, caFilePath());
+  applyCurlTransportPolicy(curl, wrapper.task->url, caFilePath());
 }
 
 void DownloaderCURL::Impl::finishTask(const DownloadTaskWrapper& wrapper) {
@@ -184,7 +185,10 @@ void DownloaderCURL::Impl::workerMain() {
           if (added == CURLM_OK) continue;
           state->setError(DownloadTask::DOWNLOAD_TRANSFER_FAILED, added, curl_multi_strerror(added));
         } else if (result != CURLE_OK) {
-          state->setError(DownloadTask::DOWNLOAD_TRANSFER_FAILED, result, curl_easy_strerror(result));
+          logRefusedTransfer("Downloader", result, wrapper.task->url);
+          const std::string text =
+              state->bufferOverCap ? inMemoryBodyCapText(state->maxBufferBytes) : curl_easy_strerror(result);
+          state->setError(DownloadTask::DOWNLOAD_TRANSFER_FAILED, result, text);
         } else if (!state->headerReceived) {
           if (state->evaluateHeader(easy, *wrapper.task)) {
             bool complete = false;

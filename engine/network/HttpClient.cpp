@@ -240,7 +240,11 @@ void HttpClient::applyCallback(HttpResponse* response) {
 }
 
 void HttpClient::performRequest(HttpResponse* response, char* failureText, const std::string& caFile) {
-  performHttpTransfer(response, getTimeoutForConnect(), caFile, failureText);
+  HttpTransferLimits limits;
+  limits.connectTimeoutSeconds = getTimeoutForConnect();
+  limits.idleTimeoutSeconds = getTimeoutForRead();
+  limits.maxBodyBytes = getMaxBodyBytes();
+  performHttpTransfer(response, limits, caFile, failureText);
 }
 
 void HttpClient::increaseThreadUse() {
@@ -275,6 +279,16 @@ void HttpClient::setTimeoutForRead(int value) {
 int HttpClient::getTimeoutForRead() {
   std::lock_guard<std::mutex> lock(readTimeoutMutex_);
   return readTimeout_;
+}
+
+void HttpClient::setMaxBodyBytes(int64_t value) {
+  std::lock_guard<std::mutex> lock(maxBodyBytesMutex_);
+  maxBodyBytes_ = value;
+}
+
+int64_t HttpClient::getMaxBodyBytes() {
+  std::lock_guard<std::mutex> lock(maxBodyBytesMutex_);
+  return maxBodyBytes_;
 }
 
 }  // namespace gx::network

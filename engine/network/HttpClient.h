@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "network/CurlTransport.h"
 #include "network/HttpTransfer.h"
 
 namespace gx {
@@ -38,9 +39,13 @@ class HttpClient {
 
   void setTimeoutForConnect(int value);
   int getTimeoutForConnect();
-  // Stored only: transfers are bounded by the connect time-out.
+  // The idle limit: a transfer that receives less than a byte a second for
+  // this long fails and the queue moves on (0 or less: no limit).
   void setTimeoutForRead(int value);
   int getTimeoutForRead();
+  // Bodies are held in memory: a longer one fails the transfer (0 or less: no cap).
+  void setMaxBodyBytes(int64_t value);
+  int64_t getMaxBodyBytes();
 
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
@@ -77,6 +82,8 @@ class HttpClient {
   std::mutex connectTimeoutMutex_;
   int readTimeout_ = 60;
   std::mutex readTimeoutMutex_;
+  int64_t maxBodyBytes_ = kDefaultMaxInMemoryBodyBytes;
+  std::mutex maxBodyBytesMutex_;
   int32_t threadUseCount_ = 0;
   std::mutex threadUseMutex_;
   Scheduler* scheduler_ = nullptr;

@@ -19,6 +19,8 @@ namespace {
 // What one transfer collects while libcurl runs it.
 struct HttpTransferSink {
   HttpResponse* response = nullptr;
+  int64_t maxBodyBytes = 0;
+  bool bodyOverCap = false;
   std::vector<std::pair<std::string, std::string>> fields;  // of the last response only
 };
 
@@ -59,6 +61,10 @@ size_t httpTransferOnBody(char* data, size_t size, size_t count, void* user) {
   auto* sink = static_cast<HttpTransferSink*>(user);
   const size_t length = size * count;
   std::vector<char>& body = sink->response->responseData();
+  if (sink->maxBodyBytes > 0 && static_cast<uint64_t>(sink->maxBodyBytes) - body.size() < length) {
+    sink->bodyOverCap = true;
+    return 0;  // libcurl aborts the transfer
+  }
   body.insert(body.end(), data, data + length);
   return length;
 }
@@ -134,7 +140,7 @@ const char* httpReasonPhrase(long code) {
   }
 }
 
-void performHttpTransfer(HttpResponse* response, long connectTimeoutSeconds, const std::string& caFile,
+void performHttpTransfer(HttpResponse* response, const HttpTransferLimits& limits, const std::string& caFile,
                          char* failureText) {
   curlGlobalInitOnce();
   HttpRequest* request = response->getHttpRequest();
@@ -145,15 +151,20 @@ void performHttpTransfer(HttpResponse* response, long connectTimeoutSeconds, con
   }
   HttpTransferSink sink;
   sink.response = response;
+  sink.maxBodyBytes = limits.maxBodyBytes;
   char curlError[CURL_ERROR_SIZE] = {0};
   curl_slist* headers = nullptr;
 
   curl_easy_setopt(curl, CURLOPT_URL, request->getUrl().c_str());
-  applyCurlTransportPolicy(curl, caFile);
+  applyCurlTransportPolicy(curl, request->getUrl(), caFile);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, curlError);
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
-  if (connectTimeoutSeconds > 0) curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
+  if (limits.connectTimeoutSeconds > 0) curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, limits.connectTimeoutSeconds);
+  if (limits.idleTimeoutSeconds > 0) {
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, limits.idleTimeoutSeconds);
+  }
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &httpTransferOnHeader);
   curl_easy_setopt(curl, CURLOPT_HEADERDATA, &sink);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &httpTransferOnBody);
@@ -187,7 +198,12 @@ void performHttpTransfer(HttpResponse* response, long connectTimeoutSeconds, con
   curl_easy_cleanup(curl);
 
   if (rc != CURLE_OK) {
-    httpTransferFail(response, curlError[0] ? curlError : curl_easy_strerror(rc), failureText);
+    logRefusedTransfer("HttpClient", rc, request->getUrl());
+    if (sink.bodyOverCap) {
+      httpTransferFail(response, inMemoryBodyCapText(limits.maxBodyBytes).c_str(), failureText);
+    } else {
+      httpTransferFail(response, curlError[0] ? curlError : curl_easy_strerror(rc), failureText);
+    }
     return;
   }
   std::string text = "HTTP/1.1 " + std::to_string(code) + " " + httpReasonPhrase(code) + "\n";

@@ -51,6 +51,13 @@ class WebSocket {
   WebSocket(const WebSocket&) = delete;
   WebSocket& operator=(const WebSocket&) = delete;
 
+  // Incoming messages longer than this close the connection with status 1009
+  // after an error; 0 or less: no cap.
+  static constexpr int64_t kDefaultMaxMessageSize = int64_t{16} << 20;
+  // Engine thread, before init.
+  void setMaxMessageSize(int64_t bytes) { maxMessageSize_.store(bytes); }
+  int64_t getMaxMessageSize() const { return maxMessageSize_.load(); }
+
   // Starts connecting. False (and nothing else) for an empty url.
   bool init(Delegate& delegate, const std::string& url, const std::vector<std::string>* protocols = nullptr,
             const std::string& caFilePath = "");
@@ -78,7 +85,8 @@ class WebSocket {
   int onLibraryEvent(struct lws* wsi, int reason, void* in, size_t len);
   void onConnectionError();
   void onConnectionOpened();
-  void onClientReceive(void* in, size_t len);
+  // Non-zero when the connection must close.
+  int onClientReceive(void* in, size_t len);
   int onClientWritable();
   void onConnectionClosed();
   void postToEngineThread(std::function<void(WebSocket*, Delegate*)> call);
@@ -88,6 +96,8 @@ class WebSocket {
   State readyState_ = State::CONNECTING;
   std::string url_;
   std::vector<char> receiveBuffer_;
+  std::atomic<int64_t> maxMessageSize_{kDefaultMaxMessageSize};
+  bool messageTooLarge_ = false;  // network thread: closing after an oversized message
   struct lws* wsi_ = nullptr;
   struct lws_protocols* protocolTable_ = nullptr;
   std::string clientProtocols_;

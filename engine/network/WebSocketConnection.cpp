@@ -133,12 +133,17 @@ int WebSocket::onLibraryEvent(struct lws* wsi, int reason, void* in, size_t len)
       onConnectionOpened();
       return 0;
     case LWS_CALLBACK_CLIENT_RECEIVE:
-      onClientReceive(in, len);
-      return 0;
+      return onClientReceive(in, len);
     case LWS_CALLBACK_CLIENT_WRITEABLE:
       return onClientWritable();
     case LWS_CALLBACK_WSI_DESTROY:
       if (wsi_ == wsi) wsi_ = nullptr;
+      // The library gave up on a handshake (its time-out) without a connection
+      // error of its own: the caller still hears of the failure first.
+      if (!established_ && closeState_.load() == 0) {
+        onConnectionError();
+        return 0;
+      }
       onConnectionClosed();
       return 0;
     default:
@@ -167,13 +172,32 @@ void WebSocket::onConnectionOpened() {
   postToEngineThread([](WebSocket* ws, Delegate* d) { d->handleOpen(ws); });
 }
 
-void WebSocket::onClientReceive(void* in, size_t len) {
+int WebSocket::onClientReceive(void* in, size_t len) {
+  if (messageTooLarge_) return -1;
+  wsNoteNetworkTraffic();
+  const int64_t cap = maxMessageSize_.load();
+  if (cap > 0 && static_cast<uint64_t>(cap) - receiveBuffer_.size() < len) {
+    // A peer that never ends its message must not grow the client without bound.
+    messageTooLarge_ = true;
+    receiveBuffer_ = std::vector<char>();
+    if (wsi_) {
+      static const char kReason[] = "message too large";
+      lws_close_reason(wsi_, LWS_CLOSE_STATUS_MESSAGE_TOO_LARGE,
+                       reinterpret_cast<unsigned char*>(const_cast<char*>(kReason)), sizeof(kReason) - 1);
+    }
+    {
+      std::lock_guard<std::mutex> lock(readyStateMutex_);
+      if (readyState_ != State::CLOSED) readyState_ = State::CLOSING;
+    }
+    postToEngineThread([](WebSocket* ws, Delegate* d) { d->handleError(ws, ErrorCode::CONNECTION_FAILURE); });
+    return -1;
+  }
   if (in && len > 0) {
     const char* bytes = static_cast<const char*>(in);
     receiveBuffer_.insert(receiveBuffer_.end(), bytes, bytes + len);
   }
-  if (!wsi_) return;
-  if (lws_remaining_packet_payload(wsi_) > 0 || !lws_is_final_fragment(wsi_)) return;
+  if (!wsi_) return 0;
+  if (lws_remaining_packet_payload(wsi_) > 0 || !lws_is_final_fragment(wsi_)) return 0;
 
   auto* message = new std::vector<char>(std::move(receiveBuffer_));
   receiveBuffer_ = std::vector<char>();
@@ -186,7 +210,7 @@ void WebSocket::onClientReceive(void* in, size_t len) {
   Scheduler* scheduler = director ? director->getScheduler() : nullptr;
   if (!scheduler) {
     delete message;
-    return;
+    return 0;
   }
   auto destroyed = destroyed_;
   WebSocket* self = this;
@@ -201,6 +225,7 @@ void WebSocket::onClientReceive(void* in, size_t len) {
     }
     delete message;
   });
+  return 0;
 }
 
 int WebSocket::onClientWritable() {
@@ -256,6 +281,7 @@ int WebSocket::onClientWritable() {
       } else {
         const int written = lws_write(wsi_, frame->bytes.data() + frame->writeOffset, frame->remaining,
                                       static_cast<enum lws_write_protocol>(flags));
+        if (written > 0) wsNoteNetworkTraffic();
         if (written < 0) {
           dropMessage();
           closeAsync();

@@ -66,6 +66,8 @@ extern struct lws_context* g_wsContext;  // written by the network thread under 
 std::mutex& wsContextMutex();
 // The library sleeps until something happens: wakes it for queued work.
 void wsWakeNetworkThread();
+// Network thread: a callback moved bytes, so the next pass services at once.
+void wsNoteNetworkTraffic();
 // Connections of destroyed sockets, closed by the network thread.
 std::vector<struct lws*>& wsOrphanedConnections();
 // Protocol tables in use by the current context's virtual hosts; freed with it.

@@ -15,6 +15,13 @@ namespace {
 
 std::atomic<uint32_t> g_wsMessageIdCounter{1};
 
+// The library reads at most this much per service call; its default (4096)
+// made a large message take thousands of passes.
+constexpr unsigned int kWsServiceBufferBytes = 65536;
+
+// Network thread only: traffic seen since the current pass began.
+bool g_wsTrafficThisPass = false;
+
 void wsDropLibraryLogLine(int, const char*) {}
 
 const struct lws_extension kWsClientExtensions[] = {
@@ -36,6 +43,8 @@ std::mutex& wsContextMutex() {
   static std::mutex mutex;
   return mutex;
 }
+
+void wsNoteNetworkTraffic() { g_wsTrafficThisPass = true; }
 
 void wsWakeNetworkThread() {
   std::lock_guard<std::mutex> lock(wsContextMutex());
@@ -174,6 +183,7 @@ void WsThreadHelper::run() {
   info.gid = -1;
   info.uid = -1;
   info.options = LWS_SERVER_OPTION_DO_SSL_GLOBAL_INIT | LWS_SERVER_OPTION_EXPLICIT_VHOSTS;
+  info.pt_serv_buf_size = kWsServiceBufferBytes;
   struct lws_context* context = lws_create_context(&info);
   {
     std::lock_guard<std::recursive_mutex> global(wsGlobalMutex());
@@ -186,8 +196,10 @@ void WsThreadHelper::run() {
     connectQueuedSockets();
     // The library takes no service time limit: it returns on the next event or
     // when woken for queued work.
+    g_wsTrafficThisPass = false;
     if (g_wsContext) lws_service(g_wsContext, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    // The pause is for idle passes only: while bytes move, service again at once.
+    if (!g_wsTrafficThisPass) std::this_thread::sleep_for(std::chrono::milliseconds(3));
   }
 
   std::lock_guard<std::recursive_mutex> global(wsGlobalMutex());

@@ -30,6 +30,9 @@ class HttpClientTest : public gxtest::HttpFixture {
  protected:
   void TearDown() override {
     HttpClient::destroyInstance();
+    // What a client detached earlier in the test left behind (destroyInstance
+    // of no client releases nothing).
+    HttpClient::releaseLeftRequests();
     gxtest::HttpFixture::TearDown();
   }
   // A request that records its response under `tag`.

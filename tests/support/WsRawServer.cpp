@@ -1,0 +1,215 @@
+#include "support/WsRawServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/sha.h>
+#include <poll.h>
+#include <strings.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+namespace gxtest {
+namespace {
+
+using WsRawClock = std::chrono::steady_clock;
+
+// Waits for the events in short slices so a stopping server never hangs.
+bool wsRawWait(int fd, short events, int waitMs, const std::atomic<bool>& stop) {
+  const auto until = WsRawClock::now() + std::chrono::milliseconds(waitMs);
+  while (!stop.load()) {
+    pollfd p{fd, events, 0};
+    const int n = ::poll(&p, 1, 20);
+    if (n > 0) return true;
+    if (n < 0 || WsRawClock::now() >= until) return false;
+  }
+  return false;
+}
+
+bool wsRawReadExact(int fd, unsigned char* out, size_t length, int waitMs, const std::atomic<bool>& stop) {
+  size_t got = 0;
+  while (got < length) {
+    if (!wsRawWait(fd, POLLIN, waitMs, stop)) return false;
+    const ssize_t n = ::recv(fd, out + got, length - got, 0);
+    if (n <= 0) return false;
+    got += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+std::string wsRawFrameHeader(int firstByte, size_t length) {
+  std::string head(1, static_cast<char>(firstByte));
+  if (length < 126) {
+    head += static_cast<char>(length);
+  } else if (length <= 0xFFFF) {
+    head += static_cast<char>(126);
+    head += static_cast<char>(length >> 8);
+    head += static_cast<char>(length & 0xFF);
+  } else {
+    head += static_cast<char>(127);
+    for (int shift = 56; shift >= 0; shift -= 8) head += static_cast<char>((length >> shift) & 0xFF);
+  }
+  return head;
+}
+
+}  // namespace
+
+WsRawServer::WsRawServer(const Options& options) : options_(options) {
+  listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof(addr);
+  if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
+      ::listen(listener_, 8) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &length) != 0) {
+    if (listener_ >= 0) ::close(listener_);
+    throw std::runtime_error("the raw WebSocket server did not start");
+  }
+  port_ = ntohs(addr.sin_port);
+  thread_ = std::thread([this] { run(); });
+}
+
+WsRawServer::~WsRawServer() {
+  stop_.store(true);
+  if (thread_.joinable()) thread_.join();
+  ::close(listener_);
+}
+
+void WsRawServer::run() {
+  while (!stop_.load()) {
+    if (!wsRawWait(listener_, POLLIN, 100, stop_)) continue;
+    const int fd = ::accept(listener_, nullptr, nullptr);
+    if (fd < 0) continue;
+    serve(fd);
+    ::close(fd);
+  }
+}
+
+bool WsRawServer::sendAll(int fd, const char* bytes, size_t length) {
+  while (length > 0) {
+    if (!wsRawWait(fd, POLLOUT, 10000, stop_)) return false;
+    const ssize_t n = ::send(fd, bytes, length, MSG_NOSIGNAL);
+    if (n <= 0) return false;
+    bytes += n;
+    length -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool WsRawServer::handshake(int fd) {
+  std::string request;
+  char c = 0;
+  while (request.size() < 16384 && request.find("\r\n\r\n") == std::string::npos) {
+    if (!wsRawWait(fd, POLLIN, 5000, stop_) || ::recv(fd, &c, 1, 0) != 1) return false;
+    request += c;
+  }
+  std::string key;
+  size_t at = 0;
+  while ((at = request.find("\r\n", at)) != std::string::npos) {
+    at += 2;
+    if (strncasecmp(request.c_str() + at, "Sec-WebSocket-Key:", 18) == 0) {
+      const size_t end = request.find("\r\n", at);
+      key = request.substr(at + 18, end - at - 18);
+      key.erase(0, key.find_first_not_of(' '));
+      break;
+    }
+  }
+  if (key.empty()) return false;
+  const std::string accept = key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
+  unsigned char digest[SHA_DIGEST_LENGTH];
+  SHA1(reinterpret_cast<const unsigned char*>(accept.data()), accept.size(), digest);
+  unsigned char encoded[64] = {0};
+  EVP_EncodeBlock(encoded, digest, SHA_DIGEST_LENGTH);
+  const std::string reply = std::string("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n") +
+                            "Connection: Upgrade\r\nSec-WebSocket-Accept: " + reinterpret_cast<char*>(encoded) +
+                            "\r\n\r\n";
+  return sendAll(fd, reply.data(), reply.size());
+}
+
+int WsRawServer::readFrame(int fd, int waitMs, std::string& payload) {
+  unsigned char head[2];
+  if (!wsRawReadExact(fd, head, 2, waitMs, stop_)) return -1;
+  uint64_t length = head[1] & 0x7F;
+  unsigned char extended[8];
+  if (length == 126) {
+    if (!wsRawReadExact(fd, extended, 2, 5000, stop_)) return -1;
+    length = (static_cast<uint64_t>(extended[0]) << 8) | extended[1];
+  } else if (length == 127) {
+    if (!wsRawReadExact(fd, extended, 8, 5000, stop_)) return -1;
+    length = 0;
+    for (unsigned char byte : extended) length = (length << 8) | byte;
+  }
+  if (length > (1u << 20)) return -1;  // clients here send short frames only
+  unsigned char mask[4] = {0, 0, 0, 0};
+  if ((head[1] & 0x80) && !wsRawReadExact(fd, mask, 4, 5000, stop_)) return -1;
+  std::vector<unsigned char> bytes(length);
+  if (length && !wsRawReadExact(fd, bytes.data(), length, 5000, stop_)) return -1;
+  payload.assign(bytes.size(), '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) payload[i] = static_cast<char>(bytes[i] ^ mask[i % 4]);
+  const int opcode = head[0] & 0x0F;
+  if (opcode == 0x8 && payload.size() >= 2) {
+    closeStatus_.store((static_cast<unsigned char>(payload[0]) << 8) | static_cast<unsigned char>(payload[1]));
+  }
+  return opcode;
+}
+
+void WsRawServer::serve(int fd) {
+  bytesSent_.store(0);
+  if (!handshake(fd)) return;
+  std::string payload;
+  if (options_.mode == Mode::kAnswerBig) {
+    const std::string message(options_.messageBytes, 'm');
+    const std::string head = wsRawFrameHeader(0x82, message.size());
+    for (;;) {
+      const int opcode = readFrame(fd, 30000, payload);
+      if (opcode < 0) return;
+      if (opcode == 0x8) break;
+      if (opcode == 0x9 || opcode == 0xA) continue;
+      if (!sendAll(fd, head.data(), head.size()) || !sendAll(fd, message.data(), message.size())) return;
+      bytesSent_ += message.size();
+    }
+  } else {
+    const std::string piece(65536, 'e');
+    const std::string first = wsRawFrameHeader(0x01, piece.size()) + piece;
+    const std::string more = wsRawFrameHeader(0x00, piece.size()) + piece;
+    const std::string* frame = &first;
+    size_t at = 0;
+    int idleMs = 0;
+    // Sends while the client reads, and reads whatever it says meanwhile: a
+    // client that stopped reading to close must still be heard.
+    for (;;) {
+      if (stop_.load() || idleMs > 10000) return;
+      const bool sending = bytesSent_.load() < options_.endlessLimitBytes;
+      pollfd p{fd, static_cast<short>(POLLIN | (sending ? POLLOUT : 0)), 0};
+      if (::poll(&p, 1, 20) <= 0) {
+        idleMs += 20;
+        continue;
+      }
+      idleMs = 0;
+      if (p.revents & (POLLIN | POLLHUP | POLLERR)) {
+        const int opcode = readFrame(fd, 1000, payload);
+        if (opcode < 0) return;
+        if (opcode == 0x8) break;
+        continue;
+      }
+      const ssize_t n = ::send(fd, frame->data() + at, frame->size() - at, MSG_NOSIGNAL);
+      if (n <= 0) return;
+      at += static_cast<size_t>(n);
+      if (at == frame->size()) {
+        bytesSent_ += piece.size();
+        frame = &more;
+        at = 0;
+      }
+    }
+  }
+  // Answer the client's close.
+  const std::string close = wsRawFrameHeader(0x88, payload.size()) + payload;
+  sendAll(fd, close.data(), close.size());
+}
+
+}  // namespace gxtest

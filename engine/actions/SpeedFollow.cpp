@@ -39,10 +39,14 @@ void Speed::setInnerAction(ActionInterval* action) {
   innerAction_ = action;
 }
 
-Speed* Speed::clone() const { return innerAction_ ? create(static_cast<ActionInterval*>(innerAction_->clone()), speed_) : nullptr; }
+// An inner reverse may be of another layer (ReverseTime gives back its inner
+// action): anything but an interval action makes the result null.
+Speed* Speed::clone() const {
+  return innerAction_ ? create(dynamic_cast<ActionInterval*>(innerAction_->clone()), speed_) : nullptr;
+}
 
 Speed* Speed::reverse() const {
-  return innerAction_ ? create(static_cast<ActionInterval*>(innerAction_->reverse()), speed_) : nullptr;
+  return innerAction_ ? create(dynamic_cast<ActionInterval*>(innerAction_->reverse()), speed_) : nullptr;
 }
 
 bool Speed::isDone() const { return !innerAction_ || !target_ || innerAction_->isDone(); }

@@ -42,8 +42,6 @@ bool CardinalSplineTo::initWithDuration(float duration, PointArray* points, floa
   return true;
 }
 
-bool CardinalSplineTo::hasPath() const { return points_ && points_->count() >= 2; }
-
 CardinalSplineTo* CardinalSplineTo::clone() const {
   return hasPath() ? create(duration_, points_->clone(), tension_) : nullptr;
 }
@@ -66,6 +64,8 @@ void CardinalSplineTo::startWithTarget(Node* target) {
 
 void CardinalSplineTo::update(float t) {
   if (!target_ || !hasPath()) return;
+  // Read first: the node's memory then loads while the segment is worked out.
+  const Vec2 current = target_->getPosition();
   ssize_t p;
   float lt;
   if (t == 1.0f) {
@@ -75,14 +75,14 @@ void CardinalSplineTo::update(float t) {
     p = static_cast<ssize_t>(t / deltaT_);
     lt = (t - deltaT_ * static_cast<float>(p)) / deltaT_;
   }
-  const Vec2 pp0 = points_->getControlPointAtIndex(p - 1);
-  const Vec2 pp1 = points_->getControlPointAtIndex(p + 0);
-  const Vec2 pp2 = points_->getControlPointAtIndex(p + 1);
-  const Vec2 pp3 = points_->getControlPointAtIndex(p + 2);
-  Vec2 newPosition = cardinalSplineAt(pp0, pp1, pp2, pp3, tension_, lt);
+  // The four points around the segment, each index clamped into the array.
+  const std::vector<Vec2>& path = points_->getControlPoints();
+  const ssize_t last = static_cast<ssize_t>(path.size()) - 1;
+  auto at = [&path, last](ssize_t i) { return path[static_cast<size_t>(i < 0 ? 0 : (i > last ? last : i))]; };
+  Vec2 newPosition = cardinalSplineAt(at(p - 1), at(p), at(p + 1), at(p + 2), tension_, lt);
 
   // Whatever else moved the node since the last frame stays applied.
-  const Vec2 diff = target_->getPosition() - previousPosition_;
+  const Vec2 diff = current - previousPosition_;
   if (diff.x != 0 || diff.y != 0) {
     accumulatedDiff_ = accumulatedDiff_ + diff;
     newPosition = newPosition + accumulatedDiff_;

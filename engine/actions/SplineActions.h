@@ -4,11 +4,10 @@
 // the Catmull-Rom forms fix the tension at 0.5. Movements made by other actions
 // meanwhile are carried along.
 #include "actions/Action.h"
+#include "actions/PointArray.h"
 #include "base/Vec2.h"
 
 namespace gx {
-
-class PointArray;
 
 class CardinalSplineTo : public ActionInterval {
  public:
@@ -29,7 +28,7 @@ class CardinalSplineTo : public ActionInterval {
   virtual void updatePosition(const Vec2& newPosition);
 
  protected:
-  bool hasPath() const;
+  bool hasPath() const { return points_ && points_->count() >= 2; }
 
   PointArray* points_ = nullptr;
   float deltaT_ = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/ActionComposite.h"
 #include "actions/Animate.h"
 #include "ActionTestSupport.h"
 #include "base/Director.h"
@@ -128,6 +129,29 @@ TEST_F(AnimateTest, LongStepShowsAndAnnouncesEveryPassedFrame) {
     EXPECT_EQ(announced[i].userInfo, &frames[i + 1]->getUserInfo());
   }
   EXPECT_EQ(shown(), 2);
+}
+
+TEST_F(AnimateTest, ListenersMayRemoveAndAddActionsWhileItIsStepped) {
+  ValueMap info{{"n", Value(1)}};
+  sprite->onEnter();
+  sprite->runAction(Animate::create(animation({1, 1, 1}, 0.1f, 1, {ValueMap(), info, info})));
+  listener = director()->getEventDispatcher()->addCustomEventListener(
+      "GXAnimationFrameDisplayedNotification", [this](EventCustom*) {
+        announced.push_back({shown(), sprite, nullptr});
+        sprite->stopAllActions();
+        sprite->runAction(DelayTime::create(1));
+      });
+  ActionManager* manager = director()->getActionManager();
+  manager->update(0);
+  // Passes frames 1 and 2; removal does not stop an action, so this update
+  // finishes its frames and the manager lets the action go afterwards.
+  manager->update(0.25f);
+  ASSERT_EQ(announced.size(), 2u);
+  EXPECT_EQ(shown(), 2);
+  manager->update(0.1f);
+  EXPECT_EQ(announced.size(), 2u);
+  EXPECT_EQ(sprite->getNumberOfRunningActions(), 1) << "only the listener's own action";
+  sprite->onExit();
 }
 
 TEST_F(AnimateTest, RestoresTheOriginalFrameOnEndAndOnStop) {

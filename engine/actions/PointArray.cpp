@@ -13,6 +13,18 @@ PointArray* PointArray::create(ssize_t capacity) {
   return points;
 }
 
+PointArray* PointArray::clone() const {
+  PointArray* copy = create(count());
+  if (copy) copy->points_ = points_;
+  return copy;
+}
+
+PointArray* PointArray::reverse() const {
+  PointArray* copy = create(count());
+  if (copy) copy->points_.assign(points_.rbegin(), points_.rend());
+  return copy;
+}
+
 Vec2 PointArray::getControlPointAtIndex(ssize_t index) const {
   if (points_.empty()) return Vec2(0, 0);
   index = std::min(std::max<ssize_t>(index, 0), count() - 1);

@@ -4,21 +4,26 @@
 
 #include <vector>
 
+#include "base/LegacyValues.h"
 #include "base/Ref.h"
 #include "base/Vec2.h"
 
 namespace gx {
 
-class PointArray : public Ref {
+class PointArray : public Ref, public Clonable {
  public:
   // An empty autoreleased list with room for capacity points.
   static PointArray* create(ssize_t capacity);
 
-  void addControlPoint(const Vec2& point) { points_.push_back(point); }
+  void appendControlPoint(const Vec2& point) { points_.push_back(point); }
   ssize_t count() const { return static_cast<ssize_t>(points_.size()); }
   // The point at index clamped to [0, count - 1]; (0, 0) for an empty list.
   Vec2 getControlPointAtIndex(ssize_t index) const;
   const std::vector<Vec2>& getControlPoints() const { return points_; }
+
+  // New autoreleased arrays; this one is left unchanged.
+  PointArray* clone() const override;
+  PointArray* reverse() const;
 
  private:
   PointArray() = default;

@@ -190,7 +190,7 @@ PointArray* dpControlPoints(lua_State* L) {
   if (!luaconv_read_points(L, 1, &points, &count)) return nullptr;
   PointArray* array = PointArray::create(count);
   if (array) {
-    for (int i = 0; i < count; ++i) array->addControlPoint(points[i]);
+    for (int i = 0; i < count; ++i) array->appendControlPoint(points[i]);
   }
   delete[] points;
   return array;

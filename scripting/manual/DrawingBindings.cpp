@@ -133,7 +133,7 @@ PointArray* drawingReadSplinePoints(lua_State* L, const char* luaName) {
   if (!luaReadBindingPoints(L, 2, &read, luaName)) return nullptr;
   PointArray* array = PointArray::create(read.count);
   if (!array) return nullptr;
-  for (int i = 0; i < read.count; ++i) array->addControlPoint(read.points[i]);
+  for (int i = 0; i < read.count; ++i) array->appendControlPoint(read.points[i]);
   return array;
 }
 

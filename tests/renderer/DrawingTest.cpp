@@ -69,7 +69,7 @@ class DrawingTest : public test::RecordingGLTest {
 TEST_F(DrawingTest, ImmediateDrawsUseTheirModeAndCountTheirVertices) {
   const Vec2 five[5] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0.5f, 2}};
   PointArray* spline = PointArray::create(4);
-  for (const Vec2& p : {Vec2(0, 0), Vec2(10, 0), Vec2(10, 10), Vec2(0, 10)}) spline->addControlPoint(p);
+  for (const Vec2& p : {Vec2(0, 0), Vec2(10, 0), Vec2(10, 10), Vec2(0, 10)}) spline->appendControlPoint(p);
   struct Case {
     const char* name;
     std::function<void()> draw;

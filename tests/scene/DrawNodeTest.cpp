@@ -62,7 +62,7 @@ TEST_F(DrawNodeTest, VerticesEachShapeAppends) {
   const Vec2 square[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
   const Vec2 one[1] = {{3, 3}};
   PointArray* spline = PointArray::create(3);
-  for (const Vec2& p : {Vec2(0, 0), Vec2(5, 5), Vec2(10, 0)}) spline->addControlPoint(p);
+  for (const Vec2& p : {Vec2(0, 0), Vec2(5, 5), Vec2(10, 0)}) spline->appendControlPoint(p);
   PointArray* noPoints = PointArray::create(0);
   struct Case {
     const char* name;

@@ -79,6 +79,8 @@ void COutgoing::invoke(CContext& context, CCallHead& head, cdf::CSerializeStream
 
 void COutgoing::invokeAsyncBack(CContext& context, CCallHead& head, cdf::CSerializeStream& stream,
                                 const cdf::CHandle<CRMIObjectBind>& bind) {
+  // No free call id: the reply object has heard of it, and nothing goes out.
+  if (head.callId < 0) return;
   cdf::CHandle<CSession> session = context.session;
   cdf::CSerializeStream* packed = packRequest(stream);
   cdf::CHandle<CRMIConnection> connection;

@@ -37,6 +37,7 @@ class CCdfGroupProtocol : public virtual CProtocol, public IBusinessHandler {
  private:
   std::recursive_mutex lock_;
   CSerializeStream group_;
+  CBytesBuffer sending_;  // the group being flushed, then the next group's storage
   int32_t packetCount_ = 0;
   int32_t groupLimit_;
   int32_t countLimit_;

@@ -326,6 +326,11 @@ void CClientSession::sendKeepActive() {
   if (proxy) proxy->keepActive(nullptr);
 }
 
+cdf::CHandle<ICallFilter> CClientSession::getCallFilter() {
+  cdf::CAutoLightLock guard(lock_);
+  return communicator_ ? communicator_->getCallFilter() : nullptr;
+}
+
 cdf::CHandle<CCommunicator> CClientSession::getCommunicator() {
   cdf::CAutoLightLock guard(lock_);
   return communicator_;

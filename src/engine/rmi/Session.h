@@ -13,6 +13,7 @@ namespace cde {
 
 class CCallDeadlines;
 class CCommunicator;
+class ICallFilter;
 class CRMIConnection;
 class CRMIObject;
 class CRMIObjectBind;
@@ -123,6 +124,8 @@ class CClientSession : public CSession {
   virtual void sendKeepActive();
 
   cdf::CHandle<CCommunicator> getCommunicator();
+  // The call filter of the session's communicator, or empty.
+  cdf::CHandle<ICallFilter> getCallFilter();
   void setCommunicator(const cdf::CHandle<CCommunicator>& communicator);
   cdf::CHandle<CRMIProxyObject> getKeepActiveProxy();
   // Held while calls are parked or the parked calls are sent.

@@ -22,19 +22,19 @@ CProtocol* CCdfGroupProtocol::clone() const {
 }
 
 int32_t CCdfGroupProtocol::groupBytes() {
-  std::lock_guard<std::recursive_mutex> guard(lock_);
+  std::lock_guard<CLightLock> guard(lock_);
   return group_.size();
 }
 
 int32_t CCdfGroupProtocol::packetCount() {
-  std::lock_guard<std::recursive_mutex> guard(lock_);
+  std::lock_guard<CLightLock> guard(lock_);
   return packetCount_;
 }
 
 bool CCdfGroupProtocol::sendDataEncrypt(const char* bytes, int32_t length, IIOHandler* io, void* arg) {
   if (!io || length < 0) return false;
   {
-    std::unique_lock<std::recursive_mutex> guard(lock_);
+    std::unique_lock<CLightLock> guard(lock_);
     if (group_.size() >= groupLimit_ || (countLimit_ > 0 && packetCount_ >= countLimit_)) {
       guard.unlock();
       flush(io, arg);
@@ -54,7 +54,7 @@ bool CCdfGroupProtocol::sendDataEncrypt(const char* bytes, int32_t length, IIOHa
 
 bool CCdfGroupProtocol::flush(IIOHandler* io, void* arg) {
   {
-    std::lock_guard<std::recursive_mutex> guard(lock_);
+    std::lock_guard<CLightLock> guard(lock_);
     if (group_.size() == 0 || flushing_) return true;
     flushing_ = true;
     // The group's storage leaves with the flush; packets added meanwhile start a
@@ -63,7 +63,7 @@ bool CCdfGroupProtocol::flush(IIOHandler* io, void* arg) {
     packetCount_ = 0;
   }
   const bool sent = inner_->sendDataEncrypt(sending_.data(), sending_.size(), io, arg);
-  std::lock_guard<std::recursive_mutex> guard(lock_);
+  std::lock_guard<CLightLock> guard(lock_);
   sending_.clear();
   flushing_ = false;
   return sent;

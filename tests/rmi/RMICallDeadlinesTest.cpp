@@ -3,6 +3,9 @@
 // and completed calls leave nothing to grow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -108,6 +111,49 @@ TEST_F(RMICallDeadlinesTest, AnsweredCallsNeverTimeOutAndLeaveNoDeadlinesBehind)
   // A reply after the time-out finds no armed call.
   CHandle<cde::CRMIObjectBind> taken;
   EXPECT_FALSE(cde::CIncomming().prepareIncomming(session, stuck->getCallId(), taken));
+}
+
+TEST(RMIPendingCallTableTest, AgreesWithAnOrderedMapUnderCollidingIds) {
+  // Ids a table size apart land on the same slot; takes in random order move the
+  // entries behind them back.
+  cde::CPendingCallTable table;
+  std::map<int32_t, CHandle<cde::CRMIObjectBind>> model;
+  std::mt19937 random(7);
+  std::vector<int32_t> ids;
+  for (int32_t base : {1, 65, 129, 513, 1025, 2147483600}) {
+    for (int32_t i = 0; i < 40; ++i) ids.push_back(base + i);
+  }
+  for (int round = 0; round < 20; ++round) {
+    std::shuffle(ids.begin(), ids.end(), random);
+    for (int32_t id : ids) {
+      if (model.count(id) != 0 || random() % 3 == 0) continue;
+      CHandle<cde::CRMIObjectBind> bind(new cde::CRMIObjectBind());
+      table.insert(id, bind, (id & 1) != 0, static_cast<uint32_t>(id));
+      model[id] = bind;
+    }
+    std::shuffle(ids.begin(), ids.end(), random);
+    for (int32_t id : ids) {
+      if (random() % 2 == 0) continue;
+      cde::CPendingCallTable::Entry entry;
+      ASSERT_EQ(table.take(id, entry), model.count(id) != 0) << id;
+      if (model.count(id) == 0) continue;
+      EXPECT_EQ(entry.bind, model[id]);
+      EXPECT_EQ(entry.armed, (id & 1) != 0);
+      model.erase(id);
+    }
+    ASSERT_EQ(table.size(), model.size());
+    for (int32_t id : ids) {
+      const cde::CPendingCallTable::Entry* entry = table.find(id);
+      ASSERT_EQ(entry != nullptr, model.count(id) != 0) << id;
+      if (entry) EXPECT_EQ(entry->bind, model[id]);
+    }
+  }
+  std::vector<cde::CPendingCallTable::Entry> all;
+  table.takeAll(all);
+  ASSERT_EQ(all.size(), model.size());
+  auto expected = model.begin();
+  for (const auto& entry : all) EXPECT_EQ((expected++)->first, entry.callId);  // in id order
+  EXPECT_EQ(table.size(), 0u);
 }
 
 }  // namespace

@@ -72,13 +72,10 @@ bool CSession::takeLocked(int32_t callId, CPendingCallTable::Entry& out) {
 }
 
 bool CSession::takeCall(int32_t callId, cdf::CHandle<CRMIObjectBind>& out, bool& armed) {
-  CPendingCallTable::Entry entry;  // a parked copy is dropped after unlocking
-  std::map<int32_t, cdf::CHandle<CRMIObjectBind>>::node_type parked;
+  CPendingCallTable::Entry entry;  // its binding outlives the lock
   {
     cdf::CAutoLightLock guard(lock_);
-    if (!pendingCalls_.take(callId, entry)) return false;
-    if (entry.armed) --armedCalls_;
-    if (!parkedCalls_.empty()) parked = parkedCalls_.extract(callId);
+    if (!takeLocked(callId, entry)) return false;
   }
   armed = entry.armed;
   out = std::move(entry.bind);

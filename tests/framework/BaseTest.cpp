@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 #include "engine/rmi/RMIConfig.h"
 #include "engine/rmi/UpdateDtTask.h"
@@ -10,6 +12,7 @@
 #include "framework/thread/ThreadManager.h"
 #include "framework/util/DateTime.h"
 #include "framework/util/Exception.h"
+#include "framework/util/LightLock.h"
 #include "framework/util/Logger.h"
 #include "framework/util/StringUtil.h"
 #include "support/FakeFrameworkClock.h"
@@ -119,6 +122,24 @@ struct CountingTask : cdf::CTask {
   }
   void onThreadEnd() override { ++ends; }
 };
+
+TEST(Threads, LightLockIsRecursiveAndExcludesOtherThreads) {
+  cdf::CLightLock lock;
+  int64_t shared = 0;  // plain: only the lock keeps the increments apart
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < 20000; ++i) {
+        cdf::CAutoLightLock outer(lock);
+        cdf::CAutoLightLock inner(lock);  // the holder takes it again
+        ++shared;
+        if (i % 1000 == 0) std::this_thread::yield();  // let the others queue up
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(shared, 80000);
+}
 
 TEST(Threads, TaskThreadsRunAndAreJoined) {
   cdf::CThreadManager* manager = cdf::CThreadManager::getInstance();

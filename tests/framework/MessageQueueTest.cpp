@@ -211,10 +211,11 @@ TEST_F(MessageQueueTest, ProcessQueueIsItsOwnWaker) {
 // Not counter-checked: the pool keeps the stream (and its storage) on purpose.
 TEST(MessageBlock, HandsItsStreamBackToThePool) {
   auto& pool = cdf::CObjectPool<CSerializeStream, cdf::CLightLock>::instance();
-  const size_t before = pool.pooledCount();
+  CSerializeStream* stream = pool.newObject();
+  const size_t before = pool.pooledCount();  // counted once the stream is out
   {
     CMessageBlockPtr b = block(1);
-    b->stream = pool.newObject();
+    b->stream = stream;
     b->stream->writeInt(5);
   }
   EXPECT_EQ(pool.pooledCount(), before + 1);

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -129,12 +133,56 @@ TEST_F(RMIServerTest, ReleaseLeavesNothingAliveAndRunsAgain) {
   EXPECT_EQ(baseline.delta("CRMIConnection"), 0);
 }
 
-TEST_F(RMIServerTest, WaitForShutdownReturnsAtOnce) {
+// Counts the signals that reach the disposition the test installed.
+std::atomic<int> g_testHandlerCalls{0};
+extern "C" void countTestSignal(int) { ++g_testHandlerCalls; }
+
+bool testHandlerInstalled(int signal) {
+  struct sigaction current {};
+  sigaction(signal, nullptr, &current);
+  return current.sa_handler == countTestSignal;
+}
+
+TEST_F(RMIServerTest, WaitForShutdownBlocksUntilASignalAndRestoresTheDisposition) {
   runtime()->init();
-  runtime()->waitForShutdown();
-  std::signal(SIGINT, SIG_DFL);
-  std::signal(SIGTERM, SIG_DFL);
-  std::signal(SIGUSR1, SIG_DFL);
+  struct Case {
+    int signal;
+    bool toTheWaiter;  // else to the process, taken by whichever thread
+  };
+  for (const Case& c : {Case{SIGUSR1, false}, Case{SIGTERM, true}, Case{SIGINT, false}}) {
+    struct sigaction mine {};
+    struct sigaction before {};
+    mine.sa_handler = countTestSignal;
+    sigaction(c.signal, &mine, &before);
+    g_testHandlerCalls = 0;
+    std::atomic<bool> returned{false};
+    std::atomic<pthread_t> waiterId{};
+    std::thread waiter([&] {
+      waiterId = pthread_self();
+      runtime()->waitForShutdown();
+      returned = true;
+    });
+    for (int i = 0; i < 2000 && testHandlerInstalled(c.signal); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(returned.load()) << c.signal;
+    if (c.toTheWaiter) {
+      pthread_kill(waiterId.load(), c.signal);
+    } else {
+      ::kill(::getpid(), c.signal);
+    }
+    for (int i = 0; i < 5000 && !returned; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(returned.load()) << c.signal;
+    if (!returned) pthread_kill(waiterId.load(), SIGUSR1);  // free the thread
+    waiter.join();
+    EXPECT_TRUE(testHandlerInstalled(c.signal)) << c.signal;
+    EXPECT_EQ(g_testHandlerCalls.load(), 0) << c.signal;
+    sigset_t mask;
+    pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+    EXPECT_FALSE(sigismember(&mask, c.signal));
+    sigaction(c.signal, &before, nullptr);
+  }
 }
 
 TEST(RMIObjectAdapterTest, RegisteredObjectsAndRoutes) {

@@ -125,6 +125,26 @@ cdf::CProtocol* makeLoopbackProtocol(RmiLoopbackServer::Framing framing) {
   return new cdf::CCdfGroupProtocol(cde::CCommunicator::kGroupLimit, frames, 0, 0);
 }
 
+// Closed connections kept for inspection; older closed ones are let go, so a
+// server that accepts for ever holds only its open connections and these.
+constexpr size_t kLoopbackKeptClosed = 8;
+
+void dropOldClosedConnections(std::vector<cdf::CHandle<cde::CRMIConnection>>& connections) {
+  size_t closed = 0;
+  for (const auto& connection : connections) closed += connection->isClosed() ? 1 : 0;
+  if (closed <= kLoopbackKeptClosed) return;
+  size_t toDrop = closed - kLoopbackKeptClosed;
+  auto kept = connections.begin();
+  for (auto& connection : connections) {
+    if (toDrop > 0 && connection->isClosed()) {
+      --toDrop;
+      continue;
+    }
+    *kept++ = connection;
+  }
+  connections.erase(kept, connections.end());
+}
+
 void acceptNext(const std::shared_ptr<LoopState>& state) {
   cdf::CHandle<cdf::CASIONetConnectionImpl> socket(new cdf::CASIONetConnectionImpl(cdf::ioService()));
   state->acceptor.async_accept(socket->socket(), [state, socket](const asio::error_code& error) {
@@ -143,6 +163,7 @@ void acceptNext(const std::shared_ptr<LoopState>& state) {
     socket->setOwner(connection);
     {
       std::lock_guard<std::mutex> guard(state->lock);
+      dropOldClosedConnections(state->connections);
       state->connections.push_back(connection);
     }
     socket->open();

@@ -57,7 +57,7 @@ class RmiLoopbackServer {
   uint16_t port() const;
   std::string endpoint() const { return "127.0.0.1:" + std::to_string(port()); }
 
-  // The accepted connections, oldest first (closed ones included).
+  // The accepted connections, oldest first: the open ones and the last few closed.
   std::vector<cdf::CHandle<cde::CRMIConnection>> connections() const;
   // The newest accepted connection that is still open, or empty.
   cdf::CHandle<cde::CRMIConnection> lastOpen() const;

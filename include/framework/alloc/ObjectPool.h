@@ -38,21 +38,20 @@ class CObjectPool {
   // Null or a closed pool keeps nothing (the object is then deleted).
   void deleteObject(T* object) {
     if (!object) return;
+    object->clear();
     {
       std::lock_guard<Lock> guard(lock_);
-      if (closed_) {
-        delete object;
+      if (!closed_) {
+        if (count_ < objects_.size()) {
+          objects_[count_] = object;
+        } else {
+          objects_.push_back(object);
+        }
+        ++count_;
         return;
       }
     }
-    object->clear();
-    std::lock_guard<Lock> guard(lock_);
-    if (count_ < objects_.size()) {
-      objects_[count_] = object;
-    } else {
-      objects_.push_back(object);
-    }
-    ++count_;
+    delete object;
   }
 
   // Deletes every kept object and closes the pool.

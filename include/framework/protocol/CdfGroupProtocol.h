@@ -1,6 +1,6 @@
 #pragma once
 #include <memory>
-#include <mutex>
+#include "framework/util/LightLock.h"
 
 #include "framework/net/IOHandler.h"
 #include "framework/protocol/Protocol.h"
@@ -35,8 +35,9 @@ class CCdfGroupProtocol : public virtual CProtocol, public IBusinessHandler {
   int32_t groupLimit() const { return groupLimit_; }
 
  private:
-  std::recursive_mutex lock_;
+  CLightLock lock_;
   CSerializeStream group_;
+  CBytesBuffer sending_;  // the group being flushed, then the next group's storage
   int32_t packetCount_ = 0;
   int32_t groupLimit_;
   int32_t countLimit_;

@@ -1,5 +1,5 @@
 #pragma once
-#include <mutex>
+#include "framework/util/LightLock.h"
 #include <string>
 
 #include "framework/protocol/Protocol.h"
@@ -42,7 +42,7 @@ class CCdfProtocol : public virtual CProtocol {
  private:
   CBytesBuffer recvBuffer_;
   int32_t consumed_ = 0;  // bytes of recvBuffer_ already framed during the current read
-  std::recursive_mutex sendLock_;
+  CLightLock sendLock_;
   bool headerParsed_ = false;
   bool firstByteChecked_ = false;
   unsigned char header_[kHeaderSize] = {};

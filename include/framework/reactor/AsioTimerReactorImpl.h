@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <functional>
 
 #include "framework/reactor/Reactor.h"
@@ -38,6 +39,8 @@ class CAsioTimerReactorImpl : public CReactorImpl {
 
  private:
   static void runCheck(const TimeoutCheck& check, const CDateTime& now);
+  // Yields the processor when idle passes come back to back.
+  void yieldIfSpinning(bool idle);
 
   CCondition _condition;  // kept for a reactor thread; the pass never waits
   bool _ownsQueue;
@@ -46,6 +49,7 @@ class CAsioTimerReactorImpl : public CReactorImpl {
   std::atomic<bool> _stop{false};
   TimeoutCheck _channelChecks;
   TimeoutCheck _sessionChecks;
+  std::chrono::steady_clock::time_point _lastIdlePass;  // zero after a busy pass
 };
 
 }  // namespace cdf

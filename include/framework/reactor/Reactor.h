@@ -37,6 +37,8 @@ class CReactor {
   // Installs a facade (deleting the previous one); null just removes it.
   static void setInstance(CReactor* reactor);
   static void destroyInstance();
+  // Counts installs: timers armed under an older generation died with their reactor.
+  static uint64_t generation();
 
   explicit CReactor(CReactorImpl* impl);
   virtual ~CReactor();

@@ -19,6 +19,8 @@ class CHandle {
   CHandle(std::nullptr_t) {}
   CHandle(T* p) : ptr_(p) { retainPtr(ptr_); }
   CHandle(const CHandle& other) : ptr_(other.ptr_) { retainPtr(ptr_); }
+  // A move hands the reference over: no count changes.
+  CHandle(CHandle&& other) noexcept : ptr_(other.ptr_) { other.ptr_ = nullptr; }
   template <typename U>
   CHandle(const CHandle<U>& other) : ptr_(other.get()) { retainPtr(ptr_); }
   ~CHandle() { releasePtr(ptr_); }
@@ -33,6 +35,15 @@ class CHandle {
     return *this;
   }
   CHandle& operator=(const CHandle& other) { return *this = other.ptr_; }
+  CHandle& operator=(CHandle&& other) noexcept {
+    if (this != &other) {
+      T* old = ptr_;
+      ptr_ = other.ptr_;
+      other.ptr_ = nullptr;
+      releasePtr(old);
+    }
+    return *this;
+  }
   template <typename U>
   CHandle& operator=(const CHandle<U>& other) { return *this = other.get(); }
 

@@ -50,10 +50,11 @@ size_t CChannelManager::size() {
 
 void CChannelManager::checkTimeouts(const cdf::CDateTime& now) {
   // A check may close a session and so change the table: walk a copy.
+  // The copy's storage is kept for the next pass.
   std::vector<cdf::CHandle<CSession>> sessions;
   {
     cdf::CAutoLightLock guard(lock_);
-    sessions.reserve(table_.size());
+    sessions.swap(walkSpare_);
     for (auto& entry : table_) sessions.push_back(entry.second);
   }
   for (auto& session : sessions) {
@@ -63,6 +64,9 @@ void CChannelManager::checkTimeouts(const cdf::CDateTime& now) {
     } catch (...) {
     }
   }
+  sessions.clear();
+  cdf::CAutoLightLock guard(lock_);
+  if (walkSpare_.capacity() < sessions.capacity()) walkSpare_.swap(sessions);
 }
 
 }  // namespace cde

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "framework/util/DateTime.h"
 #include "framework/util/Handle.h"
@@ -31,6 +32,7 @@ class CChannelManager {
  private:
   cdf::CLightLock lock_;
   std::unordered_map<int32_t, cdf::CHandle<CSession>> table_;
+  std::vector<cdf::CHandle<CSession>> walkSpare_;  // storage for the idle check's copy
 };
 
 }  // namespace cde

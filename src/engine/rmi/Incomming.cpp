@@ -4,44 +4,32 @@
 #include "engine/rmi/RMIHeads.h"
 #include "engine/rmi/RMIObject.h"
 #include "engine/rmi/RMIObjectBind.h"
-#include "framework/reactor/Reactor.h"
 #include "framework/util/Exception.h"
 
 namespace cde {
-namespace {
-// Whether the call's time-out timer was still armed (and is now cancelled): the
-// one test that lets exactly one outcome reach the reply object.
-bool disarmCallTimer(const cdf::CHandle<CRMIObjectBind>& bind) {
-  return cdf::CReactor::getInstance()->cancel(bind.get(), nullptr) > 0;
-}
-}  // namespace
 
+// The call's time-out is armed in the session's deadlines: one reactor timer per
+// session, not one per call. Taking the call out of the session disarms it, and
+// whether it was still armed is the one test that lets exactly one outcome reach
+// the reply object.
 bool CIncomming::prepare(const cdf::CHandle<CSession>& session, CCallHead& head,
                          const cdf::CHandle<CRMIObjectBind>& bind) {
-  const int32_t callId = session->registerCall(bind);
+  const int64_t timeout = CRMIConfig::getInstance()->getIncomingTimeout();
+  const int64_t deadline = cdf::CDateTime::now().getTotalMill() + timeout;
+  const int32_t callId = session->registerCall(bind, deadline);
   head.callId = callId;
-  cdf::CException record("", 20000);
   if (callId >= 1) {
-    const int64_t timeout = CRMIConfig::getInstance()->getIncomingTimeout();
-    const int scheduled = cdf::CReactor::getInstance()->schedule(cdf::CHandle<cdf::IEventHandler>(bind.get()), nullptr,
-                                                                 cdf::CInterval(timeout), cdf::CInterval(0));
-    if (scheduled != -1) {
-      bind->setCallId(callId);
-      return true;
-    }
-    session->removeCall(callId);
-    record = cdf::CException("CRMIUserException schedule time exception", 20000);
-  } else {
-    record = cdf::CException("CRMIUserException insert back object exception", 20000);
+    bind->setCallId(callId);
+    return true;
   }
-  backException(bind->getRMIObject(), record);
+  backException(bind->getRMIObject(), cdf::CException("CRMIUserException insert back object exception", 20000));
   return true;
 }
 
 bool CIncomming::prepareIncomming(const cdf::CHandle<CSession>& session, int32_t callId,
                                   cdf::CHandle<CRMIObjectBind>& bind) {
-  if (!session->takeCall(callId, bind)) return false;
-  return disarmCallTimer(bind);
+  bool armed = false;
+  return session->takeCall(callId, bind, armed) && armed;
 }
 
 void CIncomming::backException(const cdf::CHandle<CRMIObject>& back, const cdf::CException& error) {
@@ -80,9 +68,11 @@ void CIncomming::proccessConnectException(const cdf::CHandle<CSession>& session)
 
 void CIncomming::proccessCloseException(const cdf::CHandle<CSession>& session) {
   BindList calls;
-  session->takeAllPendingCalls(calls);
+  std::vector<bool> armed;
+  session->takeAllPendingCalls(calls, armed);
+  size_t i = 0;
   for (const auto& bind : calls) {
-    if (disarmCallTimer(bind)) backException(bind->getRMIObject(), cdf::makeConnectionClosedException());
+    if (armed[i++]) backException(bind->getRMIObject(), cdf::makeConnectionClosedException());
   }
 }
 

@@ -22,6 +22,47 @@ cdf::CSerializeStream* packRequest(cdf::CSerializeStream& stream) {
   return packed;
 }
 
+// A call sent at once is packed into this thread's scratch stream (a pooled one
+// only should a send ever pack again while it is busy).
+class ScratchPack {
+ public:
+  explicit ScratchPack(cdf::CSerializeStream& stream) {
+    if (busy()) {
+      pooled_ = packRequest(stream);
+      return;
+    }
+    busy() = true;
+    cdf::writeMarkedStream(stream, scratch());
+  }
+  ~ScratchPack() {
+    if (pooled_) {
+      OutgoingStreamPool::instance().deleteObject(pooled_);
+      return;
+    }
+    scratch().clear();
+    busy() = false;
+  }
+  ScratchPack(const ScratchPack&) = delete;
+  ScratchPack& operator=(const ScratchPack&) = delete;
+  cdf::CSerializeStream& packed() { return pooled_ ? *pooled_ : scratch(); }
+
+ private:
+  static cdf::CSerializeStream& scratch() {
+    thread_local cdf::CSerializeStream stream;
+    return stream;
+  }
+  static bool& busy() {
+    thread_local bool inUse = false;
+    return inUse;
+  }
+  cdf::CSerializeStream* pooled_ = nullptr;
+};
+
+// The client session behind a handle the caller holds: no count changes.
+CClientSession* clientOf(const cdf::CHandle<CSession>& session) {
+  return session && session->isClient() ? static_cast<CClientSession*>(session.get()) : nullptr;
+}
+
 // Sends a packed request and hands the stream back to its pool.
 int sendPacked(const cdf::CHandle<CRMIConnection>& connection, cdf::CSerializeStream* packed, int32_t callId) {
   const int result = connection->send(packed->data(), packed->size(), callId);
@@ -64,10 +105,8 @@ void COutgoing::perpareInvoke(CContext& context, cdf::CSerializeStream& stream, 
 void COutgoing::invoke(CContext& context, CCallHead& head, cdf::CSerializeStream& stream,
                        const cdf::CHandle<CRMIObjectBind>& bind) {
   (void)*context.session;  // a call needs a session: an empty handle throws
-  auto client = clientSessionOf(context.session);
-  if (client) {
-    cdf::CHandle<CCommunicator> communicator = client->getCommunicator();
-    cdf::CHandle<ICallFilter> filter = communicator ? communicator->getCallFilter() : nullptr;
+  if (CClientSession* client = clientOf(context.session)) {
+    cdf::CHandle<ICallFilter> filter = client->getCallFilter();
     if (filter && !filter->filter(head, context, bind ? bind->getRMIObject() : nullptr)) return;
   }
   if (bind) {
@@ -79,17 +118,17 @@ void COutgoing::invoke(CContext& context, CCallHead& head, cdf::CSerializeStream
 
 void COutgoing::invokeAsyncBack(CContext& context, CCallHead& head, cdf::CSerializeStream& stream,
                                 const cdf::CHandle<CRMIObjectBind>& bind) {
-  cdf::CHandle<CSession> session = context.session;
-  cdf::CSerializeStream* packed = packRequest(stream);
+  // No free call id: the reply object has heard of it, and nothing goes out.
+  if (head.callId < 0) return;
+  const cdf::CHandle<CSession>& session = context.session;
   cdf::CHandle<CRMIConnection> connection;
-  auto client = clientSessionOf(session);
-  if (client) {
+  if (CClientSession* client = clientOf(session)) {
     std::unique_lock<cdf::CLightLock> sending(client->sendLock());
     connection = client->getConnection();
     if (!connection) {
       // Parked until the connect; held under the send lock so a connection made
       // meanwhile cannot miss it.
-      bind->setRequest(packed);
+      bind->setRequest(packRequest(stream));
       if (!client->parkCall(bind)) {
         sending.unlock();
         CIncomming().failPendingCall(
@@ -97,7 +136,7 @@ void COutgoing::invokeAsyncBack(CContext& context, CCallHead& head, cdf::CSerial
             cdf::CException("cde::CConnectionConnectException push wait to send message error", 20000));
         return;
       }
-      if (connectFor(client) == -1) {
+      if (connectFor(cdf::CHandle<CClientSession>(client)) == -1) {
         CIncomming().failPendingCall(session, head.callId, cdf::makeConnectionNotConnectException());
       }
       return;
@@ -105,14 +144,14 @@ void COutgoing::invokeAsyncBack(CContext& context, CCallHead& head, cdf::CSerial
   } else {
     connection = context.connection ? context.connection : session->getConnection();
     if (!connection) {
-      OutgoingStreamPool::instance().deleteObject(packed);
       CIncomming().failPendingCall(
           session, head.callId,
           cdf::CException("cde::CConnectionConnectException server session not have connection!", 20000));
       return;
     }
   }
-  if (sendPacked(connection, packed, head.callId) == -1) {
+  ScratchPack packed(stream);
+  if (connection->send(packed.packed().data(), packed.packed().size(), head.callId) == -1) {
     CIncomming().failPendingCall(session, head.callId, cdf::makeConnectionWriteException());
   }
 }

@@ -46,10 +46,49 @@ void writeExceptionReply(cdf::CSerializeStream& reply, const CCallHead& head, co
 
 CRMIConnection::CRMIConnection(cdf::CProtocol* protocol, cdf::CProtocol* firstChunkProtocol, int32_t flags)
     : firstChunkProtocol_(firstChunkProtocol), protocol_(protocol), flags_(flags) {
+  const int64_t now = cdf::CDateTime::now().getTotalMill();
+  lastWrite_.store(now);
+  lastRecv_.store(now);
+  lastFlushWrite_.store(now);
   ++rmiConnectionCounter().count;
 }
 
 CRMIConnection::~CRMIConnection() { --rmiConnectionCounter().count; }
+
+namespace {
+// Lends the connection's packet stream, or a pooled one should a packet be read
+// while another is (a handler that pumps the network).
+class PacketStream {
+ public:
+  PacketStream(std::unique_ptr<cdf::CSerializeStream>& own, bool& busy) : busy_(busy) {
+    if (busy_) {
+      pooled_ = cdf::CObjectPool<cdf::CSerializeStream, cdf::CLightLock>::instance().newObject();
+      stream_ = pooled_;
+      return;
+    }
+    if (!own) own = std::make_unique<cdf::CSerializeStream>();
+    busy_ = true;
+    stream_ = own.get();
+  }
+  ~PacketStream() {
+    if (pooled_) {
+      cdf::CObjectPool<cdf::CSerializeStream, cdf::CLightLock>::instance().deleteObject(pooled_);
+      return;
+    }
+    stream_->clear();
+    busy_ = false;
+  }
+  PacketStream(const PacketStream&) = delete;
+  PacketStream& operator=(const PacketStream&) = delete;
+  cdf::CSerializeStream* operator->() const { return stream_; }
+  cdf::CSerializeStream& operator*() const { return *stream_; }
+
+ private:
+  bool& busy_;
+  cdf::CSerializeStream* stream_ = nullptr;
+  cdf::CSerializeStream* pooled_ = nullptr;
+};
+}  // namespace
 
 void CRMIConnection::setSession(const cdf::CHandle<CSession>& session) {
   cdf::CHandle<CSession> old;
@@ -81,10 +120,7 @@ void CRMIConnection::consumeFrameCount(int32_t n) {
   if (protocol_) protocol_->consumeFrameCount(n);
 }
 
-cdf::CDateTime CRMIConnection::getLastWriteTime() {
-  cdf::CAutoLightLock guard(lock_);
-  return lastWrite_;
-}
+cdf::CDateTime CRMIConnection::getLastWriteTime() { return cdf::CDateTime(lastWrite_.load(), 0); }
 
 void CRMIConnection::scheduleTimer(TimerId id, int64_t delay, int64_t repeat) {
   cdf::CReactor::getInstance()->schedule(cdf::CHandle<cdf::IEventHandler>(timerHandler()),
@@ -149,11 +185,7 @@ bool CRMIConnection::onRecv(const char* bytes, int32_t length) {
 
 int CRMIConnection::handlePacket(const char* bytes, int32_t length, void*) {
   if (!protocol_) return 0;
-  const cdf::CDateTime now = cdf::CDateTime::now();
-  {
-    cdf::CAutoLightLock guard(lock_);
-    lastRecv_ = now;
-  }
+  lastRecv_.store(cdf::CDateTime::now().getTotalMill(), std::memory_order_relaxed);
   const int32_t count = packets_.fetch_add(1) + 1;
   if (count < -1) packets_.store(2);  // never wraps back to 0
   if (count == 1 && !isClient()) {
@@ -162,7 +194,7 @@ int CRMIConnection::handlePacket(const char* bytes, int32_t length, void*) {
     scheduleTimer(kReceiveTimer, interval, interval);
   }
   try {
-    ConnectionStreamGuard stream;
+    PacketStream stream(packetStream_, packetStreamBusy_);
     stream->append(bytes, length);
     stream->parpareToRead();
     const int32_t type = readMessageType(*stream);
@@ -194,14 +226,13 @@ int CRMIConnection::handlePacket(const char* bytes, int32_t length, void*) {
 
 bool CRMIConnection::onCallBack(cdf::CSerializeStream& stream, int32_t callId, int32_t status) {
   if (callId < 1) return true;
-  cdf::CHandle<CSession> session = getSession();
-  if (!session) return false;
   CContext context;
+  context.session = getSession();
+  if (!context.session) return false;
   context.connection = this;
-  context.session = session;
   context.status = status;
   cdf::CHandle<CRMIObjectBind> bind;
-  if (CIncomming().prepareIncomming(session, callId, bind)) {
+  if (CIncomming().prepareIncomming(context.session, callId, bind)) {
     if (bind->getState() == 1) {
       try {
         bind->__back(context, stream);
@@ -280,12 +311,9 @@ int CRMIConnection::onPushMessage(cdf::CSerializeStream& stream) {
 }
 
 int CRMIConnection::sendData(const char* bytes, int32_t length, void*) {
-  {
-    const cdf::CDateTime now = cdf::CDateTime::now();
-    cdf::CAutoLightLock guard(lock_);
-    lastWrite_ = now;
-    lastFlushWrite_ = now;
-  }
+  const int64_t now = cdf::CDateTime::now().getTotalMill();
+  lastWrite_.store(now, std::memory_order_relaxed);
+  lastFlushWrite_.store(now, std::memory_order_relaxed);
   return cdf::INetConnection::send(bytes, length);
 }
 
@@ -297,11 +325,7 @@ int CRMIConnection::send(const char* bytes, int32_t length, int32_t) {
 bool CRMIConnection::flush() { return protocol_ ? protocol_->flush(this, nullptr) : false; }
 
 void CRMIConnection::checkIdle(const cdf::CDateTime& now) {
-  cdf::CDateTime last;
-  {
-    cdf::CAutoLightLock guard(lock_);
-    last = lastFlushWrite_;
-  }
+  const cdf::CDateTime last(lastFlushWrite_.load(std::memory_order_relaxed), 0);
   if ((now - last).getTotalMill() > flushDelay_) flush();
 }
 
@@ -332,11 +356,7 @@ void CRMIConnection::handleTimeout(const cdf::CDateTime& now, const void* act) {
       return;
     }
     case kReceiveTimer: {
-      cdf::CDateTime last;
-      {
-        cdf::CAutoLightLock guard(lock_);
-        last = lastRecv_;
-      }
+      const cdf::CDateTime last(lastRecv_.load(std::memory_order_relaxed), 0);
       const bool silent = (now - last).getTotalMill() > config->getReceiveTimeout();
       if (!silent && !(protocol_ && protocol_->isOverLimit(0))) return;
       break;

@@ -91,9 +91,10 @@ class CRMIConnection : public cdf::INetConnection,
   cdf::CHandle<CSession> session_;
   std::string endpoint_;
   cdf::CHandle<IRMIConnectionEvent> event_;
-  cdf::CDateTime lastWrite_;
-  cdf::CDateTime lastRecv_;
-  cdf::CDateTime lastFlushWrite_;
+  // Framework milliseconds (zone 0): stamped at every packet, so atomics, not the lock.
+  std::atomic<int64_t> lastWrite_{0};
+  std::atomic<int64_t> lastRecv_{0};
+  std::atomic<int64_t> lastFlushWrite_{0};
   int64_t flushDelay_ = 0;
   std::atomic<int32_t> packets_{0};
   bool firstChunk_ = true;
@@ -101,6 +102,9 @@ class CRMIConnection : public cdf::INetConnection,
   std::unique_ptr<cdf::CProtocol> protocol_;
   int32_t flags_;
   bool closed_ = false;
+  // The stream received packets are read from, reused; busy while one is read.
+  std::unique_ptr<cdf::CSerializeStream> packetStream_;
+  bool packetStreamBusy_ = false;
 };
 
 }  // namespace cde

@@ -1,7 +1,10 @@
 #include "engine/rmi/RMIServer.h"
 
 #include <asio/io_context.hpp>
-#include <csignal>
+#include <pthread.h>
+#include <signal.h>
+
+#include <atomic>
 
 #include "engine/rmi/BigMessageQueue.h"
 #include "engine/rmi/ChannelManager.h"
@@ -33,7 +36,20 @@ cdf::CCondition& shutdownCondition() {
   return condition;
 }
 
-extern "C" void notifyServerShutdown(int) { shutdownCondition().notifyAll(); }
+constexpr int kShutdownSignals[] = {SIGINT, SIGTERM, SIGUSR1};
+
+std::atomic<pthread_t> g_shutdownWaiter{};
+
+// A shutdown signal taken by another thread is passed on to the waiting thread,
+// which blocks the three signals and takes them with sigwait.
+extern "C" void forwardShutdownSignal(int signal) { pthread_kill(g_shutdownWaiter.load(), signal); }
+
+sigset_t shutdownSignalSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signal : kShutdownSignals) sigaddset(&set, signal);
+  return set;
+}
 
 template <typename T>
 void emptyServerPool() {
@@ -100,10 +116,25 @@ int CRMIServer::release() {
 }
 
 void CRMIServer::waitForShutdown() {
-  std::signal(SIGINT, notifyServerShutdown);
-  std::signal(SIGTERM, notifyServerShutdown);
-  std::signal(SIGUSR1, notifyServerShutdown);
-  shutdownCondition().wait(-1);
+  const sigset_t set = shutdownSignalSet();
+  sigset_t previousMask;
+  pthread_sigmask(SIG_BLOCK, &set, &previousMask);
+  g_shutdownWaiter.store(pthread_self());
+  struct sigaction forward {};
+  forward.sa_handler = forwardShutdownSignal;
+  sigfillset(&forward.sa_mask);
+  struct sigaction previous[3];
+  for (int i = 0; i < 3; ++i) sigaction(kShutdownSignals[i], &forward, &previous[i]);
+  int received = 0;
+  while (sigwait(&set, &received) != 0) {
+  }
+  for (int i = 0; i < 3; ++i) sigaction(kShutdownSignals[i], &previous[i], nullptr);
+  // Signals that came on top of the first one end here, not under the restored mask.
+  const timespec none{0, 0};
+  while (sigtimedwait(&set, nullptr, &none) > 0) {
+  }
+  pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
+  shutdownCondition().notifyAll();
 }
 
 }  // namespace cde

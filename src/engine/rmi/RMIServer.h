@@ -27,8 +27,9 @@ class CRMIServer {
   // Closes what is still open and destroys the reactor, the managers and the
   // settings, empties the pools; 0. A later init starts afresh.
   virtual int release();
-  // Installs the handler of SIGINT, SIGTERM and SIGUSR1 (they notify the shutdown
-  // condition), then waits on the condition with -1, which returns at once.
+  // Blocks until SIGINT, SIGTERM or SIGUSR1 arrives, then notifies the shutdown
+  // condition; the signals' previous dispositions and this thread's mask are back
+  // when it returns.
   virtual void waitForShutdown();
 
  private:

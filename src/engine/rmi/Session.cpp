@@ -2,8 +2,10 @@
 
 #include <climits>
 
+#include "engine/rmi/CallDeadlines.h"
 #include "engine/rmi/ChannelManager.h"
 #include "engine/rmi/Communicator.h"
+#include "engine/rmi/Incomming.h"
 #include "engine/rmi/KeepActive.h"
 #include "engine/rmi/RMIConnection.h"
 #include "engine/rmi/RMICounters.h"
@@ -17,12 +19,16 @@ namespace {
 constexpr int32_t kSessionCloseDelayMs = 500;
 }  // namespace
 
-CSession::CSession(bool isClient) : isClient_(isClient) { ++sessionCounter().count; }
+CSession::CSession(bool isClient) : isClient_(isClient), deadlines_(new CCallDeadlines(this)) {
+  ++sessionCounter().count;
+}
 
-CSession::~CSession() { --sessionCounter().count; }
+CSession::~CSession() {
+  deadlines_->detach();
+  --sessionCounter().count;
+}
 
-int32_t CSession::registerCall(const cdf::CHandle<CRMIObjectBind>& bind) {
-  cdf::CAutoLightLock guard(lock_);
+int32_t CSession::registerLocked(const cdf::CHandle<CRMIObjectBind>& bind, bool armed) {
   const int32_t start = lastCallId_;
   int32_t candidate = start;
   // Every positive id is tried at most once.
@@ -30,32 +36,78 @@ int32_t CSession::registerCall(const cdf::CHandle<CRMIObjectBind>& bind) {
     candidate = (candidate < 0 || candidate == INT32_MAX) ? 1 : candidate + 1;
     if (candidate == start) break;
     lastCallId_ = candidate;
-    if (pendingCalls_.count(candidate) == 0) {
-      pendingCalls_[candidate] = bind;
+    if (!pendingCalls_.contains(candidate)) {
+      pendingCalls_.insert(candidate, bind, armed, ++callSerial_);
+      if (armed) ++armedCalls_;
       return candidate;
     }
   }
   return -1;
 }
 
-bool CSession::takeCall(int32_t callId, cdf::CHandle<CRMIObjectBind>& out) {
-  cdf::CHandle<CRMIObjectBind> parked;  // dropped after unlocking
+int32_t CSession::registerCall(const cdf::CHandle<CRMIObjectBind>& bind) {
   cdf::CAutoLightLock guard(lock_);
-  auto it = pendingCalls_.find(callId);
-  if (it == pendingCalls_.end()) return false;
-  out = it->second;
-  pendingCalls_.erase(it);
-  auto p = parkedCalls_.find(callId);
-  if (p != parkedCalls_.end()) {
-    parked = p->second;
-    parkedCalls_.erase(p);
+  return registerLocked(bind, false);
+}
+
+int32_t CSession::registerCall(const cdf::CHandle<CRMIObjectBind>& bind, int64_t deadlineMs) {
+  int64_t armAt = 0;
+  bool replace = false;
+  int32_t callId;
+  {
+    cdf::CAutoLightLock guard(lock_);
+    callId = registerLocked(bind, true);
+    if (callId < 1) return callId;
+    if (!deadlines_->add(deadlineMs, callId, callSerial_, pendingCalls_, armedCalls_, armAt, replace)) return callId;
   }
+  deadlines_->arm(armAt, replace);
+  return callId;
+}
+
+bool CSession::takeLocked(int32_t callId, CPendingCallTable::Entry& out) {
+  if (!pendingCalls_.take(callId, out)) return false;
+  if (out.armed) --armedCalls_;
+  if (!parkedCalls_.empty()) parkedCalls_.erase(callId);
   return true;
+}
+
+bool CSession::takeCall(int32_t callId, cdf::CHandle<CRMIObjectBind>& out, bool& armed) {
+  CPendingCallTable::Entry entry;  // its binding outlives the lock
+  {
+    cdf::CAutoLightLock guard(lock_);
+    if (!takeLocked(callId, entry)) return false;
+  }
+  armed = entry.armed;
+  out = std::move(entry.bind);
+  return true;
+}
+
+bool CSession::takeCall(int32_t callId, cdf::CHandle<CRMIObjectBind>& out) {
+  bool armed;
+  return takeCall(callId, out, armed);
 }
 
 bool CSession::removeCall(int32_t callId) {
   cdf::CHandle<CRMIObjectBind> dropped;
   return takeCall(callId, dropped);
+}
+
+void CSession::expireCalls() {
+  std::vector<cdf::CHandle<CRMIObjectBind>> due;
+  int64_t rearmAt = 0;
+  bool rearm;
+  {
+    cdf::CAutoLightLock guard(lock_);
+    rearm = deadlines_->popDue(
+        pendingCalls_,
+        [&](int32_t callId) {
+          CPendingCallTable::Entry entry;
+          if (takeLocked(callId, entry)) due.push_back(std::move(entry.bind));
+        },
+        rearmAt);
+  }
+  if (rearm) deadlines_->arm(rearmAt, false);
+  for (auto& bind : due) CIncomming().backException(bind->getRMIObject(), cdf::makeTimeOutException());
 }
 
 bool CSession::parkCall(const cdf::CHandle<CRMIObjectBind>& bind) {
@@ -65,7 +117,7 @@ bool CSession::parkCall(const cdf::CHandle<CRMIObjectBind>& bind) {
     waitingCalls_.push_back(bind);
     return true;
   }
-  if (pendingCalls_.count(callId) == 0) return false;
+  if (!pendingCalls_.contains(callId)) return false;
   parkedCalls_[callId] = bind;
   return true;
 }
@@ -73,17 +125,31 @@ bool CSession::parkCall(const cdf::CHandle<CRMIObjectBind>& bind) {
 void CSession::takeWaitingCalls(BindList& out) {
   cdf::CAutoLightLock guard(lock_);
   for (auto& [callId, bind] : parkedCalls_) {
-    if (pendingCalls_.count(callId) != 0) out.push_back(bind);
+    if (pendingCalls_.contains(callId)) out.push_back(bind);
   }
   parkedCalls_.clear();
   out.splice(out.end(), waitingCalls_);
 }
 
+void CSession::takeAllPendingCalls(BindList& out, std::vector<bool>& armed) {
+  std::vector<CPendingCallTable::Entry> taken;
+  std::map<int32_t, cdf::CHandle<CRMIObjectBind>> parked;
+  {
+    cdf::CAutoLightLock guard(lock_);
+    pendingCalls_.takeAll(taken);
+    parked.swap(parkedCalls_);
+    armedCalls_ = 0;
+    deadlines_->clear();
+  }
+  for (auto& entry : taken) {
+    armed.push_back(entry.armed);
+    out.push_back(std::move(entry.bind));
+  }
+}
+
 void CSession::takeAllPendingCalls(BindList& out) {
-  cdf::CAutoLightLock guard(lock_);
-  for (auto& entry : pendingCalls_) out.push_back(entry.second);
-  pendingCalls_.clear();
-  parkedCalls_.clear();
+  std::vector<bool> armed;
+  takeAllPendingCalls(out, armed);
 }
 
 bool CSession::setConnection(const cdf::CHandle<CRMIConnection>& connection) {
@@ -151,6 +217,11 @@ size_t CSession::pendingCount() {
 size_t CSession::parkedCount() {
   cdf::CAutoLightLock guard(lock_);
   return parkedCalls_.size();
+}
+
+size_t CSession::deadlineCount() {
+  cdf::CAutoLightLock guard(lock_);
+  return deadlines_->size();
 }
 
 size_t CSession::waitingCount() {
@@ -250,6 +321,11 @@ bool CClientSession::close() {
 void CClientSession::sendKeepActive() {
   auto proxy = cdf::CHandle<cde_proxy::Engine::RMI::IKeepActive>::dynamicCast(getKeepActiveProxy());
   if (proxy) proxy->keepActive(nullptr);
+}
+
+cdf::CHandle<ICallFilter> CClientSession::getCallFilter() {
+  cdf::CAutoLightLock guard(lock_);
+  return communicator_ ? communicator_->getCallFilter() : nullptr;
 }
 
 cdf::CHandle<CCommunicator> CClientSession::getCommunicator() {

@@ -2,14 +2,18 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <vector>
 
+#include "engine/rmi/PendingCallTable.h"
 #include "framework/reactor/EventHandler.h"
 #include "framework/util/Handle.h"
 #include "framework/util/LightLock.h"
 
 namespace cde {
 
+class CCallDeadlines;
 class CCommunicator;
+class ICallFilter;
 class CRMIConnection;
 class CRMIObject;
 class CRMIObjectBind;
@@ -38,13 +42,22 @@ class CSession : public cdf::IEventHandler {
 
   // A fresh call id with the binding stored under it; -1 when no id is free.
   int32_t registerCall(const cdf::CHandle<CRMIObjectBind>& bind);
+  // The same, with the call's time-out armed at deadlineMs (framework time): the
+  // call times out in the first pass whose clock is past it.
+  int32_t registerCall(const cdf::CHandle<CRMIObjectBind>& bind, int64_t deadlineMs);
   bool takeCall(int32_t callId, cdf::CHandle<CRMIObjectBind>& out);
+  // The same; armed tells whether the call's time-out was still to come.
+  bool takeCall(int32_t callId, cdf::CHandle<CRMIObjectBind>& out, bool& armed);
   bool removeCall(int32_t callId);
   // Keeps a call made without a connection; false when its id is not pending.
   bool parkCall(const cdf::CHandle<CRMIObjectBind>& bind);
   // Parked calls still pending (id order), then waiting calls (call order).
   void takeWaitingCalls(BindList& out);
   void takeAllPendingCalls(BindList& out);
+  // The same, with whether each call's time-out was still to come.
+  void takeAllPendingCalls(BindList& out, std::vector<bool>& armed);
+  // The deadline timer fired: the calls due at its instant time out.
+  void expireCalls();
 
   bool setConnection(const cdf::CHandle<CRMIConnection>& connection);
   cdf::CHandle<CRMIConnection> getConnection();
@@ -66,6 +79,8 @@ class CSession : public cdf::IEventHandler {
   size_t pendingCount();
   size_t parkedCount();
   size_t waitingCount();
+  // Time-outs still held, of calls pending or already completed (inspection).
+  size_t deadlineCount();
 
  protected:
   // Only client sessions are built with the client flag (see clientSessionOf).
@@ -77,7 +92,10 @@ class CSession : public cdf::IEventHandler {
   cdf::CLightLock lock_;
 
  private:
-  std::map<int32_t, cdf::CHandle<CRMIObjectBind>> pendingCalls_;
+  int32_t registerLocked(const cdf::CHandle<CRMIObjectBind>& bind, bool armed);
+  bool takeLocked(int32_t callId, CPendingCallTable::Entry& out);
+
+  CPendingCallTable pendingCalls_;
   cdf::CHandle<CRMIConnection> connection_;
   ObjectMap objects_;
   std::map<int32_t, cdf::CHandle<CRMIObjectBind>> parkedCalls_;
@@ -89,6 +107,9 @@ class CSession : public cdf::IEventHandler {
   int32_t channelId_ = 0;
   int32_t keepTime_ = 0;
   int32_t lastCallId_ = 0;
+  uint32_t callSerial_ = 0;
+  size_t armedCalls_ = 0;  // pending calls whose time-out is still to come
+  cdf::CHandle<CCallDeadlines> deadlines_;
 };
 
 // The session of a client endpoint, tied to its communicator.
@@ -103,6 +124,8 @@ class CClientSession : public CSession {
   virtual void sendKeepActive();
 
   cdf::CHandle<CCommunicator> getCommunicator();
+  // The call filter of the session's communicator, or empty.
+  cdf::CHandle<ICallFilter> getCallFilter();
   void setCommunicator(const cdf::CHandle<CCommunicator>& communicator);
   cdf::CHandle<CRMIProxyObject> getKeepActiveProxy();
   // Held while calls are parked or the parked calls are sent.

@@ -10,7 +10,8 @@
 namespace cde {
 namespace {
 constexpr size_t kSessionTableBuckets = 193;
-CSessionManager* gSessionManager = nullptr;
+// Read by every network pass: the lock is taken only to make or destroy it.
+std::atomic<CSessionManager*> gSessionManager{nullptr};
 
 int32_t drawSessionId() {
   static std::atomic<int32_t> counter{0};
@@ -24,17 +25,22 @@ bool CSessionEvent::createSession(cdf::CHandle<CSession>& out, const cdf::CHandl
 }
 
 CSessionManager* CSessionManager::getInstance() {
+  CSessionManager* manager = gSessionManager.load(std::memory_order_acquire);
+  if (manager) return manager;
   cdf::CAutoLightLock guard(cdf::CObjectManager::lock());
-  if (!gSessionManager) gSessionManager = new CSessionManager();
-  return gSessionManager;
+  manager = gSessionManager.load(std::memory_order_acquire);
+  if (!manager) {
+    manager = new CSessionManager();
+    gSessionManager.store(manager, std::memory_order_release);
+  }
+  return manager;
 }
 
 void CSessionManager::destroyInstance() {
   CSessionManager* doomed;
   {
     cdf::CAutoLightLock guard(cdf::CObjectManager::lock());
-    doomed = gSessionManager;
-    gSessionManager = nullptr;
+    doomed = gSessionManager.exchange(nullptr);
   }
   delete doomed;
 }

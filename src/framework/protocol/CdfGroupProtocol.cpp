@@ -6,7 +6,6 @@
 namespace cdf {
 namespace {
 constexpr int32_t kDefaultThreshold = 4096;
-constexpr int32_t kFreshGroupCapacity = 2048;
 }  // namespace
 
 CCdfGroupProtocol::CCdfGroupProtocol(int32_t groupLimit, CProtocol* inner, int32_t countLimit, int32_t thirdLimit)
@@ -23,25 +22,24 @@ CProtocol* CCdfGroupProtocol::clone() const {
 }
 
 int32_t CCdfGroupProtocol::groupBytes() {
-  std::lock_guard<std::recursive_mutex> guard(lock_);
+  std::lock_guard<CLightLock> guard(lock_);
   return group_.size();
 }
 
 int32_t CCdfGroupProtocol::packetCount() {
-  std::lock_guard<std::recursive_mutex> guard(lock_);
+  std::lock_guard<CLightLock> guard(lock_);
   return packetCount_;
 }
 
 bool CCdfGroupProtocol::sendDataEncrypt(const char* bytes, int32_t length, IIOHandler* io, void* arg) {
   if (!io || length < 0) return false;
-  bool full;
   {
-    std::lock_guard<std::recursive_mutex> guard(lock_);
-    full = group_.size() >= groupLimit_ || (countLimit_ > 0 && packetCount_ >= countLimit_);
-  }
-  if (full) flush(io, arg);
-  {
-    std::lock_guard<std::recursive_mutex> guard(lock_);
+    std::unique_lock<CLightLock> guard(lock_);
+    if (group_.size() >= groupLimit_ || (countLimit_ > 0 && packetCount_ >= countLimit_)) {
+      guard.unlock();
+      flush(io, arg);
+      guard.lock();
+    }
     try {
       group_.writeSize(static_cast<uint32_t>(length));
       group_.append(bytes, length);
@@ -55,18 +53,18 @@ bool CCdfGroupProtocol::sendDataEncrypt(const char* bytes, int32_t length, IIOHa
 }
 
 bool CCdfGroupProtocol::flush(IIOHandler* io, void* arg) {
-  CBytesBuffer taken(kFreshGroupCapacity);
   {
-    std::lock_guard<std::recursive_mutex> guard(lock_);
+    std::lock_guard<CLightLock> guard(lock_);
     if (group_.size() == 0 || flushing_) return true;
     flushing_ = true;
     // The group's storage leaves with the flush; packets added meanwhile start a
-    // new group.
-    group_.swap(taken);
+    // new group in the storage of the group flushed before.
+    group_.swap(sending_);
     packetCount_ = 0;
   }
-  const bool sent = inner_->sendDataEncrypt(taken.data(), taken.size(), io, arg);
-  std::lock_guard<std::recursive_mutex> guard(lock_);
+  const bool sent = inner_->sendDataEncrypt(sending_.data(), sending_.size(), io, arg);
+  std::lock_guard<CLightLock> guard(lock_);
+  sending_.clear();
   flushing_ = false;
   return sent;
 }

@@ -88,7 +88,7 @@ bool CCdfProtocol::sendDataEncrypt(const char* bytes, int32_t length, IIOHandler
     CLogger::getInstance()->error("frame of %d bytes is over the send limit", length);
     return false;
   }
-  std::lock_guard<std::recursive_mutex> guard(sendLock_);
+  std::lock_guard<CLightLock> guard(sendLock_);
   try {
     CPoolGuard<CBytesBuffer> frame;
     if (preamblePending_) {

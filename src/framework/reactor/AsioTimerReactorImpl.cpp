@@ -1,5 +1,7 @@
 #include "framework/reactor/AsioTimerReactorImpl.h"
 
+#include <sched.h>
+
 #include <asio/io_context.hpp>
 
 #include "framework/message/MessageQueue.h"
@@ -10,7 +12,10 @@ namespace cdf {
 
 namespace {
 constexpr int kPollAttempts = 16;
-}
+// Idle passes closer together than this come from a caller spinning on the
+// network, not from a frame's tick.
+constexpr std::chrono::microseconds kSpinningGap{100};
+}  // namespace
 
 CAsioTimerReactorImpl::CAsioTimerReactorImpl(int, CTimerQueue* timerQueue, CMessageQueueBase* messageQueue)
     : _ownsQueue(timerQueue == nullptr),
@@ -58,17 +63,34 @@ int CAsioTimerReactorImpl::runOnce() {
   asio::io_context& service = ioService();
   // A handler's exception ends only its own work: the poll goes on with the other
   // ready handlers (bounded, should a failing handler keep requeueing itself).
+  size_t handled = 0;
+  bool failed = false;
   for (int attempt = 0; attempt < kPollAttempts; ++attempt) {
     try {
-      service.poll();
+      handled += service.poll();
       break;
     } catch (...) {
+      failed = true;
     }
   }
   service.restart();
-  _timerQueue->expire();
+  const int instants = _timerQueue->expire();
   if (_messageQueue) _messageQueue->drain();
+  yieldIfSpinning(handled == 0 && instants == 0 && !failed);
   return 0;
+}
+
+void CAsioTimerReactorImpl::yieldIfSpinning(bool idle) {
+  if (!idle) {
+    _lastIdlePass = std::chrono::steady_clock::time_point();
+    return;
+  }
+  // A caller that spins on passes waits for a peer, often one on this machine:
+  // giving up the processor lets it answer instead of spinning against it.
+  const auto now = std::chrono::steady_clock::now();
+  const bool spinning = _lastIdlePass != std::chrono::steady_clock::time_point() && now - _lastIdlePass < kSpinningGap;
+  _lastIdlePass = now;
+  if (spinning) sched_yield();
 }
 
 int CAsioTimerReactorImpl::run() {

@@ -1,29 +1,43 @@
 #include "framework/reactor/Reactor.h"
 
+#include <atomic>
+
 #include "framework/reactor/TimerReactorImpl.h"
 #include "framework/util/ObjectManager.h"
 
 namespace cdf {
 namespace {
-CReactor* g_reactor = nullptr;
-}
+// Read on every call: the lock is taken only to make or replace the reactor.
+std::atomic<CReactor*> g_reactor{nullptr};
+std::atomic<uint64_t> g_reactorGeneration{0};
+}  // namespace
 
 CReactor* CReactor::getInstance() {
+  CReactor* reactor = g_reactor.load(std::memory_order_acquire);
+  if (reactor) return reactor;
   CAutoLightLock guard(CObjectManager::lock());
-  if (!g_reactor) g_reactor = new CReactor(new CTimerReactorImpl());
-  return g_reactor;
+  reactor = g_reactor.load(std::memory_order_acquire);
+  if (!reactor) {
+    reactor = new CReactor(new CTimerReactorImpl());
+    g_reactorGeneration.fetch_add(1);
+    g_reactor.store(reactor, std::memory_order_release);
+  }
+  return reactor;
 }
 
 void CReactor::setInstance(CReactor* reactor) {
   CReactor* old = nullptr;
   {
     CAutoLightLock guard(CObjectManager::lock());
-    if (reactor == g_reactor) return;
-    old = g_reactor;
-    g_reactor = reactor;
+    if (reactor == g_reactor.load()) return;
+    old = g_reactor.load();
+    g_reactorGeneration.fetch_add(1);
+    g_reactor.store(reactor, std::memory_order_release);
   }
   delete old;
 }
+
+uint64_t CReactor::generation() { return g_reactorGeneration.load(std::memory_order_acquire); }
 
 void CReactor::destroyInstance() { setInstance(nullptr); }
 

@@ -2,7 +2,7 @@
 
 #include <sys/time.h>
 
-#include <mutex>
+#include <atomic>
 
 namespace cdf {
 namespace {
@@ -15,12 +15,15 @@ int64_t systemMilliseconds() {
   return static_cast<int64_t>(tv.tv_sec) * 1000 + tv.tv_usec / 1000;
 }
 
+// Read on every call and every received packet: atomics, no lock.
 struct ProcessClock {
-  std::recursive_mutex lock;
-  int64_t ms = 0;  // 0 until the first refresh
-  CDateTime::ClockSource source = nullptr;
+  std::atomic<int64_t> ms{0};  // 0 until the first refresh
+  std::atomic<CDateTime::ClockSource> source{nullptr};
 
-  int64_t read() const { return source ? source() : systemMilliseconds(); }
+  int64_t read() const {
+    const CDateTime::ClockSource s = source.load(std::memory_order_acquire);
+    return s ? s() : systemMilliseconds();
+  }
 };
 
 ProcessClock& processClock() {
@@ -36,32 +39,22 @@ CDateTime::CDateTime(int64_t milliseconds, int16_t zone) : zone_(zone), zoneCopy
 
 CDateTime CDateTime::now() {
   ProcessClock& clock = processClock();
-  std::lock_guard<std::recursive_mutex> guard(clock.lock);
-  return CDateTime(clock.ms != 0 ? clock.ms : clock.read(), 0);
+  const int64_t ms = clock.ms.load(std::memory_order_acquire);
+  return CDateTime(ms != 0 ? ms : clock.read(), 0);
 }
 
 void CDateTime::refreshNow() {
   ProcessClock& clock = processClock();
-  std::lock_guard<std::recursive_mutex> guard(clock.lock);
-  clock.ms = clock.read();
+  clock.ms.store(clock.read(), std::memory_order_release);
 }
 
 void CDateTime::setClockSource(ClockSource source) {
   ProcessClock& clock = processClock();
-  std::lock_guard<std::recursive_mutex> guard(clock.lock);
-  clock.source = source;
-  clock.ms = 0;
+  clock.source.store(source, std::memory_order_release);
+  clock.ms.store(0, std::memory_order_release);
 }
 
-void CDateTime::refresh() {
-  ProcessClock& clock = processClock();
-  int64_t ms;
-  {
-    std::lock_guard<std::recursive_mutex> guard(clock.lock);
-    ms = clock.read();
-  }
-  *this = CDateTime(ms, 0);
-}
+void CDateTime::refresh() { *this = CDateTime(processClock().read(), 0); }
 
 int64_t CDateTime::shifted() const { return ms_ + zone_ * kMsPerHour; }
 

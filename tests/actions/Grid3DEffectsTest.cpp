@@ -13,7 +13,7 @@
 namespace gx::test {
 namespace {
 
-constexpr float kPi = 3.1415927f;
+constexpr float kGrid3DTestPi = 3.1415927f;
 
 class Grid3DEffectsTest : public GridActionTest {
  protected:
@@ -39,7 +39,7 @@ struct VertexCase {
   std::function<Vec3(Vec3)> expect;  // from the reference vertex
 };
 
-Vec3 unchanged(Vec3 v) { return v; }
+Vec3 vertexUnchanged(Vec3 v) { return v; }
 
 TEST_F(Grid3DEffectsTest, EachEffectMovesItsPointsByItsFormula) {
   const Rect window = Rect::ZERO;
@@ -48,7 +48,7 @@ TEST_F(Grid3DEffectsTest, EachEffectMovesItsPointsByItsFormula) {
        Vec2(0, 0), [](Vec3) { return Vec3(0, 0, 0); }},
       {"Waves3D at t 0.3", [] { return Waves3D::create(1, Size(4, 3), 2, 5); }, window, 0.3f, Vec2(2, 1),
        [](Vec3 v) {
-         v.z += std::sin(kPi * 0.3f * 2 * 2 + (v.y + v.x) * 0.01f) * 5 * 1.0f;
+         v.z += std::sin(kGrid3DTestPi * 0.3f * 2 * 2 + (v.y + v.x) * 0.01f) * 5 * 1.0f;
          return v;
        }},
       {"Waves3D of no waves at t 0.2", [] { return Waves3D::create(1, Size(4, 3), 0, 5); }, window, 0.2f,
@@ -65,26 +65,26 @@ TEST_F(Grid3DEffectsTest, EachEffectMovesItsPointsByItsFormula) {
        }},
       // A 4 x 4 grid over 160 x 120: points 40 x 30 apart, (2, 2) at (80, 60).
       {"Ripple3D at the radius", [] { return Ripple3D::create(1, Size(4, 4), Vec2(80, 60), 30, 2, 6); }, window,
-       0.4f, Vec2(2, 1), unchanged},
+       0.4f, Vec2(2, 1), vertexUnchanged},
       {"Ripple3D beyond the radius", [] { return Ripple3D::create(1, Size(4, 4), Vec2(80, 60), 30, 2, 6); },
-       window, 0.4f, Vec2(0, 2), unchanged},
+       window, 0.4f, Vec2(0, 2), vertexUnchanged},
       {"Ripple3D at the centre", [] { return Ripple3D::create(1, Size(4, 4), Vec2(80, 60), 30, 2, 6); }, window,
        0.4f, Vec2(2, 2),
        [](Vec3 v) {
-         v.z += std::sin(kPi * 0.4f * 2 * 2 + 30 * 0.1f) * 6 * 1.0f * 1.0f;
+         v.z += std::sin(kGrid3DTestPi * 0.4f * 2 * 2 + 30 * 0.1f) * 6 * 1.0f * 1.0f;
          return v;
        }},
       {"Ripple3D inside", [] { return Ripple3D::create(1, Size(4, 4), Vec2(70, 60), 30, 2, 6); }, window, 0.4f,
        Vec2(2, 2),
        [](Vec3 v) {
          const float a = 30 - 10.0f;
-         v.z += std::sin(kPi * 0.4f * 2 * 2 + a * 0.1f) * 6 * 1.0f * ((a / 30) * (a / 30));
+         v.z += std::sin(kGrid3DTestPi * 0.4f * 2 * 2 + a * 0.1f) * 6 * 1.0f * ((a / 30) * (a / 30));
          return v;
        }},
       {"Lens3D at the radius", [] { return Lens3D::create(1, Size(4, 4), Vec2(80, 60), 30); }, window, 0.5f,
-       Vec2(2, 1), unchanged},
+       Vec2(2, 1), vertexUnchanged},
       {"Lens3D at the lens position", [] { return Lens3D::create(1, Size(4, 4), Vec2(80, 60), 30); }, window, 0.5f,
-       Vec2(2, 2), unchanged},
+       Vec2(2, 2), vertexUnchanged},
       {"Lens3D inside", [] { return Lens3D::create(1, Size(4, 4), Vec2(80, 50), 30); }, window, 0.5f, Vec2(2, 2),
        [](Vec3 v) {
          const float l = std::exp(std::log((30 - 10.0f) / 30) * 0.7f);
@@ -92,33 +92,33 @@ TEST_F(Grid3DEffectsTest, EachEffectMovesItsPointsByItsFormula) {
          return v;
        }},
       {"Liquid on one tile", [] { return Liquid::create(1, Size(1, 1), 2, 8); }, window, 0.3f, Vec2(1, 1),
-       unchanged},
+       vertexUnchanged},
       {"Liquid inside", [] { return Liquid::create(1, Size(4, 3), 1, 4); }, window, 0.25f, Vec2(1, 1),
        [](Vec3 v) {
-         const float w = kPi * 0.25f * 1 * 2;
+         const float w = kGrid3DTestPi * 0.25f * 1 * 2;
          v.x += std::sin(v.x * 0.01f + w) * 4 * 1.0f;
          v.y += std::sin(v.y * 0.01f + w) * 4 * 1.0f;
          return v;
        }},
       {"Liquid on the border", [] { return Liquid::create(1, Size(4, 3), 1, 4); }, window, 0.25f, Vec2(4, 2),
-       unchanged},
+       vertexUnchanged},
       {"Waves with neither flag", [] { return Waves::create(1, Size(4, 3), 2, 5, false, false); }, window, 0.3f,
-       Vec2(2, 1), unchanged},
+       Vec2(2, 1), vertexUnchanged},
       {"Waves with both flags", [] { return Waves::create(1, Size(4, 3), 2, 5, true, true); }, window, 0.3f,
        Vec2(2, 1),
        [](Vec3 v) {
-         const float w = kPi * 0.3f * 2 * 2;
+         const float w = kGrid3DTestPi * 0.3f * 2 * 2;
          v.x += std::sin(v.y * 0.01f + w) * 5 * 1.0f;
          v.y += std::sin(v.x * 0.01f + w) * 5 * 1.0f;  // from the moved x
          return v;
        }},
       {"Twirl at the grid centre", [] { return Twirl::create(1, Size(4, 4), Vec2(80, 60), 1, 3); }, window, 0.3f,
-       Vec2(2, 2), unchanged},
+       Vec2(2, 2), vertexUnchanged},
       {"Twirl off the centre", [] { return Twirl::create(1, Size(4, 4), Vec2(80, 60), 1, 3); }, window, 0.3f,
        Vec2(3, 1),
        [](Vec3 v) {
          const float r = Vec2(3 - 4 * 0.5f, 1 - 4 * 0.5f).length();
-         const float a = 3 * 0.1f * 1.0f * r * std::cos(1.5707964f + kPi * 0.3f * 1 * 2);
+         const float a = 3 * 0.1f * 1.0f * r * std::cos(1.5707964f + kGrid3DTestPi * 0.3f * 1 * 2);
          const float dx = v.x - 80, dy = v.y - 60;
          return Vec3(80 + dy * std::sin(a) + dx * std::cos(a), 60 + dy * std::cos(a) - dx * std::sin(a), v.z);
        }},
@@ -126,22 +126,22 @@ TEST_F(Grid3DEffectsTest, EachEffectMovesItsPointsByItsFormula) {
       {"FlipX3D at t 0, a set corner", [] { return FlipX3D::create(1); }, Rect(40, 0, 80, 120), 0, Vec2(0, 1),
        [](Vec3 v) { return Vec3(0, v.y, v.z); }},
       {"FlipX3D at t 0, a subtract corner", [] { return FlipX3D::create(1); }, Rect(40, 0, 80, 120), 0, Vec2(1, 0),
-       unchanged},
+       vertexUnchanged},
       {"FlipX3D at t 1, a set corner", [] { return FlipX3D::create(1); }, Rect(40, 0, 80, 120), 1, Vec2(0, 0),
        [](Vec3 v) {
-         const float x = 120, mx = std::cos(kPi / 2), mz = std::sin(kPi);
+         const float x = 120, mx = std::cos(kGrid3DTestPi / 2), mz = std::sin(kGrid3DTestPi);
          return Vec3(x - x * mx, v.y, v.z + std::fabs(std::floor(mz * x * 0.25f)));
        }},
       {"FlipX3D at t 1, a subtract corner", [] { return FlipX3D::create(1); }, Rect(40, 0, 80, 120), 1, Vec2(1, 1),
        [](Vec3 v) {
-         const float x = 120, mx = std::cos(kPi / 2), mz = std::sin(kPi);
+         const float x = 120, mx = std::cos(kGrid3DTestPi / 2), mz = std::sin(kGrid3DTestPi);
          return Vec3(v.x - (x - x * mx), v.y, v.z - std::fabs(std::floor(mz * x * 0.25f)));
        }},
       {"FlipY3D at t 0, a set corner", [] { return FlipY3D::create(1); }, Rect(0, 30, 160, 60), 0, Vec2(1, 0),
        [](Vec3 v) { return Vec3(v.x, 0, v.z); }},
       {"FlipY3D at t 1, a subtract corner", [] { return FlipY3D::create(1); }, Rect(0, 30, 160, 60), 1, Vec2(0, 1),
        [](Vec3 v) {
-         const float y = 90, my = std::cos(kPi / 2), mz = std::sin(kPi);
+         const float y = 90, my = std::cos(kGrid3DTestPi / 2), mz = std::sin(kGrid3DTestPi);
          return Vec3(v.x, v.y - (y - y * my), v.z - std::fabs(std::floor(mz * y * 0.25f)));
        }},
   };

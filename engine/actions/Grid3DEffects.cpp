@@ -15,16 +15,43 @@ constexpr float kGrid3DPi = 3.1415927f;
 constexpr float kGrid3DHalfPi = 1.5707964f;
 constexpr double kGrid3DPiDouble = 3.14159265358979323846;
 
-// Calls visit(position) for every grid point 0 <= i <= columns, 0 <= j <= rows
-// (counted as floats, as the effects' formulas see them). Points past the
-// grid's own size are skipped: a kept grid of another size has none there.
-template <class Visit>
-void grid3DEachPoint(const Size& size, const Grid3D* grid, Visit&& visit) {
+// Calls move(position, vertex) for every grid point 0 <= i <= columns,
+// 0 <= j <= rows with the point's reference vertex, and stores the vertex it
+// leaves as the point's current one. Points past the grid's own size are
+// skipped: a kept grid of another size has none there. A grid of whole
+// columns and rows is walked through its arrays directly.
+template <class Move>
+void grid3DEachPoint(const Size& size, Grid3D* grid, Move&& move) {
   const Size& own = grid->getGridSize();
   const float columns = std::min(size.width, own.width);
   const float rows = std::min(size.height, own.height);
+  const float* reference = grid->getOriginalVertices();
+  float* current = grid->getVertices();
+  if (!reference || !current) return;
+  if (own.width == std::floor(own.width) && own.height == std::floor(own.height)) {
+    if (!(columns >= 0 && rows >= 0)) return;
+    const int lastColumn = static_cast<int>(columns);
+    const int lastRow = static_cast<int>(rows);
+    const int stride = static_cast<int>(own.height) + 1;
+    for (int i = 0; i <= lastColumn; ++i) {
+      for (int j = 0; j <= lastRow; ++j) {
+        const size_t index = (static_cast<size_t>(i) * stride + j) * 3;
+        Vec3 v(reference[index], reference[index + 1], reference[index + 2]);
+        move(Vec2(static_cast<float>(i), static_cast<float>(j)), v);
+        current[index] = v.x;
+        current[index + 1] = v.y;
+        current[index + 2] = v.z;
+      }
+    }
+    return;
+  }
   for (float i = 0; i <= columns; ++i) {
-    for (float j = 0; j <= rows; ++j) visit(Vec2(i, j));
+    for (float j = 0; j <= rows; ++j) {
+      const Vec2 p(i, j);
+      Vec3 v = grid->getOriginalVertex(p);
+      move(p, v);
+      grid->setVertex(p, v);
+    }
   }
 }
 
@@ -56,10 +83,8 @@ void Waves3D::update(float t) {
   Grid3D* grid = workGrid3D();
   if (!grid) return;
   const float phase = kGrid3DPi * t * static_cast<float>(waves_) * 2;
-  grid3DEachPoint(gridSize_, grid, [&](const Vec2& p) {
-    Vec3 v = grid->getOriginalVertex(p);
+  grid3DEachPoint(gridSize_, grid, [&](const Vec2&, Vec3& v) {
     v.z += std::sin(phase + (v.y + v.x) * 0.01f) * amplitude_ * amplitudeRate_;
-    grid->setVertex(p, v);
   });
 }
 
@@ -189,8 +214,7 @@ void Lens3D::update(float) {
   if (!dirty_) return;
   Grid3D* grid = workGrid3D();
   if (!grid) return;
-  grid3DEachPoint(gridSize_, grid, [&](const Vec2& p) {
-    Vec3 v = grid->getOriginalVertex(p);
+  grid3DEachPoint(gridSize_, grid, [&](const Vec2&, Vec3& v) {
     const Vec2 toLens = position_ - Vec2(v.x, v.y);
     const float d = toLens.length();
     if (d < radius_) {
@@ -202,7 +226,6 @@ void Lens3D::update(float) {
         v.z += lensEffect_ * (concave_ ? -m : m);
       }
     }
-    grid->setVertex(p, v);
   });
   dirty_ = false;
 }
@@ -231,8 +254,7 @@ void Ripple3D::update(float t) {
   Grid3D* grid = workGrid3D();
   if (!grid) return;
   const float phase = kGrid3DPi * t * static_cast<float>(waves_) * 2;
-  grid3DEachPoint(gridSize_, grid, [&](const Vec2& p) {
-    Vec3 v = grid->getOriginalVertex(p);
+  grid3DEachPoint(gridSize_, grid, [&](const Vec2&, Vec3& v) {
     const float d = position_.distance(Vec2(v.x, v.y));
     if (d < radius_) {
       const float a = radius_ - d;
@@ -240,7 +262,6 @@ void Ripple3D::update(float t) {
       const float rate = share * share;
       v.z += std::sin(phase + a * 0.1f) * amplitude_ * amplitudeRate_ * rate;
     }
-    grid->setVertex(p, v);
   });
 }
 
@@ -262,12 +283,10 @@ Shaky3D* Shaky3D::clone() const { return create(duration_, gridSize_, range_, sh
 void Shaky3D::update(float) {
   Grid3D* grid = workGrid3D();
   if (!grid) return;
-  grid3DEachPoint(gridSize_, grid, [&](const Vec2& p) {
-    Vec3 v = grid->getOriginalVertex(p);
+  grid3DEachPoint(gridSize_, grid, [&](const Vec2&, Vec3& v) {
     v.x += randomOffset(range_);
     v.y += randomOffset(range_);
     if (shakeZ_) v.z += randomOffset(range_);
-    grid->setVertex(p, v);
   });
 }
 
@@ -330,11 +349,9 @@ void Waves::update(float t) {
   Grid3D* grid = workGrid3D();
   if (!grid) return;
   const float w = kGrid3DPi * t * static_cast<float>(waves_) * 2;
-  grid3DEachPoint(gridSize_, grid, [&](const Vec2& p) {
-    Vec3 v = grid->getOriginalVertex(p);
+  grid3DEachPoint(gridSize_, grid, [&](const Vec2&, Vec3& v) {
     if (vertical_) v.x += std::sin(v.y * 0.01f + w) * amplitude_ * amplitudeRate_;
     if (horizontal_) v.y += std::sin(v.x * 0.01f + w) * amplitude_ * amplitudeRate_;
-    grid->setVertex(p, v);
   });
 }
 
@@ -362,8 +379,7 @@ void Twirl::update(float t) {
   if (!grid) return;
   const Vec2 c = position_;
   const float turn = std::cos(kGrid3DHalfPi + kGrid3DPi * t * static_cast<float>(twirls_) * 2);
-  grid3DEachPoint(gridSize_, grid, [&](const Vec2& p) {
-    Vec3 v = grid->getOriginalVertex(p);
+  grid3DEachPoint(gridSize_, grid, [&](const Vec2& p, Vec3& v) {
     const float r = Vec2(p.x - gridSize_.width * 0.5f, p.y - gridSize_.height * 0.5f).length();
     const float a = amplitude_ * 0.1f * amplitudeRate_ * r * turn;
     const float dx = v.x - c.x;
@@ -372,7 +388,6 @@ void Twirl::update(float t) {
     const float cosA = std::cos(a);
     v.x = c.x + dy * sinA + dx * cosA;
     v.y = c.y + dy * cosA - dx * sinA;
-    grid->setVertex(p, v);
   });
 }
 
@@ -405,8 +420,7 @@ void PageTurn3D::update(float t) {
   const float cosRho = std::cos(rho);
   const Vec2 origin = grid->getGridRect().origin;
 
-  grid3DEachPoint(gridSize_, grid, [&](const Vec2& position) {
-    Vec3 p = grid->getOriginalVertex(position);
+  grid3DEachPoint(gridSize_, grid, [&](const Vec2&, Vec3& p) {
     const float x = p.x - origin.x;
     const float R = std::sqrt(x * x + (p.y - ay) * (p.y - ay));
     const float r = R * sinTheta;
@@ -419,7 +433,6 @@ void PageTurn3D::update(float t) {
     p.x = sinRho * q + cosRho * u;
     p.z = std::max((cosRho * q - sinRho * p.x) / 7, 0.5f);
     p.x += origin.x;
-    grid->setVertex(position, p);
   });
 }
 

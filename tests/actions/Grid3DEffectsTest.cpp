@@ -188,6 +188,40 @@ TEST_F(Grid3DEffectsTest, PageTurnAtTheEndFollowsItsFormulaAndDrawsWithDepth) {
   }
 }
 
+// A grid kept for reuse may be smaller than the effect, or of no whole size:
+// only its own points move (ASan watches the arrays).
+TEST_F(Grid3DEffectsTest, EffectsMoveOnlyThePointsTheGridHas) {
+  const auto waved = [](Vec3 v, float t) {
+    v.z += std::sin(kGrid3DTestPi * t * 3 * 2 + (v.y + v.x) * 0.01f) * 4 * 1.0f;
+    return v;
+  };
+  NodeGrid* node = gridNode();
+  Grid3D* kept = Grid3D::create(Size(2, 2));
+  kept->setActive(true);
+  kept->setReuseGrid(1);
+  node->setGrid(kept);
+  for (Grid3DAction* action : std::vector<Grid3DAction*>{Waves3D::create(1, Size(6, 5), 3, 4),
+                                                         Twirl::create(1, Size(9, 9), Vec2(8, 8), 2, 3),
+                                                         Liquid::create(1, Size(9, 9), 2, 3)}) {
+    action->startWithTarget(node);
+    action->update(0.3f);
+  }
+  EXPECT_EQ(node->getGrid(), kept);
+
+  Waves3D* waves = Waves3D::create(1, Size(6, 5), 3, 4);
+  waves->startWithTarget(node);
+  waves->update(0.3f);
+  expectVertex(kept->getVertex(Vec2(2, 2)), waved(kept->getOriginalVertex(Vec2(2, 2)), 0.3f));
+
+  NodeGrid* uneven = gridNode();
+  Waves3D* half = Waves3D::create(1, Size(2.5f, 2), 3, 4);
+  half->startWithTarget(uneven);
+  half->update(0.6f);
+  Grid3D* grid = grid3D(uneven);
+  ASSERT_NE(grid, nullptr);
+  expectVertex(grid->getVertex(Vec2(2, 1)), waved(grid->getOriginalVertex(Vec2(2, 1)), 0.6f));
+}
+
 TEST_F(Grid3DEffectsTest, LensChangesOnlyAfterItsPositionMoves) {
   NodeGrid* node = gridNode();
   Lens3D* lens = Lens3D::create(1, Size(4, 4), Vec2(80, 50), 30);

@@ -183,19 +183,19 @@ void BM_PlainLoopWaves64x48(benchmark::State& state) {
   Grid3D* grid = Grid3D::create(Size(64, 48));
   scene.node()->setGrid(grid);
   const float* reference = grid->getOriginalVertices();
-  auto* current = const_cast<float*>(grid->getVertices());  // the grid's own, writable array
+  float* current = grid->getVertices();
   const unsigned waves = 4;
   const float amplitude = 10, amplitudeRate = 1;
   float t = 0;
   for (auto _ : state) {
+    const float phase = kGridBenchPi * t * static_cast<float>(waves) * 2;
     for (int i = 0; i <= 64; ++i) {
       for (int j = 0; j <= 48; ++j) {
         const int index = (i * 49 + j) * 3;
         const float x = reference[index], y = reference[index + 1], z = reference[index + 2];
         current[index] = x;
         current[index + 1] = y;
-        current[index + 2] =
-            z + std::sin(kGridBenchPi * t * static_cast<float>(waves) * 2 + (y + x) * 0.01f) * amplitude * amplitudeRate;
+        current[index + 2] = z + std::sin(phase + (y + x) * 0.01f) * amplitude * amplitudeRate;
       }
     }
     benchmark::ClobberMemory();

@@ -1,6 +1,7 @@
 // The grid action base: which grid a start leaves on the node (new, replaced,
 // kept for reuse), StopGrid and ReuseGrid, the reverse of an effect, and the
 // starts that must leave everything alone.
+#include <climits>
 #include <vector>
 
 #include "GridActionTestSupport.h"
@@ -146,6 +147,9 @@ TEST_F(GridActionTest, StopGridDeactivatesAndReuseGridCountsOnlyOnAnActiveGrid) 
   reuse->clone()->startWithTarget(node);
   reuse->reverse()->startWithTarget(node);
   EXPECT_EQ(grid->getReuseGrid(), 6);
+  ReuseGrid::create(INT_MAX)->startWithTarget(node);  // the count stops at the largest int
+  EXPECT_EQ(grid->getReuseGrid(), INT_MAX);
+  grid->setReuseGrid(0);
   StopGrid::create()->clone()->startWithTarget(node);
   EXPECT_FALSE(grid->isActive());
   EXPECT_EQ(node->getGrid(), grid);  // the node keeps the inactive grid

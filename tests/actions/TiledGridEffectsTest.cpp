@@ -161,6 +161,24 @@ TEST_F(TiledGridEffectsTest, EachEffectSetsItsTilesByItsFormula) {
   }
 }
 
+// With two pixels a point, the splits travel twice the window's size in points.
+TEST_F(TiledGridEffectsTest, SplitsTravelTheWindowInPixels) {
+  director->setContentScaleFactor(2);
+  NodeGrid* node = gridNode(Rect(0, 0, 160, 120));
+  SplitCols* cols = SplitCols::create(1, 3);
+  cols->startWithTarget(node);
+  cols->update(1);
+  TiledGrid3D* grid = tiledGrid(node);
+  expectTile(grid->getTile(Vec2(1, 0)), tileMoved(grid->getOriginalTile(Vec2(1, 0)), 0, 240, 0));
+  SplitRows* rows = SplitRows::create(1, 2);
+  NodeGrid* other = gridNode(Rect(0, 0, 160, 120));
+  rows->startWithTarget(other);
+  rows->update(0.5f);
+  TiledGrid3D* rowGrid = tiledGrid(other);
+  expectTile(rowGrid->getTile(Vec2(0, 0)), tileMoved(rowGrid->getOriginalTile(Vec2(0, 0)), -160, 0, 0));
+  director->setContentScaleFactor(1);
+}
+
 TEST_F(TiledGridEffectsTest, TurnOffTilesHidesTilesInTheSeededOrder) {
   const Size size(4, 3);
   const std::vector<unsigned> order = shuffledOrder(0, 12);  // no seed given: seed 0
@@ -252,8 +270,9 @@ TEST_F(TiledGridEffectsTest, ShakyAndShatteredDrawFromTheSeededGenerator) {
   for (bool shattered : {false, true}) {
     SCOPED_TRACE(shattered ? "ShatteredTiles3D" : "ShakyTiles3D");
     NodeGrid* node = gridNode();
-    TiledGrid3DAction* action = shattered ? static_cast<TiledGrid3DAction*>(ShatteredTiles3D::create(1, Size(3, 2), 4, true))
-                                          : static_cast<TiledGrid3DAction*>(ShakyTiles3D::create(1, Size(3, 2), 4, true));
+    TiledGrid3DAction* action =
+        shattered ? static_cast<TiledGrid3DAction*>(ShatteredTiles3D::create(1, Size(3, 2), 4, true))
+                  : static_cast<TiledGrid3DAction*>(ShakyTiles3D::create(1, Size(3, 2), 4, true));
     action->startWithTarget(node);
     std::srand(5);
     action->update(0.5f);

@@ -198,6 +198,17 @@ TEST_F(TiledGridEffectsTest, TurnOffTilesHidesTilesInTheSeededOrder) {
       if (n >= limit) expectTile(grid->getTile(at), grid->getOriginalTile(at));
     }
   }
+  // Progress from outside 0..1 (a script's call) counts no tile or every tile.
+  NodeGrid* node = gridNode();
+  TurnOffTiles* action = TurnOffTiles::create(1, size);
+  action->startWithTarget(node);
+  action->update(-3);
+  EXPECT_FALSE(tileIsOff(tiledGrid(node)->getTile(Vec2(0, 0))));
+  action->update(1e30f);
+  EXPECT_TRUE(tileIsOff(tiledGrid(node)->getTile(Vec2(0, 0))));
+  ShuffleTiles* shuffle = ShuffleTiles::create(1, size, 2);
+  shuffle->startWithTarget(node);
+  shuffle->update(1e30f);
 }
 
 TEST_F(TiledGridEffectsTest, ShuffleTilesSlidesEachTileItsDeltaInWholePoints) {

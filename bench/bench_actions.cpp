@@ -3,6 +3,7 @@
 // share of the delta, set the position); and 10k MoveBys on one node.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 #include "actions/ActionManager.h"
@@ -10,6 +11,20 @@
 #include "base/AutoreleasePool.h"
 #include "scene/Node.h"
 #include "support/SceneDoubles.h"
+// Grid effects
+#include "actions/Grid3DEffects.h"
+#include "actions/TiledGridEffects.h"
+#include "base/Configuration.h"
+#include "base/Director.h"
+#include "renderer/GLApi.h"
+#include "renderer/GLProgramCache.h"
+#include "renderer/GLProgramState.h"
+#include "renderer/GLStateCache.h"
+#include "renderer/RenderState.h"
+#include "scene/GridBase.h"
+#include "scene/NodeGrid.h"
+#include "support/HeadlessGL.h"
+#include "support/TestGLView.h"
 
 namespace {
 
@@ -87,5 +102,117 @@ void BM_ManagerStepsManyMoveBysOnOneNode(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ManagerStepsManyMoveBysOnOneNode)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// ---- grid effects (on llvmpipe: a grid needs its texture) ----
+//
+// Waves3D updating a 64 x 48 grid (3,185 points) against a plain loop that
+// reads the same reference array, applies the same formula and writes the same
+// current array by index; TurnOffTiles on 32 x 24 tiles and PageTurn3D on
+// 16 x 12 for the record.
+namespace {
+
+using namespace gx;
+
+constexpr float kGridBenchPi = 3.1415927f;
+
+// A headless context, the director with a 640 x 480 window, and one grid node.
+class GridBenchScene {
+ public:
+  GridBenchScene() : context_(16, 16) {
+    if (!context_.ok()) return;
+    gl::setApi(nullptr);
+    GL::invalidateStateCache();
+    RenderState::initialize();
+    Configuration::getInstance()->gatherGPUInfo();
+    view_ = new gx::testing::TestGLView(Size(640, 480));
+    Director::getInstance()->setOpenGLView(view_);
+    node_ = NodeGrid::create();
+    node_->retain();
+  }
+  ~GridBenchScene() {
+    if (node_) node_->release();
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    if (Director* d = Director::peekInstance()) d->release();
+    if (view_) view_->release();
+    GLProgramStateCache::destroyInstance();
+    GLProgramCache::destroyInstance();
+    RenderState::finalize();
+    GL::invalidateStateCache();
+    Configuration::destroyInstance();
+  }
+  bool ok(benchmark::State& state) const {
+    if (!context_.ok()) state.SkipWithError(context_.error().c_str());
+    return context_.ok();
+  }
+  NodeGrid* node() const { return node_; }
+
+ private:
+  gx::test::HeadlessGL context_;
+  gx::testing::TestGLView* view_ = nullptr;
+  NodeGrid* node_ = nullptr;
+};
+
+// Progress running through 0..1 over and over.
+float nextGridBenchProgress(float t) { return t >= 1 ? 0 : t + 1 / 256.0f; }
+
+void runGridEffect(benchmark::State& state, GridAction* action, int64_t items) {
+  GridBenchScene scene;
+  if (!scene.ok(state)) return;
+  action->retain();
+  action->startWithTarget(scene.node());
+  float t = 0;
+  for (auto _ : state) {
+    action->update(t);
+    t = nextGridBenchProgress(t);
+  }
+  benchmark::DoNotOptimize(scene.node()->getGrid());
+  state.SetItemsProcessed(state.iterations() * items);
+  action->release();
+}
+
+void BM_Waves3DUpdates64x48(benchmark::State& state) {
+  runGridEffect(state, Waves3D::create(1, Size(64, 48), 4, 10), 65 * 49);
+}
+BENCHMARK(BM_Waves3DUpdates64x48)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainLoopWaves64x48(benchmark::State& state) {
+  GridBenchScene scene;
+  if (!scene.ok(state)) return;
+  Grid3D* grid = Grid3D::create(Size(64, 48));
+  scene.node()->setGrid(grid);
+  const float* reference = grid->getOriginalVertices();
+  float* current = grid->getVertices();
+  const unsigned waves = 4;
+  const float amplitude = 10, amplitudeRate = 1;
+  float t = 0;
+  for (auto _ : state) {
+    const float phase = kGridBenchPi * t * static_cast<float>(waves) * 2;
+    for (int i = 0; i <= 64; ++i) {
+      for (int j = 0; j <= 48; ++j) {
+        const int index = (i * 49 + j) * 3;
+        const float x = reference[index], y = reference[index + 1], z = reference[index + 2];
+        current[index] = x;
+        current[index + 1] = y;
+        current[index + 2] = z + std::sin(phase + (y + x) * 0.01f) * amplitude * amplitudeRate;
+      }
+    }
+    benchmark::ClobberMemory();
+    t = nextGridBenchProgress(t);
+  }
+  state.SetItemsProcessed(state.iterations() * 65 * 49);
+}
+BENCHMARK(BM_PlainLoopWaves64x48)->Unit(benchmark::kMicrosecond);
+
+void BM_TurnOffTilesUpdates32x24(benchmark::State& state) {
+  runGridEffect(state, TurnOffTiles::create(1, Size(32, 24), 7), 32 * 24);
+}
+BENCHMARK(BM_TurnOffTilesUpdates32x24)->Unit(benchmark::kMicrosecond);
+
+void BM_PageTurn3DUpdates16x12(benchmark::State& state) {
+  runGridEffect(state, PageTurn3D::create(1, Size(16, 12)), 17 * 13);
+}
+BENCHMARK(BM_PageTurn3DUpdates16x12)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -106,6 +106,7 @@ class Grid3D : public GridBase {
 
   // The mesh arrays, for the grid actions and tests.
   const float* getVertices() const { return vertices_; }
+  float* getVertices() { return vertices_; }
   const float* getOriginalVertices() const { return originalVertices_; }
   const float* getTexCoordinates() const { return texCoordinates_; }
   const uint16_t* getIndices() const { return indices_; }

@@ -119,7 +119,7 @@ void CameraBackgroundDepthBrush::uploadQuad() {
   if (!vertexBuffer_) return;
   gl::Api& api = gl::api();
   api.bindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  api.bufferData(GL_ARRAY_BUFFER, sizeof(quad_), quad_, GL_STATIC_DRAW);
+  api.bufferSubData(GL_ARRAY_BUFFER, 0, sizeof(quad_), quad_);  // the storage made in init stays
   api.bindBuffer(GL_ARRAY_BUFFER, 0);
 }
 

@@ -150,7 +150,8 @@ TEST_F(DrawNodeTest, EachNonEmptyArrayDrawsOncePerFrame) {
   EXPECT_EQ(draws[0].args, (std::vector<double>{GL_TRIANGLES, 0, 6}));
   EXPECT_EQ(draws[1].args, (std::vector<double>{GL_POINTS, 0, 1}));
   EXPECT_EQ(draws[2].args, (std::vector<double>{GL_LINES, 0, 2}));
-  EXPECT_EQ(gl.count("glBufferData"), 3u) << "each changed array uploads once";
+  EXPECT_EQ(gl.count("glBufferSubData"), 3u) << "each changed array uploads once";
+  EXPECT_EQ(gl.count("glBufferData"), 0u) << "into the storage made at start";
   const auto widths = gl.callsTo("glLineWidth");
   ASSERT_EQ(widths.size(), 1u);
   EXPECT_EQ(widths[0].args[0], 3);
@@ -160,7 +161,7 @@ TEST_F(DrawNodeTest, EachNonEmptyArrayDrawsOncePerFrame) {
   EXPECT_GE(gl.count("glUniform1f"), 1u);
 
   frame(node);
-  EXPECT_EQ(gl.count("glBufferData"), 0u) << "unchanged arrays stay uploaded";
+  EXPECT_EQ(gl.count("glBufferData") + gl.count("glBufferSubData"), 0u) << "unchanged arrays stay uploaded";
 
   node->setLineWidth(5);
   node->clear();

@@ -97,6 +97,7 @@ void BM_LabelLayoutWarm(benchmark::State& state) {
     label->updateContent();
     which ^= 1;
   }
+  state.counters["lines"] = label->getStringNumLines();  // the floor breaks into as many
   label->release();
 }
 
@@ -249,12 +250,15 @@ void BM_LabelLayoutFromTable(benchmark::State& state) {
   std::u32string codepoints;
   std::vector<PlacedLetter> placed;
   int which = 0;
+  int lines = 0;
   for (auto _ : state) {
     gx::StringUtils::UTF8ToUTF32(texts[which], codepoints);
-    benchmark::DoNotOptimize(layoutFromTable(table, codepoints, 300, lineHeight, placed));
+    lines = layoutFromTable(table, codepoints, 300, lineHeight, placed);
+    benchmark::DoNotOptimize(lines);
     benchmark::DoNotOptimize(placed.data());
     which ^= 1;
   }
+  state.counters["lines"] = lines;
 }
 
 void BM_LabelColdFill(benchmark::State& state) {

@@ -125,6 +125,13 @@ void CameraBackgroundDepthBrush::uploadQuad() {
 
 void CameraBackgroundDepthBrush::drawBackground(Camera*) {
   gl::Api& api = gl::api();
+  if (!clearColor_) {
+    // Depth is all this brush writes: without a depth buffer the quad would
+    // change no pixel, and a software rasteriser would still walk the screen.
+    GLint depthBits = 0;
+    api.getIntegerv(GL_DEPTH_BITS, &depthBits);
+    if (depthBits == 0) return;
+  }
   const GLboolean colorWrite = clearColor_ ? GL_TRUE : GL_FALSE;
   api.colorMask(colorWrite, colorWrite, colorWrite, colorWrite);
   api.stencilMask(0);

@@ -1,7 +1,8 @@
 // The window flavour of the native view: an SDL2 window with an OpenGL ES 2
-// context, through GLX where the display allows, else through EGL. The mouse (while a button is held) and each finger become touches;
-// SDL text input feeds the IME; the back and menu keys become keyboard events;
-// size and minimise changes reach the view.
+// context, through GLX where the display allows, else through EGL. The mouse
+// (while a button is held) and each finger become touches; SDL text input feeds
+// the IME; the back and menu keys become keyboard events; size and minimise
+// changes reach the view.
 #include <EGL/egl.h>
 #include <GLES2/gl2.h>
 #include <SDL.h>

@@ -55,7 +55,12 @@ tsan: deps configure-tsan
 configure-bench:
 	cmake -S . -B $(BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVIK_TESTS=OFF -DTOLVIK_BENCH=ON
 
-bench: deps configure-bench
+# The packages only the benchmarks use (the peer engine of bench/peer).
+.PHONY: bench-deps
+bench-deps:
+	@bash scripts/install-bench-deps.sh
+
+bench: deps bench-deps configure-bench
 	cmake --build $(BENCH) -j $(JOBS) --target benches
 	@for b in $(BENCH)/bench/bench_*; do [ -x "$$b" ] || continue; "$$b" --benchmark_min_time=0.2 || exit 1; done
 

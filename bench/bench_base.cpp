@@ -50,8 +50,38 @@ void BM_CreateReleaseAtOnce(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateReleaseAtOnce)->Unit(benchmark::kMicrosecond);
 
-// (b) One scheduler update with 10k per-frame callbacks and 10k timers of
-// 0.25 s to 0.75 s (a few hundred fire in any frame) ...
+// (b) The like-for-like pair: one scheduler update with 10k per-frame callbacks
+// and nothing else ...
+void BM_SchedulerPerFrameOnly(benchmark::State& state) {
+  static int targets[kEntries];
+  int calls = 0;
+  auto* scheduler = new gx::Scheduler();
+  for (int i = 0; i < kEntries; ++i)
+    scheduler->schedulePerFrame([&calls](float) { ++calls; }, &targets[i], 0, false);
+  for (auto _ : state) scheduler->update(kStep);
+  benchmark::DoNotOptimize(calls);
+  scheduler->release();
+  state.SetItemsProcessed(state.iterations() * kEntries);
+}
+BENCHMARK(BM_SchedulerPerFrameOnly)->Unit(benchmark::kMicrosecond);
+
+// ... against calling the same 10k callbacks from a plain vector.
+void BM_PlainCallbackLoop(benchmark::State& state) {
+  int calls = 0;
+  std::vector<std::function<void(float)>> callbacks;
+  for (int i = 0; i < kEntries; ++i) callbacks.emplace_back([&calls](float) { ++calls; });
+  for (auto _ : state) {
+    for (auto& callback : callbacks) callback(kStep);
+    benchmark::ClobberMemory();
+  }
+  benchmark::DoNotOptimize(calls);
+  state.SetItemsProcessed(state.iterations() * kEntries);
+}
+BENCHMARK(BM_PlainCallbackLoop)->Unit(benchmark::kMicrosecond);
+
+// (c) The scheduler with timers, which the plain loop has no counterpart for:
+// 10k per-frame callbacks and 10k timers of 0.25 s to 0.75 s (a few hundred
+// fire in any frame) ...
 void BM_SchedulerUpdate(benchmark::State& state) {
   static int targets[kEntries];
   static int timerTargets[kEntries];
@@ -70,35 +100,7 @@ void BM_SchedulerUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_SchedulerUpdate)->Unit(benchmark::kMicrosecond);
 
-// ... against calling the same 10k callbacks from a plain vector.
-void BM_PlainCallbackLoop(benchmark::State& state) {
-  int calls = 0;
-  std::vector<std::function<void(float)>> callbacks;
-  for (int i = 0; i < kEntries; ++i) callbacks.emplace_back([&calls](float) { ++calls; });
-  for (auto _ : state) {
-    for (auto& callback : callbacks) callback(kStep);
-    benchmark::ClobberMemory();
-  }
-  benchmark::DoNotOptimize(calls);
-  state.SetItemsProcessed(state.iterations() * kEntries);
-}
-BENCHMARK(BM_PlainCallbackLoop)->Unit(benchmark::kMicrosecond);
-
-}  // namespace
-// Breakdown of (b): the two halves of the scheduler's walk on their own.
-namespace {
-void BM_SchedulerPerFrameOnly(benchmark::State& state) {
-  static int targets[kEntries];
-  int calls = 0;
-  auto* scheduler = new gx::Scheduler();
-  for (int i = 0; i < kEntries; ++i)
-    scheduler->schedulePerFrame([&calls](float) { ++calls; }, &targets[i], 0, false);
-  for (auto _ : state) scheduler->update(kStep);
-  benchmark::DoNotOptimize(calls);
-  scheduler->release();
-}
-BENCHMARK(BM_SchedulerPerFrameOnly)->Unit(benchmark::kMicrosecond);
-
+// ... and its timers half on its own.
 void BM_SchedulerTimersOnly(benchmark::State& state) {
   static int timerTargets[kEntries];
   int calls = 0;
@@ -112,4 +114,5 @@ void BM_SchedulerTimersOnly(benchmark::State& state) {
   scheduler->release();
 }
 BENCHMARK(BM_SchedulerTimersOnly)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -3,6 +3,7 @@
 // work underneath (the same file read, XXTEA decryption and one minizip read of
 // the entry) in the same binary.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <minizip/unzip.h>
 
 #include <cstdlib>
@@ -58,7 +59,17 @@ const BootBundle& bootBundle() {
   return bundle;
 }
 
+// Both sides take fresh multi-MiB blocks each load (the file, the plaintext).
+// Served by mmap, each would page in anew and make the ratio follow memory
+// pressure; kept in the heap, the blocks are allocated once, before the timed
+// loop, and reused by every iteration on both sides alike.
+void keepLargeBlocksInTheHeap() {
+  mallopt(M_MMAP_THRESHOLD, 256 << 20);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+}
+
 void setUpBootFiles() {
+  keepLargeBlocksInTheHeap();
   const BootBundle& bundle = bootBundle();
   gx::FileUtils::destroyInstance();
   gx::FileUtilsLinux::setDefaultBundle(bundle.folder, "org.tolvik.bench");
@@ -71,6 +82,7 @@ void setUpBootFiles() {
 void BM_LoadAllBundles(benchmark::State& state) {
   setUpBootFiles();
   ScriptBundleManager* manager = ScriptBundleManager::getInstance();
+  manager->loadAllBundles();  // grows the heap once, outside the timed loop
   for (auto _ : state) {
     manager->loadAllBundles();
     benchmark::DoNotOptimize(manager->modules().data());
@@ -106,30 +118,35 @@ int bareClose(voidpf, voidpf) { return 0; }
 int bareError(voidpf, voidpf) { return 0; }
 
 // The baseline: the same file read, the decryption and one read of the entry.
+void bareDecryptAndUnzip(gx::FileUtils* files, std::string& entry) {
+  gx::Data data = files->getDataFromFile("MorvaneS_arm64");
+  unsigned int length = 0;
+  unsigned char* plain = gx::xxtea_decrypt(data.getBytes(), static_cast<unsigned int>(data.getSize()),
+                                           reinterpret_cast<const unsigned char*>(kBenchKey),
+                                           static_cast<unsigned int>(std::strlen(kBenchKey)), &length);
+  BareMemory memory{plain, length, 0};
+  zlib_filefunc_def functions{bareOpen, bareRead, bareWrite, bareTell, bareSeek, bareClose, bareError, &memory};
+  unzFile zip = unzOpen2(nullptr, &functions);
+  unzGoToFirstFile(zip);
+  unz_file_info info;
+  unzGetCurrentFileInfo(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0);
+  entry.resize(info.uncompressed_size);
+  unzOpenCurrentFile(zip);
+  unzReadCurrentFile(zip, &entry[0], static_cast<unsigned>(entry.size()));
+  unzCloseCurrentFile(zip);
+  unzClose(zip);
+  std::free(plain);
+}
+
 void BM_BareDecryptAndUnzip(benchmark::State& state) {
   setUpBootFiles();
   gx::FileUtils* files = gx::FileUtils::getInstance();
-  // Kept across iterations, so the baseline pays for no fresh pages.
+  // Kept across iterations, as the engine keeps its index reader's storage.
   std::string entry;
+  bareDecryptAndUnzip(files, entry);  // grows the heap once, outside the timed loop
   for (auto _ : state) {
-    gx::Data data = files->getDataFromFile("MorvaneS_arm64");
-    unsigned int length = 0;
-    unsigned char* plain = gx::xxtea_decrypt(data.getBytes(), static_cast<unsigned int>(data.getSize()),
-                                             reinterpret_cast<const unsigned char*>(kBenchKey),
-                                             static_cast<unsigned int>(std::strlen(kBenchKey)), &length);
-    BareMemory memory{plain, length, 0};
-    zlib_filefunc_def functions{bareOpen, bareRead, bareWrite, bareTell, bareSeek, bareClose, bareError, &memory};
-    unzFile zip = unzOpen2(nullptr, &functions);
-    unzGoToFirstFile(zip);
-    unz_file_info info;
-    unzGetCurrentFileInfo(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0);
-    entry.resize(info.uncompressed_size);
-    unzOpenCurrentFile(zip);
-    unzReadCurrentFile(zip, &entry[0], static_cast<unsigned>(entry.size()));
-    unzCloseCurrentFile(zip);
-    unzClose(zip);
+    bareDecryptAndUnzip(files, entry);
     benchmark::DoNotOptimize(entry.data());
-    std::free(plain);
   }
 }
 BENCHMARK(BM_BareDecryptAndUnzip)->Unit(benchmark::kMillisecond);

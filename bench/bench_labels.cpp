@@ -1,14 +1,18 @@
-// Label layout against FreeType alone: 2,000 characters of Latin, Greek and
-// Cyrillic words wrapped at 300 points with a warm atlas (the text changes every
-// iteration), beside a loop that sums FreeType advances and kernings over the
-// same characters. A cold fill and the submission of 100 labels are reported
-// beside them. GL calls go to a recording stand-in.
+// Label layout against its floors: 2,000 characters of Latin, Greek and Cyrillic
+// words wrapped at 300 points. The warm layout (atlas filled, the text changes
+// every iteration) is set against the same text laid out from advances and
+// kernings already read into a table, by the same line-breaking rule; the cold
+// fill against a loop that loads every glyph from FreeType and sums advances and
+// kernings. The submission of 100 labels is reported beside them. GL calls go to
+// a recording stand-in.
 #include <benchmark/benchmark.h>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/AsyncTaskPool.h"
@@ -93,6 +97,7 @@ void BM_LabelLayoutWarm(benchmark::State& state) {
     label->updateContent();
     which ^= 1;
   }
+  state.counters["lines"] = label->getStringNumLines();  // the floor breaks into as many
   label->release();
 }
 
@@ -121,6 +126,139 @@ void BM_FreeTypeAdvancesAndKernings(benchmark::State& state) {
   }
   FT_Done_Face(face);
   FT_Done_FreeType(library);
+}
+
+// What layout needs of a glyph, read once from the font.
+struct TableGlyph {
+  float advance = 0, offsetX = 0, width = 0, offsetY = 0;
+  bool known = false;
+};
+
+class AdvanceTable {
+ public:
+  AdvanceTable(FT_Face face, const std::u32string& alphabet) {
+    for (char32_t c : alphabet) {
+      if (c < glyphs_.size() && glyphs_[c].known) continue;
+      const FT_UInt index = FT_Get_Char_Index(face, c);
+      if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0) continue;
+      if (c >= glyphs_.size()) glyphs_.resize(c + 1);
+      const FT_Glyph_Metrics& m = face->glyph->metrics;
+      glyphs_[c] = {static_cast<float>(face->glyph->advance.x >> 6), static_cast<float>(m.horiBearingX >> 6),
+                    static_cast<float>(m.width >> 6), static_cast<float>(m.horiBearingY >> 6), true};
+    }
+    if (!FT_HAS_KERNING(face)) return;
+    for (char32_t left : alphabet) {
+      for (char32_t right : alphabet) {
+        FT_Vector kerning{};
+        const FT_UInt l = FT_Get_Char_Index(face, left), r = FT_Get_Char_Index(face, right);
+        if (l && r && FT_Get_Kerning(face, l, r, FT_KERNING_DEFAULT, &kerning) == 0 && kerning.x != 0) {
+          kerningTable_[pairKey(left, right)] = static_cast<float>(kerning.x >> 6);
+        }
+      }
+    }
+  }
+  const TableGlyph* glyph(char32_t c) const {
+    return c < glyphs_.size() && glyphs_[c].known ? &glyphs_[c] : nullptr;
+  }
+  float kerning(char32_t left, char32_t right) const {
+    if (kerningTable_.empty()) return 0;
+    const auto it = kerningTable_.find(pairKey(left, right));
+    return it == kerningTable_.end() ? 0 : it->second;
+  }
+
+ private:
+  static uint64_t pairKey(char32_t left, char32_t right) { return (uint64_t{left} << 32) | right; }
+  std::vector<TableGlyph> glyphs_;
+  std::unordered_map<uint64_t, float> kerningTable_;
+};
+
+struct PlacedLetter {
+  float x, y;
+  int line;
+};
+
+// The label's word wrap: a word moves whole to the next line when one of its
+// letters would end past the line width, and a word longer than a line is cut
+// where it stops fitting; spaces never break.
+int layoutFromTable(const AdvanceTable& table, const std::u32string& text, float maxWidth, float lineHeight,
+                    std::vector<PlacedLetter>& placed) {
+  placed.assign(text.size(), PlacedLetter{0, 0, -1});
+  const int length = static_cast<int>(text.size());
+  int line = 0;
+  float lineX = 0, lineY = 0;
+  int index = 0;
+  while (index < length) {
+    const char32_t first = text[index];
+    if (first == U'\n') {
+      ++line;
+      lineY -= lineHeight;
+      lineX = 0;
+      ++index;
+      continue;
+    }
+    // The word: letters up to a space, a line end or the point it stops fitting a line.
+    int end = index + 1;
+    if (!gx::StringUtils::isUnicodeSpace(first) && table.glyph(first)) {
+      float wordX = table.glyph(first)->advance;
+      for (; end < length; ++end) {
+        const char32_t c = text[end];
+        const TableGlyph* g = table.glyph(c);
+        if (!g || c == U'\n' || gx::StringUtils::isUnicodeSpace(c)) break;
+        if (wordX + g->offsetX + g->width > maxWidth) break;
+        wordX += g->advance;
+      }
+    }
+    float x = lineX;
+    bool movedDown = false;
+    for (int i = index; i < end; ++i) {
+      const char32_t c = text[i];
+      const TableGlyph* g = table.glyph(c);
+      if (!g) continue;
+      const float glyphX = x + g->offsetX;
+      if (lineX > 0 && glyphX + g->width > maxWidth && !gx::StringUtils::isUnicodeSpace(c)) {
+        ++line;
+        lineY -= lineHeight;
+        lineX = 0;
+        movedDown = true;
+        break;
+      }
+      placed[i] = {glyphX, lineY - g->offsetY, line};
+      if (i + 1 < length) x += table.kerning(c, text[i + 1]);
+      x += g->advance;
+    }
+    if (movedDown) continue;
+    lineX = x;
+    index = end;
+  }
+  return line + 1;
+}
+
+void BM_LabelLayoutFromTable(benchmark::State& state) {
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  FT_Init_FreeType(&library);
+  FT_New_Face(library, kLabelBenchFont, 0, &face);
+  FT_Set_Char_Size(face, kLabelBenchSize * 64, kLabelBenchSize * 64, 72, 72);
+  const std::string texts[2] = {labelBenchText(0), labelBenchText(5)};
+  std::u32string alphabet;
+  gx::StringUtils::UTF8ToUTF32(texts[0] + texts[1], alphabet);
+  const AdvanceTable table(face, alphabet);
+  const float lineHeight = static_cast<float>(face->size->metrics.height >> 6);
+  FT_Done_Face(face);
+  FT_Done_FreeType(library);
+
+  std::u32string codepoints;
+  std::vector<PlacedLetter> placed;
+  int which = 0;
+  int lines = 0;
+  for (auto _ : state) {
+    gx::StringUtils::UTF8ToUTF32(texts[which], codepoints);
+    lines = layoutFromTable(table, codepoints, 300, lineHeight, placed);
+    benchmark::DoNotOptimize(lines);
+    benchmark::DoNotOptimize(placed.data());
+    which ^= 1;
+  }
+  state.counters["lines"] = lines;
 }
 
 void BM_LabelColdFill(benchmark::State& state) {
@@ -157,6 +295,7 @@ void BM_Submit100Labels(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_LabelLayoutWarm)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LabelLayoutFromTable)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FreeTypeAdvancesAndKernings)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LabelColdFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Submit100Labels)->Unit(benchmark::kMicrosecond);

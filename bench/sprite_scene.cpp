@@ -1,8 +1,10 @@
-// sprite_scene N [--window]: N rotating 32 x 32 sprites of one texture at random
-// places in a 960 x 640 view, drawn through the director on a real GL context
-// (headless by default, a window with --window). After 10 warm-up frames, 100
-// frames are timed (to the end of the GPU's work); prints frames per second and
-// microseconds per sprite.
+// sprite_scene N [--window] [--depth-stencil]: N 32 x 32 sprites of one white
+// texture, centres at random in 16..944 x 16..624 of a 960 x 640 view, each
+// turning 0.01 rad a frame, drawn through the director on a real GL context
+// (headless by default, a window with --window; depth and stencil buffers only
+// with --depth-stencil). The same work as the peer scene in bench/peer. After 10
+// warm-up frames, 100 frames are timed (to the end of the GPU's work); prints
+// frames per second and microseconds per sprite.
 #include <chrono>
 #include <cerrno>
 #include <cstdio>
@@ -30,6 +32,8 @@ constexpr int kSceneHeight = 640;
 constexpr int kWarmUpFrames = 10;
 constexpr int kTimedFrames = 100;
 constexpr long kMaxSprites = 10000000;
+constexpr float kSpriteMargin = 16;  // half a sprite: every sprite lies wholly inside
+constexpr float kTurnDegreesPerFrame = 0.01f * 180.0f / 3.14159265f;
 
 bool parseSpriteCount(const char* text, long* value) {
   char* end = nullptr;
@@ -45,10 +49,13 @@ bool parseSpriteCount(const char* text, long* value) {
 int main(int argc, char** argv) {
   long count = 0;
   bool window = false;
+  bool depthStencil = false;
   bool countSeen = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--window") == 0) {
       window = true;
+    } else if (std::strcmp(argv[i], "--depth-stencil") == 0) {
+      depthStencil = true;
     } else if (!countSeen && parseSpriteCount(argv[i], &count)) {
       countSeen = true;
     } else {
@@ -57,14 +64,14 @@ int main(int argc, char** argv) {
     }
   }
   if (!countSeen) {
-    std::fprintf(stderr, "usage: sprite_scene N [--window]  (N from 1 to %ld)\n", kMaxSprites);
+    std::fprintf(stderr, "usage: sprite_scene N [--window] [--depth-stencil]  (N from 1 to %ld)\n", kMaxSprites);
     return 2;
   }
 
   gx::GLContextAttrs attrs;
   attrs.redBits = attrs.greenBits = attrs.blueBits = attrs.alphaBits = 8;
-  attrs.depthBits = 24;
-  attrs.stencilBits = 8;
+  attrs.depthBits = depthStencil ? 24 : 0;
+  attrs.stencilBits = depthStencil ? 8 : 0;
   gx::GLView::setGLContextAttrs(attrs);
   gx::GLViewImpl::convertAttrs();
 
@@ -79,6 +86,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sprite_scene: no %s GL surface could be made\n", window ? "window" : "headless");
     return 1;
   }
+  const char* surface = !window ? "headless"
+                        : nativeView->getPresentPath() == gx::NativeGLView::PresentPath::Glx ? "window through GLX"
+                                                                                             : "window through EGL";
   gx::GLViewImpl* view = gx::GLViewImpl::createWithEAGLView(std::move(nativeView));
   if (!view) return 1;
   gx::setRenderBackendFactory(gx::createRendererBackend);
@@ -96,7 +106,8 @@ int main(int argc, char** argv) {
 
   gx::Scene* scene = gx::Scene::create();
   std::mt19937 random(1234);
-  std::uniform_real_distribution<float> x(0, kSceneWidth), y(0, kSceneHeight), angle(0, 360);
+  std::uniform_real_distribution<float> x(kSpriteMargin, kSceneWidth - kSpriteMargin),
+      y(kSpriteMargin, kSceneHeight - kSpriteMargin), angle(0, 360);
   std::vector<gx::Sprite*> sprites;
   sprites.reserve(static_cast<size_t>(count));
   for (long i = 0; i < count; ++i) {
@@ -109,7 +120,7 @@ int main(int argc, char** argv) {
   director->runWithScene(scene);
 
   auto frame = [&] {
-    for (gx::Sprite* sprite : sprites) sprite->setRotation(sprite->getRotation() + 1.0f);
+    for (gx::Sprite* sprite : sprites) sprite->setRotation(sprite->getRotation() + kTurnDegreesPerFrame);
     director->mainLoop(1.0f / 60);
   };
   for (int i = 0; i < kWarmUpFrames; ++i) frame();
@@ -122,7 +133,7 @@ int main(int argc, char** argv) {
   const double fps = kTimedFrames / seconds;
   const double microsPerSprite = seconds * 1e6 / kTimedFrames / static_cast<double>(count);
   std::printf("sprite_scene: %ld sprites (%s), %d frames: %.1f frames per second, %.3f us per sprite\n", count,
-              window ? "window" : "headless", kTimedFrames, fps, microsPerSprite);
+              surface, kTimedFrames, fps, microsPerSprite);
   std::fflush(stdout);
 
   texture->release();

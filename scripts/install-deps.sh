@@ -23,7 +23,7 @@ PACKAGES=(
   # window, GL through Mesa
   libsdl2-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0
   # a virtual X display for the window tests
-  xvfb
+  xvfb libxcb1-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
 )

@@ -44,6 +44,7 @@ Renderer::~Renderer() {
   renderGroups_.clear();
   groupCommandManager_->release();
   if (glViewAssigned_) gl::api().deleteBuffers(2, buffersVBO_);
+  if (quadIndexBuffer_) gl::api().deleteBuffers(1, &quadIndexBuffer_);
   if (rendering_ == this) rendering_ = nullptr;
 }
 

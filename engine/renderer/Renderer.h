@@ -73,6 +73,9 @@ class Renderer {
   int getBatchCapacity() const { return static_cast<int>(batchRecords_.size()); }
   GLuint getVertexBuffer() const { return buffersVBO_[0]; }
   GLuint getIndexBuffer() const { return buffersVBO_[1]; }
+  // Bytes the GL storage of the two batch buffers holds (0 before the first upload).
+  GLsizeiptr getVertexCapacity() const { return vertexCapacity_; }
+  GLsizeiptr getIndexCapacity() const { return indexCapacity_; }
 
  private:
   // A run of a triangles command copied into the batch (a whole command, or part
@@ -99,7 +102,8 @@ class Renderer {
   void drawTrianglesAlone(const TrianglesCommand* command);
   void flush();
   void drawBatchedTriangles();
-  void fillVerticesAndIndices(const QueuedTriangles& run);
+  void fillVerticesAndIndices(const QueuedTriangles& run, bool* quadPattern);
+  void bindQuadIndexPattern();
   void endMeshBatch();
 
   static int cullingCounter_;
@@ -113,6 +117,10 @@ class Renderer {
   std::unique_ptr<TexturedVertex[]> verts_;
   std::unique_ptr<unsigned short[]> indices_;
   GLuint buffersVBO_[2] = {0, 0};
+  GLsizeiptr vertexCapacity_ = 0;
+  GLsizeiptr indexCapacity_ = 0;
+  // Batches of whole quads all share one index pattern: uploaded once, on first use.
+  GLuint quadIndexBuffer_ = 0;
   std::vector<TriBatchToDraw> batchRecords_;
   int filledVertex_ = 0;
   int filledIndex_ = 0;

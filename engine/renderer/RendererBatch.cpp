@@ -1,8 +1,11 @@
 // Merging triangle commands: their vertices (moved to world space) and indices go
-// into one upload, and runs of equal material ids share one draw call.
+// into one upload, and runs of equal material ids share one draw call. The batch
+// buffers keep their GL storage from frame to frame; batches of whole quads draw
+// with one index pattern uploaded once.
 #include <algorithm>
 #include <vector>
 
+#include "renderer/BufferUpload.h"
 #include "renderer/GLApi.h"
 #include "renderer/GLStateCache.h"
 #include "renderer/QuadCommand.h"
@@ -21,6 +24,20 @@ void transformInPlace(const Mat4& mv, TexturedVertex* verts, int count) {
     p.y = m[1] * x + m[5] * y + m[9] * z + m[13];
     p.z = m[2] * x + m[6] * y + m[10] * z + m[14];
   }
+}
+
+// Indices of quad k: 4k + {0, 1, 2, 3, 2, 1}, as quad commands share them.
+constexpr unsigned short kQuadCorner[6] = {0, 1, 2, 3, 2, 1};
+constexpr int kQuadPatternIndices = QuadCommand::kMaxQuadsPerDraw * 6;
+static_assert(kQuadPatternIndices <= Renderer::INDEX_VBO_SIZE, "the pattern is built in the batch index array");
+
+void writeQuadPattern(unsigned short* indices, int count) {
+  for (int i = 0; i < count; ++i) indices[i] = static_cast<unsigned short>(i / 6 * 4 + kQuadCorner[i % 6]);
+}
+
+// A run whose indices are the quad commands' shared ones over whole quads.
+bool isQuadRun(const unsigned short* indices, int vertCount, int indexCount) {
+  return indices == QuadCommand::sharedIndices() && vertCount % 4 == 0 && indexCount == vertCount / 4 * 6;
 }
 
 }  // namespace
@@ -63,16 +80,38 @@ void Renderer::queueTriangles(const QueuedTriangles& run) {
   filledIndex_ += run.indexCount;
 }
 
-void Renderer::fillVerticesAndIndices(const QueuedTriangles& run) {
+void Renderer::fillVerticesAndIndices(const QueuedTriangles& run, bool* quadPattern) {
   TexturedVertex* dst = verts_.get() + filledVertex_;
   std::copy(run.verts, run.verts + run.vertCount, dst);
   transformInPlace(run.command->getModelView(), dst, run.vertCount);
-  unsigned short* indices = indices_.get() + filledIndex_;
-  for (int i = 0; i < run.indexCount; ++i) {
-    indices[i] = static_cast<unsigned short>(filledVertex_ + run.indices[i]);
+  // While every run so far is whole quads, the batch's indices are the quad
+  // pattern and need not be written; the first other run writes them out.
+  if (*quadPattern && !isQuadRun(run.indices, run.vertCount, run.indexCount)) {
+    *quadPattern = false;
+    writeQuadPattern(indices_.get(), filledIndex_);
+  }
+  if (!*quadPattern) {
+    unsigned short* indices = indices_.get() + filledIndex_;
+    for (int i = 0; i < run.indexCount; ++i) {
+      indices[i] = static_cast<unsigned short>(filledVertex_ + run.indices[i]);
+    }
   }
   filledVertex_ += run.vertCount;
   filledIndex_ += run.indexCount;
+}
+
+void Renderer::bindQuadIndexPattern() {
+  gl::Api& api = gl::api();
+  if (!quadIndexBuffer_) {
+    // This batch needs none of the index array, so the pattern is built there.
+    writeQuadPattern(indices_.get(), kQuadPatternIndices);
+    api.genBuffers(1, &quadIndexBuffer_);
+    api.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer_);
+    api.bufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(unsigned short)) * kQuadPatternIndices,
+                   indices_.get(), GL_STATIC_DRAW);
+    return;
+  }
+  api.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer_);
 }
 
 void Renderer::drawBatchedTriangles() {
@@ -83,8 +122,9 @@ void Renderer::drawBatchedTriangles() {
   int batchesTotal = 0;
   int64_t prevMaterialID = -1;
   bool first = true;
+  bool quadPattern = true;
   for (const QueuedTriangles& run : queuedTriangleCommands_) {
-    fillVerticesAndIndices(run);
+    fillVerticesAndIndices(run, &quadPattern);
     const TrianglesCommand* cmd = run.command;
     if (!cmd->isSkipBatching() && (first || cmd->getMaterialID() == prevMaterialID)) {
       batchRecords_[batchesTotal].indicesToDraw += run.indexCount;
@@ -108,13 +148,18 @@ void Renderer::drawBatchedTriangles() {
 
   gl::Api& api = gl::api();
   api.bindBuffer(GL_ARRAY_BUFFER, buffersVBO_[0]);
-  api.bufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(TexturedVertex)) * filledVertex_, verts_.get(),
-                 GL_DYNAMIC_DRAW);
+  uploadToBoundBuffer(GL_ARRAY_BUFFER, &vertexCapacity_,
+                      static_cast<GLsizeiptr>(sizeof(TexturedVertex)) * filledVertex_, verts_.get());
   GL::enableVertexAttribs(GL::VERTEX_ATTRIB_FLAG_POS_COLOR_TEX);
   setTexturedVertexPointers(nullptr);
-  api.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffersVBO_[1]);
-  api.bufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(unsigned short)) * filledIndex_,
-                 indices_.get(), GL_STATIC_DRAW);
+  if (quadPattern && filledIndex_ <= kQuadPatternIndices) {
+    bindQuadIndexPattern();
+  } else {
+    if (quadPattern) writeQuadPattern(indices_.get(), filledIndex_);
+    api.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffersVBO_[1]);
+    uploadToBoundBuffer(GL_ELEMENT_ARRAY_BUFFER, &indexCapacity_,
+                        static_cast<GLsizeiptr>(sizeof(unsigned short)) * filledIndex_, indices_.get());
+  }
 
   for (int i = 0; i <= batchesTotal; ++i) {
     const TriBatchToDraw& record = batchRecords_[i];
@@ -139,14 +184,14 @@ void Renderer::drawTrianglesAlone(const TrianglesCommand* command) {
 
   gl::Api& api = gl::api();
   api.bindBuffer(GL_ARRAY_BUFFER, buffersVBO_[0]);
-  api.bufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(TexturedVertex) * verts.size()), verts.data(),
-                 GL_DYNAMIC_DRAW);
+  uploadToBoundBuffer(GL_ARRAY_BUFFER, &vertexCapacity_, static_cast<GLsizeiptr>(sizeof(TexturedVertex) * verts.size()),
+                      verts.data());
   GL::enableVertexAttribs(GL::VERTEX_ATTRIB_FLAG_POS_COLOR_TEX);
   setTexturedVertexPointers(nullptr);
   api.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffersVBO_[1]);
-  api.bufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(sizeof(unsigned short)) * command->getIndexCount(), command->getIndices(),
-                 GL_STATIC_DRAW);
+  uploadToBoundBuffer(GL_ELEMENT_ARRAY_BUFFER, &indexCapacity_,
+                      static_cast<GLsizeiptr>(sizeof(unsigned short)) * command->getIndexCount(),
+                      command->getIndices());
   command->useMaterial();
   api.drawElements(GL_TRIANGLES, command->getIndexCount(), GL_UNSIGNED_SHORT, nullptr);
   drawnBatches_ += 1;

@@ -119,12 +119,19 @@ void CameraBackgroundDepthBrush::uploadQuad() {
   if (!vertexBuffer_) return;
   gl::Api& api = gl::api();
   api.bindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  api.bufferData(GL_ARRAY_BUFFER, sizeof(quad_), quad_, GL_STATIC_DRAW);
+  api.bufferSubData(GL_ARRAY_BUFFER, 0, sizeof(quad_), quad_);  // the storage made in init stays
   api.bindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 void CameraBackgroundDepthBrush::drawBackground(Camera*) {
   gl::Api& api = gl::api();
+  if (!clearColor_) {
+    // Depth is all this brush writes: without a depth buffer the quad would
+    // change no pixel, and a software rasteriser would still walk the screen.
+    GLint depthBits = 0;
+    api.getIntegerv(GL_DEPTH_BITS, &depthBits);
+    if (depthBits == 0) return;
+  }
   const GLboolean colorWrite = clearColor_ ? GL_TRUE : GL_FALSE;
   api.colorMask(colorWrite, colorWrite, colorWrite, colorWrite);
   api.stencilMask(0);

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "base/Director.h"
+#include "renderer/BufferUpload.h"
 #include "renderer/GLApi.h"
 #include "renderer/GLProgram.h"
 #include "renderer/GLProgramCache.h"
@@ -55,8 +56,8 @@ bool DrawNode::init() {
   for (VertexArray* array : {&triangles_, &lines_, &points_}) {
     api.genBuffers(1, &array->vbo);
     api.bindBuffer(GL_ARRAY_BUFFER, array->vbo);
-    api.bufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(array->capacity) * kDrawNodeVertexBytes, array->data,
-                   GL_STREAM_DRAW);
+    array->bufferCapacity = static_cast<int64_t>(array->capacity) * kDrawNodeVertexBytes;
+    api.bufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(array->bufferCapacity), array->data, GL_STREAM_DRAW);
   }
   api.bindBuffer(GL_ARRAY_BUFFER, 0);
   triangles_.dirty = points_.dirty = lines_.dirty = true;
@@ -109,8 +110,11 @@ void DrawNode::drawArray(VertexArray& array, unsigned int mode) {
   }
   if (array.dirty) {
     api.bindBuffer(GL_ARRAY_BUFFER, array.vbo);
-    api.bufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(array.capacity) * kDrawNodeVertexBytes, array.data,
-                   GL_STREAM_DRAW);
+    // The GL storage is kept and grows with the array: a redrawn node allocates nothing.
+    GLsizeiptr capacity = static_cast<GLsizeiptr>(array.bufferCapacity);
+    uploadToBoundBuffer(GL_ARRAY_BUFFER, &capacity, static_cast<GLsizeiptr>(array.count) * kDrawNodeVertexBytes,
+                        array.data);
+    array.bufferCapacity = capacity;
     array.dirty = false;
   }
   GL::enableVertexAttribs(GL::VERTEX_ATTRIB_FLAG_POS_COLOR_TEX);

@@ -77,6 +77,7 @@ class DrawNode : public Node {
     uint32_t vao = 0;
     uint32_t vbo = 0;
     int32_t capacity = 0;
+    int64_t bufferCapacity = 0;  // bytes the GL buffer holds
     int32_t count = 0;
     PosColorTexVertex* data = nullptr;
     bool dirty = false;

@@ -189,8 +189,10 @@ TEST_F(RendererTest, FullBatchIsDrawnBeforeTheNextCommand) {
   renderer.addCommand(&a.cmd);
   renderer.addCommand(&b.cmd);
   renderer.render();
-  // Same material, but 70000 vertices do not fit: two uploads, two draws.
-  EXPECT_EQ(gl.count("glBufferData"), 4u);
+  // Same material, but 70000 vertices do not fit: two uploads of each buffer,
+  // into storage allocated once, and two draws.
+  EXPECT_EQ(gl.count("glBufferSubData"), 4u);
+  EXPECT_EQ(gl.count("glBufferData"), 2u);
   EXPECT_EQ(draws().size(), 2u);
 }
 
@@ -202,9 +204,96 @@ TEST_F(RendererTest, CommandLargerThanTheBatchArraysIsDrawnAlone) {
   renderer.render();
   ASSERT_EQ(draws().size(), 2u);
   EXPECT_EQ(draws()[1].args[1], 99999);
-  std::vector<GLCall> uploads = gl.callsTo("glBufferData");
+  std::vector<GLCall> uploads = gl.callsTo("glBufferSubData");
   ASSERT_EQ(uploads.size(), 4u);
-  EXPECT_EQ(uploads[2].args[1], 70000.0 * sizeof(TexturedVertex));
+  EXPECT_EQ(uploads[2].args[2], 70000.0 * sizeof(TexturedVertex));
+  EXPECT_EQ(renderer.getVertexCapacity(), static_cast<GLsizeiptr>(70000 * sizeof(TexturedVertex)));
+}
+
+// The GL calls of one frame that write the two batch buffers or reserve their storage.
+std::vector<GLCall> bufferWrites(const RecordingGL& gl, GLenum target) {
+  std::vector<GLCall> out;
+  for (const GLCall& call : gl.calls) {
+    if ((call.name == "glBufferData" || call.name == "glBufferSubData") && call.args[0] == target) {
+      out.push_back(call);
+    }
+  }
+  return out;
+}
+
+TEST_F(RendererTest, SteadyFramesReuseTheBufferStorageAndGrowingDoublesIt) {
+  Tris a(10, 12), b(10, 12);
+  auto frame = [this](std::initializer_list<Tris*> commands) {
+    gl.clear();
+    for (Tris* t : commands) renderer.addCommand(&t->cmd);
+    renderer.render();
+  };
+  frame({&a});
+  EXPECT_EQ(renderer.getVertexCapacity(), static_cast<GLsizeiptr>(10 * sizeof(TexturedVertex)));
+  for (int i = 0; i < 2; ++i) {
+    frame({&a});
+    EXPECT_EQ(gl.count("glBufferData"), 0u) << "a frame of the same size allocates nothing";
+    EXPECT_EQ(gl.count("glBufferSubData"), 2u);
+  }
+  frame({&a, &b});  // 20 vertices: the storage doubles
+  const std::vector<GLCall> vertexWrites = bufferWrites(gl, GL_ARRAY_BUFFER);
+  ASSERT_EQ(vertexWrites.size(), 2u);
+  EXPECT_EQ(vertexWrites[0].name, "glBufferData");
+  EXPECT_EQ(vertexWrites[0].args[1], 20.0 * sizeof(TexturedVertex));
+  EXPECT_EQ(vertexWrites[0].args[2], 0) << "storage only; the data follows";
+  EXPECT_EQ(vertexWrites[1].args[2], 20.0 * sizeof(TexturedVertex));
+  frame({&a});  // smaller again: written into the storage there is
+  EXPECT_EQ(gl.count("glBufferData"), 0u);
+  EXPECT_EQ(renderer.getIndexCapacity(), static_cast<GLsizeiptr>(24 * sizeof(unsigned short)));
+}
+
+TEST_F(RendererTest, QuadBatchesDrawWithOneIndexPatternUploadedOnce) {
+  std::vector<TexturedQuad> quads(3);
+  QuadCommand first, second;
+  first.init(0, 1, nullptr, BlendFunc::ALPHA_PREMULTIPLIED, quads.data(), 1, Mat4(), 0);
+  second.init(0, 1, nullptr, BlendFunc::ALPHA_PREMULTIPLIED, quads.data(), 2, Mat4(), 0);
+  for (int frame = 0; frame < 3; ++frame) {
+    gl.clear();
+    renderer.addCommand(&first);
+    renderer.addCommand(&second);
+    renderer.render();
+    const std::vector<GLCall> indexWrites = bufferWrites(gl, GL_ELEMENT_ARRAY_BUFFER);
+    if (frame == 0) {
+      ASSERT_EQ(indexWrites.size(), 1u);
+      EXPECT_EQ(indexWrites[0].name, "glBufferData");
+      EXPECT_EQ(indexWrites[0].args[1], QuadCommand::kMaxQuadsPerDraw * 6.0 * sizeof(unsigned short));
+      const auto* pattern = reinterpret_cast<const unsigned short*>(static_cast<uintptr_t>(indexWrites[0].args[2]));
+      EXPECT_EQ(std::vector<unsigned short>(pattern, pattern + 12),
+                (std::vector<unsigned short>{0, 1, 2, 3, 2, 1, 4, 5, 6, 7, 6, 5}));
+    } else {
+      EXPECT_TRUE(indexWrites.empty()) << "frame " << frame;
+    }
+    ASSERT_EQ(draws().size(), 1u);
+    EXPECT_EQ(draws()[0].args[1], 18);
+  }
+  EXPECT_EQ(gl.count("glBufferData"), 0u);
+  QuadCommand::releaseSharedIndices();
+}
+
+TEST_F(RendererTest, AMixedBatchUploadsTheQuadIndicesBeforeItsOwn) {
+  std::vector<TexturedQuad> quads(1);
+  QuadCommand quad;
+  quad.init(0, 1, nullptr, BlendFunc::ALPHA_PREMULTIPLIED, quads.data(), 1, Mat4(), 0);
+  Tris tri(3, 3);  // indices 0, 1, 2 of its own
+  ASSERT_EQ(quad.getMaterialID(), tri.cmd.getMaterialID());
+  renderer.addCommand(&quad);
+  renderer.addCommand(&tri.cmd);
+  renderer.render();
+  const std::vector<GLCall> indexWrites = bufferWrites(gl, GL_ELEMENT_ARRAY_BUFFER);
+  ASSERT_EQ(indexWrites.size(), 2u);
+  EXPECT_EQ(indexWrites[1].name, "glBufferSubData");
+  ASSERT_EQ(indexWrites[1].args[2], 9.0 * sizeof(unsigned short));
+  const auto* indices = reinterpret_cast<const unsigned short*>(static_cast<uintptr_t>(indexWrites[1].args[3]));
+  EXPECT_EQ(std::vector<unsigned short>(indices, indices + 9),
+            (std::vector<unsigned short>{0, 1, 2, 3, 2, 1, 4, 5, 6}));
+  ASSERT_EQ(draws().size(), 1u);
+  EXPECT_EQ(draws()[0].args[1], 9);
+  QuadCommand::releaseSharedIndices();
 }
 
 TEST_F(RendererTest, BatchRecordsGrowByHalfAgainAndTwoFifths) {

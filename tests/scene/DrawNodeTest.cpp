@@ -135,6 +135,29 @@ TEST_F(DrawNodeTest, ArraysStartAtTheirCapacitiesAndGrowByAtLeastDoubling) {
   EXPECT_EQ(other->tris().capacity, 1112) << "a fitting request changes nothing";
 }
 
+TEST_F(DrawNodeTest, ARedrawnNodeGrowsItsBufferOnceAndThenOnlyWritesIt) {
+  ProbeDrawNode* node = ProbeDrawNode::make(3);
+  auto fill = [node](int triangles) {
+    node->clear();
+    for (int i = 0; i < triangles; ++i) node->drawTriangle(Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), kDrawNodeInk);
+  };
+  fill(300);  // 900 vertices: beyond the 512 the buffer starts with
+  frame(node);
+  const std::vector<GLCall> grown = gl.callsTo("glBufferData");
+  ASSERT_EQ(grown.size(), 1u);
+  EXPECT_EQ(grown[0].args[2], 0) << "storage only; the vertices follow";
+  EXPECT_EQ(grown[0].args[1], 1024.0 * sizeof(PosColorTexVertex)) << "doubled";
+  EXPECT_EQ(gl.count("glBufferSubData"), 1u);
+  for (int triangles : {300, 100}) {
+    fill(triangles);
+    frame(node);
+    EXPECT_EQ(gl.count("glBufferData"), 0u) << triangles;
+    const std::vector<GLCall> writes = gl.callsTo("glBufferSubData");
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].args[2], triangles * 3.0 * sizeof(PosColorTexVertex)) << "only what is drawn";
+  }
+}
+
 TEST_F(DrawNodeTest, EachNonEmptyArrayDrawsOncePerFrame) {
   ProbeDrawNode* node = ProbeDrawNode::make(3);
   frame(node);
@@ -150,7 +173,8 @@ TEST_F(DrawNodeTest, EachNonEmptyArrayDrawsOncePerFrame) {
   EXPECT_EQ(draws[0].args, (std::vector<double>{GL_TRIANGLES, 0, 6}));
   EXPECT_EQ(draws[1].args, (std::vector<double>{GL_POINTS, 0, 1}));
   EXPECT_EQ(draws[2].args, (std::vector<double>{GL_LINES, 0, 2}));
-  EXPECT_EQ(gl.count("glBufferData"), 3u) << "each changed array uploads once";
+  EXPECT_EQ(gl.count("glBufferSubData"), 3u) << "each changed array uploads once";
+  EXPECT_EQ(gl.count("glBufferData"), 0u) << "into the storage made at start";
   const auto widths = gl.callsTo("glLineWidth");
   ASSERT_EQ(widths.size(), 1u);
   EXPECT_EQ(widths[0].args[0], 3);
@@ -160,7 +184,7 @@ TEST_F(DrawNodeTest, EachNonEmptyArrayDrawsOncePerFrame) {
   EXPECT_GE(gl.count("glUniform1f"), 1u);
 
   frame(node);
-  EXPECT_EQ(gl.count("glBufferData"), 0u) << "unchanged arrays stay uploaded";
+  EXPECT_EQ(gl.count("glBufferData") + gl.count("glBufferSubData"), 0u) << "unchanged arrays stay uploaded";
 
   node->setLineWidth(5);
   node->clear();

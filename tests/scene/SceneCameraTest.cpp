@@ -49,6 +49,18 @@ class CameraLog : public Node {
   uint32_t lastFlags = 0xFF;
 };
 
+TEST_F(SceneCameraTest, TheDepthBrushDrawsNothingWithoutADepthBuffer) {
+  // The recording GL answers 0 depth bits; the colour brush still draws.
+  Camera* camera = Camera::create();
+  camera->clearBackground();
+  EXPECT_EQ(gl.count("glDrawElements"), 0u);
+  EXPECT_EQ(gl.count("glColorMask"), 0u) << "no state touched either";
+  CameraBackgroundBrush* colour = CameraBackgroundBrush::createColorBrush(Color4F(0, 1, 0, 1), 1);
+  ASSERT_NE(colour, nullptr);
+  colour->drawBackground(camera);
+  EXPECT_EQ(gl.count("glDrawElements"), 1u);
+}
+
 TEST_F(SceneCameraTest, CreationDefaults) {
   Camera* camera = Camera::create();
   EXPECT_EQ(camera->getType(), Camera::Type::ORTHOGRAPHIC);

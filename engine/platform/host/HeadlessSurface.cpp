@@ -28,6 +28,7 @@ bool hasExtension(const char* name) {
 class HeadlessSurface : public NativeGLView::Surface {
  public:
   ~HeadlessSurface() override {
+    if (previousFrame_ != EGL_NO_SYNC_KHR) destroySync_(display_, previousFrame_);
     if (context_ != EGL_NO_CONTEXT) {
       eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
       if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
@@ -71,6 +72,7 @@ class HeadlessSurface : public NativeGLView::Surface {
       gx::log("NativeGLView: cannot create a GL ES 2 context");
       return false;
     }
+    loadFenceFunctions();
     if (options.multiSampling) {
       // Frame buffer objects of GL ES 2 have no multisample storage.
       gx::log("NativeGLView: multisampling is not available headless; drawing without it");
@@ -123,10 +125,39 @@ class HeadlessSurface : public NativeGLView::Surface {
     return true;
   }
   unsigned framebuffer() const override { return framebuffer_; }
-  // Nothing is shown; the frame stays in the frame buffer for read-back.
-  void present() override { glFlush(); }
+  // Nothing is shown; the frame stays in the frame buffer for read-back. A
+  // software driver queues every frame it has not drawn yet, each holding its
+  // own command memory, so an unthrottled loop grows the heap frame after frame;
+  // waiting for the frame before this one keeps at most one frame in flight, as
+  // a window's swap chain does.
+  void present() override {
+    if (!createSync_) {
+      glFlush();
+      return;
+    }
+    const EGLSyncKHR frame = createSync_(display_, EGL_SYNC_FENCE_KHR, nullptr);
+    glFlush();
+    if (previousFrame_ != EGL_NO_SYNC_KHR) {
+      clientWaitSync_(display_, previousFrame_, 0, EGL_FOREVER_KHR);
+      destroySync_(display_, previousFrame_);
+    }
+    previousFrame_ = frame;
+  }
 
  private:
+  void loadFenceFunctions() {
+    const char* extensions = eglQueryString(display_, EGL_EXTENSIONS);
+    if (!extensions || !std::strstr(extensions, "EGL_KHR_fence_sync")) return;
+    createSync_ = reinterpret_cast<PFNEGLCREATESYNCKHRPROC>(eglGetProcAddress("eglCreateSyncKHR"));
+    clientWaitSync_ = reinterpret_cast<PFNEGLCLIENTWAITSYNCKHRPROC>(eglGetProcAddress("eglClientWaitSyncKHR"));
+    destroySync_ = reinterpret_cast<PFNEGLDESTROYSYNCKHRPROC>(eglGetProcAddress("eglDestroySyncKHR"));
+    if (!clientWaitSync_ || !destroySync_) createSync_ = nullptr;
+  }
+
+  PFNEGLCREATESYNCKHRPROC createSync_ = nullptr;
+  PFNEGLCLIENTWAITSYNCKHRPROC clientWaitSync_ = nullptr;
+  PFNEGLDESTROYSYNCKHRPROC destroySync_ = nullptr;
+  EGLSyncKHR previousFrame_ = EGL_NO_SYNC_KHR;
   EGLDisplay display_ = EGL_NO_DISPLAY;
   EGLContext context_ = EGL_NO_CONTEXT;
   GLuint framebuffer_ = 0, colour_ = 0, depth_ = 0;

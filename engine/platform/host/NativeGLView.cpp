@@ -39,6 +39,7 @@ NativeGLView::~NativeGLView() = default;
 int NativeGLView::getWidth() const { return surface_->width(); }
 int NativeGLView::getHeight() const { return surface_->height(); }
 int NativeGLView::getSamples() const { return surface_->samples(); }
+NativeGLView::PresentPath NativeGLView::getPresentPath() const { return surface_->presentPath(); }
 bool NativeGLView::isContextCurrent() const { return surface_->isCurrent(); }
 bool NativeGLView::makeContextCurrent() { return surface_->makeCurrent(); }
 unsigned NativeGLView::getDefaultFramebuffer() const { return surface_->framebuffer(); }

@@ -12,10 +12,17 @@ class GLView;
 // director draws into, presents finished frames and turns the host's input into
 // the engine GL view's touch and text calls. Two flavours behind one class:
 // headless (EGL surfaceless, the frame lives in a frame buffer object that tests
-// read back) and window (an SDL2 window with a GL ES 2 context).
+// read back) and window (an SDL2 window with a GL ES 2 context through GLX, or
+// EGL where GLX offers none).
 class NativeGLView {
  public:
   enum class Flavour { Headless, Window };
+
+  // How finished frames reach the screen. A window presents through GLX where
+  // the display offers GL ES contexts there (the X server takes the frame
+  // through shared memory), else through EGL (the frame travels through the X
+  // socket); headless frames stay in their frame buffer object.
+  enum class PresentPath { Offscreen, Glx, Egl };
 
   // GL names of the colour formats the surface may be asked for.
   static constexpr unsigned kRGB565 = 0x8D62;
@@ -49,6 +56,7 @@ class NativeGLView {
   unsigned getDepthFormat() const { return options_.depthFormat; }
   // The samples the surface really has (0 without multisampling).
   int getSamples() const;
+  PresentPath getPresentPath() const;
 
   bool isContextCurrent() const;
   bool makeContextCurrent();
@@ -100,6 +108,7 @@ class NativeGLView::Surface {
   virtual int width() const = 0;
   virtual int height() const = 0;
   virtual int samples() const = 0;
+  virtual PresentPath presentPath() const { return PresentPath::Offscreen; }
   virtual bool isCurrent() const = 0;
   virtual bool makeCurrent() = 0;
   virtual unsigned framebuffer() const = 0;

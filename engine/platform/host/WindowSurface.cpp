@@ -1,7 +1,9 @@
 // The window flavour of the native view: an SDL2 window with an OpenGL ES 2
-// context. The mouse (while a button is held) and each finger become touches;
-// SDL text input feeds the IME; the back and menu keys become keyboard events;
-// size and minimise changes reach the view.
+// context, through GLX where the display allows, else through EGL. The mouse
+// (while a button is held) and each finger become touches; SDL text input feeds
+// the IME; the back and menu keys become keyboard events; size and minimise
+// changes reach the view.
+#include <EGL/egl.h>
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
@@ -32,8 +34,6 @@ class WindowSurface : public NativeGLView::Surface {
   }
 
   bool open(const NativeGLView::Options& options) {
-    // GL ES through EGL keeps the GL entry points the engine links with.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     // Fingers and the mouse are told apart here; SDL must not mirror one as the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -44,39 +44,24 @@ class WindowSurface : public NativeGLView::Surface {
     initialised_ = true;
     SDL_StopTextInput();  // the engine opens the keyboard when it wants text
 
-    const bool rgb565 = options.pixelFormat == NativeGLView::kRGB565;
-    const bool depthStencil = options.depthFormat == NativeGLView::kDepth24Stencil8;
-    for (int attempt = 0; attempt < 2 && !context_; ++attempt) {
-      // The second attempt drops multisampling, which not every display offers.
-      const bool msaa = attempt == 0 && options.multiSampling && options.samples > 0;
-      if (attempt == 1 && !(options.multiSampling && options.samples > 0)) break;
-      SDL_GL_ResetAttributes();
-      SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-      SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-      SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-      SDL_GL_SetAttribute(SDL_GL_RED_SIZE, rgb565 ? 5 : 8);
-      SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, rgb565 ? 6 : 8);
-      SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, rgb565 ? 5 : 8);
-      SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, rgb565 ? 0 : 8);
-      SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE,
-                          options.depthFormat == 0 ? 0 : (depthStencil ? 24 : 16));
-      SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, depthStencil ? 8 : 0);
-      SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-      SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, msaa ? 1 : 0);
-      SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, msaa ? options.samples : 0);
-      window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED,
-                                 SDL_WINDOWPOS_UNDEFINED, options.width, options.height,
-                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
-      if (window_) context_ = SDL_GL_CreateContext(window_);
-      if (!context_ && window_) {
-        SDL_DestroyWindow(window_);
-        window_ = nullptr;
-      }
-      if (context_) samples_ = msaa ? options.samples : 0;
+    // GLX first: software GL there hands frames to the X server through shared
+    // memory, where EGL sends each one through the socket. Both give a GL ES
+    // context, so the engine's GL entry points stay the same.
+    for (const bool forceEgl : {false, true}) {
+      SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, forceEgl ? "1" : "0", SDL_HINT_OVERRIDE);
+      if (createWindowAndContext(options)) break;
     }
+    SDL_ResetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
     if (!context_) {
       gx::log("NativeGLView: cannot create a GL ES 2 window: %s", SDL_GetError());
       return false;
+    }
+    // SDL itself turns to EGL when the display's GLX has no GL ES contexts; an
+    // EGL context is its own handle.
+    presentPath_ = eglGetCurrentContext() == static_cast<EGLContext>(context_) ? NativeGLView::PresentPath::Egl
+                                                                               : NativeGLView::PresentPath::Glx;
+    if (presentPath_ == NativeGLView::PresentPath::Egl) {
+      gx::log("NativeGLView: the display offers no GL ES 2 context through GLX; presenting through EGL");
     }
     if (SDL_GL_MakeCurrent(window_, context_) != 0) return false;
     SDL_GL_GetDrawableSize(window_, &width_, &height_);
@@ -84,6 +69,7 @@ class WindowSurface : public NativeGLView::Surface {
     return true;
   }
 
+  NativeGLView::PresentPath presentPath() const override { return presentPath_; }
   int width() const override { return width_; }
   int height() const override { return height_; }
   int samples() const override { return samples_; }
@@ -103,6 +89,42 @@ class WindowSurface : public NativeGLView::Surface {
 
  private:
   static constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
+
+  // The window and its context with the buffers the options ask for; false
+  // (nothing left open) when this GL library cannot make them.
+  bool createWindowAndContext(const NativeGLView::Options& options) {
+    const bool rgb565 = options.pixelFormat == NativeGLView::kRGB565;
+    const bool depthStencil = options.depthFormat == NativeGLView::kDepth24Stencil8;
+    for (int attempt = 0; attempt < 2 && !context_; ++attempt) {
+      // The second attempt drops multisampling, which not every display offers.
+      const bool msaa = attempt == 0 && options.multiSampling && options.samples > 0;
+      if (attempt == 1 && !(options.multiSampling && options.samples > 0)) break;
+      SDL_GL_ResetAttributes();
+      SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+      SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+      SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+      SDL_GL_SetAttribute(SDL_GL_RED_SIZE, rgb565 ? 5 : 8);
+      SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, rgb565 ? 6 : 8);
+      SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, rgb565 ? 5 : 8);
+      SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, rgb565 ? 0 : 8);
+      SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, options.depthFormat == 0 ? 0 : (depthStencil ? 24 : 16));
+      SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, depthStencil ? 8 : 0);
+      SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+      SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, msaa ? 1 : 0);
+      SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, msaa ? options.samples : 0);
+      window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                 options.width, options.height,
+                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+      if (window_) context_ = SDL_GL_CreateContext(window_);
+      if (!context_ && window_) {
+        // Destroying the window also unloads the GL library, so the next try may pick another.
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+      }
+      if (context_) samples_ = msaa ? options.samples : 0;
+    }
+    return context_ != nullptr;
+  }
 
   void handle(NativeGLView& view, const SDL_Event& event) {
     switch (event.type) {
@@ -213,6 +235,7 @@ class WindowSurface : public NativeGLView::Surface {
   bool mouseDown_ = false;
   int width_ = 0, height_ = 0;
   int samples_ = 0;
+  NativeGLView::PresentPath presentPath_ = NativeGLView::PresentPath::Egl;
 };
 
 }  // namespace

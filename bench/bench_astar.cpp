@@ -2,9 +2,9 @@
 // plain A* written here (std::priority_queue, flat vectors, the same costs,
 // octile heuristic and corner rule, a plain parent walk) in the same binary.
 //
-// Links are made when a node is first expanded, so their place in memory
-// follows the order of the search that first reached each node, and that order
-// weighs heavily on later searches. Each case therefore warms a search of its
+// Links are made when a node is first expanded, in the order of the search
+// that first reached each node, and copied into the search's table (laid out
+// again by cell once a search has added many). Each case warms a search of its
 // own in a fixed way instead of inheriting whatever an earlier case left.
 #include <benchmark/benchmark.h>
 

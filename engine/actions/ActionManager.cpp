@@ -13,9 +13,8 @@
 namespace gx {
 
 // One target's running actions; a plain zero-filled record linked into the table.
-// The per-frame walk reads the list, its first actions, the target and the link
-// to the next entry: they fill the record's first two cache lines, and the list
-// keeps its first four slots inside the record until it outgrows them.
+// The list keeps its first four slots inside the record until it outgrows them,
+// so the per-frame walk goes from the entry straight to its actions.
 struct ActionTargetEntry {
   gxArray list;  // the storage `actions` points at once the first action came
   Ref* firstSlots[4];
@@ -38,23 +37,6 @@ Action* actionManagerItemAt(const gxArray* actions, int64_t index) {
 
 ActionTargetEntry* actionManagerNextEntry(const ActionTargetEntry* entry) {
   return static_cast<ActionTargetEntry*>(entry->hh.next);
-}
-
-void actionManagerPrefetchLines(const void* at, int lines) {
-  for (int i = 0; i < lines; ++i) __builtin_prefetch(static_cast<const char*>(at) + 64 * i);
-}
-
-// The walk chases entry -> action -> node, each a miss of its own when the
-// tables outgrow the caches: two entries ahead the entry itself is loaded, one
-// ahead its first action and its target.
-void actionManagerWarmAhead(const ActionTargetEntry* entry) {
-  const ActionTargetEntry* next = actionManagerNextEntry(entry);
-  if (!next) return;
-  if (const ActionTargetEntry* after = actionManagerNextEntry(next)) actionManagerPrefetchLines(after, 2);
-  const gxArray* actions = next->actions;
-  if (!actions || actions->count <= 0) return;
-  actionManagerPrefetchLines(actions->items[0], 2);
-  __builtin_prefetch(next->target);
 }
 
 // Gives the list room for one more action: the slots inside the record first,
@@ -95,7 +77,7 @@ ActionTargetEntry* actionManagerNewEntry() {
 
 ActionManager::~ActionManager() {
   for (ActionTargetEntry* entry = targets_; entry;) {
-    auto* next = static_cast<ActionTargetEntry*>(entry->hh.next);
+    auto* next = actionManagerNextEntry(entry);
     removeAllActionsFromTarget(entry->target);
     entry = next;
   }
@@ -149,7 +131,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 
 void ActionManager::removeAllActions() {
   for (ActionTargetEntry* entry = targets_; entry;) {
-    auto* next = static_cast<ActionTargetEntry*>(entry->hh.next);
+    auto* next = actionManagerNextEntry(entry);
     removeAllActionsFromTarget(entry->target);
     entry = next;
   }
@@ -262,7 +244,7 @@ ssize_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) con
 
 ssize_t ActionManager::getNumberOfRunningActions() const {
   ssize_t count = 0;
-  for (ActionTargetEntry* entry = targets_; entry; entry = static_cast<ActionTargetEntry*>(entry->hh.next)) {
+  for (ActionTargetEntry* entry = targets_; entry; entry = actionManagerNextEntry(entry)) {
     if (entry->actions) count += static_cast<ssize_t>(entry->actions->count);
   }
   return count;
@@ -288,7 +270,7 @@ void ActionManager::resumeTarget(Node* target) {
 
 Vector<Node*> ActionManager::pauseAllRunningActions() {
   Vector<Node*> paused;
-  for (ActionTargetEntry* entry = targets_; entry; entry = static_cast<ActionTargetEntry*>(entry->hh.next)) {
+  for (ActionTargetEntry* entry = targets_; entry; entry = actionManagerNextEntry(entry)) {
     if (!entry->paused) {
       entry->paused = true;
       paused.pushBack(entry->target);
@@ -303,7 +285,6 @@ void ActionManager::resumeTargets(const Vector<Node*>& targets) {
 
 void ActionManager::update(float dt) {
   for (ActionTargetEntry* entry = targets_; entry;) {
-    actionManagerWarmAhead(entry);
     currentTarget_ = entry;
     currentTargetSalvaged_ = false;
     // The list stays while its entry is the current target (its dropping waits
@@ -336,7 +317,7 @@ void ActionManager::update(float dt) {
         entry->currentAction = nullptr;
       }
     }
-    auto* next = static_cast<ActionTargetEntry*>(entry->hh.next);
+    auto* next = actionManagerNextEntry(entry);
     if (currentTargetSalvaged_ && (!entry->actions || entry->actions->count == 0)) {
       currentTarget_ = nullptr;
       dropEntry(entry);

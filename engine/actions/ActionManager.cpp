@@ -13,11 +13,11 @@
 namespace gx {
 
 // One target's running actions; a plain zero-filled record linked into the table.
-// The list keeps its first four slots inside the record until it outgrows them,
-// so the per-frame walk goes from the entry straight to its actions.
+// The list keeps its first action inside the record, so the per-frame walk goes
+// from the entry straight to the action; more actions move it to the heap.
 struct ActionTargetEntry {
   gxArray list;  // the storage `actions` points at once the first action came
-  Ref* firstSlots[4];
+  Ref* firstSlot;
   gxArray* actions;
   Node* target;  // retained
   Action* currentAction;
@@ -29,7 +29,11 @@ struct ActionTargetEntry {
 
 namespace {
 
-constexpr int64_t kActionManagerFirstCapacity = 4;
+// Small enough for the allocator's 128-byte class: the walk streams through
+// entries and actions, and every line it reads costs time.
+static_assert(sizeof(ActionTargetEntry) <= 120, "a target entry outgrew its allocation class");
+
+constexpr int64_t kActionManagerHeapCapacity = 4;
 
 Action* actionManagerItemAt(const gxArray* actions, int64_t index) {
   return static_cast<Action*>(actions->items[index]);
@@ -39,24 +43,24 @@ ActionTargetEntry* actionManagerNextEntry(const ActionTargetEntry* entry) {
   return static_cast<ActionTargetEntry*>(entry->hh.next);
 }
 
-// Gives the list room for one more action: the slots inside the record first,
-// then heap storage doubling from there. False when memory runs out.
+// Gives the list room for one more action: the slot inside the record first,
+// then heap storage of 4 slots doubling from there. False when memory runs out.
 bool actionManagerMakeRoom(ActionTargetEntry* entry) {
   if (!entry->actions) {
-    entry->list.items = entry->firstSlots;
-    entry->list.capacity = kActionManagerFirstCapacity;
+    entry->list.items = &entry->firstSlot;
+    entry->list.capacity = 1;
     entry->list.count = 0;
     entry->actions = &entry->list;
     return true;
   }
   gxArray* actions = entry->actions;
   if (actions->count < actions->capacity) return true;
-  if (actions->items != entry->firstSlots) return gxArrayDoubleCapacity(actions);
-  auto* grown = static_cast<Ref**>(std::malloc(static_cast<size_t>(actions->capacity * 2) * sizeof(Ref*)));
+  if (actions->items != &entry->firstSlot) return gxArrayDoubleCapacity(actions);
+  auto* grown = static_cast<Ref**>(std::malloc(kActionManagerHeapCapacity * sizeof(Ref*)));
   if (!grown) return false;
   std::memcpy(grown, actions->items, static_cast<size_t>(actions->count) * sizeof(Ref*));
   actions->items = grown;
-  actions->capacity *= 2;
+  actions->capacity = kActionManagerHeapCapacity;
   return true;
 }
 
@@ -65,7 +69,7 @@ void actionManagerFreeList(ActionTargetEntry* entry) {
   gxArray* actions = entry->actions;
   if (!actions) return;
   gxArrayRemoveAllObjects(actions);
-  if (actions->items != entry->firstSlots) std::free(actions->items);
+  if (actions->items != &entry->firstSlot) std::free(actions->items);
   entry->actions = nullptr;
 }
 

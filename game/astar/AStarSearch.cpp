@@ -74,7 +74,6 @@ AStarSearch::AStarSearch(const MapRecord& record)
   const size_t cellCount = static_cast<size_t>(columns) * static_cast<size_t>(rows);
   cellF.assign(cellCount, 0.0f);
   cellWork.assign(cellCount, CellWork());
-  linkBlocks.assign(cellCount, LinkBlock());
   openList.setKeys(cellF.data());
 }
 
@@ -136,11 +135,11 @@ void AStarSearch::expandNode(SearchNode* node, astar::CrossType type) {
 
 void AStarSearch::invalidateLinks(SearchNode* node) {
   node->expanded = false;
-  linkBlocks[cellOf(node)].valid = false;
+  cellWork[cellOf(node)].links.valid = false;
 }
 
 void AStarSearch::mirrorLinks(int32_t cell, const SearchNode* node) {
-  LinkBlock& block = linkBlocks[cell];
+  LinkBlock& block = cellWork[cell].links;
   const size_t count = node->links.size();
   if (count > block.room) {
     staleLinkEdges += block.room;
@@ -160,7 +159,8 @@ void AStarSearch::mirrorLinks(int32_t cell, const SearchNode* node) {
 void AStarSearch::relayLinks() {
   std::vector<LinkEdge> relaid;
   relaid.reserve(linkEdges.size() - staleLinkEdges);
-  for (LinkBlock& block : linkBlocks) {
+  for (CellWork& work : cellWork) {
+    LinkBlock& block = work.links;
     const uint32_t from = block.start;
     block.start = static_cast<uint32_t>(relaid.size());
     relaid.insert(relaid.end(), linkEdges.begin() + from, linkEdges.begin() + from + block.count);
@@ -182,10 +182,10 @@ bool AStarSearch::runSearch(SearchNode* start, SearchNode* goal, astar::CrossTyp
   work[current].stamp = stamp;
   bool found = true;
   while (current != goalCell) {
-    const LinkBlock* block = &linkBlocks[current];
+    const LinkBlock* block = &work[current].links;
     if (!block->valid || block->crossType != type) {
       expandNode(nodeOfCell(current), type);
-      block = &linkBlocks[current];
+      block = &work[current].links;
     }
     const float currentG = work[current].g;
     const LinkEdge* edge = linkEdges.data() + block->start;

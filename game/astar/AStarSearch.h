@@ -107,13 +107,6 @@ class AStarSearch : public Ref {
   // Cells given a pass; a pass may link onto any cell of the grid.
   std::vector<SearchNode*> passSources;
 
-  // The working values of the searches, one slot per cell (cell = x * rows + y):
-  // f apart, as the open list compares nothing else.
-  struct CellWork {
-    float g = 0.0f;
-    int32_t stamp = 1;
-    int32_t parent = -1;  // cell, or -1
-  };
   // A node's links as the search reads them: the target cell and its coordinates.
   struct LinkEdge {
     int32_t target;
@@ -121,10 +114,7 @@ class AStarSearch : public Ref {
     int16_t x;
     int16_t y;
   };
-  std::vector<float> cellF;
-  std::vector<CellWork> cellWork;
-  std::vector<LinkEdge> linkEdges;
-  // Per cell: its block in linkEdges, valid while the node is expanded for the
+  // A cell's block in linkEdges, valid while the node is expanded for the
   // block's cross type (every edit that clears `expanded` clears `valid`).
   struct LinkBlock {
     uint32_t start = 0;
@@ -133,7 +123,18 @@ class AStarSearch : public Ref {
     uint8_t room = 0;
     bool valid = false;
   };
-  std::vector<LinkBlock> linkBlocks;
+  // The working values of the searches, one slot per cell (cell = x * rows + y),
+  // with the cell's link block beside them; f apart, as the open list compares
+  // nothing else.
+  struct CellWork {
+    float g = 0.0f;
+    int32_t stamp = 1;
+    int32_t parent = -1;  // cell, or -1
+    LinkBlock links;
+  };
+  std::vector<float> cellF;
+  std::vector<CellWork> cellWork;
+  std::vector<LinkEdge> linkEdges;
   size_t staleLinkEdges = 0;
   size_t relaidLinkEdges = 0;  // size of the table at the last relaying
 };

@@ -5,9 +5,9 @@
 // (astar:findPath, which pushes the waypoints as an array), against the call
 // from C++ on the same search (target: within 1.2x).
 //
-// Links are made when a node is first expanded, so their place in memory
-// follows the order of the search that first reached each node, and that order
-// weighs heavily on later searches. Each case therefore warms a search of its
+// Links are made when a node is first expanded, in the order of the search
+// that first reached each node, and copied into the search's table (laid out
+// again by cell once a search has added many). Each case warms a search of its
 // own in a fixed way instead of inheriting whatever an earlier case left.
 #include <benchmark/benchmark.h>
 

@@ -29,22 +29,8 @@ void ActionInterval::startWithTarget(Node* target) {
 }
 
 void ActionInterval::step(float dt) {
-  if (firstTick_) {
-    firstTick_ = false;
-    elapsed_ = 0;
-  } else {
-    elapsed_ += dt;
-  }
-  // Clamped to 0..1 with NaN read as 1 (0/0 for a zero duration), as min(1, x)
-  // then max(0, x) answering the number operand would; no library call per step.
-  float progress = elapsed_ / duration_;
-  if (!(progress <= 1.0f)) {
-    progress = 1.0f;
-  } else if (progress < 0.0f) {
-    progress = 0.0f;
-  }
-  update(progress);
-  done_ = elapsed_ >= duration_;
+  update(advance(dt));
+  settle();
 }
 
 void ActionInstant::startWithTarget(Node* target) {

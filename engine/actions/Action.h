@@ -87,6 +87,23 @@ class ActionInterval : public FiniteTimeAction {
  protected:
   ActionInterval() = default;
 
+  // The first half of a step: advances elapsed and answers the progress.
+  float advance(float dt) {
+    if (firstTick_) {
+      firstTick_ = false;
+      elapsed_ = 0;
+    } else {
+      elapsed_ += dt;
+    }
+    // Clamped to 0..1 with NaN read as 1 (0/0 for a zero duration), as min(1, x)
+    // then max(0, x) answering the number operand would; no library call per step.
+    const float progress = elapsed_ / duration_;
+    const float high = progress < 1.0f ? progress : 1.0f;  // NaN fails the test: 1
+    return high < 0.0f ? 0.0f : high;
+  }
+  // The second half: done once elapsed reached the duration.
+  void settle() { done_ = elapsed_ >= duration_; }
+
   float elapsed_ = 0;
   bool firstTick_ = true;
   bool done_ = false;

@@ -3,6 +3,7 @@
 #include <uthash.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "actions/Action.h"
 #include "base/CArray.h"
@@ -12,11 +13,15 @@
 namespace gx {
 
 // One target's running actions; a plain zero-filled record linked into the table.
+// The list keeps its first action inside the record, so the per-frame walk goes
+// from the entry straight to the action; more actions move it to the heap.
 struct ActionTargetEntry {
+  gxArray list;  // the storage `actions` points at once the first action came
+  Ref* firstSlot;
   gxArray* actions;
   Node* target;  // retained
-  int actionIndex;
   Action* currentAction;
+  int actionIndex;
   bool currentActionSalvaged;
   bool paused;
   UT_hash_handle hh;
@@ -24,30 +29,59 @@ struct ActionTargetEntry {
 
 namespace {
 
+// Small enough for the allocator's 128-byte class: the walk streams through
+// entries and actions, and every line it reads costs time.
+static_assert(sizeof(ActionTargetEntry) <= 120, "a target entry outgrew its allocation class");
+
+constexpr int64_t kActionManagerHeapCapacity = 4;
+
 Action* actionManagerItemAt(const gxArray* actions, int64_t index) {
   return static_cast<Action*>(actions->items[index]);
 }
 
-// The walk chases entry -> action list -> action -> node: start the loads of the
-// entry after next and of the next entry's list and first action early.
-void actionManagerWarmNext(const ActionTargetEntry* entry) {
-  const auto* next = static_cast<const ActionTargetEntry*>(entry->hh.next);
-  if (!next) return;
-  __builtin_prefetch(next->hh.next);
-  const gxArray* actions = next->actions;
-  if (!actions) return;
-  __builtin_prefetch(actions->items);
-  if (actions->count > 0) {
-    __builtin_prefetch(actions->items[0]);
-    __builtin_prefetch(next->target);
+ActionTargetEntry* actionManagerNextEntry(const ActionTargetEntry* entry) {
+  return static_cast<ActionTargetEntry*>(entry->hh.next);
+}
+
+// Gives the list room for one more action: the slot inside the record first,
+// then heap storage of 4 slots doubling from there. False when memory runs out.
+bool actionManagerMakeRoom(ActionTargetEntry* entry) {
+  if (!entry->actions) {
+    entry->list.items = &entry->firstSlot;
+    entry->list.capacity = 1;
+    entry->list.count = 0;
+    entry->actions = &entry->list;
+    return true;
   }
+  gxArray* actions = entry->actions;
+  if (actions->count < actions->capacity) return true;
+  if (actions->items != &entry->firstSlot) return gxArrayDoubleCapacity(actions);
+  auto* grown = static_cast<Ref**>(std::malloc(kActionManagerHeapCapacity * sizeof(Ref*)));
+  if (!grown) return false;
+  std::memcpy(grown, actions->items, static_cast<size_t>(actions->count) * sizeof(Ref*));
+  actions->items = grown;
+  actions->capacity = kActionManagerHeapCapacity;
+  return true;
+}
+
+// Releases the list's actions (last to first) and its heap storage.
+void actionManagerFreeList(ActionTargetEntry* entry) {
+  gxArray* actions = entry->actions;
+  if (!actions) return;
+  gxArrayRemoveAllObjects(actions);
+  if (actions->items != &entry->firstSlot) std::free(actions->items);
+  entry->actions = nullptr;
+}
+
+ActionTargetEntry* actionManagerNewEntry() {
+  return static_cast<ActionTargetEntry*>(std::calloc(1, sizeof(ActionTargetEntry)));
 }
 
 }  // namespace
 
 ActionManager::~ActionManager() {
   for (ActionTargetEntry* entry = targets_; entry;) {
-    auto* next = static_cast<ActionTargetEntry*>(entry->hh.next);
+    auto* next = actionManagerNextEntry(entry);
     removeAllActionsFromTarget(entry->target);
     entry = next;
   }
@@ -62,7 +96,7 @@ ActionTargetEntry* ActionManager::findEntry(const Node* target) const {
 void ActionManager::dropEntry(ActionTargetEntry* entry) {
   if (entry->actions) {
     for (int64_t i = 0; i < entry->actions->count; ++i) actionManagerItemAt(entry->actions, i)->managed_ = false;
-    gxArrayFree(entry->actions);
+    actionManagerFreeList(entry);
   }
   // Unlink before the release: the node's teardown calls back into the manager.
   HASH_DEL(targets_, entry);
@@ -79,7 +113,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
   }
   ActionTargetEntry* entry = findEntry(target);
   if (!entry) {
-    entry = static_cast<ActionTargetEntry*>(std::calloc(1, sizeof(ActionTargetEntry)));
+    entry = actionManagerNewEntry();
     if (!entry) {
       log("ActionManager::addAction error: out of memory for a target entry");
       return;
@@ -89,12 +123,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     target->retain();
     HASH_ADD_PTR(targets_, target, entry);
   }
-  if (!entry->actions) {
-    entry->actions = gxArrayNew(4);
-  } else if (entry->actions->count == entry->actions->capacity) {
-    gxArrayDoubleCapacity(entry->actions);
-  }
-  if (!entry->actions || entry->actions->count == entry->actions->capacity) {
+  if (!actionManagerMakeRoom(entry)) {
     log("ActionManager::addAction error: out of memory for the action list");
     if (entry != currentTarget_ && (!entry->actions || entry->actions->count == 0)) dropEntry(entry);
     return;
@@ -106,7 +135,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 
 void ActionManager::removeAllActions() {
   for (ActionTargetEntry* entry = targets_; entry;) {
-    auto* next = static_cast<ActionTargetEntry*>(entry->hh.next);
+    auto* next = actionManagerNextEntry(entry);
     removeAllActionsFromTarget(entry->target);
     entry = next;
   }
@@ -219,7 +248,7 @@ ssize_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) con
 
 ssize_t ActionManager::getNumberOfRunningActions() const {
   ssize_t count = 0;
-  for (ActionTargetEntry* entry = targets_; entry; entry = static_cast<ActionTargetEntry*>(entry->hh.next)) {
+  for (ActionTargetEntry* entry = targets_; entry; entry = actionManagerNextEntry(entry)) {
     if (entry->actions) count += static_cast<ssize_t>(entry->actions->count);
   }
   return count;
@@ -245,7 +274,7 @@ void ActionManager::resumeTarget(Node* target) {
 
 Vector<Node*> ActionManager::pauseAllRunningActions() {
   Vector<Node*> paused;
-  for (ActionTargetEntry* entry = targets_; entry; entry = static_cast<ActionTargetEntry*>(entry->hh.next)) {
+  for (ActionTargetEntry* entry = targets_; entry; entry = actionManagerNextEntry(entry)) {
     if (!entry->paused) {
       entry->paused = true;
       paused.pushBack(entry->target);
@@ -260,37 +289,39 @@ void ActionManager::resumeTargets(const Vector<Node*>& targets) {
 
 void ActionManager::update(float dt) {
   for (ActionTargetEntry* entry = targets_; entry;) {
-    actionManagerWarmNext(entry);
     currentTarget_ = entry;
     currentTargetSalvaged_ = false;
-    if (!entry->paused && entry->actions && entry->actions->count > 0) {
-      // The array may grow or shrink during a step: read it afresh each round.
-      for (entry->actionIndex = 0; entry->actionIndex < entry->actions->count; ++entry->actionIndex) {
-        entry->currentAction = actionManagerItemAt(entry->actions, entry->actionIndex);
-        if (!entry->currentAction) continue;
+    // The list stays while its entry is the current target (its dropping waits
+    // for the end of the turn), but it may grow or shrink during a step: its
+    // count and storage are read afresh each round.
+    const gxArray* actions = entry->actions;
+    if (!entry->paused && actions && actions->count > 0) {
+      for (entry->actionIndex = 0; entry->actionIndex < actions->count; ++entry->actionIndex) {
+        Action* action = actionManagerItemAt(actions, entry->actionIndex);
+        if (!action) continue;
+        entry->currentAction = action;
         entry->currentActionSalvaged = false;
-        entry->currentAction->step(dt);
+        action->step(dt);
         if (entry->currentActionSalvaged) {
           // Removed during its own step: drop the reference that kept it alive.
-          entry->currentAction->release();
-        } else if (entry->currentAction->isDone()) {
-          entry->currentAction->stop();
-          Action* finished = entry->currentAction;
+          action->release();
+        } else if (action->isDone()) {
+          action->stop();
           entry->currentAction = nullptr;
-          finished->retain();
-          removeAction(finished);
+          action->retain();
+          removeAction(action);
           // An action whose original target is not this entry's (a script moved it,
           // or its start was refused) is not found there: take it out here.
-          if (finished->managed_) {
-            int64_t index = gxArrayGetIndexOfObject(entry->actions, finished);
+          if (action->managed_) {
+            int64_t index = gxArrayGetIndexOfObject(entry->actions, action);
             if (index >= 0) removeActionAtIndex(static_cast<ssize_t>(index), entry);
           }
-          finished->release();
+          action->release();
         }
         entry->currentAction = nullptr;
       }
     }
-    auto* next = static_cast<ActionTargetEntry*>(entry->hh.next);
+    auto* next = actionManagerNextEntry(entry);
     if (currentTargetSalvaged_ && (!entry->actions || entry->actions->count == 0)) {
       currentTarget_ = nullptr;
       dropEntry(entry);

@@ -37,7 +37,7 @@ void MoveBy::startWithTarget(Node* target) {
   if (target) startPosition_ = previousPosition_ = target->getPosition3D();
 }
 
-void MoveBy::update(float t) {
+inline void MoveBy::applyProgress(float t) {
   if (!target_) return;
   // Carry along whatever else moved the node since the last update.
   Vec3 current = target_->getPosition3D();
@@ -45,6 +45,13 @@ void MoveBy::update(float t) {
   Vec3 next = startPosition_ + positionDelta_ * t;
   target_->setPosition3D(next);
   previousPosition_ = next;
+}
+
+void MoveBy::update(float t) { applyProgress(t); }
+
+void MoveBy::step(float dt) {
+  applyProgress(advance(dt));
+  settle();
 }
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {

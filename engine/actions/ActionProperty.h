@@ -23,9 +23,14 @@ class MoveBy : public ActionInterval {
   MoveBy* clone() const override;
   MoveBy* reverse() const override;
   void startWithTarget(Node* target) override;
-  void update(float t) override;
+  // The interval step with the update called directly: thousands of moves run
+  // each frame, and the call through the table costs as much as the move.
+  void step(float dt) override;
+  void update(float t) final;
 
  protected:
+  void applyProgress(float t);
+
   Vec3 positionDelta_;
   Vec3 startPosition_;
   Vec3 previousPosition_;

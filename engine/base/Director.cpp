@@ -182,6 +182,9 @@ Director::~Director() {
   releaseIfSet(runningScene_);
   releaseIfSet(notificationNode_);
   releaseIfSet(scheduler_.exchange(nullptr));
+  // Entries retain their nodes and nodes the manager: a node still running
+  // actions would keep both alive for good.
+  if (actionManager_) actionManager_->removeAllActions();
   releaseIfSet(actionManager_);
   for (EventCustom* event :
        {eventBeforeSetNextScene_, eventAfterSetNextScene_, eventAfterDraw_, eventBeforeDraw_,

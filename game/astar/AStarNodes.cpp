@@ -15,9 +15,6 @@ void SearchNode::dropLinks() {
 void SearchNode::resetForPool() {
   x = 0;
   y = 0;
-  g = h = f = 0.0f;
-  stamp = 1;
-  parent = nullptr;
   expanded = false;
   expandedCrossType = 0;
   blocked = false;
@@ -41,47 +38,37 @@ PathNode* PathNode::get(int32_t x, int32_t y) {
 
 void PathNode::revert(PathNode* node) { ObjectPool<PathNode>::getInstace().recycle(node); }
 
-OpenList::OpenList() { heap_.push_back(ObjectPool<SearchNode>::getInstace().obtain()); }
+OpenList::OpenList() : sentinel_(ObjectPool<SearchNode>::getInstace().obtain()), heap_(1, -1) {}
 
-OpenList::~OpenList() {
-  clear();
-  ObjectPool<SearchNode>::getInstace().recycle(heap_[0]);
-}
+OpenList::~OpenList() { ObjectPool<SearchNode>::getInstace().recycle(sentinel_); }
 
-void OpenList::push(SearchNode* node) {
-  node->retain();
-  heap_.push_back(node);
+void OpenList::push(int32_t cell) {
+  heap_.push_back(cell);
+  const float key = keys_[cell];
   size_t k = heap_.size() - 1;
-  while (k > 1 && node->f < heap_[k / 2]->f) {
+  while (k > 1 && key < keys_[heap_[k / 2]]) {
     heap_[k] = heap_[k / 2];
     k /= 2;
   }
-  heap_[k] = node;
+  heap_[k] = cell;
 }
 
 void OpenList::pop() {
   if (heap_.size() <= 1) return;
-  SearchNode* removed = heap_[1];
-  SearchNode* moved = heap_.back();
+  const int32_t moved = heap_.back();
   heap_.pop_back();
   const size_t n = heap_.size() - 1;
-  if (n > 0) {
-    size_t k = 1;
-    while (2 * k <= n) {
-      size_t child = 2 * k;
-      if (child + 1 <= n && heap_[child + 1]->f < heap_[child]->f) ++child;
-      if (!(heap_[child]->f < moved->f)) break;
-      heap_[k] = heap_[child];
-      k = child;
-    }
-    heap_[k] = moved;
+  if (n == 0) return;
+  const float key = keys_[moved];
+  size_t k = 1;
+  while (2 * k <= n) {
+    size_t child = 2 * k;
+    if (child + 1 <= n && keys_[heap_[child + 1]] < keys_[heap_[child]]) ++child;
+    if (!(keys_[heap_[child]] < key)) break;
+    heap_[k] = heap_[child];
+    k = child;
   }
-  removed->release();
-}
-
-void OpenList::clear() {
-  for (size_t i = 1; i < heap_.size(); ++i) heap_[i]->release();
-  heap_.resize(1);
+  heap_[k] = moved;
 }
 
 }  // namespace gx

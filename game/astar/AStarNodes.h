@@ -36,13 +36,10 @@ class SearchNode : public Ref {
   bool isPassable(int32_t crossType) const;
   bool hasPass() const { return passX >= 0.0f && passY >= 0.0f; }
 
+  // A search's working values (costs, stamp, parent) live in its per-cell
+  // arrays, so a search walks dense memory instead of pooled objects.
   int16_t x = 0;
   int16_t y = 0;
-  float g = 0.0f;
-  float h = 0.0f;
-  float f = 0.0f;
-  int32_t stamp = 1;
-  SearchNode* parent = nullptr;
   bool expanded = false;
   int32_t expandedCrossType = 0;
   std::unique_ptr<GridCellInfo> cellInfo;
@@ -126,7 +123,9 @@ class ObjectPool {
   size_t createdCount_ = 0;
 };
 
-// A min-heap on f; index 0 holds a sentinel from the node pool.
+// A min-heap of cell numbers ordered by each cell's key (its f) in the search's
+// array; a key may drop while its cell waits, and the cell keeps its place.
+// Index 0 holds a sentinel; the heap keeps a sentinel node from the pool.
 class OpenList {
  public:
   OpenList();
@@ -134,14 +133,17 @@ class OpenList {
   OpenList(const OpenList&) = delete;
   OpenList& operator=(const OpenList&) = delete;
 
-  void push(SearchNode* node);
+  void setKeys(const float* keys) { keys_ = keys; }
+  void push(int32_t cell);
   void pop();
-  SearchNode* top() const { return heap_.size() > 1 ? heap_[1] : nullptr; }
+  int32_t top() const { return heap_.size() > 1 ? heap_[1] : -1; }
   bool empty() const { return heap_.size() <= 1; }
-  void clear();
+  void clear() { heap_.resize(1); }
 
  private:
-  std::vector<SearchNode*> heap_;
+  SearchNode* sentinel_;
+  std::vector<int32_t> heap_;
+  const float* keys_ = nullptr;
 };
 
 }  // namespace gx

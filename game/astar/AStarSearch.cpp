@@ -71,6 +71,10 @@ AStarSearch::AStarSearch(const MapRecord& record)
       cells[x][y] = node;
     }
   }
+  const size_t cellCount = static_cast<size_t>(columns) * static_cast<size_t>(rows);
+  cellF.assign(cellCount, 0.0f);
+  cellWork.assign(cellCount, CellWork());
+  openList.setKeys(cellF.data());
 }
 
 AStarSearch::~AStarSearch() {
@@ -126,37 +130,98 @@ void AStarSearch::expandNode(SearchNode* node, astar::CrossType type) {
       }
     }
   }
+  mirrorLinks(cellOf(node), node);
+}
+
+void AStarSearch::invalidateLinks(SearchNode* node) {
+  node->expanded = false;
+  cellWork[cellOf(node)].links.valid = false;
+}
+
+void AStarSearch::mirrorLinks(int32_t cell, const SearchNode* node) {
+  LinkBlock& block = cellWork[cell].links;
+  const size_t count = node->links.size();
+  if (count > block.room) {
+    staleLinkEdges += block.room;
+    block.start = static_cast<uint32_t>(linkEdges.size());
+    block.room = static_cast<uint8_t>(count);
+    linkEdges.resize(linkEdges.size() + count);
+  }
+  LinkEdge* edge = linkEdges.data() + block.start;
+  for (const Link* link : node->links) {
+    *edge++ = LinkEdge{cellOf(link->target), link->cost, link->target->x, link->target->y};
+  }
+  block.count = static_cast<uint8_t>(count);
+  block.crossType = node->expandedCrossType;
+  block.valid = true;
+}
+
+void AStarSearch::relayLinks() {
+  std::vector<LinkEdge> relaid;
+  relaid.reserve(linkEdges.size() - staleLinkEdges);
+  for (CellWork& work : cellWork) {
+    LinkBlock& block = work.links;
+    const uint32_t from = block.start;
+    block.start = static_cast<uint32_t>(relaid.size());
+    relaid.insert(relaid.end(), linkEdges.begin() + from, linkEdges.begin() + from + block.count);
+    block.room = block.count;
+  }
+  linkEdges.swap(relaid);
+  staleLinkEdges = 0;
+  relaidLinkEdges = linkEdges.size();
 }
 
 bool AStarSearch::runSearch(SearchNode* start, SearchNode* goal, astar::CrossType type) {
-  start->stamp = searchStamp;
-  SearchNode* current = start;
-  while (current != goal) {
-    expandNode(current, type);
-    for (Link* link : current->links) {
-      SearchNode* n = link->target;
-      const float h = astarOctile(goal->x - n->x, goal->y - n->y);
-      const float g = current->g + link->cost;
-      if (n->stamp != searchStamp) {
-        n->h = h;
-        n->f = g + h;
-        n->g = g;
-        n->parent = current;
-        n->stamp = searchStamp;
+  const int32_t goalCell = cellOf(goal);
+  const int goalX = goal->x;
+  const int goalY = goal->y;
+  const int32_t stamp = searchStamp;
+  float* f = cellF.data();
+  CellWork* work = cellWork.data();
+  int32_t current = cellOf(start);
+  work[current].stamp = stamp;
+  bool found = true;
+  while (current != goalCell) {
+    const LinkBlock* block = &work[current].links;
+    if (!block->valid || block->crossType != type) {
+      expandNode(nodeOfCell(current), type);
+      block = &work[current].links;
+    }
+    const float currentG = work[current].g;
+    const LinkEdge* edge = linkEdges.data() + block->start;
+    const LinkEdge* end = edge + block->count;
+    for (; edge != end; ++edge) {
+      const int32_t n = edge->target;
+      const float h = astarOctile(goalX - edge->x, goalY - edge->y);
+      const float g = currentG + edge->cost;
+      CellWork& next = work[n];
+      if (next.stamp != stamp) {
+        f[n] = g + h;
+        next.g = g;
+        next.parent = current;
+        next.stamp = stamp;
         openList.push(n);
-      } else if (g + h < n->f) {
-        // The node keeps its place in the heap: the paths scripts get depend on it.
-        n->h = h;
-        n->f = g + h;
-        n->g = g;
-        n->parent = current;
+      } else if (g + h < f[n]) {
+        // The cell keeps its place in the heap: the paths scripts get depend on it.
+        f[n] = g + h;
+        next.g = g;
+        next.parent = current;
       }
     }
-    if (openList.empty()) return false;
+    if (openList.empty()) {
+      found = false;
+      break;
+    }
     current = openList.top();
     openList.pop();
   }
-  return true;
+  // Links made by this search went to the end of the table in the order it met
+  // them; once they are a good part of it, lay them out by cell again.
+  if (staleLinkEdges > relaidLinkEdges / 2 + 4096 ||
+      linkEdges.size() - relaidLinkEdges > relaidLinkEdges / 2 + 4096) {
+    relayLinks();
+  }
+  return found;
 }
 
 void AStarSearch::clearPath() {
@@ -174,7 +239,8 @@ void AStarSearch::buildPathWith(const StraightTest& straight) {
   // round at the end: inserting each waypoint at the front made long paths
   // quadratic.
   std::vector<PathNode*>& reversed = path;
-  for (SearchNode* node = goalNode; node; node = node->parent) {
+  for (int32_t cell = cellOf(goalNode); cell >= 0; cell = cellWork[cell].parent) {
+    SearchNode* node = nodeOfCell(cell);
     PathNode* p = PathNode::get(node->x, node->y);
     const size_t count = reversed.size();
     if (count >= 2) {
@@ -254,7 +320,7 @@ PathCopy AStarSearch::findPath(uint32_t x1, uint32_t y1, uint32_t x2, uint32_t y
   goalNode = cells[gx][gy];
   crossType = type;
   openList.clear();
-  startNode->g = 0.0f;
+  cellWork[cellOf(startNode)].g = 0.0f;
   ++searchStamp;
   if (runSearch(startNode, goalNode, type)) buildPath();
   return PathCopy(path);
@@ -293,7 +359,7 @@ PathCopy AStarSearch::findPathPixel(uint32_t px1, uint32_t py1, uint32_t px2, ui
   goalNode = cells[x2][y2];
   crossType = type;
   openList.clear();
-  startNode->g = 0.0f;
+  cellWork[cellOf(startNode)].g = 0.0f;
   ++searchStamp;
   if (runSearch(startNode, goalNode, type)) buildPathPixel();
   return PathCopy(path);
@@ -302,7 +368,7 @@ PathCopy AStarSearch::findPathPixel(uint32_t px1, uint32_t py1, uint32_t px2, ui
 void AStarSearch::addPass(uint32_t x, uint32_t y, float targetX, float targetY) {
   SearchNode* node = nodeAt(x, y);
   if (!node) return;
-  node->expanded = false;
+  invalidateLinks(node);
   node->passX = targetX;
   node->passY = targetY;
   if (std::find(passSources.begin(), passSources.end(), node) == passSources.end()) passSources.push_back(node);
@@ -311,7 +377,7 @@ void AStarSearch::addPass(uint32_t x, uint32_t y, float targetX, float targetY) 
 void AStarSearch::removePass(uint32_t x, uint32_t y) {
   SearchNode* node = nodeAt(x, y);
   if (!node) return;
-  node->expanded = false;
+  invalidateLinks(node);
   node->passX = node->passY = -1.0f;
   passSources.erase(std::remove(passSources.begin(), passSources.end(), node), passSources.end());
 }
@@ -320,7 +386,7 @@ void AStarSearch::relinkPassesInto(const SearchNode* target) {
   for (SearchNode* source : passSources) {
     if (!source->hasPass()) continue;
     if (nodeAt(static_cast<int64_t>(source->passX), static_cast<int64_t>(source->passY)) == target)
-      source->expanded = false;
+      invalidateLinks(source);
   }
 }
 
@@ -331,13 +397,14 @@ void AStarSearch::blockCell(uint32_t x, uint32_t y) {
   // or not the cell itself was ever expanded.
   for (int64_t i = static_cast<int64_t>(x) - 1; i <= static_cast<int64_t>(x) + 1; ++i) {
     for (int64_t j = static_cast<int64_t>(y) - 1; j <= static_cast<int64_t>(y) + 1; ++j) {
-      if (SearchNode* near = nodeAt(i, j)) near->expanded = false;
+      if (SearchNode* near = nodeAt(i, j)) invalidateLinks(near);
     }
   }
-  if (node->parent) node->parent->expanded = false;
+  CellWork& work = cellWork[cellOf(node)];
+  if (work.parent >= 0) invalidateLinks(nodeOfCell(work.parent));
   // Passes from afar may link onto the cell as well.
   relinkPassesInto(node);
-  node->parent = nullptr;
+  work.parent = -1;
   node->blocked = true;
   node->dropLinks();
 }
@@ -349,7 +416,7 @@ void AStarSearch::unblockCell(uint32_t x, uint32_t y) {
   relinkPassesInto(node);
   for (int64_t i = static_cast<int64_t>(x) - 1; i <= static_cast<int64_t>(x) + 1; ++i) {
     for (int64_t j = static_cast<int64_t>(y) - 1; j <= static_cast<int64_t>(y) + 1; ++j) {
-      if (SearchNode* near = nodeAt(i, j)) near->expanded = false;
+      if (SearchNode* near = nodeAt(i, j)) invalidateLinks(near);
     }
   }
 }

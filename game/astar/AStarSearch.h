@@ -85,6 +85,14 @@ class AStarSearch : public Ref {
   void setSingleWaypoint(int64_t x, int64_t y);
   // Makes every pass that targets this cell rebuild its links.
   void relinkPassesInto(const SearchNode* target);
+  int32_t cellOf(const SearchNode* node) const { return node->x * rows + node->y; }
+  SearchNode* nodeOfCell(int32_t cell) const { return cells[cell / rows][cell % rows]; }
+  // Clears the node's links for the next search to rebuild.
+  void invalidateLinks(SearchNode* node);
+  // Copies a node's new links into the search's dense link table.
+  void mirrorLinks(int32_t cell, const SearchNode* node);
+  // Lays every expanded node's links out again in cell order, dropping stale blocks.
+  void relayLinks();
 
   int32_t columns = 0;
   int32_t rows = 0;
@@ -104,6 +112,37 @@ class AStarSearch : public Ref {
   float goalPixel[2] = {0.0f, 0.0f};
   // Cells given a pass; a pass may link onto any cell of the grid.
   std::vector<SearchNode*> passSources;
+
+  // A node's links as the search reads them: the target cell and its coordinates.
+  struct LinkEdge {
+    int32_t target;
+    float cost;
+    int16_t x;
+    int16_t y;
+  };
+  // A cell's block in linkEdges, valid while the node is expanded for the
+  // block's cross type (every edit that clears `expanded` clears `valid`).
+  struct LinkBlock {
+    uint32_t start = 0;
+    int32_t crossType = 0;
+    uint8_t count = 0;
+    uint8_t room = 0;
+    bool valid = false;
+  };
+  // The working values of the searches, one slot per cell (cell = x * rows + y),
+  // with the cell's link block beside them; f apart, as the open list compares
+  // nothing else.
+  struct CellWork {
+    float g = 0.0f;
+    int32_t stamp = 1;
+    int32_t parent = -1;  // cell, or -1
+    LinkBlock links;
+  };
+  std::vector<float> cellF;
+  std::vector<CellWork> cellWork;
+  std::vector<LinkEdge> linkEdges;
+  size_t staleLinkEdges = 0;
+  size_t relaidLinkEdges = 0;  // size of the table at the last relaying
 };
 
 }  // namespace gx

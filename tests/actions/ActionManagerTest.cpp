@@ -2,6 +2,9 @@
 // queries and removals, pausing, and dropping targets held only by their entry.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "ActionTestSupport.h"
 
 namespace gx::test {
@@ -99,6 +102,32 @@ TEST_F(ActionManagerTest, AdditionsDuringAStepRunByTableOrder) {
   EXPECT_EQ(steps(), (std::vector<std::string>{"x step", "y step", "same step", "later step"}));
   manager->update(0.1f);
   EXPECT_EQ(steps(), (std::vector<std::string>{"x step", "earlier step", "y step", "same step", "later step"}));
+}
+
+TEST_F(ActionManagerTest, ListGrowingDuringItsTargetsTurnKeepsOrder) {
+  Node* node = Node::create();
+  IntervalRecorder* a = run("a", node);
+  std::vector<IntervalRecorder*> added;
+  a->onStep = [&] {
+    if (!added.empty()) return;
+    for (int i = 1; i <= 9; ++i) added.push_back(run("b" + std::to_string(i), node));
+  };
+  std::vector<std::string> all = {"a step"};
+  for (int i = 1; i <= 9; ++i) all.push_back("b" + std::to_string(i) + " step");
+  take();
+  manager->update(0.1f);
+  EXPECT_EQ(steps(), all);
+  manager->update(0.1f);
+  EXPECT_EQ(steps(), all);
+
+  for (IntervalRecorder* action : {added[0], added[4], added[8]}) manager->removeAction(action);
+  EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(node), 7);
+  EXPECT_EQ(steps(), (std::vector<std::string>{"b1 gone", "b5 gone", "b9 gone"}));
+  manager->update(0.1f);
+  EXPECT_EQ(steps(), (std::vector<std::string>{"a step", "b2 step", "b3 step", "b4 step", "b6 step", "b7 step",
+                                               "b8 step"}));
+  manager->removeAllActionsFromTarget(node);
+  EXPECT_EQ(manager->getNumberOfRunningActions(), 0);
 }
 
 TEST_F(ActionManagerTest, TagAndFlagQueriesAndRemovals) {

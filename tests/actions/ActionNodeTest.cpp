@@ -59,5 +59,31 @@ TEST_F(ActionNodeTest, SequencePlayedByTheDirectorsFrames) {
   EXPECT_EQ(node->getNumberOfRunningActions(), 0);
 }
 
+// A node left running an endless action when the director goes: only the
+// manager's entry holds it, and it holds the manager.
+class ActionTeardownTest : public SceneTest {};
+
+TEST_F(ActionTeardownTest, DirectorTeardownFreesNodesStillRunningActions) {
+  struct WatchedNode : Node {
+    explicit WatchedNode(bool* gone) : gone_(gone) {}
+    ~WatchedNode() override { *gone_ = true; }
+    bool* gone_;
+  };
+  bool gone = false;
+  ActionManager* manager = director()->getActionManager();
+  manager->retain();  // watched past the director's end
+  auto* node = new WatchedNode(&gone);
+  node->runAction(RepeatForever::create(MoveBy::create(1, Vec2(10, 0))));
+  node->release();  // the manager's entry is the last holder
+  ASSERT_FALSE(gone);
+  ASSERT_EQ(manager->getNumberOfRunningActions(), 1);
+
+  directorScope.reset();
+  EXPECT_TRUE(gone);
+  EXPECT_EQ(manager->getNumberOfRunningActions(), 0);
+  EXPECT_EQ(manager->getReferenceCount(), 1u);
+  manager->release();
+}
+
 }  // namespace
 }  // namespace gx::test

@@ -76,12 +76,6 @@ using InstantRecorder = Recorder<ActionInstant>;
 
 class ActionTest : public SceneTest {
  protected:
-  // Entries retain their nodes and nodes the manager: a test's leftover actions
-  // would keep both alive.
-  void TearDown() override {
-    if (ActionManager* manager = director()->getActionManager()) manager->removeAllActions();
-    SceneTest::TearDown();
-  }
   // Autoreleased recorders.
   IntervalRecorder* interval(const std::string& name, float duration) {
     auto* action = new IntervalRecorder(&log, name, duration);

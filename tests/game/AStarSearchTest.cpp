@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -306,6 +307,73 @@ TEST(AStarSearch, EditsOutsideTheGridAreIgnored) {
   EXPECT_FALSE(search.hasBlockBetween(0, 0, 4000000000u, 0, 1));
   EXPECT_FALSE(search.hasBlockBetweenPixels(0, 0, 4000000000u, 4000000000u, 1));
   EXPECT_EQ(cellsOf(search.findPath(0, 0, 2, 1, 1)), Cells({{2, 1}}));
+}
+
+
+// A 96 x 96 grid, a third of it closed for one cross type or both, searched
+// many times between edits: large enough for the search to lay its links out
+// again. Each result is folded into a digest (FNV-1a over "x,y,flag;").
+struct MazeRun {
+  uint64_t digest = 1469598103934665603ull;
+  size_t waypoints = 0;
+  void fold(const gx::PathCopy& path) {
+    for (gx::PathNode* node : path) {
+      const std::string text = std::to_string(node->getX()) + "," + std::to_string(node->getY()) + "," +
+                               (node->isFlagSet() ? "1" : "0") + ";";
+      for (char c : text) digest = (digest ^ static_cast<uint8_t>(c)) * 1099511628211ull;
+    }
+    digest = (digest ^ '|') * 1099511628211ull;
+    waypoints += path.size();
+  }
+};
+
+gx::MapRecord randomMazeRecord() {
+  std::vector<std::string> art(96, std::string(96, '.'));
+  uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+  for (auto& row : art) {
+    for (char& c : row) {
+      const uint32_t r = next() % 100;
+      c = r < 20 ? '3' : r < 27 ? '1' : r < 33 ? '2' : '.';
+    }
+  }
+  return recordFromArt(art);
+}
+
+MazeRun runMazeQueries(gx::AStarSearch& search) {
+  MazeRun run;
+  uint32_t seed = 777;
+  auto next = [&seed](uint32_t n) { return seed = seed * 1103515245u + 12345u, ((seed >> 16) & 0x7fff) % n; };
+  for (int i = 0; i < 60; ++i) {
+    const int crossType = i % 3 == 2 ? 2 : 1;
+    run.fold(search.findPath(next(96), next(96), next(96), next(96), crossType));
+    run.fold(search.findPathPixel(next(960), next(960), next(960), next(960), crossType));
+    switch (i % 6) {
+      case 0: search.blockCell(next(96), next(96)); break;
+      case 1: search.unblockCell(next(96), next(96)); break;
+      case 2: search.addPass(next(96), next(96), static_cast<float>(next(96)), static_cast<float>(next(96))); break;
+      case 3: search.removePass(next(96), next(96)); break;
+      default: break;
+    }
+  }
+  return run;
+}
+
+TEST(AStarSearch, LargeGridResultsDoNotDependOnEarlierSearches) {
+  const gx::MapRecord record = randomMazeRecord();
+  gx::AStarSearch fresh(record);
+  gx::AStarSearch flooded(record);
+  // Long searches first, which build links in their own order.
+  for (int type : {1, 2}) flooded.findPath(1, 1, 95, 95, type);
+  const MazeRun a = runMazeQueries(fresh);
+  const MazeRun b = runMazeQueries(flooded);
+  EXPECT_GT(a.waypoints, 200u);
+  EXPECT_EQ(a.waypoints, b.waypoints);
+  EXPECT_EQ(a.digest, b.digest);
+  // These paths as the search has always found them: the open list's order of
+  // equal keys and the kept places of lowered keys decide many of them.
+  EXPECT_EQ(a.waypoints, 1970u);
+  EXPECT_EQ(a.digest, 0xc4031ea79f436a2aull);
 }
 
 }  // namespace

@@ -170,14 +170,13 @@ void Widget::updateSizeAndPosition() { updateSizeAndPosition(parentContentSize()
 
 void Widget::updateSizeAndPosition(const Size& parentSize) {
   if (sizeType_ == SizeType::ABSOLUTE) {
-    ProtectedNode::setContentSize(ignoreSize_ ? getVirtualRendererSize() : customSize_);
+    setContentSize(ignoreSize_ ? getVirtualRendererSize() : customSize_);
     sizePercent_ = widgetRatio(customSize_, parentSize);
   } else {
     const Size size(parentSize.width * sizePercent_.x, parentSize.height * sizePercent_.y);
-    ProtectedNode::setContentSize(ignoreSize_ ? getVirtualRendererSize() : size);
+    setContentSize(ignoreSize_ ? getVirtualRendererSize() : size);
     customSize_ = size;
   }
-  handleSizeChanged();
   Vec2 position = getPosition();
   if (positionType_ == PositionType::ABSOLUTE) {
     positionPercent_ = (parentSize.width > 0 && parentSize.height > 0)

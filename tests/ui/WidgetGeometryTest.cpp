@@ -85,6 +85,17 @@ TEST_F(WidgetGeometryTest, PositionPercentIsKeptAgainstAWidgetParent) {
   EXPECT_EQ(w->getPositionPercent(), Vec2(0.25f, 0.25f));
   w->setPositionPercent(Vec2(0.5f, 1));
   EXPECT_EQ(w->getPosition(), Vec2(100, 100));
+
+  // A resized parent carries its percent-sized children along.
+  ProbeWidget* percent = ProbeWidget::make(&log, Size(10, 10));
+  percent->setSizeType(ui::Widget::SizeType::PERCENT);
+  percent->setSizePercent(Vec2(0.5f, 0.5f));
+  parent->addChild(percent);
+  EXPECT_EQ(percent->getContentSize(), Size(100, 50));
+  parent->setContentSize(Size(400, 200));
+  EXPECT_EQ(percent->getContentSize(), Size(200, 100));
+  EXPECT_EQ(w->getPosition(), Vec2(100, 100)) << "absolute positions stay";
+  EXPECT_EQ(w->getPositionPercent(), Vec2(0.25f, 0.5f));
 }
 
 TEST_F(WidgetGeometryTest, BoundariesUseTheBoundingBoxOrTheContentSize) {

@@ -8,6 +8,7 @@
 namespace gx {
 
 class Event;
+class EventDispatcher;
 class EventListenerKeyboard;
 
 namespace ui {
@@ -31,7 +32,9 @@ class Widget::FocusNavigationController {
   void attachKeyboardListener();
   void detachKeyboardListener();
 
+  // Both held while attached, so a director torn down first leaves nothing dangling.
   EventListenerKeyboard* keyboardListener_ = nullptr;
+  EventDispatcher* dispatcher_ = nullptr;
   Widget* firstFocusedWidget_ = nullptr;
   bool enableFocusNavigation_ = false;
   int keyboardEventPriority_ = 1;

@@ -107,17 +107,20 @@ void Widget::FocusNavigationController::attachKeyboardListener() {
   EventDispatcher* dispatcher = focusDispatcher();
   if (!dispatcher) return;
   keyboardListener_ = EventListenerKeyboard::create();
-  // Held by the controller too, so a dispatcher torn down first leaves no dangling pointer here.
   keyboardListener_->retain();
   keyboardListener_->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* event) {
     handleKeyReleased(code, event);
   };
-  dispatcher->addEventListenerWithFixedPriority(keyboardListener_, keyboardEventPriority_);
+  dispatcher_ = dispatcher;
+  dispatcher_->retain();
+  dispatcher_->addEventListenerWithFixedPriority(keyboardListener_, keyboardEventPriority_);
 }
 
 void Widget::FocusNavigationController::detachKeyboardListener() {
   if (!keyboardListener_) return;
-  if (EventDispatcher* dispatcher = focusDispatcher()) dispatcher->removeEventListener(keyboardListener_);
+  dispatcher_->removeEventListener(keyboardListener_);
+  dispatcher_->release();
+  dispatcher_ = nullptr;
   keyboardListener_->release();
   keyboardListener_ = nullptr;
 }
@@ -127,7 +130,13 @@ void Widget::FocusNavigationController::handleKeyReleased(EventKeyboard::KeyCode
   const int code = static_cast<int>(keyCode);
   if (code < kFocusFirstDpadKey || code > kFocusLastDpadKey) return;
   const auto direction = static_cast<FocusDirection>(code - kFocusFirstDpadKey);
-  firstFocusedWidget_ = firstFocusedWidget_->findNextFocusedWidget(direction, firstFocusedWidget_);
+  Widget* current = firstFocusedWidget_;
+  current->retain();  // focus callbacks may drop the last other reference
+  Widget* next = current->findNextFocusedWidget(direction, current);
+  // A callback may have switched navigation off or destroyed the focused widget,
+  // and this controller with it.
+  if (focusNavigationController_ == this) firstFocusedWidget_ = next;
+  current->release();
 }
 
 }  // namespace ui

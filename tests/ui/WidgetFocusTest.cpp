@@ -147,5 +147,21 @@ TEST_F(WidgetFocusTest, DestroyedNavigationTargetIsForgottenBeforeTheNextKey) {
   key(160, false);
 }
 
+TEST_F(WidgetFocusTest, FocusCallbackSwitchingNavigationOffDuringAKeyIsSafe) {
+  ui::Widget* first = named("first");
+  ui::Widget* next = named("next");
+  first->setFocused(true);
+  first->onNextFocusedWidget = [next](Direction) { return next; };
+  next->onFocusChanged = [next](ui::Widget* lost, ui::Widget* got) {
+    next->onFocusChange(lost, got);
+    ui::Widget::enableDpadNavigation(false);  // the controller goes while it handles the key
+  };
+  ui::Widget::enableDpadNavigation(true);
+  key(162, false);  // ASan: the controller is not used after it is gone
+  EXPECT_EQ(ui::Widget::getFocusNavigationController(), nullptr);
+  EXPECT_EQ(ui::Widget::getCurrentFocusedWidget(), next);
+  key(162, false);
+}
+
 }  // namespace
 }  // namespace gx::test

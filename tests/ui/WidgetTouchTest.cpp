@@ -206,6 +206,20 @@ TEST_F(WidgetTouchTest, WidgetReleasedInItsOwnCallbacksOutlivesThem) {
   EXPECT_EQ(clicks, 1) << "an ended touch still reaches the click after the removal";
 }
 
+TEST_F(WidgetTouchTest, WidgetRemovedByAnotherWidgetsCallbackIsNotCalledAfterwards) {
+  ProbeWidget* below = staged();
+  ProbeWidget* above = staged();  // added later: tried first
+  above->setSwallowTouches(false);
+  above->addTouchEventListener([below](Ref*, ui::Widget::TouchEventType type) {
+    if (type == ui::Widget::TouchEventType::BEGAN) below->removeFromParent();
+  });
+  PoolManager::getInstance()->getCurrentPool()->clear();  // the scene holds the only references
+  touch(Code::BEGAN, 240, 160);
+  touch(Code::ENDED, 240, 160);
+  EXPECT_EQ(log, (std::vector<std::string>{"pressed", "normal", "click"}))
+      << "only the upper widget's look and click; the removed one is never reached (ASan)";
+}
+
 TEST_F(WidgetTouchTest, StatesFollowFlagsAndAnOngoingTouchOutlivesDisabling) {
   ProbeWidget* w = staged();
   w->setHighlighted(false);

@@ -49,6 +49,26 @@ TEST_F(Scale9SpriteTest, InsetsBecomeTheCentreRectangle) {
   expectRect(s->getCenterRect(), Rect(10, 0, 60, 1));
 }
 
+TEST_F(Scale9SpriteTest, FilesLoadWithThirdsAndAReloadKeepsTheInsets) {
+  writePNG("nine.png", 90, 60, Rgba{255, 0, 0, 255});
+  writePNG("small.png", 30, 30, Rgba{0, 255, 0, 255});
+  Scale9Sprite* s = Scale9Sprite::create("nine.png");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->getContentSize(), Size(90, 60)) << "the size of its image";
+  expectInsets(s, 30, 20, 30, 20);
+  s->setCapInsets(Rect(5, 6, 7, 8));
+  ASSERT_TRUE(s->initWithFile("small.png"));
+  expectInsets(s, 5, 6, 30 - 5 - 7, 30 - 6 - 8);
+
+  Scale9Sprite* cut = Scale9Sprite::create("nine.png", Rect(0, 0, 45, 30), Rect(5, 5, 10, 10));
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(cut->getContentSize(), Size(45, 30));
+  expectInsets(cut, 5, 5, 30, 15);
+
+  EXPECT_EQ(Scale9Sprite::createWithSpriteFrameName("no such frame"), nullptr);
+  EXPECT_EQ(Scale9Sprite::create(""), nullptr);
+}
+
 TEST_F(Scale9SpriteTest, TrimmedFrameShiftsAndCutsTheCentre) {
   Texture2D* texture = makeTexture("trimmed", 64, 64);
   // 60 x 40 kept of a 90 x 60 picture, its centre 5 right of and 3 below the picture's.

@@ -16,6 +16,7 @@
 #include "base/Scheduler.h"
 #include "platform/GLView.h"
 #include "scene/Scene.h"
+#include "ui/WidgetRegistry.h"
 
 namespace gx {
 
@@ -127,6 +128,8 @@ bool Director::init() {
 
   createTextureCache();
   initMatrixStack();
+  // Widget classes made by name (scripts, layout files) find their creators.
+  ui::registerWidgetTypes();
 
   backend_->initializeRenderState();
 

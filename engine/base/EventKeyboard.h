@@ -7,11 +7,19 @@
 namespace gx {
 
 // A key press or release. Key codes are passed through unchanged between
-// scripts and listeners; the window sends only the back and menu keys, the
-// codes scripts know as "backClicked" and "menuClicked".
+// scripts and listeners; the window sends the back and menu keys (the codes
+// scripts know as "backClicked" and "menuClicked") and a game controller's D-pad.
 class EventKeyboard : public Event {
  public:
-  enum class KeyCode : int32_t { KEY_NONE = 0, KEY_BACK = 6, KEY_MENU = 18 };
+  enum class KeyCode : int32_t {
+    KEY_NONE = 0,
+    KEY_BACK = 6,
+    KEY_MENU = 18,
+    KEY_DPAD_LEFT = 159,
+    KEY_DPAD_RIGHT = 160,
+    KEY_DPAD_UP = 161,
+    KEY_DPAD_DOWN = 162,
+  };
 
   EventKeyboard(KeyCode keyCode, bool isPressed)
       : Event(Type::KEYBOARD), keyCode_(keyCode), isPressed_(isPressed) {}

@@ -169,5 +169,15 @@ TEST(HostKeys, OnlyBackAndMenuKeysReachTheEngine) {
   for (const auto& c : cases) EXPECT_EQ(hostKeyCode(c.key), c.code) << SDL_GetKeyName(c.key);
 }
 
+TEST(HostKeys, ControllerDpadBecomesTheDirectionKeys) {
+  const struct {
+    int button;
+    int code;
+  } cases[] = {{SDL_CONTROLLER_BUTTON_DPAD_LEFT, 159}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 160},
+               {SDL_CONTROLLER_BUTTON_DPAD_UP, 161},   {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 162},
+               {SDL_CONTROLLER_BUTTON_A, 0},           {SDL_CONTROLLER_BUTTON_INVALID, 0}};
+  for (const auto& c : cases) EXPECT_EQ(hostControllerKeyCode(c.button), c.code) << c.button;
+}
+
 }  // namespace
 }  // namespace gx

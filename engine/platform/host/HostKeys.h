@@ -9,4 +9,8 @@ namespace gx {
 // 0 for every other key, which the window keeps to itself or the IME.
 int hostKeyCode(int32_t sdlKeySymbol);
 
+// The engine key code for an SDL game-controller button: the D-pad's left, right,
+// up and down are 159 to 162, which drive widget focus navigation; 0 for the rest.
+int hostControllerKeyCode(int sdlControllerButton);
+
 }  // namespace gx

@@ -1,11 +1,13 @@
 // The window flavour of the native view: an SDL2 window with an OpenGL ES 2
 // context, through GLX where the display allows, else through EGL. The mouse
 // (while a button is held) and each finger become touches; SDL text input feeds
-// the IME; the back and menu keys become keyboard events; size and minimise
-// changes reach the view.
+// the IME; the back and menu keys and a game controller's D-pad become keyboard
+// events; size and minimise changes reach the view.
 #include <EGL/egl.h>
 #include <GLES2/gl2.h>
 #include <SDL.h>
+
+#include <map>
 
 #include "base/Log.h"
 #include "platform/host/ControllerConnection.h"
@@ -24,6 +26,8 @@ constexpr long long kFingerIdBase = 0x10000;
 class WindowSurface : public NativeGLView::Surface {
  public:
   ~WindowSurface() override {
+    for (auto& entry : controllers_) SDL_GameControllerClose(entry.second);
+    controllers_.clear();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     if (initialised_) {
@@ -180,10 +184,18 @@ class WindowSurface : public NativeGLView::Surface {
         if (const int code = hostKeyCode(event.key.keysym.sym); code != 0) view.keyChanged(code, false);
         break;
       case SDL_CONTROLLERDEVICEADDED:
+        openController(event.cdevice.which);
         ControllerConnectionHandler::notify(true, event.cdevice.which);
         break;
       case SDL_CONTROLLERDEVICEREMOVED:
+        closeController(event.cdevice.which);
         ControllerConnectionHandler::notify(false, event.cdevice.which);
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        if (const int code = hostControllerKeyCode(event.cbutton.button); code != 0) {
+          view.keyChanged(code, event.type == SDL_CONTROLLERBUTTONDOWN);
+        }
         break;
       case SDL_WINDOWEVENT:
         handleWindowEvent(view, event.window);
@@ -191,6 +203,26 @@ class WindowSurface : public NativeGLView::Surface {
       default:
         break;
     }
+  }
+
+  // A controller sends button events only while it is open. Added events carry
+  // the device index, removed ones the instance id.
+  void openController(int deviceIndex) {
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    auto it = controllers_.find(id);
+    if (it != controllers_.end()) {
+      SDL_GameControllerClose(controller);  // already open: SDL counts each open
+      return;
+    }
+    controllers_.emplace(id, controller);
+  }
+  void closeController(SDL_JoystickID id) {
+    auto it = controllers_.find(id);
+    if (it == controllers_.end()) return;
+    SDL_GameControllerClose(it->second);
+    controllers_.erase(it);
   }
 
   void handleWindowEvent(NativeGLView& view, const SDL_WindowEvent& event) {
@@ -231,6 +263,7 @@ class WindowSurface : public NativeGLView::Surface {
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
+  std::map<SDL_JoystickID, SDL_GameController*> controllers_;
   bool initialised_ = false;
   bool mouseDown_ = false;
   int width_ = 0, height_ = 0;

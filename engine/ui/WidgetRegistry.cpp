@@ -1,0 +1,25 @@
+#include "ui/WidgetRegistry.h"
+
+#include "base/ObjectFactory.h"
+#include "ui/Layout.h"
+#include "ui/Widget.h"
+
+namespace gx {
+namespace ui {
+namespace {
+
+template <typename T>
+Ref* widgetRegistryCreate() {
+  return T::create();
+}
+
+}  // namespace
+
+void registerWidgetTypes() {
+  // Constructing a record registers it; a name already known keeps its first creator.
+  ObjectFactory::TInfo("Widget", &widgetRegistryCreate<Widget>);
+  ObjectFactory::TInfo("Layout", &widgetRegistryCreate<Layout>);
+}
+
+}  // namespace ui
+}  // namespace gx

@@ -16,9 +16,9 @@ namespace {
 uint8_t colorLowByte(float value) { return static_cast<uint8_t>(static_cast<int>(value) & 0xff); }
 
 // The linked fade is not owned and may be gone (freed by a script or before this
-// copy): only a live one is read.
+// copy): only a live one is read, and only as a fade (its address may be reused).
 const FadeTo* actionColorLiveFade(const FadeTo* fade) {
-  return fade ? static_cast<const FadeTo*>(RefLiveSet::contains(fade)) : nullptr;
+  return dynamic_cast<const FadeTo*>(RefLiveSet::contains(fade));
 }
 
 }  // namespace

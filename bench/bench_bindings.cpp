@@ -11,13 +11,17 @@
 // (three tables) against a hand-written function with the same readers and the same
 // gx::DrawNode call (target: within 1.25x). And a plain singleton's guard: 1M fu:isAbsolutePath("/a") on
 // the live file utilities against a hand-written function making the same call with
-// the same string read and no guard (target: within 1.3x).
+// the same string read and no guard (target: within 1.3x). And a static overload set
+// reading a table: 100k gx.MoveBy:create(1, {x = 10, y = 20}) (the Vec3 form tried
+// first) against a hand-written function with the same reads, the same create and
+// the same push (target: within 1.3x); the made actions are freed outside the timing.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <string>
 
 #include "BindgenFixture.h"
+#include "actions/ActionProperty.h"
 #include "base/AutoreleasePool.h"
 #include "platform/FileUtils.h"
 #include "gxt_bindings.h"
@@ -81,6 +85,13 @@ int benchBindingsHandIsAbsolutePath(lua_State* L) {
   const char* text = lua_tolstring(L, 2, &length);
   const std::string path(text ? text : "", text ? length : 0);
   tolua_pushboolean(L, self->isAbsolutePath(path) ? 1 : 0);
+  return 1;
+}
+
+int benchBindingsHandMoveByCreate(lua_State* L) {
+  gx::Vec3 delta;
+  if (!luaconv_read_vec3(L, 3, &delta, "")) return 0;
+  luaconv_push_object(L, "gx.MoveBy", gx::MoveBy::create(static_cast<float>(lua_tonumber(L, 2)), delta));
   return 1;
 }
 
@@ -182,6 +193,11 @@ struct BenchNodeState {
     lua_pushcfunction(L, benchBindingsHandDrawLine);
     lua_rawset(L, -3);
     lua_pop(L, 1);
+    luaL_getmetatable(L, "gx.MoveBy");
+    lua_pushliteral(L, "handCreate");
+    lua_pushcfunction(L, benchBindingsHandMoveByCreate);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
     luaL_getmetatable(L, "gx.FileUtils");
     lua_pushliteral(L, "handIsAbsolutePath");
     lua_pushcfunction(L, benchBindingsHandIsAbsolutePath);
@@ -264,5 +280,35 @@ void BM_FileUtilsIsAbsolutePathHandWritten(benchmark::State& state) {
   benchBindingsNodeLoop(state, "f:handIsAbsolutePath('/a')");
 }
 BENCHMARK(BM_FileUtilsIsAbsolutePathHandWritten)->Unit(benchmark::kMillisecond);
+
+// Each pass makes 100k autoreleased actions; the pool is emptied between passes.
+void benchBindingsMoveByLoop(benchmark::State& state, const char* body) {
+  BenchNodeState s;
+  std::string code = "return function() local M, t = gx.MoveBy, {x = 10, y = 20}\n"
+                     "for i = 1, 100000 do ";
+  code += body;
+  code += " end end";
+  if (luaL_dostring(s.L, code.c_str()) != 0) {
+    state.SkipWithError(lua_tostring(s.L, -1));
+    return;
+  }
+  for (auto _ : state) {
+    lua_pushvalue(s.L, 1);
+    if (lua_pcall(s.L, 0, 0, 0) != 0) {
+      state.SkipWithError(lua_tostring(s.L, -1));
+      return;
+    }
+    state.PauseTiming();
+    lua_gc(s.L, LUA_GCCOLLECT, 0);
+    gx::PoolManager::getInstance()->getCurrentPool()->clear();
+    state.ResumeTiming();
+  }
+}
+
+void BM_MoveByCreateGenerated(benchmark::State& state) { benchBindingsMoveByLoop(state, "M:create(1, t)"); }
+BENCHMARK(BM_MoveByCreateGenerated)->Unit(benchmark::kMillisecond);
+
+void BM_MoveByCreateHandWritten(benchmark::State& state) { benchBindingsMoveByLoop(state, "M:handCreate(1, t)"); }
+BENCHMARK(BM_MoveByCreateHandWritten)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -108,14 +108,26 @@ const char* luaconv_type_name_of(const T* object, const char* defaultName) {
 // An array table of the objects whose own run-time class has a registered Lua type;
 // null objects and objects of unregistered classes are left out and the array stays
 // dense. The pushes never retain.
-template <typename T>
-void luaconv_push_object_vector(lua_State* L, const std::vector<T*>& objects) {
+namespace gx::luaconv {
+template <typename T, typename Objects>
+void pushObjectArray(lua_State* L, const Objects& objects) {
   static_assert(std::is_base_of<gx::Ref, T>::value, "object vectors hold reference-counted objects");
   if (!L) return;
   lua_newtable(L);
   int next = 1;
   for (T* object : objects) {
-    if (!object || !gx::luaconv::pushIfRegistered(L, object)) continue;
+    if (!object || !pushIfRegistered(L, object)) continue;
     lua_rawseti(L, -2, next++);
   }
+}
+}  // namespace gx::luaconv
+
+template <typename T>
+void luaconv_push_object_vector(lua_State* L, const std::vector<T*>& objects) {
+  gx::luaconv::pushObjectArray<T>(L, objects);
+}
+// The same for an engine result that holds its objects until the push is done.
+template <typename T>
+void luaconv_push_object_vector(lua_State* L, const gx::Vector<T*>& objects) {
+  gx::luaconv::pushObjectArray<T>(L, objects);
 }

@@ -5,6 +5,7 @@
 
 #include "actions/ActionProperty.h"
 #include "base/Log.h"
+#include "base/RefLiveSet.h"
 #include "scene/Node.h"
 
 namespace gx {
@@ -13,6 +14,12 @@ namespace {
 
 // Truncated toward zero and kept to its low 8 bits, so values past 0..255 wrap.
 uint8_t colorLowByte(float value) { return static_cast<uint8_t>(static_cast<int>(value) & 0xff); }
+
+// The linked fade is not owned and may be gone (freed by a script or before this
+// copy): only a live one is read, and only as a fade (its address may be reused).
+const FadeTo* actionColorLiveFade(const FadeTo* fade) {
+  return dynamic_cast<const FadeTo*>(RefLiveSet::contains(fade));
+}
 
 }  // namespace
 
@@ -93,8 +100,14 @@ FadeTo* FadeIn::reverse() const {
   return action;
 }
 
+void FadeIn::setReverseAction(FadeTo* action) {
+  RefLiveSet::add(action);
+  reverseAction_ = action;
+}
+
 void FadeIn::startWithTarget(Node* target) {
-  toOpacity_ = reverseAction_ ? reverseAction_->fromOpacity_ : 255;
+  const FadeTo* reverse = actionColorLiveFade(reverseAction_);
+  toOpacity_ = reverse ? reverse->fromOpacity_ : 255;
   FadeTo::startWithTarget(target);
 }
 
@@ -111,8 +124,14 @@ FadeTo* FadeOut::reverse() const {
   return action;
 }
 
+void FadeOut::setReverseAction(FadeTo* action) {
+  RefLiveSet::add(action);
+  reverseAction_ = action;
+}
+
 void FadeOut::startWithTarget(Node* target) {
-  toOpacity_ = reverseAction_ ? reverseAction_->fromOpacity_ : 0;
+  const FadeTo* reverse = actionColorLiveFade(reverseAction_);
+  toOpacity_ = reverse ? reverse->fromOpacity_ : 0;
   FadeTo::startWithTarget(target);
 }
 

@@ -141,6 +141,8 @@ void Sequence::stop() {
 }
 
 void Sequence::update(float t) {
+  // A sequence made without its actions refused its start: it has nothing to play.
+  if (!actions_[0] || !actions_[1]) return;
   int found = 0;
   float innerProgress = 0;
   if (t < split_) {

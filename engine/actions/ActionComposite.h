@@ -110,7 +110,8 @@ class RepeatForever : public ActionInterval {
 
   RepeatForever* clone() const override;
   RepeatForever* reverse() const override;
-  bool isDone() const override { return false; }
+  // Without an inner action there is nothing to repeat: done at once.
+  bool isDone() const override { return inner_ == nullptr; }
   void startWithTarget(Node* target) override;
   void step(float dt) override;
 

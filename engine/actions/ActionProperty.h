@@ -265,8 +265,8 @@ class FadeIn : public FadeTo {
   FadeIn* clone() const override;
   FadeTo* reverse() const override;
   void startWithTarget(Node* target) override;
-  // Not retained: the linked action must outlive this one.
-  void setReverseAction(FadeTo* action) { reverseAction_ = action; }
+  // Not retained: read only while it still exists.
+  void setReverseAction(FadeTo* action);
 
  private:
   FadeTo* reverseAction_ = nullptr;
@@ -279,7 +279,8 @@ class FadeOut : public FadeTo {
   FadeOut* clone() const override;
   FadeTo* reverse() const override;
   void startWithTarget(Node* target) override;
-  void setReverseAction(FadeTo* action) { reverseAction_ = action; }
+  // Not retained: read only while it still exists.
+  void setReverseAction(FadeTo* action);
 
  private:
   FadeTo* reverseAction_ = nullptr;

@@ -27,8 +27,11 @@ class Speed : public Action {
   void stop() override;
   void step(float dt) override;
 
- private:
+ public:
+  // Scripts make one and initialise it later; until then it runs as done.
   Speed() = default;
+
+ private:
   float speed_ = 0;
   ActionInterval* innerAction_ = nullptr;
 };
@@ -52,8 +55,10 @@ class Follow : public Action {
   void stop() override;
   void step(float dt) override;
 
- private:
+ public:
   Follow() = default;
+
+ private:
   Node* followedNode_ = nullptr;
   bool boundarySet_ = false;
   bool boundaryFullyCovered_ = false;

@@ -2,8 +2,7 @@
 // value and clones, Bezier curves from point tables, float tweens.
 #include <string>
 
-#include "LuaFixture.h"
-#include "ManualTestClassesActions.h"
+#include "CoreModuleFixture.h"
 #include "actions/ActionComposite.h"
 #include "actions/ActionProperty.h"
 #include "base/AutoreleasePool.h"
@@ -17,11 +16,11 @@
 namespace gx::test {
 namespace {
 
-class ActionBindingsTest : public LuaFixture {
+// The hand-written creators added to the generated action classes.
+class ActionBindingsTest : public CoreModuleTest {
  protected:
   void SetUp() override {
-    LuaFixture::SetUp();
-    registerActionTestClasses(L());
+    CoreModuleTest::SetUp();
     addActionManualBindings(L());
     node = Node::create();
     node->retain();
@@ -29,7 +28,7 @@ class ActionBindingsTest : public LuaFixture {
   }
   void TearDown() override {
     node->release();
-    LuaFixture::TearDown();
+    CoreModuleTest::TearDown();
   }
   void pushGlobal(const char* name, Ref* object, const char* type) {
     luaconv_push_object(L(), type, object);

@@ -4,23 +4,6 @@
 
 namespace gx::test {
 
-void registerActionTestClasses(lua_State* L) {
-  static const MinimalGxClass kActionTestClasses[] = {
-      {"Node", "Ref"},
-      {"Action", "Ref"},
-      {"FiniteTimeAction", "Action"},
-      {"ActionInterval", "FiniteTimeAction"},
-      {"ActionInstant", "FiniteTimeAction"},
-      {"Sequence", "ActionInterval"},
-      {"Spawn", "ActionInterval"},
-      {"CallFunc", "ActionInstant"},
-      {"BezierBy", "ActionInterval"},
-      {"BezierTo", "BezierBy"},
-      {"ActionFloat", "ActionInterval"},
-  };
-  registerMinimalGxClasses(L, kActionTestClasses, sizeof kActionTestClasses / sizeof kActionTestClasses[0]);
-}
-
 void registerMinimalGxClasses(lua_State* L, const MinimalGxClass* classes, size_t count) {
   char type[64];
   char base[64];

@@ -1,13 +1,11 @@
 #pragma once
-// Minimal class tables for the action and service classes and gx.Node, standing in for the
-// generated ones the hand-written action bindings extend.
+// Minimal class tables for service classes and gx.Node, standing in for generated ones
+// the hand-written bindings extend.
 #include <cstddef>
 
 #include "scripting/LuaHeaders.h"
 
 namespace gx::test {
-
-void registerActionTestClasses(lua_State* L);
 
 // Classes of module "gx" given as (class, base) without prefix, bases first; used for
 // service classes no generated module registers yet.

@@ -1,5 +1,9 @@
 # generated from bindings/gx/module.bind; do not edit
 set(gx_binding_sources
+  ${CMAKE_CURRENT_LIST_DIR}/action_bases.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/action_instants.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/action_intervals.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/action_manager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/base_objects.cpp
   ${CMAKE_CURRENT_LIST_DIR}/director.cpp
   ${CMAKE_CURRENT_LIST_DIR}/drawing.cpp

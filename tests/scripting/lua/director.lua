@@ -57,7 +57,8 @@ d:setNotificationNode(nil)
 -- Types without a table yet come back as nil.
 assert(d:getOpenGLView() == nil and d:getTextureCache() == nil)
 assert(tolua.type(d:getScheduler()) == "gx.Scheduler" and d:setScheduler(d:getScheduler()) == d)
-assert(tolua.type(d:getEventDispatcher()) == "gx.EventDispatcher" and d:getActionManager() == nil)
+assert(tolua.type(d:getEventDispatcher()) == "gx.EventDispatcher")
+assert(tolua.type(d:getActionManager()) == "gx.ActionManager" and d:setActionManager(d:getActionManager()) == d)
 assert(d:setEventDispatcher(d:getEventDispatcher()) == d)
 d:setOpenGLView(nil)
 -- Nodes use these services; nil is refused.

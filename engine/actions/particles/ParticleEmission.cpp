@@ -171,8 +171,8 @@ void ParticleSystem::update(float dt) {
     }
     p.copyParticle(i, last);
     if (batchNode_) {
-      // The batch node's quad of this slot falls out of use with the count; the
-      // entry keeps the moved particle's slot.
+      // The moved particle keeps its batch slot; the last entry takes the freed
+      // one, which falls out of use as the count drops.
       const uint32_t slot = p.atlasIndex[i];
       p.atlasIndex[last] = slot;
     }

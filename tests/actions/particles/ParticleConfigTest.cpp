@@ -166,6 +166,39 @@ TEST_F(ParticleConfigTest, EmbeddedImagesAndTheirFaults) {
   }
 }
 
+// The blend function follows the texture's alpha unless it was chosen otherwise.
+TEST_F(ParticleConfigTest, BlendFunctionFollowsTheTexture) {
+  const Bytes white(16, 255);
+  auto texture = [&](const std::string& key, bool premultiplied) {
+    auto* image = new Image();
+    EXPECT_TRUE(image->initWithRawData(white.data(), 16, 2, 2, 8, premultiplied));
+    Texture2D* t = cache()->addImage(image, key);
+    image->release();
+    return t;
+  };
+  Texture2D* plain = texture("plain", false);
+  Texture2D* premultiplied = texture("premultiplied", true);
+  ASSERT_TRUE(premultiplied->hasPremultipliedAlpha());
+  ASSERT_FALSE(plain->hasPremultipliedAlpha());
+
+  auto* s = ParticleProbe::make(1);
+  s->setTexture(plain);
+  EXPECT_EQ(s->getBlendFunc().src, BlendFunc::ALPHA_NON_PREMULTIPLIED.src);
+  EXPECT_FALSE(s->isOpacityModifyRGB());
+  s->setBlendAdditive(true);
+  EXPECT_TRUE(s->isBlendAdditive());
+  s->setBlendAdditive(false);
+  EXPECT_EQ(s->getBlendFunc().src, BlendFunc::ALPHA_NON_PREMULTIPLIED.src);
+
+  auto* p = ParticleProbe::make(1);
+  p->setTexture(premultiplied);
+  EXPECT_EQ(p->getBlendFunc().src, BlendFunc::ALPHA_PREMULTIPLIED.src);
+  EXPECT_TRUE(p->isOpacityModifyRGB());
+  p->setBlendFunc(BlendFunc::ADDITIVE);  // a chosen function stays
+  EXPECT_TRUE(p->isBlendAdditive());
+  EXPECT_FALSE(p->isOpacityModifyRGB());
+}
+
 TEST_F(ParticleConfigTest, ZeroLifeEmitsTheFreeCapacityOnly) {
   ParticleSystem* s = load("life-zero.plist");
   ASSERT_NE(s, nullptr);

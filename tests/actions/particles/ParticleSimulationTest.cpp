@@ -377,10 +377,13 @@ TEST_F(ParticleSimulationTest, AutoRemovedSystemLeavesItsParentSafely) {
   ASSERT_EQ(holder->getChildrenCount(), 1);
   // Only the parent (and the running list) hold the system from here on.
   PoolManager::getInstance()->getCurrentPool()->clear();
+  const int destroyed = ParticleProbe::destroyed;
   for (int i = 0; i < 10 && holder->getChildrenCount() > 0; ++i) director()->mainLoop(0.1f);
   EXPECT_EQ(holder->getChildrenCount(), 0);
   EXPECT_EQ(ParticleSystem::getAllParticleSystems().size(), 0);
   director()->mainLoop(0.1f);
+  PoolManager::getInstance()->getCurrentPool()->clear();
+  EXPECT_EQ(ParticleProbe::destroyed, destroyed + 1);
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ class ParticleProbe : public ParticleSystem {
     system->autorelease();
     return system;
   }
+  ~ParticleProbe() override { ++destroyed; }
+  static inline int destroyed = 0;
+
   float elapsed() const { return elapsed_; }
   float emitCounter() const { return emitCounter_; }
   ParticleData& data() { return particleData_; }

@@ -1,0 +1,187 @@
+// Reading a particle system from a property-list dictionary: every emitter key
+// with its conversion and default, then the texture, named relative to the
+// description file or embedded as base64 of compressed image bytes.
+#include <cmath>
+#include <cstdlib>
+
+#include "actions/particles/ParticleSystem.h"
+#include "base/Base64.h"
+#include "base/Director.h"
+#include "base/Log.h"
+#include "platform/FileUtils.h"
+#include "platform/ZipUtils.h"
+#include "renderer/Image.h"
+#include "renderer/TextureCache.h"
+
+namespace gx {
+
+namespace {
+
+// Frees a C-allocated buffer on every path out.
+struct ParticleConfigBuffer {
+  unsigned char* bytes = nullptr;
+  ~ParticleConfigBuffer() { std::free(bytes); }
+};
+
+}  // namespace
+
+bool ParticleSystem::initWithFile(const std::string& plistFile) {
+  FileUtils* files = FileUtils::getInstance();
+  plistFile_ = files->fullPathForFilename(plistFile);
+  ValueMap dictionary = files->getValueMapFromFile(plistFile_);
+  if (dictionary.empty()) log("ParticleSystem: cannot read the description \"%s\"", plistFile.c_str());
+  const size_t slash = plistFile.rfind('/');
+  const std::string dirname = slash == std::string::npos ? std::string() : plistFile.substr(0, slash + 1);
+  return initWithDictionary(dictionary, dirname);
+}
+
+bool ParticleSystem::initWithDictionary(ValueMap& dictionary) { return initWithDictionary(dictionary, ""); }
+
+bool ParticleSystem::initWithDictionary(ValueMap& dictionary, const std::string& dirname) {
+  ValueMap& d = dictionary;
+  const int maxParticles = d["maxParticles"].asInt();
+  if (maxParticles < 0) {
+    log("ParticleSystem: \"maxParticles\" %d is negative", maxParticles);
+    return false;
+  }
+  if (!initWithTotalParticles(maxParticles)) return false;
+
+  configName_ = d["configName"].asString();
+  angle_ = d["angle"].asFloat();
+  angleVar_ = d["angleVariance"].asFloat();
+  duration_ = d["duration"].asFloat();
+  // Named configurations store the source factor as a float; the GL enum is its
+  // whole part. Out-of-range values wrap like the integer form does.
+  if (!configName_.empty()) {
+    const float source = d["blendFuncSource"].asFloat();
+    blendFunc_.src = std::isfinite(source) && std::fabs(source) < 4294967296.0f
+                         ? static_cast<uint32_t>(static_cast<int64_t>(source))
+                         : 0u;
+  } else {
+    blendFunc_.src = static_cast<uint32_t>(d["blendFuncSource"].asInt());
+  }
+  blendFunc_.dst = static_cast<uint32_t>(d["blendFuncDestination"].asInt());
+
+  startColor_ = Color4F(d["startColorRed"].asFloat(), d["startColorGreen"].asFloat(), d["startColorBlue"].asFloat(),
+                        d["startColorAlpha"].asFloat());
+  startColorVar_ = Color4F(d["startColorVarianceRed"].asFloat(), d["startColorVarianceGreen"].asFloat(),
+                           d["startColorVarianceBlue"].asFloat(), d["startColorVarianceAlpha"].asFloat());
+  endColor_ = Color4F(d["finishColorRed"].asFloat(), d["finishColorGreen"].asFloat(), d["finishColorBlue"].asFloat(),
+                      d["finishColorAlpha"].asFloat());
+  endColorVar_ = Color4F(d["finishColorVarianceRed"].asFloat(), d["finishColorVarianceGreen"].asFloat(),
+                         d["finishColorVarianceBlue"].asFloat(), d["finishColorVarianceAlpha"].asFloat());
+  startSize_ = d["startParticleSize"].asFloat();
+  startSizeVar_ = d["startParticleSizeVariance"].asFloat();
+  endSize_ = d["finishParticleSize"].asFloat();
+  endSizeVar_ = d["finishParticleSizeVariance"].asFloat();
+
+  const float x = d["sourcePositionx"].asFloat();
+  const float y = d["sourcePositiony"].asFloat();
+  if (sourcePositionCompatible_)
+    setPosition(Vec2(x, y));
+  else
+    sourcePosition_ = Vec2(x, y);
+  posVar_ = Vec2(d["sourcePositionVariancex"].asFloat(), d["sourcePositionVariancey"].asFloat());
+  startSpin_ = d["rotationStart"].asFloat();
+  startSpinVar_ = d["rotationStartVariance"].asFloat();
+  endSpin_ = d["rotationEnd"].asFloat();
+  endSpinVar_ = d["rotationEndVariance"].asFloat();
+
+  const int mode = d["emitterType"].asInt();
+  if (mode == 0) {
+    emitterMode_ = Mode::GRAVITY;
+    gravity_ = Vec2(d["gravityx"].asFloat(), d["gravityy"].asFloat());
+    speed_ = d["speed"].asFloat();
+    speedVar_ = d["speedVariance"].asFloat();
+    radialAccel_ = d["radialAcceleration"].asFloat();
+    radialAccelVar_ = d["radialAccelVariance"].asFloat();
+    tangentialAccel_ = d["tangentialAcceleration"].asFloat();
+    tangentialAccelVar_ = d["tangentialAccelVariance"].asFloat();
+    rotationIsDir_ = d["rotationIsDir"].asBool();
+  } else if (mode == 1) {
+    emitterMode_ = Mode::RADIUS;
+    // Named configurations keep whole numbers for these three.
+    auto radiusValue = [&](const char* key) {
+      return configName_.empty() ? d[key].asFloat() : static_cast<float>(d[key].asInt());
+    };
+    startRadius_ = radiusValue("maxRadius");
+    startRadiusVar_ = d["maxRadiusVariance"].asFloat();
+    endRadius_ = radiusValue("minRadius");
+    endRadiusVar_ = d.find("minRadiusVariance") != d.end() ? d["minRadiusVariance"].asFloat() : 0.0f;
+    rotatePerSecond_ = radiusValue("rotatePerSecond");
+    rotatePerSecondVar_ = d["rotatePerSecondVariance"].asFloat();
+  } else {
+    log("ParticleSystem: unknown \"emitterType\" %d", mode);
+    return false;
+  }
+
+  life_ = d["particleLifespan"].asFloat();
+  lifeVar_ = d["particleLifespanVariance"].asFloat();
+  // A life of 0 gives an infinite rate (fill the free slots); 0 / 0 is no rate.
+  emissionRate_ = static_cast<float>(totalParticles_) / life_;
+  if (std::isnan(emissionRate_)) emissionRate_ = 0;
+
+  if (batchNode_) return true;
+  opacityModifyRGB_ = false;
+  if (!readTextureFromDictionary(d, dirname)) return false;
+  yCoordFlipped_ = d.find("yCoordFlipped") != d.end() ? d["yCoordFlipped"].asInt() : 1;
+  return true;
+}
+
+bool ParticleSystem::readTextureFromDictionary(ValueMap& d, const std::string& dirname) {
+  std::string name = d["textureFileName"].asString();
+  const size_t slash = name.rfind('/');
+  if (slash != std::string::npos) {
+    const std::string textureDir = name.substr(0, slash + 1);
+    if (!dirname.empty() && dirname != textureDir) name = dirname + name.substr(slash + 1);
+  } else if (!dirname.empty() && !name.empty()) {
+    name = dirname + name;
+  }
+
+  Director* director = Director::peekInstance();
+  TextureCache* cache = director ? director->getTextureCache() : nullptr;
+  Texture2D* texture = nullptr;
+  if (!name.empty() && cache) {
+    // A missing texture is the cache's to handle (it substitutes a placeholder);
+    // the file lookup stays quiet about it.
+    FileUtils* files = FileUtils::getInstance();
+    const bool notify = files->isPopupNotify();
+    files->setPopupNotify(false);
+    texture = cache->addImage(name);
+    files->setPopupNotify(notify);
+  }
+  if (texture) {
+    setTexture(texture);
+    return true;
+  }
+
+  auto embedded = d.find("textureImageData");
+  if (embedded == d.end()) return true;
+  const std::string data = embedded->second.asString();
+  if (data.empty()) return true;
+
+  ParticleConfigBuffer decoded;
+  const int decodedLength = base64DecodeToBuffer(reinterpret_cast<const unsigned char*>(data.data()),
+                                                 static_cast<unsigned int>(data.size()), &decoded.bytes);
+  if (decodedLength <= 0 || !decoded.bytes) {
+    log("ParticleSystem: \"textureImageData\" is not base64");
+    return false;
+  }
+  ParticleConfigBuffer inflated;
+  const ssize_t inflatedLength = ZipUtils::inflateMemory(decoded.bytes, decodedLength, &inflated.bytes);
+  if (inflatedLength <= 0 || !inflated.bytes) {
+    log("ParticleSystem: \"textureImageData\" does not inflate");
+    return false;
+  }
+  auto* image = new (std::nothrow) Image();
+  if (!image || !image->initWithImageData(inflated.bytes, inflatedLength)) {
+    log("ParticleSystem: \"textureImageData\" is not an image");
+    if (image) image->release();
+    return false;
+  }
+  if (cache) setTexture(cache->addImage(image, plistFile_ + name));
+  image->release();
+  return true;
+}
+
+}  // namespace gx

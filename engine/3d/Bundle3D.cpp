@@ -339,11 +339,10 @@ bool Bundle3D::indicesFitVertices(const std::vector<float>& vertex, int stride,
   if (index.empty()) return true;
   const size_t floatStride = stride > 0 ? static_cast<size_t>(stride / 4) : 0;
   if (floatStride == 0) return false;
-  const size_t vertexCount = vertex.size() / floatStride;
-  for (unsigned short i : index) {
-    if (i >= vertexCount || static_cast<size_t>(i) * floatStride + 3 > vertex.size()) return false;
-  }
-  return true;
+  // Only the largest index matters; a plain max loop vectorises.
+  unsigned short largest = 0;
+  for (unsigned short i : index) largest = i > largest ? i : largest;
+  return largest < vertex.size() / floatStride && largest * floatStride + 3 <= vertex.size();
 }
 
 unsigned int Bundle3D::parseGLType(const std::string& str) {

@@ -75,6 +75,8 @@ void Bundle3D::clear() {
     _references = nullptr;
     _referenceCount = 0;
   } else {
+    // The parsed document points into the text: it goes with it.
+    _jsonReader.reset(new Bundle3DJson());
     _jsonBuffer.clear();
   }
 }

@@ -13,36 +13,36 @@ namespace gx {
 
 namespace {
 
-using JsonValue = rapidjson::Value;
+using BundleTextValue = rapidjson::Value;
 
-const JsonValue* bundleTextMember(const JsonValue* object, const char* key) {
+const BundleTextValue* bundleTextMember(const BundleTextValue* object, const char* key) {
   if (object == nullptr || !object->IsObject()) return nullptr;
   auto it = object->FindMember(key);
   return it == object->MemberEnd() ? nullptr : &it->value;
 }
 
-rapidjson::SizeType bundleTextSize(const JsonValue* array) {
+rapidjson::SizeType bundleTextSize(const BundleTextValue* array) {
   return (array != nullptr && array->IsArray()) ? array->Size() : 0;
 }
 
-const JsonValue* bundleTextAt(const JsonValue* array, rapidjson::SizeType i) {
+const BundleTextValue* bundleTextAt(const BundleTextValue* array, rapidjson::SizeType i) {
   return i < bundleTextSize(array) ? &(*array)[i] : nullptr;
 }
 
-std::string bundleTextString(const JsonValue* value) {
+std::string bundleTextString(const BundleTextValue* value) {
   if (value == nullptr || !value->IsString()) return std::string();
   return std::string(value->GetString(), value->GetStringLength());
 }
 
-std::string bundleTextString(const JsonValue* object, const char* key) {
+std::string bundleTextString(const BundleTextValue* object, const char* key) {
   return bundleTextString(bundleTextMember(object, key));
 }
 
-float bundleTextFloat(const JsonValue* value) {
+float bundleTextFloat(const BundleTextValue* value) {
   return (value != nullptr && value->IsNumber()) ? static_cast<float>(value->GetDouble()) : 0.0f;
 }
 
-uint32_t bundleTextUint(const JsonValue* value) {
+uint32_t bundleTextUint(const BundleTextValue* value) {
   if (value == nullptr || !value->IsNumber()) return 0;
   if (value->IsUint()) return value->GetUint();
   const double d = value->GetDouble();
@@ -51,20 +51,20 @@ uint32_t bundleTextUint(const JsonValue* value) {
 }
 
 // Up to 16 numbers fill an identity matrix from its first element on.
-Mat4 bundleTextMatrix(const JsonValue* array) {
+Mat4 bundleTextMatrix(const BundleTextValue* array) {
   Mat4 matrix;
   const rapidjson::SizeType n = bundleTextSize(array);
   for (rapidjson::SizeType i = 0; i < n && i < 16; ++i) matrix.m[i] = bundleTextFloat(&(*array)[i]);
   return matrix;
 }
 
-void bundleTextAttributes(const JsonValue* mesh, MeshData& data) {
-  const JsonValue* attributes = bundleTextMember(mesh, "attributes");
+void bundleTextAttributes(const BundleTextValue* mesh, MeshData& data) {
+  const BundleTextValue* attributes = bundleTextMember(mesh, "attributes");
   const rapidjson::SizeType n = bundleTextSize(attributes);
   data.attribCount = static_cast<int32_t>(n);
   data.attribs.resize(n);
   for (rapidjson::SizeType i = 0; i < n; ++i) {
-    const JsonValue* attribute = &(*attributes)[i];
+    const BundleTextValue* attribute = &(*attributes)[i];
     MeshVertexAttrib& attrib = data.attribs[i];
     // Oversized counts are kept saturated; the mesh is then dropped by its reader.
     uint32_t size = bundleTextUint(bundleTextMember(attribute, "size"));
@@ -76,7 +76,7 @@ void bundleTextAttributes(const JsonValue* mesh, MeshData& data) {
   }
 }
 
-MeshData::IndexArray bundleTextIndices(const JsonValue* array, rapidjson::SizeType count) {
+MeshData::IndexArray bundleTextIndices(const BundleTextValue* array, rapidjson::SizeType count) {
   MeshData::IndexArray indices(count);
   for (rapidjson::SizeType i = 0; i < count; ++i)
     indices[i] = static_cast<unsigned short>(bundleTextUint(&(*array)[i]));
@@ -84,7 +84,7 @@ MeshData::IndexArray bundleTextIndices(const JsonValue* array, rapidjson::SizeTy
 }
 
 // Fills boneChild and the origin matrices from one bone object and its children.
-bool bundleTextChildMap(SkinData* skin, const JsonValue* bone, int depth) {
+bool bundleTextChildMap(SkinData* skin, const BundleTextValue* bone, int depth) {
   if (depth > Bundle3D::kMaxNodeDepth) return false;
   const Mat4 transform = bundleTextMatrix(bundleTextMember(bone, "tansform"));
   const std::string name = bundleTextString(bone, "id");
@@ -97,10 +97,10 @@ bool bundleTextChildMap(SkinData* skin, const JsonValue* bone, int depth) {
     skin->skinBoneOriginMatrices[index] = transform;
   }
   if (skin->rootBoneIndex < 0) skin->rootBoneIndex = index;
-  const JsonValue* children = bundleTextMember(bone, "children");
+  const BundleTextValue* children = bundleTextMember(bone, "children");
   const rapidjson::SizeType n = bundleTextSize(children);
   for (rapidjson::SizeType i = 0; i < n; ++i) {
-    const JsonValue* child = &(*children)[i];
+    const BundleTextValue* child = &(*children)[i];
     const std::string childName = bundleTextString(child, "id");
     int childIndex = skin->getSkinBoneNameIndex(childName);
     if (childIndex < 0) {
@@ -128,17 +128,16 @@ bool Bundle3D::loadJsonText(std::string text) {
   // The iterative parser keeps deep nesting off the C stack.
   document.ParseInsitu<rapidjson::kParseIterativeFlag>(&_jsonBuffer[0]);
   if (document.HasParseError()) {
-    document.SetNull();
     clear();
     return false;
   }
-  const JsonValue* version = bundleTextMember(&document, "version");
+  const BundleTextValue* version = bundleTextMember(&document, "version");
   _version = (version != nullptr && version->IsArray()) ? std::string("1.2") : bundleTextString(version);
   return true;
 }
 
 bool Bundle3D::loadMeshDatasJson(MeshDatas& meshdatas) {
-  const JsonValue* root = &_jsonReader->document;
+  const BundleTextValue* root = &_jsonReader->document;
   const auto keepOrDrop = [this, &meshdatas](MeshData* mesh) {
     const int stride = mesh->getPerVertexSize();
     bool fits = true;
@@ -154,19 +153,19 @@ bool Bundle3D::loadMeshDatasJson(MeshDatas& meshdatas) {
     meshdatas.meshDatas.push_back(mesh);
   };
   if (_version == "1.2" || _version == "0.2") {
-    const JsonValue* mesh = bundleTextAt(bundleTextMember(root, "mesh"), 0);
+    const BundleTextValue* mesh = bundleTextAt(bundleTextMember(root, "mesh"), 0);
     MeshData* data = new MeshData();
     bundleTextAttributes(mesh, *data);
-    const JsonValue* body = bundleTextAt(bundleTextMember(mesh, "body"), 0);
+    const BundleTextValue* body = bundleTextAt(bundleTextMember(mesh, "body"), 0);
     // Stated sizes are capped by the arrays that follow them.
-    const JsonValue* vertices = bundleTextMember(body, "vertices");
-    const JsonValue* vertexSize = bundleTextMember(body, "vertexsize");
+    const BundleTextValue* vertices = bundleTextMember(body, "vertices");
+    const BundleTextValue* vertexSize = bundleTextMember(body, "vertexsize");
     rapidjson::SizeType floatCount = bundleTextUint(vertexSize);
     if (floatCount > bundleTextSize(vertices)) floatCount = bundleTextSize(vertices);
     data->vertexSizeInFloat = static_cast<int32_t>(floatCount);
     data->vertex.resize(floatCount);
     for (rapidjson::SizeType i = 0; i < floatCount; ++i) data->vertex[i] = bundleTextFloat(&(*vertices)[i]);
-    const JsonValue* indices = bundleTextMember(body, "indices");
+    const BundleTextValue* indices = bundleTextMember(body, "indices");
     rapidjson::SizeType indexCount = bundleTextUint(bundleTextMember(body, "indexnum"));
     if (indexCount > bundleTextSize(indices)) indexCount = bundleTextSize(indices);
     data->subMeshIndices.push_back(bundleTextIndices(indices, indexCount));
@@ -175,28 +174,28 @@ bool Bundle3D::loadMeshDatasJson(MeshDatas& meshdatas) {
     keepOrDrop(data);
     return true;
   }
-  const JsonValue* meshes = bundleTextMember(root, "meshes");
+  const BundleTextValue* meshes = bundleTextMember(root, "meshes");
   const rapidjson::SizeType meshCount = bundleTextSize(meshes);
   for (rapidjson::SizeType m = 0; m < meshCount; ++m) {
-    const JsonValue* mesh = &(*meshes)[m];
+    const BundleTextValue* mesh = &(*meshes)[m];
     MeshData* data = new MeshData();
     bundleTextAttributes(mesh, *data);
-    const JsonValue* vertices = bundleTextMember(mesh, "vertices");
+    const BundleTextValue* vertices = bundleTextMember(mesh, "vertices");
     const rapidjson::SizeType floatCount = bundleTextSize(vertices);
     data->vertex.resize(floatCount);
     for (rapidjson::SizeType i = 0; i < floatCount; ++i) data->vertex[i] = bundleTextFloat(&(*vertices)[i]);
     data->vertexSizeInFloat = static_cast<int32_t>(floatCount);
     const bool storedBoxes = bundleTextMember(mesh, "aabb") != nullptr;
     const int stride = data->getPerVertexSize();
-    const JsonValue* parts = bundleTextMember(mesh, "parts");
+    const BundleTextValue* parts = bundleTextMember(mesh, "parts");
     const rapidjson::SizeType partCount = bundleTextSize(parts);
     for (rapidjson::SizeType p = 0; p < partCount; ++p) {
-      const JsonValue* part = &(*parts)[p];
+      const BundleTextValue* part = &(*parts)[p];
       data->subMeshIds.push_back(bundleTextString(part, "id"));
-      const JsonValue* indices = bundleTextMember(part, "indices");
+      const BundleTextValue* indices = bundleTextMember(part, "indices");
       data->subMeshIndices.push_back(bundleTextIndices(indices, bundleTextSize(indices)));
       data->numIndex = static_cast<int32_t>(data->subMeshIndices.size());
-      const JsonValue* box = bundleTextMember(part, "aabb");
+      const BundleTextValue* box = bundleTextMember(part, "aabb");
       if (storedBoxes && bundleTextSize(box) == 6) {
         float v[6];
         for (rapidjson::SizeType i = 0; i < 6; ++i) v[i] = bundleTextFloat(&(*box)[i]);
@@ -211,7 +210,7 @@ bool Bundle3D::loadMeshDatasJson(MeshDatas& meshdatas) {
 }
 
 bool Bundle3D::loadMaterialsJson(MaterialDatas& materialdatas) {
-  const JsonValue* root = &_jsonReader->document;
+  const BundleTextValue* root = &_jsonReader->document;
   const auto diffuse = [this](const std::string& name) {
     TextureData texture;
     texture.filename = name.empty() ? name : _modelPath + name;
@@ -222,11 +221,11 @@ bool Bundle3D::loadMaterialsJson(MaterialDatas& materialdatas) {
     return texture;
   };
   if (_version == "1.2" || _version == "0.2") {
-    const JsonValue* material = bundleTextMember(root, "material");
+    const BundleTextValue* material = bundleTextMember(root, "material");
     if (material == nullptr) return false;
     if (_version == "1.2") {
-      const JsonValue* first = bundleTextAt(material, 0);
-      const JsonValue* base = bundleTextMember(first, "base");
+      const BundleTextValue* first = bundleTextAt(material, 0);
+      const BundleTextValue* base = bundleTextMember(first, "base");
       if (base != nullptr) {
         MaterialData data;
         data.textures.push_back(diffuse(bundleTextString(bundleTextAt(base, 0), "filename")));
@@ -241,17 +240,17 @@ bool Bundle3D::loadMaterialsJson(MaterialDatas& materialdatas) {
     materialdatas.materials.push_back(data);
     return true;
   }
-  const JsonValue* materials = bundleTextMember(root, "materials");
+  const BundleTextValue* materials = bundleTextMember(root, "materials");
   if (materials == nullptr) return false;
   const rapidjson::SizeType n = bundleTextSize(materials);
   for (rapidjson::SizeType k = 0; k < n; ++k) {
-    const JsonValue* material = &(*materials)[k];
+    const BundleTextValue* material = &(*materials)[k];
     MaterialData data;
     data.id = bundleTextString(material, "id");
-    const JsonValue* textures = bundleTextMember(material, "textures");
+    const BundleTextValue* textures = bundleTextMember(material, "textures");
     const rapidjson::SizeType count = bundleTextSize(textures);
     for (rapidjson::SizeType t = 0; t < count; ++t) {
-      const JsonValue* texture = &(*textures)[t];
+      const BundleTextValue* texture = &(*textures)[t];
       TextureData entry;
       const std::string name = bundleTextString(texture, "filename");
       entry.filename = name.empty() ? name : _modelPath + name;
@@ -266,14 +265,14 @@ bool Bundle3D::loadMaterialsJson(MaterialDatas& materialdatas) {
 }
 
 bool Bundle3D::loadNodesJson(NodeDatas& nodedatas) {
-  const JsonValue* nodes = bundleTextMember(&_jsonReader->document, "nodes");
+  const BundleTextValue* nodes = bundleTextMember(&_jsonReader->document, "nodes");
   if (nodes == nullptr || !nodes->IsArray()) return true;
   const rapidjson::SizeType n = nodes->Size();
   for (rapidjson::SizeType i = 0; i < n; ++i) {
-    const JsonValue* node = &(*nodes)[i];
+    const BundleTextValue* node = &(*nodes)[i];
     _nodeTreeTooDeep = false;
     NodeData* data = parseNodesRecursivelyJson(node, n == 1, 1);
-    const JsonValue* skeleton = bundleTextMember(node, "skeleton");
+    const BundleTextValue* skeleton = bundleTextMember(node, "skeleton");
     if (skeleton != nullptr && skeleton->IsTrue())
       nodedatas.skeleton.push_back(data);
     else
@@ -288,24 +287,24 @@ NodeData* Bundle3D::parseNodesRecursivelyJson(const void* jsonNode, bool singleS
     _nodeTreeTooDeep = true;
     return nullptr;
   }
-  const JsonValue* object = static_cast<const JsonValue*>(jsonNode);
+  const BundleTextValue* object = static_cast<const BundleTextValue*>(jsonNode);
   std::unique_ptr<NodeData> node(new NodeData());
   node->id = bundleTextString(object, "id");
   const Mat4 transform = bundleTextMatrix(bundleTextMember(object, "transform"));
   bool skinned = false;
-  const JsonValue* parts = bundleTextMember(object, "parts");
+  const BundleTextValue* parts = bundleTextMember(object, "parts");
   const rapidjson::SizeType partCount = bundleTextSize(parts);
   for (rapidjson::SizeType p = 0; p < partCount; ++p) {
-    const JsonValue* part = &(*parts)[p];
+    const BundleTextValue* part = &(*parts)[p];
     std::unique_ptr<ModelData> model(new ModelData());
     model->subMeshId = bundleTextString(part, "meshpartid");
     model->materialId = bundleTextString(part, "materialid");
     if (model->subMeshId.empty() || model->materialId.empty()) return nullptr;
-    const JsonValue* bones = bundleTextMember(part, "bones");
+    const BundleTextValue* bones = bundleTextMember(part, "bones");
     const rapidjson::SizeType boneCount = bundleTextSize(bones);
     for (rapidjson::SizeType b = 0; b < boneCount; ++b) {
-      const JsonValue* bone = &(*bones)[b];
-      const JsonValue* name = bundleTextMember(bone, "node");
+      const BundleTextValue* bone = &(*bones)[b];
+      const BundleTextValue* name = bundleTextMember(bone, "node");
       if (name == nullptr) return nullptr;
       model->bones.push_back(bundleTextString(name));
       model->invBindPose.push_back(bundleTextMatrix(bundleTextMember(bone, "transform")));
@@ -314,7 +313,7 @@ NodeData* Bundle3D::parseNodesRecursivelyJson(const void* jsonNode, bool singleS
     node->modelNodeDatas.push_back(model.release());
   }
   node->transform = (usesIdentityRule() && (skinned || singleSprite)) ? Mat4() : transform;
-  const JsonValue* children = bundleTextMember(object, "children");
+  const BundleTextValue* children = bundleTextMember(object, "children");
   const rapidjson::SizeType childCount = bundleTextSize(children);
   for (rapidjson::SizeType c = 0; c < childCount; ++c) {
     node->children.push_back(parseNodesRecursivelyJson(&(*children)[c], singleSprite, depth + 1));
@@ -324,13 +323,13 @@ NodeData* Bundle3D::parseNodesRecursivelyJson(const void* jsonNode, bool singleS
 }
 
 bool Bundle3D::loadSkinDataJson(SkinData* skindata) {
-  const JsonValue* skin = bundleTextMember(&_jsonReader->document, "skin");
+  const BundleTextValue* skin = bundleTextMember(&_jsonReader->document, "skin");
   if (skin == nullptr) return false;
-  const JsonValue* bones = bundleTextMember(bundleTextAt(skin, 0), "bones");
+  const BundleTextValue* bones = bundleTextMember(bundleTextAt(skin, 0), "bones");
   if (bones == nullptr) return false;
   const rapidjson::SizeType n = bundleTextSize(bones);
   for (rapidjson::SizeType b = 0; b < n; ++b) {
-    const JsonValue* bone = &(*bones)[b];
+    const BundleTextValue* bone = &(*bones)[b];
     skindata->addSkinBoneNames(bundleTextString(bone, "node"));
     skindata->inverseBindPoseMatrices.push_back(bundleTextMatrix(bundleTextMember(bone, "bindshape")));
   }
@@ -345,10 +344,10 @@ bool Bundle3D::loadSkinDataJson(SkinData* skindata) {
 
 bool Bundle3D::loadAnimationDataJson(const std::string& id, Animation3DData* animationdata) {
   const char* key = (_version == "1.2" || _version == "0.2") ? "animation" : "animations";
-  const JsonValue* animations = bundleTextMember(&_jsonReader->document, key);
+  const BundleTextValue* animations = bundleTextMember(&_jsonReader->document, key);
   const rapidjson::SizeType n = bundleTextSize(animations);
   if (n == 0) return false;
-  const JsonValue* animation = nullptr;
+  const BundleTextValue* animation = nullptr;
   if (id.empty()) {
     animation = &(*animations)[0];
   } else {
@@ -357,12 +356,12 @@ bool Bundle3D::loadAnimationDataJson(const std::string& id, Animation3DData* ani
   }
   if (animation == nullptr) return false;
   animationdata->totalTime = bundleTextFloat(bundleTextMember(animation, "length"));
-  const JsonValue* bones = bundleTextMember(animation, "bones");
+  const BundleTextValue* bones = bundleTextMember(animation, "bones");
   const rapidjson::SizeType boneCount = bundleTextSize(bones);
   for (rapidjson::SizeType b = 0; b < boneCount; ++b) {
-    const JsonValue* bone = &(*bones)[b];
+    const BundleTextValue* bone = &(*bones)[b];
     const std::string name = bundleTextString(bone, "boneId");
-    const JsonValue* frames = bundleTextMember(bone, "keyframes");
+    const BundleTextValue* frames = bundleTextMember(bone, "keyframes");
     if (frames == nullptr) continue;
     const rapidjson::SizeType frameCount = bundleTextSize(frames);
     auto& translations = animationdata->translationKeys[name];
@@ -372,16 +371,16 @@ bool Bundle3D::loadAnimationDataJson(const std::string& id, Animation3DData* ani
     rotations.reserve(rotations.size() + frameCount);
     scales.reserve(scales.size() + frameCount);
     for (rapidjson::SizeType k = 0; k < frameCount; ++k) {
-      const JsonValue* frame = &(*frames)[k];
+      const BundleTextValue* frame = &(*frames)[k];
       const float time = bundleTextFloat(bundleTextMember(frame, "keytime"));
-      const auto number = [](const JsonValue* array, rapidjson::SizeType i) {
+      const auto number = [](const BundleTextValue* array, rapidjson::SizeType i) {
         return bundleTextFloat(bundleTextAt(array, i));
       };
-      if (const JsonValue* t = bundleTextMember(frame, "translation"))
+      if (const BundleTextValue* t = bundleTextMember(frame, "translation"))
         translations.emplace_back(time, Vec3(number(t, 0), number(t, 1), number(t, 2)));
-      if (const JsonValue* r = bundleTextMember(frame, "rotation"))
+      if (const BundleTextValue* r = bundleTextMember(frame, "rotation"))
         rotations.emplace_back(time, Quaternion(number(r, 0), number(r, 1), number(r, 2), number(r, 3)));
-      if (const JsonValue* s = bundleTextMember(frame, "scale"))
+      if (const BundleTextValue* s = bundleTextMember(frame, "scale"))
         scales.emplace_back(time, Vec3(number(s, 0), number(s, 1), number(s, 2)));
     }
   }

@@ -338,6 +338,13 @@ TEST_F(Bundle3DBinaryTest, SkinLinksThatNameParentsEarlyOrLoop) {
   ASSERT_EQ(nodes.skeleton.size(), 1u);
   EXPECT_EQ(nodes.skeleton[0]->id, "root");
 
+  // Bytes that end before the link count fail the skin read.
+  const std::string skinOnly = binaryBytes(R"({"version": "0.1", "skin": {"bones": [{"node": "root"}], "root": {"id": "root"}}})");
+  ASSERT_TRUE(bundle.load(dir.write("nolinks.g3b", skinOnly.substr(0, skinOnly.size() - 4))));
+  EXPECT_FALSE(bundle.loadSkinData("", &skin));
+  ASSERT_TRUE(bundle.load(dir.write("links.g3b", skinOnly)));
+  EXPECT_TRUE(bundle.loadSkinData("", &skin));
+
   // Links that close a loop and a link to the root itself build no cycle.
   ASSERT_TRUE(bundle.load(writeBinary("loop.g3b", R"({"version": "1.2", "skin": {
       "bones": [{"node": "root"}, {"node": "a"}, {"node": "b"}], "root": {"id": "root"},

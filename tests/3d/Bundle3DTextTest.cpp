@@ -136,6 +136,11 @@ TEST_F(Bundle3DTextTest, MalformedDocumentsFailOrReadEmpty) {
   EXPECT_TRUE(bundle.loadNodes(nodes));
   EXPECT_FALSE(bundle.loadSkinData("", &skin));
   EXPECT_TRUE(bundle.loadAnimationData("", &animation));
+  // After clear the text and its document are gone; readers find nothing.
+  bundle.clear();
+  EXPECT_TRUE(bundle.loadMeshDatas(meshes));
+  EXPECT_TRUE(meshes.meshDatas.empty());
+  EXPECT_FALSE(bundle.loadMaterials(materials));
   for (const char* text : {"[1, 2]", "7", "\"x\"", "null"}) {
     Bundle3D other;
     if (!other.load(dir.write("root.g3t", text))) continue;
@@ -163,6 +168,15 @@ TEST_F(Bundle3DTextTest, RefusalsDropMeshesAndTrees) {
   ASSERT_EQ(meshes.meshDatas.size(), 1u);
   EXPECT_EQ(meshes.meshDatas[0]->subMeshIds[0], "b");
   EXPECT_NE(log.find("idx.g3t"), std::string::npos) << log;
+
+  // Stated sizes larger than their arrays are capped by them.
+  ASSERT_TRUE(bundle.load(writeText("sizes.g3t", std::string(R"({"version": "0.2", "meshes": [{"attributes": [)") +
+                                                    kPosition + R"(], "vertices": [1,2,3], "vertexCount": 4000000000,
+      "parts": [{"indices": [0], "indexCount": 3000000000}]}]})")));
+  ASSERT_TRUE(bundle.loadMeshDatas(meshes));
+  ASSERT_EQ(meshes.meshDatas.size(), 1u);
+  EXPECT_EQ(meshes.meshDatas[0]->vertex.size(), 3u);
+  EXPECT_EQ(meshes.meshDatas[0]->subMeshIndices[0].size(), 1u);
 
   const auto chain = [](int depth, const char* open, const char* close) {
     std::string text;

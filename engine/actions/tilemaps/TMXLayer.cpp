@@ -53,8 +53,8 @@ bool TMXLayer::initWithTilesetInfo(TMXTilesetInfo* tilesetInfo, TMXLayerInfo* la
 
   layerName_ = layerInfo->name_;
   layerSize_ = size;
-  columns_ = tmx::clampToInt(size.width);
-  rows_ = tmx::clampToInt(size.height);
+  columns_ = layerInfo->columnCount();
+  rows_ = layerInfo->rowCount();
   tiles_ = layerInfo->tiles_;
   tileOpacity_ = layerInfo->opacity_;
   properties_ = layerInfo->properties_;
@@ -212,8 +212,8 @@ int TMXLayer::setupColumn(int i) const {
   if (layerOrientation_ != TMXOrientationHex || staggerAxis_ != TMXStaggerAxis_X) return i;
   const float h = layerSize_.width / 2;
   if (staggerIndex_ == TMXStaggerIndex_Even)
-    return i < static_cast<int>(h) ? 2 * i + 1 : 2 * (i - static_cast<int>(h));
-  return i < h ? 2 * i : 2 * (i - static_cast<int>(std::ceil(h))) + 1;
+    return i < tmx::clampToInt(h) ? 2 * i + 1 : 2 * (i - tmx::clampToInt(h));
+  return i < h ? 2 * i : 2 * (i - tmx::clampToInt(std::ceil(h))) + 1;
 }
 
 int TMXLayer::tileOrderKey(const Vec2& coordinate) const {

@@ -198,12 +198,11 @@ void TMXMapInfo::installCells(uint32_t* cells, size_t count) {
   }
   if (count < static_cast<size_t>(wanted)) {
     log("TMXMapInfo: layer '%s' holds %zu of %d cells; the rest are empty", layer->name_.c_str(), count, wanted);
-    auto* grown = static_cast<uint32_t*>(std::realloc(cells, static_cast<size_t>(wanted > 0 ? wanted : 1) * 4));
-    if (!grown) {
-      std::free(cells);
-      return;
-    }
-    std::memset(grown + count, 0, (static_cast<size_t>(wanted) - count) * sizeof(uint32_t));
+    // calloc leaves the padding to pages the system hands out zeroed.
+    auto* grown = static_cast<uint32_t*>(std::calloc(static_cast<size_t>(wanted > 0 ? wanted : 1), sizeof(uint32_t)));
+    if (grown && count) std::memcpy(grown, cells, count * sizeof(uint32_t));
+    std::free(cells);
+    if (!grown) return;
     cells = grown;
   }
   if (layer->ownTiles_ && layer->tiles_) std::free(layer->tiles_);

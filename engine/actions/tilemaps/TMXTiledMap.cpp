@@ -53,8 +53,8 @@ bool TMXTiledMap::initWithXML(const std::string& tmxString, const std::string& r
 TMXTilesetInfo* TMXTiledMap::chooseTileset(TMXLayerInfo* layerInfo, TMXMapInfo* mapInfo) {
   // A layer whose size gave it no cells has nothing to draw.
   if (!layerInfo->tiles_ || layerInfo->cellCount() < 0) return nullptr;
-  const int columns = static_cast<int>(layerInfo->layerSize_.width);
-  const int rows = static_cast<int>(layerInfo->layerSize_.height);
+  const int columns = layerInfo->columnCount();
+  const int rows = layerInfo->rowCount();
   const Vector<TMXTilesetInfo*>& tilesets = mapInfo->getTilesets();
   for (ssize_t t = tilesets.size() - 1; t >= 0; --t) {
     TMXTilesetInfo* tileset = tilesets.at(t);

@@ -27,6 +27,14 @@ int TMXLayerInfo::cellCount() const {
   return static_cast<int>(cells);
 }
 
+int TMXLayerInfo::columnCount() const {
+  return cellCount() < 0 ? 0 : tmx::clampToInt(layerSize_.width);
+}
+
+int TMXLayerInfo::rowCount() const {
+  return cellCount() < 0 ? 0 : tmx::clampToInt(layerSize_.height);
+}
+
 Rect TMXTilesetInfo::getRectForGID(uint32_t gid) const {
   const uint32_t g = (gid & kTMXFlippedMask) - firstGid_;
   const double step = static_cast<double>(tileSize_.width) + spacing_;

@@ -64,6 +64,10 @@ class TMXLayerInfo : public Ref {
   // The number of cells the layer's size calls for; 0 when the size is negative,
   // not finite or too large to hold.
   int cellCount() const;
+  // Whole columns and rows of the cell array (0 when the size is unusable); their
+  // product never exceeds cellCount().
+  int columnCount() const;
+  int rowCount() const;
 
   ValueMap properties_;
   std::string name_;

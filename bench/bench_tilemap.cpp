@@ -18,6 +18,7 @@
 #include "base/AsyncTaskPool.h"
 #include "base/AutoreleasePool.h"
 #include "base/Base64.h"
+#include "base/Configuration.h"
 #include "base/Director.h"
 #include "base/RenderBackend.h"
 #include "platform/ZipUtils.h"
@@ -107,10 +108,10 @@ BENCHMARK(BM_TMXReadBaselineTinyxmlDecodeInflate)->Unit(benchmark::kMillisecond)
 
 // ---- set-up ----
 
-class TilemapBenchNullGL : public gl::Api {
+class TilemapBenchNoopGL : public gl::Api {
  public:
-  TilemapBenchNullGL() { gl::setApi(this); }
-  ~TilemapBenchNullGL() override { gl::setApi(nullptr); }
+  TilemapBenchNoopGL() { gl::setApi(this); }
+  ~TilemapBenchNoopGL() override { gl::setApi(nullptr); }
   template <class R>
   static R none() {
     if constexpr (!std::is_void_v<R>) return R{};
@@ -119,6 +120,11 @@ class TilemapBenchNullGL : public gl::Api {
   ret method params override { return none<ret>(); }
   GX_GL_FUNCTIONS(GX_TILEMAP_BENCH_NOOP)
 #undef GX_TILEMAP_BENCH_NOOP
+};
+
+// Names handed out, compiles and links succeeding, every location given.
+class TilemapBenchNullGL : public TilemapBenchNoopGL {
+ public:
   void genBuffers(GLsizei n, GLuint* buffers) override {
     for (GLsizei i = 0; i < n; ++i) buffers[i] = ++next_;
   }
@@ -148,6 +154,9 @@ class TilemapBenchWorld {
     setRenderBackendFactory(createRendererBackend);
     director_ = Director::getInstance();
     director_->setOpenGLView(&view_);
+    Configuration::GPUFacts facts;  // a texture size limit for the null GL
+    facts.maxTextureSize = 4096;
+    Configuration::getInstance()->gatherGPUInfo(facts);
     std::string layer = "<layer name=\"l\" width=\"128\" height=\"128\"><data encoding=\"csv\">";
     for (int i = 0; i < kTilemapBenchSide * kTilemapBenchSide; ++i)
       layer += (i ? "," : "") + std::to_string(1 + i % 4);
@@ -157,13 +166,17 @@ class TilemapBenchWorld {
                                          "tileheight=\"4\"><image source=\"") +
                              TOLVIK_TMX_TILESET + "\"/></tileset>" + layer + "</map>";
     info_ = TMXMapInfo::createWithXML(text, "");
+    if (!info_ || info_->getLayers().empty() || !info_->getLayers().at(0)->tiles_) {
+      info_ = nullptr;
+      return;
+    }
     info_->retain();
     cells_.assign(info_->getLayers().at(0)->tiles_,
                   info_->getLayers().at(0)->tiles_ + kTilemapBenchSide * kTilemapBenchSide);
     texture_ = director_->getTextureCache()->addImage(TOLVIK_TMX_TILESET);
   }
   ~TilemapBenchWorld() {
-    info_->release();
+    if (info_) info_->release();
     director_->getRenderer()->clean();
     Camera::setVisitingCamera(nullptr);
     PoolManager::getInstance()->getCurrentPool()->clear();
@@ -189,6 +202,7 @@ class TilemapBenchWorld {
     return layer;
   }
 
+  bool ready() const { return info_ && texture_; }
   TMXMapInfo* info() const { return info_; }
   Texture2D* texture() const { return texture_; }
   const std::vector<uint32_t>& cells() const { return cells_; }
@@ -204,6 +218,10 @@ class TilemapBenchWorld {
 
 void BM_TMXSetupTiles(benchmark::State& state) {
   TilemapBenchWorld world;
+  if (!world.ready()) {
+    state.SkipWithError("the map or its tileset texture could not be made");
+    return;
+  }
   for (auto _ : state) {
     state.PauseTiming();
     TMXLayer* layer = world.freshLayer();
@@ -221,6 +239,10 @@ void BM_TMXSetupTiles(benchmark::State& state) {
 // The same quads (position, tile rectangle, white at full opacity) written straight.
 void BM_TMXSetupBaselineAtlasLoop(benchmark::State& state) {
   TilemapBenchWorld world;
+  if (!world.ready()) {
+    state.SkipWithError("the map or its tileset texture could not be made");
+    return;
+  }
   TMXTilesetInfo* tileset = world.info()->getTilesets().at(0);
   tileset->imageSize_ = world.texture()->getContentSizeInPixels();
   const float texW = static_cast<float>(world.texture()->getPixelsWide());

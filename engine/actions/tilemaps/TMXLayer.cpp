@@ -1,5 +1,6 @@
 #include "actions/tilemaps/TMXLayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <new>
@@ -254,6 +255,12 @@ void TMXLayer::setupTiles() {
     texture->setAliasTexParameters();
   }
   applyLayerProperties();
+  // One growth to the filled count instead of many by a third.
+  ssize_t filled = 0;
+  const size_t cells = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
+  for (size_t i = 0; i < cells; ++i) filled += tiles_[i] != 0;
+  reserveCapacity(std::min<ssize_t>(filled, TextureAtlas::kMaxCapacity));
+  plainTiles_.assign(kPlainTileCache, PlainTile());
   for (int row = 0; row < rows_; ++row) {
     for (int i = 0; i < columns_; ++i) {
       const int column = setupColumn(i);
@@ -262,6 +269,8 @@ void TMXLayer::setupTiles() {
       if (gid != 0) appendTile(gid, Vec2(static_cast<float>(column), static_cast<float>(row)));
     }
   }
+  plainTiles_.clear();
+  plainTiles_.shrink_to_fit();
 }
 
 Sprite* TMXLayer::reuseTileSprite(const Rect& rect) {
@@ -309,19 +318,76 @@ void TMXLayer::setupTileSprite(Sprite* sprite, const Vec2& coordinate, uint32_t 
   }
 }
 
+Rect TMXLayer::tileRectInPoints(uint32_t gid) const {
+  const Rect rect = tileSet_->getRectForGID(gid);
+  if (contentScaleFactor_ == 1.0f) return rect;
+  return Rect(rect.origin.x / contentScaleFactor_, rect.origin.y / contentScaleFactor_,
+              rect.size.width / contentScaleFactor_, rect.size.height / contentScaleFactor_);
+}
+
 Sprite* TMXLayer::appendTile(uint32_t gid, const Vec2& coordinate) {
   if (gid == 0 || (gid & kTMXFlippedMask) < tileSet_->firstGid_) return nullptr;
   if (atlasIsFull()) return nullptr;
-  Rect rect = tileSet_->getRectForGID(gid);
-  rect = Rect(rect.origin.x / contentScaleFactor_, rect.origin.y / contentScaleFactor_,
-              rect.size.width / contentScaleFactor_, rect.size.height / contentScaleFactor_);
+  const ssize_t index = static_cast<ssize_t>(tileOrderArray_.size());
+  if ((gid & kTMXFlipedAll) == 0 && appendPlainQuad(gid, coordinate, index)) {
+    tileOrderArray_.push_back(tileOrderKey(coordinate));
+    return reusedTile_;
+  }
+  const Rect rect = tileRectInPoints(gid);
   Sprite* tile = reuseTileSprite(rect);
   if (!tile) return nullptr;
   setupTileSprite(tile, coordinate, gid);
-  const ssize_t index = static_cast<ssize_t>(tileOrderArray_.size());
   insertQuadFromSprite(tile, index);
   tileOrderArray_.push_back(tileOrderKey(coordinate));
+  // Every later cell without flags gets the same colours as this one.
+  const TexturedQuad& made = tile->getQuad();
+  plainColors_[0] = made.tl.colors;
+  plainColors_[1] = made.bl.colors;
+  plainColors_[2] = made.tr.colors;
+  plainColors_[3] = made.br.colors;
+  plainColorsKnown_ = true;
   return tile;
+}
+
+// The quad the reused sprite would write for a cell without flags (anchor 0, no
+// rotation, the cell's position and vertex z), written without moving the sprite.
+// Rectangles and texture coordinates are kept per gid while the set-up runs.
+bool TMXLayer::appendPlainQuad(uint32_t gid, const Vec2& coordinate, ssize_t index) {
+  if (!plainColorsKnown_ || !reusedTile_ || reusedTile_->isFlippedX() || reusedTile_->isFlippedY()) return false;
+  if (index != textureAtlas_->getTotalQuads()) return false;
+  if (textureAtlas_->getTotalQuads() == textureAtlas_->getCapacity()) increaseAtlasCapacity();
+  if (textureAtlas_->getTotalQuads() >= textureAtlas_->getCapacity()) return false;
+  const uint32_t id = (gid & kTMXFlippedMask) - tileSet_->firstGid_;
+  PlainTile local;
+  PlainTile& tile = id < plainTiles_.size() ? plainTiles_[id] : local;
+  TexturedQuad quad;
+  if (!tile.known) {
+    tile.rect = tileRectInPoints(gid);
+    reusedTile_->fillQuadTexCoords(tile.rect, &quad);
+    tile.tl = quad.tl.texCoords;
+    tile.bl = quad.bl.texCoords;
+    tile.tr = quad.tr.texCoords;
+    tile.br = quad.br.texCoords;
+    tile.known = true;
+  }
+  const Rect& rect = tile.rect;
+  quad.tl.texCoords = tile.tl;
+  quad.bl.texCoords = tile.bl;
+  quad.tr.texCoords = tile.tr;
+  quad.br.texCoords = tile.br;
+  const Vec2 pos = getPositionAt(coordinate);
+  const float z = static_cast<float>(vertexZForPosition(coordinate));
+  const float right = pos.x + rect.size.width, top = pos.y + rect.size.height;
+  quad.bl.vertices = Vec3(pos.x, pos.y, z);
+  quad.br.vertices = Vec3(right, pos.y, z);
+  quad.tl.vertices = Vec3(pos.x, top, z);
+  quad.tr.vertices = Vec3(right, top, z);
+  quad.tl.colors = plainColors_[0];
+  quad.bl.colors = plainColors_[1];
+  quad.tr.colors = plainColors_[2];
+  quad.br.colors = plainColors_[3];
+  textureAtlas_->insertQuad(&quad, index);
+  return true;
 }
 
 }  // namespace gx

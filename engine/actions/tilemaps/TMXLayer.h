@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Color.h"
 #include "base/Size.h"
 #include "base/Value.h"
 #include "base/Vec2.h"
+#include "renderer/TexturedVertex.h"
 #include "scene/SpriteBatchNode.h"
 
 namespace gx {
@@ -77,6 +79,9 @@ class TMXLayer : public SpriteBatchNode {
   Sprite* appendTile(uint32_t gid, const Vec2& tileCoordinate);
   Sprite* insertTile(uint32_t gid, const Vec2& tileCoordinate);
   Sprite* updateTile(uint32_t gid, const Vec2& tileCoordinate);
+  bool appendPlainQuad(uint32_t gid, const Vec2& tileCoordinate, ssize_t index);
+  // The tile's rectangle in the tileset image, in points.
+  Rect tileRectInPoints(uint32_t gid) const;
   Sprite* reuseTileSprite(const Rect& rect);
   void setupTileSprite(Sprite* sprite, const Vec2& tileCoordinate, uint32_t gid);
   // The cell index of a coordinate inside a layer that still has its cells; -1 (logged) otherwise.
@@ -105,6 +110,15 @@ class TMXLayer : public SpriteBatchNode {
   int columns_ = 0;  // whole columns and rows of the cell array
   int rows_ = 0;
   bool loggedFullAtlas_ = false;
+  bool plainColorsKnown_ = false;
+  Color4B plainColors_[4];
+  struct PlainTile {
+    Rect rect;
+    Tex2F tl, bl, tr, br;
+    bool known = false;
+  };
+  static constexpr size_t kPlainTileCache = 1024;  // gids above first gid + this are not kept
+  std::vector<PlainTile> plainTiles_;  // only while the set-up runs
 };
 
 }  // namespace gx

@@ -48,9 +48,7 @@ Sprite* TMXLayer::getTileAt(const Vec2& coordinate) {
   if (auto* existing = dynamic_cast<Sprite*>(getChildByTag(key))) return existing;
   const int atlasIndex = orderIndexOf(key);
   if (atlasIndex < 0) return nullptr;  // a cell the set-up drew no quad for
-  Rect rect = tileSet_->getRectForGID(gid);
-  rect = Rect(rect.origin.x / contentScaleFactor_, rect.origin.y / contentScaleFactor_,
-              rect.size.width / contentScaleFactor_, rect.size.height / contentScaleFactor_);
+  const Rect rect = tileRectInPoints(gid);
   Sprite* tile = Sprite::createWithTexture(getTexture(), rect, false);
   if (!tile) return nullptr;
   tile->setBatchNode(this);
@@ -84,9 +82,7 @@ void TMXLayer::setTileGID(uint32_t gid, const Vec2& coordinate, uint32_t flags) 
     updateTile(value, coordinate);
     return;
   }
-  Rect rect = tileSet_->getRectForGID(gid);
-  const float scale = contentScaleFactor_;
-  rect = Rect(rect.origin.x / scale, rect.origin.y / scale, rect.size.width / scale, rect.size.height / scale);
+  const Rect rect = tileRectInPoints(gid);
   sprite->setTextureRect(rect, false, rect.size);
   if (flags) setupTileSprite(sprite, coordinate, value);
   tiles_[index] = value;
@@ -96,9 +92,7 @@ Sprite* TMXLayer::insertTile(uint32_t gid, const Vec2& coordinate) {
   if (gid == 0 || (gid & kTMXFlippedMask) < tileSet_->firstGid_) return nullptr;
   const int index = cellIndexAt(coordinate, "insertTile");
   if (index < 0 || atlasIsFull()) return nullptr;
-  Rect rect = tileSet_->getRectForGID(gid);
-  rect = Rect(rect.origin.x / contentScaleFactor_, rect.origin.y / contentScaleFactor_,
-              rect.size.width / contentScaleFactor_, rect.size.height / contentScaleFactor_);
+  const Rect rect = tileRectInPoints(gid);
   Sprite* tile = reuseTileSprite(rect);
   if (!tile) return nullptr;
   setupTileSprite(tile, coordinate, gid);
@@ -119,9 +113,7 @@ Sprite* TMXLayer::updateTile(uint32_t gid, const Vec2& coordinate) {
   const int atlasIndex = orderIndexOf(tileOrderKey(coordinate));
   if (atlasIndex < 0) return nullptr;  // the cell has no quad to rewrite
   if ((gid & kTMXFlippedMask) < tileSet_->firstGid_) return nullptr;
-  Rect rect = tileSet_->getRectForGID(gid);
-  rect = Rect(rect.origin.x / contentScaleFactor_, rect.origin.y / contentScaleFactor_,
-              rect.size.width / contentScaleFactor_, rect.size.height / contentScaleFactor_);
+  const Rect rect = tileRectInPoints(gid);
   Sprite* tile = reuseTileSprite(rect);
   if (!tile) return nullptr;
   setupTileSprite(tile, coordinate, gid);

@@ -42,8 +42,16 @@ class TMXTiledMapTest : public DrawnNodeTest {
       ASSERT_GE(index, 0);
       ASSERT_LT(index, atlas->getTotalQuads());
       EXPECT_EQ(layer->getTileOrder()[size_t(index)], sprite->getTag());
-      EXPECT_EQ(atlas->getQuads()[index].bl.vertices, sprite->getQuad().bl.vertices);
-      EXPECT_EQ(atlas->getQuads()[index].tr.vertices, sprite->getQuad().tr.vertices);
+      const TexturedQuad& drawn = atlas->getQuads()[index];
+      const TexturedQuad& own = sprite->getQuad();
+      EXPECT_EQ(drawn.bl.vertices, own.bl.vertices);
+      EXPECT_EQ(drawn.tr.vertices, own.tr.vertices);
+      EXPECT_EQ(drawn.tl.texCoords.u, own.tl.texCoords.u);
+      EXPECT_EQ(drawn.tl.texCoords.v, own.tl.texCoords.v);
+      EXPECT_EQ(drawn.br.texCoords.u, own.br.texCoords.u);
+      EXPECT_EQ(drawn.br.texCoords.v, own.br.texCoords.v);
+      EXPECT_EQ(drawn.bl.colors.a, own.bl.colors.a);
+      EXPECT_EQ(drawn.tr.colors.r, own.tr.colors.r);
     }
   }
 };
@@ -232,7 +240,12 @@ TEST_F(TMXTiledMapTest, ContentScaleDividesOffsets) {
   director->setContentScaleFactor(2.0f);
   TMXTiledMap* map = mapFromText(tmxText(csvLayer("l", 2, 2, filled(4, 1), "x=\"1\""), 2, 2, 64, 64));
   ASSERT_NE(map, nullptr);
-  EXPECT_EQ(map->getLayer("l")->getPosition().x, 32);
+  TMXLayer* layer = map->getLayer("l");
+  EXPECT_EQ(layer->getPosition().x, 32);
+  // The set-up's quads equal what tile sprites make at this scale.
+  for (const Vec2& cell : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) ASSERT_NE(layer->getTileAt(cell), nullptr);
+  EXPECT_EQ(layer->getTileAt(Vec2(1, 1))->getPosition(), Vec2(32, 0));
+  expectInStep(layer);
 }
 
 // Hexagonal maps staggered on x file their quads under staggered keys; cell
@@ -244,7 +257,8 @@ TEST_F(TMXTiledMapTest, HexagonalStaggeredOnXAnswersCellQueries) {
     for (size_t i = 0; i < cells.size(); ++i) cells[i] = 1 + uint32_t(i % 4);
     const std::string attributes =
         std::string("orientation=\"hexagonal\" staggeraxis=\"x\" hexsidelength=\"2\" staggerindex=\"") + index + "\"";
-    TMXTiledMap* map = mapFromText(tmxText(csvLayer("l", 5, 3, cells), 5, 3, 4, 4, attributes));
+    TMXTiledMap* map =
+        mapFromText(tmxText(csvLayer("l", 5, 3, cells, "opacity=\"0.5\""), 5, 3, 4, 4, attributes));
     ASSERT_NE(map, nullptr);
     TMXLayer* layer = map->getLayer("l");
     ASSERT_NE(layer, nullptr);

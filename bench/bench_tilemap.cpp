@@ -64,8 +64,14 @@ std::string tilemapBenchBase64(const std::vector<uint32_t>& cells) {
 
 const std::string& tilemapBenchMapText() {
   static const std::string text = [] {
+    // Gids 1 to 97 from a fixed generator, some flipped: a map that compresses like drawn ones do not.
     std::vector<uint32_t> cells(256 * 256);
-    for (size_t i = 0; i < cells.size(); ++i) cells[i] = 1 + uint32_t((i * 7919) % 97);
+    uint32_t state = 12345;
+    for (uint32_t& cell : cells) {
+      state = state * 1103515245u + 12345u;
+      cell = 1 + (state >> 16) % 97;
+      if ((state >> 8) % 8 == 0) cell |= 0x80000000u;
+    }
     return std::string("<?xml version=\"1.0\"?>\n<map version=\"1.0\" orientation=\"orthogonal\" width=\"256\" "
                        "height=\"256\" tilewidth=\"4\" tileheight=\"4\">\n <tileset firstgid=\"1\" name=\"t\" "
                        "tilewidth=\"4\" tileheight=\"4\"><image source=\"tiles.png\"/></tileset>\n <layer "

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the TMX tile-map fixtures of the tile-map tests, the expected picture of
-the small orthogonal map, and the seed corpus of the TMX fuzzer.
+the small orthogonal map, the TGA tile maps (24 and 32 bits, and an 8-bit one
+that is refused), and the seed corpus of the TMX fuzzer.
 
     tools/tmxwriter/tmxwriter.py [fixtures-dir] [corpus-dir]
 
@@ -84,6 +85,27 @@ def expected_picture(target=16):
                 for x in range(TILE):
                     rows[top + r * TILE + y][c * TILE + x] = flipped_pixel(gid - 1, cell & 0xE0000000, x, y)
     return rows
+
+
+def tga(width, height, reds, bits):
+    """An uncompressed TGA whose red bytes are `reds` (row 0 at the bottom, the
+    format's own order): true colour at 24 or 32 bits, grey at 8 bits."""
+    kind = 3 if bits == 8 else 2
+    descriptor = 8 if bits == 32 else 0
+    header = struct.pack("<BBBHHBHHHHBB", 0, 0, kind, 0, 0, 0, 0, 0, width, height, bits, descriptor)
+    body = bytearray()
+    for red in reds:
+        if bits == 8:
+            body.append(red)
+        elif bits == 24:
+            body += bytes((7, 100, red))          # blue, green, red
+        else:
+            body += bytes((7, 100, red, 255))     # blue, green, red, alpha
+    return header + bytes(body)
+
+
+# Tile indices of the TGA tile maps: 4 x 3, the bottom row first.
+TGA_REDS = [0, 1, 2, 3, 3, 2, 1, 0, 1, 0, 0, 2]
 
 
 # ---- maps ----
@@ -224,6 +246,8 @@ def main():
     size = TILE * TILESET_COLUMNS
     write(os.path.join(out, "tiles.png"), png(size, size, tileset_rows()))
     write(os.path.join(out, "picture_expected.png"), png(16, 16, expected_picture()))
+    for bits in (24, 32, 8):
+        write(os.path.join(out, "tilemap_%d.tga" % bits), tga(4, 3, TGA_REDS, bits))
     for name, text in files.items():
         if name.endswith(".tmx") and name not in ("huge.tmx",):
             write(os.path.join(corpus, name), text)

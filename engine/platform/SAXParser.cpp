@@ -68,12 +68,14 @@ bool SAXParser::init(const char*) { return true; }
 
 bool SAXParser::parse(const char* xmlData, size_t dataLength) {
   tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
-  if (xmlData && dataLength) document.Parse(xmlData, dataLength);
+  _parseError = false;
+  if (xmlData && dataLength) _parseError = document.Parse(xmlData, dataLength) != tinyxml2::XML_SUCCESS;
   XmlSaxHander handler(this);
   return document.Accept(&handler);
 }
 
 bool SAXParser::parseFile(const std::string& filename) {
+  _parseError = false;
   FileUtils* files = FileUtils::getInstance();
   if (!files) return false;
   Data data = files->getDataFromFile(filename);

@@ -32,12 +32,16 @@ class SAXParser {
   bool parse(const char* xmlData, size_t dataLength);
   // False when the file cannot be read.
   bool parseFile(const std::string& filename);
+  // True when tinyxml2 rejected the last document given to parse or parseFile (the
+  // events before the damage were still delivered).
+  bool hasParseError() const { return _parseError; }
   // Parses in place (the buffer is modified). A length of 0 or less means the buffer
   // ends at its first NUL. False on a parse error.
   bool parseIntrusive(char* xmlData, int64_t dataLength);
 
  private:
   SAXDelegator* _delegator = nullptr;  // not owned
+  bool _parseError = false;
 };
 
 }  // namespace gx

@@ -109,6 +109,22 @@ TEST(SAXParser, EventsPerInput) {
   EXPECT_EQ(p.events, (Events{"<t v=<A", "'a&b \xC3\xA9'/6", ">t"}));
 }
 
+// parse keeps answering true; the rejection is asked for separately and is
+// forgotten by the next document.
+TEST(SAXParser, ParseErrorIsReportedPerDocument) {
+  SAXParser parser;
+  EXPECT_FALSE(parser.hasParseError());
+  const std::string broken = "<r><i>";
+  EXPECT_TRUE(parser.parse(broken.data(), broken.size()));
+  EXPECT_TRUE(parser.hasParseError());
+  const std::string good = "<r/>";
+  EXPECT_TRUE(parser.parse(good.data(), good.size()));
+  EXPECT_FALSE(parser.hasParseError());
+  EXPECT_TRUE(parser.parse(broken.data(), broken.size()));
+  EXPECT_FALSE(parser.parseFile("no-such-file.xml"));
+  EXPECT_FALSE(parser.hasParseError());
+}
+
 TEST(SAXParser, IntrusiveStopsAtTheGivenLengthOrTheFirstNul) {
   Outcome bounded = intrusive("<a/>garbage", 4);
   EXPECT_TRUE(bounded.ok);

@@ -1,0 +1,290 @@
+// TMX maps.
+// Reading: a 256 x 256 base64-zlib map through the map reader, against the same
+// text parsed by tinyxml2 with its data decoded and inflated by hand.
+// Set-up: the quads of a full 128 x 128 layer (16,384 cells) built by the
+// layer's set-up, against a plain loop writing the same quads into an atlas.
+#include <benchmark/benchmark.h>
+#include <tinyxml2.h>
+#include <zlib.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "actions/tilemaps/TMXLayer.h"
+#include "actions/tilemaps/TMXXMLParser.h"
+#include "base/AsyncTaskPool.h"
+#include "base/AutoreleasePool.h"
+#include "base/Base64.h"
+#include "base/Configuration.h"
+#include "base/Director.h"
+#include "base/RenderBackend.h"
+#include "platform/ZipUtils.h"
+#include "renderer/GLApi.h"
+#include "renderer/GLFunctions.h"
+#include "renderer/GLProgramCache.h"
+#include "renderer/GLProgramState.h"
+#include "renderer/QuadCommand.h"
+#include "renderer/Renderer.h"
+#include "renderer/RendererBackend.h"
+#include "renderer/Texture2D.h"
+#include "renderer/TextureAtlas.h"
+#include "renderer/TextureCache.h"
+#include "scene/Camera.h"
+#include "support/TestGLView.h"
+
+namespace {
+
+using namespace gx;
+
+// ---- reading ----
+
+std::string tilemapBenchBase64(const std::vector<uint32_t>& cells) {
+  std::vector<unsigned char> raw(cells.size() * 4);
+  for (size_t i = 0; i < cells.size(); ++i)
+    for (int b = 0; b < 4; ++b) raw[i * 4 + b] = static_cast<unsigned char>(cells[i] >> (8 * b));
+  uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+  std::vector<unsigned char> packed(packedSize);
+  compress(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()));
+  static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  for (uLongf i = 0; i < packedSize; i += 3) {
+    uint32_t v = uint32_t(packed[i]) << 16;
+    if (i + 1 < packedSize) v |= uint32_t(packed[i + 1]) << 8;
+    if (i + 2 < packedSize) v |= packed[i + 2];
+    out += alphabet[(v >> 18) & 63];
+    out += alphabet[(v >> 12) & 63];
+    out += i + 1 < packedSize ? alphabet[(v >> 6) & 63] : '=';
+    out += i + 2 < packedSize ? alphabet[v & 63] : '=';
+  }
+  return out;
+}
+
+const std::string& tilemapBenchMapText() {
+  static const std::string text = [] {
+    // Gids 1 to 97 from a fixed generator, some flipped: a map that compresses like drawn ones do not.
+    std::vector<uint32_t> cells(256 * 256);
+    uint32_t state = 12345;
+    for (uint32_t& cell : cells) {
+      state = state * 1103515245u + 12345u;
+      cell = 1 + (state >> 16) % 97;
+      if ((state >> 8) % 8 == 0) cell |= 0x80000000u;
+    }
+    return std::string("<?xml version=\"1.0\"?>\n<map version=\"1.0\" orientation=\"orthogonal\" width=\"256\" "
+                       "height=\"256\" tilewidth=\"4\" tileheight=\"4\">\n <tileset firstgid=\"1\" name=\"t\" "
+                       "tilewidth=\"4\" tileheight=\"4\"><image source=\"tiles.png\"/></tileset>\n <layer "
+                       "name=\"l\" width=\"256\" height=\"256\"><data encoding=\"base64\" compression=\"zlib\">\n") +
+           tilemapBenchBase64(cells) + "\n</data></layer>\n</map>\n";
+  }();
+  return text;
+}
+
+void BM_TMXReadBase64ZlibMap(benchmark::State& state) {
+  const std::string& text = tilemapBenchMapText();
+  for (auto _ : state) {
+    TMXMapInfo* info = TMXMapInfo::createWithXML(text, "");
+    benchmark::DoNotOptimize(info->getLayers().at(0)->tiles_[65535]);
+    PoolManager::getInstance()->getCurrentPool()->clear();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void BM_TMXReadBaselineTinyxmlDecodeInflate(benchmark::State& state) {
+  const std::string& text = tilemapBenchMapText();
+  for (auto _ : state) {
+    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+    document.Parse(text.data(), text.size());
+    const char* data = document.RootElement()->FirstChildElement("layer")->FirstChildElement("data")->GetText();
+    unsigned char* decoded = nullptr;
+    const int length =
+        base64DecodeToBuffer(reinterpret_cast<const unsigned char*>(data), unsigned(std::strlen(data)), &decoded);
+    unsigned char* cells = nullptr;
+    ZipUtils::inflateMemoryWithHint(decoded, length, &cells, 256 * 256 * 4);
+    benchmark::DoNotOptimize(cells[65535 * 4]);
+    std::free(decoded);
+    std::free(cells);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+BENCHMARK(BM_TMXReadBase64ZlibMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TMXReadBaselineTinyxmlDecodeInflate)->Unit(benchmark::kMillisecond);
+
+// ---- set-up ----
+
+class TilemapBenchNoopGL : public gl::Api {
+ public:
+  TilemapBenchNoopGL() { gl::setApi(this); }
+  ~TilemapBenchNoopGL() override { gl::setApi(nullptr); }
+  template <class R>
+  static R none() {
+    if constexpr (!std::is_void_v<R>) return R{};
+  }
+#define GX_TILEMAP_BENCH_NOOP(ret, method, glName, params, argList) \
+  ret method params override { return none<ret>(); }
+  GX_GL_FUNCTIONS(GX_TILEMAP_BENCH_NOOP)
+#undef GX_TILEMAP_BENCH_NOOP
+};
+
+// Names handed out, compiles and links succeeding, every location given.
+class TilemapBenchNullGL : public TilemapBenchNoopGL {
+ public:
+  void genBuffers(GLsizei n, GLuint* buffers) override {
+    for (GLsizei i = 0; i < n; ++i) buffers[i] = ++next_;
+  }
+  void genTextures(GLsizei n, GLuint* textures) override {
+    for (GLsizei i = 0; i < n; ++i) textures[i] = ++next_;
+  }
+  GLuint createProgram() override { return ++next_; }
+  GLuint createShader(GLenum) override { return ++next_; }
+  void getShaderiv(GLuint, GLenum pname, GLint* params) override { *params = pname == GL_COMPILE_STATUS ? 1 : 0; }
+  void getProgramiv(GLuint, GLenum pname, GLint* params) override { *params = pname == GL_LINK_STATUS ? 1 : 0; }
+  void getIntegerv(GLenum, GLint* data) override { *data = 0; }
+  GLint getUniformLocation(GLuint, const GLchar*) override { return nextLocation_++; }
+  GLint getAttribLocation(GLuint, const GLchar*) override { return nextLocation_++ % 16; }
+
+ private:
+  GLuint next_ = 0;
+  GLint nextLocation_ = 0;
+};
+
+constexpr int kTilemapBenchSide = 128;
+
+// A director on the real renderer over the null GL and the description of one
+// full 128 x 128 layer over the fixture tileset.
+class TilemapBenchWorld {
+ public:
+  TilemapBenchWorld() : view_(Size(960, 640)) {
+    setRenderBackendFactory(createRendererBackend);
+    director_ = Director::getInstance();
+    director_->setOpenGLView(&view_);
+    Configuration::GPUFacts facts;  // a texture size limit for the null GL
+    facts.maxTextureSize = 4096;
+    Configuration::getInstance()->gatherGPUInfo(facts);
+    std::string layer = "<layer name=\"l\" width=\"128\" height=\"128\"><data encoding=\"csv\">";
+    for (int i = 0; i < kTilemapBenchSide * kTilemapBenchSide; ++i)
+      layer += (i ? "," : "") + std::to_string(1 + i % 4);
+    layer += "</data></layer>";
+    const std::string text = std::string("<map orientation=\"orthogonal\" width=\"128\" height=\"128\" tilewidth=\"4\" "
+                                         "tileheight=\"4\"><tileset firstgid=\"1\" name=\"t\" tilewidth=\"4\" "
+                                         "tileheight=\"4\"><image source=\"") +
+                             TOLVIK_TMX_TILESET + "\"/></tileset>" + layer + "</map>";
+    info_ = TMXMapInfo::createWithXML(text, "");
+    if (!info_ || info_->getLayers().empty() || !info_->getLayers().at(0)->tiles_) {
+      info_ = nullptr;
+      return;
+    }
+    info_->retain();
+    cells_.assign(info_->getLayers().at(0)->tiles_,
+                  info_->getLayers().at(0)->tiles_ + kTilemapBenchSide * kTilemapBenchSide);
+    texture_ = director_->getTextureCache()->addImage(TOLVIK_TMX_TILESET);
+  }
+  ~TilemapBenchWorld() {
+    if (info_) info_->release();
+    director_->getRenderer()->clean();
+    Camera::setVisitingCamera(nullptr);
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    if (Director* d = Director::peekInstance()) d->release();
+    setRenderBackendFactory(nullptr);
+    AsyncTaskPool::destroyInstance();
+    GLProgramStateCache::destroyInstance();
+    PoolManager::destroyInstance();
+    GLProgramCache::destroyInstance();
+    QuadCommand::releaseSharedIndices();
+  }
+
+  // A layer not yet set up, owning a fresh copy of the cells.
+  TMXLayer* freshLayer() {
+    TMXLayerInfo* layerInfo = info_->getLayers().at(0);
+    auto* cells = static_cast<uint32_t*>(std::malloc(cells_.size() * 4));
+    std::memcpy(cells, cells_.data(), cells_.size() * 4);
+    uint32_t* kept = layerInfo->tiles_;
+    layerInfo->tiles_ = cells;
+    TMXLayer* layer = TMXLayer::create(info_->getTilesets().at(0), layerInfo, info_);
+    layerInfo->tiles_ = kept;
+    layer->retain();
+    return layer;
+  }
+
+  bool ready() const { return info_ && texture_; }
+  TMXMapInfo* info() const { return info_; }
+  Texture2D* texture() const { return texture_; }
+  const std::vector<uint32_t>& cells() const { return cells_; }
+
+ private:
+  TilemapBenchNullGL gl_;
+  testing::TestGLView view_;
+  Director* director_ = nullptr;
+  TMXMapInfo* info_ = nullptr;
+  Texture2D* texture_ = nullptr;
+  std::vector<uint32_t> cells_;
+};
+
+void BM_TMXSetupTiles(benchmark::State& state) {
+  TilemapBenchWorld world;
+  if (!world.ready()) {
+    state.SkipWithError("the map or its tileset texture could not be made");
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    TMXLayer* layer = world.freshLayer();
+    state.ResumeTiming();
+    layer->setupTiles();
+    benchmark::DoNotOptimize(layer->getTextureAtlas()->getQuads());
+    state.PauseTiming();
+    layer->release();
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    state.ResumeTiming();
+  }
+  state.counters["quads"] = kTilemapBenchSide * kTilemapBenchSide;
+}
+
+// The same quads (position, tile rectangle, white at full opacity) written straight.
+void BM_TMXSetupBaselineAtlasLoop(benchmark::State& state) {
+  TilemapBenchWorld world;
+  if (!world.ready()) {
+    state.SkipWithError("the map or its tileset texture could not be made");
+    return;
+  }
+  TMXTilesetInfo* tileset = world.info()->getTilesets().at(0);
+  tileset->imageSize_ = world.texture()->getContentSizeInPixels();
+  const float texW = static_cast<float>(world.texture()->getPixelsWide());
+  const float texH = static_cast<float>(world.texture()->getPixelsHigh());
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto* atlas = new TextureAtlas();
+    atlas->initWithTexture(world.texture(), kTilemapBenchSide * kTilemapBenchSide);
+    state.ResumeTiming();
+    const std::vector<uint32_t>& cells = world.cells();
+    ssize_t index = 0;
+    for (int row = 0; row < kTilemapBenchSide; ++row) {
+      for (int column = 0; column < kTilemapBenchSide; ++column) {
+        const uint32_t gid = cells[size_t(row * kTilemapBenchSide + column)];
+        const Rect rect = tileset->getRectForGID(gid);
+        const float x = column * 4.0f, y = (kTilemapBenchSide - row - 1) * 4.0f;
+        TexturedQuad quad;
+        const Color4B white(255, 255, 255, 255);
+        const float l = rect.origin.x / texW, r = (rect.origin.x + rect.size.width) / texW;
+        const float t = rect.origin.y / texH, b = (rect.origin.y + rect.size.height) / texH;
+        quad.bl = {Vec3(x, y, 0), white, {l, b}};
+        quad.br = {Vec3(x + rect.size.width, y, 0), white, {r, b}};
+        quad.tl = {Vec3(x, y + rect.size.height, 0), white, {l, t}};
+        quad.tr = {Vec3(x + rect.size.width, y + rect.size.height, 0), white, {r, t}};
+        atlas->updateQuad(&quad, index++);
+      }
+    }
+    benchmark::DoNotOptimize(atlas->getQuads());
+    state.PauseTiming();
+    atlas->release();
+    state.ResumeTiming();
+  }
+  state.counters["quads"] = kTilemapBenchSide * kTilemapBenchSide;
+}
+
+BENCHMARK(BM_TMXSetupTiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TMXSetupBaselineAtlasLoop)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -93,7 +93,9 @@ TEST(WindowPresent, ChildProcessPresentsOneFrame) {
 }
 
 std::string runChild(const test::TempDir& folder, bool glxWithoutES, std::string* log) {
-  const std::string command = std::string(kChildFolderVariable) + "='" + folder.path() + "' " +
+  // The child runs its one test whole: ctest's shard variables would select another shard.
+  const std::string command = "env -u GTEST_SHARD_INDEX -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_STATUS_FILE " +
+                              std::string(kChildFolderVariable) + "='" + folder.path() + "' " +
                               (glxWithoutES ? "SDL_OPENGL_ES_DRIVER=1 " : "") +
                               "ASAN_OPTIONS=detect_leaks=0 /proc/" + std::to_string(getpid()) +
                               "/exe --gtest_filter=WindowPresent.ChildProcessPresentsOneFrame > '" + folder.path() +

@@ -8,6 +8,7 @@
 #include "renderer/GLProgramCache.h"
 #include "renderer/GLProgramState.h"
 #include "scripting/LuaBindingSupport.h"
+#include "scripting/ToluaGuards.h"
 #include "scripting/manual/LabelBindings.h"
 #include "ui/FontAtlasCache.h"
 #include "ui/Label.h"

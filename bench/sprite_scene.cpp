@@ -1,8 +1,9 @@
-// sprite_scene N [--window]: N rotating 32 x 32 sprites of one texture at random
-// places in a 960 x 640 view, drawn through the director on a real GL context
+// sprite_scene N [--window] [--lua]: N rotating 32 x 32 sprites of one texture at
+// random places in a 960 x 640 view, drawn through the director on a real GL context
 // (headless by default, a window with --window). After 10 warm-up frames, 100
 // frames are timed (to the end of the GPU's work); prints frames per second and
-// microseconds per sprite.
+// microseconds per sprite. With --lua, then the same scene made and turned by a Lua
+// frame function (scheduleScriptFunc) through the generated bindings, and the ratio.
 #include <chrono>
 #include <cerrno>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "base/Director.h"
@@ -22,6 +24,14 @@
 #include "renderer/Texture2D.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
+#include "scripting/CoreModule.h"
+#include "scripting/LuaConvObjects.h"
+#include "scripting/LuaEngine.h"
+#include "scripting/LuaHeaders.h"
+#include "scripting/LuaModuleHooks.h"
+#include "scripting/LuaStack.h"
+#include "scripting/manual/ManualRegistration.h"
+#include "base/ScriptEngineManager.h"
 
 namespace {
 
@@ -40,15 +50,74 @@ bool parseSpriteCount(const char* text, long* value) {
   return true;
 }
 
+// Runs the warm-up and timed frames; seconds of the timed ones.
+template <typename Frame>
+double timeSceneFrames(Frame frame) {
+  for (int i = 0; i < kWarmUpFrames; ++i) frame();
+  glFinish();
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kTimedFrames; ++i) frame();
+  glFinish();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void printSceneFigure(const char* who, long count, bool window, double seconds) {
+  std::printf("sprite_scene: %ld sprites (%s, %s), %d frames: %.1f frames per second, %.3f us per sprite\n", count,
+              window ? "window" : "headless", who, kTimedFrames, kTimedFrames / seconds,
+              seconds * 1e6 / kTimedFrames / static_cast<double>(count));
+  std::fflush(stdout);
+}
+
+// The script makes the sprites under `scene` and schedules the function that turns
+// them; false (with the error printed) when it fails.
+bool startLuaScene(gx::Scene* scene, gx::Texture2D* texture, long count) {
+  gx::installLuaCoreModule();
+  gx::setLuaCoreRegistrar(gx::LuaCoreStep::ManualBindings, gx::register_gx_manual);
+  gx::LuaEngine* engine = gx::LuaEngine::getInstance();
+  gx::ScriptEngineManager::getInstance()->setScriptEngine(engine);
+  lua_State* L = engine->getLuaStack()->luaState();
+  luaconv_push_object(L, "gx.Texture2D", texture);
+  lua_setglobal(L, "tex");
+  luaconv_push_object(L, "gx.Scene", scene);
+  lua_setglobal(L, "scene");
+  const std::string script =
+      "local sprites, angles = {}, {}\n"
+      "math.randomseed(1234)\n"
+      "for i = 1, " + std::to_string(count) + " do\n"
+      "  local s = gx.Sprite:createWithTexture(tex)\n"
+      "  s:setPosition(math.random() * " + std::to_string(kSceneWidth) + ", math.random() * " +
+      std::to_string(kSceneHeight) + ")\n"
+      "  local a = math.random() * 360\n"
+      "  s:setRotation(a)\n"
+      "  scene:addChild(s)\n"
+      "  sprites[i], angles[i] = s, a\n"
+      "end\n"
+      "gx.Director:getInstance():getScheduler():scheduleScriptFunc(function()\n"
+      "  for i = 1, #sprites do\n"
+      "    local a = angles[i] + 1\n"
+      "    angles[i] = a\n"
+      "    sprites[i]:setRotation(a)\n"
+      "  end\n"
+      "end, 0, false)\n";
+  if (luaL_dostring(L, script.c_str()) != 0) {
+    std::fprintf(stderr, "sprite_scene: the script failed: %s\n", lua_tostring(L, -1));
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   long count = 0;
   bool window = false;
+  bool lua = false;
   bool countSeen = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--window") == 0) {
       window = true;
+    } else if (std::strcmp(argv[i], "--lua") == 0) {
+      lua = true;
     } else if (!countSeen && parseSpriteCount(argv[i], &count)) {
       countSeen = true;
     } else {
@@ -57,7 +126,7 @@ int main(int argc, char** argv) {
     }
   }
   if (!countSeen) {
-    std::fprintf(stderr, "usage: sprite_scene N [--window]  (N from 1 to %ld)\n", kMaxSprites);
+    std::fprintf(stderr, "usage: sprite_scene N [--window] [--lua]  (N from 1 to %ld)\n", kMaxSprites);
     return 2;
   }
 
@@ -112,21 +181,25 @@ int main(int argc, char** argv) {
     for (gx::Sprite* sprite : sprites) sprite->setRotation(sprite->getRotation() + 1.0f);
     director->mainLoop(1.0f / 60);
   };
-  for (int i = 0; i < kWarmUpFrames; ++i) frame();
-  glFinish();
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kTimedFrames; ++i) frame();
-  glFinish();
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds = timeSceneFrames(frame);
+  printSceneFigure("C++", count, window, seconds);
 
-  const double fps = kTimedFrames / seconds;
-  const double microsPerSprite = seconds * 1e6 / kTimedFrames / static_cast<double>(count);
-  std::printf("sprite_scene: %ld sprites (%s), %d frames: %.1f frames per second, %.3f us per sprite\n", count,
-              window ? "window" : "headless", kTimedFrames, fps, microsPerSprite);
-  std::fflush(stdout);
+  int status = 0;
+  if (lua) {
+    gx::Scene* luaScene = gx::Scene::create();
+    if (startLuaScene(luaScene, texture, count)) {
+      director->replaceScene(luaScene);
+      const double luaSeconds = timeSceneFrames([&] { director->mainLoop(1.0f / 60); });
+      printSceneFigure("Lua", count, window, luaSeconds);
+      std::printf("sprite_scene: the Lua frame takes %.2fx the C++ frame\n", luaSeconds / seconds);
+    } else {
+      status = 1;
+    }
+  }
 
   texture->release();
   director->end();
   director->mainLoop();
-  return 0;
+  if (lua) gx::ScriptEngineManager::destroyInstance();
+  return status;
 }

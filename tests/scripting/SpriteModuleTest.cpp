@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GLTestSupport.h"
+#include "base/AutoreleasePool.h"
 #include "platform/FileUtils.h"
 #include "ManualTestClassesSprite.h"
 #include "renderer/Image.h"
@@ -329,6 +330,27 @@ TEST_F(SpriteModuleTest, CollectedPlainObjectsAreDestroyedOnce) {
     run(std::string("do local made = ") + make + " end collectgarbage() collectgarbage()");
     EXPECT_EQ(spriteModuleGcCalls, 1) << type;
   }
+}
+
+}  // namespace
+}  // namespace gx::test
+
+namespace gx::test {
+namespace {
+
+// A base class's method on a derived object: accepted, then refused once the object
+// is destroyed, and an object of an unrelated class is refused either way.
+TEST_F(SpriteModuleTest, BaseMethodsOnDerivedObjectsUntilDestroyed) {
+  run("tex = gx.Director:getInstance():getTextureCache():addImage(pngPath)\n"
+      "s = gx.Sprite:createWithTexture(tex)\n"
+      "s:setRotation(10) s:setRotation(20) first = s:getRotation()\n");
+  EXPECT_EQ(global("first"), "20");
+  PoolManager::getInstance()->getCurrentPool()->clear();
+  EXPECT_TRUE(endsWith(runError("s:setRotation(30)"), "invalid 'cobj' in function 'lua_gx_Node_setRotation'"));
+  EXPECT_TRUE(endsWith(runError("gx.Sprite.setFlippedX(gx.Node:create(), true)"),
+                       "invalid 'cobj' in function 'lua_gx_Sprite_setFlippedX'"));
+  EXPECT_TRUE(endsWith(runError("gx.Sprite.setFlippedX(gx.SpriteFrame:new(), true)"),
+                       "invalid 'cobj' in function 'lua_gx_Sprite_setFlippedX'"));
 }
 
 }  // namespace

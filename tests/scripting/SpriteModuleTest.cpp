@@ -303,7 +303,10 @@ TEST_F(SpriteModuleTest, BatchIndexesOutsideTheirRangesChangeNothing) {
       "loose:addChild(gx.Node:create())\n"
       "indexes = b:atlasIndexForChild(loose, 0) .. ' ' .. b:highestAtlasIndexInChild(loose) .. ' ' ..\n"
       "  b:lowestAtlasIndexInChild(loose)\n"
-      "children = b:getChildrenCount()\n");
+      "children = b:getChildrenCount()\n"
+      // A batched sprite given an index past the atlas keeps its colour to itself.
+      "local far = b:getChildren()[1] far:setAtlasIndex(100000) far:setColor({r = 1, g = 2, b = 3})\n"
+      "far:setAtlasIndex(-5) far:setOpacity(10) far:setAtlasIndex(0)\n");
   auto* batch = objectGlobal<SpriteBatchNode>("b");
   ASSERT_NE(batch, nullptr);
   EXPECT_EQ(global("children"), "2");

@@ -2,10 +2,15 @@
 // on a GL table that does nothing: as children of one sprite batch node, drawn by
 // themselves, and drawn by themselves with an effect bit set (an effect draws
 // through its own callback, which never batches).
+// The same self-drawn sprites turning: each frame the scheduler runs one function
+// that gives every sprite a new rotation, a C++ loop against a Lua function
+// (scheduleScriptFunc) calling the generated gx.Sprite:setRotation on sprites the
+// script made once (target: the Lua frame within 2.5x of the C++ one).
 // Counters: draw calls per frame and CPU time per sprite.
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -25,6 +30,16 @@
 #include "scene/Node.h"
 #include "scene/Sprite.h"
 #include "scene/SpriteBatchNode.h"
+#include "base/Scheduler.h"
+#include "base/ScriptEngineManager.h"
+#include "scripting/CoreModule.h"
+#include "scripting/LuaConvObjects.h"
+#include "scripting/LuaEngine.h"
+#include "scripting/LuaHeaders.h"
+#include "scripting/LuaModuleHooks.h"
+#include "scripting/LuaStack.h"
+#include "scripting/ScriptHandlerMgr.h"
+#include "scripting/manual/ManualRegistration.h"
 #include "support/TestGLView.h"
 
 namespace {
@@ -70,7 +85,7 @@ class SpriteBenchNullGL : public SpriteBenchNoopGL {
   GLint nextLocation_ = 0;
 };
 
-enum class SpriteBenchMode { Batched, SelfDrawn, SelfDrawnWithEffect };
+enum class SpriteBenchMode { Batched, SelfDrawn, SelfDrawnWithEffect, TurnedByCpp, TurnedByLua };
 
 // A director on the real renderer over the null GL, a 960 x 640 view, one 32 x 32
 // texture and the sprites under one parent.
@@ -93,6 +108,11 @@ class SpriteBenchWorld {
       root_ = Node::create();
     }
     root_->retain();
+    if (mode == SpriteBenchMode::TurnedByLua) {
+      startLua();
+      frame();
+      return;
+    }
     std::mt19937 random(7);
     std::uniform_real_distribution<float> x(0, 960), y(0, 640);
     for (int i = 0; i < kSpriteBenchCount; ++i) {
@@ -100,11 +120,26 @@ class SpriteBenchWorld {
       sprite->setPosition(x(random), y(random));
       if (mode == SpriteBenchMode::SelfDrawnWithEffect) sprite->setShaderWhiteEnabled(true);
       root_->addChild(sprite);
+      if (mode == SpriteBenchMode::TurnedByCpp) sprites_.push_back(sprite);
+    }
+    if (mode == SpriteBenchMode::TurnedByCpp) {
+      angles_.assign(sprites_.size(), 0.0f);
+      director_->getScheduler()->scheduleKeyForever(
+          [this](float) {
+            for (size_t i = 0; i < sprites_.size(); ++i) sprites_[i]->setRotation(angles_[i] += 1.0f);
+          },
+          this, 0, false, "turn");
     }
     // The first visit settles the transforms; the timed frames see static sprites.
     frame();
   }
   ~SpriteBenchWorld() {
+    director_->getScheduler()->unscheduleKey("turn", this);
+    if (lua_) {
+      ScriptEngineManager::destroyInstance();
+      ScriptHandlerMgr::destroyInstance();
+      clearLuaRegistrars();
+    }
     root_->release();
     texture_->release();
     renderer_->clean();
@@ -122,23 +157,69 @@ class SpriteBenchWorld {
   SpriteBenchWorld& operator=(const SpriteBenchWorld&) = delete;
 
   void frame() {
+    director_->getScheduler()->update(1.0f / 60);
     renderer_->clearDrawStats();
     root_->visit(renderer_, Mat4::IDENTITY, 0);
     renderer_->render();
   }
   Renderer* renderer() const { return renderer_; }
+  bool ok() const { return error_.empty(); }
+  const std::string& error() const { return error_; }
 
  private:
+  // Module "gx" with the hand-written additions, as the shell installs it; the script
+  // makes the sprites under the C++ root once and schedules its frame function.
+  void startLua() {
+    installLuaCoreModule();
+    setLuaCoreRegistrar(LuaCoreStep::ManualBindings, register_gx_manual);
+    lua_ = LuaEngine::getInstance();
+    ScriptEngineManager::getInstance()->setScriptEngine(lua_);
+    lua_State* L = lua_->getLuaStack()->luaState();
+    luaconv_push_object(L, "gx.Texture2D", texture_);
+    lua_setglobal(L, "tex");
+    luaconv_push_object(L, "gx.Node", root_);
+    lua_setglobal(L, "root");
+    const std::string script =
+        "local sprites, angles = {}, {}\n"
+        "math.randomseed(7)\n"
+        "for i = 1, " + std::to_string(kSpriteBenchCount) + " do\n"
+        "  local s = gx.Sprite:createWithTexture(tex)\n"
+        "  s:setPosition(math.random() * 960, math.random() * 640)\n"
+        "  root:addChild(s)\n"
+        "  sprites[i], angles[i] = s, 0\n"
+        "end\n"
+        "gx.Director:getInstance():getScheduler():scheduleScriptFunc(function()\n"
+        "  for i = 1, #sprites do\n"
+        "    local a = angles[i] + 1\n"
+        "    angles[i] = a\n"
+        "    sprites[i]:setRotation(a)\n"
+        "  end\n"
+        "end, 0, false)\n";
+    if (luaL_dostring(L, script.c_str()) != 0) {
+      error_ = lua_tostring(L, -1);
+      lua_pop(L, 1);
+    }
+    if (static_cast<int>(root_->getChildrenCount()) != kSpriteBenchCount) error_ += " (the script made too few sprites)";
+  }
+
   SpriteBenchNullGL gl_;
   testing::TestGLView view_;
   Director* director_ = nullptr;
   Renderer* renderer_ = nullptr;
   Texture2D* texture_ = nullptr;
   Node* root_ = nullptr;
+  std::vector<Sprite*> sprites_;
+  std::vector<float> angles_;
+  LuaEngine* lua_ = nullptr;
+  std::string error_;
 };
 
 void runSpriteBench(benchmark::State& state, SpriteBenchMode mode) {
   SpriteBenchWorld world(mode);
+  if (!world.ok()) {
+    state.SkipWithError(world.error().c_str());
+    return;
+  }
   for (auto _ : state) world.frame();
   state.counters["draw_calls"] = static_cast<double>(world.renderer()->getDrawnBatches());
   state.counters["per_sprite"] = benchmark::Counter(
@@ -150,8 +231,12 @@ void BM_SpritesSelfDrawn(benchmark::State& state) { runSpriteBench(state, Sprite
 void BM_SpritesSelfDrawnWithEffect(benchmark::State& state) {
   runSpriteBench(state, SpriteBenchMode::SelfDrawnWithEffect);
 }
+void BM_SpritesTurnedByCpp(benchmark::State& state) { runSpriteBench(state, SpriteBenchMode::TurnedByCpp); }
+void BM_SpritesTurnedByLua(benchmark::State& state) { runSpriteBench(state, SpriteBenchMode::TurnedByLua); }
 BENCHMARK(BM_SpritesInBatchNode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpritesSelfDrawn)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpritesSelfDrawnWithEffect)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpritesTurnedByCpp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpritesTurnedByLua)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

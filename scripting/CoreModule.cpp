@@ -14,6 +14,8 @@ void installLuaCoreModule() {
   // The hand-written two-number setBlendFunc hands the one-table form to these.
   setLuaGeneratedBlendFunc(LuaBlendFuncClass::DrawNode, lua_gx_DrawNode_setBlendFunc);
   setLuaGeneratedBlendFunc(LuaBlendFuncClass::AtlasNode, lua_gx_AtlasNode_setBlendFunc);
+  setLuaGeneratedBlendFunc(LuaBlendFuncClass::Sprite, lua_gx_Sprite_setBlendFunc);
+  setLuaGeneratedBlendFunc(LuaBlendFuncClass::SpriteBatchNode, lua_gx_SpriteBatchNode_setBlendFunc);
   setLuaEngineRegistrar(LuaEngineStep::AudioModule, register_gxaudio_module);
   setLuaAudioModuleRegistrar(register_audio_module);
 }

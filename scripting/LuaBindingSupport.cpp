@@ -63,10 +63,84 @@ void* bindingUserdataObject(lua_State* L, int index) {
 }
 }  // namespace
 
+namespace {
+// Registry key of the cache of derived self types: metatable of an object -> table of
+// type-name pointer -> that type name, for the pairs the type-name walk accepted.
+char bindingDerivedSelfKey;
+
+// Leaves the cache's entry table for the metatable at `mt` on top (nil when none and
+// not `create`).
+void pushBindingDerivedEntries(lua_State* L, int mt, bool create) {
+  lua_pushlightuserdata(L, &bindingDerivedSelfKey);
+  lua_rawget(L, LUA_REGISTRYINDEX);
+  if (!lua_istable(L, -1)) {
+    lua_pop(L, 1);
+    if (!create) {
+      lua_pushnil(L);
+      return;
+    }
+    lua_newtable(L);
+    lua_pushlightuserdata(L, &bindingDerivedSelfKey);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+  }
+  lua_pushvalue(L, mt);
+  lua_rawget(L, -2);
+  if (!lua_istable(L, -1) && create) {
+    lua_pop(L, 1);
+    lua_newtable(L);
+    lua_pushvalue(L, mt);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, -4);
+  }
+  lua_remove(L, -2);
+}
+
+// Whether an object of the metatable at `mt` already passed as `luaTypeName`. The
+// pointer finds the entry; the stored name guards against a pointer reused for
+// another name.
+bool bindingDerivedSelfKnown(lua_State* L, int mt, const char* luaTypeName) {
+  pushBindingDerivedEntries(L, mt, false);
+  bool known = false;
+  if (lua_istable(L, -1)) {
+    lua_pushlightuserdata(L, const_cast<char*>(luaTypeName));
+    lua_rawget(L, -2);
+    const char* stored = lua_tostring(L, -1);
+    known = stored && std::strcmp(stored, luaTypeName) == 0;
+    lua_pop(L, 1);
+  }
+  lua_pop(L, 1);
+  return known;
+}
+
+void rememberBindingDerivedSelf(lua_State* L, int mt, const char* luaTypeName) {
+  pushBindingDerivedEntries(L, mt, true);
+  lua_pushlightuserdata(L, const_cast<char*>(luaTypeName));
+  lua_pushstring(L, luaTypeName);
+  lua_rawset(L, -3);
+  lua_pop(L, 1);
+}
+}  // namespace
+
 void* luaSelfOfTypeSlow(lua_State* L, const char* luaTypeName) {
   if (lua_type(L, 1) == LUA_TUSERDATA) {
-    tolua_Error error;
-    return luaIsUserType(L, 1, luaTypeName, 0, &error) ? bindingUserdataObject(L, 1) : nullptr;
+    // Methods of a base class run on objects of derived classes at every call (a
+    // sprite's setRotation is the node's): the walk over type names is done once per
+    // pair of types.
+    if (!lua_getmetatable(L, 1)) return nullptr;
+    const int mt = lua_gettop(L);
+    void* object = nullptr;
+    if (bindingDerivedSelfKnown(L, mt, luaTypeName)) {
+      object = bindingUserdataObject(L, 1);
+    } else {
+      tolua_Error error;
+      if (luaIsUserType(L, 1, luaTypeName, 0, &error)) {
+        rememberBindingDerivedSelf(L, mt, luaTypeName);
+        object = bindingUserdataObject(L, 1);
+      }
+    }
+    lua_settop(L, mt - 1);
+    return object;
   }
   if (!lua_istable(L, 1)) return nullptr;
   const int top = lua_gettop(L);

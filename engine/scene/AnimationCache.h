@@ -17,6 +17,8 @@ class AnimationCache : public Ref {
   static AnimationCache* getInstance();
   static void destroyInstance();
 
+  // A cache of its own (scripts' "new"), apart from the shared one.
+  AnimationCache() = default;
   bool init() { return true; }
   void addAnimation(Animation* animation, const std::string& name);
   void removeAnimation(const std::string& name);
@@ -25,7 +27,6 @@ class AnimationCache : public Ref {
   void addAnimationsWithDictionary(const ValueMap& dictionary, const std::string& plist);
 
  private:
-  AnimationCache() = default;
   ~AnimationCache() override;
 
   void parseVersion1(const ValueMap& animations);

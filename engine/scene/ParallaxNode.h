@@ -44,10 +44,10 @@ class ParallaxNode : public Node {
 
   gxArray* getParallaxArray() const { return parallaxArray_; }
 
+  ParallaxNode();
   ~ParallaxNode() override;
 
  protected:
-  ParallaxNode();
   Vec2 absolutePosition() const;
 
   Vec2 lastPosition_{-100, -100};

@@ -460,7 +460,7 @@ void Sprite::applyDisplayedColor() {
   if (renderMode_ == RenderMode::QUAD_BATCHNODE && textureAtlas_) {
     if (atlasIndex_ == INDEX_NOT_INITIALIZED) {
       setDirty(true);
-    } else {
+    } else if (atlasIndex_ >= 0 && atlasIndex_ < textureAtlas_->getCapacity()) {  // scripts set any index
       TexturedQuad& q = textureAtlas_->getQuads()[atlasIndex_];
       q.bl.colors = q.br.colors = q.tl.colors = q.tr.colors = colour;
       if (textureAtlas_->getTotalQuads() < atlasIndex_ + 1) textureAtlas_->setTotalQuads(atlasIndex_ + 1);

@@ -163,10 +163,11 @@ class Sprite : public Node, public EffectBase {
   const Size& getMissingResourceSize() const { return missingSize_; }
   const TrianglesCommand& getTrianglesCommand() const { return trianglesCommand_; }
 
+ // Public for scripts' "new": a sprite without a texture until an init.
+  Sprite();
  ~Sprite() override;
 
  protected:
-  Sprite();
 
   void recomputeStretchFactor();
   void rebuildGeometry();

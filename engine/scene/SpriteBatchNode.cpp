@@ -116,17 +116,28 @@ void SpriteBatchNode::addChild(Node* child, int zOrder, const std::string& name)
 }
 
 void SpriteBatchNode::increaseAtlasCapacity() {
+  if (!textureAtlas_) return;
   const ssize_t quantity = (textureAtlas_->getCapacity() * 4 + 4) / 3;
   textureAtlas_->resizeCapacity(quantity);
 }
 
 void SpriteBatchNode::reserveCapacity(ssize_t newCapacity) {
+  if (!textureAtlas_) return;
+  if (newCapacity < 0 || newCapacity > TextureAtlas::kMaxCapacity) {
+    log("SpriteBatchNode: capacity %zd is outside 0 to %zd quads; kept %zd", newCapacity, TextureAtlas::kMaxCapacity,
+        textureAtlas_->getCapacity());
+    return;
+  }
   if (newCapacity <= textureAtlas_->getCapacity()) return;
   textureAtlas_->resizeCapacity(newCapacity);
 }
 
 void SpriteBatchNode::appendChild(Sprite* sprite) {
   if (!sprite) return;
+  if (!textureAtlas_) {
+    log("SpriteBatchNode: no atlas before initWithTexture or initWithFile; a sprite is not drawn");
+    return;
+  }
   reorderChildDirty_ = true;
   if (textureAtlas_->getTotalQuads() == textureAtlas_->getCapacity()) increaseAtlasCapacity();
   if (textureAtlas_->getTotalQuads() >= textureAtlas_->getCapacity()) {
@@ -145,7 +156,11 @@ void SpriteBatchNode::appendChild(Sprite* sprite) {
 }
 
 void SpriteBatchNode::insertQuadFromSprite(Sprite* sprite, ssize_t index) {
-  if (!sprite || index < 0) return;
+  if (!sprite || !textureAtlas_) return;
+  if (index < 0) {
+    log("SpriteBatchNode: quad index %zd is negative", index);
+    return;
+  }
   while (index >= textureAtlas_->getCapacity() || textureAtlas_->getCapacity() == textureAtlas_->getTotalQuads()) {
     const ssize_t before = textureAtlas_->getCapacity();
     increaseAtlasCapacity();
@@ -173,8 +188,11 @@ SpriteBatchNode* SpriteBatchNode::addSpriteWithoutQuad(Sprite* child, int z, int
 }
 
 void SpriteBatchNode::removeSpriteFromAtlas(Sprite* sprite) {
+  // Another batch node's sprite holds an index into that node's atlas.
+  if (!sprite || (sprite->getBatchNode() && sprite->getBatchNode() != this)) return;
   const ssize_t index = sprite->getAtlasIndex();
-  if (index >= 0 && index < textureAtlas_->getTotalQuads()) textureAtlas_->removeQuadAtIndex(index);
+  if (sprite->getBatchNode() == this && textureAtlas_ && index >= 0 && index < textureAtlas_->getTotalQuads())
+    textureAtlas_->removeQuadAtIndex(index);
   sprite->setBatchNode(nullptr);
   auto it = std::find(descendants_.begin(), descendants_.end(), sprite);
   if (it != descendants_.end()) {
@@ -195,7 +213,10 @@ void SpriteBatchNode::removeChild(Node* child, bool cleanup) {
 }
 
 void SpriteBatchNode::removeChildAtIndex(ssize_t index, bool doCleanup) {
-  if (index < 0 || index >= static_cast<ssize_t>(children_.size())) return;
+  if (index < 0 || index >= static_cast<ssize_t>(children_.size())) {
+    log("SpriteBatchNode: child index %zd is outside 0 to %zu", index, children_.size());
+    return;
+  }
   removeChild(children_[static_cast<size_t>(index)], doCleanup);
 }
 
@@ -203,7 +224,7 @@ void SpriteBatchNode::removeAllChildrenWithCleanup(bool cleanup) {
   for (Sprite* sprite : descendants_) sprite->setBatchNode(nullptr);
   Node::removeAllChildrenWithCleanup(cleanup);
   descendants_.clear();
-  textureAtlas_->removeAllQuads();
+  if (textureAtlas_) textureAtlas_->removeAllQuads();
 }
 
 // ---- ordering ----
@@ -255,7 +276,7 @@ void SpriteBatchNode::updateAtlasIndex(Sprite* sprite, ssize_t* curIndex) {
 
 void SpriteBatchNode::swap(ssize_t oldIndex, ssize_t newIndex) {
   const ssize_t count = static_cast<ssize_t>(descendants_.size());
-  if (oldIndex < 0 || newIndex < 0 || oldIndex >= count || newIndex >= count) return;
+  if (!textureAtlas_ || oldIndex < 0 || newIndex < 0 || oldIndex >= count || newIndex >= count) return;
   TexturedQuad* quads = textureAtlas_->getQuads();
   std::swap(quads[oldIndex], quads[newIndex]);
   descendants_[static_cast<size_t>(newIndex)]->setAtlasIndex(oldIndex);
@@ -276,16 +297,19 @@ ssize_t SpriteBatchNode::rebuildIndexInOrder(Node* parent, ssize_t index) {
   return index;
 }
 
+// Scripts may ask about any sprite: a child that is no sprite ends the walk.
 ssize_t SpriteBatchNode::highestAtlasIndexInChild(Sprite* sprite) {
   const auto& children = sprite->getChildren();
-  if (children.empty()) return sprite->getAtlasIndex();
-  return highestAtlasIndexInChild(static_cast<Sprite*>(children.back()));
+  auto* last = children.empty() ? nullptr : dynamic_cast<Sprite*>(children.back());
+  if (!last) return sprite->getAtlasIndex();
+  return highestAtlasIndexInChild(last);
 }
 
 ssize_t SpriteBatchNode::lowestAtlasIndexInChild(Sprite* sprite) {
   const auto& children = sprite->getChildren();
-  if (children.empty()) return sprite->getAtlasIndex();
-  return lowestAtlasIndexInChild(static_cast<Sprite*>(children.front()));
+  auto* first = children.empty() ? nullptr : dynamic_cast<Sprite*>(children.front());
+  if (!first) return sprite->getAtlasIndex();
+  return lowestAtlasIndexInChild(first);
 }
 
 ssize_t SpriteBatchNode::atlasIndexForChild(Sprite* sprite, int z) {
@@ -294,10 +318,12 @@ ssize_t SpriteBatchNode::atlasIndexForChild(Sprite* sprite, int z) {
   const auto& siblings = parent->getChildren();
   const auto it = std::find(siblings.begin(), siblings.end(), sprite);
   const size_t i = static_cast<size_t>(it - siblings.begin());
-  Sprite* previous = i > 0 ? static_cast<Sprite*>(siblings[i - 1]) : nullptr;
-  if (parent == this) return i == 0 ? 0 : highestAtlasIndexInChild(previous) + 1;
-  auto* parentSprite = static_cast<Sprite*>(parent);
-  if (i == 0) return z < 0 ? parentSprite->getAtlasIndex() : parentSprite->getAtlasIndex() + 1;
+  // A sprite outside any batch may sit beside or below nodes that are no sprites.
+  Sprite* previous = i > 0 ? dynamic_cast<Sprite*>(siblings[i - 1]) : nullptr;
+  if (parent == this) return i == 0 || !previous ? 0 : highestAtlasIndexInChild(previous) + 1;
+  auto* parentSprite = dynamic_cast<Sprite*>(parent);
+  if (!parentSprite) return 0;
+  if (i == 0 || !previous) return z < 0 ? parentSprite->getAtlasIndex() : parentSprite->getAtlasIndex() + 1;
   if ((previous->getLocalZOrder() < 0) == (z < 0)) return highestAtlasIndexInChild(previous) + 1;
   return parentSprite->getAtlasIndex() + 1;
 }

@@ -61,10 +61,11 @@ class SpriteBatchNode : public Node, public TextureProtocol {
   void reorderChild(Node* child, int zOrder) override;
   void sortAllChildren() override;
 
+ // Public for scripts' "new": no atlas until an init succeeds.
+  SpriteBatchNode() = default;
  ~SpriteBatchNode() override;
 
  protected:
-  SpriteBatchNode() = default;
 
   void updateBlendFunc();
   void updateAtlasIndex(Sprite* sprite, ssize_t* curIndex);

@@ -276,8 +276,8 @@ void addSpriteManualBindings(lua_State* L) {
   luaAddClassFunctions(L, "gx.Sprite", sprite);
 
   const LuaManualFunction autoPolygon[] = {{"generatePolygon", luaGuarded<autoPolygonBindingGenerate>}};
+  // Both plain classes get their collector from the generated registration.
   luaAddClassFunctions(L, "gx.AutoPolygon", autoPolygon);
-  luaSetClassCollector(L, "gx.AutoPolygon", luaDeleteCollector<AutoPolygon>);
 
   lua_pushstring(L, kSpritePolygonType);
   lua_rawget(L, LUA_REGISTRYINDEX);
@@ -287,7 +287,6 @@ void addSpriteManualBindings(lua_State* L) {
                    luaGuarded<polygonInfoBindingSetFilename>);
   }
   lua_pop(L, 1);
-  luaSetClassCollector(L, kSpritePolygonType, luaDeleteCollector<PolygonInfo>);
 }
 
 }  // namespace gx

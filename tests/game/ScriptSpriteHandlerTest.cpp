@@ -1,7 +1,6 @@
 // The sprite's update-end handler from Lua, on a real GL context: a sprite waiting
 // for its image calls the Lua function once, with no arguments, when the image
-// arrives. The engine's sprite class table is a minimal one until the engine's own
-// sprite bindings register it.
+// arrives; the generated unRegisterUpdateEndHandle drops it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,14 +13,13 @@
 #include "base/ScriptEngineManager.h"
 #include "scene/Sprite.h"
 #include "scene/SpriteTestSupport.h"
-#include "scripting/LuaBindingSupport.h"
 #include "scripting/LuaConvObjects.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaHeaders.h"
 #include "scripting/LuaStack.h"
 #include "scripting/LuaTypeNames.h"
 #include "scripting/ScriptHandlerMgr.h"
-#include "scripting/ToluaGuards.h"
+#include "scripting/auto/gx/gx_bindings.h"
 
 namespace gx::test {
 
@@ -42,18 +40,7 @@ class ScriptSpriteHandlerTest : public SpriteTest {
     engine = LuaEngine::getInstance();
     ScriptEngineManager::getInstance()->setScriptEngine(engine);
     L = engine->getLuaStack()->luaState();
-    tolua_open(L);
-    tolua_usertype(L, "gx.Ref");
-    tolua_usertype(L, "gx.Sprite");
-    tolua_module(L, nullptr, 0);
-    tolua_beginmodule(L, nullptr);
-    tolua_module(L, "gx", 0);
-    tolua_beginmodule(L, "gx");
-    luaDeclareClass(L, "Ref", "gx.Ref", "", nullptr);
-    luaDeclareClass(L, "Sprite", "gx.Sprite", "gx.Ref", nullptr);
-    tolua_endmodule(L);
-    tolua_endmodule(L);
-    LuaTypeNames::instance().add<Sprite>("Sprite", "gx.Sprite");
+    register_core_module(L);
     register_qd_util_manual(L);
   }
   void TearDown() override {
@@ -100,6 +87,23 @@ TEST_F(ScriptSpriteHandlerTest, TheLatestFunctionIsCalledOnceWithoutArgumentsWhe
   EXPECT_FALSE(sprite->getTexture()->isDefaultTexture());
   EXPECT_EQ(evalLuaForGameTest(L, "select(2, pcall(gx.Sprite.registerUpdateEndHandle, 1, print))"),
             "invalid 'cobj' in function 'lua_qd_util_Sprite_registerUpdateEndHandle'");
+}
+
+TEST_F(ScriptSpriteHandlerTest, UnregisteredFunctionIsNotCalledWhenTheImageArrives) {
+  sprite = Sprite::create("late2.png");
+  ASSERT_NE(sprite, nullptr);
+  sprite->retain();
+  luaconv_push_object(L, "gx.Sprite", sprite);
+  lua_setglobal(L, "sprite");
+  runLuaForGameTest(L,
+                    "calls = 0\n"
+                    "sprite:registerUpdateEndHandle(function() calls = calls + 1 end)\n"
+                    "same = sprite:unRegisterUpdateEndHandle() == sprite\n"
+                    "again = sprite:unRegisterUpdateEndHandle() == sprite\n");
+  writePNG("late2.png", 4, 4, {0, 255, 0, 255});
+  arrive("late2.png");
+  EXPECT_EQ(evalLuaForGameTest(L, "tostring(same) .. ' ' .. tostring(again) .. ' ' .. calls"), "true true 0");
+  EXPECT_FALSE(sprite->getTexture()->isDefaultTexture());
 }
 
 }  // namespace

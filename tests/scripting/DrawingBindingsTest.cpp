@@ -108,6 +108,7 @@ TEST_F(DrawingBindingsTest, BothBlendFuncFormsSetTheSameFactors) {
   EXPECT_EQ(sprite->getBlendFunc().dst, 771u);
 
   // With the generated form's slot empty, other counts are a count error.
+  setLuaGeneratedBlendFunc(LuaBlendFuncClass::Sprite, nullptr);
   EXPECT_TRUE(endsWith(runError("s:setBlendFunc({src = 1, dst = 0})"),
                        "gx.Sprite:setBlendFunc has wrong number of arguments: 1, was expecting 2\n"));
   sprite->setBlendFunc(BlendFunc{1, 0});

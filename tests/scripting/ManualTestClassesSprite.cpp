@@ -1,9 +1,7 @@
 #include "ManualTestClassesSprite.h"
 
-#include "renderer/TextureCache.h"
 #include "scene/LayerColor.h"
 #include "scene/Sprite.h"
-#include "scene/SpriteBatchNode.h"
 #include "scripting/LuaTypeNames.h"
 #include "scripting/ToluaGuards.h"
 
@@ -16,12 +14,7 @@ void registerSpriteTestClasses(lua_State* L) {
     const char* base;
   };
   const Row rows[] = {
-      {"Sprite", "gx.Sprite", "gx.Node"},
-      {"SpriteBatchNode", "gx.SpriteBatchNode", "gx.Node"},
       {"LayerColor", "gx.LayerColor", "gx.Node"},
-      {"TextureCache", "gx.TextureCache", "gx.Ref"},
-      {"PolygonInfo", "gx.PolygonInfo", ""},
-      {"AutoPolygon", "gx.AutoPolygon", ""},
   };
   tolua_open(L);
   for (const Row& row : rows) tolua_usertype(L, row.luaName);
@@ -33,10 +26,7 @@ void registerSpriteTestClasses(lua_State* L) {
   tolua_endmodule(L);
   tolua_endmodule(L);
   auto& names = LuaTypeNames::instance();
-  names.add<Sprite>("Sprite", "gx.Sprite");
-  names.add<SpriteBatchNode>("SpriteBatchNode", "gx.SpriteBatchNode");
   names.add<LayerColor>("LayerColor", "gx.LayerColor");
-  names.add<TextureCache>("TextureCache", "gx.TextureCache");
 }
 
 }  // namespace gx::test

@@ -1,13 +1,12 @@
 #pragma once
-// Minimal class tables (usertype, class, base) for the sprite, batch, colour-layer and
-// texture-cache classes that no generated module registers yet.
+// A minimal class table (usertype, class, base) for the colour layer, which no
+// generated module registers yet; the sprite classes come from module "gx".
 #include "scripting/LuaHeaders.h"
 
 namespace gx::test {
 
-// Declares in module "gx": Sprite, SpriteBatchNode, LayerColor (base gx.Node),
-// TextureCache (base gx.Ref), PolygonInfo and AutoPolygon; and their type names for
-// pushes. Needs the generated module "gx".
+// Declares LayerColor (base gx.Node) in module "gx" and its type names for pushes.
+// Needs the generated module "gx".
 void registerSpriteTestClasses(lua_State* L);
 
 }  // namespace gx::test

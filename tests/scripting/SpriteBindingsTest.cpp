@@ -127,3 +127,31 @@ TEST_F(SpriteBindingsTest, MethodsRefuseSelfOfAnotherClass) {
 
 }  // namespace
 }  // namespace gx::test
+
+namespace gx::test {
+
+// With the generated classes registered, "setBlendFunc" of the sprite and the batch
+// node takes two numbers (hand-written, no result) or one table (generated, self).
+TEST_F(SpriteBindingsTest, BlendFuncFormsOverTheGeneratedClasses) {
+  const std::string png = writePng("blend.png", 4, 4, true);
+  run("png = '" + png + "'\n"
+      "for _, node in ipairs({gx.Sprite:create(png), gx.SpriteBatchNode:create(png)}) do\n"
+      "  local two = select('#', node:setBlendFunc(1, 771))\n"
+      "  local a = node:getBlendFunc()\n"
+      "  node:setBlendFunc(770, 1)\n"
+      "  local same = node:setBlendFunc({src = 1, dst = 771}) == node\n"
+      "  local b = node:getBlendFunc()\n"
+      "  blends = (blends or '') .. two .. ' ' .. a.src .. ' ' .. a.dst .. ' ' .. tostring(same) .. ' ' ..\n"
+      "    b.src .. ' ' .. b.dst .. ';'\n"
+      "end\n");
+  EXPECT_EQ(global("blends"), "0 1 771 true 1 771;0 1 771 true 1 771;");
+  EXPECT_TRUE(endsWith(runError("gx.Sprite:create(png):setBlendFunc()"),
+                       "gx.Sprite:setBlendFunc has wrong number of arguments: 0, was expecting 1 \n"));
+  EXPECT_TRUE(endsWith(runError("gx.SpriteBatchNode:create(png):setBlendFunc(1, 2, 3)"),
+                       "gx.SpriteBatchNode:setBlendFunc has wrong number of arguments: 3, was expecting 1 \n"));
+  run("creator = tostring(gx.Sprite.create ~= nil) .. ' ' .. tolua.type(gx.Sprite:create(png)) .. ' ' ..\n"
+      "  gx.Sprite:create(png, {x = 0, y = 0, width = 2, height = 2}):getTextureRect().width");
+  EXPECT_EQ(global("creator"), "true gx.Sprite 2") << "the hand-written creator, every form";
+}
+
+}  // namespace gx::test

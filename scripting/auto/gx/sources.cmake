@@ -5,10 +5,13 @@ set(gx_binding_sources
   ${CMAKE_CURRENT_LIST_DIR}/action_intervals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/action_manager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/base_objects.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/batch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/caches.cpp
   ${CMAKE_CURRENT_LIST_DIR}/director.cpp
   ${CMAKE_CURRENT_LIST_DIR}/drawing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/events.cpp
   ${CMAKE_CURRENT_LIST_DIR}/files.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frames.cpp
   ${CMAKE_CURRENT_LIST_DIR}/glview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gx_module.cpp
   ${CMAKE_CURRENT_LIST_DIR}/listeners.cpp
@@ -16,5 +19,6 @@ set(gx_binding_sources
   ${CMAKE_CURRENT_LIST_DIR}/program.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scheduling.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sprite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/texture.cpp
 )

@@ -54,8 +54,10 @@ assert(d:getRunningScene() == nil)
 assert(d:getNotificationNode() == nil)
 d:setNotificationNode(nil)
 
--- Types without a table yet come back as nil.
-assert(d:getOpenGLView() == nil and d:getTextureCache() == nil)
+-- Types without a table yet come back as nil; the texture cache is typed (this
+-- director may not have made one).
+local textureCache = d:getTextureCache()
+assert(d:getOpenGLView() == nil and (textureCache == nil or tolua.type(textureCache) == "gx.TextureCache"))
 assert(tolua.type(d:getScheduler()) == "gx.Scheduler" and d:setScheduler(d:getScheduler()) == d)
 assert(tolua.type(d:getEventDispatcher()) == "gx.EventDispatcher")
 assert(tolua.type(d:getActionManager()) == "gx.ActionManager" and d:setActionManager(d:getActionManager()) == d)

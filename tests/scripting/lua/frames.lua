@@ -1,0 +1,65 @@
+-- Calls every function of the polygon info, tracer and sprite frame classes (headless GL).
+-- Globals from the test: pngPath (a 4 x 4 opaque picture), missingPath (no such file).
+local info = gx.PolygonInfo:new()
+assert(tolua.type(info) == "gx.PolygonInfo")
+assert(info:getVertCount() == 0 and info:getTrianglesCount() == 0 and info:getArea() == 0)
+assert(info:getFilename() == "")
+local r = info:getRect()
+assert(r.x == 0 and r.y == 0 and r.width == 0 and r.height == 0)
+assert(info:setFilename("a.png") == info and info:getFilename() == "a.png")
+r = info:setRect({x = 1, y = 2, width = 3, height = 4}):getRect()
+assert(r.x == 1 and r.y == 2 and r.width == 3 and r.height == 4)
+
+local tracer = gx.AutoPolygon:new(pngPath)
+assert(tolua.type(tracer) == "gx.AutoPolygon")
+assert(tolua.type(gx.AutoPolygon:new(missingPath)) == "gx.AutoPolygon")
+
+local tex = gx.Texture2D:new()
+local img = gx.Image:new()
+assert(img:initWithImageFile(pngPath) and tex:initWithImage(img))
+
+local f = gx.SpriteFrame:new()
+assert(tolua.type(f) == "gx.SpriteFrame")
+assert(f:getTexture() == nil and f:isRotated() == false)
+assert(f:hasAnchorPoint() == true and f:hasCenterRect() == true)
+local a = f:getAnchorPoint()
+assert(a.x == 0 and a.y == 0)
+assert(f:setTexture(tex) == f and f:getTexture() == tex)
+assert(f:setTexture(nil):getTexture() == nil)
+assert(f:initWithTexture(tex, {x = 0, y = 0, width = 2, height = 2}) == true)
+assert(f:getTexture() == tex and f:hasAnchorPoint() == false and f:hasCenterRect() == false)
+assert(f:getRect().width == 2 and f:getRectInPixels().width == 2 and f:getOriginalSize().width == 2)
+assert(f:initWithTexture(tex, {x = 0, y = 0, width = 4, height = 4}, true, {x = 1, y = 2}, {width = 6, height = 6}))
+assert(f:isRotated() == true and f:getOffset().y == 2 and f:getOffsetInPixels().x == 1)
+assert(f:getOriginalSizeInPixels().width == 6)
+assert(f:setRotated(false):isRotated() == false)
+assert(f:setAnchorPoint({x = 0.5, y = 0.25}):hasAnchorPoint() == true and f:getAnchorPoint().y == 0.25)
+assert(f:setCenterRectInPixels({x = 1, y = 1, width = 2, height = 2}):hasCenterRect() == true)
+assert(f:getCenterRect().width == 2)
+assert(f:setOffset({x = 3, y = 4}):getOffsetInPixels().y == 4)
+assert(f:setOffsetInPixels({x = 5, y = 6}):getOffset().x == 5)
+assert(f:setRect({x = 0, y = 0, width = 3, height = 3}):getRectInPixels().height == 3)
+assert(f:setRectInPixels({x = 0, y = 0, width = 2, height = 1}):getRect().height == 1)
+-- The point and pixel forms of the untrimmed size are set apart.
+assert(f:setOriginalSize({width = 7, height = 7}):getOriginalSizeInPixels().width == 6)
+assert(f:setOriginalSizeInPixels({width = 8, height = 8}):getOriginalSize().width == 7)
+local copy = f:clone()
+assert(tolua.type(copy) == "gx.SpriteFrame" and copy ~= f and copy:getTexture() == tex)
+assert(copy:getRectInPixels().width == 2 and copy:hasAnchorPoint() == false)
+
+assert(f:initWithTextureFilename(missingPath, {x = 0, y = 0, width = 1, height = 1}) == false)
+assert(f:initWithTextureFilename(pngPath, {x = 0, y = 0, width = 4, height = 4}) == true)
+assert(f:initWithTextureFilename(pngPath, {x = 0, y = 0, width = 4, height = 4}, false, {x = 0, y = 0},
+  {width = 4, height = 4}) == true)
+-- The texture comes from the cache on demand.
+assert(tolua.type(f:getTexture()) == "gx.Texture2D")
+
+local made = gx.SpriteFrame:create(pngPath, {x = 0, y = 0, width = 4, height = 4})
+assert(tolua.type(made) == "gx.SpriteFrame" and made:getRect().width == 4)
+assert(gx.SpriteFrame:create(pngPath, {x = 0, y = 0, width = 4, height = 4}, false, {x = 0, y = 0},
+  {width = 4, height = 4}) ~= nil)
+local wt = gx.SpriteFrame:createWithTexture(tex, {x = 0, y = 0, width = 1, height = 1})
+assert(wt:getTexture() == tex)
+wt = gx.SpriteFrame:createWithTexture(tex, {x = 0, y = 0, width = 1, height = 1}, true, {x = 0, y = 0},
+  {width = 1, height = 1})
+assert(wt:isRotated() == true)

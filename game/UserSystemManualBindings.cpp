@@ -8,6 +8,7 @@
 #include "bridge/KXAudioManager.h"
 #include "bridge/KXCameraManager.h"
 #include "notify/KXPushNotificationCenter.h"
+#include "scripting/manual/ManualClassFunctions.h"
 #include "scripting/LuaBindingSupport.h"
 #include "scripting/LuaConv.h"
 #include "scripting/ToluaGuards.h"
@@ -116,34 +117,22 @@ int lua_qd_usersystem_UserSystemManager_purchase(lua_State* L) {
   return 0;
 }
 
-// Adds (or replaces) functions of the class table registered under the Lua type name;
-// a class that was never registered gets nothing.
-void addUserSystemManualFunctions(lua_State* L, const char* typeName,
-                                  std::initializer_list<std::pair<const char*, lua_CFunction>> functions) {
-  const int top = lua_gettop(L);
-  luaL_getmetatable(L, typeName);
-  if (lua_istable(L, -1)) {
-    for (const auto& function : functions) gx::luaClassFunction(L, function.first, function.second);
-  }
-  lua_settop(L, top);
-}
-
 }  // namespace
 
 int register_qd_usersystem_manual(lua_State* L) {
   if (!L) return 0;
-  addUserSystemManualFunctions(
+  gx::luaAddClassFunctions(
       L, "SomethingKXAudioManagerSomething",
       {{"regPlatPlaKFCHanHis", gx::luaGuarded<lua_qd_usersystem_KXAudioManager_registerPlayHandler>},
        {"rRHaFloderCBAAlt", gx::luaGuarded<lua_qd_usersystem_KXAudioManager_registerRecordHandler>}});
-  addUserSystemManualFunctions(
+  gx::luaAddClassFunctions(
       L, "GateKXPushNotificationCenterMark",
       {{"rAdultNotTodayMarkHan", gx::luaGuarded<lua_qd_usersystem_KXPushNotificationCenter_registerNotificationHandle>}});
-  addUserSystemManualFunctions(
+  gx::luaAddClassFunctions(
       L, "MCKXCameraManagerVM",
       {{"uTargetShiftGateH", gx::luaGuarded<lua_qd_usersystem_KXCameraManager_unregisterHandler>},
        {"regCapTimeCBAHanKFC", gx::luaGuarded<lua_qd_usersystem_KXCameraManager_registerCapturedHandler>}});
-  addUserSystemManualFunctions(
+  gx::luaAddClassFunctions(
       L, "UserSystemManager",
       {{"registerInitCallback", gx::luaGuarded<lua_qd_usersystem_UserSystemManager_registerInitCallback>},
        {"registerLogoutCallback", gx::luaGuarded<lua_qd_usersystem_UserSystemManager_registerLogoutCallback>},

@@ -21,6 +21,7 @@
 #include "base/LegacyArray.h"
 #include "base/LegacyValues.h"
 #include "debug/KXHttpServer.h"
+#include "scripting/manual/ManualClassFunctions.h"
 #include "scripting/LuaBindingSupport.h"
 #include "scripting/LuaConv.h"
 #include "scripting/LuaEngine.h"
@@ -290,18 +291,6 @@ int lua_qd_util_MapAStar_getAStarAsync(lua_State* L) {
   return 0;
 }
 
-// Adds (or replaces) the functions of the class table registered under the Lua type
-// name; a class that was never registered gets nothing.
-void addUtilManualFunctions(lua_State* L, const char* typeName,
-                            std::initializer_list<std::pair<const char*, lua_CFunction>> functions) {
-  const int top = lua_gettop(L);
-  luaL_getmetatable(L, typeName);
-  if (lua_istable(L, -1)) {
-    for (const auto& function : functions) gx::luaClassFunction(L, function.first, function.second);
-  }
-  lua_settop(L, top);
-}
-
 }  // namespace
 
 int register_qd_util_manual(lua_State* L) {
@@ -310,33 +299,33 @@ int register_qd_util_manual(lua_State* L) {
   addHttpRequestManualFunctions(L);
   lua_register(L, "millisecondNow", lua_qd_util_millisecondNow);
   registerCryptoGlobals(L);
-  addUtilManualFunctions(L, "MyKXEngineUtilTarget",
+  gx::luaAddClassFunctions(L, "MyKXEngineUtilTarget",
                          {{"reInvInHaCCUShieldToday", gx::luaGuarded<lua_qd_util_KXEngineUtil_registerInvokeInfoHandler>}});
-  addUtilManualFunctions(L, "RemoveKXHttpServerChildren",
+  gx::luaAddClassFunctions(L, "RemoveKXHttpServerChildren",
                          {{"rTargetReqCCUScInfo", gx::luaGuarded<lua_qd_util_KXHttpServer_registerRequestScript>}});
-  addUtilManualFunctions(L, "GXUTolvikChildren",
+  gx::luaAddClassFunctions(L, "GXUTolvikChildren",
                          {{"adCtrlEntLookupForBacWeiGroEveLis",
                            gx::luaGuarded<lua_qd_util_Tolvik_addEnterForeBackGroundEventListener>}});
-  addUtilManualFunctions(L, "gx.ResourceManager",
+  gx::luaAddClassFunctions(L, "gx.ResourceManager",
                          {{"addDownloadResEventHandler",
                            gx::luaGuarded<lua_qd_util_ResourceManager_addDownloadResEventHandler>}});
-  addUtilManualFunctions(L, "NetMD5TaskMark",
+  gx::luaAddClassFunctions(L, "NetMD5TaskMark",
                          {{"fInfoMDRemove5AsAction", gx::luaGuarded<lua_qd_util_MD5Task_fileMD5Asyn>}});
-  addUtilManualFunctions(L, "gx.Sprite",
+  gx::luaAddClassFunctions(L, "gx.Sprite",
                          {{"registerUpdateEndHandle", gx::luaGuarded<lua_qd_util_Sprite_registerUpdateEndHandle>}});
-  addUtilManualFunctions(L, "QDNetworkUtil",
+  gx::luaAddClassFunctions(L, "QDNetworkUtil",
                          {{"addNetworkStatusEventListener",
                            gx::luaGuarded<lua_qd_util_QDNetworkUtil_addNetworkStatusEventListener>}});
-  addUtilManualFunctions(
+  gx::luaAddClassFunctions(
       L, "MCQDDeviceStatusListenerChildren",
       {{"addPlatSMyOriELiTime", gx::luaGuarded<lua_qd_util_QDDeviceStatusListener_addListener<DeviceStatusEvent::Orientation>>},
        {"addCongRMWarEveCongLDDA",
         gx::luaGuarded<lua_qd_util_QDDeviceStatusListener_addListener<DeviceStatusEvent::MemoryWarning>>},
        {"addDDALiEveLMCTarget", gx::luaGuarded<lua_qd_util_QDDeviceStatusListener_addListener<DeviceStatusEvent::Lifecycle>>}});
-  addUtilManualFunctions(L, "GXUMapAStarDDA",
+  gx::luaAddClassFunctions(L, "GXUMapAStarDDA",
                          {{"geVMAltATargetA", gx::luaGuarded<lua_qd_util_MapAStar_getAStarAsync>}});
   // Not expressible in the generated table: an empty clipboard gives nil.
-  addUtilManualFunctions(L, "QDDeviceUtil", {{"getClipboardStr", gx::luaGuarded<lua_qd_util_QDDeviceUtil_getClipboardStr>}});
+  gx::luaAddClassFunctions(L, "QDDeviceUtil", {{"getClipboardStr", gx::luaGuarded<lua_qd_util_QDDeviceUtil_getClipboardStr>}});
   lua_settop(L, top);
   return 0;
 }

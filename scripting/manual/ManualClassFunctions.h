@@ -1,6 +1,7 @@
 #pragma once
 // Adding hand-written functions to class tables the generated modules made.
 #include <cstddef>
+#include <initializer_list>
 
 struct lua_State;
 typedef int (*lua_CFunction)(lua_State* L);
@@ -25,6 +26,11 @@ void luaSetClassCollector(lua_State* L, const char* luaTypeName, lua_CFunction c
 template <size_t N>
 bool luaAddClassFunctions(lua_State* L, const char* luaTypeName, const LuaManualFunction (&functions)[N]) {
   return luaAddClassFunctions(L, luaTypeName, functions, N);
+}
+
+inline bool luaAddClassFunctions(lua_State* L, const char* luaTypeName,
+                                 std::initializer_list<LuaManualFunction> functions) {
+  return luaAddClassFunctions(L, luaTypeName, functions.begin(), functions.size());
 }
 
 }  // namespace gx

@@ -7,6 +7,8 @@
 #include "GLTestSupport.h"
 #include "actions/ActionManager.h"
 #include "base/AutoreleasePool.h"
+#include "base/Mat4.h"
+#include "renderer/Renderer.h"
 #include "scene/GridBase.h"
 #include "scene/NodeGrid.h"
 #include "scripting/CoreModule.h"
@@ -76,6 +78,16 @@ int gridTestState(lua_State* L) {
   return 5;
 }
 
+// drawFrame(node): draws the node with its grid into the 16 x 16 view, as a frame would.
+int gridTestDrawFrame(lua_State* L) {
+  Node* node = nullptr;
+  if (!luaconv_read_object(L, 1, "gx.Node", &node, "drawFrame") || !node) return 0;
+  Director* director = Director::getInstance();
+  node->visit(director->getRenderer(), Mat4::IDENTITY, Node::FLAGS_TRANSFORM_DIRTY);
+  director->getRenderer()->render();
+  return 0;
+}
+
 class GridActionsModuleTest : public LuaGLPixelTest {
  protected:
   void installCoreModule() override {
@@ -87,6 +99,8 @@ class GridActionsModuleTest : public LuaGLPixelTest {
     gridTestNodes = &nodes;
     lua_register(L(), "newGridNode", gridTestNewGridNode);
     lua_register(L(), "gridState", gridTestState);
+    lua_register(L(), "drawFrame", gridTestDrawFrame);
+    clearTarget();
   }
   void TearDown() override {
     if (director) director->getActionManager()->removeAllActions();
@@ -162,6 +176,7 @@ TEST_F(GridActionsModuleTest, RefusedGridSizesMakeNoGrid) {
       "end\n");
   for (int i = 0; i < 6; ++i) director->getActionManager()->update(0.25f);
   run("for i, r in ipairs(results) do\n"
+      "  drawFrame(r.node)\n"
       "  local has, active, bent = gridState(r.node)\n"
       "  assert(not has and not bent, i)\n"
       "  assert(r.node:getNumberOfRunningActions() == 0, i)\n"

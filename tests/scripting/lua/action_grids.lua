@@ -1,11 +1,14 @@
--- Calls every function of the grid actions on live objects; `newGridNode()` gives a
--- node grid over the 16 x 16 view, `gridState(node)` whether it has a grid, whether
--- that is active and whether the action bent it.
+-- Calls every function of the grid actions on live objects. `newGridNode()` gives a
+-- node grid over the 16 x 16 view, `drawFrame(node)` draws it, and `gridState(node)`
+-- tells whether it has a grid, whether that is active and whether the action bent it.
 local size = {width = 4, height = 4}
 local function frames(action, node)
   node = node or newGridNode()
   action:startWithTarget(node)
-  for t = 0.25, 1, 0.25 do action:step(0.25 * action:getDuration()) end
+  for _ = 1, 4 do
+    action:step(0.25 * action:getDuration())
+    drawFrame(node)
+  end
   return node
 end
 

@@ -1,10 +1,13 @@
 -- Calls every function of the page-turn, progress, tiled-grid and tween actions on
--- live objects (`newGridNode` and `gridState` as in action_grids.lua).
+-- live objects (`newGridNode`, `drawFrame` and `gridState` as in action_grids.lua).
 local size = {width = 4, height = 4}
 local function frames(action, node)
   node = node or newGridNode()
   action:startWithTarget(node)
-  for _ = 1, 4 do action:step(0.25 * action:getDuration()) end
+  for _ = 1, 4 do
+    action:step(0.25 * action:getDuration())
+    drawFrame(node)
+  end
   return node
 end
 local function bends(action)

@@ -109,6 +109,9 @@ GX_EASE_DECLARE_PLAIN(EaseExponentialInOut)
 GX_EASE_DECLARE_PLAIN(EaseSineIn)
 GX_EASE_DECLARE_PLAIN(EaseSineOut)
 GX_EASE_DECLARE_PLAIN(EaseSineInOut)
+// A type name the scripts see; the bounce eases derive from ActionEase directly.
+class EaseBounce : public ActionEase {};
+
 GX_EASE_DECLARE_PLAIN(EaseBounceIn)
 GX_EASE_DECLARE_PLAIN(EaseBounceOut)
 GX_EASE_DECLARE_PLAIN(EaseBounceInOut)

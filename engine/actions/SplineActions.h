@@ -19,6 +19,11 @@ class CardinalSplineTo : public ActionInterval {
   // Refuses fewer than two control points (log, false).
   bool initWithDuration(float duration, PointArray* points, float tension);
   PointArray* getPoints() const { return points_; }
+  // Forgets the control points: the action then runs out its time moving nothing.
+  void clearPoints() {
+    if (points_) points_->release();
+    points_ = nullptr;
+  }
 
   // Null without control points.
   CardinalSplineTo* clone() const override;

@@ -7,6 +7,8 @@
 
 #include "actions/ActionComposite.h"
 #include "actions/ActionProperty.h"
+#include "actions/PointArray.h"
+#include "actions/SplineActions.h"
 #include "base/Vector.h"
 #include "scene/Node.h"
 #include "scripting/LuaBindingSupport.h"
@@ -132,6 +134,47 @@ int lua_gx_CallFunc_create(lua_State* L) {
   return 1;
 }
 
+// The spline creators: a point table of at least one point. An empty table and a
+// refused creation raise the count error; a table with a non-point entry gives nothing.
+template <typename Spline, bool kTension>
+int actionBindingSplineCreate(lua_State* L, const char* luaName, const char* typeName) {
+  if (!L) return 0;
+  constexpr int kExpected = kTension ? 3 : 2;
+  const int argc = luaArgCount(L);
+  if (argc != kExpected) return luaRaiseCount(L, kLuaCountFormat1, luaName, argc, kExpected);
+  double duration = 0;
+  double tension = 0;
+  LuaBindingPoints points;
+  if (!luaconv_read_number(L, 2, &duration, luaName) || !luaReadBindingPoints(L, 3, &points, luaName)) return 0;
+  if (kTension && !luaconv_read_number(L, 4, &tension, luaName)) return 0;
+  if (points.count <= 0) return luaRaiseCount(L, kLuaCountFormat1, luaName, argc, kExpected);
+  PointArray* array = PointArray::create(points.count);
+  if (!array) return 0;
+  for (int i = 0; i < points.count; ++i) array->appendControlPoint(points.points[i]);
+  points.points.reset();
+  Spline* action = nullptr;
+  if constexpr (kTension) {
+    action = Spline::create(static_cast<float>(duration), array, static_cast<float>(tension));
+  } else {
+    action = Spline::create(static_cast<float>(duration), array);
+  }
+  if (!action) return luaRaiseCount(L, kLuaCountFormat1, luaName, argc, kExpected);
+  luaconv_push_object(L, typeName, action);
+  return 1;
+}
+
+int lua_gx_CardinalSplineBy_create(lua_State* L) {
+  return actionBindingSplineCreate<CardinalSplineBy, true>(L, "gx.CardinalSplineBy:create", "gx.CardinalSplineBy");
+}
+
+int lua_gx_CatmullRomBy_create(lua_State* L) {
+  return actionBindingSplineCreate<CatmullRomBy, false>(L, "gx.CatmullRomBy:create", "gx.CatmullRomBy");
+}
+
+int lua_gx_CatmullRomTo_create(lua_State* L) {
+  return actionBindingSplineCreate<CatmullRomTo, false>(L, "gx.CatmullRomTo:create", "gx.CatmullRomTo");
+}
+
 template <typename Bezier>
 int actionBindingBezierCreate(lua_State* L, const char* luaName, const char* typeName) {
   if (!L) return 0;
@@ -190,12 +233,18 @@ void addActionManualBindings(lua_State* L) {
   const LuaManualFunction sequence[] = {{"create", luaGuarded<lua_gx_Sequence_create>}};
   const LuaManualFunction callFunc[] = {{"create", luaGuarded<lua_gx_CallFunc_create>}};
   const LuaManualFunction spawn[] = {{"create", luaGuarded<lua_gx_Spawn_create>}};
+  const LuaManualFunction cardinalSplineBy[] = {{"create", luaGuarded<lua_gx_CardinalSplineBy_create>}};
+  const LuaManualFunction catmullRomBy[] = {{"create", luaGuarded<lua_gx_CatmullRomBy_create>}};
+  const LuaManualFunction catmullRomTo[] = {{"create", luaGuarded<lua_gx_CatmullRomTo_create>}};
   const LuaManualFunction bezierBy[] = {{"create", luaGuarded<lua_gx_BezierBy_create>}};
   const LuaManualFunction bezierTo[] = {{"create", luaGuarded<lua_gx_BezierTo_create>}};
   const LuaManualFunction actionFloat[] = {{"create", luaGuarded<tolua_gx_ActionFloat_create>}};
   luaAddClassFunctions(L, "gx.Sequence", sequence);
   luaAddClassFunctions(L, "gx.CallFunc", callFunc);
   luaAddClassFunctions(L, "gx.Spawn", spawn);
+  luaAddClassFunctions(L, "gx.CardinalSplineBy", cardinalSplineBy);
+  luaAddClassFunctions(L, "gx.CatmullRomBy", catmullRomBy);
+  luaAddClassFunctions(L, "gx.CatmullRomTo", catmullRomTo);
   luaAddClassFunctions(L, "gx.BezierBy", bezierBy);
   luaAddClassFunctions(L, "gx.BezierTo", bezierTo);
   luaAddClassFunctions(L, "gx.ActionFloat", actionFloat);

@@ -24,13 +24,15 @@ int register_gx_manual(lua_State* L) {
   addLayerManualBindings(L);      // gx.Layer
   addMenuManualBindings(L);       // gx.MenuItem, the item classes, gx.Menu, gx.LayerMultiplex
   addServiceManualBindings(L);    // gx.Scheduler, gx.FileUtils
-  addActionManualBindings(L);     // gx.Sequence, gx.CallFunc, gx.Spawn, gx.BezierBy, gx.BezierTo, gx.ActionFloat
+  addActionManualBindings(L);     // gx.Sequence, gx.CallFunc, gx.Spawn, the splines, gx.BezierBy, gx.BezierTo, gx.ActionFloat
   addDrawingManualBindings(L);    // gx.DrawNode, gx.LayerColor, gx.SpriteBatchNode, gx.MotionStreak, gx.AtlasNode
   addSpriteManualBindings(L);     // gx.Sprite, gx.AutoPolygon, gx.PolygonInfo
   addGLProgramManualBindings(L);  // gx.GLProgram, gx.Texture2D, gx.GLProgramState, gx.TextureCache
   addEventListenerManualBindings(L);  // keyboard, touch, mouse, custom and acceleration listeners
+  addActionReverseBindings(L);        // gx.ActionCamera, gx.GridAction
   addMoreServiceManualBindings(L);    // gx.UserDefault, gx.Console, gx.Application
   addLabelManualBindings(L);          // gx.Label
+  addOrbitCameraManualBindings(L);    // gx.OrbitCamera
   return 0;
 }
 

@@ -27,6 +27,16 @@ const char* const kIntervalClasses[] = {
 const char* const kInstantClasses[] = {"Show",  "Hide",  "ToggleVisibility", "RemoveSelf",
                                        "FlipX", "FlipY", "Place",            "CallFunc"};
 const char* const kManagerClass[] = {"ActionManager"};
+const char* const kEaseClasses[] = {
+    "ActionEase", "EaseRateAction", "EaseExponentialIn", "EaseExponentialOut", "EaseExponentialInOut", "EaseSineIn",
+    "EaseSineOut", "EaseSineInOut", "EaseBounce", "EaseBounceIn", "EaseBounceOut", "EaseBounceInOut", "EaseBackIn",
+    "EaseBackOut", "EaseBackInOut", "EaseQuadraticActionIn", "EaseQuadraticActionOut", "EaseQuadraticActionInOut",
+    "EaseQuarticActionIn", "EaseQuarticActionOut", "EaseQuarticActionInOut", "EaseQuinticActionIn",
+    "EaseQuinticActionOut", "EaseQuinticActionInOut", "EaseCircleActionIn", "EaseCircleActionOut",
+    "EaseCircleActionInOut", "EaseCubicActionIn", "EaseCubicActionOut", "EaseCubicActionInOut", "EaseIn", "EaseOut",
+    "EaseInOut", "EaseElastic", "EaseElasticIn", "EaseElasticOut", "EaseElasticInOut", "EaseBezierAction"};
+const char* const kCameraSplineClasses[] = {"ActionCamera",     "OrbitCamera",  "CardinalSplineTo",
+                                            "CardinalSplineBy", "CatmullRomTo", "CatmullRomBy"};
 
 template <size_t N>
 constexpr size_t countOf(const char* const (&)[N]) {
@@ -70,6 +80,61 @@ TEST_F(ActionsModuleTest, InstantScriptCallsEveryRegisteredName) {
 
 TEST_F(ActionsModuleTest, ManagerScriptCallsEveryRegisteredName) {
   EXPECT_EQ(uncalledAfter("action_manager.lua", kManagerClass, 1), "");
+}
+
+TEST_F(ActionsModuleTest, EaseScriptCallsEveryRegisteredName) {
+  EXPECT_EQ(uncalledAfter("action_eases.lua", kEaseClasses, countOf(kEaseClasses)), "");
+  run("local n = 0 for k, v in pairs(gx.EaseBounce) do if type(v) == 'function' and k:sub(1, 2) ~= '__' "
+      "then n = n + 1 end end bounceOwn = n");
+  EXPECT_EQ(global("bounceOwn"), "0");
+}
+
+TEST_F(ActionsModuleTest, EaseErrorTexts) {
+  run("a = gx.MoveBy:create(1, {x = 1, y = 1})");
+  expectErrors({
+      {"gx.EaseElasticIn:create(a, 'x')", "invalid arguments in function 'lua_gx_EaseElasticIn_create'"},
+      {"gx.EaseElasticIn:create(a, 1, 2)", "gx.EaseElasticIn:create has wrong number of arguments: 3, was expecting 1\n "},
+      {"gx.EaseElasticIn:create()", "gx.EaseElasticIn:create has wrong number of arguments: 0, was expecting 1\n "},
+      {"gx.EaseElasticOut:new():initWithAction(a, {})",
+       "invalid arguments in function 'lua_gx_EaseElastic_initWithAction'"},
+      {"gx.EaseSineIn:create(gx.CallFunc:new())", "invalid arguments in function 'lua_gx_EaseSineIn_create'"},
+      {"gx.EaseSineIn:create(gx.Node:create())", "invalid arguments in function 'lua_gx_EaseSineIn_create'"},
+      {"gx.EaseIn:create(a)", "gx.EaseIn:create has wrong number of arguments: 1, was expecting 2\n "},
+      {"gx.EaseIn:new():initWithAction(a)",
+       "gx.EaseRateAction:initWithAction has wrong number of arguments: 1, was expecting 2 \n"},
+      {"gx.EaseIn:create(a, {})", "invalid arguments in function 'lua_gx_EaseIn_create'"},
+      {"gx.EaseRateAction.setRate(nil, 1)", "invalid 'cobj' in function 'lua_gx_EaseRateAction_setRate'"},
+      {"gx.EaseSineIn:new(1)", "gx.EaseSineIn:EaseSineIn has wrong number of arguments: 1, was expecting 0 \n"},
+      {"gx.EaseBezierAction:create(a):setBezierParamer(1, 2, 3, {})",
+       "invalid arguments in function 'lua_gx_EaseBezierAction_setBezierParamer'"},
+      {"gx.EaseBezierAction:create(a):setBezierParamer(1, 2, 3)",
+       "gx.EaseBezierAction:setBezierParamer has wrong number of arguments: 3, was expecting 4 \n"},
+      {"gx.EaseBounce:create(a)", "attempt to call method 'create' (a nil value)"},
+  });
+  run("sineNil = gx.EaseSineIn:create(nil) == nil\n"
+      "inner = tolua.type(gx.EaseSineOut:create(a):getInnerAction())\n"
+      "numericText = gx.EaseElasticOut:create(a, '0.5'):getPeriod()");
+  EXPECT_EQ(global("sineNil"), "true");
+  EXPECT_EQ(global("inner"), "gx.MoveBy");
+  EXPECT_EQ(global("numericText"), "0.5");
+}
+
+// An ease made by "new" has no inner action: run on a node it starts nothing and
+// touches nothing.
+TEST_F(ActionsModuleTest, EaseWithoutInnerActionRunsAsNothing) {
+  Node* node = Node::create();
+  node->retain();
+  node->onEnter();
+  luaconv_push_object(L(), "gx.Node", node);
+  lua_setglobal(L(), "node");
+  run("for _, name in ipairs({'EaseSineIn', 'EaseIn', 'EaseElasticOut', 'EaseBezierAction', 'EaseBounceInOut'}) do\n"
+      "  node:runAction(gx[name]:new())\n"
+      "end");
+  frames(3);
+  EXPECT_EQ(node->getPosition(), Vec2::ZERO);
+  node->stopAllActions();
+  node->onExit();
+  node->release();
 }
 
 TEST_F(ActionsModuleTest, ErrorTexts) {
@@ -236,6 +301,45 @@ TEST_F(ActionsWithManualBindingsTest, HandWrittenCreatorsExtendTheGeneratedTable
       "local c = gx.CallFunc:create(function() called = true end)\n"
       "assert(tolua.type(c) == 'gx.CallFunc') c:execute() assert(called)\n"
       "assert(tolua.type(gx.BezierTo:create(1, {{x = 0, y = 0}, {x = 1, y = 1}, {x = 2, y = 2}})) == 'gx.BezierTo')\n");
+}
+
+TEST_F(ActionsWithManualBindingsTest, CameraSplineScriptCallsEveryRegisteredName) {
+  EXPECT_EQ(uncalledAfter("action_camera_spline.lua", kCameraSplineClasses, countOf(kCameraSplineClasses)), "");
+}
+
+TEST_F(ActionsWithManualBindingsTest, CameraSplineErrorTexts) {
+  run("camera = gx.ActionCamera:new()");
+  expectErrors({
+      {"camera:setEye(1, 2)", "gx.ActionCamera:setEye has wrong number of arguments: 2, was expecting 1 \n"},
+      {"camera:setEye('a', 2, 3)", "gx.ActionCamera:setEye has wrong number of arguments: 3, was expecting 1 \n"},
+      {"camera:setCenter(1)", "invalid arguments in function 'lua_gx_ActionCamera_setCenter'"},
+      {"camera:setUp()", "gx.ActionCamera:setUp has wrong number of arguments: 0, was expecting 1 \n"},
+      {"gx.ActionCamera:new(1)", "gx.ActionCamera:ActionCamera has wrong number of arguments: 1, was expecting 0 \n"},
+      {"gx.OrbitCamera:create(1, 1, 0, 0, 90, 0)",
+       "gx.OrbitCamera:create has wrong number of arguments: 6, was expecting 7\n "},
+      {"gx.OrbitCamera:new():initWithDuration(1)",
+       "gx.OrbitCamera:initWithDuration has wrong number of arguments: 1, was expecting 7 \n"},
+      {"gx.OrbitCamera:create(1, 1, 0, 0, 90, 0, 0):sphericalRadius()",
+       "gx.OrbitCamera:sphericalRadius has wrong number of arguments: 0, was expecting 3 \n"},
+      {"gx.OrbitCamera.sphericalRadius(nil, 0, 0, 0)",
+       "invalid 'cobj' in function 'lua_gx_OrbitCamera_sphericalRadius'"},
+      {"gx.ActionCamera.reverse(nil)", "invalid 'cobj' in function 'tolua_gx_ActionCamera_reverse'"},
+      {"gx.CatmullRomTo:create(1, {{x = 0, y = 0}, {x = 1, y = 1}}):initWithDuration(1, {})",
+       "invalid arguments in function 'lua_gx_CatmullRomTo_initWithDuration'"},
+      {"gx.CatmullRomBy:create(1, {{x = 0, y = 0}, {x = 1, y = 1}}):initWithDuration(1, {{x = 0, y = 0}})",
+       "invalid arguments in function 'lua_gx_CatmullRomBy_initWithDuration'"},
+      {"gx.CardinalSplineTo:new():initWithDuration(1, nil)",
+       "gx.CardinalSplineTo:initWithDuration has wrong number of arguments: 2, was expecting 3 \n"},
+      {"gx.CardinalSplineTo:new():updatePosition(3)",
+       "invalid arguments in function 'lua_gx_CardinalSplineTo_updatePosition'"},
+      {"gx.CatmullRomTo:create(1, {})", "gx.CatmullRomTo:create has wrong number of arguments: 2, was expecting 2\n"},
+      {"gx.CatmullRomBy:create(1)", "gx.CatmullRomBy:create has wrong number of arguments: 1, was expecting 2\n"},
+      {"gx.CardinalSplineBy:create(1, {}, 0.5)",
+       "gx.CardinalSplineBy:create has wrong number of arguments: 3, was expecting 3\n"},
+  });
+  // A point table with a non-point entry gives no result and raises nothing.
+  run("count = select('#', gx.CatmullRomTo:create(1, {{x = 0, y = 0}, 5}))");
+  EXPECT_EQ(global("count"), "0");
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 # generated from bindings/gx/module.bind; do not edit
 set(gx_binding_sources
   ${CMAKE_CURRENT_LIST_DIR}/action_bases.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/action_camera_spline.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/action_eases.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/action_grids.cpp
   ${CMAKE_CURRENT_LIST_DIR}/action_instants.cpp
   ${CMAKE_CURRENT_LIST_DIR}/action_intervals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/action_manager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/action_tiles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/base_objects.cpp
   ${CMAKE_CURRENT_LIST_DIR}/batch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/caches.cpp

@@ -15,6 +15,8 @@
 #include "renderer/GLProgramState.h"
 #include "renderer/Image.h"
 #include "renderer/TextureAtlas.h"
+#include "scene/LayerColor.h"
+#include "scene/LayerMultiplex.h"
 #include "scene/Menu.h"
 #include "scene/MenuItem.h"
 #include "scene/MenuItemLabel.h"
@@ -32,6 +34,8 @@ namespace {
 
 const char* const kUiTestFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char* const kLabelClasses[] = {"Label", "LabelAtlas"};
+const char* const kLayerClasses[] = {"Layer", "LayerColor", "LayerGradient", "LayerRadialGradient",
+                                     "LayerMultiplex"};
 const char* const kMenuClasses[] = {"MenuItem",       "MenuItemLabel",  "MenuItemAtlasFont", "MenuItemFont",
                                     "MenuItemSprite", "MenuItemImage",  "MenuItemToggle",    "Menu"};
 
@@ -117,6 +121,10 @@ class LabelLayerMenuModuleTest : public LuaGLPixelTest {
 
 TEST_F(LabelLayerMenuModuleTest, LabelScriptCallsEveryRegisteredName) {
   EXPECT_EQ(uncalledAfter("label.lua", kLabelClasses, 2), "");
+}
+
+TEST_F(LabelLayerMenuModuleTest, LayerScriptCallsEveryRegisteredName) {
+  EXPECT_EQ(uncalledAfter("layers.lua", kLayerClasses, 5), "");
 }
 
 TEST_F(LabelLayerMenuModuleTest, MenuScriptCallsEveryRegisteredName) {
@@ -299,6 +307,57 @@ TEST_F(LabelLayerMenuModuleTest, MenuArrayTakesLiveItemsInOrder) {
   EXPECT_EQ(global("after"), "0");
 }
 
+TEST_F(LabelLayerMenuModuleTest, LayerErrorTexts) {
+  run("multiplex = gx.LayerMultiplex:new() multiplex:initWithArray({gx.Layer:create()})\n"
+      "radial = gx.LayerRadialGradient:new()\n");
+  expectErrors({
+      {"gx.LayerColor:create(5)", "gx.LayerColor:create has wrong number of arguments: 1, was expecting 1"},
+      {"gx.LayerColor:new():initWithColor({}, 1)",
+       "gx.LayerColor:initWithColor has wrong number of arguments: 2, was expecting 3 \n"},
+      {"gx.LayerGradient:create({}, {}, 5)", "gx.LayerGradient:create has wrong number of arguments: 3, was expecting 3"},
+      {"gx.LayerGradient:new():setStartOpacity('x')",
+       "invalid arguments in function 'lua_gx_LayerGradient_setStartOpacity'"},
+      {"radial:setStartColor(5)", "gx.LayerRadialGradient:setStartColor has wrong number of arguments: 1, was expecting 1 \n"},
+      {"radial:initWithColor({}, {}, 1, {x = 0, y = 0})",
+       "gx.LayerRadialGradient:initWithColor has wrong number of arguments: 4, was expecting 5 \n"},
+      {"radial:initWithColor({}, {}, 'r', {x = 0, y = 0}, 1)",
+       "invalid arguments in function 'lua_gx_LayerRadialGradient_initWithColor'"},
+      {"gx.LayerRadialGradient:create(1)", "gx.LayerRadialGradient:create has wrong number of arguments: 1, was expecting 5"},
+      {"multiplex:switchTo({})", "gx.LayerMultiplex:switchTo has wrong number of arguments: 1, was expecting 1 \n"},
+      {"multiplex:switchToAndReleaseMe({})",
+       "invalid arguments in function 'lua_gx_LayerMultiplex_switchToAndReleaseMe'"},
+      {"multiplex:addLayer(nil)", "invalid arguments in function 'lua_gx_LayerMultiplex_addLayer'"},
+      {"multiplex:initWithArray(5)", "invalid arguments in function 'lua_gx_LayerMultiplex_initWithArray'"},
+  });
+}
+
+// Live layers only, in table order; indexes past the layers are refused and the
+// shown layer stays.
+TEST_F(LabelLayerMenuModuleTest, MultiplexTakesLiveLayersAndRefusesMissingOnes) {
+  auto* dead = new Layer();
+  pushGlobal("deadLayer", dead, "gx.Layer");
+  dead->release();
+  run("l1 = gx.Layer:create() l2 = gx.LayerColor:create()\n"
+      "multiplex = gx.LayerMultiplex:new()\n"
+      "ok = multiplex:initWithArray({l1, nil, 7, deadLayer, gx.Node:create(), l2})\n"
+      "multiplex:switchTo(1)\n");
+  EXPECT_EQ(global("ok"), "true");
+  auto* multiplex = objectGlobal<LayerMultiplex>("multiplex");
+  ASSERT_NE(multiplex, nullptr);
+  EXPECT_EQ(multiplex->getEnabledLayer(), 1);
+  ASSERT_EQ(multiplex->getChildrenCount(), 1u);
+  EXPECT_EQ(multiplex->getChildren().at(0), objectGlobal<Node>("l2"));
+  for (const char* call : {"multiplex:switchTo(9)", "multiplex:switchTo(-1, false)", "multiplex:switchToAndReleaseMe(9)"}) {
+    ::testing::internal::CaptureStdout();
+    run(call);
+    const std::string logged = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(logged.find("LayerMultiplex::"), std::string::npos) << call;
+    EXPECT_NE(logged.find("no layer at"), std::string::npos) << call;
+    EXPECT_EQ(multiplex->getEnabledLayer(), 1) << call;
+    EXPECT_EQ(multiplex->getChildren().at(0), objectGlobal<Node>("l2")) << call;
+  }
+}
+
 // With the hand-written additions registered over the generated tables.
 class LabelLayerMenuManualTest : public LabelLayerMenuModuleTest {
  protected:
@@ -317,6 +376,39 @@ TEST_F(LabelLayerMenuManualTest, HandWrittenCreatorsJoinTheGeneratedTables) {
   EXPECT_EQ(global("text"), "a");
   EXPECT_EQ(global("kind"), "gx.MenuItemFont");
   EXPECT_EQ(global("size"), "30");
+}
+
+// The hand-written setBlendFunc takes two numbers and hands one table to the
+// generated binding.
+TEST_F(LabelLayerMenuManualTest, BothLayerColorBlendFuncFormsReachTheLayer) {
+  run("layer = gx.LayerColor:create()");
+  auto* layer = objectGlobal<LayerColor>("layer");
+  ASSERT_NE(layer, nullptr);
+  const std::pair<const char*, const char*> cases[] = {{"layer:setBlendFunc({src = 1, dst = 771}) == layer", "true"},
+                                                       {"select('#', layer:setBlendFunc(1, 771))", "0"}};
+  for (const auto& c : cases) {
+    layer->setBlendFunc(BlendFunc{0, 0});
+    run(std::string("result = ") + c.first);
+    EXPECT_EQ(global("result"), c.second) << c.first;
+    EXPECT_EQ(layer->getBlendFunc().src, 1u) << c.first;
+    EXPECT_EQ(layer->getBlendFunc().dst, 771u) << c.first;
+  }
+}
+
+// Counts that run out before the items lay out what they cover and log the rest.
+TEST_F(LabelLayerMenuManualTest, ShortLayoutCountsFromScriptsLeaveTheRestInPlace) {
+  for (const char* layout : {"alignItemsInColumns", "alignItemsInRows"}) {
+    run("a = gx.MenuItem:new() b = gx.MenuItem:new() c = gx.MenuItem:new()\n"
+        "c:setPosition(5, 6)\n"
+        "menu = gx.Menu:create(a, b, c)\n");
+    ::testing::internal::CaptureStdout();
+    run(std::string("menu:") + layout + "(1)");
+    const std::string logged = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(logged.find(std::string("Menu::") + layout), std::string::npos) << layout << ": " << logged;
+    auto* last = objectGlobal<Node>("c");
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->getPosition(), Vec2(5, 6)) << layout;
+  }
 }
 
 // A tap on a script-made menu reaches the item's tap handler through the dispatcher.

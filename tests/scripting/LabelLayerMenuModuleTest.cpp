@@ -131,6 +131,30 @@ TEST_F(LabelLayerMenuModuleTest, MenuScriptCallsEveryRegisteredName) {
   EXPECT_EQ(uncalledAfter("menus.lua", kMenuClasses, 8), "");
 }
 
+// Objects made by "new" (labels by "create") take every function without arguments
+// and with nil arguments without harm (the sanitizer build checks).
+TEST_F(LabelLayerMenuModuleTest, FreshObjectsTakeEveryCallWithoutArguments) {
+  run("local made = {Label = gx.Label:create(), LabelAtlas = gx.LabelAtlas:new(), Layer = gx.Layer:new(),\n"
+      "  LayerColor = gx.LayerColor:new(), LayerGradient = gx.LayerGradient:new(),\n"
+      "  LayerRadialGradient = gx.LayerRadialGradient:new(), LayerMultiplex = gx.LayerMultiplex:new(),\n"
+      "  MenuItem = gx.MenuItem:new(), MenuItemLabel = gx.MenuItemLabel:new(),\n"
+      "  MenuItemAtlasFont = gx.MenuItemAtlasFont:new(), MenuItemFont = gx.MenuItemFont:new(),\n"
+      "  MenuItemSprite = gx.MenuItemSprite:new(), MenuItemImage = gx.MenuItemImage:new(),\n"
+      "  MenuItemToggle = gx.MenuItemToggle:new(), Menu = gx.Menu:new()}\n"
+      "calls = 0\n"
+      "for cls, object in pairs(made) do\n"
+      "  local names = {}\n"
+      "  for k, f in pairs(gx[cls]) do if type(f) == 'function' and k:sub(1, 2) ~= '__' and k ~= 'new'\n"
+      "    and k ~= 'setFontName' and k ~= 'setFontSize' then names[#names + 1] = k end end\n"
+      "  table.sort(names)\n"
+      "  for _, k in ipairs(names) do\n"
+      "    pcall(gx[cls][k], object) pcall(gx[cls][k], object, nil, nil, nil, nil, nil, nil)\n"
+      "    calls = calls + 1\n"
+      "  end\n"
+      "end\n");
+  EXPECT_EQ(global("calls"), "171");  // 187 less the 14 "new" and the two class-wide setters
+}
+
 TEST_F(LabelLayerMenuModuleTest, LabelErrorTexts) {
   run("label = gx.Label:create()");
   expectErrors({

@@ -46,6 +46,7 @@ int register_core_module(lua_State* L) {
   register_cc_SkewTo(L);
   register_cc_SkewBy(L);
   register_cc_EaseQuadraticActionOut(L);
+  register_cc_Layer(L);
   register_cc_Grid3DAction(L);
   register_cc_FadeTo(L);
   register_cc_FadeIn(L);
@@ -62,6 +63,9 @@ int register_core_module(lua_State* L) {
   register_cc_EventMouse(L);
   register_cc_GLView(L);
   register_cc_EaseBezierAction(L);
+  register_cc_MenuItem(L);
+  register_cc_MenuItemSprite(L);
+  register_cc_MenuItemImage(L);
   register_cc_AutoPolygon(L);
   register_cc_EaseRateAction(L);
   register_cc_EaseIn(L);
@@ -70,7 +74,9 @@ int register_core_module(lua_State* L) {
   register_cc_CatmullRomTo(L);
   register_cc_Waves3D(L);
   register_cc_EaseExponentialOut(L);
+  register_cc_Label(L);
   register_cc_DelayTime(L);
+  register_cc_LabelAtlas(L);
   register_cc_EaseCircleActionOut(L);
   register_cc_SpriteBatchNode(L);
   register_cc_AsyncTaskPool(L);
@@ -93,8 +99,10 @@ int register_core_module(lua_State* L) {
   register_cc_TintBy(L);
   register_cc_ClippingNode(L);
   register_cc_ActionFloat(L);
+  register_cc_MenuItemLabel(L);
   register_cc_EaseCircleActionIn(L);
   register_cc_Image(L);
+  register_cc_LayerMultiplex(L);
   register_cc_Blink(L);
   register_cc_JumpTo(L);
   register_cc_Touch(L);
@@ -104,7 +112,9 @@ int register_core_module(lua_State* L) {
   register_cc_EaseBounceIn(L);
   register_cc_Twirl(L);
   register_cc_EaseQuinticActionIn(L);
+  register_cc_LayerColor(L);
   register_cc_FadeOutBLTiles(L);
+  register_cc_LayerGradient(L);
   register_cc_EventListenerTouchAllAtOnce(L);
   register_cc_ToggleVisibility(L);
   register_cc_Repeat(L);
@@ -140,6 +150,7 @@ int register_core_module(lua_State* L) {
   register_cc_Animate(L);
   register_cc_ShuffleTiles(L);
   register_cc_EaseQuarticActionIn(L);
+  register_cc_Menu(L);
   register_cc_EaseInOut(L);
   register_cc_ScaleBy(L);
   register_cc_EventTouch(L);
@@ -148,6 +159,7 @@ int register_core_module(lua_State* L) {
   register_cc_ReuseGrid(L);
   register_cc_EaseQuinticActionOut(L);
   register_cc_EventDispatcher(L);
+  register_cc_MenuItemAtlasFont(L);
   register_cc_ActionManager(L);
   register_cc_OrbitCamera(L);
   register_cc_ParallaxNode(L);
@@ -158,8 +170,11 @@ int register_core_module(lua_State* L) {
   register_cc_EventListenerTouchOneByOne(L);
   register_cc_Waves(L);
   register_cc_EaseOut(L);
+  register_cc_MenuItemFont(L);
+  register_cc_LayerRadialGradient(L);
   register_cc_EaseSineOut(L);
   register_cc_JumpTiles3D(L);
+  register_cc_MenuItemToggle(L);
   register_cc_RemoveSelf(L);
   register_cc_SplitCols(L);
   register_cc_RotateBy(L);

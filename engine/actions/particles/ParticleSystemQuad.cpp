@@ -70,6 +70,11 @@ bool ParticleSystemQuad::initWithTotalParticles(int numberOfParticles) {
     log("ParticleSystemQuad: %d particles refused; at most %d fit 16-bit indices", numberOfParticles, kMaxParticles);
     return false;
   }
+  if (batchNode_ && numberOfParticles > totalParticles_) {
+    // The batch node laid out this system's run for its old total.
+    log("ParticleSystemQuad: cannot grow to %d particles inside a batch node", numberOfParticles);
+    return false;
+  }
   if (!ParticleSystem::initWithTotalParticles(numberOfParticles)) return false;
   if (!allocateQuadArrays(numberOfParticles)) {
     log("ParticleSystemQuad: cannot allocate quads for %d particles", numberOfParticles);

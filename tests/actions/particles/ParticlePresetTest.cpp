@@ -193,5 +193,27 @@ TEST_F(ParticlePresetTest, BatchNodeFromAFile) {
   EXPECT_EQ(batch->getTextureAtlas()->getCapacity(), ParticleBatchNode::kDefaultCapacity);
 }
 
+TEST_F(ParticlePresetTest, DescriptionsMeetTheQuadLimitsAndTheBatch) {
+  ValueMap tooMany;
+  tooMany["maxParticles"] = Value(16385);
+  EXPECT_EQ(ParticleSystemQuad::create(tooMany), nullptr);
+
+  // A batched system keeps the batch's texture, and its run cannot grow.
+  Texture2D* white = makeTexture("white", 4, 4);
+  makeTexture("red", 4, 4, std::vector<Rgba>(16, Rgba{255, 0, 0, 255}));
+  ParticleBatchNode* batch = ParticleBatchNode::createWithTexture(white, 4);
+  QuadProbe* s = QuadProbe::still(2);
+  s->setTexture(white);
+  batch->addChild(s);
+  ValueMap description;
+  description["maxParticles"] = Value(2);
+  description["textureFileName"] = Value("red");
+  EXPECT_TRUE(s->initWithDictionary(description));
+  EXPECT_EQ(s->getTexture(), white);
+  description["maxParticles"] = Value(3);
+  EXPECT_FALSE(s->initWithDictionary(description));
+  EXPECT_EQ(batch->getTextureAtlas()->getTotalQuads(), 2);
+}
+
 }  // namespace
 }  // namespace gx::test

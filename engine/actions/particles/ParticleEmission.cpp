@@ -6,9 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "actions/particles/ParticleSystem.h"
-
 #include "actions/particles/ParticleBatchNode.h"
+#include "actions/particles/ParticleSystem.h"
 #include "base/Log.h"
 
 namespace gx {

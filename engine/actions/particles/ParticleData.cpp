@@ -1,7 +1,10 @@
 #include "actions/particles/ParticleData.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace gx {
 
@@ -62,6 +65,20 @@ void ParticleData::release() {
     array = nullptr;
   });
   maxCount = 0;
+}
+
+void ParticleData::swap(ParticleData& other) {
+  // Both walks visit the same fields in the same order.
+  std::vector<unsigned char*> mine, theirs;
+  forEachParticleArray(*this, [&](auto*& array) { mine.push_back(reinterpret_cast<unsigned char*>(&array)); });
+  forEachParticleArray(other, [&](auto*& array) { theirs.push_back(reinterpret_cast<unsigned char*>(&array)); });
+  for (size_t i = 0; i < mine.size(); ++i) {
+    unsigned char held[sizeof(void*)];
+    std::memcpy(held, mine[i], sizeof held);
+    std::memcpy(mine[i], theirs[i], sizeof held);
+    std::memcpy(theirs[i], held, sizeof held);
+  }
+  std::swap(maxCount, other.maxCount);
 }
 
 void ParticleData::copyParticle(int to, int from) {

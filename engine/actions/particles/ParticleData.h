@@ -20,6 +20,8 @@ class ParticleData {
   int getMaxCount() const { return maxCount; }
   // Copies entry `from` over entry `to` in all arrays.
   void copyParticle(int to, int from);
+  // Exchanges every array and the count with `other`.
+  void swap(ParticleData& other);
 
   float* posx = nullptr;
   float* posy = nullptr;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "actions/particles/ParticleBatchNode.h"
 #include "actions/particles/ParticleSystem.h"
 #include "base/Log.h"
 
@@ -174,6 +175,7 @@ void ParticleSystem::update(float dt) {
       // The moved particle keeps its batch slot; the last entry takes the freed
       // one, which falls out of use as the count drops.
       const uint32_t slot = p.atlasIndex[i];
+      batchNode_->disableParticle(atlasIndex_ + static_cast<int>(slot));
       p.atlasIndex[last] = slot;
     }
     --particleCount_;

@@ -3,8 +3,9 @@
 // every iteration) is set against the same text laid out from advances and
 // kernings already read into a table, by the same line-breaking rule; the cold
 // fill against a loop that loads every glyph from FreeType and sums advances and
-// kernings. The submission of 100 labels is reported beside them. GL calls go to
-// a recording stand-in.
+// kernings. The submission of 100 labels is reported beside them. A script's
+// setString of 32 Latin characters (then the layout a frame would run) is set
+// against the same calls from C++. GL calls go to a recording stand-in.
 #include <benchmark/benchmark.h>
 
 #include <ft2build.h>
@@ -28,6 +29,11 @@
 #include "support/TestGLView.h"
 #include "ui/FontAtlasCache.h"
 #include "ui/Label.h"
+#include "scripting/LuaConvObjects.h"
+#include "scripting/LuaHeaders.h"
+#include "scripting/LuaTypeNames.h"
+#include "scripting/Toluafix.h"
+#include "scripting/auto/gx/gx_bindings.h"
 
 namespace {
 
@@ -292,8 +298,66 @@ void BM_Submit100Labels(benchmark::State& state) {
   for (gx::Label* label : labels) label->release();
 }
 
+// Two 32-character Latin texts over the same letters, so the atlas stays warm.
+const char* const kShortLabelTexts[2] = {"Score 1024 lives 3 level 12 time", "Score 2048 lives 2 level 13 time"};
+constexpr int kShortLabelCalls = 1000;
+
+gx::Label* makeShortLabel() {
+  gx::Label* label = gx::Label::createWithTTF(kShortLabelTexts[1], kLabelBenchFont, kLabelBenchSize);
+  label->retain();
+  label->updateContent();
+  label->setString(kShortLabelTexts[0]);
+  label->updateContent();
+  return label;
+}
+
+// Per iteration: 1,000 times setString with the other text and the layout.
+void BM_LabelSetStringFromCpp(benchmark::State& state) {
+  LabelBenchWorld world;
+  gx::Label* label = makeShortLabel();
+  const std::string texts[2] = {kShortLabelTexts[0], kShortLabelTexts[1]};
+  for (auto _ : state) {
+    for (int i = 0; i < kShortLabelCalls; ++i) {
+      label->setString(texts[i & 1]);
+      label->updateContent();
+    }
+  }
+  label->release();
+}
+
+// The same calls through the generated bindings of module "gx".
+void BM_LabelSetStringFromLua(benchmark::State& state) {
+  LabelBenchWorld world;
+  gx::Label* label = makeShortLabel();
+  lua_State* L = luaL_newstate();
+  luaL_openlibs(L);
+  toluafix_create_registry_tables(L);
+  register_core_module(L);
+  luaconv_push_object(L, "gx.Label", label);
+  lua_setglobal(L, "label");
+  const std::string code = std::string("return function() local l, texts = label, {'") + kShortLabelTexts[0] + "', '" +
+                           kShortLabelTexts[1] + "'}\n for i = 1, " + std::to_string(kShortLabelCalls) +
+                           " do l:setString(texts[i % 2 + 1]) l:updateContent() end end";
+  if (luaL_dostring(L, code.c_str()) != 0) {
+    state.SkipWithError(lua_tostring(L, -1));
+  } else {
+    for (auto _ : state) {
+      lua_pushvalue(L, 1);
+      if (lua_pcall(L, 0, 0, 0) != 0) {
+        state.SkipWithError(lua_tostring(L, -1));
+        break;
+      }
+    }
+  }
+  lua_close(L);
+  gx::LuaTypeNames::instance().clear();
+  label->release();
+}
+
 }  // namespace
 
+BENCHMARK(BM_LabelSetStringFromCpp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LabelSetStringFromLua)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LabelLayoutWarm)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LabelLayoutFromTable)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FreeTypeAdvancesAndKernings)->Unit(benchmark::kMicrosecond);

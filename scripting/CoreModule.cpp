@@ -14,6 +14,7 @@ void installLuaCoreModule() {
   // The hand-written two-number setBlendFunc hands the one-table form to these.
   setLuaGeneratedBlendFunc(LuaBlendFuncClass::DrawNode, lua_gx_DrawNode_setBlendFunc);
   setLuaGeneratedBlendFunc(LuaBlendFuncClass::AtlasNode, lua_gx_AtlasNode_setBlendFunc);
+  setLuaGeneratedBlendFunc(LuaBlendFuncClass::LayerColor, lua_gx_LayerColor_setBlendFunc);
   setLuaGeneratedBlendFunc(LuaBlendFuncClass::Sprite, lua_gx_Sprite_setBlendFunc);
   setLuaGeneratedBlendFunc(LuaBlendFuncClass::SpriteBatchNode, lua_gx_SpriteBatchNode_setBlendFunc);
   setLuaEngineRegistrar(LuaEngineStep::AudioModule, register_gxaudio_module);

@@ -72,8 +72,10 @@ class Layer : public Node {
   void setTouchEnabled(bool enabled);
   bool isTouchEnabled() const { return touchEnabled_; }
 
- protected:
+  // Scripts make these with "new"; init has not run.
   Layer();
+
+ protected:
 
   // Hands one event to the installed script engine; its answer, 0 without one.
   static int sendScriptEvent(int kind, void* record);

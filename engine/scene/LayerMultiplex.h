@@ -26,8 +26,10 @@ class LayerMultiplex : public Layer {
   int getEnabledLayer() const { return enabledLayer_; }
   std::string getDescription() const override;
 
- protected:
+  // Scripts make these with "new"; init has not run.
   LayerMultiplex() = default;
+
+ protected:
   ~LayerMultiplex() override;
   bool canSwitchTo(int n, const char* what) const;
 

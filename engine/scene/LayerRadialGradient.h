@@ -40,8 +40,10 @@ class LayerRadialGradient : public Layer {
   void setBlendFunc(const BlendFunc& blendFunc) { blendFunc_ = blendFunc; }
   BlendFunc getBlendFunc() const { return blendFunc_; }
 
- protected:
+  // Scripts make these with "new"; init has not run.
   LayerRadialGradient() = default;
+
+ protected:
   void onDraw(const Mat4& transform, uint32_t flags);
 
   Color4B startColor_{0, 0, 0, 255};

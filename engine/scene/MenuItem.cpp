@@ -1,6 +1,7 @@
 #include "scene/MenuItem.h"
 
 #include <new>
+#include <utility>
 
 #include "base/Log.h"
 #include "base/ScriptEngineManager.h"
@@ -220,6 +221,19 @@ void MenuItemToggle::addSubItem(MenuItem* item) {
   if (!item) return;
   item->retain();
   subItems_.push_back(item);
+}
+
+void MenuItemToggle::setSubItems(const std::vector<MenuItem*>& items) {
+  // Retain the new list first: it may share items with the old one.
+  std::vector<MenuItem*> kept;
+  kept.reserve(items.size());
+  for (MenuItem* item : items) {
+    if (!item) continue;
+    item->retain();
+    kept.push_back(item);
+  }
+  for (MenuItem* item : subItems_) item->release();
+  subItems_ = std::move(kept);
 }
 
 void MenuItemToggle::setSelectedIndex(unsigned int index) {

@@ -102,6 +102,8 @@ class MenuItemToggle : public MenuItem {
   bool initWithCallback(const MenuItemCallback& callback, const std::vector<MenuItem*>& items);
 
   void addSubItem(MenuItem* item);
+  // Replaces the sub-item list; the selected index and the shown item stay as they are.
+  void setSubItems(const std::vector<MenuItem*>& items);
   // Shows sub-item `index`; an index past the sub-items is refused with a log line.
   void setSelectedIndex(unsigned int index);
   unsigned int getSelectedIndex() const { return selectedIndex_; }

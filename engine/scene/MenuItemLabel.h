@@ -32,8 +32,10 @@ class MenuItemLabel : public MenuItem {
   void unselected() override;
   void setEnabled(bool enabled) override;
 
- protected:
+  // Scripts make these with "new"; init has not run.
   MenuItemLabel() = default;
+
+ protected:
 
   Color3B colorBackup_{255, 255, 255};
   float baseScale_ = 1;
@@ -48,8 +50,10 @@ class MenuItemAtlasFont : public MenuItemLabel {
   bool initWithString(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
                       char startCharMap, const MenuItemCallback& callback);
 
- protected:
+  // Scripts make these with "new"; init has not run.
   MenuItemAtlasFont() = default;
+
+ protected:
 };
 
 class MenuItemFont : public MenuItemLabel {
@@ -68,8 +72,10 @@ class MenuItemFont : public MenuItemLabel {
   void setFontNameObj(const std::string& name);
   const std::string& getFontNameObj() const { return fontName_; }
 
- protected:
+  // Scripts make these with "new"; init has not run.
   MenuItemFont() = default;
+
+ protected:
 
   int fontSize_ = 0;
   std::string fontName_;

@@ -32,8 +32,10 @@ class LabelAtlas : public AtlasNode, public LabelProtocol {
 
   ~LabelAtlas() override;
 
- protected:
+  // Scripts make these with "new"; init has not run.
   LabelAtlas() = default;
+
+ protected:
 
  private:
   std::string text_;

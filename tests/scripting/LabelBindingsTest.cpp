@@ -2,11 +2,11 @@
 #include <string>
 
 #include "LuaFixture.h"
-#include "ManualTestClasses.h"
 #include "base/AutoreleasePool.h"
 #include "platform/FreeTypeLibrary.h"
 #include "renderer/GLProgramCache.h"
 #include "renderer/GLProgramState.h"
+#include "scripting/CoreModule.h"
 #include "scripting/LuaBindingSupport.h"
 #include "scripting/ToluaGuards.h"
 #include "scripting/manual/LabelBindings.h"
@@ -20,9 +20,9 @@ const char* const kLabelTestFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.
 
 class LabelBindingsTest : public LuaFixture {
  protected:
+  void installCoreModule() override { installLuaCoreModule(); }
   void SetUp() override {
     LuaFixture::SetUp();
-    registerManualTestClass(L(), "Label", "gx.Label", "gx.Node");
     addLabelManualBindings(L());
     lua_pushstring(L(), kLabelTestFont);
     lua_setglobal(L(), "font");

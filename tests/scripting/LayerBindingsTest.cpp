@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "LuaFixture.h"
-#include "ManualTestClasses.h"
 #include "base/AutoreleasePool.h"
 #include "base/EventDispatcher.h"
 #include "base/EventListenerKeyboard.h"
@@ -29,7 +28,6 @@ namespace gx::test {
 namespace {
 
 int registerLayerManualStep(lua_State* L) {
-  registerManualTestClasses(L);
   addLayerManualBindings(L);
   return 0;
 }

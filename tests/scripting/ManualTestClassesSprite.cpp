@@ -1,36 +1,5 @@
 #include "ManualTestClassesSprite.h"
 
-#include "scene/LayerColor.h"
-#include "scene/Sprite.h"
-#include "scripting/LuaTypeNames.h"
-#include "scripting/ToluaGuards.h"
-
-namespace gx::test {
-
-void registerSpriteTestClasses(lua_State* L) {
-  struct Row {
-    const char* name;
-    const char* luaName;
-    const char* base;
-  };
-  const Row rows[] = {
-      {"LayerColor", "gx.LayerColor", "gx.Node"},
-  };
-  tolua_open(L);
-  for (const Row& row : rows) tolua_usertype(L, row.luaName);
-  tolua_module(L, nullptr, 0);
-  tolua_beginmodule(L, nullptr);
-  tolua_module(L, "gx", 0);
-  tolua_beginmodule(L, "gx");
-  for (const Row& row : rows) luaDeclareClass(L, row.name, row.luaName, row.base, nullptr);
-  tolua_endmodule(L);
-  tolua_endmodule(L);
-  auto& names = LuaTypeNames::instance();
-  names.add<LayerColor>("LayerColor", "gx.LayerColor");
-}
-
-}  // namespace gx::test
-
 #include <vector>
 
 #include "renderer/Image.h"
@@ -44,7 +13,6 @@ namespace gx::test {
 namespace {
 
 int registerSpriteManualStep(lua_State* L) {
-  registerSpriteTestClasses(L);
   addSpriteManualBindings(L);
   addGLProgramManualBindings(L);
   addDrawingManualBindings(L);

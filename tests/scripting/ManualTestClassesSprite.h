@@ -1,16 +1,5 @@
 #pragma once
-// A minimal class table (usertype, class, base) for the colour layer, which no
-// generated module registers yet; the sprite classes come from module "gx".
-#include "scripting/LuaHeaders.h"
-
-namespace gx::test {
-
-// Declares LayerColor (base gx.Node) in module "gx" and its type names for pushes.
-// Needs the generated module "gx".
-void registerSpriteTestClasses(lua_State* L);
-
-}  // namespace gx::test
-
+// The sprite fixture: module "gx" with the sprite, GL program and drawing bindings.
 #include <string>
 
 #include "GLTestSupport.h"
@@ -19,8 +8,8 @@ void registerSpriteTestClasses(lua_State* L);
 
 namespace gx::test {
 
-// Real GL and director; the manual step registers the tables above and then the
-// sprite, GL program and drawing bindings under test.
+// Real GL and director; the manual step registers the sprite, GL program and drawing
+// bindings under test.
 class SpriteBindingsFixture : public LuaGLPixelTest {
  protected:
   void SetUp() override;

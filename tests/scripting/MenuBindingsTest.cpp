@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "LuaFixture.h"
-#include "ManualTestClassesMenu.h"
 #include "base/AutoreleasePool.h"
 #include "base/Value.h"
 #include "scene/Layer.h"
@@ -12,6 +11,7 @@
 #include "scene/Menu.h"
 #include "scene/MenuItem.h"
 #include "scene/MenuItemLabel.h"
+#include "scripting/CoreModule.h"
 #include "scripting/LuaConvObjects.h"
 #include "scripting/ScriptHandlerMgr.h"
 #include "scripting/ToluaGuards.h"
@@ -22,9 +22,9 @@ namespace {
 
 class MenuBindingsTest : public LuaFixture {
  protected:
+  void installCoreModule() override { installLuaCoreModule(); }
   void SetUp() override {
     LuaFixture::SetUp();
-    registerMenuTestClasses(L());
     addMenuManualBindings(L());
   }
   void pushGlobal(const char* name, Ref* object, const char* type) {

@@ -157,17 +157,6 @@ std::string printedMenuPoint(const std::string& output) {
   return std::to_string(x) + "," + std::to_string(y);
 }
 
-// The label and menu classes come with their generated tables; until they are
-// bound, Main says so and these checks wait for them.
-bool labelAndMenuBound(const std::string& output) {
-  for (const char* name : {"gx.Label", "gx.Menu", "gx.MenuItemFont"}) {
-    if (output.find(std::string("[LUA-print] demo: ") + name + " is not bound") != std::string::npos) return false;
-  }
-  return true;
-}
-#define SKIP_WITHOUT_LABEL_AND_MENU(output) \
-  if (!labelAndMenuBound(output)) GTEST_SKIP() << "gx.Label / gx.Menu / gx.MenuItemFont are not bound yet"
-
 TEST(RunTest, HeadlessBootsTheShellOnTheDemoBundles) {
   TempDir home;
   const RunResult run = runTolvik(home, demoArguments(home));
@@ -200,9 +189,8 @@ TEST(RunTest, TheDemoSceneShowsItsSpritesOverTheClearColour) {
   const SceneRun& scene = plainScene();
   ASSERT_EQ(scene.run.status, 0) << scene.run.output;
   EXPECT_NE(scene.run.output.find("[LUA-print] Main runs its scene"), std::string::npos) << scene.run.output;
-  if (labelAndMenuBound(scene.run.output)) {
-    EXPECT_EQ(scene.run.output.find("is not bound"), std::string::npos) << scene.run.output;
-  }
+  // A binding the scene needs that is missing fails here rather than hiding.
+  EXPECT_EQ(scene.run.output.find("is not bound"), std::string::npos) << scene.run.output;
   const Shot& shot = *scene.shot;
   ASSERT_TRUE(shot.loaded()) << scene.run.output;
 
@@ -227,7 +215,6 @@ TEST(RunTest, TheDemoSceneShowsItsSpritesOverTheClearColour) {
 
 TEST(RunTest, TheDemoLabelIsWhiteTextInItsBox) {
   const SceneRun& scene = plainScene();
-  SKIP_WITHOUT_LABEL_AND_MENU(scene.run.output);
   const Shot& shot = *scene.shot;
   ASSERT_TRUE(shot.loaded()) << scene.run.output;
   // 32-point text centred 40 points below the top: its box, and the band of the
@@ -256,7 +243,6 @@ TEST(RunTest, ATapOnTheMenuItemTurnsTheIndicatorGreen) {
   const SceneRun& plain = plainScene();
   ASSERT_TRUE(plain.shot->loaded()) << plain.run.output;
   EXPECT_TRUE(colourNear(demoPixel(*plain.shot, kIndicator), 255, 0, 0, 8)) << "untapped indicator";
-  SKIP_WITHOUT_LABEL_AND_MENU(plain.run.output);
   EXPECT_EQ(plain.run.output.find("demo: menu tapped"), std::string::npos) << plain.run.output;
   const std::string point = printedMenuPoint(plain.run.output);
   ASSERT_FALSE(point.empty()) << plain.run.output;
@@ -310,8 +296,6 @@ TEST(RunTest, WithoutASettingsFileItSaysSoAndRunsOn) {
   EXPECT_NE(run.output.find("******** TolVik run **********"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("Error loading zip buffer from MorvaneS_arm64"), std::string::npos) << run.output;
 }
-
-#undef SKIP_WITHOUT_LABEL_AND_MENU
 
 }  // namespace
 

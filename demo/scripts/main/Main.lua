@@ -85,7 +85,7 @@ if gx and gx.Scene and gx.Director then
       release_print("demo: menu tapped")
     end)
     local menu = gx.Menu:create(item)
-    menu:setPosition(at(size.width * 0.5, size.height * 0.35))
+    menu:setPosition(at(size.width * 0.8, size.height * 0.3))
     scene:addChild(menu)
 
     -- Once the first frame is laid out, where to tap the item, in frame pixels

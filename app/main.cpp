@@ -164,7 +164,8 @@ bool tapOnFrame(const TapOption& tap) {
 }
 
 // The Lua state is closed before the process ends, so the scripts' native
-// objects are freed; ending the director tears the view down.
+// objects are freed; ending the director tears the view down and ends the
+// process (status 0).
 void shutDown() {
   gx::ScriptEngineManager::getInstance()->removeScriptEngine();
   gx::Director* director = gx::Director::getInstance();

@@ -13,7 +13,10 @@ FRAMES ?= 120
 WINDOW ?=
 # STATS=1 shows the statistics overlay.
 STATS ?=
-RUN_FLAGS := --frames $(FRAMES) $(if $(filter 1,$(WINDOW)),--window,) $(if $(filter 1,$(STATS)),--stats,) --settings $(RELEASE)/tolvik-settings.json
+# A tap X,Y@FRAME (frame pixels from the top left): by default the demo's menu item
+# where the demo prints it for the headless view; TAP= runs without one.
+TAP ?= 909,448@60
+RUN_FLAGS := --frames $(FRAMES) $(if $(filter 1,$(WINDOW)),--window,) $(if $(filter 1,$(STATS)),--stats,) $(if $(TAP),--tap $(TAP),) --settings $(RELEASE)/tolvik-settings.json
 FUZZ_SECONDS ?= 300
 
 .PHONY: deps run test tsan bench fuzz clean

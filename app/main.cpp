@@ -1,11 +1,14 @@
 // Entry point of the client: reads the settings file, launches the application
 // over the host layer (headless by default, a window with --window), runs a
-// number of frames, writes a screenshot of the last one and prints a one-line
-// summary.
+// number of frames (optionally tapping the view once), writes a screenshot of the
+// last one and prints a one-line summary.
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +22,8 @@
 #include "base/ScriptEngineManager.h"
 #include "base/Utils.h"
 #include "base/Version.h"
+#include "platform/GLView.h"
+#include "platform/host/DeviceProfile.h"
 #include "platform/host/DirectorCaller.h"
 
 namespace {
@@ -27,12 +32,21 @@ constexpr long kMaxFrames = 100000000;
 // Frames drawn after the last one at most, waiting for the screenshot's save.
 constexpr int kSaveWaitFrames = 600;
 
+// "--tap X,Y@FRAME": one touch at X,Y (frame pixels, origin top left) that begins
+// before frame FRAME runs and ends one frame later.
+struct TapOption {
+  bool set = false;
+  float x = 0, y = 0;
+  long frame = 0;
+};
+
 struct Options {
   long frames = 60;
   bool window = false;
   bool stats = false;
   std::string screenshot = "tolvik-screenshot.png";
   std::string settings;  // empty: the default settings file
+  TapOption tap;
 };
 
 bool parseCount(const char* text, long* value) {
@@ -44,8 +58,26 @@ bool parseCount(const char* text, long* value) {
   return true;
 }
 
+// The shape of "X,Y@FRAME"; the frame's bounds are checked once the view exists.
+bool parseTap(const char* text, TapOption* tap) {
+  char* end = nullptr;
+  const float x = std::strtof(text, &end);
+  if (end == text || *end != ',') return false;
+  const char* rest = end + 1;
+  const float y = std::strtof(rest, &end);
+  if (end == rest || *end != '@') return false;
+  long frame = 0;
+  if (!parseCount(end + 1, &frame)) return false;
+  if (!std::isfinite(x) || !std::isfinite(y) || x < 0 || y < 0) return false;
+  tap->set = true;
+  tap->x = x;
+  tap->y = y;
+  tap->frame = frame;
+  return true;
+}
+
 // Reads "--frames N", "--window", "--stats", "--settings FILE" and "--screenshot
-// FILE"; false on anything else.
+// FILE" and "--tap X,Y@FRAME"; false on anything else.
 bool parseOptions(int argc, char** argv, Options* options) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--frames") == 0) {
@@ -55,6 +87,9 @@ bool parseOptions(int argc, char** argv, Options* options) {
       options->window = true;
     } else if (std::strcmp(argv[i], "--stats") == 0) {
       options->stats = true;
+    } else if (std::strcmp(argv[i], "--tap") == 0) {
+      if (i + 1 >= argc || !parseTap(argv[i + 1], &options->tap)) return false;
+      ++i;
     } else if (std::strcmp(argv[i], "--settings") == 0) {
       if (i + 1 >= argc || argv[i + 1][0] == '\0') return false;
       options->settings = argv[++i];
@@ -65,7 +100,77 @@ bool parseOptions(int argc, char** argv, Options* options) {
       return false;
     }
   }
-  return true;
+  return !options->tap.set || (options->tap.frame >= 1 && options->tap.frame <= options->frames);
+}
+
+void printUsage() {
+  std::fprintf(stderr,
+               "usage: tolvik [--frames N] [--window] [--stats] [--settings FILE] [--screenshot FILE] [--tap X,Y@FRAME]"
+               "  (N from 0 to %ld; X,Y in frame pixels from the top left, FRAME from 1 to N)\n",
+               kMaxFrames);
+}
+
+// Runs frames until `ran` reaches `count`, sending the tap's touch before its
+// frame and lifting it before the next one. Stops early when the loop ends.
+class FrameRunner {
+ public:
+  FrameRunner(gx::DirectorCaller* caller, const TapOption& tap) : caller_(caller), tap_(tap) {}
+
+  void runTo(long count) {
+    while (ran_ < count) {
+      const long next = ran_ + 1;
+      if (tap_.set && next == tap_.frame) touch(true);
+      if (tap_.set && next == tap_.frame + 1) touch(false);
+      long chunk = count - ran_;
+      for (long boundary : {tap_.frame, tap_.frame + 1}) {
+        if (tap_.set && boundary > next && boundary - next < chunk) chunk = boundary - next;
+      }
+      const long got = caller_->runLoop(chunk);
+      ran_ += got;
+      if (got < chunk) break;
+    }
+  }
+
+  // A touch still down when the run ends is lifted, so no listener keeps it.
+  void finish() {
+    if (down_) touch(false);
+  }
+
+  long ran() const { return ran_; }
+
+ private:
+  void touch(bool begin) {
+    gx::GLView* view = gx::Director::getInstance()->getOpenGLView();
+    if (!view || begin == down_) return;
+    intptr_t ids[1] = {0};
+    float xs[1] = {tap_.x};
+    float ys[1] = {tap_.y};
+    if (begin) view->handleTouchesBegin(1, ids, xs, ys);
+    else view->handleTouchesEnd(1, ids, xs, ys);
+    down_ = begin;
+  }
+
+  gx::DirectorCaller* caller_;
+  TapOption tap_;
+  long ran_ = 0;
+  bool down_ = false;
+};
+
+// A tap inside the frame the view will get: the presented device's screen.
+bool tapOnFrame(const TapOption& tap) {
+  if (!tap.set) return true;
+  const gx::DeviceProfile& profile = gx::DeviceProfile::get();
+  return tap.x < static_cast<float>(profile.screenWidth) && tap.y < static_cast<float>(profile.screenHeight);
+}
+
+// The Lua state is closed before the process ends, so the scripts' native
+// objects are freed; ending the director tears the view down and ends the
+// process (status 0).
+void shutDown() {
+  gx::ScriptEngineManager::getInstance()->removeScriptEngine();
+  gx::Director* director = gx::Director::getInstance();
+  director->end();
+  director->mainLoop();
 }
 
 std::string absolute(const std::string& path) {
@@ -79,9 +184,8 @@ std::string absolute(const std::string& path) {
 
 int main(int argc, char** argv) {
   Options options;
-  if (!parseOptions(argc, argv, &options)) {
-    std::fprintf(stderr, "usage: tolvik [--frames N] [--window] [--stats] [--settings FILE] [--screenshot FILE]  (N from 0 to %ld)\n",
-                 kMaxFrames);
+  if (!parseOptions(argc, argv, &options) || !tapOnFrame(options.tap)) {
+    printUsage();
     return 2;
   }
 
@@ -96,10 +200,14 @@ int main(int argc, char** argv) {
   if (options.stats) gx::Director::getInstance()->setDisplayStats(true);
 
   gx::DirectorCaller* caller = gx::DirectorCaller::sharedDirectorCaller();
-  long frames = options.frames > 0 ? caller->runLoop(options.frames - 1) : 0;
+  FrameRunner runner(caller, options.tap);
+  const auto started = std::chrono::steady_clock::now();
+  if (options.frames > 0) runner.runTo(options.frames - 1);
 
   // The last frame is captured; the file is written on a worker and reported back
   // on the main thread a frame or more later.
+  double elapsedMs = 0;
+  long frames = 0;
   bool saved = false, reported = false;
   std::string savedPath;
   if (options.frames > 0) {
@@ -110,22 +218,22 @@ int main(int argc, char** argv) {
           savedPath = path;
         },
         absolute(options.screenshot));
-    frames += caller->runLoop(1);
+    runner.runTo(runner.ran() + 1);
+    frames = runner.ran();
+    // Wall time over the counted frames: the real cost even when headless steps
+    // a fixed sixtieth of a second.
+    elapsedMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     for (int i = 0; i < kSaveWaitFrames && !reported && gx::DirectorCaller::peek(); ++i) {
       caller->runLoop(1);
     }
   }
 
-  std::printf("tolvik %s: %ld frames (%s), screenshot %s\n", gx::gxVersion(), frames,
-              options.window ? "window" : "headless",
+  runner.finish();
+
+  std::printf("tolvik %s: %ld frames (%s), mean frame %.2f ms, screenshot %s\n", gx::gxVersion(), frames,
+              options.window ? "window" : "headless", frames > 0 ? elapsedMs / frames : 0.0,
               saved ? savedPath.c_str() : "not written");
   std::fflush(stdout);
-  // The Lua state is closed before the process ends, so the scripts' native
-  // objects are freed.
-  gx::ScriptEngineManager::getInstance()->removeScriptEngine();
-  // Ending the director tears the view down and ends the process.
-  gx::Director* director = gx::Director::getInstance();
-  director->end();
-  director->mainLoop();
+  shutDown();
   return saved || options.frames == 0 ? 0 : 1;
 }

@@ -1,8 +1,11 @@
 // The program itself: `tolvik` boots the shell on the demo bundles in a data
-// folder of its own, headless and in a window under Xvfb.
+// folder of its own, headless and in a window under Xvfb, and the demo's Lua main
+// draws its scene, checked pixel by pixel in the screenshot.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "platform/FileUtils.h"
@@ -29,8 +32,20 @@ RunResult runTolvik(const TempDir& home, const std::string& arguments, const std
   return result;
 }
 
-std::string demoArguments(const TempDir& home, const char* extra = "") {
-  return std::string("--frames 5 --settings '" TOLVIK_SETTINGS "' --screenshot '") + home.path() + "shot.png' " + extra;
+std::string demoArguments(const TempDir& home, const char* extra = "", int frames = 5) {
+  return "--frames " + std::to_string(frames) + " --settings '" TOLVIK_SETTINGS "' --screenshot '" + home.path() +
+         "shot.png' " + extra;
+}
+
+// A run with no settings file: no bundle loads and the C++ fallback scene shows.
+std::string fallbackArguments(const TempDir& home, const std::string& shot, const char* extra = "") {
+  return "--frames 5 --settings '" + home.path() + "absent.json' --screenshot '" + home.path() + shot + "' " + extra;
+}
+
+size_t countOf(const std::string& text, const std::string& needle) {
+  size_t count = 0;
+  for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++count;
+  return count;
 }
 
 void expectBootLines(const RunResult& run) {
@@ -43,20 +58,111 @@ void expectBootLines(const RunResult& run) {
   }
 }
 
-bool screenshotIsAPicture(const std::string& path) {
-  FileUtils::destroyInstance();
-  Image* image = new Image();
-  const bool ok = image->initWithImageFile(path) && image->getWidth() > 0;
-  image->release();
-  FileUtils::destroyInstance();
-  return ok;
+// A screenshot's pixels, rows counted from the top.
+class Shot {
+ public:
+  explicit Shot(const std::string& path) : image_(new Image()) {
+    FileUtils::destroyInstance();
+    loaded_ = image_->initWithImageFile(path) && image_->getWidth() > 0 && image_->getHeight() > 0;
+    FileUtils::destroyInstance();
+  }
+  ~Shot() { image_->release(); }
+  Shot(const Shot&) = delete;
+  Shot& operator=(const Shot&) = delete;
+
+  bool loaded() const { return loaded_; }
+  int width() const { return image_->getWidth(); }
+  int height() const { return image_->getHeight(); }
+  const unsigned char* at(int x, int y) const {
+    const int bytes = image_->hasAlpha() ? 4 : 3;
+    return image_->getData() + (static_cast<size_t>(y) * width() + x) * bytes;
+  }
+  bool whiteAt(int x, int y) const {
+    const unsigned char* p = at(x, y);
+    return p[0] > 200 && p[1] > 200 && p[2] > 200;
+  }
+
+ private:
+  Image* image_;
+  bool loaded_ = false;
+};
+
+::testing::AssertionResult colourNear(const unsigned char* p, int r, int g, int b, int tolerance) {
+  if (std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "pixel " << int(p[0]) << "," << int(p[1]) << "," << int(p[2]) << " is not "
+                                       << r << "," << g << "," << b << " +- " << tolerance;
+}
+
+// White pixels the statistics overlay's line `line` leaves: six lines 22 pixels
+// apart from the bottom-left corner, glyphs 24 pixels high. `without` (if given)
+// removes pixels that are white there too.
+int overlayInk(const Shot& with, const Shot* without, int line) {
+  int ink = 0;
+  for (int fromBottom = 22 * line + 2; fromBottom < 22 * line + 21; ++fromBottom) {
+    const int y = with.height() - 1 - fromBottom;
+    for (int x = 0; x < 40; ++x) ink += with.whiteAt(x, y) && !(without && without->whiteAt(x, y));
+  }
+  return ink;
+}
+
+// Where demo/scripts/main/Main.lua places things, as fractions of the visible
+// size from the bottom left. Headless, the design size is the frame, so a design
+// point is a pixel.
+struct DemoPoint {
+  double x, y;
+};
+constexpr DemoPoint kTurningSprite{0.2, 0.55};
+constexpr DemoPoint kMovingSpriteStart{0.3, 0.3};
+constexpr double kMovingSpriteTravel = 200;
+constexpr DemoPoint kPackedSprite{0.8, 0.55};
+constexpr DemoPoint kIndicator{0.5, 0.55};
+constexpr double kLabelFromTop = 40;
+
+const unsigned char* demoPixel(const Shot& shot, DemoPoint point, double dx = 0) {
+  const int x = static_cast<int>(point.x * shot.width() + dx);
+  const int y = shot.height() - 1 - static_cast<int>(point.y * shot.height());
+  return shot.at(x, y);
+}
+
+// One headless run of the demo scene for 90 frames; the screenshot is read
+// before the run's folder goes.
+struct SceneRun {
+  RunResult run;
+  std::unique_ptr<Shot> shot;
+};
+
+SceneRun runScene(const std::string& extra) {
+  TempDir home;
+  SceneRun scene;
+  scene.run = runTolvik(home, demoArguments(home, extra.c_str(), 90));
+  scene.shot = std::make_unique<Shot>(home.path() + "shot.png");
+  return scene;
+}
+
+// The plain run is shared by the tests that only look at it.
+const SceneRun& plainScene() {
+  static const SceneRun scene = runScene("");
+  return scene;
+}
+
+// The item's centre Main prints after the first frame, as "X,Y"; empty when absent.
+std::string printedMenuPoint(const std::string& output) {
+  const std::string marker = "[LUA-print] demo: menu item at ";
+  const size_t at = output.find(marker);
+  if (at == std::string::npos) return "";
+  int x = -1, y = -1;
+  if (std::sscanf(output.c_str() + at + marker.size(), "%d,%d", &x, &y) != 2) return "";
+  return std::to_string(x) + "," + std::to_string(y);
 }
 
 TEST(RunTest, HeadlessBootsTheShellOnTheDemoBundles) {
   TempDir home;
   const RunResult run = runTolvik(home, demoArguments(home));
   expectBootLines(run);
-  EXPECT_TRUE(screenshotIsAPicture(home.path() + "shot.png")) << run.output;
+  EXPECT_TRUE(Shot(home.path() + "shot.png").loaded()) << run.output;
+  EXPECT_NE(run.output.find(" frames (headless), mean frame "), std::string::npos) << run.output;
 
   // The second start of the same version keeps the update folder and logs no change.
   const RunResult again = runTolvik(home, demoArguments(home));
@@ -74,58 +180,110 @@ TEST(RunTest, InAWindowUnderXvfb) {
   display.stop();
   unsetenv("DISPLAY");
   expectBootLines(run);
-  EXPECT_TRUE(screenshotIsAPicture(home.path() + "shot.png")) << run.output;
+  const Shot shot(home.path() + "shot.png");
+  ASSERT_TRUE(shot.loaded()) << run.output;
+  EXPECT_TRUE(colourNear(demoPixel(shot, kTurningSprite), 255, 0, 0, 8)) << "the turning sprite\n" << run.output;
 }
 
-TEST(RunTest, TheScriptsSceneColourShowsOnceScriptsReachTheSceneGraph) {
-  TempDir home;
-  const RunResult run = runTolvik(home, demoArguments(home));
-  if (run.output.find("[LUA-print] Main runs its scene") == std::string::npos) {
-    GTEST_SKIP() << "gx.Scene is not reachable from scripts yet";
+TEST(RunTest, TheDemoSceneShowsItsSpritesOverTheClearColour) {
+  const SceneRun& scene = plainScene();
+  ASSERT_EQ(scene.run.status, 0) << scene.run.output;
+  EXPECT_NE(scene.run.output.find("[LUA-print] Main runs its scene"), std::string::npos) << scene.run.output;
+  // A binding the scene needs that is missing fails here rather than hiding.
+  EXPECT_EQ(scene.run.output.find("is not bound"), std::string::npos) << scene.run.output;
+  const Shot& shot = *scene.shot;
+  ASSERT_TRUE(shot.loaded()) << scene.run.output;
+
+  // Main clears to (0.18, 0.42 + step * 0.1, 0.62); the top-left corner stays free.
+  const unsigned char* corner = shot.at(0, 0);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      const unsigned char* p = shot.at(x, y);
+      ASSERT_NEAR(p[0], 46, 3) << x << "," << y;
+      ASSERT_NEAR(p[2], 158, 3) << x << "," << y;
+      ASSERT_EQ(p[1], corner[1]) << x << "," << y;
+    }
   }
-  FileUtils::destroyInstance();
-  Image* image = new Image();
-  ASSERT_TRUE(image->initWithImageFile(home.path() + "shot.png"));
-  // Main clears to (0.18, 0.42 + step * 0.1, 0.62).
-  const unsigned char* pixel = image->getData();
-  EXPECT_NEAR(pixel[0], 46, 3);
-  EXPECT_NEAR(pixel[2], 158, 3);
-  image->release();
-  FileUtils::destroyInstance();
+  EXPECT_TRUE(colourNear(demoPixel(shot, kTurningSprite), 255, 0, 0, 8)) << "the turning sprite";
+  EXPECT_TRUE(colourNear(demoPixel(shot, kMovingSpriteStart, kMovingSpriteTravel), 0, 0, 255, 8))
+      << "the moved sprite where MoveBy left it";
+  EXPECT_TRUE(colourNear(demoPixel(shot, kMovingSpriteStart), corner[0], corner[1], corner[2], 3))
+      << "the moved sprite's start";
+  EXPECT_FALSE(colourNear(demoPixel(shot, kPackedSprite), corner[0], corner[1], corner[2], 24))
+      << "the sprite from the encrypted container";
+}
+
+TEST(RunTest, TheDemoLabelIsWhiteTextInItsBox) {
+  const SceneRun& scene = plainScene();
+  const Shot& shot = *scene.shot;
+  ASSERT_TRUE(shot.loaded()) << scene.run.output;
+  // 32-point text centred 40 points below the top: its box, and the band of the
+  // upper third it must not leave (the menu item below is white too).
+  const int left = shot.width() / 2 - 160, right = shot.width() / 2 + 160;
+  const int top = static_cast<int>(kLabelFromTop) - 28, bottom = static_cast<int>(kLabelFromTop) + 28;
+  int inside = 0, outside = 0;
+  for (int y = 0; y < shot.height() / 3; ++y) {
+    for (int x = left; x < right; ++x) {
+      if (!shot.whiteAt(x, y)) continue;
+      (y >= top && y < bottom ? inside : outside) += 1;
+    }
+  }
+  EXPECT_GE(inside, 200) << scene.run.output;
+  EXPECT_EQ(outside, 0);
+}
+
+TEST(RunTest, TheDemoSceneShowsTheStatisticsOverlay) {
+  const SceneRun& scene = plainScene();
+  const Shot& shot = *scene.shot;
+  ASSERT_TRUE(shot.loaded()) << scene.run.output;
+  for (int line = 0; line < 6; ++line) EXPECT_GT(overlayInk(shot, nullptr, line), 20) << "line " << line;
+}
+
+TEST(RunTest, ATapOnTheMenuItemTurnsTheIndicatorGreen) {
+  const SceneRun& plain = plainScene();
+  ASSERT_TRUE(plain.shot->loaded()) << plain.run.output;
+  EXPECT_TRUE(colourNear(demoPixel(*plain.shot, kIndicator), 255, 0, 0, 8)) << "untapped indicator";
+  EXPECT_EQ(plain.run.output.find("demo: menu tapped"), std::string::npos) << plain.run.output;
+  const std::string point = printedMenuPoint(plain.run.output);
+  ASSERT_FALSE(point.empty()) << plain.run.output;
+
+  const SceneRun tapped = runScene("--tap " + point + "@30");
+  ASSERT_EQ(tapped.run.status, 0) << tapped.run.output;
+  ASSERT_TRUE(tapped.shot->loaded()) << tapped.run.output;
+  EXPECT_TRUE(colourNear(demoPixel(*tapped.shot, kIndicator), 0, 255, 0, 8)) << "tapped indicator";
+  EXPECT_EQ(countOf(tapped.run.output, "[LUA-print] demo: menu tapped"), 1u) << tapped.run.output;
+
+  // A tap in the free top-left corner reaches no item.
+  const SceneRun elsewhere = runScene("--tap 8,8@30");
+  ASSERT_EQ(elsewhere.run.status, 0) << elsewhere.run.output;
+  ASSERT_TRUE(elsewhere.shot->loaded()) << elsewhere.run.output;
+  EXPECT_TRUE(colourNear(demoPixel(*elsewhere.shot, kIndicator), 255, 0, 0, 8)) << "indicator after a missed tap";
+  EXPECT_EQ(elsewhere.run.output.find("demo: menu tapped"), std::string::npos) << elsewhere.run.output;
+}
+
+TEST(RunTest, ATapOutsideTheFrameOrTheRunIsAUsageError) {
+  TempDir home;
+  for (const char* tap : {"1e30,5@3", "5,5@0", "x", "5,5@6", "nan,5@3", "-1,5@3", "5,5@", "5,5", "5,5@3x", ""}) {
+    const RunResult run = runTolvik(home, demoArguments(home, (std::string("--tap '") + tap + "'").c_str()));
+    EXPECT_EQ(run.status, 2) << tap << "\n" << run.output;
+    EXPECT_NE(run.output.find("usage: tolvik [--frames N]"), std::string::npos) << tap << "\n" << run.output;
+    EXPECT_EQ(run.output.find("TolVik run"), std::string::npos) << tap;
+  }
 }
 
 TEST(RunTest, TheStatsSwitchLeavesTheOverlayInTheScreenshot) {
   TempDir home;
-  const RunResult plain = runTolvik(home, demoArguments(home));
+  const RunResult plain = runTolvik(home, fallbackArguments(home, "shot.png"));
   ASSERT_EQ(plain.status, 0) << plain.output;
-  const RunResult stats = runTolvik(home, std::string("--stats --frames 5 --settings '" TOLVIK_SETTINGS "' --screenshot '") +
-                                              home.path() + "stats.png'");
+  const RunResult stats = runTolvik(home, fallbackArguments(home, "stats.png", "--stats"));
   ASSERT_EQ(stats.status, 0) << stats.output;
 
-  FileUtils::destroyInstance();
-  Image* without = new Image();
-  Image* with = new Image();
-  ASSERT_TRUE(without->initWithImageFile(home.path() + "shot.png"));
-  ASSERT_TRUE(with->initWithImageFile(home.path() + "stats.png"));
-  ASSERT_EQ(with->getWidth(), without->getWidth());
-  ASSERT_EQ(with->getHeight(), without->getHeight());
-  const int width = with->getWidth(), height = with->getHeight();
-  const int bytes = with->hasAlpha() ? 4 : 3;
-  auto whiteAt = [&](const Image* image, int x, int yFromBottom) {
-    const unsigned char* p = image->getData() + (static_cast<size_t>(height - 1 - yFromBottom) * width + x) * bytes;
-    return p[0] > 200 && p[1] > 200 && p[2] > 200;
-  };
-  // Six lines 22 pixels apart from the bottom-left corner, glyphs 24 pixels high.
-  for (int line = 0; line < 6; ++line) {
-    int added = 0;
-    for (int y = 22 * line + 2; y < 22 * line + 21; ++y) {
-      for (int x = 0; x < 40; ++x) added += whiteAt(with, x, y) && !whiteAt(without, x, y);
-    }
-    EXPECT_GT(added, 20) << "line " << line;
-  }
-  without->release();
-  with->release();
-  FileUtils::destroyInstance();
+  const Shot without(home.path() + "shot.png");
+  const Shot with(home.path() + "stats.png");
+  ASSERT_TRUE(without.loaded() && with.loaded());
+  ASSERT_EQ(with.width(), without.width());
+  ASSERT_EQ(with.height(), without.height());
+  for (int line = 0; line < 6; ++line) EXPECT_GT(overlayInk(with, &without, line), 20) << "line " << line;
 }
 
 TEST(RunTest, WithoutASettingsFileItSaysSoAndRunsOn) {

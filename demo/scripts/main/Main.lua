@@ -1,6 +1,8 @@
 -- The last entry module: says where its modules came from, round-trips a table
--- through cjson and, when the scene graph is reachable from scripts, shows a scene
--- whose clear colour steps every half second.
+-- through cjson and, when the scene graph is reachable from scripts, builds the
+-- demo scene: sprites from a sheet moved by actions, a label, a menu whose tap
+-- turns an indicator green, and the statistics overlay over a clear colour that
+-- steps every half second.
 local greeting = require "modules.greeting"
 local note = require "modules.note"
 release_print(greeting.text)
@@ -10,12 +12,27 @@ local encoded = cjson.encode({ title = DEMO.title, frames = 3 })
 local decoded = cjson.decode(encoded)
 release_print("cjson round trip: " .. decoded.title .. " / " .. tostring(decoded.frames))
 
+-- A build without one of the bindings the scene needs still boots and says which.
+local function missing(names)
+  local absent = {}
+  for _, name in ipairs(names) do
+    local class = gx and gx[name]
+    if not class then absent[#absent + 1] = "gx." .. name end
+  end
+  for _, name in ipairs(absent) do release_print("demo: " .. name .. " is not bound") end
+  return #absent > 0
+end
+
 if gx and gx.Scene and gx.Director then
   local director = gx.Director:getInstance()
   local scene = gx.Scene:create()
+  local origin = director:getVisibleOrigin()
+  local size = director:getVisibleSize()
+  -- Design points from the visible origin (bottom left).
+  local function at(x, y) return { x = origin.x + x, y = origin.y + y } end
+
   local step = 0
   director:setClearColor({ r = DEMO.clear[1], g = DEMO.clear[2], b = DEMO.clear[3], a = 1 })
-  -- Script functions on the scheduler come with the hand-written scheduler bindings.
   local scheduler = director:getScheduler()
   if scheduler and scheduler.scheduleScriptFunc then
     scheduler:scheduleScriptFunc(function()
@@ -24,6 +41,72 @@ if gx and gx.Scene and gx.Director then
       director:setClearColor({ r = c[1], g = c[2] + step * 0.1, b = c[3], a = 1 })
     end, 0.5, false)
   end
+
+  local indicator
+  if not missing({ "SpriteFrameCache", "Sprite", "RotateBy", "RepeatForever", "MoveBy" }) then
+    gx.SpriteFrameCache:getInstance():addSpriteFrames("images/demo_sheet.plist")
+
+    local turning = gx.Sprite:createWithSpriteFrameName("demo_red.png")
+    turning:setPosition(at(size.width * 0.2, size.height * 0.55))
+    turning:runAction(gx.RepeatForever:create(gx.RotateBy:create(2, 360)))
+    scene:addChild(turning)
+
+    local moving = gx.Sprite:createWithSpriteFrameName("demo_blue.png")
+    moving:setPosition(at(size.width * 0.3, size.height * 0.3))
+    moving:runAction(gx.MoveBy:create(1, { x = 200, y = 0 }))
+    scene:addChild(moving)
+
+    -- The encrypted container; its key comes from the settings file.
+    local packed = gx.Sprite:create("images/demo.gxzp")
+    if packed then
+      packed:setScale(2)
+      packed:setPosition(at(size.width * 0.8, size.height * 0.55))
+      scene:addChild(packed)
+    else
+      release_print("demo: images/demo.gxzp did not load")
+    end
+
+    indicator = gx.Sprite:createWithSpriteFrameName("demo_red.png")
+    indicator:setPosition(at(size.width * 0.5, size.height * 0.55))
+    scene:addChild(indicator)
+  end
+
+  if not missing({ "Label" }) then
+    local label = gx.Label:createWithSystemFont(DEMO.title, "Arial", 32)
+    label:setColor({ r = 255, g = 255, b = 255 })
+    label:setPosition(at(size.width * 0.5, size.height - 40))
+    scene:addChild(label)
+  end
+
+  if not missing({ "Menu", "MenuItemFont" }) then
+    local item = gx.MenuItemFont:create("Tap me")
+    item:registerScriptTapHandler(function()
+      if indicator then indicator:setSpriteFrame("demo_green.png") end
+      release_print("demo: menu tapped")
+    end)
+    local menu = gx.Menu:create(item)
+    menu:setPosition(at(size.width * 0.8, size.height * 0.3))
+    scene:addChild(menu)
+
+    -- Once the first frame is laid out, where to tap the item, in frame pixels
+    -- from the top left (what --tap and the console's touch tap take).
+    if scheduler and scheduler.scheduleScriptFunc then
+      local entry
+      entry = scheduler:scheduleScriptFunc(function()
+        scheduler:unscheduleScriptEntry(entry)
+        local itemSize = item:getContentSize()
+        local centre = item:convertToWorldSpace({ x = itemSize.width / 2, y = itemSize.height / 2 })
+        local ui = director:convertToUI(centre)
+        local view = director:getOpenGLView()
+        local viewport = view:getViewPortRect()
+        local x = ui.x * view:getScaleX() + viewport.x
+        local y = ui.y * view:getScaleY() + viewport.y
+        release_print(string.format("demo: menu item at %d,%d", math.floor(x + 0.5), math.floor(y + 0.5)))
+      end, 0, false)
+    end
+  end
+
+  director:setDisplayStats(true)
   director:runWithScene(scene)
   release_print("Main runs its scene")
 end

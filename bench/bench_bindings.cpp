@@ -351,10 +351,11 @@ struct BenchProgressState {
 
 constexpr int kBenchProgressCalls = 100000;
 
-void benchBindingsProgressLoop(benchmark::State& state, const char* call) {
+// The body runs with p the timer and f its function `name`.
+void benchBindingsProgressLoop(benchmark::State& state, const char* name, const char* body) {
   BenchProgressState s;
-  const std::string code = "return function() local p = progress for i = 1, " +
-                           std::to_string(kBenchProgressCalls) + " do p:" + call + "(i % 100) end end";
+  const std::string code = "return function() local p = progress local f = p." + std::string(name) + " for i = 1, " +
+                           std::to_string(kBenchProgressCalls) + " do " + body + " end end";
   if (luaL_dostring(s.base.L, code.c_str()) != 0) {
     state.SkipWithError(lua_tostring(s.base.L, -1));
     return;
@@ -369,10 +370,21 @@ void benchBindingsProgressLoop(benchmark::State& state, const char* call) {
   benchmark::DoNotOptimize(s.timer->getPercentage());
 }
 
-void BM_ProgressSetPercentageGenerated(benchmark::State& state) { benchBindingsProgressLoop(state, "setPercentage"); }
+void BM_ProgressSetPercentageGenerated(benchmark::State& state) {
+  benchBindingsProgressLoop(state, "setPercentage", "p:setPercentage(i % 100)");
+}
 BENCHMARK(BM_ProgressSetPercentageGenerated)->Unit(benchmark::kMillisecond);
 
-void BM_ProgressSetPercentageBare(benchmark::State& state) { benchBindingsProgressLoop(state, "bareSetPercentage"); }
+// The same binding with the method looked up once: what the lookup through the class
+// chain costs.
+void BM_ProgressSetPercentageGeneratedCached(benchmark::State& state) {
+  benchBindingsProgressLoop(state, "setPercentage", "f(p, i % 100)");
+}
+BENCHMARK(BM_ProgressSetPercentageGeneratedCached)->Unit(benchmark::kMillisecond);
+
+void BM_ProgressSetPercentageBare(benchmark::State& state) {
+  benchBindingsProgressLoop(state, "bareSetPercentage", "p:bareSetPercentage(i % 100)");
+}
 BENCHMARK(BM_ProgressSetPercentageBare)->Unit(benchmark::kMillisecond);
 
 void BM_ProgressSetPercentageNative(benchmark::State& state) {

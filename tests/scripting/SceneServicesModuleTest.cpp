@@ -307,6 +307,16 @@ TEST_F(SceneServicesTest, RenderStateParentLoopsAreRefused) {
   EXPECT_EQ(global("top"), "true true");
 }
 
+// Scripts may hang a pass under any render state: a pass without a program state looks
+// for its material's target only where a technique and a material really are.
+TEST_F(SceneServicesTest, APassUnderOtherStatesBindsWithoutAMaterial) {
+  run("local m = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}\n"
+      "local a, b, c = gx.Pass:create(nil), gx.Pass:create(nil), gx.Pass:create(nil)\n"
+      "b:setParent(a) c:setParent(b)\n"
+      "bound = tostring(c:bind(m) == c) c:unbind()\n");
+  EXPECT_EQ(global("bound"), "true");
+}
+
 // With the hand-written additions: the scene's default camera arrives typed and keeps
 // the hand-written unproject.
 class SceneServicesManualTest : public SceneServicesTest {

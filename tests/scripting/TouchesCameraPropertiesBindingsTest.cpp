@@ -31,7 +31,7 @@ class TouchesCameraPropertiesTest : public LuaFixture {
     engine = LuaEngine::getInstance();
     ASSERT_NE(engine, nullptr);
     ScriptEngineManager::getInstance()->setScriptEngine(engine);
-    // gx.Properties has no generated table yet.
+    // The tests' stand-in for the property tree class.
     static const MinimalGxClass kClasses[] = {{"Properties", ""}};
     registerMinimalGxClasses(L(), kClasses, 1);
     register_gx_manual(L());

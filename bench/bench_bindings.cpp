@@ -27,6 +27,8 @@
 #include "gxt_bindings.h"
 #include "scene/DrawNode.h"
 #include "scene/Node.h"
+#include "scene/ProgressTimer.h"
+#include "scene/Sprite.h"
 #include "scripting/auto/gx/gx_bindings.h"
 #include "support/SceneDoubles.h"
 #include "scripting/LuaBindingSupport.h"
@@ -310,5 +312,88 @@ BENCHMARK(BM_MoveByCreateGenerated)->Unit(benchmark::kMillisecond);
 
 void BM_MoveByCreateHandWritten(benchmark::State& state) { benchBindingsMoveByLoop(state, "M:handCreate(1, t)"); }
 BENCHMARK(BM_MoveByCreateHandWritten)->Unit(benchmark::kMillisecond);
+
+// The least a binding can do: no type test, no count test.
+int benchBindingsBareSetPercentage(lua_State* L) {
+  auto* self = static_cast<gx::ProgressTimer*>(tolua_tousertype(L, 1, nullptr));
+  self->setPercentage(static_cast<float>(lua_tonumber(L, 2)));
+  lua_settop(L, 1);
+  return 1;
+}
+
+// A live bar-type progress timer: each setPercentage rebuilds its vertex records, so
+// the generated call is measured against the same calls made from C++.
+struct BenchProgressState {
+  BenchNodeState base;
+  gx::Sprite* sprite = new gx::Sprite();
+  gx::ProgressTimer* timer = nullptr;
+
+  BenchProgressState() {
+    sprite->setTextureRect(gx::Rect(0, 0, 32, 8));
+    timer = gx::ProgressTimer::create(sprite);
+    timer->retain();
+    timer->setType(gx::ProgressTimer::Type::BAR);
+    timer->setMidpoint(gx::Vec2(0, 0.5f));
+    timer->setBarChangeRate(gx::Vec2(1, 0));
+    luaconv_push_object(base.L, "gx.ProgressTimer", timer);
+    lua_setglobal(base.L, "progress");
+    luaL_getmetatable(base.L, "gx.ProgressTimer");
+    lua_pushliteral(base.L, "bareSetPercentage");
+    lua_pushcfunction(base.L, benchBindingsBareSetPercentage);
+    lua_rawset(base.L, -3);
+    lua_pop(base.L, 1);
+  }
+  ~BenchProgressState() {
+    timer->release();
+    sprite->release();
+  }
+};
+
+constexpr int kBenchProgressCalls = 100000;
+
+// The body runs with p the timer and f its function `name`.
+void benchBindingsProgressLoop(benchmark::State& state, const char* name, const char* body) {
+  BenchProgressState s;
+  const std::string code = "return function() local p = progress local f = p." + std::string(name) + " for i = 1, " +
+                           std::to_string(kBenchProgressCalls) + " do " + body + " end end";
+  if (luaL_dostring(s.base.L, code.c_str()) != 0) {
+    state.SkipWithError(lua_tostring(s.base.L, -1));
+    return;
+  }
+  for (auto _ : state) {
+    lua_pushvalue(s.base.L, 1);
+    if (lua_pcall(s.base.L, 0, 0, 0) != 0) {
+      state.SkipWithError(lua_tostring(s.base.L, -1));
+      return;
+    }
+  }
+  benchmark::DoNotOptimize(s.timer->getPercentage());
+}
+
+void BM_ProgressSetPercentageGenerated(benchmark::State& state) {
+  benchBindingsProgressLoop(state, "setPercentage", "p:setPercentage(i % 100)");
+}
+BENCHMARK(BM_ProgressSetPercentageGenerated)->Unit(benchmark::kMillisecond);
+
+// The same binding with the method looked up once: what the lookup through the class
+// chain costs.
+void BM_ProgressSetPercentageGeneratedCached(benchmark::State& state) {
+  benchBindingsProgressLoop(state, "setPercentage", "f(p, i % 100)");
+}
+BENCHMARK(BM_ProgressSetPercentageGeneratedCached)->Unit(benchmark::kMillisecond);
+
+void BM_ProgressSetPercentageBare(benchmark::State& state) {
+  benchBindingsProgressLoop(state, "bareSetPercentage", "p:bareSetPercentage(i % 100)");
+}
+BENCHMARK(BM_ProgressSetPercentageBare)->Unit(benchmark::kMillisecond);
+
+void BM_ProgressSetPercentageNative(benchmark::State& state) {
+  BenchProgressState s;
+  for (auto _ : state) {
+    for (int i = 1; i <= kBenchProgressCalls; ++i) s.timer->setPercentage(static_cast<float>(i % 100));
+    benchmark::DoNotOptimize(s.timer->getVertexData());
+  }
+}
+BENCHMARK(BM_ProgressSetPercentageNative)->Unit(benchmark::kMillisecond);
 
 }  // namespace

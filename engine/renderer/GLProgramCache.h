@@ -86,8 +86,11 @@ class GLProgramCache : public Ref {
   // The key of a default type, or null for an unlisted type.
   static const char* keyForType(int type);
 
- private:
+ public:
+  // Public: scripts make caches of their own with "new".
   GLProgramCache() = default;
+
+ private:
   ~GLProgramCache() override;
 
   // Builds (or rebuilds) an effect program; false when the name is no effect program.

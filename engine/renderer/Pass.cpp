@@ -52,9 +52,10 @@ void Pass::bind(const Mat4& modelView, bool bindAttributes) {
   if (bindAttributes && vertexAttribBinding_) vertexAttribBinding_->bind();
   GLProgramState* state = glProgramState_;
   if (!state) {
-    // A pass without its own state draws with its material's target node's.
-    auto* technique = static_cast<Technique*>(getParent());
-    auto* material = technique ? static_cast<Material*>(technique->getParent()) : nullptr;
+    // A pass without its own state draws with its material's target node's. Scripts
+    // can hang a pass under any render state, so the chain's kinds are checked.
+    auto* technique = dynamic_cast<Technique*>(getParent());
+    auto* material = technique ? dynamic_cast<Material*>(technique->getParent()) : nullptr;
     if (material && material->getTarget()) state = material->getTarget()->getGLProgramState();
   }
   // Without any program state only the render state is bound.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Color.h"
+#include "base/Log.h"
 #include "renderer/GLApi.h"
 #include "renderer/GLStateCache.h"
 #include "renderer/Texture2D.h"
@@ -44,6 +45,16 @@ void RenderState::setStateBlock(StateBlock* state) {
   if (state) state->retain();
   if (state_) state_->release();
   state_ = state;
+}
+
+void RenderState::setParent(RenderState* parent) {
+  for (RenderState* rs = parent; rs; rs = rs->parent_) {
+    if (rs == this) {
+      log("RenderState::setParent: refused, the parent chain would close a loop");
+      return;
+    }
+  }
+  parent_ = parent;
 }
 
 RenderState* RenderState::getTopmost(RenderState* below) {

@@ -31,7 +31,9 @@ class RenderState : public Ref {
   void setTexture(Texture2D* texture);
   Texture2D* getTexture() const { return texture_; }
 
-  void setParent(RenderState* parent) { parent_ = parent; }
+  // Refused (logged) when it would make the state its own ancestor: the walks up
+  // the chain would never end.
+  void setParent(RenderState* parent);
   RenderState* getParent() const { return parent_; }
 
   StateBlock* getStateBlock() const { return state_; }

@@ -97,8 +97,10 @@ class Camera : public Node {
   }
   static const experimental::Viewport& getDefaultViewport() { return defaultViewport_; }
 
- protected:
+  // Public: scripts make these with "new".
   Camera();
+
+ protected:
 
   Scene* scene_ = nullptr;
   Mat4 projection_;

@@ -39,9 +39,11 @@ class CameraBackgroundBrush : public Ref {
 
   GLProgramState* getGLProgramState() const { return programState_; }
 
- protected:
+ public:
+  // Public: scripts make these with "new".
   CameraBackgroundBrush() = default;
 
+ protected:
   GLProgramState* programState_ = nullptr;
 };
 
@@ -65,7 +67,11 @@ class CameraBackgroundDepthBrush : public CameraBackgroundBrush {
     float texCoord[2];
   };
 
+ public:
+  // Public: scripts make these with "new".
   CameraBackgroundDepthBrush() = default;
+
+ protected:
   void uploadQuad();
 
   float depth_ = 0;
@@ -87,8 +93,11 @@ class CameraBackgroundColorBrush : public CameraBackgroundDepthBrush {
   bool init() override;
   void setColor(const Color4F& color);
 
- protected:
+ public:
+  // Public: scripts make these with "new".
   CameraBackgroundColorBrush() = default;
+
+ protected:
 };
 
 // A cube map drawn on the far plane, turning with the camera but not moving with it.
@@ -113,8 +122,11 @@ class CameraBackgroundSkyBoxBrush : public CameraBackgroundBrush {
   bool isActived() const { return actived_; }
   void setActived(bool actived) { actived_ = actived; }
 
- protected:
+ public:
+  // Public: scripts make these with "new".
   CameraBackgroundSkyBoxBrush() = default;
+
+ protected:
   void initBuffer();
 
   GLuint vao_ = 0;

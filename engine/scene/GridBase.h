@@ -112,8 +112,11 @@ class Grid3D : public GridBase {
   const uint16_t* getIndices() const { return indices_; }
   int64_t getPointCount() const;
 
- protected:
+ public:
+  // Public: scripts make these with "new".
   Grid3D() = default;
+
+ protected:
   void freeArrays();
   int64_t pointIndex(const Vec2& position) const;
 
@@ -149,8 +152,11 @@ class TiledGrid3D : public GridBase {
   const uint16_t* getIndices() const { return indices_; }
   int64_t getTileCount() const;
 
- protected:
+ public:
+  // Public: scripts make these with "new".
   TiledGrid3D() = default;
+
+ protected:
   void freeArrays();
   int64_t tileIndex(const Vec2& position) const;
 

@@ -55,8 +55,10 @@ class ProgressTimer : public Node {
 
   ~ProgressTimer() override;
 
- protected:
+  // Public: scripts make these with "new".
   ProgressTimer() = default;
+
+ protected:
 
   void updateProgress();
   void updateRadial();

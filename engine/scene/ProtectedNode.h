@@ -40,8 +40,10 @@ class ProtectedNode : public Node {
 
   const Children& getProtectedChildren() const { return protectedChildren_; }
 
- protected:
+  // Public: scripts make these with "new".
   ProtectedNode() = default;
+
+ protected:
   bool holdsChild(const Node* child) const override;
 
   Children protectedChildren_;

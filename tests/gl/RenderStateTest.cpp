@@ -151,5 +151,26 @@ TEST_F(RenderStates, BindingAPassAppliesItsAncestorsTopDown) {
   material->release();
 }
 
+// A parent that would make a state its own ancestor is refused: the walks up the
+// chain (getTopmost, bind) would never end.
+TEST_F(RenderStates, AParentClosingALoopIsRefused) {
+  auto* a = new Material();
+  auto* b = new Material();
+  auto* c = new Material();
+  b->setParent(a);
+  c->setParent(b);
+  a->setParent(c);
+  a->setParent(a);
+  EXPECT_EQ(a->getParent(), nullptr);
+  EXPECT_EQ(c->getTopmost(nullptr), a);
+  c->bind(nullptr);
+  // Moving a state elsewhere stays allowed.
+  c->setParent(a);
+  EXPECT_EQ(c->getParent(), a);
+  c->release();
+  b->release();
+  a->release();
+}
+
 }  // namespace
 }  // namespace gx::test

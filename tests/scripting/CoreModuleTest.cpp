@@ -434,6 +434,13 @@ class CoreViewTest : public CoreDirectorTest {
   GLView* view = nullptr;
 };
 
+// The platform's view arrives under its own type and keeps every gx.GLView function.
+TEST_F(CoreViewTest, TheDirectorsViewArrivesAsTheImplementation) {
+  run("local v = gx.Director:getInstance():getOpenGLView()\n"
+      "typed = tolua.type(v) .. ' ' .. v:getFrameSize().width .. ' ' .. tostring(v.getFrameSize == gx.GLView.getFrameSize)");
+  EXPECT_EQ(global("typed"), "gx.GLViewImpl 1136 true");
+}
+
 TEST_F(CoreViewTest, ViewScriptCallsEveryRegisteredNameAndEndingDropsTheView) {
   EXPECT_EQ(uncalledAfter("glview.lua", kViewClass, 1), "");
   // The script ended the view: the director forgot it and draws on without it.

@@ -31,9 +31,9 @@ class TouchesCameraPropertiesTest : public LuaFixture {
     engine = LuaEngine::getInstance();
     ASSERT_NE(engine, nullptr);
     ScriptEngineManager::getInstance()->setScriptEngine(engine);
-    // gx.Camera and gx.Properties have no generated tables yet.
-    static const MinimalGxClass kClasses[] = {{"Camera", "Node"}, {"Properties", ""}};
-    registerMinimalGxClasses(L(), kClasses, 2);
+    // The tests' stand-in for the property tree class.
+    static const MinimalGxClass kClasses[] = {{"Properties", ""}};
+    registerMinimalGxClasses(L(), kClasses, 1);
     register_gx_manual(L());
     directorScope.director->onDesignResolutionChanged(Size(200, 100));
   }

@@ -9,6 +9,8 @@ int register_core_module(lua_State* L) {
   tolua_module(L, "gx", 0);
   tolua_beginmodule(L, "gx");
   register_cc_Ref(L);
+  register_cc_RenderState(L);
+  register_cc_Material(L);
   register_cc_Console(L);
   register_cc_Node(L);
   register_cc_Scene(L);
@@ -17,6 +19,7 @@ int register_core_module(lua_State* L) {
   register_cc_FiniteTimeAction(L);
   register_cc_ActionInstant(L);
   register_cc_Hide(L);
+  register_cc_GridBase(L);
   register_cc_AnimationCache(L);
   register_cc_ActionInterval(L);
   register_cc_ActionCamera(L);
@@ -37,12 +40,16 @@ int register_core_module(lua_State* L) {
   register_cc_EaseQuadraticActionInOut(L);
   register_cc_EaseBackOut(L);
   register_cc_Texture2D(L);
+  register_cc_CameraBackgroundBrush(L);
+  register_cc_CameraBackgroundDepthBrush(L);
+  register_cc_CameraBackgroundColorBrush(L);
   register_cc_GridAction(L);
   register_cc_TiledGrid3DAction(L);
   register_cc_FadeOutTRTiles(L);
   register_cc_FadeOutUpTiles(L);
   register_cc_FadeOutDownTiles(L);
   register_cc_StopGrid(L);
+  register_cc_Technique(L);
   register_cc_SkewTo(L);
   register_cc_SkewBy(L);
   register_cc_EaseQuadraticActionOut(L);
@@ -75,6 +82,7 @@ int register_core_module(lua_State* L) {
   register_cc_Waves3D(L);
   register_cc_EaseExponentialOut(L);
   register_cc_Label(L);
+  register_cc_Application(L);
   register_cc_DelayTime(L);
   register_cc_LabelAtlas(L);
   register_cc_EaseCircleActionOut(L);
@@ -96,6 +104,7 @@ int register_core_module(lua_State* L) {
   register_cc_EventListenerAcceleration(L);
   register_cc_GLProgram(L);
   register_cc_EaseBounceOut(L);
+  register_cc_RenderTexture(L);
   register_cc_TintBy(L);
   register_cc_ClippingNode(L);
   register_cc_ActionFloat(L);
@@ -105,17 +114,21 @@ int register_core_module(lua_State* L) {
   register_cc_LayerMultiplex(L);
   register_cc_Blink(L);
   register_cc_JumpTo(L);
+  register_cc_Pass(L);
   register_cc_Touch(L);
   register_cc_CardinalSplineBy(L);
   register_cc_CatmullRomBy(L);
   register_cc_EaseSineIn(L);
   register_cc_EaseBounceIn(L);
+  register_cc_Camera(L);
+  register_cc_TiledGrid3D(L);
   register_cc_Twirl(L);
   register_cc_EaseQuinticActionIn(L);
   register_cc_LayerColor(L);
   register_cc_FadeOutBLTiles(L);
   register_cc_LayerGradient(L);
   register_cc_EventListenerTouchAllAtOnce(L);
+  register_cc_GLViewImpl(L);
   register_cc_ToggleVisibility(L);
   register_cc_Repeat(L);
   register_cc_TurnOffTiles(L);
@@ -124,6 +137,7 @@ int register_core_module(lua_State* L) {
   register_cc_TargetedAction(L);
   register_cc_DrawNode(L);
   register_cc_RotateTo(L);
+  register_cc_Device(L);
   register_cc_ScaleTo(L);
   register_cc_Properties(L);
   register_cc_BezierBy(L);
@@ -142,6 +156,7 @@ int register_core_module(lua_State* L) {
   register_cc_GLProgramState(L);
   register_cc_PageTurn3D(L);
   register_cc_PolygonInfo(L);
+  register_cc_Grid3D(L);
   register_cc_EventListenerController(L);
   register_cc_EaseCubicActionInOut(L);
   register_cc_EaseBackIn(L);
@@ -149,6 +164,8 @@ int register_core_module(lua_State* L) {
   register_cc_Follow(L);
   register_cc_Animate(L);
   register_cc_ShuffleTiles(L);
+  register_cc_CameraBackgroundSkyBoxBrush(L);
+  register_cc_ProgressTimer(L);
   register_cc_EaseQuarticActionIn(L);
   register_cc_Menu(L);
   register_cc_EaseInOut(L);
@@ -177,6 +194,7 @@ int register_core_module(lua_State* L) {
   register_cc_MenuItemToggle(L);
   register_cc_RemoveSelf(L);
   register_cc_SplitCols(L);
+  register_cc_ProtectedNode(L);
   register_cc_RotateBy(L);
   register_cc_FileUtils(L);
   register_cc_Sprite(L);
@@ -185,6 +203,7 @@ int register_core_module(lua_State* L) {
   register_cc_Sequence(L);
   register_cc_Shaky3D(L);
   register_cc_EaseBounceInOut(L);
+  register_cc_GLProgramCache(L);
   register_cc_EaseQuadraticActionIn(L);
   register_cc_WavesTiles3D(L);
   register_cc_Speed(L);

@@ -2,7 +2,7 @@
 -- 1136 x 640 frame.
 local d = gx.Director:getInstance()
 local v = d:getOpenGLView()
-assert(tolua.type(v) == "gx.GLView")
+assert(tolua.type(v) == "gx.GLViewImpl")
 assert(v["end"] == nil, "registered as endToLua")
 assert(v:getReferenceCount() >= 1, "a gx.Ref")
 assert(v:isOpenGLReady())

@@ -113,6 +113,7 @@ void TMXLayer::updateTileToNodeTransform() {
       break;
   }
   tileToNodeTransform_ = t;
+  nodeToTileTransform_ = t.getInversed();
 }
 
 Vec2 TMXLayer::getPositionAt(const Vec2& coordinate) const {

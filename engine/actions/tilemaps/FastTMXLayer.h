@@ -121,6 +121,7 @@ class TMXLayer : public Node {
   int vertexZValue_ = 0;
   bool automaticVertexZ_ = false;
   Mat4 tileToNodeTransform_;
+  Mat4 nodeToTileTransform_;
   bool quadsDirty_ = true;
   std::vector<int> cellToQuad_;
   std::vector<TileQuad> quads_;
@@ -131,6 +132,7 @@ class TMXLayer : public Node {
   bool loggedQuadLimit_ = false;
   std::map<int, int> firstQuadOfZ_;
   std::unordered_map<int, int> visibleCountOfZ_;
+  std::vector<std::pair<int, int>> cullCounters_;  // (z, next slot), kept to avoid allocating per cull
   std::vector<PrimitiveCommand*> renderCommands_;
   bool indicesDirty_ = true;
   VertexBuffer* vertexBuffer_ = nullptr;

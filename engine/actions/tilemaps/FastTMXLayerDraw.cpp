@@ -56,6 +56,26 @@ int fastTmxClampTile(double v, int limit) {
   return static_cast<int>(v);
 }
 
+// Writes the six indices of every drawable cell in [begin, end) of a row from
+// slot `slot` on; returns the next free slot.
+template <class Index>
+int fastTmxWriteIndices(const int* quadOfCell, int begin, int end, int quadLimit, Index* indices, int slot) {
+  Index* out = indices + static_cast<size_t>(slot) * 6;
+  for (int column = begin; column < end; ++column) {
+    const int q = quadOfCell[column];
+    if (static_cast<unsigned>(q) >= static_cast<unsigned>(quadLimit)) continue;  // empty (-1) or past the limit
+    const auto v = static_cast<Index>(static_cast<uint32_t>(q) * 4);
+    out[0] = v;
+    out[1] = static_cast<Index>(v + 1);
+    out[2] = static_cast<Index>(v + 2);
+    out[3] = static_cast<Index>(v + 3);
+    out[4] = static_cast<Index>(v + 2);
+    out[5] = static_cast<Index>(v + 1);
+    out += 6;
+  }
+  return static_cast<int>((out - indices) / 6);
+}
+
 }  // namespace
 
 TMXLayer::~TMXLayer() {
@@ -209,7 +229,7 @@ void TMXLayer::cullTiles(const Rect& visibleRect) {
   Rect visible = visibleRect;
   visible.size.width *= contentScaleFactor_;
   visible.size.height *= contentScaleFactor_;
-  const Mat4 nodeToTile = tileToNodeTransform_.getInversed();
+  const Mat4& nodeToTile = nodeToTileTransform_;
   Rect tiles = fastTmxBounds(nodeToTile, visible);
   const double originX = std::floor(tiles.origin.x), originY = std::floor(tiles.origin.y + 1);
   const double width = std::ceil(static_cast<double>(tiles.origin.x) + tiles.size.width) - originX;
@@ -228,38 +248,41 @@ void TMXLayer::cullTiles(const Rect& visibleRect) {
     columnInset = std::ceil(extra.origin.x + extra.size.width) - std::floor(extra.origin.x);
   }
 
-  std::unordered_map<int, int> counters;
-  for (const auto& entry : firstQuadOfZ_) counters[entry.first] = entry.second;
+  // Write counters per z; cells of one row (or the whole layer) share a z, so
+  // the last one found is tried first.
+  cullCounters_.clear();
+  for (const auto& entry : firstQuadOfZ_) cullCounters_.push_back({entry.first, entry.second});
   const int rowBegin = fastTmxClampTile(originY - rowInset, rows_);
   const int rowEnd = fastTmxClampTile(originY + height + rowInset, rows_);
   const int columnBegin = fastTmxClampTile(originX - columnInset, columns_);
   const int columnEnd = fastTmxClampTile(originX + width + columnInset, columns_);
+  // Only isometric layers with automatic z change z along a row.
+  const bool zPerCell = automaticVertexZ_ && layerOrientation_ == TMXOrientationIso;
+  std::pair<int, int>* counter = nullptr;
   for (int row = rowBegin; row < rowEnd; ++row) {
-    const size_t base = static_cast<size_t>(row) * columns_;
-    for (int column = columnBegin; column < columnEnd; ++column) {
-      if (tiles_[base + column] == 0) continue;
-      const int q = cellToQuad_[base + column];
-      if (q < 0 || q >= quadLimit_) continue;
-      int& n = counters[vertexZForPosition(column, row)];
-      const uint32_t v = static_cast<uint32_t>(q) * 4;
-      const size_t at = static_cast<size_t>(n) * 6;
-      ++n;
-      if (wideIndices_) {
-        uint32_t* out = &indices32_[at];
-        out[0] = v; out[1] = v + 1; out[2] = v + 2; out[3] = v + 3; out[4] = v + 2; out[5] = v + 1;
-      } else {
-        uint16_t* out = &indices16_[at];
-        out[0] = static_cast<uint16_t>(v);
-        out[1] = static_cast<uint16_t>(v + 1);
-        out[2] = static_cast<uint16_t>(v + 2);
-        out[3] = static_cast<uint16_t>(v + 3);
-        out[4] = static_cast<uint16_t>(v + 2);
-        out[5] = static_cast<uint16_t>(v + 1);
+    const int* quadOfCell = cellToQuad_.data() + static_cast<size_t>(row) * columns_;
+    for (int column = columnBegin; column < columnEnd;) {
+      const int z = vertexZForPosition(column, row);
+      if (!counter || counter->first != z) {
+        counter = nullptr;
+        for (auto& candidate : cullCounters_)
+          if (candidate.first == z) counter = &candidate;
       }
+      const int end = zPerCell ? column + 1 : columnEnd;
+      if (!counter) {
+        column = end;
+        continue;
+      }
+      // cellToQuad_ is fresh (quads are rebuilt before any cull), so empty cells show as -1.
+      if (wideIndices_)
+        counter->second = fastTmxWriteIndices(quadOfCell, column, end, quadLimit_, indices32_.data(), counter->second);
+      else
+        counter->second = fastTmxWriteIndices(quadOfCell, column, end, quadLimit_, indices16_.data(), counter->second);
+      column = end;
     }
   }
-  for (const auto& entry : firstQuadOfZ_) {
-    const int visibleCount = counters[entry.first] - entry.second;
+  for (const auto& entry : cullCounters_) {
+    const int visibleCount = entry.second - firstQuadOfZ_[entry.first];
     if (visibleCount > 0) visibleCountOfZ_[entry.first] = visibleCount;
   }
 }
@@ -281,8 +304,13 @@ void TMXLayer::uploadIndices() {
     if (!indexBuffer_) return;
     indexBuffer_->retain();
   }
-  const void* data = wideIndices_ ? static_cast<const void*>(indices32_.data()) : indices16_.data();
-  indexBuffer_->updateIndices(data, static_cast<int>(count), 0);
+  // Only the culled ranges are read by the draw; the slots between them are stale.
+  for (const auto& entry : visibleCountOfZ_) {
+    const size_t first = static_cast<size_t>(firstQuadOfZ_[entry.first]) * 6;
+    const void* data = wideIndices_ ? static_cast<const void*>(indices32_.data() + first)
+                                    : static_cast<const void*>(indices16_.data() + first);
+    indexBuffer_->updateIndices(data, entry.second * 6, static_cast<int>(first));
+  }
 }
 
 void TMXLayer::updatePrimitivesByZ() {
@@ -325,13 +353,13 @@ void TMXLayer::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
   const BlendFunc blend =
       texture_ && texture_->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED;
   submittedCommands_ = 0;
-  // Ascending z keeps the submission order stable.
-  std::map<int, Primitive*> ordered(primitiveOfZ_.begin(), primitiveOfZ_.end());
-  for (const auto& entry : ordered) {
-    if (entry.second->getCount() < 1) continue;
+  // In ascending z; a z without cells has no quads and draws nothing.
+  for (const auto& entry : firstQuadOfZ_) {
+    auto found = primitiveOfZ_.find(entry.first);
+    if (found == primitiveOfZ_.end() || found->second->getCount() < 1) continue;
     PrimitiveCommand* command = renderCommands_[submittedCommands_++];
     command->init(static_cast<float>(entry.first), texture_ ? texture_->getName() : 0, getGLProgramState(), blend,
-                  entry.second, transform, flags);
+                  found->second, transform, flags);
     renderer->addCommand(command);
   }
 }

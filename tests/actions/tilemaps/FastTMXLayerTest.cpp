@@ -140,10 +140,13 @@ TEST_F(FastTMXLayerTest, OneCommandPerVertexZ) {
   struct Case {
     std::string extra;
     size_t commands;
+    std::string orientation = "orthogonal";
   };
-  for (const Case& k : {Case{"", 1}, Case{automatic, 3}}) {
+  // Isometric: z = -(7 - (column + row)), six values over a 4 x 3 layer.
+  for (const Case& k : {Case{"", 1}, Case{automatic, 3}, Case{automatic, 6, "isometric"}}) {
     SCOPED_TRACE(k.commands);
-    FastLayer* layer = layerOf(4, 3, filled(12, 1), 4, 4, "orientation=\"orthogonal\"", "", k.extra);
+    FastLayer* layer =
+        layerOf(4, 3, filled(12, 1), 4, 4, "orientation=\"" + k.orientation + "\"", "", k.extra);
     ASSERT_NE(layer, nullptr);
     drawLayer(layer, Node::FLAGS_TRANSFORM_DIRTY);
     EXPECT_EQ(layer->getCommandCount(), k.commands);

@@ -72,6 +72,8 @@ TEST_F(FastTMXLayerTest, PositionsAndOffsetsPerOrientation) {
   EXPECT_EQ(ortho->getPositionAt(Vec2(0, 0)), Vec2(0, 288));
   EXPECT_EQ(ortho->getPositionAt(Vec2(9, 9)), Vec2(288, 0));
   EXPECT_EQ(ortho->getDescription(), "<FastTMXLayer | tag = 0, size = 32,32>");
+  EXPECT_EQ(maps_.back()->getDescription(), "<FastTMXTiledMap | Tag = -1, Layers = 1");
+  EXPECT_EQ(maps_.back()->getContentSize(), Size(320, 320));
 
   struct Case {
     const char* attributes;

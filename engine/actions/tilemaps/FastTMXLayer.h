@@ -135,6 +135,8 @@ class TMXLayer : public Node {
   std::vector<std::pair<int, int>> cullCounters_;  // (z, next slot), kept to avoid allocating per cull
   std::vector<PrimitiveCommand*> renderCommands_;
   bool indicesDirty_ = true;
+  Vec2 lastCullCentre_;  // where the view was centred at the last cull
+  Size lastCullSize_;
   VertexBuffer* vertexBuffer_ = nullptr;
   VertexData* vertexData_ = nullptr;
   IndexBuffer* indexBuffer_ = nullptr;

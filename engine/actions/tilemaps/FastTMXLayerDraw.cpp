@@ -337,12 +337,17 @@ void TMXLayer::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
   rebuildQuads();
   Camera* camera = Camera::getVisitingCamera();
   Camera* defaultCamera = Camera::getDefaultCamera();
-  const bool cameraMoved = camera && (camera != defaultCamera || camera->isViewProjectionUpdated());
+  Director* director = Director::getInstance();
+  const Size size = director->getVisibleSize();
+  Vec2 centre = director->getVisibleOrigin() + Vec2(size.width / 2, size.height / 2);
+  if (camera) centre = Vec2(camera->getPositionX(), camera->getPositionY());
+  // The scene marks its default camera's transform updated on every frame it
+  // renders, so a move of that camera is told by where it looks from.
+  const bool cameraMoved = camera && (camera != defaultCamera || centre != lastCullCentre_ ||
+                                      size.width != lastCullSize_.width || size.height != lastCullSize_.height);
   if (flags != 0 || indicesDirty_ || quadsDirty_ || cameraMoved) {
-    Director* director = Director::getInstance();
-    const Size size = director->getVisibleSize();
-    Vec2 centre = director->getVisibleOrigin() + Vec2(size.width / 2, size.height / 2);
-    if (camera) centre = Vec2(camera->getPositionX(), camera->getPositionY());
+    lastCullCentre_ = centre;
+    lastCullSize_ = size;
     const Rect view(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
     cullTiles(fastTmxBounds(transform.getInversed(), view));
     uploadIndices();

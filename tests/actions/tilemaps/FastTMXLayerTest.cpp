@@ -16,6 +16,7 @@
 #include "renderer/Image.h"
 #include "renderer/Renderer.h"
 #include "scene/Camera.h"
+#include "scene/Scene.h"
 #include "scene/DrawnNodeTestSupport.h"
 #include "scene/Sprite.h"
 
@@ -191,6 +192,27 @@ TEST_F(FastTMXLayerTest, CullsAndUploadsOnlyWhenSomethingChanged) {
   drawLayer(layer, 0);
   EXPECT_EQ(layer->getCullCount(), 4);
   EXPECT_EQ(layer->getQuadBuildCount(), 2);
+}
+
+TEST_F(FastTMXLayerTest, RunningSceneCullsOnlyWhenItsCameraMoves) {
+  FastLayer* layer = layerOf(4, 3, filled(12, 1));
+  ASSERT_NE(layer, nullptr);
+  Scene* scene = Scene::create();
+  scene->addChild(maps_.back());
+  director->runWithScene(scene);
+  for (int frame = 0; frame < 3; ++frame) director->mainLoop(0);
+  const int settled = layer->getCullCount();
+  director->mainLoop(0);
+  director->mainLoop(0);
+  EXPECT_EQ(layer->getCullCount(), settled);
+  Camera* camera = scene->getDefaultCamera();
+  ASSERT_NE(camera, nullptr);
+  camera->setPosition(camera->getPosition() + Vec2(1, 0));
+  director->mainLoop(0);
+  EXPECT_EQ(layer->getCullCount(), settled + 1);
+  director->mainLoop(0);
+  EXPECT_EQ(layer->getCullCount(), settled + 1);
+  EXPECT_EQ(layer->getCommandCount(), 1u);
 }
 
 TEST_F(FastTMXLayerTest, VertexZLeavingTheViewDrawsNothing) {

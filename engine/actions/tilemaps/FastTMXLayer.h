@@ -131,7 +131,7 @@ class TMXLayer : public Node {
   int quadLimit_ = 0;  // quads that indices can name; the rest are not drawn
   bool loggedQuadLimit_ = false;
   std::map<int, int> firstQuadOfZ_;
-  std::unordered_map<int, int> visibleCountOfZ_;
+  std::vector<std::pair<int, int>> visibleCountOfZ_;  // (z, visible cells), ascending z; kept between culls
   std::vector<std::pair<int, int>> cullCounters_;  // (z, next slot), kept to avoid allocating per cull
   std::vector<PrimitiveCommand*> renderCommands_;
   bool indicesDirty_ = true;

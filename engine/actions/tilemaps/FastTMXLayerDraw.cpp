@@ -24,28 +24,19 @@ namespace experimental {
 
 namespace {
 
-// The bounding rectangle of a rectangle's four corners under a transform.
-Rect fastTmxBounds(const Mat4& transform, const Rect& rect) {
-  const float xs[2] = {rect.origin.x, rect.origin.x + rect.size.width};
-  const float ys[2] = {rect.origin.y, rect.origin.y + rect.size.height};
-  float minX = 0, minY = 0, maxX = 0, maxY = 0;
-  bool first = true;
-  for (float x : xs) {
-    for (float y : ys) {
-      Vec3 p;
-      transform.transformVector(x, y, 0, 1, &p);
-      if (first) {
-        minX = maxX = p.x;
-        minY = maxY = p.y;
-        first = false;
-      } else {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-      }
-    }
-  }
+// The bounding rectangle of a rectangle's four corners (z 0) under a transform.
+Rect fastTmxBounds(const Mat4& t, const Rect& rect) {
+  const float* m = t.m;
+  const float x0 = rect.origin.x, x1 = rect.origin.x + rect.size.width;
+  const float y0 = rect.origin.y, y1 = rect.origin.y + rect.size.height;
+  const float xs[4] = {m[0] * x0 + m[4] * y0 + m[12], m[0] * x1 + m[4] * y0 + m[12], m[0] * x0 + m[4] * y1 + m[12],
+                       m[0] * x1 + m[4] * y1 + m[12]};
+  const float ys[4] = {m[1] * x0 + m[5] * y0 + m[13], m[1] * x1 + m[5] * y0 + m[13], m[1] * x0 + m[5] * y1 + m[13],
+                       m[1] * x1 + m[5] * y1 + m[13]};
+  const float minX = std::min(std::min(xs[0], xs[1]), std::min(xs[2], xs[3]));
+  const float maxX = std::max(std::max(xs[0], xs[1]), std::max(xs[2], xs[3]));
+  const float minY = std::min(std::min(ys[0], ys[1]), std::min(ys[2], ys[3]));
+  const float maxY = std::max(std::max(ys[0], ys[1]), std::max(ys[2], ys[3]));
   return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
@@ -283,7 +274,7 @@ void TMXLayer::cullTiles(const Rect& visibleRect) {
   }
   for (const auto& entry : cullCounters_) {
     const int visibleCount = entry.second - firstQuadOfZ_[entry.first];
-    if (visibleCount > 0) visibleCountOfZ_[entry.first] = visibleCount;
+    if (visibleCount > 0) visibleCountOfZ_.emplace_back(entry.first, visibleCount);
   }
 }
 
@@ -316,7 +307,9 @@ void TMXLayer::uploadIndices() {
 void TMXLayer::updatePrimitivesByZ() {
   // A z whose cells all left the view must not draw a range that now names other cells.
   for (auto& entry : primitiveOfZ_)
-    if (visibleCountOfZ_.find(entry.first) == visibleCountOfZ_.end()) entry.second->setCount(0);
+    if (std::none_of(visibleCountOfZ_.begin(), visibleCountOfZ_.end(),
+                     [&entry](const std::pair<int, int>& visible) { return visible.first == entry.first; }))
+      entry.second->setCount(0);
   if (!vertexData_ || !indexBuffer_) return;
   for (const auto& entry : visibleCountOfZ_) {
     const int z = entry.first;

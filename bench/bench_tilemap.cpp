@@ -3,16 +3,24 @@
 // text parsed by tinyxml2 with its data decoded and inflated by hand.
 // Set-up: the quads of a full 128 x 128 layer (16,384 cells) built by the
 // layer's set-up, against a plain loop writing the same quads into an atlas.
+// Fast layer: a 256 x 256 layer of 32-point tiles panned one point a frame in a
+// 960 x 640 view (culling and index upload), against a plain loop writing the
+// same six indices for each cell of the same visible rectangle; a still frame;
+// the rebuild after one cell edit.
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "actions/tilemaps/FastTMXLayer.h"
+#include "actions/tilemaps/FastTMXTiledMap.h"
 #include "actions/tilemaps/TMXLayer.h"
 #include "actions/tilemaps/TMXXMLParser.h"
 #include "base/AsyncTaskPool.h"
@@ -286,5 +294,129 @@ void BM_TMXSetupBaselineAtlasLoop(benchmark::State& state) {
 
 BENCHMARK(BM_TMXSetupTiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TMXSetupBaselineAtlasLoop)->Unit(benchmark::kMillisecond);
+
+// ---- fast layer ----
+
+constexpr int kFastBenchSide = 256;
+constexpr float kFastBenchTile = 32;
+
+// A full 256 x 256 fast layer of 32-point tiles over the fixture tileset, first
+// drawn once so quads and buffers exist.
+class FastTilemapBench {
+ public:
+  FastTilemapBench() {
+    if (!world_.ready()) return;
+    Configuration::GPUFacts facts;
+    facts.maxTextureSize = 4096;
+    facts.hasExtensions = true;
+    facts.extensions = "GL_OES_element_index_uint";
+    Configuration::getInstance()->gatherGPUInfo(facts);
+    std::string layer = "<layer name=\"l\" width=\"256\" height=\"256\"><data encoding=\"csv\">";
+    for (int i = 0; i < kFastBenchSide * kFastBenchSide; ++i) layer += (i ? "," : "") + std::to_string(1 + i % 4);
+    layer += "</data></layer>";
+    const std::string text = std::string("<map orientation=\"orthogonal\" width=\"256\" height=\"256\" "
+                                         "tilewidth=\"32\" tileheight=\"32\"><tileset firstgid=\"1\" name=\"t\" "
+                                         "tilewidth=\"4\" tileheight=\"4\"><image source=\"") +
+                             TOLVIK_TMX_TILESET + "\"/></tileset>" + layer + "</map>";
+    map_ = experimental::TMXTiledMap::createWithXML(text, "");
+    if (!map_) return;
+    map_->retain();
+    layer_ = map_->getLayer("l");
+    if (layer_) draw(0, Node::FLAGS_TRANSFORM_DIRTY);
+  }
+  ~FastTilemapBench() {
+    if (map_) map_->release();
+    Director::getInstance()->getRenderer()->clean();
+  }
+  bool ready() const { return layer_ != nullptr; }
+  experimental::TMXLayer* layer() const { return layer_; }
+
+  // The layer drawn moved `pan` points to the left. The queued commands are
+  // dropped every 64 frames so emptying the renderer stays out of the figure.
+  void draw(float pan, uint32_t flags) {
+    Mat4 transform = Mat4::IDENTITY;
+    transform.m[12] = -pan;
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    layer_->draw(renderer, transform, flags);
+    if (++frames_ % 64 == 0) renderer->clean();
+  }
+
+ private:
+  TilemapBenchWorld world_;
+  experimental::TMXTiledMap* map_ = nullptr;
+  experimental::TMXLayer* layer_ = nullptr;
+  int64_t frames_ = 0;
+};
+
+// The pan wraps before the view leaves the layer.
+float fastBenchPan(int64_t frame) {
+  return static_cast<float>(frame % int64_t(kFastBenchSide * kFastBenchTile - 960));
+}
+
+void BM_FastTMXPanCullUpload(benchmark::State& state) {
+  FastTilemapBench bench;
+  if (!bench.ready()) {
+    state.SkipWithError("the fast layer could not be made");
+    return;
+  }
+  int64_t frame = 0;
+  for (auto _ : state) bench.draw(fastBenchPan(++frame), Node::FLAGS_TRANSFORM_DIRTY);
+  state.counters["culls"] = bench.layer()->getCullCount();
+}
+
+// The visible rectangle of the same pan, its cells' six indices written into a vector.
+void BM_FastTMXPanBaselineIndexLoop(benchmark::State& state) {
+  std::vector<uint32_t> cellToQuad(size_t(kFastBenchSide) * kFastBenchSide);
+  for (size_t i = 0; i < cellToQuad.size(); ++i) cellToQuad[i] = uint32_t(i);
+  std::vector<uint32_t> indices(cellToQuad.size() * 6);
+  int64_t frame = 0;
+  for (auto _ : state) {
+    const float pan = fastBenchPan(++frame);
+    const int columnBegin = static_cast<int>(std::floor(pan / kFastBenchTile));
+    const int columnEnd = std::min(kFastBenchSide, static_cast<int>(std::ceil((pan + 960) / kFastBenchTile)));
+    const int rowBegin = kFastBenchSide - static_cast<int>(std::ceil(640 / kFastBenchTile));
+    size_t n = 0;
+    for (int row = rowBegin; row < kFastBenchSide; ++row) {
+      for (int column = columnBegin; column < columnEnd; ++column) {
+        const uint32_t v = cellToQuad[size_t(row) * kFastBenchSide + column] * 4;
+        uint32_t* out = &indices[n * 6];
+        out[0] = v; out[1] = v + 1; out[2] = v + 2; out[3] = v + 3; out[4] = v + 2; out[5] = v + 1;
+        ++n;
+      }
+    }
+    benchmark::DoNotOptimize(indices.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_FastTMXStillFrame(benchmark::State& state) {
+  FastTilemapBench bench;
+  if (!bench.ready()) {
+    state.SkipWithError("the fast layer could not be made");
+    return;
+  }
+  for (auto _ : state) bench.draw(0, 0);
+  state.counters["culls"] = bench.layer()->getCullCount();
+}
+
+void BM_FastTMXRebuildAfterSetTileGID(benchmark::State& state) {
+  FastTilemapBench bench;
+  if (!bench.ready()) {
+    state.SkipWithError("the fast layer could not be made");
+    return;
+  }
+  uint32_t gid = 1;
+  for (auto _ : state) {
+    gid = gid == 1 ? 2 : 1;
+    bench.layer()->setTileGID(gid, Vec2(5, 250));
+    bench.draw(0, 0);
+  }
+  state.counters["rebuilds"] = bench.layer()->getQuadBuildCount();
+}
+
+BENCHMARK(BM_FastTMXPanCullUpload)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FastTMXPanBaselineIndexLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FastTMXStillFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FastTMXRebuildAfterSetTileGID)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

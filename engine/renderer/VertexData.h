@@ -50,6 +50,7 @@ class Primitive : public Ref {
 
   void setStart(int start) { start_ = start; }
   void setCount(int count) { count_ = count; }
+  int getStart() const { return start_; }
   int getCount() const { return count_; }
   void draw();
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the TMX tile-map fixtures of the tile-map tests, the expected picture of
 the small orthogonal map, the TGA tile maps (24 and 32 bits, and an 8-bit one
-that is refused), and the seed corpus of the TMX fuzzer.
+that is refused) with a 64-pixel item sheet, and the seed corpus of the TMX fuzzer.
 
     tools/tmxwriter/tmxwriter.py [fixtures-dir] [corpus-dir]
 
@@ -106,6 +106,13 @@ def tga(width, height, reds, bits):
 
 # Tile indices of the TGA tile maps: 4 x 3, the bottom row first.
 TGA_REDS = [0, 1, 2, 3, 3, 2, 1, 0, 1, 0, 0, 2]
+# 4 x 3 with red only at (1, 0) and (0, 2), for quad order and keys.
+TGA_CORNER_REDS = [0, 6, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0]
+
+
+def item_sheet_rows(size=64, item=16):
+    """A 64 x 64 sheet of 16 x 16 items, each item one colour."""
+    return [[(20 + 50 * (x // item), 20 + 50 * (y // item), 90, 255) for x in range(size)] for y in range(size)]
 
 
 # ---- maps ----
@@ -248,6 +255,8 @@ def main():
     write(os.path.join(out, "picture_expected.png"), png(16, 16, expected_picture()))
     for bits in (24, 32, 8):
         write(os.path.join(out, "tilemap_%d.tga" % bits), tga(4, 3, TGA_REDS, bits))
+    write(os.path.join(out, "tilemap_corners.tga"), tga(4, 3, TGA_CORNER_REDS, 24))
+    write(os.path.join(out, "items64.png"), png(64, 64, item_sheet_rows()))
     for name, text in files.items():
         if name.endswith(".tmx") and name not in ("huge.tmx",):
             write(os.path.join(corpus, name), text)

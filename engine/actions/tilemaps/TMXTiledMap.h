@@ -47,10 +47,12 @@ class TMXTiledMap : public Node {
 
   std::string getDescription() const override;
 
+  // The last tileset some non-empty cell of the layer belongs to; null for an empty layer.
+  static TMXTilesetInfo* chooseTileset(TMXLayerInfo* layerInfo, TMXMapInfo* mapInfo);
+
  protected:
   void buildFromMapInfo(TMXMapInfo* mapInfo);
   TMXLayer* createLayer(TMXLayerInfo* layerInfo, TMXMapInfo* mapInfo);
-  TMXTilesetInfo* chooseTileset(TMXLayerInfo* layerInfo, TMXMapInfo* mapInfo);
 
   Size mapSize_;
   Size tileSize_;

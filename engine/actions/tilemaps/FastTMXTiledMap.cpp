@@ -1,0 +1,112 @@
+#include "actions/tilemaps/FastTMXTiledMap.h"
+
+#include <algorithm>
+#include <new>
+
+#include "actions/tilemaps/FastTMXLayer.h"
+#include "actions/tilemaps/TMXTiledMap.h"
+#include "actions/tilemaps/TMXXMLParser.h"
+#include "base/StringUtils.h"
+
+namespace gx {
+namespace experimental {
+
+TMXTiledMap* TMXTiledMap::create(const std::string& tmxFile) {
+  auto* map = new (std::nothrow) TMXTiledMap();
+  if (map && map->initWithTMXFile(tmxFile)) {
+    map->autorelease();
+    return map;
+  }
+  delete map;
+  return nullptr;
+}
+
+TMXTiledMap* TMXTiledMap::createWithXML(const std::string& tmxString, const std::string& resourcePath) {
+  auto* map = new (std::nothrow) TMXTiledMap();
+  if (map && map->initWithXML(tmxString, resourcePath)) {
+    map->autorelease();
+    return map;
+  }
+  delete map;
+  return nullptr;
+}
+
+TMXTiledMap::TMXTiledMap() = default;
+TMXTiledMap::~TMXTiledMap() = default;
+
+bool TMXTiledMap::initWithTMXFile(const std::string& tmxFile) {
+  setContentSize(Size(0, 0));
+  TMXMapInfo* mapInfo = TMXMapInfo::create(tmxFile);
+  if (!mapInfo) return false;
+  buildFromMapInfo(mapInfo);
+  return true;
+}
+
+bool TMXTiledMap::initWithXML(const std::string& tmxString, const std::string& resourcePath) {
+  setContentSize(Size(0, 0));
+  TMXMapInfo* mapInfo = TMXMapInfo::createWithXML(tmxString, resourcePath);
+  if (!mapInfo) return false;
+  buildFromMapInfo(mapInfo);
+  return true;
+}
+
+TMXLayer* TMXTiledMap::createLayer(TMXLayerInfo* layerInfo, TMXMapInfo* mapInfo) {
+  TMXTilesetInfo* tileset = gx::TMXTiledMap::chooseTileset(layerInfo, mapInfo);
+  if (!tileset) return nullptr;
+  TMXLayer* layer = TMXLayer::create(tileset, layerInfo, mapInfo);
+  if (!layer) return nullptr;
+  layerInfo->ownTiles_ = false;
+  layer->setupTiles();
+  return layer;
+}
+
+void TMXTiledMap::buildFromMapInfo(TMXMapInfo* mapInfo) {
+  mapSize_ = mapInfo->getMapSize();
+  tileSize_ = mapInfo->getTileSize();
+  mapOrientation_ = mapInfo->getOrientation();
+  objectGroups_ = mapInfo->getObjectGroups();
+  properties_ = mapInfo->getProperties();
+  tileProperties_ = mapInfo->getTileProperties();
+  int index = 0;
+  for (TMXLayerInfo* layerInfo : mapInfo->getLayers()) {
+    if (!layerInfo || !layerInfo->visible_) continue;
+    if (TMXLayer* child = createLayer(layerInfo, mapInfo)) {
+      addChild(child, index, index);
+      const Size& own = getContentSize();
+      const Size& size = child->getContentSize();
+      setContentSize(Size(std::max(own.width, size.width), std::max(own.height, size.height)));
+    }
+    ++index;
+  }
+}
+
+TMXLayer* TMXTiledMap::getLayer(const std::string& layerName) const {
+  for (Node* child : children_) {
+    auto* layer = dynamic_cast<TMXLayer*>(child);
+    if (layer && layer->getLayerName() == layerName) return layer;
+  }
+  return nullptr;
+}
+
+TMXObjectGroup* TMXTiledMap::getObjectGroup(const std::string& groupName) const {
+  for (TMXObjectGroup* group : objectGroups_)
+    if (group && group->getGroupName() == groupName) return group;
+  return nullptr;
+}
+
+Value TMXTiledMap::getProperty(const std::string& propertyName) const {
+  auto it = properties_.find(propertyName);
+  return it != properties_.end() ? it->second : Value();
+}
+
+Value TMXTiledMap::getPropertiesForGID(int gid) const {
+  auto it = tileProperties_.find(gid);
+  return it != tileProperties_.end() ? it->second : Value();
+}
+
+std::string TMXTiledMap::getDescription() const {
+  return StringUtils::format("<FastTMXTiledMap | Tag = %d, Layers = %d", tag_, static_cast<int>(children_.size()));
+}
+
+}  // namespace experimental
+}  // namespace gx

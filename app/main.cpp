@@ -234,6 +234,13 @@ int main(int argc, char** argv) {
               options.window ? "window" : "headless", frames > 0 ? elapsedMs / frames : 0.0,
               saved ? savedPath.c_str() : "not written");
   std::fflush(stdout);
+  if (!saved && options.frames > 0) {
+    // Ending the director ends the process with status 0; a run that could not
+    // write its screenshot must not report success, so it stops here.
+    gx::ScriptEngineManager::getInstance()->removeScriptEngine();
+    std::fflush(nullptr);
+    std::_Exit(1);
+  }
   shutDown();
-  return saved || options.frames == 0 ? 0 : 1;
+  return 0;
 }

@@ -297,6 +297,14 @@ TEST(RunTest, WithoutASettingsFileItSaysSoAndRunsOn) {
   EXPECT_NE(run.output.find("Error loading zip buffer from MorvaneS_arm64"), std::string::npos) << run.output;
 }
 
+TEST(RunTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+  TempDir home;
+  const RunResult run = runTolvik(home, "--frames 2 --settings '" + home.path() + "absent.json' --screenshot '" +
+                                            home.path() + "no-such-folder/shot.png'");
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("screenshot not written"), std::string::npos) << run.output;
+}
+
 }  // namespace
 
 }  // namespace gx::test

@@ -11,6 +11,7 @@
 #include "GLTestSupport.h"
 #include "actions/particles/ParticleBatchNode.h"
 #include "actions/particles/ParticleSystem.h"
+#include "actions/particles/ParticleSystemQuad.h"
 #include "renderer/Image.h"
 #include "scene/MotionStreak.h"
 #include "scene/Scene.h"
@@ -26,6 +27,9 @@ const char* const kPresetClasses[] = {"ParticleFire", "ParticleFireworks", "Part
                                       "ParticleFlower", "ParticleMeteor", "ParticleSpiral", "ParticleExplosion",
                                       "ParticleSmoke", "ParticleSnow", "ParticleRain"};
 const char* const kStreakGridBatchClasses[] = {"MotionStreak", "NodeGrid", "ParticleBatchNode"};
+
+// An emitter class scripts have no type for.
+class ParticleModuleUntypedEmitter : public ParticleSystemQuad {};
 
 // Generated module "gx" only; scripts get a 4 x 4 picture and a gravity description
 // beside the texture it names.
@@ -176,15 +180,45 @@ TEST_F(ParticleModuleTest, ParticleDataIsCollectedWithItsArrays) {
   EXPECT_EQ(global("kept"), "100");
 }
 
-// Only emitters on the running stage are listed, without holes for ones that left.
+// Only emitters on the running stage are listed, without holes for ones that left or
+// that scripts have no type for.
 TEST_F(ParticleModuleTest, AllParticleSystemsListsTheStageOnly) {
-  run("local d = gx.Director:getInstance() local scene = gx.Scene:create() d:runWithScene(scene) d:mainLoop(1 / 60)\n"
+  run("local d = gx.Director:getInstance() scene = gx.Scene:create() d:runWithScene(scene) d:mainLoop(1 / 60)\n"
       "offstage = gx.ParticleSun:create()\n"
       "a, b, c = gx.ParticleSun:create(), gx.ParticleSystem:createWithTotalParticles(3), gx.ParticleRain:create()\n"
-      "scene:addChild(a) scene:addChild(b) scene:addChild(c) scene:removeChild(b)\n"
+      "scene:addChild(a) scene:addChild(b)\n");
+  auto* scene = objectGlobal<Scene>("scene");
+  ASSERT_NE(scene, nullptr);
+  auto* untyped = new ParticleModuleUntypedEmitter();
+  ASSERT_TRUE(untyped->initWithTotalParticles(4));
+  scene->addChild(untyped);
+  untyped->release();
+  run("scene:addChild(c) scene:removeChild(b)\n"
       "local all = gx.ParticleSystem:getAllParticleSystems()\n"
       "listed = #all .. ' ' .. tostring(all[1] == a and all[2] == c) .. ' ' .. tolua.type(all[2])\n");
   EXPECT_EQ(global("listed"), "2 true gx.ParticleRain");
+  EXPECT_EQ(ParticleSystem::getAllParticleSystems().size(), 3u);
+}
+
+// Objects made by "new" take every function without arguments without harm (the
+// sanitizer build checks).
+TEST_F(ParticleModuleTest, FreshObjectsTakeEveryCallWithoutArguments) {
+  run("calls = 0\n"
+      "for _, cls in ipairs({'ParticleData', 'ParticleSystem', 'ParticleSystemQuad', 'ParticleFire',\n"
+      "    'ParticleFireworks', 'ParticleSun', 'ParticleGalaxy', 'ParticleFlower', 'ParticleMeteor', 'ParticleSpiral',\n"
+      "    'ParticleExplosion', 'ParticleSmoke', 'ParticleSnow', 'ParticleRain', 'MotionStreak', 'NodeGrid',\n"
+      "    'ParticleBatchNode'}) do\n"
+      "  local object, names = gx[cls]:new(), {}\n"
+      "  for k, f in pairs(gx[cls]) do if type(f) == 'function' and k:sub(1, 2) ~= '__' and k:sub(1, 1) ~= '.'\n"
+      "    and k ~= 'new' then\n"
+      "    names[#names + 1] = k end end\n"
+      "  table.sort(names)\n"
+      "  for _, k in ipairs(names) do pcall(gx[cls][k], object) calls = calls + 1 end\n"
+      "  if cls ~= 'ParticleData' then\n"
+      "    pcall(object.update, object, 0.1) pcall(object.visit, object) pcall(object.draw, object)\n"
+      "  end\n"
+      "end\n");
+  EXPECT_EQ(global("calls"), "194") << "the 211 registered names but the 17 \"new\"";
 }
 
 // With the hand-written additions: the two-number setBlendFunc returns nothing, the

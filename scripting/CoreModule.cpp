@@ -17,6 +17,9 @@ void installLuaCoreModule() {
   setLuaGeneratedBlendFunc(LuaBlendFuncClass::LayerColor, lua_gx_LayerColor_setBlendFunc);
   setLuaGeneratedBlendFunc(LuaBlendFuncClass::Sprite, lua_gx_Sprite_setBlendFunc);
   setLuaGeneratedBlendFunc(LuaBlendFuncClass::SpriteBatchNode, lua_gx_SpriteBatchNode_setBlendFunc);
+  setLuaGeneratedBlendFunc(LuaBlendFuncClass::ParticleSystem, lua_gx_ParticleSystem_setBlendFunc);
+  setLuaGeneratedBlendFunc(LuaBlendFuncClass::MotionStreak, lua_gx_MotionStreak_setBlendFunc);
+  setLuaGeneratedBlendFunc(LuaBlendFuncClass::ParticleBatchNode, lua_gx_ParticleBatchNode_setBlendFunc);
   setLuaEngineRegistrar(LuaEngineStep::AudioModule, register_gxaudio_module);
   setLuaAudioModuleRegistrar(register_audio_module);
 }

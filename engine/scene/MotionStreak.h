@@ -26,6 +26,8 @@ bool vertexLineIntersect(float ax, float ay, float bx, float by, float cx, float
 
 class MotionStreak : public Node, public TextureProtocol {
  public:
+  // Scripts make bare ones with "new" and initialise them later.
+  MotionStreak() = default;
   static MotionStreak* create(float fade, float minSeg, float stroke, const Color3B& color, const std::string& path);
   static MotionStreak* create(float fade, float minSeg, float stroke, const Color3B& color, Texture2D* texture);
 
@@ -81,7 +83,6 @@ class MotionStreak : public Node, public TextureProtocol {
   ~MotionStreak() override;
 
  protected:
-  MotionStreak() = default;
   void freeArrays();
   void onDraw(const Mat4& transform, uint32_t flags);
 

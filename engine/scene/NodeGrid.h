@@ -14,6 +14,8 @@ class GridBase;
 
 class NodeGrid : public Node {
  public:
+  // Scripts make bare ones with "new" and initialise them later.
+  NodeGrid() = default;
   static NodeGrid* create();
   static NodeGrid* create(const Rect& rect);
 
@@ -29,7 +31,6 @@ class NodeGrid : public Node {
   ~NodeGrid() override;
 
  protected:
-  NodeGrid() = default;
   void onGridBeginDraw();
   void onGridEndDraw();
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "actions/particles/ParticleBatchNode.h"
+#include "actions/particles/ParticleSystem.h"
 #include "base/Color.h"
 #include "scene/AtlasNode.h"
 #include "scene/DrawNode.h"
@@ -50,6 +52,12 @@ int blendFuncSpriteBatchNode(lua_State* L) {
 int blendFuncMotionStreak(lua_State* L) {
   return blendFuncBinding<MotionStreak, LuaBlendFuncClass::MotionStreak>(L, "gx.MotionStreak");
 }
+int blendFuncParticleSystem(lua_State* L) {
+  return blendFuncBinding<ParticleSystem, LuaBlendFuncClass::ParticleSystem>(L, "gx.ParticleSystem");
+}
+int blendFuncParticleBatchNode(lua_State* L) {
+  return blendFuncBinding<ParticleBatchNode, LuaBlendFuncClass::ParticleBatchNode>(L, "gx.ParticleBatchNode");
+}
 int blendFuncAtlasNode(lua_State* L) {
   return blendFuncBinding<AtlasNode, LuaBlendFuncClass::AtlasNode>(L, "gx.AtlasNode");
 }
@@ -74,7 +82,9 @@ lua_CFunction blendFuncBindingFor(LuaBlendFuncClass cls) {
     case LuaBlendFuncClass::SpriteBatchNode: return luaGuarded<blendFuncSpriteBatchNode>;
     case LuaBlendFuncClass::MotionStreak: return luaGuarded<blendFuncMotionStreak>;
     case LuaBlendFuncClass::AtlasNode: return luaGuarded<blendFuncAtlasNode>;
-    default: return nullptr;  // the particle classes do not exist in this program yet
+    case LuaBlendFuncClass::ParticleSystem: return luaGuarded<blendFuncParticleSystem>;
+    case LuaBlendFuncClass::ParticleBatchNode: return luaGuarded<blendFuncParticleBatchNode>;
+    default: return nullptr;
   }
 }
 

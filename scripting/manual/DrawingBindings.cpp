@@ -220,6 +220,8 @@ void addDrawingManualBindings(lua_State* L) {
   luaAddClassFunctions(L, "gx.SpriteBatchNode", batch);
   drawingAddBlendFunc(L, "gx.MotionStreak", LuaBlendFuncClass::MotionStreak);
   drawingAddBlendFunc(L, "gx.AtlasNode", LuaBlendFuncClass::AtlasNode);
+  drawingAddBlendFunc(L, "gx.ParticleSystem", LuaBlendFuncClass::ParticleSystem);
+  drawingAddBlendFunc(L, "gx.ParticleBatchNode", LuaBlendFuncClass::ParticleBatchNode);
 }
 
 }  // namespace gx

@@ -25,7 +25,7 @@ int register_gx_manual(lua_State* L) {
   addMenuManualBindings(L);       // gx.MenuItem, the item classes, gx.Menu, gx.LayerMultiplex
   addServiceManualBindings(L);    // gx.Scheduler, gx.FileUtils
   addActionManualBindings(L);     // gx.Sequence, gx.CallFunc, gx.Spawn, the splines, gx.BezierBy, gx.BezierTo, gx.ActionFloat
-  addDrawingManualBindings(L);    // gx.DrawNode, gx.LayerColor, gx.SpriteBatchNode, gx.MotionStreak, gx.AtlasNode
+  addDrawingManualBindings(L);    // the drawing, batch, streak, atlas-node and particle classes
   addSpriteManualBindings(L);     // gx.Sprite, gx.AutoPolygon, gx.PolygonInfo
   addGLProgramManualBindings(L);  // gx.GLProgram, gx.Texture2D, gx.GLProgramState, gx.TextureCache
   addEventListenerManualBindings(L);  // keyboard, touch, mouse, custom and acceleration listeners

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GLTestSupport.h"
+#include "ManualTestClassesSprite.h"
 #include "base/AutoreleasePool.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"

@@ -64,7 +64,6 @@ void ParticleData::release() {
     std::free(array);
     array = nullptr;
   });
-  maxCount = 0;
 }
 
 void ParticleData::swap(ParticleData& other) {
@@ -82,6 +81,8 @@ void ParticleData::swap(ParticleData& other) {
 }
 
 void ParticleData::copyParticle(int to, int from) {
+  // Scripts reach this with any indexes, also after release.
+  if (!posx || to < 0 || from < 0 || to >= maxCount || from >= maxCount) return;
   forEachParticleArray(*this, [&](auto*& array) { array[to] = array[from]; });
 }
 

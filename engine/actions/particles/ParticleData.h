@@ -15,10 +15,11 @@ class ParticleData {
   // Allocates `count` uninitialised entries in every array; false (nothing held)
   // when an allocation fails or the count is negative.
   bool init(int count);
-  // Frees every array; safe to call twice.
+  // Frees every array and keeps the count of the last init; safe to call twice.
   void release();
   int getMaxCount() const { return maxCount; }
-  // Copies entry `from` over entry `to` in all arrays.
+  // Copies entry `from` over entry `to` in all arrays; indexes outside the count,
+  // or no arrays, copy nothing.
   void copyParticle(int to, int from);
   // Exchanges every array and the count with `other`.
   void swap(ParticleData& other);

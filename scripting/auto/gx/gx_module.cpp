@@ -19,6 +19,9 @@ int register_core_module(lua_State* L) {
   register_cc_FiniteTimeAction(L);
   register_cc_ActionInstant(L);
   register_cc_Hide(L);
+  register_cc_ParticleSystem(L);
+  register_cc_ParticleSystemQuad(L);
+  register_cc_ParticleSpiral(L);
   register_cc_GridBase(L);
   register_cc_AnimationCache(L);
   register_cc_ActionInterval(L);
@@ -70,10 +73,12 @@ int register_core_module(lua_State* L) {
   register_cc_EventMouse(L);
   register_cc_GLView(L);
   register_cc_EaseBezierAction(L);
+  register_cc_ParticleFireworks(L);
   register_cc_MenuItem(L);
   register_cc_MenuItemSprite(L);
   register_cc_MenuItemImage(L);
   register_cc_AutoPolygon(L);
+  register_cc_ParticleSmoke(L);
   register_cc_EaseRateAction(L);
   register_cc_EaseIn(L);
   register_cc_EaseExponentialInOut(L);
@@ -88,6 +93,7 @@ int register_core_module(lua_State* L) {
   register_cc_EaseCircleActionOut(L);
   register_cc_SpriteBatchNode(L);
   register_cc_AsyncTaskPool(L);
+  register_cc_ParticleSnow(L);
   register_cc_EaseElasticIn(L);
   register_cc_EaseCircleActionInOut(L);
   register_cc_EaseQuarticActionOut(L);
@@ -95,6 +101,8 @@ int register_core_module(lua_State* L) {
   register_cc_EaseCubicActionIn(L);
   register_cc_TextureCache(L);
   register_cc_ActionTween(L);
+  register_cc_ParticleSun(L);
+  register_cc_ParticleFire(L);
   register_cc_FlipX(L);
   register_cc_FlipY(L);
   register_cc_EventKeyboard(L);
@@ -114,14 +122,17 @@ int register_core_module(lua_State* L) {
   register_cc_LayerMultiplex(L);
   register_cc_Blink(L);
   register_cc_JumpTo(L);
+  register_cc_ParticleExplosion(L);
   register_cc_Pass(L);
   register_cc_Touch(L);
   register_cc_CardinalSplineBy(L);
   register_cc_CatmullRomBy(L);
+  register_cc_NodeGrid(L);
   register_cc_EaseSineIn(L);
   register_cc_EaseBounceIn(L);
   register_cc_Camera(L);
   register_cc_TiledGrid3D(L);
+  register_cc_ParticleGalaxy(L);
   register_cc_Twirl(L);
   register_cc_EaseQuinticActionIn(L);
   register_cc_LayerColor(L);
@@ -142,6 +153,7 @@ int register_core_module(lua_State* L) {
   register_cc_Properties(L);
   register_cc_BezierBy(L);
   register_cc_BezierTo(L);
+  register_cc_ParticleMeteor(L);
   register_cc_SpriteFrame(L);
   register_cc_Liquid(L);
   register_cc_UserDefault(L);
@@ -151,6 +163,7 @@ int register_core_module(lua_State* L) {
   register_cc_Ripple3D(L);
   register_cc_Lens3D(L);
   register_cc_EventListenerFocus(L);
+  register_cc_ParticleFlower(L);
   register_cc_Spawn(L);
   register_cc_EaseQuarticActionInOut(L);
   register_cc_GLProgramState(L);
@@ -159,6 +172,7 @@ int register_core_module(lua_State* L) {
   register_cc_Grid3D(L);
   register_cc_EventListenerController(L);
   register_cc_EaseCubicActionInOut(L);
+  register_cc_ParticleData(L);
   register_cc_EaseBackIn(L);
   register_cc_SplitRows(L);
   register_cc_Follow(L);
@@ -182,9 +196,11 @@ int register_core_module(lua_State* L) {
   register_cc_ParallaxNode(L);
   register_cc_ClippingRectangleNode(L);
   register_cc_EventCustom(L);
+  register_cc_ParticleBatchNode(L);
   register_cc_Component(L);
   register_cc_EaseCubicActionOut(L);
   register_cc_EventListenerTouchOneByOne(L);
+  register_cc_ParticleRain(L);
   register_cc_Waves(L);
   register_cc_EaseOut(L);
   register_cc_MenuItemFont(L);
@@ -195,6 +211,7 @@ int register_core_module(lua_State* L) {
   register_cc_RemoveSelf(L);
   register_cc_SplitCols(L);
   register_cc_ProtectedNode(L);
+  register_cc_MotionStreak(L);
   register_cc_RotateBy(L);
   register_cc_FileUtils(L);
   register_cc_Sprite(L);

@@ -199,6 +199,9 @@ class Layout : public Widget, public LayoutProtocol {
   bool loopFocus_ = false;
   bool passFocusToChild_ = true;
   bool isFocusPassing_ = false;
+  // Set while this layout hands focus into its children: a subtree with no
+  // focusable plain widget would otherwise hand it back and forth for ever.
+  bool passingIntoChildren_ = false;
   bool isAutoSize_ = false;
 };
 

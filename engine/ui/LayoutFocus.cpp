@@ -38,6 +38,10 @@ int layoutFocusIndexOf(const Node::Children& children, const Node* node) {
 }  // namespace
 
 Widget* Layout::findNextFocusedWidget(FocusDirection direction, Widget* current) {
+  if (isFocusPassing_ && passingIntoChildren_) {
+    isFocusPassing_ = false;
+    return this;
+  }
   if (isFocusPassing_ || isFocused()) {
     isFocusPassing_ = false;
     auto* parent = dynamic_cast<Layout*>(getParent());
@@ -202,7 +206,10 @@ Widget* Layout::passFocusToChildWidget(FocusDirection direction, Widget* current
   const int index = onPassFocusToChild ? onPassFocusToChild(direction, previous) : 0;
   Widget* w = getChildWidgetAt(index);
   if (!w) return this;
-  return enterFocusWidget(direction, current, w);
+  passingIntoChildren_ = true;
+  Widget* found = enterFocusWidget(direction, current, w);
+  passingIntoChildren_ = false;
+  return found;
 }
 
 void Layout::chooseSearchFunctor(FocusDirection direction, Widget* base) {

@@ -1,8 +1,10 @@
 // Focus between a layout's children: along the axis with and without loop
 // focus, skipping disabled children, across the axis through the parent, into a
 // nested layout at the nearest child; and the clipping-aware hit test through
-// nested layouts.
+// nested layouts; a script that takes over a layout's enter and exit.
 #include "base/EventListenerFocus.h"
+#include "base/ScriptEngineManager.h"
+#include "support/RecordingScriptEngine.h"
 #include "ui/Box.h"
 #include "WidgetFixture.h"
 
@@ -188,6 +190,29 @@ TEST_F(LayoutFocusTest, ChildOutsideNestedClippingLayoutsIsNotHit) {
   touch(EventTouch::EventCode::BEGAN, 150, 110);
   touch(EventTouch::EventCode::ENDED, 150, 110);
   EXPECT_FALSE(log.empty()) << "twoDown inside the outer layout";
+}
+
+using LayoutScriptTest = WidgetTest;
+
+TEST_F(LayoutScriptTest, ExtendedScriptHandlingEnterSkipsTheLayoutsOwnEnter) {
+  Scene* scene = runScene();
+  auto* engine = new RecordingScriptEngine(nullptr, 2);
+  ScriptEngineManager::getInstance()->setScriptEngine(engine);  // deletes the fixture's engine
+  script = nullptr;
+  for (int answer : {1, 0}) {
+    SCOPED_TRACE(answer);
+    engine->answer = answer;
+    engine->events.clear();
+    Layout* layout = Layout::create();
+    layout->setClippingEnabled(true);
+    scene->addChild(layout);
+    ASSERT_FALSE(engine->events.empty());
+    EXPECT_EQ(engine->events[0].subject, layout);
+    EXPECT_EQ(engine->events[0].code, 0);
+    EXPECT_EQ(layout->isRunning(), answer == 0) << "a handled enter leaves the rest to the script";
+    EXPECT_EQ(layout->getClippingStencil()->isRunning(), answer == 0);
+    layout->removeFromParent();
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "ui/WidgetRegistry.h"
 
 #include "base/ObjectFactory.h"
+#include "ui/ImageView.h"
 #include "ui/Layout.h"
+#include "ui/LoadingBar.h"
 #include "ui/Widget.h"
 
 namespace gx {
@@ -19,6 +21,8 @@ void registerWidgetTypes() {
   // Constructing a record registers it; a name already known keeps its first creator.
   ObjectFactory::TInfo("Widget", &widgetRegistryCreate<Widget>);
   ObjectFactory::TInfo("Layout", &widgetRegistryCreate<Layout>);
+  ObjectFactory::TInfo("ImageView", &widgetRegistryCreate<ImageView>);
+  ObjectFactory::TInfo("LoadingBar", &widgetRegistryCreate<LoadingBar>);
 }
 
 }  // namespace ui

@@ -2,6 +2,9 @@
 
 #include "base/ObjectFactory.h"
 #include "ui/Layout.h"
+#include "ui/UIText.h"
+#include "ui/UITextAtlas.h"
+#include "ui/UITextBMFont.h"
 #include "ui/Widget.h"
 
 namespace gx {
@@ -19,6 +22,9 @@ void registerWidgetTypes() {
   // Constructing a record registers it; a name already known keeps its first creator.
   ObjectFactory::TInfo("Widget", &widgetRegistryCreate<Widget>);
   ObjectFactory::TInfo("Layout", &widgetRegistryCreate<Layout>);
+  ObjectFactory::TInfo("Text", &widgetRegistryCreate<Text>);
+  ObjectFactory::TInfo("TextBMFont", &widgetRegistryCreate<TextBMFont>);
+  ObjectFactory::TInfo("TextAtlas", &widgetRegistryCreate<TextAtlas>);
 }
 
 }  // namespace ui

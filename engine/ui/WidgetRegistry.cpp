@@ -5,6 +5,7 @@
 #include "ui/UIText.h"
 #include "ui/UITextAtlas.h"
 #include "ui/UITextBMFont.h"
+#include "ui/UITextField.h"
 #include "ui/Widget.h"
 
 namespace gx {
@@ -25,6 +26,7 @@ void registerWidgetTypes() {
   ObjectFactory::TInfo("Text", &widgetRegistryCreate<Text>);
   ObjectFactory::TInfo("TextBMFont", &widgetRegistryCreate<TextBMFont>);
   ObjectFactory::TInfo("TextAtlas", &widgetRegistryCreate<TextAtlas>);
+  ObjectFactory::TInfo("TextField", &widgetRegistryCreate<TextField>);
 }
 
 }  // namespace ui

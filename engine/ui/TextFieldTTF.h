@@ -33,6 +33,9 @@ class TextFieldTTF : public Label, public IMEDelegate {
   ~TextFieldTTF() override;
 
   bool initWithPlaceHolder(const std::string& placeholder, const std::string& fontName, float fontSize);
+  bool initWithPlaceHolderAndFont(const std::string& placeholder, const std::string& fontName, float fontSize) {
+    return initWithPlaceHolder(placeholder, fontName, fontSize);
+  }
 
   void setDelegate(TextFieldDelegate* delegate) { delegate_ = delegate; }
   TextFieldDelegate* getDelegate() const { return delegate_; }
@@ -58,6 +61,12 @@ class TextFieldTTF : public Label, public IMEDelegate {
   virtual void setPasswordStyleText(const std::string& text);
   virtual bool isPasswordEnabled() const { return secureTextEntry_; }
   const std::string& getPasswordStyleText() const { return passwordStyleText_; }
+  // The same operations under the names of the label's own interface.
+  const Color4B& getPlaceHolderColor() const { return getColorSpaceHolder(); }
+  void setPlaceHolderColor(const Color3B& color) { setColorSpaceHolder(color); }
+  void setPlaceHolderColor(const Color4B& color) { setColorSpaceHolder(color); }
+  void setSecureTextEntry(bool enabled) { setPasswordEnabled(enabled); }
+  bool isSecureTextEntry() const { return isPasswordEnabled(); }
 
   // The input-method hooks under the names scripts know.
   virtual bool mayAttachWithIME();

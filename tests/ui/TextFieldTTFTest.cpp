@@ -138,12 +138,14 @@ TEST_F(TextFieldTTFTest, DelegateVetoesEachStep) {
 
   veto.attach = true;
   EXPECT_FALSE(f->attachWithIME());
+  EXPECT_TRUE(view->keyboardStates.empty()) << "a refused attach shows no keyboard";
   veto.attach = false;
   ASSERT_TRUE(f->attachWithIME());
   veto.detach = true;
   EXPECT_FALSE(f->detachWithIME());
   EXPECT_TRUE(f->isAttachedWithIME());
   veto.detach = false;
+  EXPECT_EQ(view->keyboardStates, std::vector<bool>{true});
 
   veto.insert = true;
   f->insertText("ab\n", 3);
@@ -156,6 +158,10 @@ TEST_F(TextFieldTTFTest, DelegateVetoesEachStep) {
   f->deleteBackward();
   EXPECT_EQ(f->getString(), "ab");
 
+  ASSERT_TRUE(f->detachWithIME());
+  EXPECT_EQ(view->keyboardStates, (std::vector<bool>{true, false}));
+  ASSERT_TRUE(f->attachWithIME());
+
   veto.visit = true;
   director->getRenderer()->clean();
   f->visit(director->getRenderer(), Mat4::IDENTITY, Node::FLAGS_TRANSFORM_DIRTY);
@@ -167,7 +173,17 @@ TEST_F(TextFieldTTFTest, DelegateVetoesEachStep) {
 TEST_F(TextFieldTTFTest, CursorNeedsLettersAndFollowsTouches) {
   TextFieldTTF* system = field("No Such Font");
   system->setCursorEnabled(true);
-  EXPECT_FALSE(system->isCursorEnabled()) << "a font without letters shows no cursor";
+  EXPECT_FALSE(system->isCursorEnabled()) << "a system font shows no cursor";
+  writePNG("tiny.png", 32, 32);
+  bundle.write("tiny.fnt",
+               "info face=\"Tiny\" size=10 padding=0,0,0,0 spacing=1,1\n"
+               "common lineHeight=10 base=8 scaleW=32 scaleH=32 pages=1\n"
+               "page id=0 file=\"tiny.png\"\n"
+               "char id=97 x=0 y=0 width=8 height=10 xoffset=0 yoffset=0 xadvance=8 page=0\n");
+  TextFieldTTF* bitmap = field();
+  ASSERT_TRUE(bitmap->setBMFontFilePath("tiny.fnt"));
+  bitmap->setCursorEnabled(true);
+  EXPECT_FALSE(bitmap->isCursorEnabled()) << "a bitmap font shows no cursor";
 
   Scene* scene = Scene::create();
   director->runWithScene(scene);

@@ -209,5 +209,16 @@ TEST_F(TextWidgetTest, AtlasTextMapsFromItsStartCharacter) {
   EXPECT_TRUE(copy->getLabelRenderer()->getFontAtlas()->getLetterDefinitions().count(U'.'));
 }
 
+TEST_F(TextWidgetTest, MissingFontFilesLeaveEmptyLabels) {
+  ui::TextBMFont* text = ui::TextBMFont::create("abc", "missing.fnt");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->getString(), "abc");
+  ui::TextAtlas* atlas = ui::TextAtlas::create("12", "missing.png", 16, 16, "0");
+  ASSERT_NE(atlas, nullptr);
+  frame(text);
+  frame(atlas);
+  EXPECT_EQ(text->getLabelRenderer()->getScaleX(), 1.0f);
+}
+
 }  // namespace
 }  // namespace gx::test

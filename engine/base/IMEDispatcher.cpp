@@ -80,6 +80,10 @@ void IMEDispatcher::dispatchDeleteBackward() {
   if (attached_) attached_->deleteBackward();
 }
 
+void IMEDispatcher::dispatchControlKey(EventKeyboard::KeyCode keyCode) {
+  if (attached_) attached_->controlKey(keyCode);
+}
+
 // A hook may add or remove delegates: walk a copy and skip those gone meanwhile.
 template <typename Notify>
 void IMEDispatcher::notifyAll(Notify notify) {

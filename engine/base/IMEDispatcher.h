@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <list>
 
+#include "base/EventKeyboard.h"
+
 namespace gx {
 
 class IMEDelegate;
@@ -23,6 +25,7 @@ class IMEDispatcher {
 
   void dispatchInsertText(const char* text, size_t len);
   void dispatchDeleteBackward();
+  void dispatchControlKey(EventKeyboard::KeyCode keyCode);
   void dispatchKeyboardWillShow(IMEKeyboardNotificationInfo& info);
   void dispatchKeyboardDidShow(IMEKeyboardNotificationInfo& info);
   void dispatchKeyboardWillHide(IMEKeyboardNotificationInfo& info);

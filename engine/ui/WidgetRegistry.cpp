@@ -4,6 +4,10 @@
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
 #include "ui/LoadingBar.h"
+#include "ui/UIText.h"
+#include "ui/UITextAtlas.h"
+#include "ui/UITextBMFont.h"
+#include "ui/UITextField.h"
 #include "ui/Widget.h"
 
 namespace gx {
@@ -23,6 +27,10 @@ void registerWidgetTypes() {
   ObjectFactory::TInfo("Layout", &widgetRegistryCreate<Layout>);
   ObjectFactory::TInfo("ImageView", &widgetRegistryCreate<ImageView>);
   ObjectFactory::TInfo("LoadingBar", &widgetRegistryCreate<LoadingBar>);
+  ObjectFactory::TInfo("Text", &widgetRegistryCreate<Text>);
+  ObjectFactory::TInfo("TextBMFont", &widgetRegistryCreate<TextBMFont>);
+  ObjectFactory::TInfo("TextAtlas", &widgetRegistryCreate<TextAtlas>);
+  ObjectFactory::TInfo("TextField", &widgetRegistryCreate<TextField>);
 }
 
 }  // namespace ui

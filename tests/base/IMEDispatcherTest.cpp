@@ -24,6 +24,9 @@ class FakeDelegate : public IMEDelegate {
     g_calls.push_back(name_ + " text " + std::string(text, len));
   }
   void deleteBackward() override { g_calls.push_back(name_ + " back"); }
+  void controlKey(EventKeyboard::KeyCode code) override {
+    g_calls.push_back(name_ + " key " + std::to_string(static_cast<int>(code)));
+  }
   void keyboardWillShow(IMEKeyboardNotificationInfo&) override { g_calls.push_back(name_ + " show"); }
 
  private:
@@ -97,6 +100,7 @@ TEST(IMEDispatcherTest, DestroyingTheAttachedDelegateLeavesNoneAndCallsNoHook) {
   EXPECT_EQ(ime()->getAttachedDelegate(), nullptr);
   ime()->dispatchInsertText("x", 1);
   ime()->dispatchDeleteBackward();
+  ime()->dispatchControlKey(EventKeyboard::KeyCode::KEY_HOME);
   EXPECT_TRUE(takeCalls().empty());
 }
 
@@ -112,9 +116,10 @@ TEST(IMEDispatcherTest, TextGoesToTheAttachedOneKeyboardToAllNewestFirst) {
 
   ime()->dispatchInsertText("abcdef", 2);
   ime()->dispatchDeleteBackward();
+  ime()->dispatchControlKey(EventKeyboard::KeyCode::KEY_LEFT_ARROW);
   IMEKeyboardNotificationInfo info;
   ime()->dispatchKeyboardWillShow(info);
-  EXPECT_EQ(takeCalls(), (std::vector<std::string>{"older text ab", "older back", "newer show",
+  EXPECT_EQ(takeCalls(), (std::vector<std::string>{"older text ab", "older back", "older key 26", "newer show",
                                                    "older show"}));
   older.detachWithIME();
   takeCalls();

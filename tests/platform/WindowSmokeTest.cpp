@@ -69,6 +69,9 @@ class TextSink : public IMEDelegate {
   explicit TextSink(std::string* transcript) : transcript_(transcript) {}
   bool canAttachWithIME() override { return true; }
   void insertText(const char* text, size_t len) override { transcript_->append(";text ").append(text, len); }
+  void controlKey(EventKeyboard::KeyCode code) override {
+    transcript_->append(";control " + std::to_string(static_cast<int>(code)));
+  }
 
  private:
   std::string* transcript_;
@@ -126,6 +129,9 @@ std::string runWindow() {
   pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
   pushKey(SDL_KEYUP, SDLK_ESCAPE);
   pushKey(SDL_KEYDOWN, SDLK_x);  // not one of the engine's keys
+  pushKey(SDL_KEYDOWN, SDLK_HOME);
+  pushKey(SDL_KEYDOWN, SDLK_LEFT);
+  pushKey(SDL_KEYUP, SDLK_LEFT);
   pushText("a");
   for (int i = 0; i < 3; ++i) director->mainLoop(1.0f / 60);
   transcript += ";frames " + std::to_string(director->getTotalFrames() - before);
@@ -157,7 +163,7 @@ TEST(WindowSmoke, OpensDrawsFramesAndTurnsTheMouseIntoTouches) {
   int status = 0;
   waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_EQ(transcript, "320x240;began 10;moved 30;ended 40;key 6 down;key 6 up;text a;frames 3");
+  EXPECT_EQ(transcript, "320x240;began 10;moved 30;ended 40;control 6;key 6 down;key 6 up;control 21;control 26;text a;frames 3");
 }
 
 TEST(HostKeys, OnlyBackAndMenuKeysReachTheEngine) {
@@ -167,6 +173,20 @@ TEST(HostKeys, OnlyBackAndMenuKeysReachTheEngine) {
   } cases[] = {{SDLK_ESCAPE, 6}, {SDLK_AC_BACK, 6}, {SDLK_MENU, 18}, {SDLK_APPLICATION, 18},
                {SDLK_BACKSPACE, 0}, {SDLK_a, 0}, {SDLK_RETURN, 0}};
   for (const auto& c : cases) EXPECT_EQ(hostKeyCode(c.key), c.code) << SDL_GetKeyName(c.key);
+}
+
+TEST(HostKeys, TextInputControlKeys) {
+  const struct {
+    SDL_Keycode key;
+    bool numLock;
+    int code;
+  } cases[] = {{SDLK_HOME, false, 21},   {SDLK_DELETE, false, 23},   {SDLK_END, false, 24},
+               {SDLK_LEFT, false, 26},   {SDLK_RIGHT, false, 27},    {SDLK_KP_7, false, 36},
+               {SDLK_KP_PERIOD, false, 46}, {SDLK_KP_7, true, 0},    {SDLK_KP_PERIOD, true, 0},
+               {SDLK_ESCAPE, false, 6},  {SDLK_UP, false, 0},        {SDLK_a, false, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(hostTextControlKeyCode(c.key, c.numLock), c.code) << SDL_GetKeyName(c.key) << " " << c.numLock;
+  }
 }
 
 TEST(HostKeys, ControllerDpadBecomesTheDirectionKeys) {

@@ -20,6 +20,7 @@ class TestGLView : public GLView {
   explicit TestGLView(Size design) : design_(design) {}
 
   Size getDesignResolutionSize() const override { return design_; }
+  void setIMEKeyboardState(bool open) override { keyboardStates.push_back(open); }
   Size getVisibleSize() const override { return design_; }
   Vec2 getVisibleOrigin() const override { return Vec2::ZERO; }
   void setViewPortInPoints(float x, float y, float w, float h) override {
@@ -50,6 +51,7 @@ class TestGLView : public GLView {
   int ends = 0;
   float viewport[4] = {0, 0, 0, 0};
   std::vector<Touch> touches;
+  std::vector<bool> keyboardStates;  // every setIMEKeyboardState, in order
 
  private:
   void record(char phase, int n, intptr_t ids[], float xs[], float ys[]) {

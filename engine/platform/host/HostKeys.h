@@ -9,6 +9,11 @@ namespace gx {
 // 0 for every other key, which the window keeps to itself or the IME.
 int hostKeyCode(int32_t sdlKeySymbol);
 
+// The control key a text field handles for an SDL key while text input is on:
+// home, delete, end, left and right, keypad home and delete (with num lock off)
+// and escape; 0 for the rest.
+int hostTextControlKeyCode(int32_t sdlKeySymbol, bool numLock);
+
 // The engine key code for an SDL game-controller button: the D-pad's left, right,
 // up and down are 159 to 162, which drive widget focus navigation; 0 for the rest.
 int hostControllerKeyCode(int sdlControllerButton);

@@ -89,6 +89,11 @@ void NativeGLView::deleteBackward() {
   IMEDispatcher::sharedDispatcher()->dispatchDeleteBackward();
 }
 
+void NativeGLView::controlKey(int keyCode) {
+  if (!keyboardOpen_) return;
+  IMEDispatcher::sharedDispatcher()->dispatchControlKey(static_cast<EventKeyboard::KeyCode>(keyCode));
+}
+
 void NativeGLView::keyChanged(int keyCode, bool pressed) {
   Director* director = Director::peekInstance();
   EventDispatcher* dispatcher = director ? director->getEventDispatcher() : nullptr;

@@ -85,6 +85,8 @@ class NativeGLView {
   void textInput(const char* utf8);
   void textEditing(const char* utf8);
   void deleteBackward();
+  // A key that moves or edits inside the attached text field (EventKeyboard's code).
+  void controlKey(int keyCode);
   // A key the engine knows (EventKeyboard's code) went down or up.
   void keyChanged(int keyCode, bool pressed);
   void resized(int width, int height);

@@ -175,6 +175,14 @@ class WindowSurface : public NativeGLView::Surface {
           view.deleteBackward();
           break;
         }
+        if (SDL_IsTextInputActive()) {
+          const bool numLock = (event.key.keysym.mod & KMOD_NUM) != 0;
+          if (const int control = hostTextControlKeyCode(event.key.keysym.sym, numLock); control != 0) {
+            view.controlKey(control);
+            // Escape stays a keyboard event too; the other keys belong to the field.
+            if (event.key.keysym.sym != SDLK_ESCAPE) break;
+          }
+        }
         // Held keys repeat downs; listeners see one press per stroke.
         if (const int code = hostKeyCode(event.key.keysym.sym); code != 0 && !event.key.repeat) {
           view.keyChanged(code, true);

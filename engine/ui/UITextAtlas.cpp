@@ -58,8 +58,8 @@ const std::string& TextAtlas::getString() const { return labelRenderer_->getStri
 
 int TextAtlas::getStringLength() { return labelRenderer_->getStringLength(); }
 
-ResourceRecord TextAtlas::getRenderFile() const {
-  ResourceRecord record;
+RenderResource TextAtlas::getRenderFile() const {
+  RenderResource record;
   record.file = charMapFileName_;
   return record;
 }

@@ -3,7 +3,7 @@
 // holding consecutive characters from a start character on.
 #include <string>
 
-#include "ui/ResourceRecord.h"
+#include "ui/RenderResource.h"
 #include "ui/Widget.h"
 
 namespace gx {
@@ -25,7 +25,7 @@ class TextAtlas : public Widget {
   // The label's text, which scripts may have changed directly.
   const std::string& getString() const;
   int getStringLength();
-  ResourceRecord getRenderFile() const;
+  RenderResource getRenderFile() const;
   Label* getLabelRenderer() const { return labelRenderer_; }
 
   std::string getDescription() const override;

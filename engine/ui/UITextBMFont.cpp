@@ -49,8 +49,8 @@ void TextBMFont::setString(const std::string& text) {
 
 int TextBMFont::getStringLength() { return labelRenderer_->getStringLength(); }
 
-ResourceRecord TextBMFont::getRenderFile() const {
-  ResourceRecord record;
+RenderResource TextBMFont::getRenderFile() const {
+  RenderResource record;
   record.file = fntFileName_;
   return record;
 }

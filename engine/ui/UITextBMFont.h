@@ -2,7 +2,7 @@
 // A widget showing a string in a bitmap font (".fnt" description and sheets).
 #include <string>
 
-#include "ui/ResourceRecord.h"
+#include "ui/RenderResource.h"
 #include "ui/Widget.h"
 
 namespace gx {
@@ -21,7 +21,7 @@ class TextBMFont : public Widget {
   void setString(const std::string& text);
   const std::string& getString() const { return string_; }
   int getStringLength();
-  ResourceRecord getRenderFile() const;
+  RenderResource getRenderFile() const;
   // Drops the label and makes an empty one; font and text must be set again.
   void resetRender();
   Label* getLabelRenderer() const { return labelRenderer_; }

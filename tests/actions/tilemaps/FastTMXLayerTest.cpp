@@ -2,6 +2,7 @@
 // culling and index upload only when something changed, one command per vertex
 // z, cells turned into sprites, 32-bit indices for big layers, and pixels equal
 // to the classic layer's picture.
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>

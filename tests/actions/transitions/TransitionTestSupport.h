@@ -53,8 +53,12 @@ class TransitionTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) frame();
   }
   // Runs the outgoing scene A; transitions made after this take it as outgoing.
+  // A running transition is let finish first.
   void runOut() {
-    director_->runWithScene(outScene_ = scene("A"));
+    for (int i = 0; i < 50 && dynamic_cast<TransitionScene*>(director_->getRunningScene()); ++i) frame();
+    outScene_ = scene("A");
+    if (director_->getRunningScene()) director_->replaceScene(outScene_);
+    else director_->runWithScene(outScene_);
     frame();
   }
   // Hands the transition to the director and lets it enter.

@@ -6,17 +6,27 @@
 
 #include "TransitionTestSupport.h"
 #include "actions/transitions/TransitionMoveIn.h"
+#include "actions/transitions/TransitionFade.h"
+#include "actions/transitions/TransitionFlip.h"
+#include "actions/transitions/TransitionPageTurn.h"
+#include "actions/transitions/TransitionTiles.h"
 #include "actions/transitions/TransitionZoom.h"
 
 namespace gx::test {
 namespace {
 
-enum class Finisher { In, Out };
+// Where the sequence that calls finish runs: a scene, or a node of the
+// transition's own (fade layer, picture, grid proxy, progress timer).
+enum class Finisher { In, Out, Own };
+
+using Order = std::vector<std::string>;
+const Order kInOnTop = {"A.visit", "B.visit"};
+const Order kOutOnTop = {"B.visit", "A.visit"};
 
 struct TransitionRow {
   const char* name;
   std::function<TransitionScene*(float, Scene*)> create;
-  bool inOnTop;
+  Order drawn;  // what the transition's draw visits right after entering, in order
   Finisher finisher;
 };
 
@@ -27,17 +37,36 @@ std::function<TransitionScene*(float, Scene*)> maker() {
 
 const std::vector<TransitionRow>& transitionRows() {
   static const std::vector<TransitionRow> rows = {
-      {"RotoZoom", maker<TransitionRotoZoom>(), true, Finisher::In},
-      {"JumpZoom", maker<TransitionJumpZoom>(), true, Finisher::In},
-      {"MoveInL", maker<TransitionMoveInL>(), true, Finisher::In},
-      {"MoveInR", maker<TransitionMoveInR>(), true, Finisher::In},
-      {"MoveInT", maker<TransitionMoveInT>(), true, Finisher::In},
-      {"MoveInB", maker<TransitionMoveInB>(), true, Finisher::In},
-      {"SlideInL", maker<TransitionSlideInL>(), false, Finisher::Out},
-      {"SlideInR", maker<TransitionSlideInR>(), true, Finisher::Out},
-      {"SlideInT", maker<TransitionSlideInT>(), false, Finisher::Out},
-      {"SlideInB", maker<TransitionSlideInB>(), true, Finisher::Out},
-      {"ShrinkGrow", maker<TransitionShrinkGrow>(), true, Finisher::Out},
+      {"RotoZoom", maker<TransitionRotoZoom>(), kInOnTop, Finisher::In},
+      {"JumpZoom", maker<TransitionJumpZoom>(), kInOnTop, Finisher::In},
+      {"MoveInL", maker<TransitionMoveInL>(), kInOnTop, Finisher::In},
+      {"MoveInR", maker<TransitionMoveInR>(), kInOnTop, Finisher::In},
+      {"MoveInT", maker<TransitionMoveInT>(), kInOnTop, Finisher::In},
+      {"MoveInB", maker<TransitionMoveInB>(), kInOnTop, Finisher::In},
+      {"SlideInL", maker<TransitionSlideInL>(), kOutOnTop, Finisher::Out},
+      {"SlideInR", maker<TransitionSlideInR>(), kInOnTop, Finisher::Out},
+      {"SlideInT", maker<TransitionSlideInT>(), kOutOnTop, Finisher::Out},
+      {"SlideInB", maker<TransitionSlideInB>(), kInOnTop, Finisher::Out},
+      {"ShrinkGrow", maker<TransitionShrinkGrow>(), kInOnTop, Finisher::Out},
+      {"FlipX", maker<TransitionFlipX>(), kInOnTop, Finisher::In},
+      {"FlipY", maker<TransitionFlipY>(), kInOnTop, Finisher::In},
+      {"FlipAngular", maker<TransitionFlipAngular>(), kInOnTop, Finisher::In},
+      {"ZoomFlipX", maker<TransitionZoomFlipX>(), kInOnTop, Finisher::In},
+      {"ZoomFlipY", maker<TransitionZoomFlipY>(), kInOnTop, Finisher::In},
+      {"ZoomFlipAngular", maker<TransitionZoomFlipAngular>(), kInOnTop, Finisher::In},
+      {"Fade", maker<TransitionFade>(), kInOnTop, Finisher::Own},
+      {"TurnOffTiles", maker<TransitionTurnOffTiles>(), kOutOnTop, Finisher::Own},
+      {"SplitCols", maker<TransitionSplitCols>(), {"A.visit"}, Finisher::Own},
+      {"SplitRows", maker<TransitionSplitRows>(), {"A.visit"}, Finisher::Own},
+      {"FadeTR", maker<TransitionFadeTR>(), kOutOnTop, Finisher::Own},
+      {"FadeBL", maker<TransitionFadeBL>(), kOutOnTop, Finisher::Own},
+      {"FadeUp", maker<TransitionFadeUp>(), kOutOnTop, Finisher::Own},
+      {"FadeDown", maker<TransitionFadeDown>(), kOutOnTop, Finisher::Own},
+      {"PageTurn", [](float d, Scene* s) -> TransitionScene* { return TransitionPageTurn::create(d, s, false); },
+       kOutOnTop, Finisher::Own},
+      {"PageTurnBackwards",
+       [](float d, Scene* s) -> TransitionScene* { return TransitionPageTurn::create(d, s, true); },
+       {"A.visit"} /* the incoming proxy waits hidden for its Show */, Finisher::Own},
   };
   return rows;
 }
@@ -56,12 +85,11 @@ TEST_F(TransitionTableTest, SceneOrderAndTheNodeThatFinishes) {
 
     journal_.lines.clear();
     transition->draw(director_->getRenderer(), Mat4::IDENTITY, 0);
-    const std::vector<std::string> order = row.inOnTop ? std::vector<std::string>{"A.visit", "B.visit"}
-                                                       : std::vector<std::string>{"B.visit", "A.visit"};
-    EXPECT_EQ(journal_.lines, order);
+    EXPECT_EQ(journal_.lines, row.drawn);
 
     // Only the finishing node's actions left: the transition still hands over.
-    (row.finisher == Finisher::In ? outScene_ : in)->stopAllActions();
+    if (row.finisher != Finisher::Out) outScene_->stopAllActions();
+    if (row.finisher != Finisher::In) in->stopAllActions();
     for (int i = 0; i < 20 && director_->getRunningScene() != in; ++i) frame();
     ASSERT_EQ(director_->getRunningScene(), in);
     EXPECT_EQ(in->getPosition(), Vec2(0, 0));

@@ -1,5 +1,5 @@
 #pragma once
-// A headless director with a window and recording scenes, driven frame by frame
+// The director on llvmpipe with a 1136 x 640 window and recording scenes, driven frame by frame
 // at a fixed step, for the scene transitions.
 
 #include <gtest/gtest.h>
@@ -10,35 +10,20 @@
 #include <vector>
 
 #include "actions/transitions/TransitionScene.h"
-#include "base/AsyncTaskPool.h"
+#include "actions/GridActionTestSupport.h"
 #include "base/Director.h"
-#include "base/EngineHooks.h"
 #include "base/DirectorDoubles.h"
-#include "platform/FileUtils.h"
-#include "support/TestGLView.h"
 
 namespace gx::test {
 
-class TransitionTest : public ::testing::Test {
+class TransitionTest : public GridActionTest {
  protected:
   static constexpr float kStep = 0.1f;
 
-  void SetUp() override { openDirector(Size(1136, 640)); }
-  void TearDown() override { closeDirector(); }
-
-  void openDirector(const Size& window) {
-    setRenderBackendFactory([] { return std::make_unique<testing::SilentRenderBackend>(); });
-    view_ = new testing::TestGLView(window);
-    director_ = Director::getInstance();
-    director_->setOpenGLView(view_);
-  }
-  void closeDirector() {
-    if (Director* director = Director::peekInstance()) director->release();
-    if (view_) view_->release();
-    view_ = nullptr;
-    setRenderBackendFactory(nullptr);
-    AsyncTaskPool::destroyInstance();
-    FileUtils::destroyInstance();
+  void SetUp() override {
+    GridActionTest::SetUp();
+    useWindow(Size(1136, 640));
+    director_ = director;
   }
 
   testing::RecordedScene* scene(const std::string& name) {
@@ -72,7 +57,6 @@ class TransitionTest : public ::testing::Test {
   Size win() const { return director_->getWinSize(); }
 
   testing::Journal journal_;
-  testing::TestGLView* view_ = nullptr;
   Director* director_ = nullptr;
   Scene* outScene_ = nullptr;
 };

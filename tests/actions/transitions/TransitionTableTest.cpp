@@ -9,6 +9,7 @@
 #include "actions/transitions/TransitionFade.h"
 #include "actions/transitions/TransitionFlip.h"
 #include "actions/transitions/TransitionPageTurn.h"
+#include "actions/transitions/TransitionProgress.h"
 #include "actions/transitions/TransitionTiles.h"
 #include "actions/transitions/TransitionZoom.h"
 
@@ -55,6 +56,7 @@ const std::vector<TransitionRow>& transitionRows() {
       {"ZoomFlipY", maker<TransitionZoomFlipY>(), kInOnTop, Finisher::In},
       {"ZoomFlipAngular", maker<TransitionZoomFlipAngular>(), kInOnTop, Finisher::In},
       {"Fade", maker<TransitionFade>(), kInOnTop, Finisher::Own},
+      {"CrossFade", maker<TransitionCrossFade>(), {} /* only its pictures */, Finisher::Own},
       {"TurnOffTiles", maker<TransitionTurnOffTiles>(), kOutOnTop, Finisher::Own},
       {"SplitCols", maker<TransitionSplitCols>(), {"A.visit"}, Finisher::Own},
       {"SplitRows", maker<TransitionSplitRows>(), {"A.visit"}, Finisher::Own},
@@ -67,6 +69,12 @@ const std::vector<TransitionRow>& transitionRows() {
       {"PageTurnBackwards",
        [](float d, Scene* s) -> TransitionScene* { return TransitionPageTurn::create(d, s, true); },
        {"A.visit"} /* the incoming proxy waits hidden for its Show */, Finisher::Own},
+      {"ProgressRadialCCW", maker<TransitionProgressRadialCCW>(), kOutOnTop, Finisher::Own},
+      {"ProgressRadialCW", maker<TransitionProgressRadialCW>(), kOutOnTop, Finisher::Own},
+      {"ProgressHorizontal", maker<TransitionProgressHorizontal>(), kOutOnTop, Finisher::Own},
+      {"ProgressVertical", maker<TransitionProgressVertical>(), kOutOnTop, Finisher::Own},
+      {"ProgressInOut", maker<TransitionProgressInOut>(), kOutOnTop, Finisher::Own},
+      {"ProgressOutIn", maker<TransitionProgressOutIn>(), kOutOnTop, Finisher::Own},
   };
   return rows;
 }

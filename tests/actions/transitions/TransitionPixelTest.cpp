@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "TransitionTestSupport.h"
@@ -11,6 +12,7 @@
 #include "actions/transitions/TransitionMoveIn.h"
 #include "actions/transitions/TransitionProgress.h"
 #include "actions/transitions/TransitionTiles.h"
+#include "base/EventDispatcher.h"
 #include "scene/LayerColor.h"
 
 namespace gx::test {
@@ -91,6 +93,35 @@ TEST_F(TransitionPixelTest, CrossFadeBlendsThePicturesHalfAndHalf) {
   EXPECT_NEAR(p.r, 128, 3);
   EXPECT_NEAR(p.b, 127, 3);
   EXPECT_EQ(p.g, 0);
+}
+
+TEST_F(TransitionPixelTest, CrossFadeShowsThePicturesTakenAtItsStart) {
+  director_->replaceScene(TransitionCrossFade::create(1, blue_));
+  frame();
+  blue_->addChild(LayerColor::create(Color4B(0, 255, 0, 255)));
+  red_->addChild(LayerColor::create(Color4B(0, 255, 0, 255)));
+  frames(6);
+  const Rgba p = at(8, 8);
+  EXPECT_NEAR(p.r, 128, 3);
+  EXPECT_NEAR(p.b, 127, 3);
+  EXPECT_EQ(p.g, 0);
+}
+
+// A window wider than the largest texture: the pictures cannot be taken.
+TEST_F(TransitionPixelTest, WithoutARenderTextureThePictureTransitionsHandOverAtOnce) {
+  const std::function<TransitionScene*(Scene*)> makers[] = {
+      [](Scene* s) -> TransitionScene* { return TransitionCrossFade::create(1, s); },
+      [](Scene* s) -> TransitionScene* { return TransitionProgressHorizontal::create(1, s); },
+  };
+  useWindow(Size(20000, 16));
+  for (const auto& make : makers) {
+    runOut();
+    Scene* in = scene("B");
+    enter(make(in));
+    for (int i = 0; i < 3 && director_->getRunningScene() != in; ++i) frame();
+    EXPECT_EQ(director_->getRunningScene(), in);
+    EXPECT_TRUE(director_->getEventDispatcher()->isInputEnabled());
+  }
 }
 
 TEST_F(TransitionPixelTest, TurnOffTilesShowsTheIncomingSceneWhereTilesAreOff) {

@@ -73,8 +73,7 @@ struct TransitionBenchWorld {
     view = new testing::TestGLView(Size(1136, 640));
     director = Director::getInstance();
     director->setOpenGLView(view);
-    const unsigned char white[16] = {255, 255, 255, 255, 255, 255, 255, 255,
-                                     255, 255, 255, 255, 255, 255, 255, 255};
+    const unsigned char white[16] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
     texture = new Texture2D();
     texture->initWithData(white, sizeof white, PixelFormat::RGBA8888, 2, 2, Size(2, 2));
   }

@@ -57,10 +57,9 @@ void TransitionFade::onEnter() {
   inScene_->setVisible(false);
   addChild(layer, 2, kFadeLayerTag);
   Node* fader = getChildByTag(kFadeLayerTag);
-  fader->runAction(Sequence::create(FadeIn::create(duration_ / 2),
-                                    callOn<TransitionScene>(this, &TransitionScene::hideOutShowIn),
-                                    FadeOut::create(duration_ / 2),
-                                    callOn<TransitionScene>(this, &TransitionScene::finish), nullptr));
+  fader->runAction(Sequence::create(
+      FadeIn::create(duration_ / 2), callOn<TransitionScene>(this, &TransitionScene::hideOutShowIn),
+      FadeOut::create(duration_ / 2), callOn<TransitionScene>(this, &TransitionScene::finish), nullptr));
 }
 
 void TransitionFade::onExit() {

@@ -29,9 +29,16 @@ FlipAngles flipAnglesFor(int orientation, int selector, FlipAxis axis) {
     angles.deltaZ = -90;
   }
   switch (axis) {
-    case FlipAxis::X: angles.inAngleX = angles.outAngleX = 0; break;
-    case FlipAxis::Y: angles.inAngleX = angles.outAngleX = 90; break;
-    case FlipAxis::Angular: angles.inAngleX = -45; angles.outAngleX = 45; break;
+    case FlipAxis::X:
+      angles.inAngleX = angles.outAngleX = 0;
+      break;
+    case FlipAxis::Y:
+      angles.inAngleX = angles.outAngleX = 90;
+      break;
+    case FlipAxis::Angular:
+      angles.inAngleX = -45;
+      angles.outAngleX = 45;
+      break;
   }
   return angles;
 }
@@ -40,27 +47,24 @@ FlipAngles flipAnglesFor(int orientation, int selector, FlipAxis axis) {
 void runFlip(TransitionScene* transition, Scene* in, Scene* out, float d, const FlipAngles& a) {
   const float half = d / 2;
   in->setVisible(false);
-  out->runAction(Sequence::create(OrbitCamera::create(half, 1, 0, 0, a.deltaZ, a.outAngleX, 0),
-                                  Hide::create(), DelayTime::create(half), nullptr));
+  out->runAction(Sequence::create(OrbitCamera::create(half, 1, 0, 0, a.deltaZ, a.outAngleX, 0), Hide::create(),
+                                  DelayTime::create(half), nullptr));
   in->runAction(Sequence::create(DelayTime::create(half), Show::create(),
                                  OrbitCamera::create(half, 1, 0, a.inStartZ, a.deltaZ, a.inAngleX, 0),
                                  callOn<TransitionScene>(transition, &TransitionScene::finish), nullptr));
 }
 
 // The zoom flip scales down while turning away and back up while turning in.
-void runZoomFlip(TransitionScene* transition, Scene* in, Scene* out, float d, const FlipAngles& a,
-                 bool extraShow) {
+void runZoomFlip(TransitionScene* transition, Scene* in, Scene* out, float d, const FlipAngles& a, bool extraShow) {
   const float half = d / 2;
   in->setVisible(false);
   out->runAction(Sequence::create(
-      Spawn::create(OrbitCamera::create(half, 1, 0, 0, a.deltaZ, a.outAngleX, 0), ScaleTo::create(half, 0.5f),
-                    nullptr),
+      Spawn::create(OrbitCamera::create(half, 1, 0, 0, a.deltaZ, a.outAngleX, 0), ScaleTo::create(half, 0.5f), nullptr),
       Hide::create(), DelayTime::create(half), nullptr));
   in->setScale(0.5f);
   std::vector<FiniteTimeAction*> steps = {
-      DelayTime::create(half),
-      Spawn::create(OrbitCamera::create(half, 1, 0, a.inStartZ, a.deltaZ, a.inAngleX, 0),
-                    ScaleTo::create(half, 1.0f), Show::create(), nullptr)};
+      DelayTime::create(half), Spawn::create(OrbitCamera::create(half, 1, 0, a.inStartZ, a.deltaZ, a.inAngleX, 0),
+                                             ScaleTo::create(half, 1.0f), Show::create(), nullptr)};
   if (extraShow) steps.push_back(Show::create());
   steps.push_back(callOn<TransitionScene>(transition, &TransitionScene::finish));
   in->runAction(Sequence::create(steps));
@@ -68,15 +72,17 @@ void runZoomFlip(TransitionScene* transition, Scene* in, Scene* out, float d, co
 
 }  // namespace
 
-#define GX_TRANSITION_FLIP_DEFINE(NAME, SELECTOR, AXIS, ZOOM, EXTRA_SHOW)                  \
+#define GX_TRANSITION_FLIP_DEFINE(NAME, SELECTOR, AXIS, ZOOM, EXTRA_SHOW)                   \
   NAME* NAME::create(float d, Scene* s) { return createInitialised<NAME>(d, s, SELECTOR); } \
   NAME* NAME::create(float d, Scene* s, int o) { return createInitialised<NAME>(d, s, o); } \
   void NAME::onEnter() {                                                                    \
     TransitionScene::onEnter();                                                             \
     if (!hasScenes()) return;                                                               \
     const FlipAngles angles = flipAnglesFor(orientation_, SELECTOR, AXIS);                  \
-    if (ZOOM) runZoomFlip(this, inScene_, outScene_, duration_, angles, EXTRA_SHOW);        \
-    else runFlip(this, inScene_, outScene_, duration_, angles);                             \
+    if (ZOOM)                                                                               \
+      runZoomFlip(this, inScene_, outScene_, duration_, angles, EXTRA_SHOW);                \
+    else                                                                                    \
+      runFlip(this, inScene_, outScene_, duration_, angles);                                \
   }
 
 GX_TRANSITION_FLIP_DEFINE(TransitionFlipX, 1, FlipAxis::X, false, false)

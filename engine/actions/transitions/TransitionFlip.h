@@ -7,13 +7,13 @@ namespace gx {
 // The flips turn the outgoing scene away around Z with an orbit camera and turn
 // the incoming one in. The orientation equal to the class's own selector (1 for
 // the X and angular flips, 0 for the Y flips) picks the 270 / +90 angle set.
-#define GX_TRANSITION_FLIP_DECLARE(NAME)                                         \
-  class NAME : public TransitionSceneOriented {                                  \
-   public:                                                                       \
-    static NAME* create(float duration, Scene* scene);                           \
-    static NAME* create(float duration, Scene* scene, int orientation);          \
-    NAME() = default;                                                            \
-    void onEnter() override;                                                     \
+#define GX_TRANSITION_FLIP_DECLARE(NAME)                                \
+  class NAME : public TransitionSceneOriented {                         \
+   public:                                                              \
+    static NAME* create(float duration, Scene* scene);                  \
+    static NAME* create(float duration, Scene* scene, int orientation); \
+    NAME() = default;                                                   \
+    void onEnter() override;                                            \
   };
 
 GX_TRANSITION_FLIP_DECLARE(TransitionFlipX)

@@ -45,10 +45,18 @@ void TransitionMoveInL::onEnter() {
 
 // ---- slide in ---------------------------------------------------------------
 
-TransitionSlideInL* TransitionSlideInL::create(float d, Scene* s) { return createInitialised<TransitionSlideInL>(d, s); }
-TransitionSlideInR* TransitionSlideInR::create(float d, Scene* s) { return createInitialised<TransitionSlideInR>(d, s); }
-TransitionSlideInT* TransitionSlideInT::create(float d, Scene* s) { return createInitialised<TransitionSlideInT>(d, s); }
-TransitionSlideInB* TransitionSlideInB::create(float d, Scene* s) { return createInitialised<TransitionSlideInB>(d, s); }
+TransitionSlideInL* TransitionSlideInL::create(float d, Scene* s) {
+  return createInitialised<TransitionSlideInL>(d, s);
+}
+TransitionSlideInR* TransitionSlideInR::create(float d, Scene* s) {
+  return createInitialised<TransitionSlideInR>(d, s);
+}
+TransitionSlideInT* TransitionSlideInT::create(float d, Scene* s) {
+  return createInitialised<TransitionSlideInT>(d, s);
+}
+TransitionSlideInB* TransitionSlideInB::create(float d, Scene* s) {
+  return createInitialised<TransitionSlideInB>(d, s);
+}
 
 ActionInterval* TransitionSlideInL::easeActionWithAction(ActionInterval* action) {
   return EaseOut::create(action, 2.0f);
@@ -80,8 +88,8 @@ void TransitionSlideInL::onEnter() {
   ActionInterval* in = action();
   ActionInterval* out = action();
   inScene_->runAction(easeActionWithAction(in));
-  outScene_->runAction(Sequence::create(easeActionWithAction(out),
-                                        callOn<TransitionScene>(this, &TransitionScene::finish), nullptr));
+  outScene_->runAction(
+      Sequence::create(easeActionWithAction(out), callOn<TransitionScene>(this, &TransitionScene::finish), nullptr));
 }
 
 // ---- shrink and grow --------------------------------------------------------

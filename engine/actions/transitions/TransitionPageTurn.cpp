@@ -62,12 +62,11 @@ void TransitionPageTurn::onEnter() {
   ActionInterval* turn = actionWithSize(gridSize);
   if (isBackwards_) {
     inSceneProxy_->setVisible(false);
-    inSceneProxy_->runAction(Sequence::create(Show::create(), turn,
-                                              callOn<TransitionScene>(this, &TransitionScene::finish),
-                                              StopGrid::create(), nullptr));
+    inSceneProxy_->runAction(Sequence::create(
+        Show::create(), turn, callOn<TransitionScene>(this, &TransitionScene::finish), StopGrid::create(), nullptr));
   } else {
-    outSceneProxy_->runAction(Sequence::create(turn, callOn<TransitionScene>(this, &TransitionScene::finish),
-                                               StopGrid::create(), nullptr));
+    outSceneProxy_->runAction(
+        Sequence::create(turn, callOn<TransitionScene>(this, &TransitionScene::finish), StopGrid::create(), nullptr));
   }
 }
 

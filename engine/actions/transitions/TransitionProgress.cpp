@@ -45,7 +45,9 @@ ProgressTimer* progressTimerFor(RenderTexture* texture, const ProgressSetup& set
 
 }  // namespace
 
-TransitionProgress* TransitionProgress::create(float d, Scene* s) { return createInitialised<TransitionProgress>(d, s); }
+TransitionProgress* TransitionProgress::create(float d, Scene* s) {
+  return createInitialised<TransitionProgress>(d, s);
+}
 
 Node* TransitionProgress::makeProgressNode(RenderTexture*) { return nullptr; }
 
@@ -85,22 +87,18 @@ void TransitionProgress::onExit() {
   TransitionScene::onExit();
 }
 
-#define GX_TRANSITION_PROGRESS_DEFINE(NAME, ...)                                            \
-  NAME* NAME::create(float d, Scene* s) { return createInitialised<NAME>(d, s); }           \
-  Node* NAME::makeProgressNode(RenderTexture* texture) {                                    \
-    return progressTimerFor(texture, ProgressSetup{__VA_ARGS__});                           \
-  }
+#define GX_TRANSITION_PROGRESS_DEFINE(NAME, ...)                                  \
+  NAME* NAME::create(float d, Scene* s) { return createInitialised<NAME>(d, s); } \
+  Node* NAME::makeProgressNode(RenderTexture* texture) { return progressTimerFor(texture, ProgressSetup{__VA_ARGS__}); }
 
 GX_TRANSITION_PROGRESS_DEFINE(TransitionProgressRadialCCW, ProgressTimer::Type::RADIAL, false, Vec2(), Vec2(), 100)
 GX_TRANSITION_PROGRESS_DEFINE(TransitionProgressRadialCW, ProgressTimer::Type::RADIAL, true, Vec2(), Vec2(), 100)
 GX_TRANSITION_PROGRESS_DEFINE(TransitionProgressHorizontal, ProgressTimer::Type::BAR, false, Vec2(1, 0), Vec2(1, 0),
                               100)
-GX_TRANSITION_PROGRESS_DEFINE(TransitionProgressVertical, ProgressTimer::Type::BAR, false, Vec2(0, 0), Vec2(0, 1),
+GX_TRANSITION_PROGRESS_DEFINE(TransitionProgressVertical, ProgressTimer::Type::BAR, false, Vec2(0, 0), Vec2(0, 1), 100)
+GX_TRANSITION_PROGRESS_DEFINE(TransitionProgressOutIn, ProgressTimer::Type::BAR, false, Vec2(0.5f, 0.5f), Vec2(1, 1),
                               100)
-GX_TRANSITION_PROGRESS_DEFINE(TransitionProgressOutIn, ProgressTimer::Type::BAR, false, Vec2(0.5f, 0.5f),
-                              Vec2(1, 1), 100)
-GX_TRANSITION_PROGRESS_DEFINE(TransitionProgressInOut, ProgressTimer::Type::BAR, false, Vec2(0.5f, 0.5f),
-                              Vec2(1, 1), 0)
+GX_TRANSITION_PROGRESS_DEFINE(TransitionProgressInOut, ProgressTimer::Type::BAR, false, Vec2(0.5f, 0.5f), Vec2(1, 1), 0)
 
 #undef GX_TRANSITION_PROGRESS_DEFINE
 

@@ -29,14 +29,14 @@ class TransitionProgress : public TransitionScene {
   Scene* sceneToBeModified_ = nullptr;  // one of the two held scenes
 };
 
-#define GX_TRANSITION_PROGRESS_DECLARE(NAME)                  \
-  class NAME : public TransitionProgress {                    \
-   public:                                                    \
-    static NAME* create(float duration, Scene* scene);        \
-    NAME() = default;                                         \
-                                                              \
-   protected:                                                 \
-    Node* makeProgressNode(RenderTexture* texture) override;  \
+#define GX_TRANSITION_PROGRESS_DECLARE(NAME)                 \
+  class NAME : public TransitionProgress {                   \
+   public:                                                   \
+    static NAME* create(float duration, Scene* scene);       \
+    NAME() = default;                                        \
+                                                             \
+   protected:                                                \
+    Node* makeProgressNode(RenderTexture* texture) override; \
   };
 
 GX_TRANSITION_PROGRESS_DECLARE(TransitionProgressRadialCCW)

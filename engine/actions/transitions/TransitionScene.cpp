@@ -129,8 +129,7 @@ void TransitionScene::hideOutShowIn() {
   outScene_->setVisible(false);
 }
 
-TransitionSceneOriented* TransitionSceneOriented::create(float duration, Scene* scene,
-                                                         int orientation) {
+TransitionSceneOriented* TransitionSceneOriented::create(float duration, Scene* scene, int orientation) {
   auto* transition = new TransitionSceneOriented();
   if (transition->initWithDuration(duration, scene, orientation)) {
     transition->autorelease();

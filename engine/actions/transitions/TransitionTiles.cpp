@@ -61,8 +61,12 @@ ActionInterval* TransitionTurnOffTiles::proxySequence() {
 
 // ---- split columns and rows ---------------------------------------------------
 
-TransitionSplitCols* TransitionSplitCols::create(float d, Scene* s) { return createInitialised<TransitionSplitCols>(d, s); }
-TransitionSplitRows* TransitionSplitRows::create(float d, Scene* s) { return createInitialised<TransitionSplitRows>(d, s); }
+TransitionSplitCols* TransitionSplitCols::create(float d, Scene* s) {
+  return createInitialised<TransitionSplitCols>(d, s);
+}
+TransitionSplitRows* TransitionSplitRows::create(float d, Scene* s) {
+  return createInitialised<TransitionSplitRows>(d, s);
+}
 
 ActionInterval* TransitionSplitCols::action() { return SplitCols::create(duration_ / 2, 3); }
 ActionInterval* TransitionSplitRows::action() { return SplitRows::create(duration_ / 2, 3); }
@@ -80,9 +84,9 @@ void TransitionSplitCols::draw(Renderer* renderer, const Mat4& transform, uint32
 
 ActionInterval* TransitionSplitCols::proxySequence() {
   ActionInterval* split = action();
-  ActionInterval* open = Sequence::create(
-      split, callOn<TransitionSplitCols>(this, &TransitionSplitCols::switchTargetToIncoming), split->reverse(),
-      nullptr);
+  ActionInterval* open =
+      Sequence::create(split, callOn<TransitionSplitCols>(this, &TransitionSplitCols::switchTargetToIncoming),
+                       split->reverse(), nullptr);
   return Sequence::create(easeActionWithAction(open), callOn<TransitionScene>(this, &TransitionScene::finish),
                           StopGrid::create(), nullptr);
 }
@@ -92,7 +96,9 @@ ActionInterval* TransitionSplitCols::proxySequence() {
 TransitionFadeTR* TransitionFadeTR::create(float d, Scene* s) { return createInitialised<TransitionFadeTR>(d, s); }
 TransitionFadeBL* TransitionFadeBL::create(float d, Scene* s) { return createInitialised<TransitionFadeBL>(d, s); }
 TransitionFadeUp* TransitionFadeUp::create(float d, Scene* s) { return createInitialised<TransitionFadeUp>(d, s); }
-TransitionFadeDown* TransitionFadeDown::create(float d, Scene* s) { return createInitialised<TransitionFadeDown>(d, s); }
+TransitionFadeDown* TransitionFadeDown::create(float d, Scene* s) {
+  return createInitialised<TransitionFadeDown>(d, s);
+}
 
 ActionInterval* TransitionFadeTR::actionWithSize(const Size& size) { return FadeOutTRTiles::create(duration_, size); }
 ActionInterval* TransitionFadeBL::actionWithSize(const Size& size) { return FadeOutBLTiles::create(duration_, size); }

@@ -10,8 +10,12 @@ namespace gx {
 using transition_detail::callOn;
 using transition_detail::createInitialised;
 
-TransitionRotoZoom* TransitionRotoZoom::create(float d, Scene* s) { return createInitialised<TransitionRotoZoom>(d, s); }
-TransitionJumpZoom* TransitionJumpZoom::create(float d, Scene* s) { return createInitialised<TransitionJumpZoom>(d, s); }
+TransitionRotoZoom* TransitionRotoZoom::create(float d, Scene* s) {
+  return createInitialised<TransitionRotoZoom>(d, s);
+}
+TransitionJumpZoom* TransitionJumpZoom::create(float d, Scene* s) {
+  return createInitialised<TransitionJumpZoom>(d, s);
+}
 
 void TransitionRotoZoom::onEnter() {
   TransitionScene::onEnter();
@@ -25,8 +29,8 @@ void TransitionRotoZoom::onEnter() {
       Sequence::create(Spawn::create(ScaleBy::create(half, 0.001f), RotateBy::create(half, 720.0f), nullptr),
                        DelayTime::create(half), nullptr);
   outScene_->runAction(rotoZoom);
-  inScene_->runAction(Sequence::create(rotoZoom->reverse(),
-                                       callOn<TransitionScene>(this, &TransitionScene::finish), nullptr));
+  inScene_->runAction(
+      Sequence::create(rotoZoom->reverse(), callOn<TransitionScene>(this, &TransitionScene::finish), nullptr));
 }
 
 void TransitionJumpZoom::onEnter() {

@@ -123,8 +123,7 @@ TEST_F(TransitionBaseTest, SceneOrderDecidesWhichSceneIsDrawnOnTop) {
     journal_.lines.clear();
     transition->draw(director_->getRenderer(), Mat4::IDENTITY, 0);
     const std::vector<std::string> order =
-        inOnTop ? std::vector<std::string>{"A.visit", "B.visit"}
-                : std::vector<std::string>{"B.visit", "A.visit"};
+        inOnTop ? std::vector<std::string>{"A.visit", "B.visit"} : std::vector<std::string>{"B.visit", "A.visit"};
     EXPECT_EQ(journal_.lines, order);
   }
 }

@@ -51,10 +51,14 @@ class TransitionPixelTest : public TransitionTest {
     std::string letters;
     for (int x = 0; x < 16; ++x) {
       const Rgba p = at(x, y);
-      if (p.r > 250 && p.g < 5 && p.b < 5) letters += 'R';
-      else if (p.b > 250 && p.r < 5 && p.g < 5) letters += 'B';
-      else if (p.r < 5 && p.g < 5 && p.b < 5) letters += 'K';
-      else letters += '?';
+      if (p.r > 250 && p.g < 5 && p.b < 5)
+        letters += 'R';
+      else if (p.b > 250 && p.r < 5 && p.g < 5)
+        letters += 'B';
+      else if (p.r < 5 && p.g < 5 && p.b < 5)
+        letters += 'K';
+      else
+        letters += '?';
     }
     return letters;
   }

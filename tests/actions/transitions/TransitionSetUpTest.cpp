@@ -69,13 +69,14 @@ TEST_F(TransitionSetUpTest, FadeGoesThroughBlackOnATaggedLayerGoneAfterExit) {
 }
 
 TEST_F(TransitionSetUpTest, TileTransitionsUseTwelveRowsAndTheAspectInColumns) {
-  for (const auto& [window, grid] : {std::make_pair(Size(1136, 640), Size(21, 12)),
-                                     std::make_pair(Size(640, 1136), Size(6, 12))}) {
+  for (const auto& [window, grid] :
+       {std::make_pair(Size(1136, 640), Size(21, 12)), std::make_pair(Size(640, 1136), Size(6, 12))}) {
     useWindow(window);
     for (int kind = 0; kind < 2; ++kind) {
       runOut();
-      TransitionGridBase* t = kind == 0 ? static_cast<TransitionGridBase*>(TransitionTurnOffTiles::create(1, scene("B")))
-                                        : TransitionFadeDown::create(1, scene("B"));
+      TransitionGridBase* t = kind == 0
+                                  ? static_cast<TransitionGridBase*>(TransitionTurnOffTiles::create(1, scene("B")))
+                                  : TransitionFadeDown::create(1, scene("B"));
       enter(t);
       frame();
       ASSERT_NE(t->getOutSceneProxy()->getGrid(), nullptr);
@@ -100,9 +101,9 @@ TEST_F(TransitionSetUpTest, SplitsShowTheOutgoingSceneThenTheIncomingOneThroughO
 }
 
 TEST_F(TransitionSetUpTest, PageTurnGridsProxiesAndBackwardsStart) {
-  for (const auto& [window, grid] : {std::make_pair(Size(1136, 640), Size(16, 12)),
-                                     std::make_pair(Size(640, 1136), Size(12, 16)),
-                                     std::make_pair(Size(640, 640), Size(12, 16))}) {
+  for (const auto& [window, grid] :
+       {std::make_pair(Size(1136, 640), Size(16, 12)), std::make_pair(Size(640, 1136), Size(12, 16)),
+        std::make_pair(Size(640, 640), Size(12, 16))}) {
     useWindow(window);
     for (bool backwards : {false, true}) {
       SCOPED_TRACE(backwards);

@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "TransitionTestSupport.h"
-#include "actions/transitions/TransitionMoveIn.h"
 #include "actions/transitions/TransitionFade.h"
 #include "actions/transitions/TransitionFlip.h"
+#include "actions/transitions/TransitionMoveIn.h"
 #include "actions/transitions/TransitionPageTurn.h"
 #include "actions/transitions/TransitionProgress.h"
 #include "actions/transitions/TransitionTiles.h"
@@ -68,7 +68,8 @@ const std::vector<TransitionRow>& transitionRows() {
        kOutOnTop, Finisher::Own},
       {"PageTurnBackwards",
        [](float d, Scene* s) -> TransitionScene* { return TransitionPageTurn::create(d, s, true); },
-       {"A.visit"} /* the incoming proxy waits hidden for its Show */, Finisher::Own},
+       {"A.visit"} /* the incoming proxy waits hidden for its Show */,
+       Finisher::Own},
       {"ProgressRadialCCW", maker<TransitionProgressRadialCCW>(), kOutOnTop, Finisher::Own},
       {"ProgressRadialCW", maker<TransitionProgressRadialCW>(), kOutOnTop, Finisher::Own},
       {"ProgressHorizontal", maker<TransitionProgressHorizontal>(), kOutOnTop, Finisher::Own},

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "actions/transitions/TransitionScene.h"
 #include "actions/GridActionTestSupport.h"
+#include "actions/transitions/TransitionScene.h"
 #include "base/Director.h"
 #include "base/DirectorDoubles.h"
 
@@ -42,13 +42,18 @@ class TransitionTest : public GridActionTest {
   void runOut() {
     for (int i = 0; i < 50 && dynamic_cast<TransitionScene*>(director_->getRunningScene()); ++i) frame();
     outScene_ = scene("A");
-    if (director_->getRunningScene()) director_->replaceScene(outScene_);
-    else director_->runWithScene(outScene_);
+    if (director_->getRunningScene())
+      director_->replaceScene(outScene_);
+    else
+      director_->runWithScene(outScene_);
     frame();
   }
   // Hands the transition to the director and lets it enter.
   void enter(Scene* transition, bool push = false) {
-    if (push) director_->pushScene(transition); else director_->replaceScene(transition);
+    if (push)
+      director_->pushScene(transition);
+    else
+      director_->replaceScene(transition);
     frame();
   }
   int count(const std::string& line) const {

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "actions/TransitionScene.h"
+#include "actions/transitions/TransitionScene.h"
 #include "base/AsyncTaskPool.h"
 #include "base/AutoreleasePool.h"
 #include "base/Director.h"

@@ -60,6 +60,10 @@ class EventDispatcher : public Ref {
   // Master switch; a disabled dispatcher ignores dispatchEvent.
   void setEnabled(bool isEnabled) { isEnabled_ = isEnabled; }
   bool isEnabled() const { return isEnabled_; }
+  // Input switch: while off, touch, keyboard, acceleration, mouse, focus and
+  // game-controller events are dropped on arrival; custom events still go out.
+  void setInputEnabled(bool enabled) { isInputEnabled_ = enabled; }
+  bool isInputEnabled() const { return isInputEnabled_; }
 
   // Nodes call this when their drawing order may have changed.
   void setDirtyForNode(Node* node);
@@ -125,6 +129,7 @@ class EventDispatcher : public Ref {
   std::set<Node*> dirtyNodes_;
   int inDispatch_ = 0;
   bool isEnabled_ = false;
+  bool isInputEnabled_ = true;
   int nodePriorityIndex_ = 0;
   std::set<std::string> internalCustomListenerIDs_;
 };

@@ -56,6 +56,7 @@ void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* op
 
 void EventDispatcher::dispatchEvent(Event* event) {
   if (!isEnabled_ || !event) return;
+  if (!isInputEnabled_ && event->getType() != Event::Type::CUSTOM) return;
   updateDirtyFlagForSceneGraph();
   {
     DispatchDepth depth(inDispatch_);

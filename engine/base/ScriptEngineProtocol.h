@@ -121,6 +121,8 @@ class ScriptEngineProtocol {
   // Bytes the script heap holds (the statistics overlay shows it); 0 when the
   // engine cannot tell.
   virtual size_t getScriptHeapBytes() { return 0; }
+  // A scene transition has exited and handed its incoming scene over.
+  virtual void onTransitionFinished() {}
 };
 
 }  // namespace gx

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/TransitionScene.h"
+#include "actions/transitions/TransitionScene.h"
 #include "base/Director.h"
 #include "base/EngineHooks.h"
 #include "base/EventCustom.h"

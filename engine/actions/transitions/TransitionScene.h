@@ -1,0 +1,69 @@
+#pragma once
+
+#include "scene/Scene.h"
+
+namespace gx {
+
+class ActionInterval;
+
+// A scene that moves from one scene to another over time. The director checks
+// for it during a scene switch: switching to a transition does not exit the
+// outgoing scene, and switching away from one does not enter the incoming scene
+// (the transition does both itself). Input is off from its onEnter to its onExit.
+class TransitionScene : public Scene {
+ public:
+  static TransitionScene* create(float duration, Scene* scene);
+
+  // Refuses a null incoming scene and the running scene itself.
+  bool initWithDuration(float duration, Scene* scene);
+
+  // Puts both scenes back into a neutral state and hands the incoming one to
+  // the director at the next scheduler update.
+  void finish();
+  void hideOutShowIn();
+
+  ~TransitionScene() override;
+
+  Scene* getInScene() const { return inScene_; }
+  float getDuration() const { return duration_; }
+
+  void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
+  void onEnter() override;
+  void onExit() override;
+  void cleanup() override;
+
+  virtual void chooseSceneOrder() { isInSceneOnTop_ = true; }
+
+ protected:
+  TransitionScene() = default;
+
+  void handOverScene(float dt);
+  // Both scenes are held from a successful initialisation on.
+  bool hasScenes() const { return inScene_ && outScene_; }
+
+  Scene* inScene_ = nullptr;
+  Scene* outScene_ = nullptr;
+  float duration_ = 0.0f;
+  bool isInSceneOnTop_ = false;
+  bool isSendCleanupToScene_ = false;
+};
+
+// A transition with an orientation (the flip transitions read 0 and 1).
+class TransitionSceneOriented : public TransitionScene {
+ public:
+  static TransitionSceneOriented* create(float duration, Scene* scene, int orientation);
+  bool initWithDuration(float duration, Scene* scene, int orientation);
+
+ protected:
+  TransitionSceneOriented() = default;
+  int orientation_ = 0;
+};
+
+// Transitions whose movement can be wrapped in an ease action.
+class TransitionEaseScene {
+ public:
+  virtual ~TransitionEaseScene() = default;
+  virtual ActionInterval* easeActionWithAction(ActionInterval* action) = 0;
+};
+
+}  // namespace gx

@@ -4,6 +4,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -173,6 +174,15 @@ TEST_F(MeshTest, LightsBecomeUniforms) {
   EXPECT_EQ((std::vector<float>{1, 0, 0}), uniform(state, "u_DirLightSourceColor", 3));
   EXPECT_EQ((std::vector<float>{0, 0, -1}), uniform(state, "u_DirLightSourceDirection", 3));
 
+  // A point light of range 0 passes an infinite inverse range.
+  Mesh* pointLit = mesh(true, ProgramKey::PositionNormalTexture3D);
+  scene->addChild(PointLight::create(Vec3(1, 2, 3), Color3B(0, 0, 255), 0.0f));
+  pointLit->draw(&renderer, 0, Mat4::IDENTITY, 0, 1, Vec4(1, 1, 1, 1), false);
+  EXPECT_EQ(std::numeric_limits<float>::infinity(),
+            uniform(pointLit->getGLProgramState(), "u_PointLightSourceRangeInverse", 1)[0]);
+  EXPECT_EQ((std::vector<float>{1, 2, 3}),
+            uniform(pointLit->getGLProgramState(), "u_PointLightSourcePosition", 3));
+
   // Without normals only ambient lights count, and a disabled one changes nothing.
   Mesh* flat = mesh(false, ProgramKey::PositionTexture3D);
   flat->draw(&renderer, 0, Mat4::IDENTITY, 0, 1, Vec4(0.5f, 1, 1, 1), false);
@@ -229,6 +239,31 @@ TEST_F(MeshTest, ClonedStatesDrawWithTheirOwnPalette) {
   PoolManager::getInstance()->getCurrentPool()->clear();
   EXPECT_EQ(7.0f, uniform(b->getGLProgramState(), "u_matrixPalette", 4)[3]);
   b->release();
+}
+
+TEST_F(MeshTest, SkinnedBoxFollowsTheRootSkinBone) {
+  // parent(child): only the child is a skin bone, so it is the root of the rule.
+  auto* parent = new NodeData;
+  parent->id = "parent";
+  Mat4::createTranslation(10, 0, 0, &parent->transform);
+  auto* child = new NodeData;
+  child->id = "child";
+  Mat4::createTranslation(0, 5, 0, &child->transform);
+  parent->children.push_back(child);
+  std::vector<NodeData*> roots{parent};
+  Skeleton3D* skeleton = Skeleton3D::create(roots);
+  skeleton->updateBoneMatrix();
+  MeshData data = meshTestTriangle(false);
+  data.vertex[0] = 1;  // x of the first vertex: the part's box runs x 0..1
+  MeshIndexData* indexData = MeshVertexData::create(data)->getMeshIndexDataByIndex(0);
+  // The first skin bone's parent is in the skin: the box follows the parent.
+  Mesh* climbs = Mesh::create("a", indexData, MeshSkin::create(skeleton, {"child", "parent"}, {Mat4(), Mat4()}));
+  EXPECT_EQ(Vec3(10, 0, 0), climbs->getAABB()._min);
+  EXPECT_EQ(Vec3(11, 0, 0), climbs->getAABB()._max);
+  // Its parent outside the skin: the first bone itself is the root.
+  Mesh* stays = Mesh::create("b", indexData, MeshSkin::create(skeleton, {"child"}, {Mat4()}));
+  EXPECT_EQ(Vec3(10, 5, 0), stays->getAABB()._min);
+  delete parent;
 }
 
 TEST_F(MeshTest, MeshOutlivesItsVertexDataOwner) {

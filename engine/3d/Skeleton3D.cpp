@@ -28,13 +28,9 @@ void Bone3D::resetPose() {
 }
 
 void Bone3D::setWorldMatDirtyRecursively(bool dirty) {
-  std::vector<Bone3D*> pending{this};
-  while (!pending.empty()) {
-    Bone3D* bone = pending.back();
-    pending.pop_back();
-    bone->worldDirty_ = dirty;
-    pending.insert(pending.end(), bone->children_.begin(), bone->children_.end());
-  }
+  // Recursion is bounded by the model readers' node depth limit.
+  worldDirty_ = dirty;
+  for (Bone3D* child : children_) child->setWorldMatDirtyRecursively(dirty);
 }
 
 const Mat4& Bone3D::getWorldMat() {
@@ -50,14 +46,9 @@ const Mat4& Bone3D::getWorldMat() {
 }
 
 void Bone3D::updateWorldMatRecursively() {
-  // Parents come first, so each child reuses its parent's fresh world matrix.
-  std::vector<Bone3D*> pending{this};
-  while (!pending.empty()) {
-    Bone3D* bone = pending.back();
-    pending.pop_back();
-    bone->getWorldMat();
-    pending.insert(pending.end(), bone->children_.rbegin(), bone->children_.rend());
-  }
+  // Parents first, so each child reuses its parent's fresh world matrix.
+  getWorldMat();
+  for (Bone3D* child : children_) child->updateWorldMatRecursively();
 }
 
 void Bone3D::setWorldMat(const Mat4& m) {

@@ -96,7 +96,7 @@ class RecordingGL : public RecordingGLBase {
   }
   void getIntegerv(GLenum pname, GLint* data) override {
     RecordingGLBase::getIntegerv(pname, data);
-    *data = pname == GL_MAX_VERTEX_ATTRIBS ? 16 : 0;
+    *data = 0;
   }
   GLint getUniformLocation(GLuint program, const GLchar* name) override {
     RecordingGLBase::getUniformLocation(program, name);

@@ -44,6 +44,7 @@ MeshData meshTestTriangle(bool withNormals) {
 
 class MeshTest : public HeadlessGLTest {
  protected:
+  MeshTest() : HeadlessGLTest(64, 64) {}
   void SetUp() override {
     HeadlessGLTest::SetUp();
     director = Director::getInstance();

@@ -267,6 +267,36 @@ TEST_F(MeshTest, SkinnedBoxFollowsTheRootSkinBone) {
   delete parent;
 }
 
+TEST_F(MeshTest, TexturedQuadUnderTheUnlitProgram) {
+  // A screen-filling quad with a 2 x 2 texture: red, green over blue, white.
+  MeshData data;
+  data.attribs.push_back({3, GL_FLOAT, 0, 12});
+  data.attribs.push_back({2, GL_FLOAT, 2, 8});
+  data.vertex = {-1, -1, 0, 0, 0, 1, -1, 0, 1, 0, 1, 1, 0, 1, 1, -1, 1, 0, 0, 1};
+  data.subMeshIndices = {{0, 1, 2, 0, 2, 3}};
+  Mesh* m = Mesh::create("quad", MeshVertexData::create(data)->getMeshIndexDataByIndex(0));
+  m->setMaterial(material(ProgramKey::PositionTexture3D));
+  const unsigned char texels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+  auto* texture = new Texture2D();
+  ASSERT_TRUE(texture->initWithData(texels, 16, PixelFormat::RGBA8888, 2, 2, Size(2, 2)));
+  texture->setAliasTexParameters();
+  m->setTexture(texture);
+  texture->release();
+  director->loadIdentityMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION);
+
+  renderer.initGLView();
+  glViewport(0, 0, 64, 64);
+  glClearColor(0.2f, 0.2f, 0.2f, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  m->draw(&renderer, 0, Mat4::IDENTITY, 0, 1, Vec4(1, 1, 1, 1), false);
+  renderer.render();
+  // The program flips t, so the first texel row lands at the top.
+  EXPECT_EQ((Rgba{255, 0, 0, 255}), context.pixel(16, 48));
+  EXPECT_EQ((Rgba{0, 255, 0, 255}), context.pixel(48, 48));
+  EXPECT_EQ((Rgba{0, 0, 255, 255}), context.pixel(16, 16));
+  EXPECT_EQ((Rgba{255, 255, 255, 255}), context.pixel(48, 16));
+}
+
 TEST_F(MeshTest, MeshOutlivesItsVertexDataOwner) {
   Mesh* m = nullptr;
   {

@@ -4,6 +4,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -295,6 +296,35 @@ TEST_F(MeshTest, TexturedQuadUnderTheUnlitProgram) {
   EXPECT_EQ((Rgba{0, 255, 0, 255}), context.pixel(48, 48));
   EXPECT_EQ((Rgba{0, 0, 255, 255}), context.pixel(16, 16));
   EXPECT_EQ((Rgba{255, 255, 255, 255}), context.pixel(48, 16));
+}
+
+TEST_F(MeshTest, QuadLitByOneDirectionalLight) {
+  Scene* scene = runScene();
+  const Vec3 direction(1, 0, -1);
+  scene->addChild(DirectionLight::create(direction, Color3B(255, 128, 0)));
+  MeshData data;
+  data.attribs.push_back({3, GL_FLOAT, 0, 12});
+  data.attribs.push_back({3, GL_FLOAT, 6, 12});
+  data.vertex = {-1, -1, 0, 0, 0, 1, 1, -1, 0, 0, 0, 1, 1, 1, 0, 0, 0, 1, -1, 1, 0, 0, 0, 1};
+  data.subMeshIndices = {{0, 1, 2, 0, 2, 3}};
+  Mesh* m = Mesh::create("quad", MeshVertexData::create(data)->getMeshIndexDataByIndex(0));
+  m->setMaterial(material(ProgramKey::PositionNormal3D));
+  director->loadIdentityMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION);
+
+  renderer.initGLView();
+  glViewport(0, 0, 64, 64);
+  glClearColor(0.2f, 0.2f, 0.2f, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  m->draw(&renderer, 0, Mat4::IDENTITY, 0, 1, Vec4(1, 1, 1, 1), false);
+  renderer.render();
+  // colour x max(dot(normal, -direction), 0), normal (0, 0, 1).
+  Vec3 toLight = direction * -1.0f;
+  toLight.normalize();
+  const float lambert = std::max(toLight.z, 0.0f);
+  const Rgba got = context.pixel(32, 32);
+  EXPECT_NEAR(255 * lambert, got.r, 2);
+  EXPECT_NEAR(128 * lambert, got.g, 2);
+  EXPECT_NEAR(0, got.b, 2);
 }
 
 TEST_F(MeshTest, MeshOutlivesItsVertexDataOwner) {

@@ -1,47 +1,106 @@
 #include "renderer/VertexAttribBinding.h"
 
+#include <algorithm>
 #include <new>
+#include <vector>
 
+#include "3d/MeshVertexData.h"
 #include "renderer/GLApi.h"
+#include "renderer/GLProgram.h"
 #include "renderer/GLStateCache.h"
+#include "renderer/VertexBuffer.h"
 
 namespace gx {
+namespace {
+
+std::vector<VertexAttribBinding*>& liveVertexAttribBindings() {
+  static std::vector<VertexAttribBinding*> bindings;
+  return bindings;
+}
+
+GLint maxVertexAttribsForBinding = 0;
+
+}  // namespace
 
 const char* const VertexAttribBinding::kAttributeNames[11] = {
     "a_position",   "a_color",    "a_texCoord",    "a_texCoord1", "a_texCoord2", "a_texCoord3",
     "a_normal",     "a_blendWeight", "a_blendIndex", "a_tangent",   "a_binormal"};
 
-VertexAttribBinding* VertexAttribBinding::create(GLuint vertexBuffer, GLuint indexBuffer) {
+VertexAttribBinding* VertexAttribBinding::create(MeshIndexData* meshIndexData,
+                                                 GLProgramState* glProgramState) {
+  if (!meshIndexData || !glProgramState) return nullptr;
+  for (VertexAttribBinding* live : liveVertexAttribBindings())
+    if (live->meshIndexData_ == meshIndexData && live->glProgramState_ == glProgramState) return live;
   auto* binding = new (std::nothrow) VertexAttribBinding();
   if (!binding) return nullptr;
-  binding->vertexBuffer_ = vertexBuffer;
-  binding->indexBuffer_ = indexBuffer;
+  if (!binding->init(meshIndexData, glProgramState)) {
+    delete binding;
+    return nullptr;
+  }
+  liveVertexAttribBindings().push_back(binding);
   binding->autorelease();
   return binding;
 }
 
-void VertexAttribBinding::setVertexAttribPointer(GLuint index, GLint size, GLenum type, GLboolean normalized,
-                                                 GLsizei stride, uintptr_t offset) {
-  if (index >= 32) return;
-  for (Pointer& pointer : pointers_) {
-    if (pointer.index == index) {
-      pointer = {index, size, type, normalized, stride, offset};
-      return;
-    }
+VertexAttribBinding::~VertexAttribBinding() {
+  auto& live = liveVertexAttribBindings();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  if (meshIndexData_) meshIndexData_->release();
+  if (vertexData_) vertexData_->release();
+  if (glProgramState_) glProgramState_->release();
+}
+
+bool VertexAttribBinding::init(MeshIndexData* meshIndexData, GLProgramState* glProgramState) {
+  if (maxVertexAttribsForBinding == 0) gl::api().getIntegerv(GL_MAX_VERTEX_ATTRIBS, &maxVertexAttribsForBinding);
+  if (maxVertexAttribsForBinding <= 0) {
+    maxVertexAttribsForBinding = 0;
+    return false;
   }
-  pointers_.push_back({index, size, type, normalized, stride, offset});
-  vertexAttribsFlags_ |= 1u << index;
+  meshIndexData_ = meshIndexData;
+  meshIndexData_->retain();
+  // The index data does not keep its vertex data alive; the binding may outlive the mesh.
+  vertexData_ = meshIndexData->getMeshVertexData();
+  if (vertexData_) vertexData_->retain();
+  glProgramState_ = glProgramState;
+  glProgramState_->retain();
+
+  attributes_.clear();
+  vertexAttribsFlags_ = 0;
+  if (GLProgram* program = glProgramState->getGLProgram())
+    for (const auto& entry : program->getVertexAttribs())
+      attributes_.emplace(entry.first, VertexAttribValue(&entry.second));
+
+  MeshVertexData* vertexData = meshIndexData->getMeshVertexData();
+  if (!vertexData) return true;
+  const GLsizei stride = vertexData->getSizePerVertex();
+  intptr_t offset = 0;
+  for (int i = 0; i < vertexData->getMeshVertexAttribCount(); ++i) {
+    const MeshVertexAttrib& attrib = vertexData->getMeshVertexAttrib(i);
+    if (attrib.vertexAttrib >= 0 && attrib.vertexAttrib < 11)
+      setVertexAttribPointer(kAttributeNames[attrib.vertexAttrib], attrib.size, attrib.type, GL_FALSE,
+                             stride, offset);
+    offset += attrib.attribSizeBytes;
+  }
+  return true;
+}
+
+void VertexAttribBinding::setVertexAttribPointer(const std::string& name, GLint size, GLenum type,
+                                                 GLboolean normalized, GLsizei stride, intptr_t offset) {
+  auto it = attributes_.find(name);
+  if (it == attributes_.end()) return;
+  it->second.setBufferOffset(size, type, normalized, stride, offset);
+  const GLuint index = it->second.getAttribute()->index;
+  if (index < 32) vertexAttribsFlags_ |= 1u << index;
 }
 
 void VertexAttribBinding::bind() {
   gl::Api& api = gl::api();
-  api.bindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  api.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  VertexBuffer* vertices = meshIndexData_ ? meshIndexData_->getVertexBuffer() : nullptr;
+  IndexBuffer* indices = meshIndexData_ ? meshIndexData_->getIndexBuffer() : nullptr;
+  api.bindBuffer(GL_ARRAY_BUFFER, vertices ? vertices->getVBO() : 0);
+  api.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices ? indices->getVBO() : 0);
   GL::enableVertexAttribs(vertexAttribsFlags_);
-  for (const Pointer& p : pointers_) {
-    api.vertexAttribPointer(p.index, p.size, p.type, p.normalized, p.stride,
-                            reinterpret_cast<const void*>(p.offset));
-  }
+  for (auto& entry : attributes_) entry.second.apply();
 }
 
 void VertexAttribBinding::unbind() {

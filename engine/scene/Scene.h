@@ -6,6 +6,7 @@
 
 namespace gx {
 
+class BaseLight;
 class Camera;
 class EventCustom;
 class EventDispatcher;
@@ -46,7 +47,7 @@ class Scene : public Node {
                       unsigned int multiViewCount);
 
   // The 3D lights living in the scene (kept by the lights themselves).
-  std::vector<Node*>& getLights() { return lights_; }
+  std::vector<BaseLight*>& getLights() { return lights_; }
 
   // Camera membership, kept by the cameras (Camera::setScene).
   void registerCamera(Camera* camera);
@@ -58,7 +59,7 @@ class Scene : public Node {
   bool cameraOrderDirty_ = true;
   EventListenerCustom* projectionListener_ = nullptr;
   EventDispatcher* projectionDispatcher_ = nullptr;  // where the listener is, retained
-  std::vector<Node*> lights_;
+  std::vector<BaseLight*> lights_;
 };
 
 }  // namespace gx

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "3d/MeshVertexData.h"
 #include "base/AsyncTaskPool.h"
 #include "base/Director.h"
 #include "base/Mat4.h"
@@ -230,7 +231,14 @@ TEST_F(MaterialTest, ClonesOwnTheirProgramStatesAndShareBindings) {
   Material* material = load("values.material", kValues);
   ASSERT_NE(material, nullptr);
   Pass* pass = material->getTechnique()->getPassByIndex(0);
-  VertexAttribBinding* binding = VertexAttribBinding::create(1, 2);
+  MeshData point;
+  point.vertex = {0, 0, 0};
+  point.subMeshIndices = {{0}};
+  point.attribs.resize(1);
+  point.attribs[0] = {3, GL_FLOAT, 0, 12};
+  MeshIndexData* part = MeshVertexData::create(point)->getMeshIndexDataByIndex(0);
+  VertexAttribBinding* binding = VertexAttribBinding::create(part, pass->getGLProgramState());
+  ASSERT_NE(binding, nullptr);
   pass->setVertexAttribBinding(binding);
 
   Material* copy = material->clone();

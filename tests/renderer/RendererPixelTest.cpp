@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "3d/MeshVertexData.h"
 #include "base/Vec2.h"
 #include "gl/HeadlessFixture.h"
 #include "platform/FileUtils.h"
@@ -191,17 +192,22 @@ TEST_F(RendererPixelTest, MaterialTechniquesDriveAMeshCommand) {
   EXPECT_EQ(material->getTechnique()->getName(), "plain");
 
   // A quad over the left half of the target, positions only.
-  const float positions[] = {-1, -1, 0, 0, -1, 0, 0, 1, 0, -1, 1, 0};
-  const unsigned short indices[] = {0, 1, 2, 0, 2, 3};
-  VertexBuffer* vertices = VertexBuffer::create(3 * sizeof(float), 4);
-  IndexBuffer* triangles = IndexBuffer::create(IndexBuffer::IndexType::INDEX_TYPE_SHORT_16, 6);
+  MeshData quad;
+  quad.vertex = {-1, -1, 0, 0, -1, 0, 0, 1, 0, -1, 1, 0};
+  quad.subMeshIndices = {{0, 1, 2, 0, 2, 3}};
+  quad.attribs.resize(1);
+  quad.attribs[0].size = 3;
+  quad.attribs[0].type = GL_FLOAT;
+  quad.attribs[0].vertexAttrib = kAttribPosition;
+  quad.attribs[0].attribSizeBytes = 12;
+  MeshVertexData* meshData = MeshVertexData::create(quad);
+  MeshIndexData* part = meshData->getMeshIndexDataByIndex(0);
+  VertexBuffer* vertices = meshData->getVertexBuffer();
+  IndexBuffer* triangles = part->getIndexBuffer();
   ASSERT_TRUE(vertices && triangles);
-  vertices->updateVertices(positions, 4, 0);
-  triangles->updateIndices(indices, 6, 0);
-  VertexAttribBinding* binding = VertexAttribBinding::create(vertices->getVBO(), triangles->getVBO());
-  binding->setVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), 0);
   for (Technique* technique : material->getTechniques())
-    for (Pass* pass : technique->getPasses()) pass->setVertexAttribBinding(binding);
+    for (Pass* pass : technique->getPasses())
+      pass->setVertexAttribBinding(VertexAttribBinding::create(part, pass->getGLProgramState()));
 
   auto drawFrame = [&] {
     glClearColor(0, 0, 1, 1);

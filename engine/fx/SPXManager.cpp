@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "fx/SPXData.h"
+#include "fx/SPXSprite.h"
 
 namespace gx {
 
@@ -44,6 +45,20 @@ Vec2 SPX_Manager::getNamedPoint(const std::string& fileName, const std::string& 
   auto it = points.find(pointName);
   if (it == points.end()) return Vec2(0, 0);
   return Vec2(static_cast<float>(it->second.first), static_cast<float>(it->second.second));
+}
+
+SPX_Sprite* SPX_Manager::createEmptySprite() {
+  SPX_Data*& placeholder = cache()[std::string()];
+  if (placeholder == nullptr) placeholder = new (std::nothrow) SPX_Data();
+  if (placeholder == nullptr) {
+    cache().erase(std::string());
+    return nullptr;
+  }
+  placeholder->removable = false;
+  placeholder->allImagesLoaded = true;
+  SPX_Sprite* sprite = SPX_Sprite::create();
+  if (sprite) sprite->initWithSpxData(placeholder);
+  return sprite;
 }
 
 void SPX_Manager::removeUnusedSpxData() {

@@ -8,6 +8,7 @@
 namespace gx {
 
 class SPX_Data;
+class SPX_Sprite;
 
 class SPX_Manager {
  public:
@@ -18,6 +19,8 @@ class SPX_Manager {
   // A named point (file coordinates) of the named action, or of the first action
   // without a name; loads and caches the file when needed. (0, 0) when absent.
   static Vec2 getNamedPoint(const std::string& fileName, const std::string& pointName, const char* actionName);
+  // A new sprite (autoreleased) bound to the placeholder data of the empty name.
+  static SPX_Sprite* createEmptySprite();
   // Frees cached data no sprite shows; the placeholder always stays.
   static void removeUnusedSpxData();
 

@@ -4,6 +4,10 @@
 #include <new>
 
 #include "base/Director.h"
+#include "base/EventCustom.h"
+#include "base/EventDispatcher.h"
+#include "base/EventListenerCustom.h"
+#include "base/MissingResourceReporter.h"
 #include "fx/SPXData.h"
 #include "fx/SPXManager.h"
 
@@ -33,7 +37,70 @@ bool SPX_Sprite::init() {
   return true;
 }
 
-SPX_Sprite::~SPX_Sprite() { bindData(nullptr); }
+SPX_Sprite::~SPX_Sprite() {
+  removeDataListener();
+  bindData(nullptr);
+}
+
+void SPX_Sprite::removeDataListener() {
+  if (!dataListener_) return;
+  if (Director* director = Director::peekInstance()) director->getEventDispatcher()->removeEventListener(dataListener_);
+  dataListener_->release();
+  dataListener_ = nullptr;
+}
+
+namespace {
+
+// A fresh load of the file, cached on success; null when it cannot be loaded.
+SPX_Data* spxSpriteLoadAndCache(const std::string& fileName) {
+  auto* data = new (std::nothrow) SPX_Data();
+  if (data == nullptr) return nullptr;
+  if (data->load(fileName) != 0) {
+    delete data;
+    return nullptr;
+  }
+  SPX_Manager::cache()[fileName] = data;
+  return data;
+}
+
+}  // namespace
+
+void SPX_Sprite::setSource(const std::string& fileName, bool asynchronous) {
+  if (data_ && fileName == data_->fileName) return;
+  removeDataListener();
+  SPX_Data* data = SPX_Manager::findSpxData(fileName);
+  if (data == nullptr) data = spxSpriteLoadAndCache(fileName);
+  if (data == nullptr) {
+    MissingResourceReporter* reporter = MissingResourceReporter::get();
+    if (reporter == nullptr) return;
+    const std::string fallback = reporter->getDefaultSPXSprite();
+    // Without a default file nothing is shown, so nothing is asked for either.
+    if (fallback.empty()) return;
+    reporter->toDownloadRes(fileName);
+    if (fallback == fileName) return;
+    setSource(fallback, false);
+    missingName_ = fileName;
+    dataListener_ = EventListenerCustom::create("missing_resource_get", [this](EventCustom* event) {
+      onMissingResource(static_cast<const char*>(event->getUserData()));
+    });
+    dataListener_->retain();
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(dataListener_, 1);
+    return;
+  }
+  actionIndex_ = 0;
+  (void)asynchronous;  // waiting for asynchronous images is not built yet: bind at once
+  bindLoaded(data);
+}
+
+void SPX_Sprite::onMissingResource(const char* path) {
+  if (path == nullptr || missingName_ != path) return;
+  retain();
+  removeDataListener();
+  SPX_Data* data = SPX_Manager::findSpxData(missingName_);
+  if (data == nullptr) data = spxSpriteLoadAndCache(missingName_);
+  if (data) bindLoaded(data);
+  release();
+}
 
 void SPX_Sprite::bindData(SPX_Data* data) {
   SPX_Data* old = data_;

@@ -14,6 +14,7 @@
 
 namespace gx {
 
+class EventListenerCustom;
 class SPX_Action;
 class SPX_Data;
 class Texture2D;
@@ -33,6 +34,10 @@ class SPX_Sprite : public Layer {
   bool init() override;
 
   void initWithSpxData(SPX_Data* data);
+  // Loads (or takes from the cache) and binds the file. A file that cannot be
+  // loaded is asked for download and the reporter's default file shown until
+  // "missing_resource_get" names it. Images are bound as they load.
+  void setSource(const std::string& fileName, bool asynchronous);
   std::string getSource() const;
   SPX_Data* getSpxData() const { return data_; }
 
@@ -91,6 +96,8 @@ class SPX_Sprite : public Layer {
   // Binds the data and starts the load countdowns (both handlers run on the second visit).
   void bindLoaded(SPX_Data* data);
   void reselectAction();
+  void onMissingResource(const char* path);
+  void removeDataListener();
   void computeBounds();
   void applyBounds();
 
@@ -125,6 +132,8 @@ class SPX_Sprite : public Layer {
   bool flipX_ = false;
   bool flipY_ = false;
   uint32_t minInterval_ = 0;
+  EventListenerCustom* dataListener_ = nullptr;
+  std::string missingName_;
 };
 
 }  // namespace gx

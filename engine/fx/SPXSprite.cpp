@@ -9,6 +9,7 @@
 #include "base/EventListenerCustom.h"
 #include "base/MissingResourceReporter.h"
 #include "fx/SPXData.h"
+#include "fx/SPXFrameNode.h"
 #include "fx/SPXManager.h"
 
 namespace gx {
@@ -120,6 +121,15 @@ void SPX_Sprite::initWithSpxData(SPX_Data* data) {
   delayOffset_ = 0;
   lastTick_ = 0;
   imageTextures_.assign(data->images.size(), nullptr);
+  if (!frameNode_) {
+    frameNode_ = SPX_FrameNode::create(this);
+    if (frameNode_) {
+      frameNode_->setPosition(Vec2(0, 0));
+      addChild(frameNode_);
+    }
+  } else {
+    frameNode_->setOwner(this);
+  }
   if (!data->fileName.empty()) {
     if (actionIndex_ < 0 || actionIndex_ >= static_cast<int>(data->actions.size())) actionIndex_ = 0;
     updateTransform();
@@ -218,8 +228,10 @@ void SPX_Sprite::stop() {
 
 void SPX_Sprite::gotoAndStop(int frame) {
   stop();
-  if (frame >= 0 && frame < getActionFrameCount()) setFrameIndex(frame);
-  // Drawing the frame at once comes with the frame node.
+  if (frame >= 0 && frame < getActionFrameCount()) {
+    setFrameIndex(frame);
+    refreshFrame();
+  }
 }
 
 void SPX_Sprite::gotoAndPlay(int frame) {
@@ -297,7 +309,47 @@ void SPX_Sprite::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t
 void SPX_Sprite::updateTransform() {
   const SPX_Action* action = currentAction();
   if (action) transform_ = action->transform;
-  // Flips and rotations are applied to the frame node, which comes later.
+  if (!frameNode_) return;
+  frameNode_->setRotation(0);
+  flipX_ = flipY_ = false;
+  switch (transform_) {
+    case 0: setRotation(0); break;
+    case 1: flipX_ = flipY_ = true; setRotation(0); break;
+    case 2: flipX_ = true; setRotation(0); break;
+    case 3: flipY_ = true; setRotation(0); break;
+    case 4: flipX_ = true; setRotation(270); break;
+    case 5: setRotation(90); break;
+    case 6: frameNode_->setRotation(270); break;
+    case 7: flipX_ = true; frameNode_->setRotation(90); break;
+    default: break;
+  }
+}
+
+void SPX_Sprite::draw(Renderer*, const Mat4&, uint32_t) { refreshFrame(); }
+
+void SPX_Sprite::refreshFrame() {
+  if (!isVisible() || !frameNode_ || !data_) return;
+  const SPX_Action* action = currentAction();
+  if (!action || frameIndex_ < 0 || frameIndex_ >= static_cast<int>(action->frameRefs.size())) return;
+  const int frame = action->frameRefs[static_cast<size_t>(frameIndex_)].frameIndex;
+  if (frame < 0 || frame >= static_cast<int>(data_->frames.size())) return;
+  frameNode_->setFrame(&data_->frames[static_cast<size_t>(frame)], this);
+}
+
+void SPX_Sprite::setHSB(float hue, float saturation, float brightness) {
+  if (frameNode_) frameNode_->setHSB(hue, saturation, brightness);
+}
+
+void SPX_Sprite::setDiscolored(bool discolored) {
+  if (frameNode_) frameNode_->setDiscolored(discolored);
+}
+
+void SPX_Sprite::setShaderWhiteEnabled(bool enabled) {
+  if (frameNode_) frameNode_->setShaderWhiteEnabled(enabled);
+}
+
+void SPX_Sprite::setShaderWhiteRate(float rate) {
+  if (frameNode_) frameNode_->setShaderWhiteRate(rate);
 }
 
 void SPX_Sprite::computeBounds() {
@@ -318,6 +370,7 @@ void SPX_Sprite::applyBounds() {
   setContentSize(bounds_.size);
   Vec2 framePosition(-bounds_.origin.x, -bounds_.origin.y);
   if (transform_ == 2) framePosition.x = bounds_.origin.x + bounds_.size.width;
+  if (frameNode_) frameNode_->setPosition(framePosition);
   Vec2 anchor(bounds_.size.width != 0 ? framePosition.x / bounds_.size.width : 0,
               bounds_.size.height != 0 ? framePosition.y / bounds_.size.height : 0);
   setAnchorPoint(anchor);

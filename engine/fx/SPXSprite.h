@@ -17,6 +17,7 @@ namespace gx {
 class EventListenerCustom;
 class SPX_Action;
 class SPX_Data;
+class SPX_FrameNode;
 class Texture2D;
 
 class SPX_Sprite : public Layer {
@@ -62,6 +63,10 @@ class SPX_Sprite : public Layer {
   Vec2 getNamedPoint(const std::string& pointName, const char* actionName) const;
   Texture2D* getImageTexture(int index) const;
   const Rect& getBounds() const { return bounds_; }
+  // Negates x when flip x is set and y when flip y is set.
+  Vec2 flipPoint(const Vec2& point) const {
+    return Vec2(flipX_ ? -point.x : point.x, flipY_ ? -point.y : point.y);
+  }
   int getTransformCode() const { return transform_; }
 
   void addFrameEventHandler(const std::string& actionName, int frame, FrameHandler handler);
@@ -80,6 +85,14 @@ class SPX_Sprite : public Layer {
   void update(float dt) override;
   void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) override;
   void updateTransform() override;
+  void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
+  // Hands the current frame to the frame node when everything it names exists.
+  void refreshFrame();
+  SPX_FrameNode* getFrameNode() const { return frameNode_; }
+  void setHSB(float hue, float saturation, float brightness);
+  void setDiscolored(bool discolored);
+  void setShaderWhiteEnabled(bool enabled);
+  void setShaderWhiteRate(float rate);
 
   virtual bool isFrameChanged() const { return frameChanged_; }
   virtual void setFrameChanged(bool changed) { frameChanged_ = changed; }
@@ -132,6 +145,7 @@ class SPX_Sprite : public Layer {
   bool flipX_ = false;
   bool flipY_ = false;
   uint32_t minInterval_ = 0;
+  SPX_FrameNode* frameNode_ = nullptr;
   EventListenerCustom* dataListener_ = nullptr;
   std::string missingName_;
 };

@@ -47,6 +47,7 @@ int64_t MemoryInputStream::seek(int64_t offset, int origin) {
 bool DataInputStream::open(InputStream* stream) {
   if (stream == nullptr) return false;
   _stream = stream;
+  _memory = dynamic_cast<MemoryInputStream*>(stream);
   return true;
 }
 
@@ -68,20 +69,20 @@ int64_t DataInputStream::remaining() const {
   return _stream ? std::max<int64_t>(0, _stream->size() - _stream->tell()) : 0;
 }
 
-int8_t DataInputStream::readByte() {
+int8_t DataInputStream::readByteSlow() {
   int b = read();
   if (b < 0) throw IO_Exception(-1);
   return static_cast<int8_t>(b);
 }
 
-int16_t DataInputStream::readShort() {
+int16_t DataInputStream::readShortSlow() {
   int hi = read();
   int lo = read();
   if (hi < 0 || lo < 0) throw IO_Exception(-1);
   return static_cast<int16_t>((hi << 8) | lo);
 }
 
-int32_t DataInputStream::readInt() {
+int32_t DataInputStream::readIntSlow() {
   uint32_t v = 0;
   for (int i = 0; i < 4; ++i) {
     int b = read();

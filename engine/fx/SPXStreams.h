@@ -35,6 +35,13 @@ class MemoryInputStream : public InputStream {
   int64_t seek(int64_t offset, int origin) override;
   int64_t tell() const override { return _position; }
   int64_t size() const override { return _size; }
+  // The next `count` bytes in place, stepping past them; null (no step) when fewer remain.
+  const unsigned char* take(int64_t count) {
+    if (_buffer == nullptr || count > _size - _position) return nullptr;
+    const unsigned char* at = _buffer + _position;
+    _position += count;
+    return at;
+  }
 
  private:
   const unsigned char* _buffer = nullptr;
@@ -52,14 +59,36 @@ class DataInputStream : public InputStream {
   int64_t tell() const override;
   int64_t size() const override;
   // Each throws IO_Exception(-1) when any of its bytes is missing.
-  int8_t readByte();
-  int16_t readShort();
-  int32_t readInt();
+  // Inline for a memory stream: the reader's hot path.
+  int8_t readByte() {
+    if (!_memory) return readByteSlow();
+    const unsigned char* p = _memory->take(1);
+    if (!p) throw IO_Exception(-1);
+    return static_cast<int8_t>(p[0]);
+  }
+  int16_t readShort() {
+    if (!_memory) return readShortSlow();
+    const unsigned char* p = _memory->take(2);
+    if (!p) throw IO_Exception(-1);
+    return static_cast<int16_t>((p[0] << 8) | p[1]);
+  }
+  int32_t readInt() {
+    if (!_memory) return readIntSlow();
+    const unsigned char* p = _memory->take(4);
+    if (!p) throw IO_Exception(-1);
+    return static_cast<int32_t>((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]);
+  }
   // Bytes not yet read (0 without a stream).
   int64_t remaining() const;
 
  private:
+  int8_t readByteSlow();
+  int16_t readShortSlow();
+  int32_t readIntSlow();
+
   InputStream* _stream = nullptr;
+  // The wrapped stream when it is a memory stream: values are read in place.
+  MemoryInputStream* _memory = nullptr;
 };
 
 }  // namespace gx

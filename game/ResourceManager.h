@@ -28,9 +28,9 @@ class ResourceManager : public MissingResourceReporter {
 
   void updateFilenameLookupDictionary();
   void updateGameFileList(const std::string& path);
-  bool isLoadedGameFileList() const;
-  bool isFileExistGame(const std::string& path) const;
-  bool getImageSizeCheck(const std::string& path, Size& out) const;
+  bool isLoadedGameFileList() const override;
+  bool isFileExistGame(const std::string& path) const override;
+  bool getImageSizeCheck(const std::string& path, Size& out) const override;
   // The scripts' form: the size is written only when `out` is not null.
   bool getImageSizeCheck(const std::string& path, Size* out) const;
   Size getImageSize(const std::string& path) override;
@@ -45,7 +45,7 @@ class ResourceManager : public MissingResourceReporter {
   void setDefaultLoadingImage(const std::string& name);
   std::string getDefaultLoadingImage() override;
   void setDefaultSPXSprite(const std::string& path);
-  std::string getDefaultSPXSprite();
+  std::string getDefaultSPXSprite() override;
   int getCurrentMemory() const;
   const std::vector<std::string>& getCodeRenameWords() const;
 

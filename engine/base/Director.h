@@ -129,6 +129,9 @@ class Director : public Ref, public EventHost {
   void setDefaultValues();
   // Milliseconds of wall-clock time at the start of this main-loop pass (wraps).
   static uint32_t getMainLoopTime();
+  // Replaces the wall clock that getMainLoopTime reads at the start of each pass
+  // (process-wide); null restores the wall clock.
+  static void setMainLoopTimeSource(std::function<uint32_t()> source);
   // Scripts' frame-skip pattern: true, false, ... at 30 fps or more; two of three
   // after 60 calls in a row below 30.
   bool checkSkipRender();

@@ -26,6 +26,7 @@ namespace gx {
 namespace {
 
 uint32_t s_mainLoopTime = 0;
+std::function<uint32_t()> s_mainLoopTimeSource;
 bool s_purificationPending = false;
 std::function<void()> s_purificationCallback;
 
@@ -34,6 +35,10 @@ int s_lowRateCount = 0;
 int s_skipPhase = 1;
 
 void storeMainLoopTime() {
+  if (s_mainLoopTimeSource) {
+    s_mainLoopTime = s_mainLoopTimeSource();
+    return;
+  }
   timeval now{};
   gettimeofday(&now, nullptr);
   // 32-bit arithmetic on purpose: the value wraps.
@@ -44,6 +49,10 @@ void storeMainLoopTime() {
 }  // namespace
 
 uint32_t Director::getMainLoopTime() { return s_mainLoopTime; }
+
+void Director::setMainLoopTimeSource(std::function<uint32_t()> source) {
+  s_mainLoopTimeSource = std::move(source);
+}
 
 void Director::clearPurification() {
   s_purificationPending = false;

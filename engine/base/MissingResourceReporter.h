@@ -19,6 +19,14 @@ class MissingResourceReporter {
   virtual std::string getDefaultLoadingImage() = 0;
   // The image size the game's file list records for the file; zero when unlisted.
   virtual Size getImageSize(const std::string& path) { return Size(); }
+  // The SPX file shown while a missing one downloads; empty when none.
+  virtual std::string getDefaultSPXSprite() { return std::string(); }
+  // Whether the game's file list has been read.
+  virtual bool isLoadedGameFileList() const { return false; }
+  // Whether the game's file list names the file.
+  virtual bool isFileExistGame(const std::string& path) const { return false; }
+  // The listed image size of the file into `out`; false (and `out` untouched) when unlisted.
+  virtual bool getImageSizeCheck(const std::string& path, Size& out) const { return false; }
 
   // The registered reporter (not owned) or null. Engine thread only.
   static MissingResourceReporter* get() { return slot(); }

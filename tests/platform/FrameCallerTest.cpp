@@ -42,6 +42,41 @@ TEST_F(FrameCallerTest, FixedStepTicksGiveDeterministicTimeSteps) {
   EXPECT_NEAR(director_->getDeltaTime(), 0.025f, 1e-6);
 }
 
+TEST_F(FrameCallerTest, FixedStepDrivesTheMainLoopTimeInWholeMilliseconds) {
+  DirectorCaller* caller = DirectorCaller::sharedDirectorCaller();
+  caller->setFixedTimeStep(1.0 / 60);
+  ASSERT_EQ(caller->runLoop(1), 1);
+  uint32_t previous = Director::getMainLoopTime();
+  uint32_t sum = 0;
+  for (int pass = 0; pass < 60; ++pass) {
+    ASSERT_EQ(caller->runLoop(1), 1);
+    const uint32_t step = Director::getMainLoopTime() - previous;
+    EXPECT_TRUE(step == 16 || step == 17) << step;
+    sum += step;
+    previous = Director::getMainLoopTime();
+  }
+  EXPECT_EQ(sum, 1000u);
+}
+
+TEST_F(FrameCallerTest, AHostTimeSourceIsReadOncePerPassAndNullRestoresTheWallClock) {
+  uint32_t fake = 0xfffffff0u;
+  int reads = 0;
+  Director::setMainLoopTimeSource([&] {
+    ++reads;
+    return fake;
+  });
+  director_->mainLoop(0.0f);
+  EXPECT_EQ(Director::getMainLoopTime(), 0xfffffff0u);
+  EXPECT_EQ(reads, 1);
+  fake += 0x20;  // wraps
+  director_->mainLoop(0.0f);
+  EXPECT_EQ(Director::getMainLoopTime(), 0x10u);
+  Director::setMainLoopTimeSource(nullptr);
+  director_->mainLoop(0.0f);
+  EXPECT_EQ(reads, 2);
+  EXPECT_NE(Director::getMainLoopTime(), 0x10u);
+}
+
 TEST_F(FrameCallerTest, NoFramesWhileInactiveAndAResumeStepsOneInterval) {
   DirectorCaller::setApplicationActiveAtStart(false);
   DirectorCaller* caller = DirectorCaller::sharedDirectorCaller();

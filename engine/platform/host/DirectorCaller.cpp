@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <chrono>
+#include <cmath>
 #include <new>
 #include <thread>
 
@@ -34,6 +35,7 @@ DirectorCaller* DirectorCaller::peek() { return s_caller; }
 void DirectorCaller::destroy() {
   if (!s_caller) return;
   s_caller->stopMainLoop();
+  if (s_caller->ownsTimeSource_) Director::setMainLoopTimeSource(nullptr);
   delete s_caller;
   s_caller = nullptr;
 }
@@ -93,6 +95,15 @@ long DirectorCaller::runLoop(long maxFrames) {
   long frames = 0;
   if (!running_) startMainLoop();
   initLastDisplayTime();
+  if (fixedStep_ > 0 && !ownsTimeSource_) {
+    using namespace std::chrono;
+    timeSourceBase_ = static_cast<uint32_t>(
+        duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    ownsTimeSource_ = true;
+    Director::setMainLoopTimeSource([this] {
+      return timeSourceBase_ + static_cast<uint32_t>(std::llround(syntheticTime_ * 1000.0));
+    });
+  }
   while (running_ && (maxFrames < 0 || frames < maxFrames)) {
     Director* director = Director::peekInstance();
     GLView* view = director ? director->getOpenGLView() : nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace gx {
 
@@ -54,6 +55,10 @@ class DirectorCaller {
   double lastDisplayTime_ = 0;
   double fixedStep_ = 0;
   double syntheticTime_ = 0;
+  // With a fixed step the director's main-loop time follows the synthetic clock
+  // from a wall-clock start, so every difference is deterministic.
+  bool ownsTimeSource_ = false;
+  uint32_t timeSourceBase_ = 0;
 };
 
 }  // namespace gx

@@ -1,0 +1,5 @@
+find_path(BENCH_SPX_RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED)
+tolvik_add_bench(bench_spx
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_spx.cpp ${CMAKE_SOURCE_DIR}/tools/spxwriter/SpxWriter.cpp
+  LIBS gx)
+target_include_directories(bench_spx PRIVATE ${CMAKE_SOURCE_DIR}/tools/spxwriter ${BENCH_SPX_RAPIDJSON_INCLUDE_DIR})

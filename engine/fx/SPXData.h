@@ -1,0 +1,136 @@
+#pragma once
+// A loaded SPX file: images, tile sets cut from them, frames of tile elements and
+// actions playing frames. SPX_Data::load reads the big-endian "SPX3" format.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace gx {
+
+class DataInputStream;
+class EventListenerCustom;
+
+struct SPX_Rect {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  float width() const;
+  float height() const;
+  bool isEmpty() const { return left == right || top == bottom; }
+  // Four shorts; 11 at the end of data.
+  int read(DataInputStream& in);
+};
+
+struct SPX_Image {
+  int id = 0;
+  int kept1 = 0;
+  int kept2 = 0;
+  char name[512] = {};
+  int read(DataInputStream& in);
+};
+
+class SPX_TileSet {
+ public:
+  virtual ~SPX_TileSet() = default;
+  int read(DataInputStream& in);
+
+  int type = 1;
+  int imageId = 0;
+  int imageIndex = 0;
+  int grid[4] = {};
+  int tileCount = 0;
+  std::vector<SPX_Rect> rects;
+};
+
+class SPX_Element {
+ public:
+  virtual ~SPX_Element() = default;
+  virtual SPX_Element* copy() const = 0;
+  virtual SPX_Element* transform() { return this; }
+};
+
+class SPX_TileElement : public SPX_Element {
+ public:
+  // Unsupported: nothing calls them.
+  SPX_Element* copy() const override { return nullptr; }
+  SPX_Element* transform() override { return nullptr; }
+
+  int kept = 0;
+  float x = 0;
+  float y = 0;
+  int keptByte = 0;
+  int tileSetIndex = 0;
+  int tileIndex = 0;
+};
+
+class SPX_Frame {
+ public:
+  SPX_Frame() = default;
+  SPX_Frame(const SPX_Frame&) = delete;
+  SPX_Frame& operator=(const SPX_Frame&) = delete;
+  SPX_Frame(SPX_Frame&& other) noexcept;
+  SPX_Frame& operator=(SPX_Frame&& other) noexcept;
+  ~SPX_Frame();
+  int readElements(DataInputStream& in);
+
+  int kept = 0;
+  SPX_Rect bounds;
+  std::vector<SPX_Element*> elements;  // owned
+  std::vector<SPX_Rect> collisions;
+};
+
+struct SPX_FrameRef {
+  int16_t frameIndex = 0;
+  int32_t delay = 0;
+};
+
+class SPX_Action {
+ public:
+  int read(DataInputStream& in, bool namedPoints, bool bounds);
+  int readFrameRefs(DataInputStream& in, int count, bool withDelay);
+  int readNamedPoints(DataInputStream& in);
+
+  std::string name;
+  SPX_Rect kept;
+  std::vector<SPX_FrameRef> frameRefs;
+  int transform = 0;
+  std::unordered_map<std::string, std::pair<int, int>> namedPoints;
+  SPX_Rect bounds;
+};
+
+class SPX_Data {
+ public:
+  SPX_Data();
+  ~SPX_Data();
+  SPX_Data(const SPX_Data&) = delete;
+  SPX_Data& operator=(const SPX_Data&) = delete;
+
+  // 0 when loaded; 3, 4, 5, 7, 11 or 12 otherwise (the object is then only fit to delete).
+  int load(const std::string& fileName);
+  // The same parse over bytes already in memory, stored under `fileName`.
+  int loadFromMemory(const unsigned char* bytes, int64_t size, const std::string& fileName);
+
+  int getActionIndex(const char* name) const;
+  SPX_Rect getBounds() const { return fileBounds; }
+  std::string getImagePath(const SPX_Image& image) const;
+  bool resolvePath(const std::string& name, std::string& fullPath) const;
+
+  bool allImagesLoaded = false;
+  std::string fileName;
+  int useCount = 1;
+  std::vector<SPX_Image> images;
+  std::vector<SPX_TileSet> tileSets;
+  std::vector<SPX_Frame> frames;
+  std::vector<SPX_Action> actions;
+  bool removable = true;
+  std::map<std::string, int> actionIndex;
+  SPX_Rect fileBounds;
+  std::vector<std::string> pendingImagePaths;
+  EventListenerCustom* imageListener = nullptr;
+
+ private:
+  int parse(DataInputStream& in);
+};
+
+}  // namespace gx

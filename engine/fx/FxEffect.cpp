@@ -6,6 +6,7 @@
 #include <rapidjson/document.h>
 
 #include "base/Log.h"
+#include "fx/FxEffectArchetype.h"
 #include "fx/FxParticleArchetype.h"
 #include "platform/FileUtils.h"
 
@@ -29,6 +30,14 @@ FxParticleStore& fxParticleStore(bool checkFiles) {
   static FxParticleStore checked;
   static FxParticleStore unchecked;
   return checkFiles ? checked : unchecked;
+}
+
+using FxEffectStore = std::map<std::string, std::unique_ptr<EffectArchetype>>;
+
+FxEffectStore& fxEffectStore(bool checkFiles) {
+  static FxEffectStore verified;
+  static FxEffectStore unverified;
+  return checkFiles ? verified : unverified;
 }
 
 }  // namespace
@@ -56,6 +65,19 @@ std::string FxEffect::getConstantString(const std::string& name) {
   return std::string(member->value.GetString(), member->value.GetStringLength());
 }
 
+const EffectArchetype* FxEffect::getArchetype(const std::string& path, bool checkFiles) {
+  loadConstants();
+  FxEffectStore& store = fxEffectStore(checkFiles);
+  auto found = store.find(path);
+  if (found != store.end()) return found->second.get();
+  std::unique_ptr<EffectArchetype> archetype = parseEffectFile(path, checkFiles);
+  if (!archetype) {
+    log("failed to parse %s", path.c_str());
+    return nullptr;
+  }
+  return store.emplace(path, std::move(archetype)).first->second.get();
+}
+
 const ParticleArchetype* FxEffect::getParticleArchetype(const std::string& path, bool checkFiles) {
   loadConstants();
   FxParticleStore& store = fxParticleStore(checkFiles);
@@ -67,6 +89,8 @@ const ParticleArchetype* FxEffect::getParticleArchetype(const std::string& path,
 }
 
 void FxEffect::purgeArchetypes() {
+  fxEffectStore(true).clear();
+  fxEffectStore(false).clear();
   fxParticleStore(true).clear();
   fxParticleStore(false).clear();
   FxEffectConstants& constants = fxEffectConstants();

@@ -13,8 +13,8 @@ namespace gx::test {
 
 inline const char* const kFxConstantNames[] = {
     "ELayerTypeHang", "ELayerTypeGeometry", "ELayerTypeModel", "ELayerTypeParticle",
-    "BLEND_NONE", "BLEND_ADD", "BLEND_ALPHA", "BLEND_MULTIPLY", "BLEND_SCREEN", "BLEND_LIGHTEN",
-    "BLEND_DARKEN", "BLEND_SUBTRACT", "BLEND_DIFFERENCE", "BLEND_EXCLUSION", "BLEND_MASKED",
+    "BLEND_NONE", "BLEND_ADDITIVE", "BLEND_COLOR", "BLEND_SCREEN", "BLEND_ALPHA0", "BLEND_ALPHA1",
+    "BLEND_ALPHA2", "BLEND_ALPHA3", "BLEND_LIGHT", "BLEND_OVERLAYER", "BLEND_MASKED",
     "PLAYMODE_CIRCLE", "particleType0", "particleType2", "particleType3",
     "particleFaceDirection1", "particleFaceDirection2", "particleFaceDirection3", "particleFaceDirection4",
     "particleFaceDirection5", "particleFaceDirection6", "particleFaceDirection7", "particleFaceDirection8",

@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "fx/FxEffectArchetype.h"
 #include "fx/FxParticleArchetype.h"
+#include "fx/FxRandomTable.h"
 #include "platform/FileUtils.h"
 
 namespace gx::fx {
@@ -93,6 +94,7 @@ void FxEffect::purgeArchetypes() {
   fxEffectStore(false).clear();
   fxParticleStore(true).clear();
   fxParticleStore(false).clear();
+  purgeRandomTables();
   FxEffectConstants& constants = fxEffectConstants();
   rapidjson::Document empty;
   constants.document.Swap(empty);

@@ -31,7 +31,8 @@ class FxEffect {
   static std::unique_ptr<EffectArchetype> parseEffectFile(const std::string& path, bool checkFiles);
   static bool parseArchetype(EffectArchetype& archetype, const rapidjson::Value& document, bool checkFiles);
 
-  // Empties every store and unloads the constants (tests and shutdown).
+  // Empties every store and the random tables and unloads the constants (tests and
+  // shutdown; no archetype may be in use).
   static void purgeArchetypes();
 };
 

@@ -66,6 +66,7 @@ class FxParticleReader {
   // Stored values are single precision; a huge number saturates instead of overflowing.
   float real(const char* key, double fallback = 0.0) { return toFloat(number(key, fallback)); }
   static float toFloat(double value) {
+    if (std::isinf(value)) return static_cast<float>(value);
     if (value > FLT_MAX) return FLT_MAX;
     if (value < -FLT_MAX) return -FLT_MAX;
     return static_cast<float>(value);
@@ -302,8 +303,9 @@ bool ParticleArchetype::parse(ParticleArchetype& a, const rapidjson::Value& docu
   if (a.frictionEnabled) {
     const double x = r.number("rictionSizeX"), y = r.number("rictionSizeY"), z = r.number("rictionSizeZ");
     const double frame = 0.0333333351;
-    a.frictionTime.set(static_cast<float>(1000.0 / x * frame), static_cast<float>(1000.0 / y * frame),
-                       static_cast<float>(1000.0 / z * frame));
+    // A size of 0 gives an infinite time (no friction); a huge finite one saturates.
+    a.frictionTime.set(FxParticleReader::toFloat(1000.0 / x * frame), FxParticleReader::toFloat(1000.0 / y * frame),
+                       FxParticleReader::toFloat(1000.0 / z * frame));
   }
   if (a.useForce) {
     a.forceDirection = fxParticleNormalised(r.real("forceX"), r.real("forceY"), r.real("forceZ"));

@@ -17,6 +17,8 @@ int32_t fxRandomWrap(int64_t value) { return static_cast<int32_t>(static_cast<ui
 
 }  // namespace
 
+void purgeRandomTables() { fxRandomTables().clear(); }
+
 RandomTable* getRandomTable(int32_t seed, int32_t stream, int32_t count) {
   const int32_t key = seed > 0 ? fxRandomWrap(int64_t(seed) + stream) : fxRandomWrap(int64_t(seed) + 5 * int64_t(stream));
   auto& tables = fxRandomTables();

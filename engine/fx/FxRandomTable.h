@@ -15,4 +15,7 @@ struct RandomTable {
 // The table of (seed, stream) holding at least `count` entries.
 RandomTable* getRandomTable(int32_t seed, int32_t stream, int32_t count);
 
+// Drops every table (teardown only: archetypes hold pointers into them).
+void purgeRandomTables();
+
 }  // namespace gx::fx

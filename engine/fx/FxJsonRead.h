@@ -2,6 +2,7 @@
 // Typed reads of effect-editor JSON. A key given with the wrong JSON type marks the
 // object malformed (`ok` turns false); absent or null keys take their defaults.
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -46,6 +47,14 @@ class FxJsonRead {
     }
     return value->GetInt();
   }
+  uint32_t unsignedInteger(const char* key, bool required = false) {
+    const rapidjson::Value* value = find(key);
+    if (!value || !value->IsUint()) {
+      if (value || required) ok_ = false;
+      return 0;
+    }
+    return value->GetUint();
+  }
   double number(const char* key, double fallback = 0.0) {
     const rapidjson::Value* value = find(key);
     if (!value) return fallback;
@@ -57,7 +66,9 @@ class FxJsonRead {
   }
   float real(const char* key, double fallback = 0.0) { return toFloat(number(key, fallback)); }
   // Stored values are single precision; a huge number saturates instead of overflowing.
+  // Infinity stays infinite.
   static float toFloat(double value) {
+    if (std::isinf(value)) return static_cast<float>(value);
     if (value > FLT_MAX) return FLT_MAX;
     if (value < -FLT_MAX) return -FLT_MAX;
     return static_cast<float>(value);

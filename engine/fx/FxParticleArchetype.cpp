@@ -11,95 +11,13 @@
 
 #include "base/Log.h"
 #include "fx/FxEffect.h"
+#include "fx/FxJsonRead.h"
 #include "fx/FxRandomTable.h"
 #include "platform/FileUtils.h"
 
 namespace gx::fx {
 
 namespace {
-
-// Typed reads of one description; any read of the wrong JSON type marks it malformed.
-class FxParticleReader {
- public:
-  explicit FxParticleReader(const rapidjson::Value& object) : object_(object) {}
-
-  bool ok() const { return ok_; }
-
-  const rapidjson::Value* find(const char* key) const {
-    auto member = object_.FindMember(key);
-    if (member == object_.MemberEnd() || member->value.IsNull()) return nullptr;
-    return &member->value;
-  }
-  std::string string(const char* key, bool required) {
-    const rapidjson::Value* value = find(key);
-    if (!value) {
-      if (required) fail(key);
-      return std::string();
-    }
-    if (!value->IsString()) {
-      fail(key);
-      return std::string();
-    }
-    return std::string(value->GetString(), value->GetStringLength());
-  }
-  bool boolean(const char* key, bool required) {
-    const rapidjson::Value* value = find(key);
-    if (!value) {
-      if (required) fail(key);
-      return false;
-    }
-    if (!value->IsBool()) {
-      fail(key);
-      return false;
-    }
-    return value->GetBool();
-  }
-  double number(const char* key, double fallback = 0.0) {
-    const rapidjson::Value* value = find(key);
-    if (!value) return fallback;
-    if (!value->IsNumber()) {
-      fail(key);
-      return fallback;
-    }
-    return value->GetDouble();
-  }
-  // Stored values are single precision; a huge number saturates instead of overflowing.
-  float real(const char* key, double fallback = 0.0) { return toFloat(number(key, fallback)); }
-  static float toFloat(double value) {
-    if (std::isinf(value)) return static_cast<float>(value);
-    if (value > FLT_MAX) return FLT_MAX;
-    if (value < -FLT_MAX) return -FLT_MAX;
-    return static_cast<float>(value);
-  }
-  int32_t integer(const char* key, bool required) {
-    const rapidjson::Value* value = find(key);
-    if (!value) {
-      if (required) fail(key);
-      return 0;
-    }
-    if (!value->IsInt()) {
-      fail(key);
-      return 0;
-    }
-    return value->GetInt();
-  }
-  uint32_t unsignedInteger(const char* key) {
-    const rapidjson::Value* value = find(key);
-    if (!value || !value->IsUint()) {
-      fail(key);
-      return 0;
-    }
-    return value->GetUint();
-  }
-  void fail(const char* why) {
-    if (ok_) log("Parse particle json failed: %s", why);
-    ok_ = false;
-  }
-
- private:
-  const rapidjson::Value& object_;
-  bool ok_ = true;
-};
 
 // The first listed constant whose value equals `text` decides; none gives `fallback`.
 struct FxParticleConstant {
@@ -163,8 +81,8 @@ std::map<float, float> fxParticleAlphaCurve(const std::string& text) {
 void fxParticlePair(const std::string& text, float out[2]) {
   const size_t space = text.find(' ');
   if (space == std::string::npos) return;
-  out[0] = FxParticleReader::toFloat(std::strtod(text.substr(0, space).c_str(), nullptr));
-  out[1] = FxParticleReader::toFloat(std::strtod(text.substr(space + 1).c_str(), nullptr));
+  out[0] = FxJsonRead::toFloat(std::strtod(text.substr(0, space).c_str(), nullptr));
+  out[1] = FxJsonRead::toFloat(std::strtod(text.substr(space + 1).c_str(), nullptr));
 }
 
 Vec3 fxParticleNormalised(float x, float y, float z) {
@@ -194,7 +112,7 @@ bool ParticleArchetype::parse(ParticleArchetype& a, const rapidjson::Value& docu
     log("Parse particle json failed");
     return false;
   }
-  FxParticleReader r(document);
+  FxJsonRead r(document);
 
   a.circlePlay = fxParticleIs(r.string("playMode", false), "PLAYMODE_CIRCLE");
   static const FxParticleConstant kTypes[] = {{"particleType0", kCrossedQuads}, {"particleType2", kMesh}, {"particleType3", kQuad}};
@@ -261,7 +179,7 @@ bool ParticleArchetype::parse(ParticleArchetype& a, const rapidjson::Value& docu
   a.emitType = fxParticleMatch(r.string("emitType", true), kEmitTypes, kEmitOnce);
   const bool countMode = fxParticleIs(r.string("emitCountType", true), "emmitCount");
   a.emitterStop = r.real("emitter_stop");
-  const uint32_t birthCount = countMode ? r.unsignedInteger("birth_count") : 0;
+  const uint32_t birthCount = countMode ? r.unsignedInteger("birth_count", true) : 0;
   const float birthRate = countMode ? 0.0f : r.real("birth_rate");
   static const FxParticleConstant kPlaces[] = {{"emitterPosType0", kPlaceSurface}, {"emitterPosType1", kPlaceOrigin},
                                                {"emitterPosType2", kPlaceEdges},   {"emitterPosType3", kPlaceCorners},
@@ -282,7 +200,7 @@ bool ParticleArchetype::parse(ParticleArchetype& a, const rapidjson::Value& docu
     a.motionVector[2] = r.real("destination_z");
   }
   const float speed = r.real("speed");
-  a.speed = speed > 0.0f ? FxParticleReader::toFloat(double(speed) * 30.0) : 0.0f;
+  a.speed = speed > 0.0f ? FxJsonRead::toFloat(double(speed) * 30.0) : 0.0f;
   a.speedVariation = r.real("speed_variation");
 
   a.useAnimationColor = r.boolean("isUseAnimationColor", true);
@@ -304,21 +222,21 @@ bool ParticleArchetype::parse(ParticleArchetype& a, const rapidjson::Value& docu
     const double x = r.number("rictionSizeX"), y = r.number("rictionSizeY"), z = r.number("rictionSizeZ");
     const double frame = 0.0333333351;
     // A size of 0 gives an infinite time (no friction); a huge finite one saturates.
-    a.frictionTime.set(FxParticleReader::toFloat(1000.0 / x * frame), FxParticleReader::toFloat(1000.0 / y * frame),
-                       FxParticleReader::toFloat(1000.0 / z * frame));
+    a.frictionTime.set(FxJsonRead::toFloat(1000.0 / x * frame), FxJsonRead::toFloat(1000.0 / y * frame),
+                       FxJsonRead::toFloat(1000.0 / z * frame));
   }
   if (a.useForce) {
     a.forceDirection = fxParticleNormalised(r.real("forceX"), r.real("forceY"), r.real("forceZ"));
-    a.forceStrength = FxParticleReader::toFloat(r.number("forceSize") * 30.0 * 0.3);
+    a.forceStrength = FxJsonRead::toFloat(r.number("forceSize") * 30.0 * 0.3);
     a.forceCycle = fxParticleIs(r.string("useForceCycle", false), "forceCycle2");
     if (a.forceCycle) {
       a.forceOffset = r.real("forceOffset");
-      a.forceFrequency = FxParticleReader::toFloat(r.number("forceCycle") / 6.2831854820251465);
+      a.forceFrequency = FxJsonRead::toFloat(r.number("forceCycle") / 6.2831854820251465);
       a.forceAmplitude = r.real("forceAmplitude");
     }
   }
-  if (a.useLixinForce) a.lixinForceStrength = FxParticleReader::toFloat(r.number("lixinForceSize") * 30.0);
-  a.uvRotation = FxParticleReader::toFloat(r.number("UVRoation") * 0.0174532924);
+  if (a.useLixinForce) a.lixinForceStrength = FxJsonRead::toFloat(r.number("lixinForceSize") * 30.0);
+  a.uvRotation = FxJsonRead::toFloat(r.number("UVRoation") * 0.0174532924);
   a.useAutoRotation = r.boolean("isUseAutoRoation", true);
   if (a.useAutoRotation) {
     static const FxParticleConstant kRotations[] = {{"roationType1", kRotationAxis}, {"roationType2", kRotationRandom}, {"roationType3", kRotationKept}};
@@ -344,11 +262,11 @@ bool ParticleArchetype::parse(ParticleArchetype& a, const rapidjson::Value& docu
   if (a.uvStepAnim) {
     a.uvFrameOffset = r.real("uvOffset");
     const double uvSpeed = r.number("uvSpeed");
-    a.uvFrameTime = FxParticleReader::toFloat(uvSpeed / 30.0);
+    a.uvFrameTime = FxJsonRead::toFloat(uvSpeed / 30.0);
     const double columns = std::trunc(r.number("uNum")), rows = std::trunc(r.number("vNum"));
     // The texture step divides by these and takes a modulo by them.
     if (r.ok() && (uvSpeed == 0.0 || !(columns >= 1.0 && columns <= 65535.0) || !(rows >= 1.0 && rows <= 65535.0))) {
-      r.fail("uvStepAnim needs uNum, vNum and uvSpeed");
+      r.fail();
     }
     a.uNum = r.ok() ? static_cast<uint16_t>(columns) : 0;
     a.vNum = r.ok() ? static_cast<uint16_t>(rows) : 0;
@@ -360,22 +278,24 @@ bool ParticleArchetype::parse(ParticleArchetype& a, const rapidjson::Value& docu
   a.useVibration = r.boolean("useSimpleHarmonicVibration", false);
   if (a.useVibration) {
     a.vibrationDirection = fxParticleNormalised(r.real("shvX"), r.real("shvY"), 0.0f);
-    a.vibrationFrequency = FxParticleReader::toFloat((r.number("shvCycle") / 6.2831854820251465) / 30.0);
+    a.vibrationFrequency = FxJsonRead::toFloat((r.number("shvCycle") / 6.2831854820251465) / 30.0);
     a.vibrationAmplitude = r.real("shvAmplitude");
-    a.vibrationOffset = FxParticleReader::toFloat(r.number("shvOffset") * 0.0333333351);
-    a.vibrationOffsetVariation = FxParticleReader::toFloat(r.number("shvOffset_variation") * 0.0333333351);
+    a.vibrationOffset = FxJsonRead::toFloat(r.number("shvOffset") * 0.0333333351);
+    a.vibrationOffsetVariation = FxJsonRead::toFloat(r.number("shvOffset_variation") * 0.0333333351);
   }
   const int32_t seed = r.integer("randomValue", false);
-  if (!r.ok()) return false;
 
   // An empty curve would leave the colour and alpha steps nothing to read.
   for (const auto& curve : a.colorMixers) {
-    if (curve.empty()) r.fail("empty colour mixer");
+    if (curve.empty()) r.fail();
   }
   for (const auto& curve : a.alphaMixers) {
-    if (curve.empty()) r.fail("empty alpha mixer");
+    if (curve.empty()) r.fail();
   }
-  if (!r.ok()) return false;
+  if (!r.ok()) {
+    log("Parse particle json failed: malformed description");
+    return false;
+  }
 
   // Emission values. Lives and stops are bounded so the warm start and the pool stay finite.
   const float L = a.life, V = a.lifeVariation, S = a.emitterStop;

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "actions/tilemaps/TMXNumbers.h"
+#include "actions/tilemaps/TMXVertexZ.h"
 #include "actions/tilemaps/TMXXMLParser.h"
 #include "base/Director.h"
 #include "base/Log.h"
@@ -132,22 +133,7 @@ int TMXLayer::vertexZForPosition(int column, int row) const {
 }
 
 void TMXLayer::applyLayerProperties() {
-  auto it = properties_.find("gx_vertexz");
-  if (it == properties_.end()) return;
-  if (it->second.asString() != "automatic") {
-    vertexZValue_ = it->second.asInt();
-    return;
-  }
-  automaticVertexZ_ = true;
-  GLProgramState* state = GLProgramState::getOrCreateWithGLProgramName(ProgramKey::PositionTextureColorAlphaTest);
-  if (!state) return;
-  setGLProgramState(state);
-  GLProgram* program = state->getGLProgram();
-  if (!program) return;
-  const float alpha = getProperty("gx_alpha_func").asFloat();
-  const GLint location = program->getUniformLocationForName("GX_alpha_value");
-  program->use();
-  program->setUniformLocationWith1f(location, alpha);
+  if (tmx::applyVertexZProperty(this, properties_, &vertexZValue_)) automaticVertexZ_ = true;
 }
 
 void TMXLayer::setupTiles() {

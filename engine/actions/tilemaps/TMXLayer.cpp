@@ -6,13 +6,11 @@
 #include <new>
 
 #include "actions/tilemaps/TMXNumbers.h"
+#include "actions/tilemaps/TMXVertexZ.h"
 #include "actions/tilemaps/TMXXMLParser.h"
 #include "base/Director.h"
 #include "base/Log.h"
 #include "base/StringUtils.h"
-#include "renderer/GLProgram.h"
-#include "renderer/GLProgramCache.h"
-#include "renderer/GLProgramState.h"
 #include "renderer/Texture2D.h"
 #include "renderer/TextureAtlas.h"
 #include "renderer/TextureCache.h"
@@ -191,22 +189,7 @@ int TMXLayer::vertexZForPosition(const Vec2& coordinate) const {
 }
 
 void TMXLayer::applyLayerProperties() {
-  auto it = properties_.find("gx_vertexz");
-  if (it == properties_.end()) return;
-  if (it->second.asString() != "automatic") {
-    vertexZValue_ = it->second.asInt();
-    return;
-  }
-  automaticVertexZ_ = true;
-  GLProgramState* state = GLProgramState::getOrCreateWithGLProgramName(ProgramKey::PositionTextureColorAlphaTest);
-  if (!state) return;
-  setGLProgramState(state);
-  GLProgram* program = state->getGLProgram();
-  if (!program) return;
-  const float alpha = getProperty("gx_alpha_func").asFloat();
-  const GLint location = program->getUniformLocationForName("GX_alpha_value");
-  program->use();
-  program->setUniformLocationWith1f(location, alpha);
+  if (tmx::applyVertexZProperty(this, properties_, &vertexZValue_)) automaticVertexZ_ = true;
 }
 
 int TMXLayer::setupColumn(int i) const {

@@ -229,7 +229,17 @@ int LuaStack::callGlobalFunction(const char* name) {
   return callFunction(0);
 }
 
-void LuaStack::clearStack() { lua_settop(state_, 0); }
+// At the outermost level the stack holds only what the engine pushed: empty it.
+// Inside a Lua call (a binding whose C++ work fires a handler) the current frame
+// is that binding's own, with its self and arguments: leave it to the binding.
+void LuaStack::clearStack() {
+  if (!insideLuaCall()) lua_settop(state_, 0);
+}
+
+bool LuaStack::insideLuaCall() const {
+  lua_Debug frame;
+  return lua_getstack(state_, 0, &frame) != 0;
+}
 
 void LuaStack::setDecryptKeyAndSign(const unsigned char* key, int keyLength, const unsigned char* sign,
                                     int signLength) {

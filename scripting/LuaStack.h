@@ -78,6 +78,9 @@ class LuaStack : public Ref {
                 ChunkOrigin origin = ChunkOrigin::Untrusted);
 
   int callDepth() const { return callDepth_; }
+  // True while a function runs on the main state (a binding, say): its frame is
+  // then not the engine's to clear.
+  bool insideLuaCall() const;
 
   // Closes the Lua state now (the stack object itself may live on in an
   // autorelease pool); objects that outlive it forget their Lua ids.

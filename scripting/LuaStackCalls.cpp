@@ -229,8 +229,8 @@ int LuaStack::callHandler(int handlerId, int argumentCount) {
   lua_State* L = state_;
   const int top = lua_gettop(L);
   int result = 0;
-  // The whole stack is cleared afterwards, so rather than shifting the arguments
-  // down, the call is built above them: the trampoline, the id, copies of the arguments.
+  // The arguments are dropped afterwards, so rather than shifting them down, the
+  // call is built above them: the trampoline, the id, copies of the arguments.
   if (argumentCount >= 0 && argumentCount <= top) {
     const int trampoline = argumentCount < kFixedArityTrampolines ? argumentCount : kFixedArityTrampolines;
     lua_rawgeti(L, LUA_REGISTRYINDEX, handlerTrampolineRefs_[trampoline]);
@@ -240,7 +240,13 @@ int LuaStack::callHandler(int handlerId, int argumentCount) {
     if (lua_pcall(L, argumentCount + 1, 1, 0) == 0) result = resultAsInt(-1);
     --callDepth_;
   }
-  lua_settop(L, 0);
+  // Outermost: empty the stack. Inside a Lua call the frame below the arguments
+  // belongs to the binding that fired the handler (clearStack says why).
+  if (!insideLuaCall()) {
+    lua_settop(L, 0);
+  } else {
+    lua_settop(L, argumentCount >= 0 && argumentCount <= top ? top - argumentCount : top);
+  }
   return result;
 }
 

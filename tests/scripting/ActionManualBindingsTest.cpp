@@ -198,6 +198,28 @@ TEST_F(ActionBindingsTest, ActionsMadeInACoroutineStillCallTheirFunctions) {
   EXPECT_EQ(global("r"), "call,4");
 }
 
+// A method whose C++ work fires a Lua handler keeps its own frame: it still answers
+// its object, handlers nested in handlers too, and the outermost stack ends empty.
+TEST_F(ActionBindingsTest, MethodsThatFireAHandlerStillAnswerTheirObject) {
+  run("seen = {}\n"
+      "call = gx.CallFunc:create(function() seen[#seen + 1] = 'call' end)\n"
+      "tween = gx.ActionFloat:create(1, 0, 4, function(v)\n"
+      "  seen[#seen + 1] = v\n"
+      "  nested = call:execute() == call\n"
+      "end)\n"
+      "call:startWithTarget(node)\n"
+      "tween:startWithTarget(node)\n"
+      "executed = call:execute() == call\n"
+      "updated = tween:update(1) == tween\n"
+      "for i = 1, 5000 do tween:update(0.5) end\n"
+      "r = table.concat(seen, ',', 1, 4)\n");
+  EXPECT_EQ(global("executed"), "true");
+  EXPECT_EQ(global("updated"), "true");
+  EXPECT_EQ(global("nested"), "true");
+  EXPECT_EQ(global("r"), "call,4,call,2");
+  EXPECT_EQ(lua_gettop(L()), 0);
+}
+
 TEST_F(ActionBindingsTest, BezierTakesItsFirstThreePointsAndNeedsThree) {
   run("short = gx.BezierTo:create(1, {{x = 1, y = 1}, {x = 2, y = 2}})\n"
       "curve = gx.BezierTo:create(2, {{x = 1, y = 2}, {x = 3, y = 4}, {x = 30, y = 40}, {x = 9, y = 9}})\n"

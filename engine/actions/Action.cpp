@@ -1,5 +1,6 @@
 #include "actions/Action.h"
 
+#include "base/Log.h"
 #include "base/StringUtils.h"
 
 namespace gx {
@@ -12,6 +13,12 @@ void Action::startWithTarget(Node* target) {
 }
 
 void Action::stop() { target_ = nullptr; }
+
+bool Action::canHold(const Action* inner, const char* who) const {
+  if (!inner || !inner->containsAction(this)) return true;
+  log("%s error: the action would run itself", who);
+  return false;
+}
 
 bool ActionInterval::initWithDuration(float d) {
   duration_ = d;

@@ -35,6 +35,10 @@ class Action : public Ref, public Clonable {
   virtual void step(float dt) {}
   // Progress: 0..1 for interval actions, 1 for instant ones.
   virtual void update(float t) {}
+  // True when the action is `action` or runs it inside (composites and wrappers
+  // answer for their inner actions). Wrapping refuses an action that holds the
+  // wrapper: such a loop would recurse without end on the first step.
+  virtual bool containsAction(const Action* action) const { return action == this; }
 
   Node* getTarget() const { return target_; }
   void setTarget(Node* target) { target_ = target; }
@@ -47,6 +51,8 @@ class Action : public Ref, public Clonable {
 
  protected:
   Action() = default;
+  // False, with a log line naming `who`, when `inner` holds this action.
+  bool canHold(const Action* inner, const char* who) const;
 
   Node* originalTarget_ = nullptr;  // not retained
   Node* target_ = nullptr;          // not retained

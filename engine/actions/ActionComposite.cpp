@@ -98,6 +98,7 @@ bool Sequence::initWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* sec
     log("Sequence::initWithTwoActions error: action is nullptr!!");
     return false;
   }
+  if (!canHold(first, "Sequence::initWithTwoActions") || !canHold(second, "Sequence::initWithTwoActions")) return false;
   initWithDuration(first->getDuration() + second->getDuration());
   compositeRetainSwap(actions_[0], first);
   compositeRetainSwap(actions_[1], second);
@@ -207,6 +208,7 @@ bool Spawn::initWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
     log("Spawn::initWithTwoActions error: action is nullptr!");
     return false;
   }
+  if (!canHold(one, "Spawn::initWithTwoActions") || !canHold(two, "Spawn::initWithTwoActions")) return false;
   float d1 = one->getDuration();
   float d2 = two->getDuration();
   initWithDuration(std::fmax(d1, d2));
@@ -273,6 +275,7 @@ bool Repeat::initWithAction(FiniteTimeAction* action, unsigned int times) {
     log("Repeat::initWithAction error: action is nullptr!");
     return false;
   }
+  if (!canHold(action, "Repeat::initWithAction")) return false;
   initWithDuration(action->getDuration() * static_cast<float>(times));
   times_ = times;
   compositeRetainSwap(inner_, action);
@@ -281,7 +284,9 @@ bool Repeat::initWithAction(FiniteTimeAction* action, unsigned int times) {
   return true;
 }
 
-void Repeat::setInnerAction(FiniteTimeAction* action) { compositeRetainSwap(inner_, action); }
+void Repeat::setInnerAction(FiniteTimeAction* action) {
+  if (canHold(action, "Repeat::setInnerAction")) compositeRetainSwap(inner_, action);
+}
 
 Repeat* Repeat::clone() const { return inner_ ? create(compositeCloneOf(inner_), times_) : nullptr; }
 
@@ -356,11 +361,14 @@ bool RepeatForever::initWithAction(ActionInterval* action) {
     log("RepeatForever::initWithAction error:action is nullptr!");
     return false;
   }
+  if (!canHold(action, "RepeatForever::initWithAction")) return false;
   compositeRetainSwap(inner_, action);
   return true;
 }
 
-void RepeatForever::setInnerAction(ActionInterval* action) { compositeRetainSwap(inner_, action); }
+void RepeatForever::setInnerAction(ActionInterval* action) {
+  if (canHold(action, "RepeatForever::setInnerAction")) compositeRetainSwap(inner_, action);
+}
 
 RepeatForever* RepeatForever::clone() const {
   return inner_ ? create(static_cast<ActionInterval*>(inner_->clone())) : nullptr;
@@ -419,6 +427,7 @@ bool ReverseTime::initWithAction(FiniteTimeAction* action) {
     log("ReverseTime::initWithAction error: action is null or action equal to _other");
     return false;
   }
+  if (!canHold(action, "ReverseTime::initWithAction")) return false;
   initWithDuration(action->getDuration());
   compositeRetainSwap(other_, action);
   return true;
@@ -459,6 +468,7 @@ bool TargetedAction::initWithTarget(Node* target, FiniteTimeAction* action) {
     log("TargetedAction::initWithTarget error: action is nullptr!");
     return false;
   }
+  if (!canHold(action, "TargetedAction::initWithTarget")) return false;
   initWithDuration(action->getDuration());
   compositeRetainSwap(forcedTarget_, target);
   compositeRetainSwap(action_, action);
@@ -487,6 +497,38 @@ void TargetedAction::stop() {
 
 void TargetedAction::update(float t) {
   if (action_) action_->update(t);
+}
+
+// ---- What each composite runs inside ---------------------------------------------------
+
+namespace {
+bool compositeSlotContains(const Action* slot, const Action* action) {
+  return slot && slot->containsAction(action);
+}
+}  // namespace
+
+bool Sequence::containsAction(const Action* action) const {
+  return action == this || compositeSlotContains(actions_[0], action) || compositeSlotContains(actions_[1], action);
+}
+
+bool Spawn::containsAction(const Action* action) const {
+  return action == this || compositeSlotContains(one_, action) || compositeSlotContains(two_, action);
+}
+
+bool Repeat::containsAction(const Action* action) const {
+  return action == this || compositeSlotContains(inner_, action);
+}
+
+bool RepeatForever::containsAction(const Action* action) const {
+  return action == this || compositeSlotContains(inner_, action);
+}
+
+bool ReverseTime::containsAction(const Action* action) const {
+  return action == this || compositeSlotContains(other_, action);
+}
+
+bool TargetedAction::containsAction(const Action* action) const {
+  return action == this || compositeSlotContains(action_, action);
 }
 
 }  // namespace gx

@@ -35,6 +35,7 @@ class Sequence : public ActionInterval {
 
   Sequence* clone() const override;
   Sequence* reverse() const override;
+  bool containsAction(const Action* action) const override;
   bool isDone() const override;
   void startWithTarget(Node* target) override;
   void stop() override;
@@ -61,6 +62,7 @@ class Spawn : public ActionInterval {
 
   Spawn* clone() const override;
   Spawn* reverse() const override;
+  bool containsAction(const Action* action) const override;
   void startWithTarget(Node* target) override;
   void stop() override;
   void update(float t) override;
@@ -86,6 +88,7 @@ class Repeat : public ActionInterval {
 
   Repeat* clone() const override;
   Repeat* reverse() const override;
+  bool containsAction(const Action* action) const override;
   bool isDone() const override { return total_ == times_; }
   void startWithTarget(Node* target) override;
   void stop() override;
@@ -110,6 +113,7 @@ class RepeatForever : public ActionInterval {
 
   RepeatForever* clone() const override;
   RepeatForever* reverse() const override;
+  bool containsAction(const Action* action) const override;
   // Without an inner action there is nothing to repeat: done at once.
   bool isDone() const override { return inner_ == nullptr; }
   void startWithTarget(Node* target) override;
@@ -136,6 +140,7 @@ class ReverseTime : public ActionInterval {
 
   ReverseTime* clone() const override;
   FiniteTimeAction* reverse() const override;
+  bool containsAction(const Action* action) const override;
   void startWithTarget(Node* target) override;
   void stop() override;
   void update(float t) override;
@@ -157,6 +162,7 @@ class TargetedAction : public ActionInterval {
 
   TargetedAction* clone() const override;
   TargetedAction* reverse() const override;
+  bool containsAction(const Action* action) const override;
   void startWithTarget(Node* target) override;
   void stop() override;
   void update(float t) override;

@@ -12,7 +12,7 @@ ActionEase::~ActionEase() {
 }
 
 bool ActionEase::initWithAction(ActionInterval* action) {
-  if (!action) return false;
+  if (!action || !canHold(action, "ActionEase::initWithAction")) return false;
   initWithDuration(action->getDuration());
   if (inner_ != action) {
     action->retain();
@@ -167,5 +167,9 @@ GX_EASE_DEFINE_PLAIN(EaseCubicActionInOut, tweenCubicEaseInOut, EaseCubicActionI
 #undef GX_EASE_DEFINE_RATE
 #undef GX_EASE_DEFINE_ELASTIC
 #undef GX_EASE_DEFINE_PLAIN
+
+bool ActionEase::containsAction(const Action* action) const {
+  return action == this || (inner_ && inner_->containsAction(action));
+}
 
 }  // namespace gx

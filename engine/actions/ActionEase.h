@@ -17,6 +17,7 @@ class ActionEase : public ActionInterval {
 
   ActionEase* clone() const override { return nullptr; }
   ActionEase* reverse() const override { return nullptr; }
+  bool containsAction(const Action* action) const override;
   // Starts nothing (a log line) without a target or an inner action.
   void startWithTarget(Node* target) override;
   void stop() override;

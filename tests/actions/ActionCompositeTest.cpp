@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "actions/ActionComposite.h"
+#include "actions/ActionEase.h"
 #include "actions/ActionProperty.h"
 #include "ActionTestSupport.h"
 
@@ -146,6 +147,43 @@ TEST_F(ActionCompositeTest, TargetedActionDrivesItsForcedTarget) {
   EXPECT_EQ(target->getPosition().x, 0);
   targeted->stop();
   EXPECT_EQ(targeted->getTarget(), target);
+}
+
+// Wrapping an action around one that already runs the wrapper (itself, or deeper
+// down) is refused and leaves the wrapper as it was; stepping it then still ends.
+TEST_F(ActionCompositeTest, NoActionIsWrappedAroundItself) {
+  MoveBy* move = MoveBy::create(1, Vec2(10, 0));
+  Sequence* outer = Sequence::create(move, DelayTime::create(1), nullptr);
+  Repeat* repeat = Repeat::create(outer, 2);
+  RepeatForever* forever = RepeatForever::create(MoveBy::create(1, Vec2(1, 0)));
+  auto* ease = new EaseIn();
+  ease->autorelease();
+  ASSERT_TRUE(ease->initWithAction(MoveBy::create(1, Vec2(1, 0)), 2));
+  Spawn* spawn = Spawn::create(MoveBy::create(1, Vec2(1, 0)), MoveBy::create(1, Vec2(0, 1)), nullptr);
+  TargetedAction* targeted = TargetedAction::create(target, MoveBy::create(1, Vec2(1, 0)));
+  ReverseTime* reverse = ReverseTime::create(MoveBy::create(1, Vec2(1, 0)));
+  ASSERT_TRUE(outer && repeat && forever && spawn && targeted && reverse);
+
+  EXPECT_FALSE(outer->initWithTwoActions(outer, move));
+  EXPECT_FALSE(outer->initWithTwoActions(move, repeat));  // repeat runs outer
+  EXPECT_FALSE(spawn->initWithTwoActions(spawn, move));
+  EXPECT_FALSE(repeat->initWithAction(repeat, 3));
+  repeat->setInnerAction(repeat);
+  EXPECT_EQ(repeat->getInnerAction(), outer);
+  EXPECT_FALSE(forever->initWithAction(forever));
+  ActionInterval* foreverInner = forever->getInnerAction();
+  forever->setInnerAction(Sequence::create(forever, DelayTime::create(1), nullptr));
+  EXPECT_EQ(forever->getInnerAction(), foreverInner);
+  EXPECT_FALSE(ease->initWithAction(ease, 2));
+  EXPECT_FALSE(targeted->initWithTarget(target, targeted));
+  EXPECT_FALSE(reverse->initWithAction(reverse));
+
+  // The refusals left each action runnable: it steps to its end.
+  EXPECT_TRUE(outer->containsAction(move));
+  EXPECT_FALSE(move->containsAction(outer));
+  play(repeat, {0, 2, 2});
+  EXPECT_TRUE(repeat->isDone());
+  EXPECT_FLOAT_EQ(target->getPositionX(), 20);
 }
 
 }  // namespace

@@ -289,6 +289,12 @@ void Node::setAdditionalTransform(const Mat4* additionalTransform) {
       additionalTransform_ = nullptr;
     }
   } else {
+    // The scene hands each camera its eye transform every frame: the same matrix
+    // again changes nothing and must not mark the camera's view as moved.
+    if (additionalTransform_ &&
+        std::memcmp(additionalTransform_[0].m, additionalTransform->m, sizeof(additionalTransform->m)) == 0) {
+      return;
+    }
     if (!additionalTransform_) {
       additionalTransform_ = new Mat4[2];
       additionalTransform_[1] = transform_;

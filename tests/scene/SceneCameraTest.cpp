@@ -135,6 +135,13 @@ TEST_F(SceneCameraTest, MovedSceneDirtiesTheVisitAndAnUnchangedOneDoesNot) {
   scene->render(nullptr, Mat4::IDENTITY, nullptr);
   scene->render(nullptr, Mat4::IDENTITY, nullptr);
   EXPECT_EQ(content->lastFlags, 0u);
+  EXPECT_FALSE(scene->getDefaultCamera()->isViewProjectionUpdated()) << "the same eye transform again";
+  Mat4 eye;
+  Mat4::createTranslation(0, 0, 3, &eye);
+  scene->render(nullptr, eye, nullptr);
+  EXPECT_TRUE(scene->getDefaultCamera()->isViewProjectionUpdated()) << "another eye transform";
+  scene->render(nullptr, eye, nullptr);
+  EXPECT_FALSE(scene->getDefaultCamera()->isViewProjectionUpdated());
   scene->setPosition(5, 0);
   scene->render(nullptr, Mat4::IDENTITY, nullptr);
   EXPECT_EQ(content->lastFlags, 3u);

@@ -71,9 +71,8 @@ void Configuration::gatherGPUInfo(const GPUFacts& facts) {
   supportsDiscardFramebuffer_ = checkForGLExtension("GL_EXT_discard_framebuffer");
   valueDict_["gl.supports_discard_framebuffer"] = Value(supportsDiscardFramebuffer_);
 
-  // Vertex array objects are never used.
-  supportsShareableVAO_ = false;
-  valueDict_["gl.supports_vertex_array_object"] = Value(false);
+  supportsShareableVAO_ = facts.shareableVertexArrays;
+  valueDict_["gl.supports_vertex_array_object"] = Value(supportsShareableVAO_);
 
   supportsOESMapBuffer_ = checkForGLExtension("GL_OES_mapbuffer");
   valueDict_["gl.supports_OES_map_buffer"] = Value(supportsOESMapBuffer_);

@@ -20,6 +20,9 @@ class Configuration : public Ref {
     int maxTextureSize = 0;
     int maxTextureUnits = 0;
     int maxSamples = 0;  // GL_MAX_SAMPLES_APPLE; 0 where the driver lacks the extension
+    // Whether the engine may keep vertex array objects; readGPUFacts never offers
+    // them, so the host's contexts use the buffer-only forms.
+    bool shareableVertexArrays = false;
   };
 
   static Configuration* getInstance();

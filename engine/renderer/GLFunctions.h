@@ -4,6 +4,12 @@
 // (parameters), (arguments)).
 #include <GLES2/gl2.h>
 
+extern "C" {
+GL_APICALL void GL_APIENTRY glBindVertexArray (GLuint array);
+GL_APICALL void GL_APIENTRY glDeleteVertexArrays (GLsizei n, const GLuint *arrays);
+GL_APICALL void GL_APIENTRY glGenVertexArrays (GLsizei n, GLuint *arrays);
+}
+
 #define GX_GL_FUNCTIONS(X) \
   X(void, activeTexture, glActiveTexture, (GLenum texture), (texture)) \
   X(void, attachShader, glAttachShader, (GLuint program, GLuint shader), (program, shader)) \
@@ -146,4 +152,7 @@
   X(void, vertexAttrib4f, glVertexAttrib4f, (GLuint index, GLfloat x, GLfloat y, GLfloat z, GLfloat w), (index, x, y, z, w)) \
   X(void, vertexAttrib4fv, glVertexAttrib4fv, (GLuint index, const GLfloat *v), (index, v)) \
   X(void, vertexAttribPointer, glVertexAttribPointer, (GLuint index, GLint size, GLenum type, GLboolean normalized, GLsizei stride, const void *pointer), (index, size, type, normalized, stride, pointer)) \
-  X(void, viewport, glViewport, (GLint x, GLint y, GLsizei width, GLsizei height), (x, y, width, height))
+  X(void, viewport, glViewport, (GLint x, GLint y, GLsizei width, GLsizei height), (x, y, width, height)) \
+  X(void, bindVertexArray, glBindVertexArray, (GLuint array), (array)) \
+  X(void, deleteVertexArrays, glDeleteVertexArrays, (GLsizei n, const GLuint *arrays), (n, arrays)) \
+  X(void, genVertexArrays, glGenVertexArrays, (GLsizei n, GLuint *arrays), (n, arrays))

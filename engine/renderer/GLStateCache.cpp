@@ -1,5 +1,6 @@
 #include "renderer/GLStateCache.h"
 
+#include "base/Configuration.h"
 #include "base/Director.h"
 #include "base/Log.h"
 
@@ -19,6 +20,7 @@ struct Cache {
   GLenum blendSrc = kInvalid;
   GLenum blendDst = kInvalid;
   GLenum activeTexture = kInvalid;
+  GLuint vertexArray = kInvalid;
   uint32_t attribs = 0;
   bool attribsKnown = true;  // false after forgetState until the next enableVertexAttribs
 };
@@ -35,6 +37,7 @@ void invalidateStateCache() {
   if (matrixStackReset) matrixStackReset();
   cache.attribs = 0;
   cache.program = kInvalid;
+  cache.vertexArray = kInvalid;
   for (GLuint& t : cache.textures) t = kInvalid;
   cache.blendSrc = kInvalid;
   cache.blendDst = kInvalid;
@@ -46,6 +49,7 @@ void forgetState() {
   cache.blendSrc = kInvalid;
   cache.blendDst = kInvalid;
   cache.activeTexture = kInvalid;
+  cache.vertexArray = kInvalid;
   cache.attribsKnown = false;
 }
 
@@ -146,7 +150,12 @@ void enableVertexAttribs(uint32_t flags) {
 
 void unbindArrayBuffer() { gl::api().bindBuffer(GL_ARRAY_BUFFER, 0); }
 
-void bindVAO(GLuint) {}
+void bindVAO(GLuint vaoId) {
+  // Contexts whose configuration offers no vertex arrays never see the call.
+  if (!Configuration::getInstance()->supportsShareableVAO() || cache.vertexArray == vaoId) return;
+  cache.vertexArray = vaoId;
+  gl::api().bindVertexArray(vaoId);
+}
 
 void noop() {}
 

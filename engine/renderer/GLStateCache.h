@@ -56,7 +56,8 @@ void enableVertexAttribs(uint32_t flags);
 // memory. Always reaches GL: buffer code (and scripts) bind buffers behind the cache.
 void unbindArrayBuffer();
 
-// Vertex array objects are never used (the configuration reports them unusable).
+// Binds a vertex array object (0 unbinds) when the configuration offers them and
+// the name differs from the cached one; the host's contexts never offer them.
 void bindVAO(GLuint vaoId);
 void noop();
 

@@ -86,6 +86,10 @@ class RecordingGL : public RecordingGLBase {
     RecordingGLBase::genBuffers(n, buffers);
     for (GLsizei i = 0; i < n; ++i) buffers[i] = ++nextName_;
   }
+  void genVertexArrays(GLsizei n, GLuint* arrays) override {
+    RecordingGLBase::genVertexArrays(n, arrays);
+    for (GLsizei i = 0; i < n; ++i) arrays[i] = ++nextName_;
+  }
   void getShaderiv(GLuint shader, GLenum pname, GLint* params) override {
     RecordingGLBase::getShaderiv(shader, pname, params);
     *params = pname == GL_COMPILE_STATUS ? 1 : 0;

@@ -4,17 +4,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
 #include "actions/particles/ParticleBatchNode.h"
+#include "base/Configuration.h"
 #include "base/Director.h"
 #include "base/Log.h"
 #include "base/StringUtils.h"
 #include "renderer/GLApi.h"
+#include "renderer/GLProgram.h"
 #include "renderer/GLProgramCache.h"
 #include "renderer/GLProgramState.h"
+#include "renderer/GLStateCache.h"
 #include "renderer/Renderer.h"
 #include "renderer/Texture2D.h"
 #include "renderer/TextureAtlas.h"
@@ -124,10 +128,14 @@ void ParticleSystemQuad::setupIndices(int count) {
   }
 }
 
-// The buffer-only form: the host's configuration never offers shareable vertex
-// arrays, and the draw binds the attributes itself.
+// With shareable vertex arrays the quads' attribute layout is kept in a vertex
+// array object; otherwise (the host's contexts) only the two buffers are made.
 void ParticleSystemQuad::setupBuffers() {
   deleteBuffers();
+  if (Configuration::getInstance()->supportsShareableVAO()) {
+    setupVertexArray();
+    return;
+  }
   gl::Api& api = gl::api();
   api.genBuffers(2, buffersVBO_);
   api.bindBuffer(GL_ARRAY_BUFFER, buffersVBO_[0]);
@@ -139,9 +147,39 @@ void ParticleSystemQuad::setupBuffers() {
   api.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
+void ParticleSystemQuad::setupVertexArray() {
+  gl::Api& api = gl::api();
+  api.genVertexArrays(1, &vertexArray_);
+  GL::bindVAO(vertexArray_);
+  api.genBuffers(2, buffersVBO_);
+  api.bindBuffer(GL_ARRAY_BUFFER, buffersVBO_[0]);
+  api.bufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(TexturedQuad) * quadSlots_), quads_, GL_DYNAMIC_DRAW);
+  constexpr GLsizei stride = sizeof(TexturedVertex);
+  api.enableVertexAttribArray(kAttribPosition);
+  api.vertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(TexturedVertex, vertices)));
+  api.enableVertexAttribArray(kAttribColor);
+  api.vertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(TexturedVertex, colors)));
+  api.enableVertexAttribArray(kAttribTexCoord);
+  api.vertexAttribPointer(kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(TexturedVertex, texCoords)));
+  api.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffersVBO_[1]);
+  api.bufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(unsigned short) * 6 * quadSlots_), indices_,
+                 GL_STATIC_DRAW);
+  GL::bindVAO(0);
+  api.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+  api.bindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
 void ParticleSystemQuad::deleteBuffers() {
   if (buffersVBO_[0] || buffersVBO_[1]) gl::api().deleteBuffers(2, buffersVBO_);
   buffersVBO_[0] = buffersVBO_[1] = 0;
+  if (vertexArray_) {
+    GL::bindVAO(0);
+    gl::api().deleteVertexArrays(1, &vertexArray_);
+    vertexArray_ = 0;
+  }
 }
 
 std::string ParticleSystemQuad::getDescription() const {
@@ -343,6 +381,7 @@ void ParticleSystemQuad::setBatchNode(ParticleBatchNode* batchNode) {
 
 void ParticleSystemQuad::listenRendererRecreated(EventCustom*) {
   buffersVBO_[0] = buffersVBO_[1] = 0;  // the old names died with the context
+  vertexArray_ = 0;
   if (quads_) setupBuffers();
 }
 

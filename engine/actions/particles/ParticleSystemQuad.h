@@ -53,6 +53,7 @@ class ParticleSystemQuad : public ParticleSystem {
   const unsigned short* getIndices() const { return indices_; }
   GLuint getVertexBuffer() const { return buffersVBO_[0]; }
   GLuint getIndexBuffer() const { return buffersVBO_[1]; }
+  GLuint getVertexArray() const { return vertexArray_; }
 
  protected:
   // Quads of the slots this system writes: its run of the batch atlas or its own.
@@ -65,12 +66,14 @@ class ParticleSystemQuad : public ParticleSystem {
   void freeQuadArrays();
   void setupIndices(int count);
   void setupBuffers();
+  void setupVertexArray();
   void deleteBuffers();
 
   TexturedQuad* quads_ = nullptr;
   unsigned short* indices_ = nullptr;
   int quadSlots_ = 0;  // entries of quads_
   GLuint buffersVBO_[2] = {0, 0};
+  GLuint vertexArray_ = 0;  // with shareable vertex arrays only
   QuadCommand quadCommand_;
 };
 

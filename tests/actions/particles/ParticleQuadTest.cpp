@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ParticleQuadSupport.h"
+#include "base/Configuration.h"
 #include "renderer/QuadCommand.h"
 #include "scene/SpriteFrame.h"
 
@@ -188,6 +189,49 @@ TEST_F(ParticleQuadTest, RendererRecreatedMakesNewBuffers) {
   EXPECT_EQ(gl.count("glDeleteBuffers"), 0u);  // the old names died with the context
   EXPECT_NE(s->getVertexBuffer(), before);
   EXPECT_NE(s->getVertexBuffer(), 0u);
+}
+
+// Where the configuration offers shareable vertex arrays the buffers' layout goes
+// into one; entering a batch node deletes it, a recreated renderer makes a new one.
+TEST_F(ParticleQuadTest, VertexArrayFormWhereTheConfigurationOffersIt) {
+  Configuration::GPUFacts facts;
+  facts.shareableVertexArrays = true;
+  Configuration::getInstance()->gatherGPUInfo(facts);
+  gl.clear();
+  QuadProbe* s = QuadProbe::still(4);
+  const GLuint vertexArray = s->getVertexArray();
+  ASSERT_NE(vertexArray, 0u);
+  const auto binds = gl.callsTo("glBindVertexArray");
+  ASSERT_EQ(binds.size(), 2u);
+  EXPECT_EQ(binds[0].args[0], vertexArray);
+  EXPECT_EQ(binds[1].args[0], 0);
+  const auto pointers = gl.callsTo("glVertexAttribPointer");
+  ASSERT_EQ(pointers.size(), 3u);
+  const double expected[3][6] = {{0, 2, GL_FLOAT, GL_FALSE, 24, 0},
+                                 {1, 4, GL_UNSIGNED_BYTE, GL_TRUE, 24, 12},
+                                 {2, 2, GL_FLOAT, GL_FALSE, 24, 16}};
+  for (int i = 0; i < 3; ++i) {
+    for (int a = 0; a < 6; ++a) EXPECT_EQ(pointers[i].args[a], expected[i][a]) << "attribute " << i << " arg " << a;
+  }
+  const auto uploads = gl.callsTo("glBufferData");
+  ASSERT_EQ(uploads.size(), 2u);
+  EXPECT_EQ(uploads[0].args[1], 4 * 96);
+  EXPECT_EQ(uploads[1].args[1], 4 * 12);
+
+  gl.clear();
+  s->listenRendererRecreated(nullptr);
+  EXPECT_EQ(gl.count("glDeleteVertexArrays"), 0u);  // the old name died with the context
+  EXPECT_NE(s->getVertexArray(), 0u);
+  EXPECT_NE(s->getVertexArray(), vertexArray);
+
+  Texture2D* texture = makeWhiteTexture(4, 4);
+  s->setTexture(texture);
+  ParticleBatchNode* batch = ParticleBatchNode::createWithTexture(texture, 10);
+  gl.clear();
+  batch->addChild(s);
+  EXPECT_EQ(gl.count("glDeleteVertexArrays"), 1u);
+  EXPECT_EQ(s->getVertexArray(), 0u);
+  Configuration::destroyInstance();
 }
 
 }  // namespace

@@ -125,6 +125,24 @@ TEST_F(TileMapModuleTest, Values) {
   EXPECT_EQ(global("xtypes"), "gxexp.TMXLayer nil nil function");
 }
 
+// Objects made by "new" take every function without arguments without harm (the
+// sanitizer build checks).
+TEST_F(TileMapModuleTest, FreshObjectsTakeEveryCallWithoutArguments) {
+  run("local made = {gx.TMXObjectGroup:new(), gx.TMXLayerInfo:new(), gx.TMXTilesetInfo:new(), gx.TMXMapInfo:new(),\n"
+      "  gx.TMXLayer:new(), gx.TMXTiledMap:new(), gx.TileMapAtlas:new(), gxexp.TMXLayer:new()}\n"
+      "local tables = {gx.TMXObjectGroup, gx.TMXLayerInfo, gx.TMXTilesetInfo, gx.TMXMapInfo, gx.TMXLayer,\n"
+      "  gx.TMXTiledMap, gx.TileMapAtlas, gxexp.TMXLayer}\n"
+      "calls = 0\n"
+      "for i, object in ipairs(made) do\n"
+      "  local names = {}\n"
+      "  for k, f in pairs(tables[i]) do if type(f) == 'function' and k:sub(1, 2) ~= '__' and k:sub(1, 1) ~= '.'\n"
+      "    and k ~= 'new' then names[#names + 1] = k end end\n"
+      "  table.sort(names)\n"
+      "  for _, k in ipairs(names) do pcall(tables[i][k], object) calls = calls + 1 end\n"
+      "end\n");
+  EXPECT_EQ(global("calls"), "122");
+}
+
 // The "gxexp" step registered last: both families keep their run-time types, and the
 // plain class names lead to the "gxexp" types.
 TEST_F(TileMapModuleTest, TypeNamesOfBothFamilies) {

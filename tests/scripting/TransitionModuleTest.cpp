@@ -92,6 +92,22 @@ TEST_F(TransitionModuleTest, ValuesAndTypes) {
   EXPECT_EQ(global("ease"), "nil nil nil");
 }
 
+// Transitions made by "new" take every function without arguments without harm (the
+// sanitizer build checks).
+TEST_F(TransitionModuleTest, FreshTransitionsTakeEveryCallWithoutArguments) {
+  run("calls = 0\n"
+      "for _, cls in ipairs({'TransitionScene', 'TransitionSceneOriented', 'TransitionMoveInL', 'TransitionSlideInB',\n"
+      "    'TransitionShrinkGrow', 'TransitionFlipX', 'TransitionFade', 'TransitionTurnOffTiles', 'TransitionSplitRows',\n"
+      "    'TransitionFadeUp', 'TransitionPageTurn', 'TransitionProgressInOut'}) do\n"
+      "  local object = gx[cls]:new()\n"
+      "  for _, k in ipairs({'getInScene', 'finish', 'initWithDuration', 'getDuration', 'hideOutShowIn', 'create',\n"
+      "      'action', 'easeActionWithAction', 'actionWithSize'}) do\n"
+      "    if object[k] then pcall(object[k], object) calls = calls + 1 end\n"
+      "  end\n"
+      "end\n");
+  EXPECT_EQ(global("calls"), "83");
+}
+
 // A transition that was never initialised runs as an empty scene: the director keeps
 // it and nothing is handed over, until the script replaces it.
 TEST_F(TransitionModuleTest, AnUninitialisedTransitionRunsAsAnEmptyScene) {

@@ -3,6 +3,7 @@
 #include "scripting/LuaModuleHooks.h"
 #include "scripting/auto/audioengine/audioengine_bindings.h"
 #include "scripting/auto/gx/gx_bindings.h"
+#include "scripting/auto/gxexp/gxexp_bindings.h"
 #include "scripting/auto/gxaudio/gxaudio_bindings.h"
 #include "scripting/manual/BlendFuncBindings.h"
 #include "scripting/manual/LuaAudioEngine.h"
@@ -11,6 +12,7 @@ namespace gx {
 
 void installLuaCoreModule() {
   setLuaCoreRegistrar(LuaCoreStep::CoreModule, register_core_module);
+  setLuaCoreRegistrar(LuaCoreStep::ExperimentalModule, register_experimental_module);
   // The hand-written two-number setBlendFunc hands the one-table form to these.
   setLuaGeneratedBlendFunc(LuaBlendFuncClass::DrawNode, lua_gx_DrawNode_setBlendFunc);
   setLuaGeneratedBlendFunc(LuaBlendFuncClass::AtlasNode, lua_gx_AtlasNode_setBlendFunc);

@@ -12,6 +12,7 @@
 #include "scripting/manual/NodeBindings.h"
 #include "scripting/manual/ServiceManualBindings.h"
 #include "scripting/manual/SpriteBindings.h"
+#include "scripting/manual/TileMapManualBindings.h"
 
 namespace gx {
 
@@ -32,6 +33,7 @@ int register_gx_manual(lua_State* L) {
   addActionReverseBindings(L);        // gx.ActionCamera, gx.GridAction
   addMoreServiceManualBindings(L);    // gx.UserDefault, gx.Console, gx.Application
   addLabelManualBindings(L);          // gx.Label
+  addTileMapManualBindings(L);        // gx.TMXTiledMap, gx.TMXLayer
   addOrbitCameraManualBindings(L);    // gx.OrbitCamera
   return 0;
 }

@@ -47,7 +47,8 @@ bool TMXLayer::initWithTilesetInfo(TMXTilesetInfo* tilesetInfo, TMXLayerInfo* la
   layerSize_ = layerInfo->layerSize_;
   columns_ = layerInfo->columnCount();
   rows_ = layerInfo->rowCount();
-  tiles_ = layerInfo->tiles_;
+  if (tiles_ != layerInfo->tiles_) std::free(tiles_);
+  tiles_ = layerInfo->takeTiles();
   properties_ = layerInfo->properties_;
   setOpacity(layerInfo->opacity_);
   setTileSet(tilesetInfo);

@@ -55,7 +55,6 @@ TMXLayer* TMXTiledMap::createLayer(TMXLayerInfo* layerInfo, TMXMapInfo* mapInfo)
   if (!tileset) return nullptr;
   TMXLayer* layer = TMXLayer::create(tileset, layerInfo, mapInfo);
   if (!layer) return nullptr;
-  layerInfo->ownTiles_ = false;
   layer->setupTiles();
   return layer;
 }

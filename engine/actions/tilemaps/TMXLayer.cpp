@@ -54,7 +54,8 @@ bool TMXLayer::initWithTilesetInfo(TMXTilesetInfo* tilesetInfo, TMXLayerInfo* la
   layerSize_ = size;
   columns_ = layerInfo->columnCount();
   rows_ = layerInfo->rowCount();
-  tiles_ = layerInfo->tiles_;
+  if (tiles_ != layerInfo->tiles_) std::free(tiles_);
+  tiles_ = layerInfo->takeTiles();
   tileOpacity_ = layerInfo->opacity_;
   properties_ = layerInfo->properties_;
   contentScaleFactor_ = director->getContentScaleFactor() > 0 ? director->getContentScaleFactor() : 1.0f;

@@ -56,6 +56,8 @@ class TMXLayer : public SpriteBatchNode {
   const Size& getMapTileSize() const { return mapTileSize_; }
   void setMapTileSize(const Size& size) { mapTileSize_ = size; }
   uint32_t* getTiles() const { return tiles_; }
+  // The cells an array handed to setTiles must hold (whole columns times rows).
+  int getCellCount() const { return columns_ * rows_; }
   // The layer owns the new array (malloc'd, width x height cells).
   void setTiles(uint32_t* tiles);
   TMXTilesetInfo* getTileSet() const { return tileSet_; }

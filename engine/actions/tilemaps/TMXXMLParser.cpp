@@ -18,6 +18,13 @@ TMXLayerInfo::~TMXLayerInfo() {
   tiles_ = nullptr;
 }
 
+uint32_t* TMXLayerInfo::takeTiles() {
+  uint32_t* cells = tiles_;
+  tiles_ = nullptr;
+  ownTiles_ = true;
+  return cells;
+}
+
 int TMXLayerInfo::cellCount() const {
   const double w = layerSize_.width;
   const double h = layerSize_.height;

@@ -68,6 +68,9 @@ class TMXLayerInfo : public Ref {
   // product never exceeds cellCount().
   int columnCount() const;
   int rowCount() const;
+  // Hands the cells to a layer, which frees them; the description keeps none, so
+  // neither it nor a second layer made from it frees them again.
+  uint32_t* takeTiles();
 
   ValueMap properties_;
   std::string name_;

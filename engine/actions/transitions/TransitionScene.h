@@ -34,8 +34,10 @@ class TransitionScene : public Scene {
 
   virtual void chooseSceneOrder() { isInSceneOnTop_ = true; }
 
- protected:
+  // Public: scripts make these with "new"; one never initialised runs as an empty scene.
   TransitionScene() = default;
+
+ protected:
 
   void handOverScene(float dt);
   // Both scenes are held from a successful initialisation on.
@@ -54,8 +56,10 @@ class TransitionSceneOriented : public TransitionScene {
   static TransitionSceneOriented* create(float duration, Scene* scene, int orientation);
   bool initWithDuration(float duration, Scene* scene, int orientation);
 
- protected:
+  // Public: scripts make these with "new".
   TransitionSceneOriented() = default;
+
+ protected:
   int orientation_ = 0;
 };
 

@@ -37,4 +37,7 @@ set(gx_binding_sources
   ${CMAKE_CURRENT_LIST_DIR}/sprite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/streak_grid_batch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/texture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tilemaps.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tmx_info.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/transitions.cpp
 )

@@ -144,7 +144,6 @@ class ScrollView : public Layout {
   static void setClock(Clock clock);
 
  protected:
-  friend class ScrollViewBar;
 
   void createRenderers() override;
   void handleSizeChanged() override;

@@ -117,7 +117,9 @@ void ScrollViewBar::onScrolled(const Vec2& outOfBoundary) {
 
   const float denominator =
       overshoot != 0.0f ? contentLength + kScrollViewBarOvershootWeight * std::fabs(overshoot) : contentLength;
-  const float length = viewLength / denominator * std::fabs(viewLength - 2.0f * marginForLength_);
+  // A view not sized yet has no content either: no length rather than 0 / 0.
+  const float length =
+      denominator > 0.0f ? viewLength / denominator * std::fabs(viewLength - 2.0f * marginForLength_) : 0.0f;
   float scrollable = contentLength - viewLength;
   if (overshoot != 0.0f) scrollable += std::fabs(overshoot);
   const float ratio = scrollable != 0.0f ? std::min(1.0f, std::max(0.0f, position / scrollable)) : 0.0f;

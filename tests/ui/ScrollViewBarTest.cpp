@@ -33,6 +33,7 @@ class ScrollViewBarTest : public PixelTest {
 };
 
 TEST_F(ScrollViewBarTest, LengthAndPlaceFollowTheContentAndTheOvershoot) {
+  EXPECT_EQ(length(ScrollView::create()->getVerticalScrollBar()), 0) << "an unsized view";
   ScrollView* filled = makeView(Size(100, 100), Size(100, 100), ScrollView::Direction::VERTICAL);
   ScrollViewBar* bar = filled->getVerticalScrollBar();
   ASSERT_NE(bar, nullptr);

@@ -3,7 +3,9 @@
 #include "base/ObjectFactory.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
+#include "ui/ListView.h"
 #include "ui/LoadingBar.h"
+#include "ui/ScrollView.h"
 #include "ui/UIText.h"
 #include "ui/UITextAtlas.h"
 #include "ui/UITextBMFont.h"
@@ -27,6 +29,8 @@ void registerWidgetTypes() {
   ObjectFactory::TInfo("Layout", &widgetRegistryCreate<Layout>);
   ObjectFactory::TInfo("ImageView", &widgetRegistryCreate<ImageView>);
   ObjectFactory::TInfo("LoadingBar", &widgetRegistryCreate<LoadingBar>);
+  ObjectFactory::TInfo("ScrollView", &widgetRegistryCreate<ScrollView>);
+  ObjectFactory::TInfo("ListView", &widgetRegistryCreate<ListView>);
   ObjectFactory::TInfo("Text", &widgetRegistryCreate<Text>);
   ObjectFactory::TInfo("TextBMFont", &widgetRegistryCreate<TextBMFont>);
   ObjectFactory::TInfo("TextAtlas", &widgetRegistryCreate<TextAtlas>);

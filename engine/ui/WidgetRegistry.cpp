@@ -1,9 +1,13 @@
 #include "ui/WidgetRegistry.h"
 
 #include "base/ObjectFactory.h"
+#include "ui/Button.h"
+#include "ui/CheckBox.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
 #include "ui/LoadingBar.h"
+#include "ui/RadioButton.h"
+#include "ui/Slider.h"
 #include "ui/UIText.h"
 #include "ui/UITextAtlas.h"
 #include "ui/UITextBMFont.h"
@@ -27,6 +31,10 @@ void registerWidgetTypes() {
   ObjectFactory::TInfo("Layout", &widgetRegistryCreate<Layout>);
   ObjectFactory::TInfo("ImageView", &widgetRegistryCreate<ImageView>);
   ObjectFactory::TInfo("LoadingBar", &widgetRegistryCreate<LoadingBar>);
+  ObjectFactory::TInfo("Button", &Button::createInstance);
+  ObjectFactory::TInfo("Slider", &Slider::createInstance);
+  ObjectFactory::TInfo("CheckBox", &CheckBox::createInstance);
+  ObjectFactory::TInfo("RadioButton", &RadioButton::createInstance);
   ObjectFactory::TInfo("Text", &widgetRegistryCreate<Text>);
   ObjectFactory::TInfo("TextBMFont", &widgetRegistryCreate<TextBMFont>);
   ObjectFactory::TInfo("TextAtlas", &widgetRegistryCreate<TextAtlas>);

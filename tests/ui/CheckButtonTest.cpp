@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PressableFixture.h"
+#include "base/ObjectFactory.h"
 #include "scene/Sprite.h"
 #include "ui/CheckBox.h"
 #include "ui/RadioButton.h"
@@ -261,6 +262,16 @@ TEST_F(RadioButtonTest, ClonesOutliveTheirGroups) {
   EXPECT_EQ(log, (std::vector<std::string>{"b1 0", "b1 0"}));
   EXPECT_EQ(b[1]->getGroup(), nullptr);
   groupCopy->release();
+}
+
+TEST_F(RadioButtonTest, PressableWidgetsAreMadeByName) {
+  for (const char* name : {"Button", "Slider", "CheckBox", "RadioButton"}) {
+    SCOPED_TRACE(name);
+    auto* widget = dynamic_cast<ui::Widget*>(ObjectFactory::getInstance()->createObject(name));
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->getDescription(), name);
+  }
+  EXPECT_EQ(ObjectFactory::getInstance()->createObject("RadioButtonGroup"), nullptr) << "the group is not registered";
 }
 
 }  // namespace

@@ -133,12 +133,13 @@ void Button::loadTextureDisabled(const std::string& disabled, TextureResType tex
 void Button::applyNormalTexture(bool loaded) {
   normalTextureSize_ = buttonNormalRenderer_->getContentSize();
   refreshDisplayedColorAndOpacity();
+  // Loaded first: the renderer size that the content size follows depends on it.
+  normalTextureLoaded_ = loaded;
   if (!unifySize_) {
     applyTextureSizeToContent(normalTextureSize_);
   } else if (!scale9Enabled_) {
     applyTextureSizeToContent(getNormalAndTitleSize());
   }
-  normalTextureLoaded_ = loaded;
   normalTextureAdaptDirty_ = true;
 }
 

@@ -62,6 +62,12 @@ TEST_F(ButtonTest, CreateHasNoImagesAndAnEmptyNameResets) {
   EXPECT_EQ(button->getRendererNormal()->getContentSize(), Size::ZERO) << "the renderer is emptied";
   EXPECT_EQ(button->getNormalTextureSize(), Size::ZERO);
   EXPECT_EQ(button->getContentSize(), Size::ZERO) << "the zero size is still applied";
+
+  // An image loaded under an existing title sizes the button, not the title.
+  button->setTitleText("Go");
+  ASSERT_NE(button->getContentSize(), Size::ZERO);
+  button->loadTextureNormal("normal.png");
+  EXPECT_EQ(button->getContentSize(), Size(40, 20));
 }
 
 TEST_F(ButtonTest, PressZoomFollowsThePressedImageAndTheActionFlag) {

@@ -1,11 +1,15 @@
 #include "ui/WidgetRegistry.h"
 
 #include "base/ObjectFactory.h"
+#include "ui/Button.h"
+#include "ui/CheckBox.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 #include "ui/LoadingBar.h"
 #include "ui/ScrollView.h"
+#include "ui/RadioButton.h"
+#include "ui/Slider.h"
 #include "ui/UIText.h"
 #include "ui/UITextAtlas.h"
 #include "ui/UITextBMFont.h"
@@ -31,6 +35,10 @@ void registerWidgetTypes() {
   ObjectFactory::TInfo("LoadingBar", &widgetRegistryCreate<LoadingBar>);
   ObjectFactory::TInfo("ScrollView", &widgetRegistryCreate<ScrollView>);
   ObjectFactory::TInfo("ListView", &widgetRegistryCreate<ListView>);
+  ObjectFactory::TInfo("Button", &Button::createInstance);
+  ObjectFactory::TInfo("Slider", &Slider::createInstance);
+  ObjectFactory::TInfo("CheckBox", &CheckBox::createInstance);
+  ObjectFactory::TInfo("RadioButton", &RadioButton::createInstance);
   ObjectFactory::TInfo("Text", &widgetRegistryCreate<Text>);
   ObjectFactory::TInfo("TextBMFont", &widgetRegistryCreate<TextBMFont>);
   ObjectFactory::TInfo("TextAtlas", &widgetRegistryCreate<TextAtlas>);

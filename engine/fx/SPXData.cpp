@@ -194,7 +194,7 @@ int SPX_Action::read(DataInputStream& in, bool withNamedPoints, bool withBounds)
 }
 
 SPX_Data::SPX_Data() = default;
-SPX_Data::~SPX_Data() = default;
+
 
 bool SPX_Data::resolvePath(const std::string& name, std::string& fullPath) const {
   FileUtils* files = FileUtils::getInstance();

@@ -11,7 +11,9 @@
 namespace gx {
 
 class DataInputStream;
+class EventCustom;
 class EventListenerCustom;
+class Texture2D;
 
 struct SPX_Rect {
   float left = 0, top = 0, right = 0, bottom = 0;
@@ -116,6 +118,14 @@ class SPX_Data {
   std::string getImagePath(const SPX_Image& image) const;
   bool resolvePath(const std::string& name, std::string& fullPath) const;
 
+  // Starts loading the images not yet in the texture cache. 0 when there is
+  // nothing to wait for (all-images-loaded is then set), 1 when "spx_data_all_image_loaded_key"
+  // will name this data, or when all images were already loaded or are being waited for.
+  int loadImagesAsync();
+  // The texture cache's completion of one path: posts "image_async_norepeat_key".
+  static void onImageLoaded(const std::string& path, Texture2D* texture);
+  void onImageEvent(EventCustom* event);
+
   bool allImagesLoaded = false;
   std::string fileName;
   int useCount = 1;
@@ -131,6 +141,7 @@ class SPX_Data {
 
  private:
   int parse(DataInputStream& in);
+  void removeImageListener();
 };
 
 }  // namespace gx

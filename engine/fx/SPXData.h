@@ -104,7 +104,7 @@ class SPX_Frame {
   SPX_Frame(const SPX_Frame&) = delete;
   SPX_Frame& operator=(const SPX_Frame&) = delete;
   SPX_Frame(SPX_Frame&&) noexcept = default;
-  SPX_Frame& operator=(SPX_Frame&&) noexcept = default;
+  SPX_Frame& operator=(SPX_Frame&&) = default;
   // Elements are made in the file's arena.
   int readElements(DataInputStream& in, SPX_ElementArena& arena);
 

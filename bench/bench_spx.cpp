@@ -90,7 +90,8 @@ class FlatReader {
   bool ok_ = true;
 };
 
-bool readFlat(const std::string& bytes, FlatSpx& out) {
+// Not inlined, so instruction counts can be read per call.
+__attribute__((noinline)) bool readFlat(const std::string& bytes, FlatSpx& out) {
   FlatReader in(bytes);
   if (in.s32() != 0x53505833) return false;
   int version = in.byte();

@@ -1,5 +1,6 @@
 #include "fx/SPXData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -35,7 +36,8 @@ bool spxCountFits(const DataInputStream& in, int count, int64_t minRecord) {
   return count >= 0 && static_cast<int64_t>(count) * minRecord <= in.remaining();
 }
 
-int spxReadRects(DataInputStream& in, std::vector<SPX_Rect>& rects) {
+template <typename Rects>
+int spxReadRects(DataInputStream& in, Rects& rects) {
   int count = in.readShort();
   if (!spxCountFits(in, count, kSpxMinRect)) return kSpxTruncated;
   rects.resize(static_cast<size_t>(count));
@@ -96,29 +98,38 @@ int SPX_TileSet::read(DataInputStream& in) {
   return 0;
 }
 
-SPX_Frame::SPX_Frame(SPX_Frame&& other) noexcept
-    : kept(other.kept), bounds(other.bounds), elements(std::move(other.elements)),
-      collisions(std::move(other.collisions)) {
-  other.elements.clear();
+namespace {
+
+constexpr size_t kSpxFirstArenaBlock = 256;
+constexpr size_t kSpxLargestArenaBlock = 16384;
+
+size_t spxArenaBlockSize(size_t index) {
+  return std::min(kSpxFirstArenaBlock << std::min<size_t>(index, 6), kSpxLargestArenaBlock);
 }
 
-SPX_Frame& SPX_Frame::operator=(SPX_Frame&& other) noexcept {
-  if (this != &other) {
-    for (SPX_Element* e : elements) delete e;
-    kept = other.kept;
-    bounds = other.bounds;
-    elements = std::move(other.elements);
-    other.elements.clear();
-    collisions = std::move(other.collisions);
+}  // namespace
+
+// Blocks double from 256 elements up to 16,384, so a file pays a handful of allocations.
+SPX_TileElement* SPX_ElementArena::makeInNewBlock() {
+  const size_t size = spxArenaBlockSize(blocks_.size());
+  auto* block = new (std::nothrow) Slot[size];
+  if (block == nullptr) return nullptr;
+  blocks_.emplace_back(block);
+  used_ = 1;
+  capacity_ = size;
+  return new (&block[0]) SPX_TileElement();
+}
+
+SPX_ElementArena::~SPX_ElementArena() {
+  for (size_t b = 0; b < blocks_.size(); ++b) {
+    const size_t made = b + 1 == blocks_.size() ? used_ : spxArenaBlockSize(b);
+    for (size_t i = 0; i < made; ++i) {
+      std::launder(reinterpret_cast<SPX_TileElement*>(&blocks_[b][i]))->SPX_TileElement::~SPX_TileElement();
+    }
   }
-  return *this;
 }
 
-SPX_Frame::~SPX_Frame() {
-  for (SPX_Element* e : elements) delete e;
-}
-
-int SPX_Frame::readElements(DataInputStream& in) {
+int SPX_Frame::readElements(DataInputStream& in, SPX_ElementArena& arena) {
   try {
     kept = in.readInt();
     if (int rc = bounds.read(in)) return rc;
@@ -127,7 +138,7 @@ int SPX_Frame::readElements(DataInputStream& in) {
     elements.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
       if (in.readByte() != 1) return kSpxBadKind;
-      auto* e = new (std::nothrow) SPX_TileElement();
+      SPX_TileElement* e = arena.make();
       if (e == nullptr) return kSpxNoMemory;
       elements.push_back(e);
       e->kept = in.readInt();
@@ -194,7 +205,7 @@ int SPX_Action::read(DataInputStream& in, bool withNamedPoints, bool withBounds)
 }
 
 SPX_Data::SPX_Data() = default;
-SPX_Data::~SPX_Data() = default;
+
 
 bool SPX_Data::resolvePath(const std::string& name, std::string& fullPath) const {
   FileUtils* files = FileUtils::getInstance();
@@ -249,15 +260,17 @@ int SPX_Data::parse(DataInputStream& in) {
   }
   count = in.readShort();
   if (!spxCountFits(in, count, kSpxMinFrame)) return kSpxTruncated;
-  frames.resize(static_cast<size_t>(count));
-  for (SPX_Frame& frame : frames) {
-    if (int rc = frame.readElements(in)) return rc;
+  frames.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    frames.emplace_back(&frameLists_);
+    if (int rc = frames.back().readElements(in, elementArena_)) return rc;
   }
   count = in.readShort();
   if (!spxCountFits(in, count, kSpxMinAction)) return kSpxTruncated;
-  actions.resize(static_cast<size_t>(count));
-  for (SPX_Action& action : actions) {
-    if (int rc = action.read(in, version >= 13, version >= 14)) return rc;
+  actions.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    actions.emplace_back(&frameLists_);
+    if (int rc = actions.back().read(in, version >= 13, version >= 14)) return rc;
   }
   for (size_t i = 0; i < actions.size(); ++i) actionIndex[actions[i].name] = static_cast<int>(i);
   if (version >= 14) {

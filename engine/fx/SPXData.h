@@ -3,6 +3,9 @@
 // actions playing frames. SPX_Data::load reads the big-endian "SPX3" format.
 #include <cstdint>
 #include <map>
+#include <new>
+#include <memory>
+#include <memory_resource>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -11,7 +14,9 @@
 namespace gx {
 
 class DataInputStream;
+class EventCustom;
 class EventListenerCustom;
+class Texture2D;
 
 struct SPX_Rect {
   float left = 0, top = 0, right = 0, bottom = 0;
@@ -64,20 +69,49 @@ class SPX_TileElement : public SPX_Element {
   int tileIndex = 0;
 };
 
+// The tile elements of one file, made in blocks rather than one by one: a file
+// holds thousands, and their frames point into these blocks.
+class SPX_ElementArena {
+ public:
+  SPX_ElementArena() = default;
+  SPX_ElementArena(const SPX_ElementArena&) = delete;
+  SPX_ElementArena& operator=(const SPX_ElementArena&) = delete;
+  ~SPX_ElementArena();
+
+  // A new element that lives as long as the arena; null when out of memory.
+  SPX_TileElement* make() {
+    if (used_ == capacity_) return makeInNewBlock();
+    return new (&blocks_.back().get()[used_++]) SPX_TileElement();
+  }
+
+ private:
+  // Raw room for elements: only those made are constructed (and destroyed).
+  struct Slot {
+    alignas(SPX_TileElement) unsigned char bytes[sizeof(SPX_TileElement)];
+  };
+  SPX_TileElement* makeInNewBlock();
+
+  std::vector<std::unique_ptr<Slot[]>> blocks_;
+  size_t used_ = 0;      // in the last block
+  size_t capacity_ = 0;  // of the last block
+};
+
 class SPX_Frame {
  public:
-  SPX_Frame() = default;
+  // The lists take their memory from `lists` (the file's, in a load).
+  explicit SPX_Frame(std::pmr::memory_resource* lists = std::pmr::get_default_resource())
+      : elements(lists), collisions(lists) {}
   SPX_Frame(const SPX_Frame&) = delete;
   SPX_Frame& operator=(const SPX_Frame&) = delete;
-  SPX_Frame(SPX_Frame&& other) noexcept;
-  SPX_Frame& operator=(SPX_Frame&& other) noexcept;
-  ~SPX_Frame();
-  int readElements(DataInputStream& in);
+  SPX_Frame(SPX_Frame&&) noexcept = default;
+  SPX_Frame& operator=(SPX_Frame&&) = default;
+  // Elements are made in the file's arena.
+  int readElements(DataInputStream& in, SPX_ElementArena& arena);
 
   int kept = 0;
   SPX_Rect bounds;
-  std::vector<SPX_Element*> elements;  // owned
-  std::vector<SPX_Rect> collisions;
+  std::pmr::vector<SPX_Element*> elements;  // owned by the file's element arena
+  std::pmr::vector<SPX_Rect> collisions;
 };
 
 struct SPX_FrameRef {
@@ -87,19 +121,27 @@ struct SPX_FrameRef {
 
 class SPX_Action {
  public:
+  // The lists take their memory from `lists` (the file's, in a load).
+  explicit SPX_Action(std::pmr::memory_resource* lists = std::pmr::get_default_resource())
+      : frameRefs(lists), namedPoints(lists) {}
   int read(DataInputStream& in, bool namedPoints, bool bounds);
   int readFrameRefs(DataInputStream& in, int count, bool withDelay);
   int readNamedPoints(DataInputStream& in);
 
   std::string name;
   SPX_Rect kept;
-  std::vector<SPX_FrameRef> frameRefs;
+  std::pmr::vector<SPX_FrameRef> frameRefs;
   int transform = 0;
-  std::unordered_map<std::string, std::pair<int, int>> namedPoints;
+  std::pmr::unordered_map<std::string, std::pair<int, int>> namedPoints;
   SPX_Rect bounds;
 };
 
 class SPX_Data {
+ private:
+  // Declared before the records whose lists and elements live in them.
+  std::pmr::monotonic_buffer_resource frameLists_;
+  SPX_ElementArena elementArena_;
+
  public:
   SPX_Data();
   ~SPX_Data();
@@ -116,6 +158,14 @@ class SPX_Data {
   std::string getImagePath(const SPX_Image& image) const;
   bool resolvePath(const std::string& name, std::string& fullPath) const;
 
+  // Starts loading the images not yet in the texture cache. 0 when there is
+  // nothing to wait for (all-images-loaded is then set), 1 when "spx_data_all_image_loaded_key"
+  // will name this data, or when all images were already loaded or are being waited for.
+  int loadImagesAsync();
+  // The texture cache's completion of one path: posts "image_async_norepeat_key".
+  static void onImageLoaded(const std::string& path, Texture2D* texture);
+  void onImageEvent(EventCustom* event);
+
   bool allImagesLoaded = false;
   std::string fileName;
   int useCount = 1;
@@ -131,6 +181,7 @@ class SPX_Data {
 
  private:
   int parse(DataInputStream& in);
+  void removeImageListener();
 };
 
 }  // namespace gx

@@ -9,6 +9,25 @@
 
 namespace gx {
 
+namespace {
+
+// The tile rectangle and image path an element names; false for an element
+// outside the tables or naming a grid set, which has no rectangles.
+bool spxFrameNodeTileOf(const SPX_Data& data, const SPX_Element* item, const SPX_TileElement*& element,
+                        const SPX_Rect*& rect, std::string& path) {
+  element = dynamic_cast<const SPX_TileElement*>(item);
+  if (!element) return false;
+  if (element->tileSetIndex < 0 || element->tileSetIndex >= static_cast<int>(data.tileSets.size())) return false;
+  const SPX_TileSet& set = data.tileSets[static_cast<size_t>(element->tileSetIndex)];
+  if (element->tileIndex < 0 || element->tileIndex >= static_cast<int>(set.rects.size())) return false;
+  if (set.imageIndex < 0 || set.imageIndex >= static_cast<int>(data.images.size())) return false;
+  rect = &set.rects[static_cast<size_t>(element->tileIndex)];
+  path = data.getImagePath(data.images[static_cast<size_t>(set.imageIndex)]);
+  return true;
+}
+
+}  // namespace
+
 SPX_FrameNode* SPX_FrameNode::create(SPX_Sprite* owner) {
   auto* node = new (std::nothrow) SPX_FrameNode();
   if (node && node->init()) {
@@ -50,24 +69,16 @@ void SPX_FrameNode::rebuildTiles() {
     if (tiles_[i]) tiles_[i]->setVisible(false);
   }
   for (size_t i = 0; i < count; ++i) {
-    auto* element = dynamic_cast<const SPX_TileElement*>(frame_->elements[i]);
-    if (!element) continue;
-    // A reference outside the tables, or to a grid set without rectangles, shows nothing.
+    const SPX_TileElement* element = nullptr;
     const SPX_Rect* rect = nullptr;
-    const SPX_TileSet* set = nullptr;
-    if (element->tileSetIndex >= 0 && element->tileSetIndex < static_cast<int>(data->tileSets.size())) {
-      set = &data->tileSets[static_cast<size_t>(element->tileSetIndex)];
-      if (element->tileIndex >= 0 && element->tileIndex < static_cast<int>(set->rects.size())) {
-        rect = &set->rects[static_cast<size_t>(element->tileIndex)];
-      }
-    }
+    std::string path;
     Sprite* tile = i < tiles_.size() ? tiles_[i] : nullptr;
-    if (!rect) {
+    // A reference outside the tables shows nothing: its sprite is hidden.
+    if (!spxFrameNodeTileOf(*data, frame_->elements[i], element, rect, path)) {
       if (tile) tile->setVisible(false);
       if (i >= tiles_.size()) tiles_.push_back(nullptr);
       continue;
     }
-    const std::string path = data->getImagePath(data->images[static_cast<size_t>(set->imageIndex)]);
     const Rect textureRect(rect->left, rect->top, rect->width(), rect->height());
     if (i < tiles_.size()) {
       if (!tile) {
@@ -91,12 +102,34 @@ void SPX_FrameNode::rebuildTiles() {
     tile->setShaderWhiteRate(whiteRate_);
     tile->setDiscolored(discolored_);
     tile->setColorMatrix(colourMatrixEnabled_ ? colourMatrix_ : nullptr);
-    tile->setAnchorPoint(Vec2(0.5f, 0.5f));
-    tile->setFlippedX(owner_->isFlipX());
-    tile->setFlippedY(owner_->isFlipY());
-    const double x = element->x + rect->width() * 0.5;
-    const double y = -(element->y + rect->height() * 0.5);
-    tile->setPosition(owner_->flipPoint(Vec2(static_cast<float>(x), static_cast<float>(y))));
+    placeTile(tile, *element, *rect);
+  }
+}
+
+void SPX_FrameNode::placeTile(Sprite* tile, const SPX_TileElement& element, const SPX_Rect& rect) const {
+  tile->setAnchorPoint(Vec2(0.5f, 0.5f));
+  tile->setFlippedX(owner_->isFlipX());
+  tile->setFlippedY(owner_->isFlipY());
+  const double x = element.x + rect.width() * 0.5;
+  const double y = -(element.y + rect.height() * 0.5);
+  tile->setPosition(owner_->flipPoint(Vec2(static_cast<float>(x), static_cast<float>(y))));
+}
+
+void SPX_FrameNode::addTilesOf(const SPX_Frame& frame) {
+  SPX_Data* data = owner_ ? owner_->getSpxData() : nullptr;
+  if (!data) return;
+  for (const SPX_Element* item : frame.elements) {
+    const SPX_TileElement* element = nullptr;
+    const SPX_Rect* rect = nullptr;
+    std::string path;
+    Sprite* tile = nullptr;
+    if (spxFrameNodeTileOf(*data, item, element, rect, path)) {
+      tile = Sprite::create(path, Rect(rect->left, rect->top, rect->width(), rect->height()));
+    }
+    tiles_.push_back(tile);
+    if (!tile) continue;
+    placeTile(tile, *element, *rect);
+    addChild(tile);
   }
 }
 

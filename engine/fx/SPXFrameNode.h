@@ -9,6 +9,8 @@ namespace gx {
 
 class Sprite;
 class SPX_Frame;
+class SPX_TileElement;
+struct SPX_Rect;
 class SPX_Sprite;
 
 class SPX_FrameNode : public Node {
@@ -27,6 +29,9 @@ class SPX_FrameNode : public Node {
   void setShaderWhiteRate(float rate);
   void setHSB(float hue, float saturation, float brightness);
   void clear() {}
+  // Adds a placed tile sprite for every element of the frame, without effect
+  // settings and without making the frame current.
+  void addTilesOf(const SPX_Frame& frame);
 
   const std::vector<Sprite*>& getTileSprites() const { return tiles_; }
   const SPX_Frame* getCurrentFrame() const { return frame_; }
@@ -34,6 +39,8 @@ class SPX_FrameNode : public Node {
  private:
   SPX_FrameNode() = default;
   void rebuildTiles();
+  // Flips and position of a tile sprite from its element and rectangle.
+  void placeTile(Sprite* tile, const SPX_TileElement& element, const SPX_Rect& rect) const;
 
   bool discolored_ = false;
   std::vector<Sprite*> tiles_;

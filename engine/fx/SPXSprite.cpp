@@ -40,6 +40,7 @@ bool SPX_Sprite::init() {
 
 SPX_Sprite::~SPX_Sprite() {
   removeDataListener();
+  removeImageListener();
   bindData(nullptr);
 }
 
@@ -69,6 +70,7 @@ SPX_Data* spxSpriteLoadAndCache(const std::string& fileName) {
 void SPX_Sprite::setSource(const std::string& fileName, bool asynchronous) {
   if (data_ && fileName == data_->fileName) return;
   removeDataListener();
+  removeImageListener();
   SPX_Data* data = SPX_Manager::findSpxData(fileName);
   if (data == nullptr) data = spxSpriteLoadAndCache(fileName);
   if (data == nullptr) {
@@ -89,8 +91,47 @@ void SPX_Sprite::setSource(const std::string& fileName, bool asynchronous) {
     return;
   }
   actionIndex_ = 0;
-  (void)asynchronous;  // waiting for asynchronous images is not built yet: bind at once
+  if (asynchronous && !data->allImagesLoaded) {
+    listenImageWithData(data);
+    return;
+  }
   bindLoaded(data);
+}
+
+void SPX_Sprite::listenImageWithData(SPX_Data* data) {
+  if (data == nullptr) return;
+  removeImageListener();
+  if (data->loadImagesAsync() == 0 || data->allImagesLoaded) {
+    bindLoaded(data);
+    return;
+  }
+  waitingData_ = data;
+  ++data->useCount;
+  imageListener_ = EventListenerCustom::create("spx_data_all_image_loaded_key",
+                                               [this](EventCustom* event) { onDataImagesLoaded(event); });
+  imageListener_->retain();
+  Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(imageListener_, 1);
+}
+
+void SPX_Sprite::onDataImagesLoaded(EventCustom* event) {
+  if (event == nullptr || waitingData_ == nullptr || event->getUserData() != waitingData_) return;
+  retain();
+  // Bound before the waiting use is dropped, so the use count never touches the cache's 1.
+  bindLoaded(waitingData_);
+  removeImageListener();
+  release();
+}
+
+void SPX_Sprite::removeImageListener() {
+  if (imageListener_) {
+    if (Director* director = Director::peekInstance()) director->getEventDispatcher()->removeEventListener(imageListener_);
+    imageListener_->release();
+    imageListener_ = nullptr;
+  }
+  if (waitingData_) {
+    if (SPX_Manager::findSpxData(waitingData_->fileName) == waitingData_) --waitingData_->useCount;
+    waitingData_ = nullptr;
+  }
 }
 
 void SPX_Sprite::onMissingResource(const char* path) {

@@ -14,17 +14,22 @@
 
 namespace gx {
 
+class Event;
+class EventCustom;
 class EventListenerCustom;
 class SPX_Action;
 class SPX_Data;
+class SPX_Frame;
 class SPX_FrameNode;
 class Texture2D;
+class Touch;
 
 class SPX_Sprite : public Layer {
  public:
   using FrameHandler = std::function<void(SPX_Sprite*, const std::string&, int)>;
   using SpriteHandler = std::function<void(SPX_Sprite*)>;
   using EachFrameHandler = std::function<void(SPX_Sprite*, float)>;
+  using TouchHandler = std::function<void(SPX_Sprite*, const Vec2&, const std::string&)>;
 
   // An unbound sprite (autoreleased); SPX_Manager::createEmptySprite binds one.
   static SPX_Sprite* create();
@@ -41,6 +46,12 @@ class SPX_Sprite : public Layer {
   void setSource(const std::string& fileName, bool asynchronous);
   std::string getSource() const;
   SPX_Data* getSpxData() const { return data_; }
+  // Binds the data once its images have loaded; at once when nothing is missing.
+  // The sprite counts as a user of the data while it waits.
+  void listenImageWithData(SPX_Data* data);
+  // A new sprite (autoreleased) on the same data, the current action at frame 0;
+  // handlers and settings are not copied.
+  SPX_Sprite* clone() const;
 
   int setAction(const std::string& name, int startFrame);
   void setFrameIndex(int index);
@@ -63,6 +74,19 @@ class SPX_Sprite : public Layer {
   Vec2 getNamedPoint(const std::string& pointName, const char* actionName) const;
   Texture2D* getImageTexture(int index) const;
   const Rect& getBounds() const { return bounds_; }
+  // The action's stored bounds in node space; the current bounds without data or
+  // for an empty name, a zero rectangle for an unknown action.
+  Rect getActionRect(const std::string& actionName) const;
+  // The current frame's bounds size (scaled unless asked otherwise); the touch
+  // size when there is no frame. Resets an out-of-range action or frame index.
+  Size getFrameSize(bool unscaled);
+  // The tallest frame of the current action, in whole units.
+  float getMaxFrameHeight(bool unscaled);
+  // A new frame node (autoreleased) holding the tiles of one frame of an action
+  // (the current one when the name is null or unknown); null when there is no such frame.
+  SPX_FrameNode* createFrameNode(const char* actionName, int framePosition);
+  void setTouchSize(const Size& size) { touchSize_ = size; }
+  const Size& getTouchSize() const { return touchSize_; }
   // Negates x when flip x is set and y when flip y is set.
   Vec2 flipPoint(const Vec2& point) const {
     return Vec2(flipX_ ? -point.x : point.x, flipY_ ? -point.y : point.y);
@@ -79,6 +103,8 @@ class SPX_Sprite : public Layer {
   void removeLoadedImageEventHandler() { imageLoadedHandler_ = nullptr; }
   void addEachFrameEventHandler(EachFrameHandler handler) { eachFrameHandler_ = std::move(handler); }
   void removeEachFrameEventHandler() { eachFrameHandler_ = nullptr; }
+  void addTouchEventHandler(TouchHandler handler) { touchHandler_ = std::move(handler); }
+  void removeTouchEventHandler() { touchHandler_ = nullptr; }
 
   void onEnter() override;
   void onExit() override;
@@ -86,6 +112,10 @@ class SPX_Sprite : public Layer {
   void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) override;
   void updateTransform() override;
   void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
+  bool onTouchBegan(Touch* touch, Event* event) override;
+  void onTouchMoved(Touch* touch, Event* event) override;
+  void onTouchEnded(Touch* touch, Event* event) override;
+  void onTouchCancelled(Touch* touch, Event* event) override;
   // Hands the current frame to the frame node when everything it names exists.
   void refreshFrame();
   SPX_FrameNode* getFrameNode() const { return frameNode_; }
@@ -94,6 +124,9 @@ class SPX_Sprite : public Layer {
   void setShaderWhiteEnabled(bool enabled);
   void setShaderWhiteRate(float rate);
 
+  // Whether the touch falls on the current frame's collision rectangles (or its
+  // box when it has none); the touch size around the position without a frame.
+  virtual bool hitTest(Touch* touch);
   virtual bool isFrameChanged() const { return frameChanged_; }
   virtual void setFrameChanged(bool changed) { frameChanged_ = changed; }
   virtual bool isFlipX() const { return flipX_; }
@@ -111,11 +144,15 @@ class SPX_Sprite : public Layer {
   void reselectAction();
   void onMissingResource(const char* path);
   void removeDataListener();
+  void removeImageListener();
+  void onDataImagesLoaded(EventCustom* event);
   void computeBounds();
   void applyBounds();
 
  private:
   const SPX_Action* currentAction() const;
+  // The frame of the table at that index; null outside the table.
+  const SPX_Frame* frameAt(int frameId) const;
 
   SPX_Data* data_ = nullptr;
   std::map<std::string, FrameHandler> frameHandlers_;
@@ -125,6 +162,7 @@ class SPX_Sprite : public Layer {
   int dataLoadedCountdown_ = -1;
   SpriteHandler imageLoadedHandler_;
   int imageLoadedCountdown_ = -1;
+  TouchHandler touchHandler_;
   int transform_ = 0;
   std::vector<Texture2D*> imageTextures_;
   std::string rememberedAction_;
@@ -147,6 +185,8 @@ class SPX_Sprite : public Layer {
   uint32_t minInterval_ = 0;
   SPX_FrameNode* frameNode_ = nullptr;
   EventListenerCustom* dataListener_ = nullptr;
+  EventListenerCustom* imageListener_ = nullptr;
+  SPX_Data* waitingData_ = nullptr;  // holds a use while its images load
   std::string missingName_;
 };
 

@@ -65,7 +65,7 @@ int64_t DataInputStream::tell() const { return _stream ? _stream->tell() : -1; }
 
 int64_t DataInputStream::size() const { return _stream ? _stream->size() : -1; }
 
-int64_t DataInputStream::remaining() const {
+int64_t DataInputStream::remainingSlow() const {
   return _stream ? std::max<int64_t>(0, _stream->size() - _stream->tell()) : 0;
 }
 

@@ -27,7 +27,7 @@ class InputStream {
 };
 
 // Over a buffer it does not own.
-class MemoryInputStream : public InputStream {
+class MemoryInputStream final : public InputStream {
  public:
   bool open(const unsigned char* buffer, int64_t size);
   int read() override;
@@ -79,9 +79,13 @@ class DataInputStream : public InputStream {
     return static_cast<int32_t>((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]);
   }
   // Bytes not yet read (0 without a stream).
-  int64_t remaining() const;
+  int64_t remaining() const {
+    if (_memory) return _memory->size() - _memory->tell();
+    return remainingSlow();
+  }
 
  private:
+  int64_t remainingSlow() const;
   int8_t readByteSlow();
   int16_t readShortSlow();
   int32_t readIntSlow();

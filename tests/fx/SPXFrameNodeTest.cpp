@@ -126,6 +126,36 @@ TEST_F(SPXFrameNodeTest, EffectSettingsReachEveryTile) {
   EXPECT_TRUE(tiles()[0]->isEffectEnabled(EffectBase::kDiscolour));
 }
 
+TEST_F(SPXFrameNodeTest, FrameNodesOnDemandHoldPlacedTilesWithoutEffects) {
+  sprite->setAction("big", 0);
+  sprite->setShaderWhiteEnabled(true);
+  SPX_FrameNode* node = sprite->createFrameNode("small", 0);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->getTileSprites().size(), 5u);
+  EXPECT_EQ(node->getChildrenCount(), 5);
+  EXPECT_EQ(node->getCurrentFrame(), nullptr);
+  EXPECT_EQ(node->getTileSprites()[1]->getPosition(), Vec2(20, -9));
+  EXPECT_FALSE(node->getTileSprites()[0]->isEffectEnabled(EffectBase::kWhite));
+
+  // Unknown names take the current action; a position past the end takes frame 0.
+  node = sprite->createFrameNode("fly", 7);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->getTileSprites().size(), 8u);
+
+  node = sprite->createFrameNode("odd", 0);  // three elements outside the tables
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->getChildrenCount(), 1);
+
+  sprite->setAction("flip", 0);
+  node = sprite->createFrameNode(nullptr, 0);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->getTileSprites()[0]->getPosition(), Vec2(-20, -9));
+  EXPECT_TRUE(node->getTileSprites()[0]->isFlippedX());
+
+  EXPECT_EQ(sprite->createFrameNode("missing", 0), nullptr);  // frame 9 is not in the table
+  EXPECT_EQ(sprite->createFrameNode("big", -1), nullptr);
+}
+
 TEST_F(SPXFrameNodeTest, OrientationCodesTurnTheSpriteOrOnlyTheFrameNode) {
   struct Case {
     int code;

@@ -38,8 +38,7 @@ class ZQTHelperBtn : public kit::Button {
   static const std::shared_ptr<ZQTHelperBtn>& shared();
   static void show();
   static void hide();
-  // Drops the shared button (its timer stopped); the UI host calls this as it
-  // goes, and tests between cases.
+  // Drops the shared button with its timer, before its UI host goes.
   static void destroyShared();
 
   ZQTHelperBtn();

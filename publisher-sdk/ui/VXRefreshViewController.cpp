@@ -1,6 +1,7 @@
 #include "publisher-sdk/ui/VXRefreshViewController.h"
 
 #include "publisher-sdk/platform/Host.h"
+#include "publisher-sdk/platform/MainQueue.h"
 #include "publisher-sdk/platform/kit/Label.h"
 #include "publisher-sdk/platform/kit/RefreshControl.h"
 #include "publisher-sdk/platform/kit/TableView.h"

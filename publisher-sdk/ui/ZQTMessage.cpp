@@ -54,7 +54,11 @@ std::shared_ptr<kit::View> ZQTMessage::showMessage(const std::optional<std::stri
 double ZQTMessage::getWidthWithText(const std::string& text, double height, double fontSize) {
   const kit::Font font = kit::Font::system(fontSize <= 0 ? 13 : fontSize);
   (void)height;  // one line: the width does not depend on it
-  return kit::UiHost::get().measurer().boundingSize(text.empty() ? "无" : text, 0, font).width;
+  const kit::TextMeasurer& measurer = kit::UiHost::get().measurer();
+  if (text.empty()) return measurer.lineWidth("无", font);
+  // Unbounded width: only line feeds break lines, and most toasts have none.
+  if (text.find('\n') == std::string::npos) return measurer.lineWidth(text, font);
+  return measurer.boundingSize(text, 0, font).width;
 }
 
 }  // namespace vx

@@ -21,7 +21,7 @@ kit::Window* ZQTWindowManager::topWindow() {
   kit::Window* key = host.keyWindow();
   if (key && windowManagerQualifies(*key, screen)) {
     // The window's kind only: its contents are the screens' business.
-    logLine("keyWindow = Window level " + std::to_string(key->windowLevel()));
+    logLine("keyWindow = Window level " + std::to_string(static_cast<long long>(key->windowLevel())));
     return key;
   }
   for (const auto& w : host.windows()) {  // front to back

@@ -38,6 +38,8 @@ constexpr const char* kHelperIconCenter = "vx_suIcon_center.png";
 
 const std::shared_ptr<ZQTHelperBtn>& ZQTHelperBtn::shared() {
   std::shared_ptr<ZQTHelperBtn>& instance = helperBtnInstance();
+  // Its window went with the UI host it was made on: a new host gets a new button.
+  if (instance && !instance->window()) destroyShared();
   if (!instance) {
     instance = std::make_shared<ZQTHelperBtn>();
     instance->setUp();

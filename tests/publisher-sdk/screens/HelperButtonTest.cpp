@@ -99,6 +99,20 @@ TEST_F(HelperButtonTest, TheButtonStartsHalfShownAtTheRightEdge) {
   EXPECT_FALSE(button().isHidden());
 }
 
+TEST_F(HelperButtonTest, ANewUiHostGetsANewButton) {
+  ZQTHelperBtn* first = ZQTHelperBtn::shared().get();
+  button().startTimer();
+  kit::UiHost::install(kit::DeviceProfile{});  // the old host and its windows go
+  root = std::make_shared<kit::ViewController>();
+  game().setRootViewController(root);
+  EXPECT_NE(ZQTHelperBtn::shared().get(), first);
+  EXPECT_EQ(button().superview(), &game());
+  EXPECT_FALSE(button().timerRunning());
+  clock->advance(600);
+  pumpFor(milliseconds(100));
+  EXPECT_EQ(uploads(), 0u);
+}
+
 TEST_F(HelperButtonTest, ReleasesDockAtTheNearestEdge) {
   const kit::DeviceProfile landscape;
   kit::DeviceProfile portrait;

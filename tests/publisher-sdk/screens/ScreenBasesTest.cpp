@@ -101,6 +101,9 @@ TEST_F(ScreenBasesTest, ReturnClosesTheKeyboardWithoutALineFeed) {
   ASSERT_TRUE(field->becomeFirstResponder());
   ui().typeText("c\n");
   EXPECT_EQ(field->text(), "abc\n");
+  // A touch outside the field closes the keyboard.
+  ui().tap({400, 250});
+  EXPECT_FALSE(field->isFirstResponder());
 }
 
 TEST_F(ScreenBasesTest, PushesAfterTheRootGetABackButtonAndAlwaysAnimate) {

@@ -269,6 +269,8 @@ void ZQTHelperBtn::requestTimer() {
   source->resume();
 }
 
+bool ZQTHelperBtn::timerRunning() const { return timer_ && !timer_->isCancelled(); }
+
 void ZQTHelperBtn::stopTimer() {
   if (!timer_) return;
   timer_->cancel();

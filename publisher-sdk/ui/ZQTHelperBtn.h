@@ -49,7 +49,9 @@ class ZQTHelperBtn : public kit::Button {
   void requestTimer();
   // The logouts: no upload after this.
   void stopTimer();
-  bool timerRunning() const { return timer_ != nullptr; }
+  // A source is held and not cancelled (a -2 reply cancels it but leaves it
+  // held until a logout).
+  bool timerRunning() const;
 
   void doShowHelperVC();
   void endDo();

@@ -229,6 +229,7 @@ TEST_F(HelperButtonTest, TheLimitCoversTheGameAndStopsTheUploads) {
   EXPECT_EQ(kit::UiHost::get().tap({button().frame().maxX() - 45, button().center().y}), over);
   EXPECT_EQ(kit::UiHost::get().tap({284, 160}), over);
   EXPECT_EQ(root->presentedViewController(), nullptr);
+  EXPECT_FALSE(button().timerRunning());
   clock->advance(600);
   pumpFor(milliseconds(150));
   EXPECT_EQ(uploads(), 1u);

@@ -45,7 +45,7 @@ void replyFuzzTouch(const vx::ReplyValue& v) {
 
 void replyFuzzModel(const vx::VXBaseResponse& m) { replyFuzzTouch(m.code), replyFuzzTouch(m.mesage); }
 
-// Every reader a reply reaches. Screen issues append their row models here.
+// Every reader a reply reaches; the screens' row models belong here too.
 const std::vector<std::function<void(const vx::JsonValue&)>>& replyFuzzReaders() {
   using namespace vx;
   static const std::vector<std::function<void(const JsonValue&)>> readers = {

@@ -3,10 +3,20 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "publisher-sdk/platform/kit/Geometry.h"
 
 namespace vx::kit {
+
+// A linear gradient for the renderer to draw: the colours evenly spaced from
+// start to end, extended beyond both ends.
+struct ImageGradient {
+  std::vector<Color> colors;
+  unsigned type = 0;
+  Point start;
+  Point end;
+};
 
 // An image known by where it came from and its size in points; the kit never
 // decodes pixels.
@@ -16,6 +26,7 @@ struct Image {
   Size size;
   double scale = 1;
   std::optional<Color> fill;  // a one-colour image
+  std::optional<ImageGradient> gradient;
 };
 
 using ImageRef = std::shared_ptr<const Image>;

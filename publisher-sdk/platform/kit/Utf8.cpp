@@ -58,6 +58,12 @@ std::string codePointsToUtf8(const std::u32string& points) {
 
 std::size_t utf8Length(const std::string& text) { return utf8ToCodePoints(text).size(); }
 
+std::size_t utf16Length(const std::string& text) {
+  std::size_t units = 0;
+  for (char32_t c : utf8ToCodePoints(text)) units += c > 0xFFFF ? 2 : 1;
+  return units;
+}
+
 std::string utf8Substring(const std::string& text, std::size_t location, std::size_t length) {
   std::u32string points = utf8ToCodePoints(text);
   if (location >= points.size()) return {};

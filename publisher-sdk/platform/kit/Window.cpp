@@ -1,6 +1,7 @@
 #include "publisher-sdk/platform/kit/Window.h"
 
 #include "publisher-sdk/platform/kit/UiHost.h"
+#include "publisher-sdk/platform/kit/ViewController.h"
 
 namespace vx::kit {
 
@@ -10,6 +11,13 @@ Window::Window() {
 }
 
 Window::Window(Rect frame) : View(frame) { View::setHidden(true); }
+
+void Window::setRootViewController(std::shared_ptr<ViewController> vc) {
+  if (vc == root_) return;
+  if (root_ && root_->isViewLoaded()) root_->view().removeFromSuperview();
+  root_ = std::move(vc);
+  if (root_) ViewController::showAsRoot(*this, root_);
+}
 
 void Window::makeKeyAndVisible() {
   setWindowHidden(false);

@@ -4,6 +4,8 @@
 
 namespace vx::kit {
 
+class ViewController;
+
 // A root view on the screen. Windows start hidden; showing one puts it in front
 // of the others of its level. The host's list runs front to back.
 class Window : public View {
@@ -26,12 +28,17 @@ class Window : public View {
   void hide() { setWindowHidden(true); }
   void setWindowHidden(bool hidden);
 
+  // The controller whose view fills the window; setting one shows its view.
+  const std::shared_ptr<ViewController>& rootViewController() const { return root_; }
+  void setRootViewController(std::shared_ptr<ViewController> vc);
+
   // The safe-area inset at the bottom: the device's, for a full-screen window.
   double bottomSafeAreaInset() const;
 
  private:
   double level_ = 0;
   bool opaque_ = true;
+  std::shared_ptr<ViewController> root_;
 };
 
 }  // namespace vx::kit

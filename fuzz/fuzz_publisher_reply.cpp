@@ -1,0 +1,177 @@
+// Feeds arbitrary bytes to the publisher SDK's reply readers. The first byte
+// picks the road: a scrambled body decoded with a fixed key table, a gzip body
+// of plain JSON, or JSON text; whatever value comes out is handed to every
+// reply reader of the table below (the response models and the field readings).
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "publisher-sdk/net/DecodeGzipBase64.h"
+#include "publisher-sdk/net/GzipUtility.h"
+#include "publisher-sdk/net/JsonValue.h"
+#include "publisher-sdk/net/ReplyReadings.h"
+#include "publisher-sdk/net/ResponseModels.h"
+#include "publisher-sdk/platform/Log.h"
+#include "publisher-sdk/ui/LogDescription.h"
+
+namespace {
+
+// The scramble key table of the tests: entry i is the i-th Base64 letter.
+const std::u16string& replyFuzzKeys() {
+  static const std::u16string keys = [] {
+    const char* letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::u16string k;
+    for (const char* c = letters; *c; ++c) k.push_back(static_cast<char16_t>(*c));
+    return k;
+  }();
+  return keys;
+}
+
+volatile std::size_t g_replySink = 0;
+
+void replyFuzzTouch(const vx::ReplyValue& v) {
+  g_replySink = g_replySink + static_cast<std::size_t>(vx::integerReading(v)) + vx::booleanReading(v) +
+                vx::textOrEmpty(v).size() + vx::isTextOne(v);
+}
+
+void replyFuzzModel(const vx::VXBaseResponse& m) { replyFuzzTouch(m.code), replyFuzzTouch(m.mesage); }
+
+// Every reader a reply reaches; the screens' row models belong here too.
+const std::vector<std::function<void(const vx::JsonValue&)>>& replyFuzzReaders() {
+  using namespace vx;
+  static const std::vector<std::function<void(const JsonValue&)>> readers = {
+      [](const JsonValue& d) { replyFuzzModel(VXBaseResponse::responseWithDic(d)); },
+      [](const JsonValue& d) {
+        LoginResult m = LoginResult::responseWithDic(d);
+        replyFuzzModel(m);
+        for (const ReplyValue* v : {&m.userName, &m.urserPwd, &m.sign, &m.sinceTime, &m.rz, &m.isCancel, &m.sid,
+                                    &m.isck, &m.rzStatus, &m.lmitTime})
+          replyFuzzTouch(*v);
+      },
+      [](const JsonValue& d) { replyFuzzModel(RegisterResult::responseWithDic(d)); },
+      [](const JsonValue& d) { replyFuzzModel(rzResult::responseWithDic(d)); },
+      [](const JsonValue& d) { replyFuzzModel(GetMyPtbResult::responseWithDic(d)); },
+      [](const JsonValue& d) { replyFuzzModel(GetNotice::responseWithDic(d)); },
+      [](const JsonValue& d) { replyFuzzModel(LoginOut::responseWithDic(d)); },
+      [](const JsonValue& d) { replyFuzzModel(PtbPay::responseWithDic(d)); },
+      [](const JsonValue& d) { replyFuzzModel(PayWay::responseWithDic(d)); },
+      [](const JsonValue& d) { replyFuzzModel(HelpQQAndTel::responseWithDic(d)); },
+      [](const JsonValue& d) { replyFuzzModel(QuickPay::responseWithDic(d)); },
+      [](const JsonValue& d) { replyFuzzModel(OrderRecords::responseWithDic(d)); },
+      [](const JsonValue& d) { replyFuzzModel(GameDetail::responseWithDic(d)); },
+      [](const JsonValue& d) { replyFuzzModel(NotifyServer::responseWithDic(d)); },
+      [](const JsonValue& d) { replyFuzzModel(WeiXinInfo::responseWithDic(d)); },
+      [](const JsonValue& d) { replyFuzzModel(DiscountPayWay::responseWithDic(d)); },
+      [](const JsonValue& d) { replyFuzzModel(GetMyDiscountResult::responseWithDic(d)); },
+      [](const JsonValue& d) { replyFuzzModel(AlipayInfo::responseWithDic(d)); },
+      // The readings every caller applies to the status, message and paging keys.
+      [](const JsonValue& d) {
+        for (const char* key : {"z", "a", "code", "b", "x", "c", "d", "msg", "now_page", "total_page"})
+          replyFuzzTouch(replyValue(d, key));
+        if (const JsonValue* inner = replyDictionary(d, "c")) replyFuzzTouch(replyValue(*inner, "a"));
+        if (d.isObject())
+          for (const auto& m : d.members()) replyFuzzTouch(replyValue(d, m.first.c_str()));
+      },
+      [](const JsonValue& d) { g_replySink = g_replySink + vx::logDescription(d).size(); },
+  };
+  return readers;
+}
+
+std::string g_replySeedFolder;
+std::vector<std::string> g_replyArgs;
+std::vector<char*> g_replyArgv;
+
+void removeReplySeeds() {
+  std::error_code ignored;
+  if (!g_replySeedFolder.empty()) std::filesystem::remove_all(g_replySeedFolder, ignored);
+}
+
+void writeReplySeed(const std::string& name, char road, const std::string& body) {
+  std::ofstream(g_replySeedFolder + "/" + name, std::ios::binary) << road << body;
+}
+
+// The seeds: an empty object, a login reply (as JSON, gzip and scrambled) and a
+// scrambled reply with its numbers shuffled.
+void writeReplySeeds() {
+  using vx::JsonValue;
+  JsonValue login = JsonValue::object();
+  login.set("z", 1);
+  login.set("b", "player1");
+  login.set("c", "e10adc3949ba59abbe56e057f20f883e");
+  login.set("d", 1700000000);
+  login.set("rz", "1");
+  login.set("tk", "tk-1");
+  JsonValue page = JsonValue::object();
+  JsonValue rows = JsonValue::array();
+  rows.push(login);
+  page.set("lists", rows);
+  page.set("now_page", 1);
+  page.set("total_page", "3");
+  std::string loginText, pageText, error;
+  vx::writeJson(login, &loginText, &error);
+  vx::writeJson(page, &pageText, &error);
+  writeReplySeed("empty_object", 2, "{}");
+  writeReplySeed("login_json", 2, loginText);
+  writeReplySeed("page_json", 2, pageText);
+  if (auto gz = vx::zqtLFCGzipUtillity::gzipData(loginText)) writeReplySeed("login_gzip", 1, *gz);
+  if (auto scrambled = vx::DecodeGzipBase64::codingJSON(login, replyFuzzKeys())) {
+    writeReplySeed("login_scrambled", 0, *scrambled);
+    // The same numbers, reversed inside the frame.
+    if (auto plain = vx::zqtLFCGzipUtillity::uncompressZippedData(*scrambled)) {
+      std::string mixed = *plain;
+      if (mixed.size() > 2) std::reverse(mixed.begin() + 1, mixed.end() - 1);
+      if (auto gz = vx::zqtLFCGzipUtillity::gzipData(mixed)) writeReplySeed("scrambled_shuffled", 0, *gz);
+    }
+  }
+}
+
+}  // namespace
+
+// Without a corpus folder of its own, the run starts from seeds written to a
+// temporary folder (the source tree is never written to).
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  vx::setLogSink([](const std::string&) {});
+  bool hasCorpus = false;
+  for (int i = 1; i < *argc; ++i) hasCorpus = hasCorpus || (*argv)[i][0] != '-';
+  if (hasCorpus) return 0;
+  char folder[] = "/tmp/fuzz_publisher_reply_XXXXXX";
+  if (!mkdtemp(folder)) return 0;
+  g_replySeedFolder = folder;
+  std::atexit(removeReplySeeds);
+  writeReplySeeds();
+  for (int i = 0; i < *argc; ++i) g_replyArgs.emplace_back((*argv)[i]);
+  g_replyArgs.emplace_back(folder);
+  for (std::string& arg : g_replyArgs) g_replyArgv.push_back(&arg[0]);
+  g_replyArgv.push_back(nullptr);
+  *argc = static_cast<int>(g_replyArgs.size());
+  *argv = g_replyArgv.data();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const std::string body(reinterpret_cast<const char*>(data) + 1, size - 1);
+  std::optional<vx::JsonValue> value;
+  switch (data[0] % 3) {
+    case 0: value = vx::DecodeGzipBase64::decodingJSON(body, replyFuzzKeys()); break;
+    case 1: value = vx::DecodeGzipBase64::zqt_decodingJSON(body); break;
+    default: {
+      vx::JsonValue parsed;
+      std::string error;
+      if (vx::readJson(body, &parsed, &error)) value = std::move(parsed);
+      break;
+    }
+  }
+  if (!value) return 0;
+  for (const auto& reader : replyFuzzReaders()) reader(*value);
+  return 0;
+}

@@ -1,0 +1,1 @@
+tolvik_add_fuzzer(fuzz_publisher_reply SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_publisher_reply.cpp LIBS publisher_sdk)

@@ -67,6 +67,20 @@ TEST_F(SPXSpriteLoadingTest, AMissingFileShowsTheDefaultUntilItArrives) {
   EXPECT_EQ(SPX_Manager::findSpxData("hero.spx")->useCount, 2);
 }
 
+TEST_F(SPXSpriteLoadingTest, CreateSpriteBindsTheFileOrShowsTheDefault) {
+  test::FakeMissingResources resources;
+  resources.defaultSPXSprite = "dan.spx";
+  arriveFile("hero.spx");
+  SPX_Sprite* found = SPX_Manager::createSprite("hero.spx", false);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->getSource(), "hero.spx");
+  EXPECT_EQ(found->getSpxData(), SPX_Manager::findSpxData("hero.spx"));
+  SPX_Sprite* missing = SPX_Manager::createSprite("gone.spx", false);
+  ASSERT_NE(missing, nullptr);
+  EXPECT_EQ(missing->getSource(), "dan.spx");
+  EXPECT_EQ(resources.downloads, std::vector<std::string>{"gone.spx"});
+}
+
 TEST_F(SPXSpriteLoadingTest, ASecondFailureKeepsTheDefaultAndStopsWaiting) {
   test::FakeMissingResources resources;
   resources.defaultSPXSprite = "dan.spx";

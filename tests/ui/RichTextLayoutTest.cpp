@@ -303,5 +303,21 @@ TEST_F(RichTextLayoutTest, TouchesEndingOnALinkOpenIt) {
   EXPECT_TRUE(app.opened.empty());
 }
 
+// Sizes from outside mark-up that no font can take are laid out, not fatal.
+TEST_F(RichTextLayoutTest, HostileSizesFromMarkupAreLaidOut) {
+  for (const char* size : {"1e30", "nan", "inf", "-5", "0"}) {
+    for (const std::string& face : {std::string("Verdana"), kDejaVuSansMono}) {
+      SCOPED_TRACE(std::string(size) + " " + face);
+      RichText* rt = RichText::create();
+      ASSERT_TRUE(rt->initWithXML("<font face=\"" + face + "\" size=\"" + size + "\">ab cd<big>e</big></font>"
+                                  "<img src=\"p.png\" width=\"99999999\" height=\"-1\"/>"));
+      rt->ignoreContentAdaptWithSize(false);
+      rt->setContentSize(Size(10 * c, 0));
+      rt->formatText();
+      EXPECT_FALSE(rt->isFormatDirty());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace gx::test

@@ -1,12 +1,10 @@
 // Rich text records, the widget's defaults and element list, colour strings and
 // the mark-up reader, hostile mark-up included.
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "base/AutoreleasePool.h"
+#include "FontFixture.h"
 #include "scene/Node.h"
 #include "ui/RichText.h"
 
@@ -19,13 +17,8 @@ using ui::RichElementNewLine;
 using ui::RichElementText;
 using ui::RichText;
 
-class RichTextTest : public ::testing::Test {
- protected:
-  void TearDown() override {
-    PoolManager::getInstance()->getCurrentPool()->clear();
-    PoolManager::destroyInstance();
-  }
-};
+// Widgets take the director and the file service; the font fixture puts them back.
+class RichTextTest : public FontTest {};
 
 TEST_F(RichTextTest, RecordsKeepTheirFieldsAndDefaults) {
   RichElementText* text = RichElementText::create(3, Color3B(1, 2, 3), 200, "hi", "face", 14, 0x81, "u");

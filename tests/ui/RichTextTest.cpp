@@ -295,9 +295,13 @@ TEST_F(RichTextTest, MarkupStyleDetails) {
   RichText* rt = RichText::create();
   ASSERT_TRUE(rt->initWithXML(
       "<shadow offsetWidth=\"3\">s</shadow><shadow offsetWidth=\"3\" offsetHeight=\"-4\" blurRadius=\"2\" "
-      "color=\"#010203\">t</shadow><outline>o</outline><img src=\"a.png\" width=\"40\" height=\"-3\"/>"));
+      "color=\"#010203\">t</shadow><outline>o</outline><img src=\"a.png\" width=\"40\" height=\"-3\"/>"
+      "<img src=\"b.png\" type=\"2\" height=\"x\"/>"));
   const auto& e = rt->getElements();
-  ASSERT_EQ(e.size(), 4u);
+  ASSERT_EQ(e.size(), 5u);
+  auto* framed = static_cast<RichElementImage*>(e[4]);
+  EXPECT_EQ(framed->_textureType, 1);
+  EXPECT_EQ(framed->_height, 0);  // no digits read as 0
   auto* s = static_cast<RichElementText*>(e[0]);
   EXPECT_EQ(s->_flags, 64u);
   EXPECT_EQ(s->_shadowOffset, Size(0, 0));

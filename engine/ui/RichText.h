@@ -4,6 +4,7 @@
 // small mark-up; link text and link images open their URL when touched.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,8 @@ class RichText : public Widget {
   float leftSpaceWidth_ = 0;
   ValueMap defaults_;
   OpenUrlHandler handleOpenUrl_;
+  // Expires with the widget; link components hold it weakly.
+  std::shared_ptr<char> aliveToken_ = std::make_shared<char>(0);
 };
 
 // Calls `handler` with `url` for every touch that ends inside its owner node.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -62,12 +63,19 @@ ListenerComponent::~ListenerComponent() {
 }
 
 void ListenerComponent::onTouchesEnded(const std::vector<Touch*>& touches) {
+  if (!handleOpenUrl_) return;
+  // Every hit is decided first: opening a link may tear down the label and this
+  // component with it, so nothing of ours is touched once the handler runs.
+  const Size& size = parent_->getContentSize();
+  int hits = 0;
   for (Touch* touch : touches) {
-    const Size& size = parent_->getContentSize();
     const Vec2 point = parent_->convertToNodeSpace(touch->getLocation());
-    const bool inside = point.x >= 0 && point.x <= size.width && point.y >= 0 && point.y <= size.height;
-    if (inside && handleOpenUrl_) handleOpenUrl_(url_);
+    if (point.x >= 0 && point.x <= size.width && point.y >= 0 && point.y <= size.height) ++hits;
   }
+  if (hits == 0) return;
+  const RichText::OpenUrlHandler handler = handleOpenUrl_;
+  const std::string url = url_;
+  for (int i = 0; i < hits; ++i) handler(url);
 }
 
 // ---- format ----
@@ -84,9 +92,16 @@ class RichTextLayoutPass {
   void pushToRow(Node* node);
   void clearRows();
   float customWidth() const { return rt_.customSize_.width; }
+  // Links call the widget only while it lives, and keep it alive during the call.
   RichText::OpenUrlHandler linkHandler() {
     RichText* widget = &rt_;
-    return [widget](const std::string& url) { widget->openUrl(url); };
+    std::weak_ptr<char> alive = rt_.aliveToken_;
+    return [widget, alive](const std::string& url) {
+      if (alive.expired()) return;
+      widget->retain();
+      widget->openUrl(url);
+      widget->release();
+    };
   }
 
   Label* makeLabel(const RichElementText& element, const std::string& text, bool fontFileExists);

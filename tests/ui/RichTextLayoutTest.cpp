@@ -295,6 +295,23 @@ TEST_F(RichTextLayoutTest, TouchesEndingOnALinkOpenIt) {
   touches(EventTouch::EventCode::ENDED, {Vec2(300 + c, 200 + lineHeight / 2)});
   EXPECT_EQ(app.opened, std::vector<std::string>{"mailto:a@b.test?subject=x y"});
 
+  // A link that closes its own widget: the second touch finds it gone.
+  int calls = 0;
+  RichText* closing = RichText::create();
+  closing->initWithXML("<a href=\"x\">close</a>", ValueMap(), [&calls, this](const std::string&) {
+    ++calls;
+    scene->removeChildByTag(77);
+  });
+  closing->setAnchorPoint(Vec2(0, 0));
+  closing->setPosition(Vec2(0, 0));
+  scene->addChild(closing, 0, 77);
+  director->mainLoop(1.0f / 60);
+  PoolManager::getInstance()->getCurrentPool()->clear();  // the scene is the only owner
+  touches(EventTouch::EventCode::BEGAN, {Vec2(5, 5), Vec2(6, 6)});
+  touches(EventTouch::EventCode::ENDED, {Vec2(5, 5), Vec2(6, 6)});
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(scene->getChildByTag(77), nullptr);
+
   // A reformat drops the old renderers and their links with them.
   app.opened.clear();
   plain->removeAllElements();

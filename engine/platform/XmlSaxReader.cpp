@@ -285,13 +285,16 @@ bool Reader::parseElement() {
 }
 
 bool Reader::parseClosingTag() {
+  char* name = p_;
   while (!atEnd(p_) && !endsName(*p_)) ++p_;
+  char* nameEnd = p_;
   skipSpace();
   if (atEnd(p_) || *p_ != '>') return fail("expected >");
   ++p_;
-  const Open element = open_.back();
+  *nameEnd = '\0';  // a space or the ">", both read already
   open_.pop_back();
-  handler_.endElement(element.name, element.length);
+  // The closing tag's own name, so a handler that cares can see a mismatch.
+  handler_.endElement(name, static_cast<size_t>(nameEnd - name));
   return true;
 }
 

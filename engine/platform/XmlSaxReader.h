@@ -7,7 +7,8 @@
 // comments and DOCTYPE (skipped); CDATA sections (reported as text); any number of
 // top-level elements. Text that is only whitespace between tags is not reported;
 // other text keeps its surrounding whitespace. Closing tag names are not compared
-// with their opening tags.
+// with their opening tags: endElement reports the closing tag's own name, so a
+// handler that needs proper nesting checks it.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -87,6 +87,8 @@ TEST(SAXParser, EventsPerInput) {
        {"<r", "'<x>'/3", ">r"}, {"<r", "'<x>'/3", ">r"}},
       {"truncated keeps earlier events", "<r><i>", false, {"<r", "<i"}, {}},
       {"stray closing tag", "</r>", false, {}, {}},
+      {"mismatched closing tag reports its own name", "<r><i>t</b ></r>", true,
+       {"<r", "<i", "'t'/1", ">b", ">r"}, {}},
       {"unquoted attribute", "<r a=1/>", false, {}, {}},
       {"empty", "", true, {}, {}},
   };
@@ -100,7 +102,7 @@ TEST(SAXParser, EventsPerInput) {
     EXPECT_EQ(terminated.events, c.intrusiveEvents);
     Outcome p = plain(c.xml);
     EXPECT_TRUE(p.ok);
-    if (std::string(c.name) != "entities") {
+    if (std::string(c.name) != "entities" && std::string(c.name).rfind("mismatched", 0) != 0) {
       EXPECT_EQ(p.events, c.plainEvents);
     }
   }

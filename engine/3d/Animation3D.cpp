@@ -15,6 +15,27 @@ std::string animation3DKey(const std::string& fileName, const std::string& anima
   return FileUtils::getInstance()->fullPathForFilename(fileName) + "#" + animationName;
 }
 
+void animation3DPush(std::vector<float>& values, const Vec3& v) { values.insert(values.end(), {v.x, v.y, v.z}); }
+void animation3DPush(std::vector<float>& values, const Quaternion& q) {
+  values.insert(values.end(), {q.x, q.y, q.z, q.w});
+}
+
+// A retained curve of the keys, or null for an empty list.
+template <int N, typename Key>
+AnimationCurve<N>* animation3DCurve(const std::vector<Key>& keys, std::vector<float>& times,
+                                    std::vector<float>& values) {
+  if (keys.empty()) return nullptr;
+  times.clear();
+  values.clear();
+  for (const Key& key : keys) {
+    times.push_back(key.time);
+    animation3DPush(values, key.key);
+  }
+  AnimationCurve<N>* curve = AnimationCurve<N>::create(times.data(), values.data(), static_cast<int>(times.size()));
+  if (curve) curve->retain();
+  return curve;
+}
+
 }  // namespace
 
 Animation3D::Curve::~Curve() {
@@ -68,39 +89,15 @@ bool Animation3D::init(const Animation3DData& data) {
   std::vector<float> times, values;
   for (const auto& entry : data.translationKeys) {
     Curve* curve = curveFor(entry.first);
-    if (entry.second.empty()) continue;
-    times.clear();
-    values.clear();
-    for (const auto& key : entry.second) {
-      times.push_back(key.time);
-      values.insert(values.end(), {key.key.x, key.key.y, key.key.z});
-    }
-    curve->translateCurve = AnimationCurve<3>::create(times.data(), values.data(), static_cast<int>(times.size()));
-    if (curve->translateCurve) curve->translateCurve->retain();
+    curve->translateCurve = animation3DCurve<3>(entry.second, times, values);
   }
   for (const auto& entry : data.rotationKeys) {
     Curve* curve = curveFor(entry.first);
-    if (entry.second.empty()) continue;
-    times.clear();
-    values.clear();
-    for (const auto& key : entry.second) {
-      times.push_back(key.time);
-      values.insert(values.end(), {key.key.x, key.key.y, key.key.z, key.key.w});
-    }
-    curve->rotCurve = AnimationCurve<4>::create(times.data(), values.data(), static_cast<int>(times.size()));
-    if (curve->rotCurve) curve->rotCurve->retain();
+    curve->rotCurve = animation3DCurve<4>(entry.second, times, values);
   }
   for (const auto& entry : data.scaleKeys) {
     Curve* curve = curveFor(entry.first);
-    if (entry.second.empty()) continue;
-    times.clear();
-    values.clear();
-    for (const auto& key : entry.second) {
-      times.push_back(key.time);
-      values.insert(values.end(), {key.key.x, key.key.y, key.key.z});
-    }
-    curve->scaleCurve = AnimationCurve<3>::create(times.data(), values.data(), static_cast<int>(times.size()));
-    if (curve->scaleCurve) curve->scaleCurve->retain();
+    curve->scaleCurve = animation3DCurve<3>(entry.second, times, values);
   }
   return true;
 }

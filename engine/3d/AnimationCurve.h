@@ -45,9 +45,8 @@ class AnimationCurve : public Ref {
     }
     const int index = determineIndex(time);
     if (index < 0) {
-      // NaN, or key times out of order: the nearer end key answers (the first for NaN).
-      const bool last = std::fabs(time - _keytime[_count - 1]) < std::fabs(time - _keytime[0]);
-      std::memcpy(dst, &_value[(last ? _count - 1 : 0) * componentSize], kBytes);
+      // Only a NaN time finds no interval (out-of-order keys still end in one): the first key answers.
+      std::memcpy(dst, &_value[0], kBytes);
       return;
     }
     const float t = (time - _keytime[index]) / (_keytime[index + 1] - _keytime[index]);

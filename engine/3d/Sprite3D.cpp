@@ -86,7 +86,11 @@ Sprite3D::~Sprite3D() { releaseModel(); }
 bool Sprite3D::init() { return Node::init(); }
 
 void Sprite3D::releaseModel() {
-  for (Mesh* mesh : _meshes) mesh->release();
+  for (Mesh* mesh : _meshes) {
+    // A script may keep the mesh: its visibility must no longer reach this sprite.
+    mesh->setVisibilityCallback(nullptr);
+    mesh->release();
+  }
   _meshes.clear();
   for (MeshVertexData* data : _meshVertexDatas) data->release();
   _meshVertexDatas.clear();
@@ -315,6 +319,7 @@ AttachNode* Sprite3D::getAttachNode(const std::string& boneName) {
   if (!bone) return nullptr;
   AttachNode* attach = AttachNode::create(bone);
   addChild(attach);
+  attach->retain();
   _attachNodes[boneName] = attach;
   return attach;
 }
@@ -323,11 +328,15 @@ void Sprite3D::removeAttachNode(const std::string& boneName) {
   auto it = _attachNodes.find(boneName);
   if (it == _attachNodes.end()) return;
   removeChild(it->second, true);
+  it->second->release();
   _attachNodes.erase(it);
 }
 
 void Sprite3D::removeAllAttachNode() {
-  for (auto& entry : _attachNodes) removeChild(entry.second, true);
+  for (auto& entry : _attachNodes) {
+    removeChild(entry.second, true);
+    entry.second->release();
+  }
   _attachNodes.clear();
 }
 

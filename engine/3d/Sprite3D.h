@@ -123,7 +123,8 @@ class Sprite3D : public Node, public BlendProtocol {
 
   Skeleton3D* _skeleton = nullptr;                  // retained
   std::vector<MeshVertexData*> _meshVertexDatas;    // retained
-  std::unordered_map<std::string, AttachNode*> _attachNodes;  // children, not retained
+  // Children, and retained too: a script may remove one as a plain child.
+  std::unordered_map<std::string, AttachNode*> _attachNodes;
   BlendFunc _blend{0x0302, 0x0303};
   std::vector<Mesh*> _meshes;  // retained
   mutable AABB _aabb;

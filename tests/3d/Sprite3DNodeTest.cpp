@@ -129,5 +129,27 @@ TEST_F(Sprite3DNodeTest, ScriptKeptAttachNodeOutlivesItsSprite) {
   removed->release();
 }
 
+TEST_F(Sprite3DNodeTest, ScriptRemovalsLeaveNothingDangling) {
+  // An attach node removed as a plain child is still the sprite's, and alive.
+  Sprite3D* sprite = skinned();
+  ASSERT_NE(sprite, nullptr);
+  sprite->retain();
+  AttachNode* b = sprite->getAttachNode("b");
+  sprite->removeAllChildren();
+  PoolManager::getInstance()->getCurrentPool()->clear();
+  EXPECT_EQ(b, sprite->getAttachNode("b"));
+  EXPECT_EQ("b", b->getAttachBone()->getName());
+  sprite->release();
+
+  // A mesh kept after its sprite no longer reports its visibility to it.
+  Sprite3D* other = twoParts();
+  ASSERT_NE(other, nullptr);
+  Mesh* kept = other->getMesh();
+  kept->retain();
+  PoolManager::getInstance()->getCurrentPool()->clear();
+  kept->setVisible(false);
+  kept->release();
+}
+
 }  // namespace
 }  // namespace gx::test

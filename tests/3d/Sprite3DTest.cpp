@@ -35,7 +35,8 @@ std::string oneRootTwoParts(const std::string& layout = "PNT") {
 
 std::string twoRoots() {
   return model3d::model({model3d::mesh("PNT", kTwoQuads, {"p1", "p2"})}, {},
-                        {model3d::node("a", {model3d::part("p1", "m")}), model3d::node("b", {model3d::part("p2", "m")})});
+                        {model3d::node("a", {model3d::part("p1", "m")}),
+                         model3d::node("b", {model3d::part("p2", "m")})});
 }
 
 GLProgram* builtIn(const char* key) { return GLProgramCache::getInstance()->getGLProgram(key); }
@@ -151,6 +152,36 @@ TEST_F(Sprite3DLoadTest, TexturesByMaterial) {
   EXPECT_TRUE(fxMesh->getMeshCommand().isTransparent());
   EXPECT_FALSE(plainMesh->getMeshCommand().isTransparent());
   EXPECT_FALSE(own->getMeshByIndex(0)->getMeshCommand().isTransparent());
+}
+
+TEST_F(Sprite3DLoadTest, PartWithoutMaterialIdTakesTheFirstMaterialsTexture) {
+  // The readers refuse such parts; records made in code may still have them.
+  auto* image = new Image();
+  const unsigned char pixel[4] = {255, 255, 255, 255};
+  ASSERT_TRUE(image->initWithRawData(pixel, 4, 1, 1, 8, false));
+  ASSERT_TRUE(image->saveToFile(dir.path() + "first.png", false));
+  image->release();
+  MeshDatas meshes;
+  meshes.meshDatas.push_back(new MeshData());
+  MeshData& mesh = *meshes.meshDatas[0];
+  mesh.attribs.push_back({3, 0x1406, 0, 12});
+  mesh.vertex = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+  mesh.subMeshIndices = {{0, 1, 2}};
+  mesh.subMeshIds = {"p"};
+  mesh.subMeshAABB = {AABB(Vec3(0, 0, 0), Vec3(1, 1, 0))};
+  MaterialDatas materials;
+  materials.materials.resize(2);
+  materials.materials[0].textures.push_back({"t", dir.path() + "first.png", TextureData::Diffuse, 0x2901, 0x2901});
+  NodeDatas nodes;
+  nodes.nodes.push_back(new NodeData());
+  nodes.nodes[0]->id = "n";
+  nodes.nodes[0]->modelNodeDatas.push_back(new ModelData());
+  nodes.nodes[0]->modelNodeDatas[0]->subMeshId = "p";
+  Sprite3D* sprite = Sprite3D::create();
+  ASSERT_TRUE(sprite->initFromData(&nodes, &meshes, &materials));
+  ASSERT_EQ(1, sprite->getMeshCount());
+  ASSERT_NE(nullptr, sprite->getMesh()->getTexture());
+  EXPECT_NE(std::string::npos, sprite->getMesh()->getTexture()->getPath().find("first.png"));
 }
 
 TEST_F(Sprite3DLoadTest, UnknownSubMeshIdMakesNoMesh) {

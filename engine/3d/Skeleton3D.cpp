@@ -13,7 +13,11 @@ Bone3D* Bone3D::create(const std::string& name) {
 }
 
 Bone3D::~Bone3D() {
-  for (Bone3D* child : children_) child->release();
+  // A child kept elsewhere (by an attach node) must not walk up to a freed parent.
+  for (Bone3D* child : children_) {
+    if (child->parent_ == this) child->parent_ = nullptr;
+    child->release();
+  }
 }
 
 void Bone3D::resetPose() {

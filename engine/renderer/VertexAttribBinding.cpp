@@ -1,7 +1,9 @@
 #include "renderer/VertexAttribBinding.h"
 
-#include <algorithm>
+#include <functional>
 #include <new>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "3d/MeshVertexData.h"
@@ -13,8 +15,18 @@
 namespace gx {
 namespace {
 
-std::vector<VertexAttribBinding*>& liveVertexAttribBindings() {
-  static std::vector<VertexAttribBinding*> bindings;
+using BindingKey = std::pair<const MeshIndexData*, const GLProgramState*>;
+
+struct BindingKeyHash {
+  size_t operator()(const BindingKey& key) const {
+    const size_t a = std::hash<const void*>()(key.first);
+    return a ^ (std::hash<const void*>()(key.second) + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2));
+  }
+};
+
+// Keyed by the pair, so a scene of many meshes finds and drops its bindings in constant time.
+std::unordered_map<BindingKey, VertexAttribBinding*, BindingKeyHash>& liveVertexAttribBindings() {
+  static std::unordered_map<BindingKey, VertexAttribBinding*, BindingKeyHash> bindings;
   return bindings;
 }
 
@@ -29,22 +41,24 @@ const char* const VertexAttribBinding::kAttributeNames[11] = {
 VertexAttribBinding* VertexAttribBinding::create(MeshIndexData* meshIndexData,
                                                  GLProgramState* glProgramState) {
   if (!meshIndexData || !glProgramState) return nullptr;
-  for (VertexAttribBinding* live : liveVertexAttribBindings())
-    if (live->meshIndexData_ == meshIndexData && live->glProgramState_ == glProgramState) return live;
+  auto& live = liveVertexAttribBindings();
+  auto found = live.find(BindingKey(meshIndexData, glProgramState));
+  if (found != live.end()) return found->second;
   auto* binding = new (std::nothrow) VertexAttribBinding();
   if (!binding) return nullptr;
   if (!binding->init(meshIndexData, glProgramState)) {
     delete binding;
     return nullptr;
   }
-  liveVertexAttribBindings().push_back(binding);
+  live.emplace(BindingKey(meshIndexData, glProgramState), binding);
   binding->autorelease();
   return binding;
 }
 
 VertexAttribBinding::~VertexAttribBinding() {
   auto& live = liveVertexAttribBindings();
-  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  auto found = live.find(BindingKey(meshIndexData_, glProgramState_));
+  if (found != live.end() && found->second == this) live.erase(found);
   if (meshIndexData_) meshIndexData_->release();
   if (vertexData_) vertexData_->release();
   if (glProgramState_) glProgramState_->release();

@@ -5,6 +5,9 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -325,6 +328,101 @@ TEST_F(MeshTest, QuadLitByOneDirectionalLight) {
   EXPECT_NEAR(255 * lambert, got.r, 2);
   EXPECT_NEAR(128 * lambert, got.g, 2);
   EXPECT_NEAR(0, got.b, 2);
+}
+
+TEST_F(MeshTest, QuadLitByOnePointLight) {
+  Scene* scene = runScene();
+  const Vec3 position(0.25f, 0, 1);
+  const float range = 2;
+  const Color3B color(255, 200, 100);
+  auto* light = PointLight::create(position, color, range);
+  scene->addChild(light);
+  MeshData data;
+  data.attribs.push_back({3, GL_FLOAT, 0, 12});
+  data.attribs.push_back({3, GL_FLOAT, 6, 12});
+  data.vertex = {-1, -1, 0, 0, 0, 1, 1, -1, 0, 0, 0, 1, 1, 1, 0, 0, 0, 1, -1, 1, 0, 0, 0, 1};
+  data.subMeshIndices = {{0, 1, 2, 0, 2, 3}};
+  Mesh* m = Mesh::create("quad", MeshVertexData::create(data)->getMeshIndexDataByIndex(0));
+  m->setMaterial(material(ProgramKey::PositionNormal3D));
+  director->loadIdentityMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION);
+
+  renderer.initGLView();
+  glViewport(0, 0, 64, 64);
+  glClearColor(0.2f, 0.2f, 0.2f, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  m->draw(&renderer, 0, Mat4::IDENTITY, 0, 1, Vec4(1, 1, 1, 1), false);
+  renderer.render();
+  // colour x max(dot(normal, toLight), 0) x clamp(1 - |toLight / range|^2, 0, 1), normal (0, 0, 1).
+  for (const auto& at : {std::pair<int, int>{32, 32}, {40, 36}, {8, 50}}) {
+    const Vec3 point((at.first + 0.5f) / 32 - 1, (at.second + 0.5f) / 32 - 1, 0);
+    const Vec3 toLight = position - point;
+    const float attenuation = std::clamp(1 - toLight.dot(toLight) / (range * range), 0.0f, 1.0f);
+    const float lambert = std::max(toLight.z / toLight.length(), 0.0f);
+    const Rgba got = context.pixel(at.first, at.second);
+    SCOPED_TRACE(std::to_string(at.first) + "," + std::to_string(at.second));
+    EXPECT_NEAR(color.r * lambert * attenuation, got.r, 2);
+    EXPECT_NEAR(color.g * lambert * attenuation, got.g, 2);
+    EXPECT_NEAR(color.b * lambert * attenuation, got.b, 2);
+  }
+}
+
+TEST_F(MeshTest, TwoBoneStripBentByTheSkin) {
+  // Bones a and b (b a child of a) at the origin; the left quad on a, the right one on b.
+  auto* a = new NodeData;
+  a->id = "a";
+  auto* b = new NodeData;
+  b->id = "b";
+  a->children.push_back(b);
+  std::vector<NodeData*> roots{a};
+  Skeleton3D* skeleton = Skeleton3D::create(roots);
+  delete a;
+  MeshData data;
+  data.attribs.push_back({3, GL_FLOAT, 0, 12});
+  data.attribs.push_back({4, GL_FLOAT, 7, 16});
+  data.attribs.push_back({4, GL_FLOAT, 8, 16});
+  data.attribs.push_back({2, GL_FLOAT, 2, 8});
+  for (int bone = 0; bone < 2; ++bone) {
+    const float x0 = bone - 1.0f, x1 = x0 + 1;
+    const float corners[4][2] = {{x0, -0.25f}, {x1, -0.25f}, {x1, 0.25f}, {x0, 0.25f}};
+    for (const auto& c : corners)
+      data.vertex.insert(data.vertex.end(), {c[0], c[1], 0, 1, 0, 0, 0, static_cast<float>(bone), 0, 0, 0, 0, 0});
+  }
+  data.subMeshIndices = {{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}};
+  Mesh* m = Mesh::create("strip", MeshVertexData::create(data)->getMeshIndexDataByIndex(0),
+                         MeshSkin::create(skeleton, {"a", "b"}, {Mat4(), Mat4()}));
+  m->setMaterial(material(ProgramKey::SkinPositionTexture3D));
+  const unsigned char white[4] = {255, 255, 255, 255};
+  auto* texture = new Texture2D();
+  ASSERT_TRUE(texture->initWithData(white, 4, PixelFormat::RGBA8888, 1, 1, Size(1, 1)));
+  m->setTexture(texture);
+  texture->release();
+  director->loadIdentityMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION);
+  renderer.initGLView();
+
+  auto frame = [&] {
+    skeleton->updateBoneMatrix();
+    m->getSkin()->setPaletteDirty(true);
+    glViewport(0, 0, 64, 64);
+    glClearColor(0.2f, 0.2f, 0.2f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    m->draw(&renderer, 0, Mat4::IDENTITY, 0, 1, Vec4(1, 1, 1, 1), false);
+    renderer.render();
+  };
+  const Rgba covered{255, 255, 255, 255}, empty{51, 51, 51, 255};
+  frame();
+  EXPECT_EQ(covered, context.pixel(8, 32));
+  EXPECT_EQ(covered, context.pixel(56, 32));
+  EXPECT_EQ(empty, context.pixel(32, 56));
+
+  // A quarter turn of b about z: its quad swings from +x to +y; a's stays.
+  const float half = std::sqrt(0.5f);
+  const float quarterTurn[4] = {0, 0, half, half};
+  int tag = 0;
+  skeleton->getBoneByName("b")->setAnimationValue(nullptr, quarterTurn, nullptr, &tag, 1.0f);
+  frame();
+  EXPECT_EQ(covered, context.pixel(8, 32));
+  EXPECT_EQ(empty, context.pixel(56, 32));
+  EXPECT_EQ(covered, context.pixel(32, 56));
 }
 
 TEST_F(MeshTest, MeshOutlivesItsVertexDataOwner) {

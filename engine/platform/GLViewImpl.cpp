@@ -122,7 +122,19 @@ void GLViewImpl::end() {
 }
 
 void GLViewImpl::swapBuffers() {
-  if (nativeView_) nativeView_->swapBuffers();
+  if (!nativeView_) return;
+  nativeView_->swapBuffers();
+  const float before = nativeView_->getSlideOffset();
+  Director* director = Director::peekInstance();
+  nativeView_->advanceSlide(director ? director->getDeltaTime() : 0);
+  if (nativeView_->getSlideOffset() != before && director && director->getOpenGLView() == this) {
+    director->setViewport();
+  }
+}
+
+void GLViewImpl::setViewPortInPoints(float x, float y, float w, float h) {
+  const float lift = nativeView_ && scaleY_ > 0 ? nativeView_->getSlideOffset() / scaleY_ : 0;
+  GLView::setViewPortInPoints(x, y + lift, w, h);
 }
 
 void GLViewImpl::setIMEKeyboardState(bool open) {

@@ -8,6 +8,7 @@
 #include "platform/host/AudioSession.h"
 #include "platform/host/DeviceProfile.h"
 #include "platform/host/DirectorCaller.h"
+#include "platform/host/HostTextResponder.h"
 #include "platform/host/NativeGLView.h"
 
 namespace gx {
@@ -138,7 +139,12 @@ void GLViewImpl::setViewPortInPoints(float x, float y, float w, float h) {
 }
 
 void GLViewImpl::setIMEKeyboardState(bool open) {
-  if (nativeView_) nativeView_->setKeyboardOpen(open);
+  if (!nativeView_) return;
+  // The engine's own text field takes the typing from a native text view.
+  if (open) {
+    if (HostTextResponder* responder = nativeView_->getTextResponder()) responder->resignFirstResponder();
+  }
+  nativeView_->setKeyboardOpen(open);
 }
 
 bool GLViewImpl::windowShouldClose() { return nativeView_ && nativeView_->shouldClose(); }

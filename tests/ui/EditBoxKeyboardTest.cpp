@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "EditBoxFixture.h"
+#include "scene/Camera.h"
+#include "ui/TextFieldTTF.h"
 
 namespace gx::test {
 namespace {
@@ -55,10 +57,14 @@ TEST_F(EditBoxKeyboardTest, TheViewSlidesOnlyWhenTheKeyboardCoversTheBox) {
   EXPECT_FLOAT_EQ(host->getSlideTarget(), 32);
   host->advanceSlide(0.125f);
   EXPECT_FLOAT_EQ(host->getSlideOffset(), 16) << "halfway through the animation";
-  host->advanceSlide(0.125f);
+  // The frames finish the slide, and the picture is drawn that much higher.
+  for (int i = 0; i < 10; ++i) frame();
   EXPECT_FLOAT_EQ(host->getSlideOffset(), 32);
+  EXPECT_FLOAT_EQ(Camera::getDefaultViewport()._bottom, 32);
   low->closeKeyboard();
   EXPECT_EQ(host->getSlideTarget(), 0) << "hiding moves it back";
+  for (int i = 0; i < 20; ++i) frame();
+  EXPECT_FLOAT_EQ(Camera::getDefaultViewport()._bottom, 0);
 }
 
 TEST_F(EditBoxKeyboardTest, OnlyTheEditedBoxMovesTheViewUpAndAnyBoxMovesItDown) {
@@ -92,6 +98,45 @@ TEST_F(EditBoxKeyboardTest, WindowTypingGoesToTheFirstResponderView) {
   EXPECT_EQ(host->getTextResponder(), nullptr);
   EXPECT_FALSE(host->isKeyboardOpen());
   EXPECT_STREQ(b->getText(), "ok");
+}
+
+TEST_F(EditBoxKeyboardTest, TheEngineTextFieldTakesTheTypingBack) {
+  ui::EditBox* b = box(Vec2(100, 200));
+  b->registerScriptEditBoxHandler(3);
+  b->openKeyboard();
+  TextFieldTTF* field = TextFieldTTF::create("name", kDejaVuSans, 20);
+  scene->addChild(field);
+  ASSERT_TRUE(field->attachWithIME());
+  EXPECT_FALSE(view(b)->isFirstResponder());
+  EXPECT_EQ(names().back(), "return");
+  EXPECT_TRUE(host->isKeyboardOpen());
+  host->textInput("t");
+  EXPECT_EQ(field->getString(), "t");
+  field->detachWithIME();
+}
+
+TEST_F(EditBoxKeyboardTest, ABoxDestroyedWhileOpenClosesTheKeyboard) {
+  ui::EditBox* b = ui::EditBox::create(Size(200, 40), ui::Scale9Sprite::create());
+  b->registerScriptEditBoxHandler(3);
+  b->openKeyboard();
+  EXPECT_TRUE(host->isKeyboardOpen());
+  ui::EditBox* other = box(Vec2(100, 50));  // hears the keyboard go
+  PoolManager::getInstance()->getCurrentPool()->clear();
+  EXPECT_FALSE(host->isKeyboardOpen());
+  EXPECT_EQ(host->getTextResponder(), nullptr);
+  EXPECT_EQ(names(), std::vector<std::string>{"began"}) << "nobody is left to hear the end";
+  EXPECT_FLOAT_EQ(other->getAdjustHeight(), 0);
+}
+
+TEST_F(EditBoxKeyboardTest, ABoxOutlivingItsHostViewLeavesItAlone) {
+  ui::EditBox* b = box(Vec2(100, 200));
+  b->openKeyboard();
+  frame();
+  director->setOpenGLView(FontTest::view);  // the host view goes
+  host = nullptr;
+  b->closeKeyboard();
+  EXPECT_FALSE(view(b)->isFirstResponder());
+  scene->removeChild(b);
 }
 
 TEST_F(EditBoxKeyboardTest, ASlidViewLiftsTouchPoints) {

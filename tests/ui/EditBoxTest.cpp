@@ -9,6 +9,7 @@
 #include "base/EventTouch.h"
 #include "base/Touch.h"
 #include "platform/FontDefinition.h"
+#include "ui/UIHelper.h"
 
 namespace gx::test {
 namespace {
@@ -129,6 +130,7 @@ TEST_F(EditBoxTest, ATouchEndingOnTheBoxOpensTheKeyboard) {
   t->release();
   EXPECT_TRUE(impl(b)->isEditingMode());
   EXPECT_TRUE(view(b)->isFirstResponder());
+  EXPECT_EQ(view(b)->getFrame(), ui::Helper::convertBoundingBoxToScreen(b)) << "laid on the box";
   EXPECT_FALSE(view(b)->isHidden());
   EXPECT_FALSE(impl(b)->getInactiveLabel()->isVisible());
   EXPECT_FALSE(impl(b)->getPlaceholderLabel()->isVisible());

@@ -33,7 +33,9 @@ std::unique_ptr<NativeGLView> NativeGLView::create(const Options& options) {
   return view;
 }
 
-NativeGLView::NativeGLView(const Options& options) : options_(options) {}
+NativeGLView::NativeGLView(const Options& options) : options_(options) {
+  setKeyboardHeightFraction(options.keyboardHeightFraction);
+}
 
 NativeGLView::~NativeGLView() = default;
 

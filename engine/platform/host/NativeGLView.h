@@ -42,6 +42,8 @@ class NativeGLView {
     bool multiSampling = false;
     int samples = 0;
     std::string title = "tolvik";
+    // The host keyboard's height as a fraction of the view's.
+    float keyboardHeightFraction = 0.4f;
   };
 
   // The surface-specific half; see HeadlessSurface.cpp and WindowSurface.cpp.
@@ -81,7 +83,7 @@ class NativeGLView {
   // input send the will/did show and hide notifications with its rectangles in
   // GL coordinates over kKeyboardAnimation seconds.
   static constexpr float kKeyboardAnimation = 0.25f;
-  // Keyboard height as a fraction of the view's height (0.4 by default).
+  // Keyboard height as a fraction of the view's height (Options; 0 to 1).
   void setKeyboardHeightFraction(float fraction);
   float getKeyboardHeightFraction() const { return keyboardFraction_; }
   bool isKeyboardShown() const { return keyboardOpen_; }

@@ -1,6 +1,8 @@
 #include "ui/platform/TextInputView.h"
 
+#include "base/Director.h"
 #include "base/StringUtils.h"
+#include "platform/GLViewImpl.h"
 #include "platform/host/NativeGLView.h"
 
 namespace gx {
@@ -16,6 +18,14 @@ size_t lastCharacterUnitsTextView(const std::u16string& text) {
   const size_t n = text.size();
   if (n >= 2 && isTrailSurrogateTextView(text[n - 1]) && isLeadSurrogateTextView(text[n - 2])) return 2;
   return 1;
+}
+
+// The host view still in use; one that was ended since is never touched.
+NativeGLView* liveHostViewTextView(NativeGLView* superview) {
+  if (!superview) return nullptr;
+  Director* director = Director::peekInstance();
+  auto* view = director ? dynamic_cast<GLViewImpl*>(director->getOpenGLView()) : nullptr;
+  return view && view->getNativeView() == superview ? superview : nullptr;
 }
 
 }  // namespace
@@ -39,9 +49,10 @@ void TextInputView::addToSuperview(NativeGLView* superview) {
 }
 
 void TextInputView::removeFromSuperview() {
-  if (superview_ && superview_->getTextResponder() == this) {
-    superview_->setTextResponder(nullptr);
-    superview_->setKeyboardOpen(false);
+  NativeGLView* host = liveHostViewTextView(superview_);
+  if (host && host->getTextResponder() == this) {
+    host->setTextResponder(nullptr);
+    host->setKeyboardOpen(false);
   }
   firstResponder_ = false;
   inViewTree_ = false;
@@ -51,15 +62,17 @@ void TextInputView::removeFromSuperview() {
 bool TextInputView::becomeFirstResponder() {
   if (firstResponder_) return true;
   if (delegate_ && !delegate_->textInputShouldBeginEditing(this)) return false;
-  if (superview_) {
+  NativeGLView* host = liveHostViewTextView(superview_);
+  if (host) {
     // One view types at a time: the current one gives way first.
-    HostTextResponder* current = superview_->getTextResponder();
+    HostTextResponder* current = host->getTextResponder();
     if (current && current != this && !current->resignFirstResponder()) return false;
   }
   firstResponder_ = true;
-  if (superview_) {
-    superview_->setTextResponder(this);
-    superview_->setKeyboardOpen(true);
+  host = liveHostViewTextView(superview_);
+  if (host) {
+    host->setTextResponder(this);
+    host->setKeyboardOpen(true);
   }
   return true;
 }
@@ -73,9 +86,10 @@ bool TextInputView::resignFirstResponder() {
   if (!allowed) return false;
   firstResponder_ = false;
   markedLength_ = 0;
-  if (superview_ && superview_->getTextResponder() == this) {
-    superview_->setTextResponder(nullptr);
-    superview_->setKeyboardOpen(false);
+  NativeGLView* host = liveHostViewTextView(superview_);
+  if (host && host->getTextResponder() == this) {
+    host->setTextResponder(nullptr);
+    host->setKeyboardOpen(false);
   }
   return true;
 }

@@ -33,14 +33,14 @@ VideoPlayer::~VideoPlayer() { videoView_.reset(); }
 
 void VideoPlayer::setFileName(const std::string& fileName) {
   videoURL_ = FileUtils::getInstance()->fullPathForFilename(fileName);
-  videoSource_ = Source::FILENAME;
-  videoView_->setURL(static_cast<int>(Source::FILENAME), videoURL_);
+  videoSource_ = VideoSource::FILENAME;
+  videoView_->setURL(static_cast<int>(VideoSource::FILENAME), videoURL_);
 }
 
 void VideoPlayer::setURL(const std::string& url) {
   videoURL_ = url;
-  videoSource_ = Source::URL;
-  videoView_->setURL(static_cast<int>(Source::URL), videoURL_);
+  videoSource_ = VideoSource::NETWORK_URL;
+  videoView_->setURL(static_cast<int>(VideoSource::NETWORK_URL), videoURL_);
 }
 
 void VideoPlayer::play() {
@@ -77,16 +77,16 @@ void VideoPlayer::setFullScreenEnabled(bool enabled) { videoView_->setFullScreen
 
 bool VideoPlayer::isFullScreenEnabled() const { return videoView_->isFullScreenEnabled(); }
 
-void VideoPlayer::addEventListener(const ccVideoPlayerCallback& callback) { eventCallback_ = callback; }
+void VideoPlayer::addEventListener(const VideoCallback& callback) { eventCallback_ = callback; }
 
 void VideoPlayer::onPlayEvent(int event) {
-  isPlaying_ = event == static_cast<int>(EventType::PLAYING);
+  isPlaying_ = event == static_cast<int>(VideoEvent::PLAYING);
   if (!eventCallback_) return;
   // Held to the frame's end: a listener may let go of the player, whose wrapper
   // is still on the stack.
   retain();
-  ccVideoPlayerCallback callback = eventCallback_;
-  callback(this, static_cast<EventType>(event));
+  VideoCallback callback = eventCallback_;
+  callback(this, static_cast<VideoEvent>(event));
   autorelease();
 }
 

@@ -19,9 +19,9 @@ namespace ui {
 
 class VideoPlayer : public gx::ui::Widget {
  public:
-  enum class EventType : int32_t { PLAYING = 0, PAUSED = 1, STOPPED = 2, COMPLETED = 3 };
-  enum class Source : int32_t { FILENAME = 0, URL = 1 };
-  using ccVideoPlayerCallback = std::function<void(Ref*, EventType)>;
+  enum class VideoEvent : int32_t { PLAYING = 0, PAUSED = 1, STOPPED = 2, COMPLETED = 3 };
+  enum class VideoSource : int32_t { FILENAME = 0, NETWORK_URL = 1 };
+  using VideoCallback = std::function<void(Ref*, VideoEvent)>;
 
   static VideoPlayer* create();
   ~VideoPlayer() override;
@@ -47,11 +47,11 @@ class VideoPlayer : public gx::ui::Widget {
   virtual bool isKeepAspectRatioEnabled() const { return keepAspectRatioEnabled_; }
   virtual void setFullScreenEnabled(bool enabled);
   virtual bool isFullScreenEnabled() const;
-  virtual void addEventListener(const ccVideoPlayerCallback& callback);
+  virtual void addEventListener(const VideoCallback& callback);
   // Scripts may raise events too.
   virtual void onPlayEvent(int event);
 
-  Source getSource() const { return videoSource_; }
+  VideoSource getSource() const { return videoSource_; }
   gx::ui::VideoViewWrapperLinux* getVideoView() const { return videoView_.get(); }
   std::string getDescription() const override { return "VideoPlayer"; }
 
@@ -67,8 +67,8 @@ class VideoPlayer : public gx::ui::Widget {
   bool isPlaying_ = false;
   bool keepAspectRatioEnabled_ = false;
   std::string videoURL_;
-  Source videoSource_ = Source::FILENAME;
-  ccVideoPlayerCallback eventCallback_;
+  VideoSource videoSource_ = VideoSource::FILENAME;
+  VideoCallback eventCallback_;
   std::unique_ptr<gx::ui::VideoViewWrapperLinux> videoView_;
   LayerColor* backdrop_ = nullptr;  // the dark rectangle standing in for the picture
 };

@@ -93,9 +93,19 @@ TEST_F(EditBoxKeyboardTest, WindowTypingGoesToTheFirstResponderView) {
   host->deleteBackward();
   EXPECT_EQ(view(b)->ccui_text(), u"ok");
   EXPECT_EQ(IMEDispatcher::sharedDispatcher()->getAttachedDelegate(), nullptr);
+  Label* shown = impl(b)->getNativeTextLabel();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->getString(), "ok") << "a label of ours shows the typing";
+  EXPECT_TRUE(shown->isVisible());
+  b->setInputFlag(ui::EditBox::InputFlag::PASSWORD);
+  host->textInput("\xc3\xa9");
+  EXPECT_EQ(shown->getString(), "\xe2\x97\x8f\xe2\x97\x8f\xe2\x97\x8f") << "secure text is masked";
+  host->deleteBackward();
   host->returnKey();
-  EXPECT_EQ(names(), (std::vector<std::string>{"began", "changed", "changed", "changed", "ended", "return"}));
+  EXPECT_EQ(names(), (std::vector<std::string>{"began", "changed", "changed", "changed", "changed", "changed",
+                                                "ended", "return"}));
   EXPECT_EQ(host->getTextResponder(), nullptr);
+  EXPECT_FALSE(shown->isVisible());
   EXPECT_FALSE(host->isKeyboardOpen());
   EXPECT_STREQ(b->getText(), "ok");
 }

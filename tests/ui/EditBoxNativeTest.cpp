@@ -141,7 +141,10 @@ TEST_F(EditBoxTest, ChangingFromMultiToSingleLineCarriesTheViewOver) {
   b->setPlaceholderFontColor(Color4B(0, 0, 255, 255));
   b->setInputFlag(ui::EditBox::InputFlag::PASSWORD);
   b->setReturnType(ui::EditBox::KeyboardReturnType::SEND);
+  b->setFont("fonts/Marker Felt.ttf", 20);
   ui::TextInputView* before = view(b);
+  EXPECT_EQ(before->ccui_font().value_or(ui::HostFont{}), (ui::HostFont{"Marker Felt", 20}))
+      << "the file's name without folder and extension";
   b->setInputMode(ui::EditBox::InputMode::SINGLE_LINE);
   ui::TextInputView* after = view(b);
   ASSERT_NE(before, after);
@@ -149,6 +152,7 @@ TEST_F(EditBoxTest, ChangingFromMultiToSingleLineCarriesTheViewOver) {
   EXPECT_EQ(after->ccui_text(), u"hello");
   EXPECT_EQ(after->ccui_placeholder().value_or(u"?"), u"name");
   EXPECT_TRUE(sameColour(after->ccui_textColor(), Color4F(1, 0, 0, 1)));
+  EXPECT_EQ(after->ccui_font().value_or(ui::HostFont{}), (ui::HostFont{"Marker Felt", 20}));
   EXPECT_TRUE(sameColour(after->ccui_placeholderTextColor(), Color4F(0, 0, 1, 1)));
   EXPECT_TRUE(after->ccui_secureTextEntry()) << "the stored flag is applied again";
   EXPECT_EQ(after->getReturnKeyType(), 7);

@@ -15,7 +15,7 @@ namespace gx::test {
 namespace {
 
 using experimental::ui::VideoPlayer;
-using Event = VideoPlayer::EventType;
+using Event = VideoPlayer::VideoEvent;
 
 class VideoPlayerTest : public FontTest {
  protected:
@@ -103,7 +103,7 @@ TEST_F(VideoPlayerTest, AClipEndingWhilePlayingSendsCompleted) {
   VideoPlayer* p = player();
   const std::string path = bundle.write("clip.mp4", "not decoded");
   p->setFileName("clip.mp4");
-  EXPECT_EQ(p->getSource(), VideoPlayer::Source::FILENAME);
+  EXPECT_EQ(p->getSource(), VideoPlayer::VideoSource::FILENAME);
   EXPECT_EQ(p->getFileName(), path);
   EXPECT_EQ(movie(p)->getSourceType(), ui::MoviePlayerController::SourceType::File);
   movie(p)->setDuration(0.25);

@@ -68,7 +68,7 @@ void EditBoxImplLinux::createNativeControl(const Rect& frame) {
   systemControl_ = std::make_unique<EditBoxTextController>(nativeFrame, this);
 }
 
-bool EditBoxImplLinux::makeFont(const char* fontName, int fontSize, HostFont* out) const {
+HostFont EditBoxImplLinux::makeFont(const char* fontName, int fontSize) const {
   std::string name = fontName ? fontName : "";
   const size_t slash = name.find_last_of('/');
   if (slash != std::string::npos) name = name.substr(slash + 1);
@@ -83,20 +83,17 @@ bool EditBoxImplLinux::makeFont(const char* fontName, int fontSize, HostFont* ou
     const float scale = view && view->getContentScaleFactor() > 0 ? view->getContentScaleFactor() : 1;
     size = std::trunc(sx * fontSize / scale);
   }
-  // Any name the typesetter is given resolves; an empty one is the system font.
-  out->name = name.empty() ? "Helvetica" : name;
-  out->pointSize = size;
-  return true;
+  // The typesetter resolves any name (unknown ones fall back to its default face);
+  // an empty one is the system font.
+  return HostFont{name.empty() ? "Helvetica" : name, size};
 }
 
 void EditBoxImplLinux::setNativeFont(const char* fontName, int fontSize) {
-  HostFont font;
-  if (makeFont(fontName, fontSize, &font)) systemControl_->setFont(font);
+  systemControl_->setFont(makeFont(fontName, fontSize));
 }
 
 void EditBoxImplLinux::setNativePlaceholderFont(const char* fontName, int fontSize) {
-  HostFont font;
-  if (makeFont(fontName, fontSize, &font)) systemControl_->setPlaceholderFont(font);
+  systemControl_->setPlaceholderFont(makeFont(fontName, fontSize));
 }
 
 void EditBoxImplLinux::setNativeFontColor(const Color4B& color) {

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "ui/EditBoxImpl.h"
+#include "ui/platform/TextInputView.h"
 
 namespace gx {
 namespace ui {
 
 class EditBoxTextController;
-struct HostFont;
 
 class EditBoxImplLinux : public EditBoxImplCommon {
  public:
@@ -45,7 +45,8 @@ class EditBoxImplLinux : public EditBoxImplCommon {
   Label* getNativeTextLabel() const { return nativeTextLabel_; }
 
  private:
-  bool makeFont(const char* fontName, int fontSize, HostFont* out) const;
+  // The platform font for a name (a file's name without folder and extension) and size.
+  HostFont makeFont(const char* fontName, int fontSize) const;
 
   std::unique_ptr<EditBoxTextController> systemControl_;
   Label* nativeTextLabel_ = nullptr;  // a child of the edit box

@@ -60,13 +60,13 @@ void VideoViewWrapperLinux::setURL(int source, const std::string& address) {
 
 void VideoViewWrapperLinux::videoFinished() {
   if (videoPlayer_ && moviePlayer_ && moviePlayer_->getPlaybackState() != MoviePlayerState::Stopped) {
-    videoPlayer_->onPlayEvent(static_cast<int>(experimental::ui::VideoPlayer::EventType::COMPLETED));
+    videoPlayer_->onPlayEvent(static_cast<int>(experimental::ui::VideoPlayer::VideoEvent::COMPLETED));
   }
 }
 
 void VideoViewWrapperLinux::playStateChange() {
   if (!videoPlayer_ || !moviePlayer_) return;
-  using Event = experimental::ui::VideoPlayer::EventType;
+  using Event = experimental::ui::VideoPlayer::VideoEvent;
   switch (moviePlayer_->getPlaybackState()) {
     case MoviePlayerState::Stopped:
       videoPlayer_->onPlayEvent(static_cast<int>(Event::STOPPED));

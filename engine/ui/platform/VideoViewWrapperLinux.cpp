@@ -6,7 +6,9 @@
 namespace gx {
 namespace ui {
 
-using MoviePlayerState = MoviePlayerController::PlaybackState;
+namespace {
+using MoviePlayerStateVideoWrapper = MoviePlayerController::PlaybackState;
+}  // namespace
 
 VideoViewWrapperLinux::VideoViewWrapperLinux(experimental::ui::VideoPlayer* player) : videoPlayer_(player) {}
 
@@ -59,7 +61,7 @@ void VideoViewWrapperLinux::setURL(int source, const std::string& address) {
 }
 
 void VideoViewWrapperLinux::videoFinished() {
-  if (videoPlayer_ && moviePlayer_ && moviePlayer_->getPlaybackState() != MoviePlayerState::Stopped) {
+  if (videoPlayer_ && moviePlayer_ && moviePlayer_->getPlaybackState() != MoviePlayerStateVideoWrapper::Stopped) {
     videoPlayer_->onPlayEvent(static_cast<int>(experimental::ui::VideoPlayer::VideoEvent::COMPLETED));
   }
 }
@@ -68,13 +70,13 @@ void VideoViewWrapperLinux::playStateChange() {
   if (!videoPlayer_ || !moviePlayer_) return;
   using Event = experimental::ui::VideoPlayer::VideoEvent;
   switch (moviePlayer_->getPlaybackState()) {
-    case MoviePlayerState::Stopped:
+    case MoviePlayerStateVideoWrapper::Stopped:
       videoPlayer_->onPlayEvent(static_cast<int>(Event::STOPPED));
       break;
-    case MoviePlayerState::Playing:
+    case MoviePlayerStateVideoWrapper::Playing:
       videoPlayer_->onPlayEvent(static_cast<int>(Event::PLAYING));
       break;
-    case MoviePlayerState::Paused:
+    case MoviePlayerStateVideoWrapper::Paused:
       videoPlayer_->onPlayEvent(static_cast<int>(Event::PAUSED));
       break;
     default:
@@ -110,7 +112,7 @@ void VideoViewWrapperLinux::pause() {
 }
 
 void VideoViewWrapperLinux::resume() {
-  if (moviePlayer_ && moviePlayer_->getPlaybackState() == MoviePlayerState::Paused) moviePlayer_->play();
+  if (moviePlayer_ && moviePlayer_->getPlaybackState() == MoviePlayerStateVideoWrapper::Paused) moviePlayer_->play();
 }
 
 void VideoViewWrapperLinux::stop() {

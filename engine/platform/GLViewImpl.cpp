@@ -8,6 +8,7 @@
 #include "platform/host/AudioSession.h"
 #include "platform/host/DeviceProfile.h"
 #include "platform/host/DirectorCaller.h"
+#include "platform/host/HostTextResponder.h"
 #include "platform/host/NativeGLView.h"
 
 namespace gx {
@@ -122,11 +123,28 @@ void GLViewImpl::end() {
 }
 
 void GLViewImpl::swapBuffers() {
-  if (nativeView_) nativeView_->swapBuffers();
+  if (!nativeView_) return;
+  nativeView_->swapBuffers();
+  const float before = nativeView_->getSlideOffset();
+  Director* director = Director::peekInstance();
+  nativeView_->advanceSlide(director ? director->getDeltaTime() : 0);
+  if (nativeView_->getSlideOffset() != before && director && director->getOpenGLView() == this) {
+    director->setViewport();
+  }
+}
+
+void GLViewImpl::setViewPortInPoints(float x, float y, float w, float h) {
+  const float lift = nativeView_ && scaleY_ > 0 ? nativeView_->getSlideOffset() / scaleY_ : 0;
+  GLView::setViewPortInPoints(x, y + lift, w, h);
 }
 
 void GLViewImpl::setIMEKeyboardState(bool open) {
-  if (nativeView_) nativeView_->setKeyboardOpen(open);
+  if (!nativeView_) return;
+  // The engine's own text field takes the typing from a native text view.
+  if (open) {
+    if (HostTextResponder* responder = nativeView_->getTextResponder()) responder->resignFirstResponder();
+  }
+  nativeView_->setKeyboardOpen(open);
 }
 
 bool GLViewImpl::windowShouldClose() { return nativeView_ && nativeView_->shouldClose(); }

@@ -41,6 +41,8 @@ class GLViewImpl : public GLView {
   bool isOpenGLReady() override { return nativeView_ != nullptr; }
   void swapBuffers() override;
   void setIMEKeyboardState(bool open) override;
+  // Keeps the picture lifted while the native view slides out of the keyboard's way.
+  void setViewPortInPoints(float x, float y, float w, float h) override;
   bool windowShouldClose() override;
   void pollEvents() override;
   bool setContentScaleFactor(float factor) override;

@@ -1,5 +1,7 @@
 #pragma once
 // A script engine double that records what the engine foundation asks of it.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "base/ScriptEngineProtocol.h"
@@ -20,6 +22,7 @@ class RecordingScriptEngine : public ScriptEngineProtocol {
     int keyCode = 0;          // keypad events
     const void* acceleration = nullptr;  // accelerometer events
     int tag = 0;              // menu item events
+    std::string name;         // common events: the event name (subject: the source)
   };
 
   // deletions: counts the engine's destruction, so ownership can be checked.
@@ -87,10 +90,18 @@ class RecordingScriptEngine : public ScriptEngineProtocol {
         e.acceleration = d->acceleration;
         break;
       }
+      case ScriptEventKind::Common: {
+        auto* d = static_cast<CommonScriptEventData*>(event->data);
+        e.subject = d->source;
+        e.handlerId = d->handlerId;
+        e.name = d->eventName;
+        break;
+      }
       default:
         break;
     }
     events.push_back(e);
+    if (onEvent) onEvent(e);
     return answer;
   }
   void setScriptCallFlag(bool flag) override { scriptCallFlag = flag; }
@@ -103,6 +114,8 @@ class RecordingScriptEngine : public ScriptEngineProtocol {
   std::vector<int> forgotten;
   std::vector<Event> events;
   int answer = 1;  // what dispatchScriptEvent answers
+  // Runs after each recorded event, as a script handler would.
+  std::function<void(const Event&)> onEvent;
   // Events of one kind, in order.
   std::vector<Event> ofKind(ScriptEventKind kind) const {
     std::vector<Event> out;

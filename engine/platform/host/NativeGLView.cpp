@@ -10,6 +10,7 @@
 #include "base/IMEDispatcher.h"
 #include "base/Log.h"
 #include "platform/GLView.h"
+#include "platform/host/HostTextResponder.h"
 
 namespace gx {
 
@@ -32,7 +33,9 @@ std::unique_ptr<NativeGLView> NativeGLView::create(const Options& options) {
   return view;
 }
 
-NativeGLView::NativeGLView(const Options& options) : options_(options) {}
+NativeGLView::NativeGLView(const Options& options) : options_(options) {
+  setKeyboardHeightFraction(options.keyboardHeightFraction);
+}
 
 NativeGLView::~NativeGLView() = default;
 
@@ -51,18 +54,86 @@ void NativeGLView::setKeyboardOpen(bool open) {
   keyboardOpen_ = open;
   markedText_.clear();
   surface_->setTextInput(open);
+  sendKeyboardNotifications(open);
+}
+
+// ---- the host keyboard ----------------------------------------------------------
+
+void NativeGLView::setKeyboardHeightFraction(float fraction) {
+  if (fraction >= 0 && fraction <= 1) keyboardFraction_ = fraction;
+}
+
+// The keyboard along the bottom of the view, or just below it, in GL points.
+Rect NativeGLView::keyboardRectInGL(bool onScreen) const {
+  const float width = static_cast<float>(getWidth());
+  const float height = static_cast<float>(getHeight()) * keyboardFraction_;
+  float sx = 1, sy = 1;
+  Vec2 origin;
+  if (target_) {
+    sx = target_->getScaleX() > 0 ? target_->getScaleX() : 1;
+    sy = target_->getScaleY() > 0 ? target_->getScaleY() : 1;
+    origin = target_->getViewPortRect().origin;
+  }
+  const float bottom = onScreen ? 0 : -height;
+  return Rect(-origin.x / sx, (bottom - origin.y) / sy, width / sx, height / sy);
+}
+
+void NativeGLView::sendKeyboardNotifications(bool show) {
+  IMEKeyboardNotificationInfo info;
+  info.begin = keyboardRectInGL(!show);
+  info.end = keyboardRectInGL(show);
+  info.duration = kKeyboardAnimation;
+  IMEDispatcher* dispatcher = IMEDispatcher::sharedDispatcher();
+  if (show) {
+    lastShown_ = info;
+    dispatcher->dispatchKeyboardWillShow(info);
+    dispatcher->dispatchKeyboardDidShow(info);
+  } else {
+    dispatcher->dispatchKeyboardWillHide(info);
+    dispatcher->dispatchKeyboardDidHide(info);
+  }
+}
+
+void NativeGLView::doAnimationWhenAnotherEditBeClicked() {
+  if (!keyboardOpen_) return;
+  IMEKeyboardNotificationInfo info = lastShown_;
+  IMEDispatcher::sharedDispatcher()->dispatchKeyboardWillShow(info);
+  info = lastShown_;
+  IMEDispatcher::sharedDispatcher()->dispatchKeyboardDidShow(info);
+}
+
+void NativeGLView::doAnimationWhenKeyboardMove(float duration, float distance) {
+  const float sy = target_ && target_->getScaleY() > 0 ? target_->getScaleY() : 1;
+  const float pixels = distance > 0 ? distance * sy / getContentScaleFactor() : 0;
+  slideFrom_ = slideOffset_;
+  slideTo_ = pixels;
+  slideDuration_ = duration > 0 ? duration : 0;
+  slideElapsed_ = 0;
+  if (slideDuration_ == 0) slideOffset_ = slideTo_;
+}
+
+void NativeGLView::advanceSlide(float dt) {
+  if (slideOffset_ == slideTo_) return;
+  slideElapsed_ += dt > 0 ? dt : 0;
+  if (slideElapsed_ >= slideDuration_) {
+    slideOffset_ = slideTo_;
+  } else {
+    slideOffset_ = slideFrom_ + (slideTo_ - slideFrom_) * (slideElapsed_ / slideDuration_);
+  }
 }
 
 // ---- input from the surfaces --------------------------------------------------
 
 void NativeGLView::touchBegan(long long id, float x, float y) {
   if (!target_) return;
+  y += slideOffset_;  // the picture is slid up by this much
   intptr_t ids[1] = {static_cast<intptr_t>(id)};
   target_->handleTouchesBegin(1, ids, &x, &y);
 }
 
 void NativeGLView::touchMoved(long long id, float x, float y) {
   if (!target_) return;
+  y += slideOffset_;  // the picture is slid up by this much
   intptr_t ids[1] = {static_cast<intptr_t>(id)};
   float force = 0, maxForce = 0;
   target_->handleTouchesMove(1, ids, &x, &y, &force, &maxForce);
@@ -70,6 +141,7 @@ void NativeGLView::touchMoved(long long id, float x, float y) {
 
 void NativeGLView::touchEnded(long long id, float x, float y) {
   if (!target_) return;
+  y += slideOffset_;  // the picture is slid up by this much
   intptr_t ids[1] = {static_cast<intptr_t>(id)};
   target_->handleTouchesEnd(1, ids, &x, &y);
 }
@@ -78,14 +150,29 @@ void NativeGLView::textInput(const char* utf8) {
   // Committed text replaces what was being composed.
   markedText_.clear();
   if (!keyboardOpen_ || !utf8 || !*utf8) return;
+  if (textResponder_) {
+    textResponder_->insertText(utf8);
+    return;
+  }
   IMEDispatcher::sharedDispatcher()->dispatchInsertText(utf8, std::strlen(utf8));
 }
 
-void NativeGLView::textEditing(const char* utf8) { markedText_ = utf8 ? utf8 : ""; }
+void NativeGLView::textEditing(const char* utf8) {
+  markedText_ = utf8 ? utf8 : "";
+  if (keyboardOpen_ && textResponder_) textResponder_->setMarkedText(markedText_);
+}
+
+void NativeGLView::returnKey() {
+  if (keyboardOpen_ && textResponder_) textResponder_->insertReturn();
+}
 
 void NativeGLView::deleteBackward() {
   markedText_.clear();
   if (!keyboardOpen_) return;
+  if (textResponder_) {
+    textResponder_->deleteBackward();
+    return;
+  }
   IMEDispatcher::sharedDispatcher()->dispatchDeleteBackward();
 }
 

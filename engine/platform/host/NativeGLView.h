@@ -4,9 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "base/IMEDelegate.h"
+
 namespace gx {
 
 class GLView;
+class HostTextResponder;
 
 // The native half of the GL view: it owns the GL ES 2 context and the surface the
 // director draws into, presents finished frames and turns the host's input into
@@ -39,6 +42,8 @@ class NativeGLView {
     bool multiSampling = false;
     int samples = 0;
     std::string title = "tolvik";
+    // The host keyboard's height as a fraction of the view's.
+    float keyboardHeightFraction = 0.4f;
   };
 
   // The surface-specific half; see HeadlessSurface.cpp and WindowSurface.cpp.
@@ -72,6 +77,30 @@ class NativeGLView {
   // Text input on or off (the engine's keyboard request).
   void setKeyboardOpen(bool open);
   bool isKeyboardOpen() const { return keyboardOpen_; }
+
+  // ---- the on-screen keyboard ----
+  // The host keyboard covers the bottom of the view; opening and closing text
+  // input send the will/did show and hide notifications with its rectangles in
+  // GL coordinates over kKeyboardAnimation seconds.
+  static constexpr float kKeyboardAnimation = 0.25f;
+  // Keyboard height as a fraction of the view's height (Options; 0 to 1).
+  void setKeyboardHeightFraction(float fraction);
+  float getKeyboardHeightFraction() const { return keyboardFraction_; }
+  bool isKeyboardShown() const { return keyboardOpen_; }
+  // Sends the last shown notification again (another field took the focus).
+  void doAnimationWhenAnotherEditBeClicked();
+  // Slides the presented picture and the touch points up by a distance in GL
+  // points over a duration; a distance of 0 or less slides back to rest.
+  void doAnimationWhenKeyboardMove(float duration, float distance);
+  // Advances the slide by a frame's time.
+  void advanceSlide(float dt);
+  float getSlideOffset() const { return slideOffset_; }  // pixels, up
+  float getSlideTarget() const { return slideTo_; }
+
+  // The native text view typing goes to while it is first responder (null:
+  // the engine's input-method dispatcher).
+  void setTextResponder(HostTextResponder* responder) { textResponder_ = responder; }
+  HostTextResponder* getTextResponder() const { return textResponder_; }
   bool shouldClose() const { return shouldClose_; }
 
   // Host window events beyond touches and text.
@@ -85,6 +114,7 @@ class NativeGLView {
   void textInput(const char* utf8);
   void textEditing(const char* utf8);
   void deleteBackward();
+  void returnKey();
   // A key that moves or edits inside the attached text field (EventKeyboard's code).
   void controlKey(int keyCode);
   // A key the engine knows (EventKeyboard's code) went down or up.
@@ -102,6 +132,17 @@ class NativeGLView {
   bool keyboardOpen_ = false;
   bool shouldClose_ = false;
   std::string markedText_;
+  HostTextResponder* textResponder_ = nullptr;
+  float keyboardFraction_ = 0.4f;
+  IMEKeyboardNotificationInfo lastShown_;
+  float slideFrom_ = 0;
+  float slideTo_ = 0;
+  float slideOffset_ = 0;
+  float slideDuration_ = 0;
+  float slideElapsed_ = 0;
+
+  void sendKeyboardNotifications(bool show);
+  Rect keyboardRectInGL(bool onScreen) const;
 };
 
 class NativeGLView::Surface {

@@ -175,6 +175,11 @@ class WindowSurface : public NativeGLView::Surface {
           view.deleteBackward();
           break;
         }
+        if ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) &&
+            SDL_IsTextInputActive() && view.getTextResponder()) {
+          view.returnKey();
+          break;
+        }
         if (SDL_IsTextInputActive()) {
           const bool numLock = (event.key.keysym.mod & KMOD_NUM) != 0;
           if (const int control = hostTextControlKeyCode(event.key.keysym.sym, numLock); control != 0) {

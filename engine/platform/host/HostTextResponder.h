@@ -1,0 +1,21 @@
+#pragma once
+// A native text view that takes the window's typing while it is first responder,
+// in place of the engine's input-method dispatcher.
+#include <string>
+
+namespace gx {
+
+class HostTextResponder {
+ public:
+  virtual ~HostTextResponder() = default;
+  // Committed text (UTF-8); replaces any composition.
+  virtual void insertText(const std::string& utf8) = 0;
+  // The input method's composition so far; empty ends it without text.
+  virtual void setMarkedText(const std::string& utf8) = 0;
+  virtual void deleteBackward() = 0;
+  virtual void insertReturn() = 0;
+  // Gives up the typing (another view takes it); false when refused.
+  virtual bool resignFirstResponder() = 0;
+};
+
+}  // namespace gx

@@ -1,0 +1,58 @@
+#pragma once
+// The edit box's implementation on this host: the native hooks over our text
+// view model (EditBoxTextController and its views), plus a label that draws the
+// shown view's text on its frame so a window shows the typing.
+#include <memory>
+#include <string>
+
+#include "ui/EditBoxImpl.h"
+#include "ui/platform/TextInputView.h"
+
+namespace gx {
+namespace ui {
+
+class EditBoxTextController;
+
+class EditBoxImplLinux : public EditBoxImplCommon {
+ public:
+  explicit EditBoxImplLinux(EditBox* editBox);
+  ~EditBoxImplLinux() override;
+
+  bool isEditing() override;
+  const char* getText() override;
+  void doAnimationWhenKeyboardMove(float duration, float distance) override;
+
+  void createNativeControl(const Rect& frame) override;
+  void setNativeFont(const char* fontName, int fontSize) override;
+  void setNativeFontColor(const Color4B& color) override;
+  void setNativePlaceholderFont(const char* fontName, int fontSize) override;
+  void setNativePlaceholderFontColor(const Color4B& color) override;
+  void setNativeInputMode(EditBox::InputMode mode) override;
+  void setNativeInputFlag(EditBox::InputFlag flag) override;
+  void setNativeReturnType(EditBox::KeyboardReturnType type) override;
+  void setNativeTextHorizontalAlignment(TextHAlignment alignment) override;
+  void setNativeText(const char* text) override;
+  void setNativePlaceHolder(const char* text) override;
+  void setNativeVisible(bool visible) override;
+  void updateNativeFrame(const Rect& rect) override;
+  const char* getNativeDefaultFontName() override;
+  void nativeOpenKeyboard() override;
+  void nativeCloseKeyboard() override;
+
+  // The view's text changed: the label over it follows.
+  void nativeTextShown();
+  EditBoxTextController* getSystemControl() const { return systemControl_.get(); }
+  Label* getNativeTextLabel() const { return nativeTextLabel_; }
+
+ private:
+  // The platform font for a name (a file's name without folder and extension) and size.
+  HostFont makeFont(const char* fontName, int fontSize) const;
+
+  std::unique_ptr<EditBoxTextController> systemControl_;
+  Label* nativeTextLabel_ = nullptr;  // a child of the edit box
+  std::string textCopy_;
+  std::string defaultFontName_;
+};
+
+}  // namespace ui
+}  // namespace gx

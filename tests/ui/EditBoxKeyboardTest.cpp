@@ -1,0 +1,169 @@
+// The edit box over the host view: the host keyboard's notifications, the
+// slide of the game view out of the keyboard's way, and typing from the window
+// reaching the first-responder view instead of the input-method dispatcher.
+#include <string>
+#include <vector>
+
+#include "EditBoxFixture.h"
+#include "scene/Camera.h"
+#include "ui/TextFieldTTF.h"
+
+namespace gx::test {
+namespace {
+
+class EditBoxKeyboardTest : public EditBoxTest {
+ protected:
+  EditBoxKeyboardTest() { withHostView = true; }
+
+  static IMEKeyboardNotificationInfo keyboardWithTop(float top) {
+    IMEKeyboardNotificationInfo info;
+    info.begin = Rect(0, -top, 480, top);
+    info.end = Rect(0, 0, 480, top);
+    info.duration = 0.25f;
+    return info;
+  }
+};
+
+TEST_F(EditBoxKeyboardTest, OpeningShowsTheHostKeyboardAlongTheBottom) {
+  struct Recorder : public IMEDelegate {
+    std::vector<IMEKeyboardNotificationInfo> shown, hidden;
+    void keyboardWillShow(IMEKeyboardNotificationInfo& info) override { shown.push_back(info); }
+    void keyboardWillHide(IMEKeyboardNotificationInfo& info) override { hidden.push_back(info); }
+  } recorder;
+  ui::EditBox* b = box(Vec2(100, 200));
+  b->openKeyboard();
+  EXPECT_TRUE(host->isKeyboardShown());
+  ASSERT_EQ(recorder.shown.size(), 1u);
+  EXPECT_EQ(recorder.shown[0].end, Rect(0, 0, 480, 128)) << "40 % of the view's height";
+  EXPECT_EQ(recorder.shown[0].begin, Rect(0, -128, 480, 128));
+  EXPECT_FLOAT_EQ(recorder.shown[0].duration, 0.25f);
+  b->closeKeyboard();
+  EXPECT_FALSE(host->isKeyboardShown());
+  ASSERT_EQ(recorder.hidden.size(), 1u);
+  EXPECT_EQ(recorder.hidden[0].end, Rect(0, -128, 480, 128));
+}
+
+TEST_F(EditBoxKeyboardTest, TheViewSlidesOnlyWhenTheKeyboardCoversTheBox) {
+  // More than 4 points of gap between the keyboard (top 128) and the box: no slide.
+  ui::EditBox* high = box(Vec2(100, 133));
+  high->openKeyboard();
+  EXPECT_EQ(host->getSlideTarget(), 0);
+  high->closeKeyboard();
+
+  // Covered: the view moves by the keyboard's top minus (the box's bottom - 4).
+  ui::EditBox* low = box(Vec2(100, 100));
+  low->openKeyboard();
+  EXPECT_FLOAT_EQ(low->getAdjustHeight(), 128 - (100 - 4));
+  EXPECT_FLOAT_EQ(host->getSlideTarget(), 32);
+  host->advanceSlide(0.125f);
+  EXPECT_FLOAT_EQ(host->getSlideOffset(), 16) << "halfway through the animation";
+  // The frames finish the slide, and the picture is drawn that much higher.
+  for (int i = 0; i < 10; ++i) frame();
+  EXPECT_FLOAT_EQ(host->getSlideOffset(), 32);
+  EXPECT_FLOAT_EQ(Camera::getDefaultViewport()._bottom, 32);
+  low->closeKeyboard();
+  EXPECT_EQ(host->getSlideTarget(), 0) << "hiding moves it back";
+  for (int i = 0; i < 20; ++i) frame();
+  EXPECT_FLOAT_EQ(Camera::getDefaultViewport()._bottom, 0);
+}
+
+TEST_F(EditBoxKeyboardTest, OnlyTheEditedBoxMovesTheViewUpAndAnyBoxMovesItDown) {
+  ui::EditBox* idle = box(Vec2(100, 50));
+  IMEKeyboardNotificationInfo info = keyboardWithTop(150);
+  idle->keyboardWillShow(info);
+  EXPECT_EQ(host->getSlideTarget(), 0) << "a box not being edited leaves the view";
+
+  ui::EditBox* edited = box(Vec2(100, 100));
+  edited->openKeyboard();
+  ASSERT_GT(host->getSlideTarget(), 0);
+  idle->keyboardWillHide(info);
+  EXPECT_EQ(host->getSlideTarget(), 0) << "any box may move it back down";
+}
+
+TEST_F(EditBoxKeyboardTest, WindowTypingGoesToTheFirstResponderView) {
+  ui::EditBox* b = box(Vec2(100, 200));
+  b->setInputMode(ui::EditBox::InputMode::SINGLE_LINE);
+  b->registerScriptEditBoxHandler(3);
+  b->openKeyboard();
+  EXPECT_EQ(host->getTextResponder(), view(b));
+  host->textInput("ok");
+  host->textEditing("!");
+  EXPECT_EQ(view(b)->ccui_text(), u"ok!");
+  host->textInput("?");
+  host->deleteBackward();
+  EXPECT_EQ(view(b)->ccui_text(), u"ok");
+  EXPECT_EQ(IMEDispatcher::sharedDispatcher()->getAttachedDelegate(), nullptr);
+  Label* shown = impl(b)->getNativeTextLabel();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->getString(), "ok") << "a label of ours shows the typing";
+  EXPECT_TRUE(shown->isVisible());
+  b->setInputFlag(ui::EditBox::InputFlag::PASSWORD);
+  host->textInput("\xc3\xa9");
+  EXPECT_EQ(shown->getString(), "\xe2\x97\x8f\xe2\x97\x8f\xe2\x97\x8f") << "secure text is masked";
+  host->deleteBackward();
+  host->returnKey();
+  EXPECT_EQ(names(), (std::vector<std::string>{"began", "changed", "changed", "changed", "changed", "changed",
+                                                "ended", "return"}));
+  EXPECT_EQ(host->getTextResponder(), nullptr);
+  EXPECT_FALSE(shown->isVisible());
+  EXPECT_FALSE(host->isKeyboardOpen());
+  EXPECT_STREQ(b->getText(), "ok");
+}
+
+TEST_F(EditBoxKeyboardTest, TheEngineTextFieldTakesTheTypingBack) {
+  ui::EditBox* b = box(Vec2(100, 200));
+  b->registerScriptEditBoxHandler(3);
+  b->openKeyboard();
+  TextFieldTTF* field = TextFieldTTF::create("name", kDejaVuSans, 20);
+  scene->addChild(field);
+  ASSERT_TRUE(field->attachWithIME());
+  EXPECT_FALSE(view(b)->isFirstResponder());
+  EXPECT_EQ(names().back(), "return");
+  EXPECT_TRUE(host->isKeyboardOpen());
+  host->textInput("t");
+  EXPECT_EQ(field->getString(), "t");
+  field->detachWithIME();
+}
+
+TEST_F(EditBoxKeyboardTest, ABoxDestroyedWhileOpenClosesTheKeyboard) {
+  ui::EditBox* b = ui::EditBox::create(Size(200, 40), ui::Scale9Sprite::create());
+  b->registerScriptEditBoxHandler(3);
+  b->openKeyboard();
+  EXPECT_TRUE(host->isKeyboardOpen());
+  ui::EditBox* other = box(Vec2(100, 50));  // hears the keyboard go
+  PoolManager::getInstance()->getCurrentPool()->clear();
+  EXPECT_FALSE(host->isKeyboardOpen());
+  EXPECT_EQ(host->getTextResponder(), nullptr);
+  EXPECT_EQ(names(), std::vector<std::string>{"began"}) << "nobody is left to hear the end";
+  EXPECT_FLOAT_EQ(other->getAdjustHeight(), 0);
+}
+
+TEST_F(EditBoxKeyboardTest, ABoxOutlivingItsHostViewLeavesItAlone) {
+  ui::EditBox* b = box(Vec2(100, 200));
+  b->openKeyboard();
+  frame();
+  director->setOpenGLView(FontTest::view);  // the host view goes
+  host = nullptr;
+  b->closeKeyboard();
+  EXPECT_FALSE(view(b)->isFirstResponder());
+  scene->removeChild(b);
+}
+
+TEST_F(EditBoxKeyboardTest, ASlidViewLiftsTouchPoints) {
+  ui::EditBox* b = box(Vec2(100, 100));
+  b->openKeyboard();
+  host->advanceSlide(1);
+  ASSERT_FLOAT_EQ(host->getSlideOffset(), 32);
+  // A tap drawn on the lifted box (32 pixels higher) still lands on it.
+  std::vector<Vec2> seen;
+  b->addTouchEventListener([&seen, b](Ref*, ui::Widget::TouchEventType type) {
+    if (type == ui::Widget::TouchEventType::BEGAN) seen.push_back(b->getTouchBeganPosition());
+  });
+  host->touchBegan(5, 150, 320 - 120 - 32);
+  host->touchEnded(5, 150, 320 - 120 - 32);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_NEAR(seen[0].y, 120, 1e-3);
+}
+
+}  // namespace
+}  // namespace gx::test

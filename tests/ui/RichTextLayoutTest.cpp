@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FontFixture.h"
+#include "base/EventDispatcher.h"
 #include "base/EventTouch.h"
 #include "base/Touch.h"
 #include "platform/Application.h"

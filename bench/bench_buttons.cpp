@@ -27,6 +27,7 @@
 #include "scene/Scene.h"
 #include "scene/SpriteFrame.h"
 #include "scene/SpriteFrameCache.h"
+#include "support/NullGL.h"
 #include "support/TestGLView.h"
 #include "ui/Button.h"
 #include "ui/FontAtlasCache.h"
@@ -42,43 +43,8 @@ constexpr float kButtonBenchCellH = 640.0f / (kButtonBenchCount / kButtonBenchCo
 const char* const kButtonBenchFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char* const kButtonBenchFrame = "bench_button_frame";
 
-// Every GL entry point a no-op.
-class ButtonBenchSilentGL : public gx::gl::Api {
- public:
-  ButtonBenchSilentGL() { gx::gl::setApi(this); }
-  ~ButtonBenchSilentGL() override { gx::gl::setApi(nullptr); }
-  template <class R>
-  static R none() {
-    if constexpr (!std::is_void_v<R>) return R{};
-  }
-#define GX_GL_NOOP(ret, method, glName, params, argList) \
-  ret method params override { return none<ret>(); }
-  GX_GL_FUNCTIONS(GX_GL_NOOP)
-#undef GX_GL_NOOP
-};
 
-// Answers like a healthy driver: names are handed out, compiles and links
-// succeed, every uniform and attribute has a place.
-class ButtonBenchNullGL : public ButtonBenchSilentGL {
- public:
-  void genBuffers(GLsizei n, GLuint* buffers) override {
-    for (GLsizei i = 0; i < n; ++i) buffers[i] = ++next_;
-  }
-  void genTextures(GLsizei n, GLuint* textures) override {
-    for (GLsizei i = 0; i < n; ++i) textures[i] = ++next_;
-  }
-  GLuint createProgram() override { return ++next_; }
-  GLuint createShader(GLenum) override { return ++next_; }
-  void getShaderiv(GLuint, GLenum pname, GLint* params) override { *params = pname == GL_COMPILE_STATUS ? 1 : 0; }
-  void getProgramiv(GLuint, GLenum pname, GLint* params) override { *params = pname == GL_LINK_STATUS ? 1 : 0; }
-  void getIntegerv(GLenum, GLint* data) override { *data = 0; }
-  GLint getUniformLocation(GLuint, const GLchar*) override { return nextLocation_++; }
-  GLint getAttribLocation(GLuint, const GLchar*) override { return nextLocation_++ % 16; }
-
- private:
-  GLuint next_ = 0;
-  GLint nextLocation_ = 0;
-};
+using ButtonBenchNullGL = gx::test::NullGL;
 
 // A director on the null GL with a running scene and a 48 x 32 button image
 // registered as a sprite frame.

@@ -17,6 +17,7 @@
 #include "renderer/QuadCommand.h"
 #include "renderer/Renderer.h"
 #include "renderer/Texture2D.h"
+#include "support/NullGL.h"
 #include "support/SceneDoubles.h"
 
 namespace {
@@ -26,42 +27,8 @@ constexpr int kQuadBenchSystems = 10;
 constexpr int kQuadBenchSystemParticles = 150;
 constexpr float kQuadBenchStep = 1.0f / 60;
 
-// Every GL entry point as a no-op.
-class QuadBenchNullGL : public gx::gl::Api {
- public:
-  QuadBenchNullGL() { gx::gl::setApi(this); }
-  ~QuadBenchNullGL() override { gx::gl::setApi(nullptr); }
-  template <class R>
-  static R none() {
-    if constexpr (!std::is_void_v<R>) return R{};
-  }
-#define GX_GL_NOOP(ret, method, glName, params, argList) \
-  ret method params override { return none<ret>(); }
-  GX_GL_FUNCTIONS(GX_GL_NOOP)
-#undef GX_GL_NOOP
-};
 
-// Names are handed out and programs link, so program states are built for real.
-class QuadBenchGL : public QuadBenchNullGL {
- public:
-  void genBuffers(GLsizei n, GLuint* buffers) override {
-    for (GLsizei i = 0; i < n; ++i) buffers[i] = ++next_;
-  }
-  void genTextures(GLsizei n, GLuint* textures) override {
-    for (GLsizei i = 0; i < n; ++i) textures[i] = ++next_;
-  }
-  GLuint createProgram() override { return ++next_; }
-  GLuint createShader(GLenum) override { return ++next_; }
-  void getShaderiv(GLuint, GLenum pname, GLint* params) override { *params = pname == GL_COMPILE_STATUS ? 1 : 0; }
-  void getProgramiv(GLuint, GLenum pname, GLint* params) override { *params = pname == GL_LINK_STATUS ? 1 : 0; }
-  void getIntegerv(GLenum, GLint* data) override { *data = 0; }
-  GLint getUniformLocation(GLuint, const GLchar*) override { return nextLocation_++; }
-  GLint getAttribLocation(GLuint, const GLchar*) override { return nextLocation_++ % 16; }
-
- private:
-  GLuint next_ = 0;
-  GLint nextLocation_ = 0;
-};
+using QuadBenchGL = gx::test::NullGL;
 
 // A full grouped system whose particles outlive the run, rotated and tinted.
 gx::ParticleSystemQuad* quadBenchSystem(int particles) {

@@ -18,46 +18,15 @@
 #include "renderer/GLProgramState.h"
 #include "renderer/QuadCommand.h"
 #include "renderer/Renderer.h"
+#include "support/NullGL.h"
 #include "support/HeadlessGL.h"
 
 namespace {
 
 using namespace gx;
 
-// Every GL entry point as a no-op; buffer and texture names are handed out.
-class NullGL : public gl::Api {
- public:
-  NullGL() { gl::setApi(this); }
-  ~NullGL() override { gl::setApi(nullptr); }
-  template <class R>
-  static R none() {
-    if constexpr (!std::is_void_v<R>) return R{};
-  }
-#define GX_GL_NOOP(ret, method, glName, params, argList) \
-  ret method params override { return none<ret>(); }
-  GX_GL_FUNCTIONS(GX_GL_NOOP)
-#undef GX_GL_NOOP
-};
 
-// Hands out names, reports compiles and links as successful and gives every uniform
-// and attribute name a location, so programs and program states are built for real.
-class NamingNullGL : public NullGL {
- public:
-  void genBuffers(GLsizei n, GLuint* buffers) override {
-    for (GLsizei i = 0; i < n; ++i) buffers[i] = ++next_;
-  }
-  GLuint createProgram() override { return ++next_; }
-  GLuint createShader(GLenum) override { return ++next_; }
-  void getShaderiv(GLuint, GLenum pname, GLint* params) override { *params = pname == GL_COMPILE_STATUS ? 1 : 0; }
-  void getProgramiv(GLuint, GLenum pname, GLint* params) override { *params = pname == GL_LINK_STATUS ? 1 : 0; }
-  void getIntegerv(GLenum, GLint* data) override { *data = 0; }
-  GLint getUniformLocation(GLuint, const GLchar*) override { return nextLocation_++; }
-  GLint getAttribLocation(GLuint, const GLchar*) override { return nextLocation_++ % 16; }
-
- private:
-  GLuint next_ = 0;
-  GLint nextLocation_ = 0;
-};
+using NamingNullGL = gx::test::NullGL;
 
 struct Scene {
   // One program state for all materials, or one per material.

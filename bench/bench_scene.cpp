@@ -11,26 +11,14 @@
 #include "renderer/GLApi.h"
 #include "renderer/GLFunctions.h"
 #include "scene/Node.h"
+#include "support/NullGL.h"
 #include "support/SceneDoubles.h"
 
 namespace {
 
 using namespace gx;
 
-// Every GL entry point as a no-op.
-class SceneBenchNullGL : public gl::Api {
- public:
-  SceneBenchNullGL() { gl::setApi(this); }
-  ~SceneBenchNullGL() override { gl::setApi(nullptr); }
-  template <class R>
-  static R none() {
-    if constexpr (!std::is_void_v<R>) return R{};
-  }
-#define GX_SCENE_BENCH_NOOP(ret, method, glName, params, argList) \
-  ret method params override { return none<ret>(); }
-  GX_GL_FUNCTIONS(GX_SCENE_BENCH_NOOP)
-#undef GX_SCENE_BENCH_NOOP
-};
+using SceneBenchNullGL = gx::test::SilentGL;
 
 constexpr int kFanOut = 10;
 constexpr int kLevels = 4;  // 1 + 10 + 100 + 1000 + 10000 nodes

@@ -27,6 +27,7 @@
 #include "scene/Camera.h"
 #include "scene/Node.h"
 #include "scene/Sprite.h"
+#include "support/NullGL.h"
 #include "support/TestGLView.h"
 #include "ui/ListView.h"
 
@@ -37,41 +38,8 @@ using namespace gx;
 constexpr int kScrollBenchItems = 1000;
 constexpr float kScrollBenchItemHeight = 40.0f;
 
-class ScrollBenchNoopGL : public gl::Api {
- public:
-  ScrollBenchNoopGL() { gl::setApi(this); }
-  ~ScrollBenchNoopGL() override { gl::setApi(nullptr); }
-  template <class R>
-  static R none() {
-    if constexpr (!std::is_void_v<R>) return R{};
-  }
-#define GX_SCROLL_BENCH_NOOP(ret, method, glName, params, argList) \
-  ret method params override { return none<ret>(); }
-  GX_GL_FUNCTIONS(GX_SCROLL_BENCH_NOOP)
-#undef GX_SCROLL_BENCH_NOOP
-};
 
-// Names handed out, compiles and links succeed, every uniform and attribute has a location.
-class ScrollBenchNullGL : public ScrollBenchNoopGL {
- public:
-  void genBuffers(GLsizei n, GLuint* buffers) override {
-    for (GLsizei i = 0; i < n; ++i) buffers[i] = ++next_;
-  }
-  void genTextures(GLsizei n, GLuint* textures) override {
-    for (GLsizei i = 0; i < n; ++i) textures[i] = ++next_;
-  }
-  GLuint createProgram() override { return ++next_; }
-  GLuint createShader(GLenum) override { return ++next_; }
-  void getShaderiv(GLuint, GLenum pname, GLint* params) override { *params = pname == GL_COMPILE_STATUS ? 1 : 0; }
-  void getProgramiv(GLuint, GLenum pname, GLint* params) override { *params = pname == GL_LINK_STATUS ? 1 : 0; }
-  void getIntegerv(GLenum, GLint* data) override { *data = 0; }
-  GLint getUniformLocation(GLuint, const GLchar*) override { return nextLocation_++; }
-  GLint getAttribLocation(GLuint, const GLchar*) override { return nextLocation_++ % 16; }
-
- private:
-  GLuint next_ = 0;
-  GLint nextLocation_ = 0;
-};
+using ScrollBenchNullGL = gx::test::NullGL;
 
 // Opens the drag step the touch handlers take.
 class ScrollBenchList : public ui::ListView {

@@ -40,6 +40,7 @@
 #include "scripting/LuaStack.h"
 #include "scripting/ScriptHandlerMgr.h"
 #include "scripting/manual/ManualRegistration.h"
+#include "support/NullGL.h"
 #include "support/TestGLView.h"
 
 namespace {
@@ -48,42 +49,8 @@ using namespace gx;
 
 constexpr int kSpriteBenchCount = 10000;
 
-// Every GL entry point as a no-op; names are handed out, compiles and links
-// succeed and every uniform and attribute gets a location.
-class SpriteBenchNoopGL : public gl::Api {
- public:
-  SpriteBenchNoopGL() { gl::setApi(this); }
-  ~SpriteBenchNoopGL() override { gl::setApi(nullptr); }
-  template <class R>
-  static R none() {
-    if constexpr (!std::is_void_v<R>) return R{};
-  }
-#define GX_SPRITE_BENCH_NOOP(ret, method, glName, params, argList) \
-  ret method params override { return none<ret>(); }
-  GX_GL_FUNCTIONS(GX_SPRITE_BENCH_NOOP)
-#undef GX_SPRITE_BENCH_NOOP
-};
 
-class SpriteBenchNullGL : public SpriteBenchNoopGL {
- public:
-  void genBuffers(GLsizei n, GLuint* buffers) override {
-    for (GLsizei i = 0; i < n; ++i) buffers[i] = ++next_;
-  }
-  void genTextures(GLsizei n, GLuint* textures) override {
-    for (GLsizei i = 0; i < n; ++i) textures[i] = ++next_;
-  }
-  GLuint createProgram() override { return ++next_; }
-  GLuint createShader(GLenum) override { return ++next_; }
-  void getShaderiv(GLuint, GLenum pname, GLint* params) override { *params = pname == GL_COMPILE_STATUS ? 1 : 0; }
-  void getProgramiv(GLuint, GLenum pname, GLint* params) override { *params = pname == GL_LINK_STATUS ? 1 : 0; }
-  void getIntegerv(GLenum, GLint* data) override { *data = 0; }
-  GLint getUniformLocation(GLuint, const GLchar*) override { return nextLocation_++; }
-  GLint getAttribLocation(GLuint, const GLchar*) override { return nextLocation_++ % 16; }
-
- private:
-  GLuint next_ = 0;
-  GLint nextLocation_ = 0;
-};
+using SpriteBenchNullGL = gx::test::NullGL;
 
 enum class SpriteBenchMode { Batched, SelfDrawn, SelfDrawnWithEffect, TurnedByCpp, TurnedByLua };
 

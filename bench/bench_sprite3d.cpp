@@ -30,6 +30,7 @@
 #include "renderer/Renderer.h"
 #include "scene/Camera.h"
 #include "scene/Scene.h"
+#include "support/NullGL.h"
 #include "support/TestGLView.h"
 
 #include "ModelWriter.h"
@@ -38,19 +39,7 @@ namespace {
 
 using namespace gx;
 
-class Sprite3DBenchSilentGL : public gl::Api {
- public:
-  Sprite3DBenchSilentGL() { gl::setApi(this); }
-  ~Sprite3DBenchSilentGL() override { gl::setApi(nullptr); }
-  template <class R>
-  static R none() {
-    if constexpr (!std::is_void_v<R>) return R{};
-  }
-#define GX_SPRITE3D_BENCH_NOOP(ret, method, glName, params, argList) \
-  ret method params override { return none<ret>(); }
-  GX_GL_FUNCTIONS(GX_SPRITE3D_BENCH_NOOP)
-#undef GX_SPRITE3D_BENCH_NOOP
-};
+using Sprite3DBenchSilentGL = gx::test::SilentGL;
 
 // Names are handed out and programs link. Every program reports the engine's
 // attributes at their bound slots and the 3D uniforms a mesh writes, so bindings,

@@ -33,6 +33,7 @@
 #include "scene/Camera.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
+#include "support/NullGL.h"
 #include "support/TempDir.h"
 #include "support/TestGLView.h"
 
@@ -46,42 +47,8 @@ constexpr int kSpxBenchTiles = 3;
 constexpr uint32_t kSpxBenchDelay = 50;  // ms a frame
 constexpr uint32_t kSpxBenchPass = 16;   // ms a main-loop pass
 
-class SpxBenchNoopGL : public gl::Api {
- public:
-  SpxBenchNoopGL() { gl::setApi(this); }
-  ~SpxBenchNoopGL() override { gl::setApi(nullptr); }
-  template <class R>
-  static R none() {
-    if constexpr (!std::is_void_v<R>) return R{};
-  }
-#define GX_SPX_BENCH_NOOP(ret, method, glName, params, argList) \
-  ret method params override { return none<ret>(); }
-  GX_GL_FUNCTIONS(GX_SPX_BENCH_NOOP)
-#undef GX_SPX_BENCH_NOOP
-};
 
-// Names are handed out, compiles and links succeed, every uniform and attribute
-// gets a location.
-class SpxBenchNullGL : public SpxBenchNoopGL {
- public:
-  void genBuffers(GLsizei n, GLuint* buffers) override {
-    for (GLsizei i = 0; i < n; ++i) buffers[i] = ++next_;
-  }
-  void genTextures(GLsizei n, GLuint* textures) override {
-    for (GLsizei i = 0; i < n; ++i) textures[i] = ++next_;
-  }
-  GLuint createProgram() override { return ++next_; }
-  GLuint createShader(GLenum) override { return ++next_; }
-  void getShaderiv(GLuint, GLenum pname, GLint* params) override { *params = pname == GL_COMPILE_STATUS ? 1 : 0; }
-  void getProgramiv(GLuint, GLenum pname, GLint* params) override { *params = pname == GL_LINK_STATUS ? 1 : 0; }
-  void getIntegerv(GLenum, GLint* data) override { *data = 0; }
-  GLint getUniformLocation(GLuint, const GLchar*) override { return nextLocation_++; }
-  GLint getAttribLocation(GLuint, const GLchar*) override { return nextLocation_++ % 16; }
-
- private:
-  GLuint next_ = 0;
-  GLint nextLocation_ = 0;
-};
+using SpxBenchNullGL = gx::test::NullGL;
 
 // The tile rectangle of tile t in frame f: eight 16 x 16 cells of a 128 x 48 image.
 int spxBenchCell(int frame, int tile) { return (frame + tile) % kSpxBenchFrames; }

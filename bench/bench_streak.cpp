@@ -23,6 +23,7 @@
 #include "renderer/Texture2D.h"
 #include "scene/Camera.h"
 #include "scene/MotionStreak.h"
+#include "support/NullGL.h"
 #include "support/TestGLView.h"
 
 namespace {
@@ -32,42 +33,8 @@ using namespace gx;
 constexpr int kStreakBenchCount = 1000;
 constexpr float kStreakBenchStep = 1.0f / 60;
 
-// Every GL entry point as a no-op.
-class StreakBenchNoopGL : public gl::Api {
- public:
-  StreakBenchNoopGL() { gl::setApi(this); }
-  ~StreakBenchNoopGL() override { gl::setApi(nullptr); }
-  template <class R>
-  static R none() {
-    if constexpr (!std::is_void_v<R>) return R{};
-  }
-#define GX_STREAK_BENCH_NOOP(ret, method, glName, params, argList) \
-  ret method params override { return none<ret>(); }
-  GX_GL_FUNCTIONS(GX_STREAK_BENCH_NOOP)
-#undef GX_STREAK_BENCH_NOOP
-};
 
-// Names are handed out, compiles and links succeed.
-class StreakBenchNullGL : public StreakBenchNoopGL {
- public:
-  void genTextures(GLsizei n, GLuint* textures) override {
-    for (GLsizei i = 0; i < n; ++i) textures[i] = ++next_;
-  }
-  void genBuffers(GLsizei n, GLuint* buffers) override {
-    for (GLsizei i = 0; i < n; ++i) buffers[i] = ++next_;
-  }
-  GLuint createProgram() override { return ++next_; }
-  GLuint createShader(GLenum) override { return ++next_; }
-  void getShaderiv(GLuint, GLenum pname, GLint* params) override { *params = pname == GL_COMPILE_STATUS ? 1 : 0; }
-  void getProgramiv(GLuint, GLenum pname, GLint* params) override { *params = pname == GL_LINK_STATUS ? 1 : 0; }
-  void getIntegerv(GLenum, GLint* data) override { *data = 0; }
-  GLint getUniformLocation(GLuint, const GLchar*) override { return nextLocation_++; }
-  GLint getAttribLocation(GLuint, const GLchar*) override { return nextLocation_++ % 16; }
-
- private:
-  GLuint next_ = 0;
-  GLint nextLocation_ = 0;
-};
+using StreakBenchNullGL = gx::test::NullGL;
 
 // A director over the null GL and the streaks, each on its own wavy path.
 class StreakBenchWorld {

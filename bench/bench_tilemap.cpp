@@ -41,6 +41,7 @@
 #include "renderer/TextureAtlas.h"
 #include "renderer/TextureCache.h"
 #include "scene/Camera.h"
+#include "support/NullGL.h"
 #include "support/TestGLView.h"
 
 namespace {
@@ -122,41 +123,8 @@ BENCHMARK(BM_TMXReadBaselineTinyxmlDecodeInflate)->Unit(benchmark::kMillisecond)
 
 // ---- set-up ----
 
-class TilemapBenchNoopGL : public gl::Api {
- public:
-  TilemapBenchNoopGL() { gl::setApi(this); }
-  ~TilemapBenchNoopGL() override { gl::setApi(nullptr); }
-  template <class R>
-  static R none() {
-    if constexpr (!std::is_void_v<R>) return R{};
-  }
-#define GX_TILEMAP_BENCH_NOOP(ret, method, glName, params, argList) \
-  ret method params override { return none<ret>(); }
-  GX_GL_FUNCTIONS(GX_TILEMAP_BENCH_NOOP)
-#undef GX_TILEMAP_BENCH_NOOP
-};
 
-// Names handed out, compiles and links succeeding, every location given.
-class TilemapBenchNullGL : public TilemapBenchNoopGL {
- public:
-  void genBuffers(GLsizei n, GLuint* buffers) override {
-    for (GLsizei i = 0; i < n; ++i) buffers[i] = ++next_;
-  }
-  void genTextures(GLsizei n, GLuint* textures) override {
-    for (GLsizei i = 0; i < n; ++i) textures[i] = ++next_;
-  }
-  GLuint createProgram() override { return ++next_; }
-  GLuint createShader(GLenum) override { return ++next_; }
-  void getShaderiv(GLuint, GLenum pname, GLint* params) override { *params = pname == GL_COMPILE_STATUS ? 1 : 0; }
-  void getProgramiv(GLuint, GLenum pname, GLint* params) override { *params = pname == GL_LINK_STATUS ? 1 : 0; }
-  void getIntegerv(GLenum, GLint* data) override { *data = 0; }
-  GLint getUniformLocation(GLuint, const GLchar*) override { return nextLocation_++; }
-  GLint getAttribLocation(GLuint, const GLchar*) override { return nextLocation_++ % 16; }
-
- private:
-  GLuint next_ = 0;
-  GLint nextLocation_ = 0;
-};
+using TilemapBenchNullGL = gx::test::NullGL;
 
 constexpr int kTilemapBenchSide = 128;
 

@@ -17,26 +17,14 @@
 #include "renderer/Texture2D.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
+#include "support/NullGL.h"
 #include "support/TestGLView.h"
 
 namespace {
 
 using namespace gx;
 
-// Every GL entry point as a no-op.
-class TransitionBenchSilentGL : public gl::Api {
- public:
-  TransitionBenchSilentGL() { gl::setApi(this); }
-  ~TransitionBenchSilentGL() override { gl::setApi(nullptr); }
-  template <class R>
-  static R none() {
-    if constexpr (!std::is_void_v<R>) return R{};
-  }
-#define GX_TRANSITION_BENCH_NOOP(ret, method, glName, params, argList) \
-  ret method params override { return none<ret>(); }
-  GX_GL_FUNCTIONS(GX_TRANSITION_BENCH_NOOP)
-#undef GX_TRANSITION_BENCH_NOOP
-};
+using TransitionBenchSilentGL = gx::test::SilentGL;
 
 // Names are handed out, programs link and framebuffers are complete.
 class TransitionBenchNullGL : public TransitionBenchSilentGL {

@@ -61,6 +61,12 @@ SPX_Sprite* SPX_Manager::createEmptySprite() {
   return sprite;
 }
 
+SPX_Sprite* SPX_Manager::createSprite(const std::string& fileName, bool asynchronous) {
+  SPX_Sprite* sprite = createEmptySprite();
+  if (sprite) sprite->setSource(fileName, asynchronous);
+  return sprite;
+}
+
 void SPX_Manager::removeUnusedSpxData() {
   auto& entries = cache();
   for (auto it = entries.begin(); it != entries.end();) {

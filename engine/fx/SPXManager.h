@@ -21,6 +21,8 @@ class SPX_Manager {
   static Vec2 getNamedPoint(const std::string& fileName, const std::string& pointName, const char* actionName);
   // A new sprite (autoreleased) bound to the placeholder data of the empty name.
   static SPX_Sprite* createEmptySprite();
+  // An empty sprite whose source is then set to the file.
+  static SPX_Sprite* createSprite(const std::string& fileName, bool asynchronous);
   // Frees cached data no sprite shows; the placeholder always stays.
   static void removeUnusedSpxData();
 

@@ -254,6 +254,25 @@ TEST_F(ScriptSpxBindingsTest, HandlersReceiveTheirPayloadsAndOnlyTheLatestPerSlo
             "SomethingSPX_SpriteSegistering walk 1|end walk 1|any end walk 1|began|click|ended");
 }
 
+TEST_F(ScriptSpxBindingsTest, TheEachFrameHandlerGetsTheSpriteAndTheTimeSinceTheLastAdvance) {
+  SPX_Sprite* sprite = heroSprite("hero");
+  uint32_t now = 0;
+  Director::setMainLoopTimeSource([&now] { return now; });
+  runLuaForGameTest(L,
+                    "ticks = {}\n"
+                    "hero:adHokerEaKFCFraCongEveHan(function(s, elapsed)\n"
+                    "  ticks[#ticks + 1] = tolua.type(s) .. ' ' .. string.format('%.2f', elapsed)\n"
+                    "end)\n");
+  for (uint32_t ms : {1000u, 1100u, 1200u}) {  // frames last 100 ms
+    now = ms;
+    director->mainLoop(0.1f);
+    sprite->update(0.1f);
+  }
+  Director::setMainLoopTimeSource(nullptr);
+  EXPECT_EQ(evalLuaForGameTest(L, "table.concat(ticks, '|')"),
+            "SomethingSPX_SpriteSegistering 0.00|SomethingSPX_SpriteSegistering 0.10");
+}
+
 TEST_F(ScriptSpxBindingsTest, ReplacedRemovedAndDestroyedHandlersAreForgottenAtOnce) {
   SPX_Sprite* sprite = heroSprite("hero");
   const int start = storedHandlers();
@@ -272,7 +291,7 @@ TEST_F(ScriptSpxBindingsTest, ReplacedRemovedAndDestroyedHandlersAreForgottenAtO
   EXPECT_EQ(storedHandlers(), start);
 }
 
-TEST_F(ScriptSpxBindingsTest, AHandlerReplacingItselfWhileRunningKeepsTheNewOne) {
+TEST_F(ScriptSpxBindingsTest, LoadHandlersGetTheSpriteAndOneReplacingItselfWhileRunningKeepsTheNewOne) {
   SPX_Sprite* sprite = heroSprite("hero");
   runLuaForGameTest(L,
                     "calls = ''\n"
@@ -281,11 +300,13 @@ TEST_F(ScriptSpxBindingsTest, AHandlerReplacingItselfWhileRunningKeepsTheNewOne)
                     "  hero:aLoDescDatECloseHLookup(function() calls = calls .. 'new ' end)\n"
                     "  collectgarbage()\n"
                     "end)\n"
+                    "hero:aLoDNARemoveIEveHanClose(function(s) calls = calls .. tolua.type(s) .. ' ' end)\n"
                     "hero:sHerGatePlatSou('sprites/other.spx', false)\n");
   for (int i = 0; i < 2; ++i) sprite->visit(director->getRenderer(), Mat4::IDENTITY, 0);
   runLuaForGameTest(L, "hero:sHerGatePlatSou(HERO, false)");
   for (int i = 0; i < 2; ++i) sprite->visit(director->getRenderer(), Mat4::IDENTITY, 0);
-  EXPECT_EQ(evalLuaForGameTest(L, "calls"), "old new ");
+  EXPECT_EQ(evalLuaForGameTest(L, "calls"),
+            "old SomethingSPX_SpriteSegistering new SomethingSPX_SpriteSegistering ");
 }
 
 TEST_F(ScriptSpxBindingsTest, ASpriteOutlivingItsLuaStateCallsNothingInTheNextOne) {

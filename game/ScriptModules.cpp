@@ -2,6 +2,7 @@
 // which later registrations may rely on earlier ones.
 #include "GameModuleHooks.h"
 #include "LuaRmiManualBindings.h"
+#include "SpxManualBindings.h"
 #include "Tolvik.h"
 #include "profiler/LuaProfiler.h"
 #include "UserSystemManualBindings.h"
@@ -11,6 +12,7 @@
 #include "qd_rmi_bindings.h"
 #include "kgh_bindings.h"
 #include "tqrnvbmkds_bindings.h"
+#include "vomsk_bindings.h"
 
 // lua-cjson's openers (its static library is built against LuaJIT's API).
 extern "C" int luaopen_cjson(lua_State* L);
@@ -21,7 +23,7 @@ namespace {
 gx::LuaModuleRegistrar s_gameModuleRegistrars[static_cast<int>(GameModuleStep::Count)] = {};
 
 void runGameModuleStep(lua_State* L, GameModuleStep step) {
-  // The utility, RMI and bridge classes live in this library: their steps are not installed from outside.
+  // The utility, RMI, bridge and SPX classes live in this library: their steps are not installed from outside.
   if (step == GameModuleStep::UtilModule) {
     register_tqrnvbmkds_module(L);
     return;
@@ -44,6 +46,14 @@ void runGameModuleStep(lua_State* L, GameModuleStep step) {
   }
   if (step == GameModuleStep::UserSystemManual) {
     register_qd_usersystem_manual(L);
+    return;
+  }
+  if (step == GameModuleStep::SpxModule) {
+    register_vomsk_module(L);
+    return;
+  }
+  if (step == GameModuleStep::SpxManual) {
+    register_qd_spx_manual(L);
     return;
   }
   if (gx::LuaModuleRegistrar registrar = s_gameModuleRegistrars[static_cast<int>(step)]) registrar(L);

@@ -337,11 +337,18 @@ void SPX_Sprite::onExit() {
 
 void SPX_Sprite::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
   retain();
+  // Copies: a handler may replace itself.
   if (dataLoadedCountdown_ >= 0) {
-    if (dataLoadedCountdown_-- == 1 && dataLoadedHandler_) dataLoadedHandler_(this);
+    if (dataLoadedCountdown_-- == 1 && dataLoadedHandler_) {
+      SpriteHandler handler = dataLoadedHandler_;
+      handler(this);
+    }
   }
   if (imageLoadedCountdown_ >= 0) {
-    if (imageLoadedCountdown_-- == 1 && imageLoadedHandler_) imageLoadedHandler_(this);
+    if (imageLoadedCountdown_-- == 1 && imageLoadedHandler_) {
+      SpriteHandler handler = imageLoadedHandler_;
+      handler(this);
+    }
   }
   Node::visit(renderer, parentTransform, parentFlags);
   release();

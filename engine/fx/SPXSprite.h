@@ -49,6 +49,9 @@ class SPX_Sprite : public Layer {
   // Binds the data once its images have loaded; at once when nothing is missing.
   // The sprite counts as a user of the data while it waits.
   void listenImageWithData(SPX_Data* data);
+  // Drop the pending wait for a missing file, or for the data's images.
+  void removeDataListener();
+  void removeImageListener();
   // A new sprite (autoreleased) on the same data, the current action at frame 0;
   // handlers and settings are not copied.
   SPX_Sprite* clone() const;
@@ -143,8 +146,6 @@ class SPX_Sprite : public Layer {
   void bindLoaded(SPX_Data* data);
   void reselectAction();
   void onMissingResource(const char* path);
-  void removeDataListener();
-  void removeImageListener();
   void onDataImagesLoaded(EventCustom* event);
   void computeBounds();
   void applyBounds();

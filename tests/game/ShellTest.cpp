@@ -50,6 +50,16 @@ TEST_F(ShellTest, TheHubLeavesCjsonAsTheOnlyJsonGlobalAndAnEmptyStack) {
             0);
   EXPECT_TRUE(lua_toboolean(L, -1));
   lua_settop(L, 0);
+  // Module "qd" holds the SPX classes, and the sprite's handler setters are the
+  // hand-written ones registered after them.
+  ASSERT_EQ(luaL_dostring(L, "local keys = {} for k in pairs(qd) do keys[#keys + 1] = k end table.sort(keys) "
+                             "local ok, message = pcall(qd.SomethingSPX_SpriteSegistering.addCEIntervalHaChenShield, 1) "
+                             "return table.concat(keys, ' ') .. '|' .. message"),
+            0);
+  EXPECT_STREQ(lua_tostring(L, -1),
+               "AdultSPX_FrameNodeAlt SomethingSPX_SpriteSegistering TodaySPX_ManagerChen|"
+               "invalid 'self' in function 'lua_qd_spx_SPX_Sprite_addClickEventHandler'\n");
+  lua_settop(L, 0);
   LuaEngine* engine = LuaEngine::getInstance();
   ScriptEngineManager::getInstance()->setScriptEngine(engine);
 }
@@ -131,7 +141,9 @@ TEST_F(ShellTest, PurgeGameRunsTheShellAgainOnAFreshLuaStateAfterTheNextFrame) {
   EXPECT_EQ(countLogLines(err, "******** purgeGame **********"), 1u) << err;
 
   lua_State* L = LuaEngine::currentInstance()->getLuaStack()->luaState();
-  ASSERT_EQ(luaL_dostring(L, "return leftover == nil and agentRuns == 1 and mainRan == true"), 0);
+  ASSERT_EQ(luaL_dostring(L, "return leftover == nil and agentRuns == 1 and mainRan == true "
+                             "and type(qd.SomethingSPX_SpriteSegistering) == 'table'"),
+            0);
   EXPECT_TRUE(lua_toboolean(L, -1));
   lua_settop(L, 0);
   // The user system and the notification bridge outlive the purge.

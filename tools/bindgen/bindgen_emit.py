@@ -30,7 +30,7 @@ class Names:
         return "%s:%s" % (self.cls.lua, tail)
 
     def classreg(self):
-        return self.module.classreg.replace("{class}", self.cls.name)
+        return self.module.classreg.replace("{class}", self.cls.reg or self.cls.name)
 
 
 def _count_format(func):

@@ -81,7 +81,7 @@ RESULT_WORDS = {
 MODULE_KEYS = {"prefix", "register", "classreg", "classes", "out"}
 MODULE_OPTIONAL_KEYS = {"table"}
 MODULE_FLAGS = {"global"}
-CLASS_KEYS = {"lua", "base", "cpp", "include", "functions", "singleton", "stem"}
+CLASS_KEYS = {"lua", "base", "cpp", "include", "functions", "singleton", "stem", "reg"}
 CLASS_FLAGS = {"ref"}
 TYPE_KEYS = {"cpp", "include"}
 FUNC_KEYS = {"expect", "cname"}
@@ -128,6 +128,7 @@ class ClassDef:
         self.where, self.name = where, name
         self.lua = self.base = self.cpp = self.include = self.singleton = None
         self.stem = None  # binding-function stem when it differs from the name in the module
+        self.reg = None  # the name in the class registration's name when it differs from the name in the module
         self.base_ext = False
         self.ref = False
         self.functions = None
@@ -363,6 +364,9 @@ def _read_table(path, rel, errors):
             current.stem = values.get("stem")
             if current.stem is not None and not current.stem.isidentifier():
                 errors.append("%s: stem= needs a C identifier" % where)
+            current.reg = values.get("reg")
+            if current.reg is not None and not current.reg.isidentifier():
+                errors.append("%s: reg= needs a C identifier" % where)
             current.ref = bool(values.get("ref"))
             for key in ("lua", "cpp", "include", "functions"):
                 if key not in values:

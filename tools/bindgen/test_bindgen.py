@@ -48,6 +48,8 @@ BROKEN = [
     ("unknown line", MODULE, TABLE + "x foo ()\n", "t/things.bind:6: unknown word 'x'"),
     ("stem that is no identifier", MODULE, TABLE.replace("functions=1", "stem=t.Derived  functions=1"),
      "t/things.bind:4: stem= needs a C identifier"),
+    ("reg that is no identifier", MODULE, TABLE.replace("functions=1", "reg=t::Derived  functions=1"),
+     "t/things.bind:4: reg= needs a C identifier"),
     ("base of no class", MODULE, TABLE.replace("base=t.Base", "base=t.Other"),
      "t/things.bind:4: base t.Other is no class of this module (an earlier module's: base=ext:t.Other)"),
     ("array of an unknown type", MODULE, TABLE.replace("(string)", "(t.Other array)"),
@@ -200,6 +202,33 @@ class BindgenTest(unittest.TestCase):
         self.assertIn('gx::luaDeclareClass(L, "Derived", "t.Derived"', things)
         self.assertNotIn("lua_t_Derived_", things)
 
+    def test_reg_names_the_class_registration_and_the_bindings_keep_the_name_in_the_module(self):
+        self.write("t/module.bind", MODULE)
+        self.write("t/things.bind", TABLE.replace("functions=1", "reg=Native  functions=1"))
+        outputs = bindgen.generate(self.repo, ["."])[0]
+        things = outputs[os.path.join(self.repo, "out/t/things.cpp")]
+        self.assertIn("int register_t_Native(lua_State* L) {", things)
+        self.assertNotIn("register_t_Derived", things)
+        self.assertIn("static int lua_t_Derived_get(lua_State* L) {", things)
+        self.assertIn('"t.Derived:get"', things)
+        self.assertIn('gx::luaDeclareClass(L, "Derived", "t.Derived"', things)
+        self.assertIn('tolua_beginmodule(L, "Derived");', things)
+        self.assertIn("  register_t_Native(L);", outputs[os.path.join(self.repo, "out/t/t_module.cpp")])
+        self.assertIn("int register_t_Native(lua_State* L);", outputs[os.path.join(self.repo, "out/t/t_bindings.h")])
+
+    def test_two_sets_fill_one_table_under_their_own_names(self):
+        self.write("a/module.bind", "module a  prefix=lua_a_  register=register_a_module  classreg=register_a_{class}"
+                                    "  classes=1  out=out/a  table=q\nOne\n")
+        self.write("a/one.bind", "class One  lua=One  base=ext:gx.Ref  cpp=t::One  include=t/One.h  ref  functions=0\n")
+        self.write("b/module.bind", "module b  prefix=lua_b_  register=register_b_module  classreg=register_b_{class}"
+                                    "  classes=1  out=out/b  table=q\nTwo\n")
+        self.write("b/two.bind", "class Two  lua=Two  base=ext:gx.Ref  cpp=t::Two  include=t/Two.h  ref  functions=0\n")
+        outputs = bindgen.generate(self.repo, ["."])[0]
+        for name, cls in (("a", "One"), ("b", "Two")):
+            module = outputs[os.path.join(self.repo, "out/%s/%s_module.cpp" % (name, name))]
+            self.assertIn('  tolua_module(L, "q", 0);\n  tolua_beginmodule(L, "q");\n  register_%s_%s(L);' % (name, cls),
+                          module)
+            self.assertIn("set(%s_binding_sources" % name, outputs[os.path.join(self.repo, "out/%s/sources.cmake" % name)])
 
     def test_object_arrays_are_read_into_a_retaining_vector(self):
         self.write("t/module.bind", MODULE)
@@ -219,6 +248,7 @@ class RepositoryTablesTest(unittest.TestCase):
         expected = {
             "tqrnvbmkds": 13,
             "kgh": 4,
+            "vomsk": 3,
         }
         for name, count in expected.items():
             with self.subTest(name):
@@ -229,6 +259,9 @@ class RepositoryTablesTest(unittest.TestCase):
         self.assertEqual([cls for cls, _ in by_name["kgh"].order],
                          ["GateKXPushNotificationCenterMark", "UserSystemManager", "MCKXCameraManagerVM",
                           "SomethingKXAudioManagerSomething"])
+        self.assertEqual([cls for cls, _ in by_name["vomsk"].order],
+                         ["TodaySPX_ManagerChen", "AdultSPX_FrameNodeAlt", "SomethingSPX_SpriteSegistering"])
+        self.assertEqual([by_name["vomsk"].defined[cls].functions for cls, _ in by_name["vomsk"].order], [5, 9, 54])
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include "ScriptBindings.h"
 
 #include "scripting/CoreModule.h"
+#include "scripting/Lua3DBindings.h"
 #include "scripting/manual/ManualBindings.h"
 
 namespace tolvik {
@@ -8,6 +9,7 @@ namespace tolvik {
 void installScriptBindings() {
   gx::installLuaCoreModule();
   gx::installManualLuaBindings();
+  gx::installLua3DModules();
 }
 
 }  // namespace tolvik

@@ -187,15 +187,19 @@ TEST_F(Module3DTest, AABBIsALuaOwnedCopy) {
 // its id is released afterwards.
 TEST_F(Module3DTest, CreateAsyncCallsEachHandlerOnceAndReleasesIt) {
   run("cache = gx.Sprite3D:create(modelPath)\n"
-      "calls = 0 kinds = ''\n"
-      "local function f(sprite) calls = calls + 1 kinds = kinds .. tolua.type(sprite) .. ' ' end\n"
+      "function countRefs() local n = 0\n"
+      "  for k, v in pairs(debug.getregistry().toluafix_refid_function_mapping or {}) do n = n + 1 end return n end\n"
+      "calls = 0 kinds = '' during = ''\n"
+      "local function f(sprite) calls = calls + 1 kinds = kinds .. tolua.type(sprite) .. ' '\n"
+      "  during = during .. countRefs() .. ' ' end\n"
       "same = tostring(gx.Sprite3D:createAsync(modelPath, f) == gx.Sprite3D)\n"
       "gx.Sprite3D:createAsync(modelPath, pngPath, f)\n");
   EXPECT_EQ(global("same"), "true");
   EXPECT_EQ(global("calls"), "2");
   EXPECT_EQ(global("kinds"), "gx.Sprite3D gx.Sprite3D ");
-  // Released ids: the handler refs no longer reach the function.
-  run("refs = 0 for k, v in pairs(debug.getregistry().toluafix_refid_function_mapping or {}) do refs = refs + 1 end");
+  // The id is held during its call and released after it.
+  EXPECT_EQ(global("during"), "1 1 ");
+  run("refs = countRefs()");
   EXPECT_EQ(global("refs"), "0");
 }
 

@@ -126,6 +126,9 @@ TEST_F(LoginStepsTest, TheChooserListsTheAccountsSubAccounts) {
   auto r = requestsOn("loginxiao/xiaohao").at(0);
   EXPECT_EQ(param(r, "z") + param(r, "c") + param(r, "e") + param(r, "f") + param(r, "t"), "hank01g7c9a3ios");
   EXPECT_EQ(sub->nameL->text(), "hank01");
+  // No image loader here: the placeholder stays in place of the avatar.
+  ASSERT_NE(sub->iconView->image(), nullptr);
+  EXPECT_EQ(std::filesystem::path(sub->iconView->image()->path).filename(), "vx_noPic.png");
   auto* first = dynamic_cast<VXSubViewCell*>(sub->tableView->cellForRow({0, 0}));
   auto* second = dynamic_cast<VXSubViewCell*>(sub->tableView->cellForRow({0, 1}));
   ASSERT_TRUE(first && second);

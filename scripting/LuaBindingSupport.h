@@ -127,4 +127,13 @@ int luaDeleteTrackedCollector(lua_State* L) {
   return 0;
 }
 
+// A widget made by a script's "new", initialised as create would: an uninitialised
+// widget has no renderers, and its next call would reach through null.
+template <typename T>
+T* luaNewInitialized() {
+  T* made = new T();
+  made->init();
+  return made;
+}
+
 }  // namespace gx

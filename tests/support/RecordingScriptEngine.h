@@ -20,6 +20,7 @@ class RecordingScriptEngine : public ScriptEngineProtocol {
     int keyCode = 0;          // keypad events
     const void* acceleration = nullptr;  // accelerometer events
     int tag = 0;              // menu item events
+    int mask = 0;             // control events
   };
 
   // deletions: counts the engine's destruction, so ownership can be checked.
@@ -85,6 +86,12 @@ class RecordingScriptEngine : public ScriptEngineProtocol {
         auto* d = static_cast<AccelerometerScriptEventData*>(event->data);
         e.subject = d->layer;
         e.acceleration = d->acceleration;
+        break;
+      }
+      case ScriptEventKind::Control: {
+        auto* d = static_cast<ControlScriptEventData*>(event->data);
+        e.subject = d->control;
+        e.mask = d->eventMask ? *d->eventMask : 0;
         break;
       }
       default:

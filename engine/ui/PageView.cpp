@@ -14,6 +14,16 @@ namespace {
 
 constexpr float kPageViewAutoScrollTime = 0.2f;
 
+// The widget boundary queries, with one bounding box for the pair of edges a
+// drag step needs (the widget's own right and top edges take it twice).
+Rect pageViewPageBounds(const Widget* page) {
+  if (Widget::isContentSizeInsteadBoundingBox()) {
+    return Rect(page->getLeftBoundary(), page->getBottomBoundary(), page->getContentSize().width,
+                page->getContentSize().height);
+  }
+  return page->getBoundingBox();
+}
+
 }  // namespace
 
 PageView::PageView() { setTouchEnabled(true); }
@@ -243,7 +253,7 @@ bool PageView::dragPages(const Vec2& offset) {
   if (pages_.empty() || !leftBoundaryChild_ || !rightBoundaryChild_) return false;
   switch (touchMoveDirection_) {
     case TouchDirection::LEFT: {
-      const float right = rightBoundaryChild_->getRightBoundary();
+      const float right = pageViewPageBounds(rightBoundaryChild_).getMaxX();
       if (right + offset.x <= rightBoundary_) {
         movePages(Vec2(rightBoundary_ - right, 0));
         return false;
@@ -251,7 +261,7 @@ bool PageView::dragPages(const Vec2& offset) {
       break;
     }
     case TouchDirection::RIGHT: {
-      const float left = leftBoundaryChild_->getLeftBoundary();
+      const float left = pageViewPageBounds(leftBoundaryChild_).getMinX();
       if (left + offset.x >= leftBoundary_) {
         movePages(Vec2(leftBoundary_ - left, 0));
         return false;
@@ -259,7 +269,7 @@ bool PageView::dragPages(const Vec2& offset) {
       break;
     }
     case TouchDirection::UP: {
-      const float bottom = rightBoundaryChild_->getBottomBoundary();
+      const float bottom = pageViewPageBounds(rightBoundaryChild_).getMinY();
       if (bottom + offset.y >= leftBoundary_) {
         movePages(Vec2(0, leftBoundary_ - bottom));
         return false;
@@ -267,7 +277,7 @@ bool PageView::dragPages(const Vec2& offset) {
       break;
     }
     case TouchDirection::DOWN: {
-      const float top = leftBoundaryChild_->getTopBoundary();
+      const float top = pageViewPageBounds(leftBoundaryChild_).getMaxY();
       if (top + offset.y <= rightBoundary_) {
         movePages(Vec2(0, rightBoundary_ - top));
         return false;

@@ -13,8 +13,8 @@ namespace gx {
 namespace extension {
 
 Control::~Control() {
-  for (auto& entry : handlers_) {
-    for (Invocation* invocation : entry.second) invocation->release();
+  for (std::vector<Invocation*>& list : handlers_) {
+    for (Invocation* invocation : list) invocation->release();
   }
 }
 
@@ -66,10 +66,17 @@ void Control::sendControlEvents(int controlEvents) {
   retain();
   for (int bit = 0; bit < kEventBitCount; ++bit) {
     if (!(controlEvents & (1 << bit))) continue;
-    auto found = handlers_.find(1 << bit);
-    if (found == handlers_.end() || found->second.empty()) continue;
+    const std::vector<Invocation*>& list = handlers_[static_cast<size_t>(bit)];
+    if (list.empty()) continue;
+    if (list.size() == 1) {
+      Invocation* only = list.front();
+      only->retain();  // the handler may remove itself
+      only->invoke(this);
+      only->release();
+      continue;
+    }
     // A handler may add or remove handlers: walk a retained copy.
-    std::vector<Invocation*> snapshot = found->second;
+    std::vector<Invocation*> snapshot = list;
     for (Invocation* invocation : snapshot) invocation->retain();
     for (Invocation* invocation : snapshot) invocation->invoke(this);
     for (Invocation* invocation : snapshot) invocation->release();
@@ -93,16 +100,14 @@ void Control::addHandlerForControlEvents(Ref* target, ControlHandler action, int
     Invocation* invocation = Invocation::create(target, action, 1 << bit);
     if (!invocation) continue;
     invocation->retain();
-    handlers_[1 << bit].push_back(invocation);
+    handlers_[static_cast<size_t>(bit)].push_back(invocation);
   }
 }
 
 void Control::removeHandlerForControlEvents(Ref* target, ControlHandler action, int controlEvents) {
   for (int bit = 0; bit < kEventBitCount; ++bit) {
     if (!(controlEvents & (1 << bit))) continue;
-    auto found = handlers_.find(1 << bit);
-    if (found == handlers_.end()) continue;
-    std::vector<Invocation*>& list = found->second;
+    std::vector<Invocation*>& list = handlers_[static_cast<size_t>(bit)];
     std::vector<Invocation*> kept;
     std::vector<Invocation*> dropped;
     for (Invocation* invocation : list) {
@@ -117,8 +122,10 @@ void Control::removeHandlerForControlEvents(Ref* target, ControlHandler action, 
 }
 
 std::vector<Invocation*> Control::handlersForEventBit(int eventBit) const {
-  auto found = handlers_.find(eventBit);
-  return found == handlers_.end() ? std::vector<Invocation*>() : found->second;
+  for (int bit = 0; bit < kEventBitCount; ++bit) {
+    if (eventBit == (1 << bit)) return handlers_[static_cast<size_t>(bit)];
+  }
+  return std::vector<Invocation*>();
 }
 
 Vec2 Control::touchLocationInNode(Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }

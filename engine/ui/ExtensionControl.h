@@ -2,7 +2,7 @@
 // The base of the extension controls: a layer that claims single touches, keeps
 // enabled, selected and highlighted flags and a state, and reports touch phases
 // as bits of an event mask to native handlers and to the scripts.
-#include <map>
+#include <array>
 #include <vector>
 
 #include "scene/Layer.h"
@@ -67,7 +67,8 @@ class Control : public Layer {
   bool enabled_ = false;
   bool selected_ = false;
   bool highlighted_ = false;
-  std::map<int, std::vector<Invocation*>> handlers_;  // retained
+  // One retained list per event bit, bit 0 first.
+  std::array<std::vector<Invocation*>, kEventBitCount> handlers_;
   bool opacityModifyRGB_ = false;
   int state_ = NORMAL;
 };

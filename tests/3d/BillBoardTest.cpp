@@ -92,6 +92,38 @@ TEST_F(BillBoardTest, FacesTheCameraWhateverItsRotation) {
   }
 }
 
+TEST_F(BillBoardTest, TurnedCameraAndOffAxisModes) {
+  Camera* cam = camera();
+  cam->setRotation3D(Vec3(0, 90, 0));  // looks along -X
+  for (BillBoard::Mode mode : {BillBoard::Mode::FaceCameraPosition, BillBoard::Mode::FaceCameraPlane}) {
+    BillBoard* billboard = BillBoard::createWithTexture(quadrants(), mode);
+    billboard->setPosition3D(Vec3(-10, 0, 0));
+    billboard->setScale(2);
+    drawFrame(cam, billboard);
+    EXPECT_EQ("bwrg.", layout()) << static_cast<int>(mode);
+  }
+
+  // Off the axis: the position mode turns towards the eye, the plane mode stays
+  // parallel to the screen. The third column is the face's normal times the scale.
+  cam->setRotation3D(Vec3(0, 0, 0));
+  struct Case {
+    BillBoard::Mode mode;
+    Vec3 normal;
+  };
+  const float n = 1 / std::sqrt(5.0f);
+  for (const Case& c : {Case{BillBoard::Mode::FaceCameraPosition, Vec3(-n, 0, 2 * n)},
+                        Case{BillBoard::Mode::FaceCameraPlane, Vec3(0, 0, 1)}}) {
+    BillBoard* billboard = BillBoard::createWithTexture(quadrants(), c.mode);
+    billboard->setPosition3D(Vec3(5, 0, -10));
+    billboard->setScale(3);
+    drawFrame(cam, billboard);
+    const Mat4& mv = billboard->getModelViewTransform();
+    EXPECT_NEAR(3 * c.normal.x, mv.m[8], 1e-4f);
+    EXPECT_NEAR(3 * c.normal.y, mv.m[9], 1e-4f);
+    EXPECT_NEAR(3 * c.normal.z, mv.m[10], 1e-4f);
+  }
+}
+
 TEST_F(BillBoardTest, CameraAtTheBillboardStillDraws) {
   Camera* cam = camera();
   BillBoard* billboard = BillBoard::createWithTexture(quadrants());

@@ -126,6 +126,10 @@ bool Animate3D::initWithFrames(Animation3D* animation, int startFrame, int endFr
     log("Animate3D::initWithFrames: the animation is null");
     return false;
   }
+  if (!(frameRate > 0.0f) || !std::isfinite(frameRate)) {
+    log("Animate3D::initWithFrames: frame rate %g refused (it must be positive)", frameRate);
+    return false;
+  }
   _frameRate = frameRate;
   const float perFrame = 1.0f / frameRate;
   return init(animation, static_cast<float>(startFrame) * perFrame,
@@ -197,6 +201,8 @@ void Animate3D::removeFromMap() {
 
 void Animate3D::startWithTarget(Node* target) {
   const bool targetChanged = target != target_;
+  // An action restarted elsewhere leaves no entry under its earlier target.
+  if (targetChanged) removeFromMap();
   ActionInterval::startWithTarget(target);
   if (targetChanged) {
     _boneCurves.clear();

@@ -27,7 +27,8 @@ class Animate3D : public ActionInterval {
     const ValueMap* userInfo = nullptr;
   };
 
-  // Null (with a log line) for a null animation.
+  // Null (with a log line) for a null animation or, with frames, a frame rate that
+  // is not positive and finite.
   static Animate3D* create(Animation3D* animation);
   static Animate3D* create(Animation3D* animation, float fromTime, float duration);
   static Animate3D* createWithFrames(Animation3D* animation, int startFrame, int endFrame,

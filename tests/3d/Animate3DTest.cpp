@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,8 @@ TEST_F(Animate3DTest, Settings) {
   EXPECT_EQ(nullptr, Animate3D::create(nullptr));
   EXPECT_EQ(nullptr, Animate3D::create(nullptr, 0, 1));
   EXPECT_EQ(nullptr, Animate3D::createWithFrames(nullptr, 0, 1));
+  for (float rate : {0.0f, -30.0f, std::numeric_limits<float>::quiet_NaN()})
+    EXPECT_EQ(nullptr, Animate3D::createWithFrames(three, 0, 1, rate)) << rate;
   Animate3D blank;
   EXPECT_FALSE(blank.init(nullptr));
   EXPECT_FALSE(blank.initWithFrames(nullptr, 0, 1, 30));
@@ -222,6 +225,15 @@ TEST_F(Animate3DTest, Settings) {
   blank.update(0.5f);
   blank.stop();
   EXPECT_TRUE(inNoRegistry(sprite));
+
+  // Restarted on another target without a stop: the first target keeps no entry.
+  Node* other = Node::create();
+  Animate3D* moved = Animate3D::create(animation);
+  moved->startWithTarget(sprite);
+  moved->startWithTarget(other);
+  EXPECT_TRUE(inNoRegistry(sprite));
+  EXPECT_EQ(moved, Animate3D::getRunningAnimateOf(other));
+  moved->stop();
 }
 
 TEST_F(Animate3DTest, KeyFrameEvents) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "3d/Frustum.h"
 #include "base/Log.h"
 #include "renderer/GLApi.h"
 #include "renderer/Image.h"
@@ -188,21 +189,24 @@ void Terrain::updateLODAndCulling(const Camera* camera) {
   const Mat4 eye = camera->getNodeToWorldTransform();
   const float ex = eye.m[12];
   const float ez = eye.m[14];
+  // Squared distances against squared limits: the same choice without a root per chunk.
+  float limits[3];
+  for (int k = 0; k < 3; ++k) limits[k] = lodDistance_[k] < 0 ? -1 : lodDistance_[k] * lodDistance_[k];
   for (TerrainChunk* chunk : chunks_) {
     if (!chunk->leaf) continue;
     const Vec3 centre = chunk->leaf->worldBox.getCenter();
-    const float d = std::hypot(centre.x - ex, centre.z - ez);
-    int lod = 3;
-    for (int k = 0; k < 3; ++k) {
-      if (d <= lodDistance_[k]) {
-        lod = k;
-        break;
-      }
-    }
-    chunk->currentLod = lod;
+    const float dx = centre.x - ex;
+    const float dz = centre.z - ez;
+    const float d2 = dx * dx + dz * dz;
+    chunk->currentLod = d2 <= limits[0] ? 0 : d2 <= limits[1] ? 1 : d2 <= limits[2] ? 2 : 3;
   }
-  quadRoot_->setNeedDraw(true);
-  if (frustumCull_) quadRoot_->cull(camera);
+  if (frustumCull_) {
+    Frustum frustum;
+    frustum.initFrustum(camera);
+    quadRoot_->cull(frustum, false);
+  } else {
+    quadRoot_->setNeedDraw(true);
+  }
 }
 
 const Terrain::IndexPattern& Terrain::indexPattern(const int neighbours[4], int lod) {
@@ -273,18 +277,22 @@ float Terrain::getHeight(float x, float z, Vec3* normal) const {
   const Vec2 p = convertToTerrainSpace(Vec2(x, z));
   const float ix = p.x;
   const float iy = p.y;
-  // Not finite under a map or node scale of 0: outside.
-  if (!std::isfinite(ix) || !std::isfinite(iy)) return 0;
-  if (ix >= imageWidth_ - 1 || iy >= imageHeight_ - 1 || ix < 0 || iy < 0) return 0;
+  // Written so that NaN (a map or node scale of 0) fails too: outside.
+  if (!(ix >= 0 && iy >= 0 && ix < imageWidth_ - 1 && iy < imageHeight_ - 1)) return 0;
   const int i = static_cast<int>(ix);
   const int j = static_cast<int>(iy);
   const float u = ix - i;
   const float v = iy - j;
+  // The four pixels are inside: read them without the per-pixel range tests.
+  const unsigned char* px = heightImage_->getData() + (static_cast<size_t>(j) * imageWidth_ + i) * bytesPerPixel_;
+  const size_t down = static_cast<size_t>(imageWidth_) * bytesPerPixel_;
   const float sy = getScaleY();
-  const float a = getImageHeight(i, j) * sy;
-  const float b = getImageHeight(i, j + 1) * sy;
-  const float c = getImageHeight(i + 1, j) * sy;
-  const float d = getImageHeight(i + 1, j + 1) * sy;
+  const float k = data_._mapHeight / 255.0f * sy;
+  const float base = data_._mapHeight / 2 * sy;
+  const float a = px[0] * k - base;
+  const float b = px[down] * k - base;
+  const float c = px[bytesPerPixel_] * k - base;
+  const float d = px[down + bytesPerPixel_] * k - base;
   if (normal) {
     *normal = Vec3(c - b, 2, d - a);
     normal->normalize();

@@ -22,6 +22,7 @@
 namespace gx {
 
 class Camera;
+class Frustum;
 class Image;
 class Renderer;
 class Texture2D;
@@ -212,7 +213,8 @@ struct TerrainChunk {
 struct TerrainQuadTree {
   TerrainQuadTree(Terrain* owner, int x, int y, int width, int height, TerrainQuadTree* parent);
   void updateWorldBoxes(const Mat4& nodeToWorld);
-  void cull(const Camera* camera);
+  // Marks the nodes to draw; `inside`: an ancestor lies wholly inside the frustum.
+  void cull(const Frustum& frustum, bool inside);
   void setNeedDraw(bool on);
 
   Terrain* terrain;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "3d/Frustum.h"
 #include "3d/Terrain.h"
 #include "renderer/GLApi.h"
-#include "scene/Camera.h"
 
 namespace gx {
 
@@ -169,13 +169,35 @@ void TerrainQuadTree::setNeedDraw(bool on) {
   for (auto& child : children) child->setNeedDraw(on);
 }
 
-void TerrainQuadTree::cull(const Camera* camera) {
-  if (worldBox.isEmpty() || !camera->isVisibleInFrustum(&worldBox)) {
-    setNeedDraw(false);
-    return;
+namespace {
+
+// True when the whole box lies on the inner side of every plane: nothing below needs a test.
+bool terrainBoxInsideFrustum(const Frustum& frustum, const AABB& box) {
+  const int planes = frustum.isClipZ() ? 6 : 4;
+  for (int i = 0; i < planes; ++i) {
+    const Plane& plane = frustum.getPlane(i);
+    const Vec3& n = plane.getNormal();
+    const Vec3 far(n.x < 0 ? box._min.x : box._max.x, n.y < 0 ? box._min.y : box._max.y,
+                   n.z < 0 ? box._min.z : box._max.z);
+    if (plane.getSide(far) == Plane::PointSide::FRONT_PLANE) return false;
   }
+  return true;
+}
+
+}  // namespace
+
+void TerrainQuadTree::cull(const Frustum& frustum, bool inside) {
+  // A node outside leaves its subtree alone: drawing stops at it.
+  if (!inside) {
+    if (worldBox.isEmpty() || frustum.isOutOfFrustum(worldBox)) {
+      needDraw = false;
+      return;
+    }
+    inside = terrainBoxInsideFrustum(frustum, worldBox);
+  }
+  needDraw = true;
   if (isTerminal) return;
-  for (auto& child : children) child->cull(camera);
+  for (auto& child : children) child->cull(frustum, inside);
 }
 
 }  // namespace gx

@@ -494,5 +494,51 @@ TEST_F(TerrainTest, TexturesAndUniforms) {
   EXPECT_EQ((std::set<int>{0, 5}), unitsHolding(plain));
 }
 
+TEST_F(TerrainTest, SteepChunksSmoothTheirCoarseGridAndSkirtsFollowTheRatioOnReset) {
+  // A 6-per-pixel ramp with a bump on every eighth column from the fourth: slope 198 / 28.
+  const std::string path = terrainWritePNG(dir, "steep.png", 33, 33, 1, [](int x, int, int) {
+    return static_cast<uint8_t>(6 * x + (x % 8 == 4 ? 30 : 0));
+  });
+  Terrain* t = make(terrainData(path, 32));
+  ASSERT_NE(t, nullptr);
+  t->setIsEnableFrustumCull(false);
+  TerrainChunk* chunk = t->getChunk(0, 0);
+  EXPECT_NEAR(198.0f / 28, chunk->slope, 1e-5);
+  cameraAt(Vec3(70, 10, 0), Vec3(70, 0, 1));
+  frame(t);
+  ASSERT_EQ(2, chunk->currentLod);
+  // Tent weights 1, 2, 1 over columns 2..6: (18 + 2 * 54 + 30) / 4; a plain ramp stays.
+  EXPECT_FLOAT_EQ(39 - 127.5f, chunk->smoothed[4 * 33 + 4]._position.y);
+  EXPECT_FLOAT_EQ(48 - 127.5f, chunk->smoothed[4 * 33 + 8]._position.y);
+  EXPECT_FLOAT_EQ(54 - 127.5f, chunk->vertices[4 * 33 + 4]._position.y);
+  cameraAt(Vec3(0, 10, 0));
+  frame(t);
+  ASSERT_EQ(0, chunk->currentLod);
+  EXPECT_FLOAT_EQ(54 - 127.5f, chunk->smoothed[4 * 33 + 4]._position.y);
+
+  // Skirts hang ratio x scale x 8 below the edge; a new ratio waits for resetHeightMap.
+  Terrain* skirted = make(terrainData(path, 32, 0.5f), Terrain::CrackFixedType::SKIRT);
+  ASSERT_NE(skirted, nullptr);
+  const int k1 = skirted->getSkirtOffsets()[0];
+  EXPECT_EQ(33 * 33, k1);
+  auto drop = [&] {
+    const TerrainChunk* c = skirted->getChunk(0, 0);
+    return c->vertices[32]._position.y - c->vertices[k1]._position.y;
+  };
+  EXPECT_FLOAT_EQ(4, drop());
+  skirted->setSkirtHeightRatio(2);
+  skirted->setLODDistance(1, 2, 3);
+  EXPECT_FLOAT_EQ(4, drop());
+  EXPECT_TRUE(skirted->resetHeightMap(path));
+  EXPECT_FLOAT_EQ(8, drop());
+  EXPECT_EQ(32, skirted->getLODDistances()[0]);
+  ::testing::internal::CaptureStdout();
+  const bool reset = skirted->resetHeightMap(dir.path() + "gone.png");
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(reset);
+  EXPECT_EQ(nullptr, skirted->getChunk(0, 0));
+  EXPECT_EQ(0, skirted->getHeight(0, 0));
+}
+
 }  // namespace
 }  // namespace gx::test

@@ -2,6 +2,7 @@
 // the LOD choice, the shared index patterns and the height queries.
 #include "3d/Terrain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -158,7 +159,7 @@ bool Terrain::initHeightMap(const std::string& path) {
     chunk->neighbours[TerrainChunk::kUp] = getChunk(chunk->row - 1, chunk->column);
     chunk->neighbours[TerrainChunk::kDown] = getChunk(chunk->row + 1, chunk->column);
   }
-  quadRoot_.reset(new TerrainQuadTree(this, 0, 0, w, h, nullptr));
+  quadRoot_.reset(new TerrainQuadTree(this, 0, 0, std::max(rows, 1), std::max(columns, 1), nullptr));
   modelMatrix_ = getNodeToWorldTransform();
   quadRoot_->updateWorldBoxes(modelMatrix_);
   setLODDistance(chunkWidth_ * 1.0f, chunkWidth_ * 2.0f, chunkWidth_ * 3.0f);

@@ -211,7 +211,8 @@ struct TerrainChunk {
 };
 
 struct TerrainQuadTree {
-  TerrainQuadTree(Terrain* owner, int x, int y, int width, int height, TerrainQuadTree* parent);
+  // Over a block of the chunk grid; x, y, width and height are its extent in pixels.
+  TerrainQuadTree(Terrain* owner, int row, int column, int rows, int columns, TerrainQuadTree* parent);
   void updateWorldBoxes(const Mat4& nodeToWorld);
   // Marks the nodes to draw; `inside`: an ancestor lies wholly inside the frustum.
   void cull(const Frustum& frustum, bool inside);

@@ -131,24 +131,33 @@ void TerrainChunk::updateIndices() {
   std::memcpy(indexNeighbours, n, sizeof n);
 }
 
-TerrainQuadTree::TerrainQuadTree(Terrain* owner, int x0, int y0, int w, int h, TerrainQuadTree* up)
-    : terrain(owner), x(x0), y(y0), width(w), height(h), parent(up) {
-  const int cw = owner->chunkWidth_;
-  const int ch = owner->chunkHeight_;
-  // Split while the halves still hold a whole chunk: a node one cell wider than a
-  // chunk (the shared border of odd-sized maps) is that chunk's leaf.
-  if (width / 2 >= cw && height / 2 >= ch) {
-    const int hw = width / 2;
-    const int hh = height / 2;
-    children[0].reset(new TerrainQuadTree(owner, x, y, hw, hh, this));
-    children[1].reset(new TerrainQuadTree(owner, x + hw, y, hw, hh, this));
-    children[2].reset(new TerrainQuadTree(owner, x, y + hh, hw, hh, this));
-    children[3].reset(new TerrainQuadTree(owner, x + hw, y + hh, hw, hh, this));
-    for (auto& child : children)
-      if (!child->localBox.isEmpty()) localBox.merge(child->localBox);
+TerrainQuadTree::TerrainQuadTree(Terrain* owner, int row, int column, int rows, int columns, TerrainQuadTree* up)
+    : terrain(owner),
+      x(column * owner->chunkWidth_),
+      y(row * owner->chunkHeight_),
+      width(columns * owner->chunkWidth_),
+      height(rows * owner->chunkHeight_),
+      parent(up) {
+  // Halves of the chunk grid (the first half takes an odd one), so every chunk gets
+  // exactly one leaf whatever the map's proportions.
+  if (rows > 1 || columns > 1) {
+    const int firstRows = (rows + 1) / 2;
+    const int firstColumns = (columns + 1) / 2;
+    const int spans[2][2] = {{row, firstRows}, {row + firstRows, rows - firstRows}};
+    const int cols[2][2] = {{column, firstColumns}, {column + firstColumns, columns - firstColumns}};
+    int k = 0;
+    for (const auto& r : spans) {
+      for (const auto& c : cols) {
+        if (r[1] > 0 && c[1] > 0) {
+          children[k].reset(new TerrainQuadTree(owner, r[0], c[0], r[1], c[1], this));
+          localBox.merge(children[k]->localBox);
+        }
+        ++k;
+      }
+    }
   } else {
     isTerminal = true;
-    chunk = owner->getChunk(y / ch, x / cw);
+    chunk = owner->getChunk(row, column);
     if (chunk) {
       chunk->leaf = this;
       localBox = chunk->aabb;
@@ -159,14 +168,14 @@ TerrainQuadTree::TerrainQuadTree(Terrain* owner, int x0, int y0, int w, int h, T
 void TerrainQuadTree::updateWorldBoxes(const Mat4& nodeToWorld) {
   worldBox = localBox;
   if (!worldBox.isEmpty()) worldBox.transform(nodeToWorld);
-  if (isTerminal) return;
-  for (auto& child : children) child->updateWorldBoxes(nodeToWorld);
+  for (auto& child : children)
+    if (child) child->updateWorldBoxes(nodeToWorld);
 }
 
 void TerrainQuadTree::setNeedDraw(bool on) {
   needDraw = on;
-  if (isTerminal) return;
-  for (auto& child : children) child->setNeedDraw(on);
+  for (auto& child : children)
+    if (child) child->setNeedDraw(on);
 }
 
 namespace {
@@ -196,8 +205,8 @@ void TerrainQuadTree::cull(const Frustum& frustum, bool inside) {
     inside = terrainBoxInsideFrustum(frustum, worldBox);
   }
   needDraw = true;
-  if (isTerminal) return;
-  for (auto& child : children) child->cull(frustum, inside);
+  for (auto& child : children)
+    if (child) child->cull(frustum, inside);
 }
 
 }  // namespace gx

@@ -210,7 +210,8 @@ void Terrain::onFrame(const Mat4& transform, uint32_t) {
 void Terrain::drawNode(TerrainQuadTree* node) {
   if (!node->needDraw) return;
   if (!node->isTerminal) {
-    for (auto& child : node->children) drawNode(child.get());
+    for (auto& child : node->children)
+      if (child) drawNode(child.get());
     return;
   }
   TerrainChunk* chunk = node->chunk;

@@ -127,6 +127,22 @@ TEST_F(TerrainTest, GridsChunksAndTheEdgeRule) {
   EXPECT_EQ(last->vertices[31]._position.y, last->vertices[32]._position.y);  // column 127 twice
   EXPECT_FLOAT_EQ(127 - 127.5f, last->vertices[32]._position.y);
 
+  // A map twice as wide as high: every chunk has its own leaf and draws once.
+  Terrain* wide = make(terrainData(terrainFlatMap(dir, "h129x65.png", 129, 65, 0), 32));
+  ASSERT_NE(wide, nullptr);
+  EXPECT_EQ(2, wide->getChunkRows());
+  EXPECT_EQ(4, wide->getChunkColumns());
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 4; ++c) {
+      ASSERT_NE(nullptr, wide->getChunk(r, c)->leaf);
+      EXPECT_EQ(wide->getChunk(r, c), wide->getChunk(r, c)->leaf->chunk);
+      EXPECT_EQ(c * 32, wide->getChunk(r, c)->leaf->x);
+    }
+  wide->setIsEnableFrustumCull(false);
+  cameraAt(Vec3(0, 100, 0));
+  frame(wide);
+  EXPECT_EQ(8u, gl.count("glDrawElements"));
+
   ::testing::internal::CaptureStdout();
   Terrain* refused = make(terrainData(terrainFlatMap(dir, "h130.png", 130, 130, 0)));
   const std::string out = ::testing::internal::GetCapturedStdout();

@@ -48,7 +48,9 @@ Terrain* Terrain::create(const TerrainData& data, CrackFixedType fixType) {
   return terrain;
 }
 
-Terrain::Terrain() { command_.func = [] {}; }
+Terrain::Terrain() {
+  command_.func = [this] { onFrame(drawTransform_, drawFlags_); };
+}
 
 bool Terrain::initWithTerrainData(const TerrainData& data, CrackFixedType fixType) {
   data_ = data;

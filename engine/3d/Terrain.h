@@ -159,6 +159,8 @@ class Terrain : public Node {
   bool frustumCull_ = true;
   RenderState::StateBlock* stateBlock_ = nullptr;
   CustomCommand command_;
+  Mat4 drawTransform_;  // what the queued command draws with
+  uint32_t drawFlags_ = 0;
   Renderer* renderer_ = nullptr;
   Mat4 modelMatrix_;
   Mat4 cameraView_;

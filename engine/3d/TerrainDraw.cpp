@@ -143,8 +143,9 @@ void Terrain::cacheLocations() {
 
 void Terrain::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
   renderer_ = renderer;
+  drawTransform_ = transform;
+  drawFlags_ = flags;
   command_.init(0, transform, flags);
-  command_.func = [this, transform, flags] { onFrame(transform, flags); };
   renderer->addCommand(&command_);
 }
 

@@ -2,12 +2,14 @@
 
 #include "scripting/CoreModule.h"
 #include "scripting/Lua3DBindings.h"
+#include "scripting/UIModule.h"
 #include "scripting/manual/ManualBindings.h"
 
 namespace tolvik {
 
 void installScriptBindings() {
   gx::installLuaCoreModule();
+  gx::installLuaUIModule();
   gx::installManualLuaBindings();
   gx::installLua3DModules();
 }

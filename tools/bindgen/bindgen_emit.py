@@ -11,6 +11,7 @@ WORD_INCLUDES = {
     "ValueMap": "base/Value.h", "ValueVector": "base/Value.h", "ValueMapIntKey": "base/Value.h",
     "Value": "base/Value.h", "points": "base/Vec2.h", "Vec3 array": "base/Vec3.h",
     "TexParams": "scripting/LuaConvRenderer.h", "MeshVertexAttrib": "scripting/LuaConvRenderer.h",
+    "RenderResource": "ui/RenderResource.h",
 }
 
 

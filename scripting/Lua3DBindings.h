@@ -22,6 +22,8 @@ int luaPush3DOwnedAABB(lua_State* L, const AABB& box);
 // The hand-written functions of "gx.Sprite3D" and "gx.Bundle3D", each added only when
 // its class table is registered.
 void register_3d_manual_functions(lua_State* L);
+// "create" and "getHeight" of "gx.Terrain", only when its class table is registered.
+void register_3d_terrain_functions(lua_State* L);
 }  // namespace gx
 
 // Reads a terrain description (true for any state and output; a value that cannot be

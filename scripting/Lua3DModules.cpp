@@ -13,6 +13,7 @@ int register_3d_modules(lua_State* L) {
   if (lua_istable(L, -1)) {
     register_3d_module(L);
     register_3d_manual_functions(L);
+    register_3d_terrain_functions(L);
     register_3d_math_classes(L);
   }
   lua_pop(L, 1);

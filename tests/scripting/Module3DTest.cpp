@@ -27,12 +27,22 @@ namespace {
 const char* const kSpriteClasses[] = {"Sprite3D", "Mesh", "AttachNode", "Sprite3DCache", "Bundle3D"};
 const char* const kAnimationClasses[] = {"Animation3D", "Skeleton3D"};
 const char* const kTextureMaterialClasses[] = {"TextureCube", "Sprite3DMaterial"};
+const char* const kAnimateClasses[] = {"Animate3D"};
+const char* const kBillBoardSkyboxClasses[] = {"BillBoard", "Skybox"};
+const char* const kTerrainClasses[] = {"Terrain"};
 
 std::string module3dThreeMeshes() {
   const std::vector<model3d::Quad> quads = {{0, 0, 1, 1}, {1, 0, 2, 1}, {2, 0, 3, 1}};
   return model3d::model(
       {model3d::mesh("PNT", quads, {"p0", "p1", "p2"})}, {},
       {model3d::node("root", {model3d::part("p0", "m"), model3d::part("p1", "m"), model3d::part("p2", "m")})});
+}
+
+std::string module3dAnimation() {
+  return R"({"version": "0.6", "animations": [{"id": "walk", "length": 2, "bones": [
+      {"boneId": "b", "keyframes": [
+        {"keytime": 0, "rotation": [0,0,0,1], "scale": [1,1,1], "translation": [0,0,0]},
+        {"keytime": 1, "rotation": [0,0,1,0], "scale": [2,2,2], "translation": [4,0,0]}]}]}]})";
 }
 
 // Generated module "gx" and the engine modules' 3D step; scripts get a three-mesh
@@ -50,6 +60,9 @@ class Module3DTest : public LuaGLPixelTest {
     ASSERT_TRUE(modelwriter::writeBinaryModel(module3dThreeMeshes(), bytes, error)) << error;
     modelPath = dir.write("model.g3b", bytes);
     setGlobal("modelPath", modelPath);
+    ASSERT_TRUE(modelwriter::writeBinaryModel(module3dAnimation(), bytes, error)) << error;
+    setGlobal("animPath", dir.write("anim.g3b", bytes));
+    setGlobal("heightPath", writeHeightMap("height.png", 33));
     std::vector<unsigned char> pixels(4 * 4 * 4, 255);
     auto* image = new Image();
     const std::string png = dir.path() + "tile.png";
@@ -63,6 +76,19 @@ class Module3DTest : public LuaGLPixelTest {
     Sprite3DCache::destroyInstance();
     Animation3DCache::destroyInstance();
     LuaGLPixelTest::TearDown();
+  }
+  // A grey ramp along x: heights rise with x.
+  std::string writeHeightMap(const std::string& name, int side) {
+    std::vector<unsigned char> pixels(static_cast<size_t>(side * side * 4), 255);
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x)
+        for (int c = 0; c < 3; ++c) pixels[static_cast<size_t>((y * side + x) * 4 + c)] = static_cast<unsigned char>(x * 7);
+    auto* image = new Image();
+    const std::string path = dir.path() + name;
+    EXPECT_TRUE(image->initWithRawData(pixels.data(), static_cast<ssize_t>(pixels.size()), side, side, 8, false) &&
+                image->saveToFile(path, false));
+    image->release();
+    return path;
   }
   void setGlobal(const char* name, const std::string& value) {
     lua_pushlstring(L(), value.data(), value.size());
@@ -93,19 +119,32 @@ TEST_F(Module3DTest, TextureMaterialScriptCallsEveryRegisteredName) {
   EXPECT_EQ(uncalledAfter("textures_materials.lua", kTextureMaterialClasses, 2), "");
 }
 
+TEST_F(Module3DTest, AnimateScriptCallsEveryRegisteredName) {
+  EXPECT_EQ(uncalledAfter("animate3d.lua", kAnimateClasses, 1), "");
+}
+
+TEST_F(Module3DTest, BillBoardSkyboxScriptCallsEveryRegisteredName) {
+  EXPECT_EQ(uncalledAfter("billboard_skybox.lua", kBillBoardSkyboxClasses, 2), "");
+}
+
+TEST_F(Module3DTest, TerrainScriptCallsEveryRegisteredName) {
+  EXPECT_EQ(uncalledAfter("terrain.lua", kTerrainClasses, 1), "");
+}
+
 // The 3D step adds its classes and the three value classes to "gx"; the hand-written
 // functions join the generated ones (setBlendFunc replaces the generated entry).
 TEST_F(Module3DTest, ClassTablesAndFunctionCounts) {
-  run("local names = {'Sprite3D', 'TextureCube', 'Mesh', 'AttachNode', 'Animation3D', 'Skeleton3D',\n"
-      "  'Sprite3DMaterial', 'Sprite3DCache', 'Bundle3D', 'AABB', 'OBB', 'Ray'}\n"
+  run("local names = {'Sprite3D', 'TextureCube', 'BillBoard', 'Mesh', 'Animate3D', 'AttachNode', 'Animation3D',\n"
+      "  'Skeleton3D', 'Sprite3DMaterial', 'Sprite3DCache', 'Terrain', 'Bundle3D', 'Skybox', 'AABB', 'OBB', 'Ray'}\n"
       "local reg = debug.getregistry() classes = 0\n"
       "for _, n in ipairs(names) do if rawget(gx, n) ~= nil and rawget(gx, n) == reg['gx.' .. n] then classes = classes + 1 end end\n"
       "local function count(t) local n = 0 for k, v in pairs(t) do\n"
       "  if type(v) == 'function' and not tostring(k):match('^[_.]') then n = n + 1 end\n"
       "end return n end\n"
-      "sprite = count(gx.Sprite3D) bundle = count(gx.Bundle3D)\n");
-  EXPECT_EQ(global("classes"), "12");
+      "sprite = count(gx.Sprite3D) bundle = count(gx.Bundle3D) terrain = count(gx.Terrain)\n");
+  EXPECT_EQ(global("classes"), "16");
   EXPECT_EQ(global("sprite"), "24");
+  EXPECT_EQ(global("terrain"), "23");
   EXPECT_EQ(global("bundle"), "7");
 }
 
@@ -134,6 +173,37 @@ TEST_F(Module3DTest, ErrorTexts) {
   });
   run("s3d:setMaterial(m, '2') same = s3d:getMaterial(2) == m");
   EXPECT_EQ(global("same"), "true");
+}
+
+TEST_F(Module3DTest, ActionBillboardSkyboxTerrainErrorTexts) {
+  run("anim = gx.Animation3D:create(animPath, 'walk')\n"
+      "terrain = gx.Terrain:create({_heightMapSrc = heightPath})\n");
+  expectErrors({
+      {"gx.Animate3D:new():init(anim, 1)", "gx.Animate3D:init has wrong number of arguments: 2, was expecting 1 \n"},
+      {"gx.Animate3D:new():init(nil)", "gx.Animate3D:init has wrong number of arguments: 1, was expecting 1 \n"},
+      {"gx.Animate3D:create(nil)", "gx.Animate3D:create has wrong number of arguments: 1, was expecting 1"},
+      {"gx.Animate3D:new():initWithFrames(nil, 0, 1, 30)",
+       "invalid arguments in function 'lua_gx_3d_Animate3D_initWithFrames'"},
+      {"gx.Animate3D:createWithFrames(nil, 0, 1)",
+       "invalid arguments in function 'lua_gx_3d_Animate3D_createWithFrames'"},
+      {"gx.Animate3D:createWithFrames(anim, 0, 1, 30, 5)",
+       "gx.Animate3D:createWithFrames has wrong number of arguments: 5, was expecting 3\n "},
+      {"gx.BillBoard:create(true)", "gx.BillBoard:create has wrong number of arguments: 1, was expecting 2"},
+      {"gx.BillBoard:create(pngPath, 1, 2, 3)", "gx.BillBoard:create has wrong number of arguments: 4, was expecting 2"},
+      {"gx.Skybox:create(1, 2, 3)", "gx.Skybox:create has wrong number of arguments: 3, was expecting 0"},
+      {"terrain:setLODDistance(1, 2)", "gx.Terrain:setLODDistance has wrong number of arguments: 2, was expecting 3 \n"},
+      {"terrain:setLightDir(5)", "invalid arguments in function 'lua_gx_3d_Terrain_setLightDir'"},
+      {"terrain:getHeight()", "gx.Terrain:getHeight has wrong number of arguments: 0, was expecting 2 \n"},
+      {"gx.Terrain:create(5)", "invalid arguments in function 'lua_gx_3d_Terrain_create'"},
+      {"gx.Terrain:create()", "gx.Terrain:create has wrong number of arguments: 0, was expecting 1\n "},
+  });
+  // One argument is a path first: the number 1 names the image file "1" (the mode list
+  // would have made a billboard in mode 1).
+  run("one = gx.BillBoard:create(1):getMode()\n"
+      "local h = {terrain:getHeight(10, 20)} local n = {terrain:getHeight(10, 20, {})}\n"
+      "heights = #h .. ' ' .. #n .. ' ' .. type(n[2].y)\n");
+  EXPECT_EQ(global("one"), "0");
+  EXPECT_EQ(global("heights"), "1 2 number");
 }
 
 // Meshes, bones and attributes outside their ranges give nil, an empty attribute or

@@ -243,6 +243,7 @@ int register_cc_EventListenerTouchOneByOne(lua_State* L);
 int register_cc_ParticleRain(lua_State* L);
 int register_cc_Waves(lua_State* L);
 int register_cc_ComponentLua(lua_State* L);
+int register_cc_MotionStreak3D(lua_State* L);
 int register_cc_EaseOut(lua_State* L);
 int register_cc_MenuItemFont(lua_State* L);
 int register_cc_TransitionFadeUp(lua_State* L);

@@ -246,6 +246,7 @@ int register_core_module(lua_State* L) {
   register_cc_ParticleRain(L);
   register_cc_Waves(L);
   register_cc_ComponentLua(L);
+  register_cc_MotionStreak3D(L);
   register_cc_EaseOut(L);
   register_cc_MenuItemFont(L);
   register_cc_TransitionFadeUp(L);

@@ -37,6 +37,7 @@ set(gx_binding_sources
   ${CMAKE_CURRENT_LIST_DIR}/scene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scheduling.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sprite.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/streak3d.cpp
   ${CMAKE_CURRENT_LIST_DIR}/streak_grid_batch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/texture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tilemaps.cpp

@@ -312,12 +312,11 @@ class RepositoryTablesTest(unittest.TestCase):
         self.assertEqual([cls for cls, _ in gx_3d.order],
                          ["Sprite3D", "TextureCube", "BillBoard", "Mesh", "Animate3D", "AttachNode", "Animation3D",
                           "Skeleton3D", "Sprite3DMaterial", "Sprite3DCache", "Terrain", "Bundle3D", "Skybox"])
-        # Classes whose engine side is not in yet; their tables join without other changes.
-        waiting = {"MotionStreak3D", "Animate3D", "BillBoard", "Skybox", "Terrain"}
         for module in (gx, gx_3d):
             with self.subTest(module.name):
-                pending = {cls for cls, _ in module.order if cls not in module.defined}
-                self.assertLessEqual(pending, waiting)
+                self.assertEqual([cls for cls, _ in module.order if cls not in module.defined], [])
+        self.assertEqual([gx_3d.defined[cls].functions for cls, _ in gx_3d.order],
+                         [22, 4, 5, 18, 17, 2, 3, 10, 6, 5, 21, 6, 5])
 
 
 if __name__ == "__main__":

@@ -10,6 +10,8 @@ assert(s:setStroke(4) == s and s:getStroke() == 4)
 assert(s:setSweepAxis({x = 0, y = 3, z = 4}) == s)
 local axis = s:getSweepAxis()
 assert(axis.x == 0 and math.abs(axis.y - 0.6) < 1e-6 and math.abs(axis.z - 0.8) < 1e-6)
+-- Too short to scale: kept as given.
+assert(s:setSweepAxis({x = 0, y = 0, z = 0}) == s and s:getSweepAxis().y == 0)
 assert(s:setBlendFunc({src = 1, dst = 771}) == s and s:getBlendFunc().dst == 771)
 assert(s:setStartingPositionInitialized(true) == s and s:isStartingPositionInitialized() == true)
 assert(s:tintWithColor(c) == s and s:reset() == s)

@@ -317,5 +317,26 @@ TEST_F(Module3DTest, SharedCacheValueIsRefusedAfterDestroyInstance) {
   EXPECT_EQ(global("ok"), "true");
 }
 
+// The core step alone, without the GL bindings the other fixture adds.
+class Module3DClassCountTest : public LuaFixture {
+ protected:
+  void installCoreModule() override { installLuaCoreModule(); }
+  std::string gxClassTables() {
+    run("local reg, n = debug.getregistry(), 0\n"
+        "for k, v in pairs(gx) do if type(k) == 'string' and reg['gx.' .. k] == v then n = n + 1 end end\n"
+        "classes = n\n");
+    return global("classes");
+  }
+};
+
+TEST_F(Module3DClassCountTest, CoreStepRegistersEveryGxClassAndThe3DStepItsOwn) {
+  EXPECT_EQ(gxClassTables(), "268");
+  installLua3DModules();
+  LuaModuleRegistrar threeD = luaEngineRegistrar(LuaEngineStep::ThreeDModules);
+  ASSERT_NE(threeD, nullptr);
+  threeD(L());
+  EXPECT_EQ(gxClassTables(), std::to_string(268 + 13 + 3));
+}
+
 }  // namespace
 }  // namespace gx::test

@@ -1,6 +1,7 @@
 #include "ScriptBindings.h"
 
 #include "scripting/CoreModule.h"
+#include "scripting/Lua3DBindings.h"
 #include "scripting/UIModule.h"
 #include "scripting/manual/ManualBindings.h"
 
@@ -10,6 +11,7 @@ void installScriptBindings() {
   gx::installLuaCoreModule();
   gx::installLuaUIModule();
   gx::installManualLuaBindings();
+  gx::installLua3DModules();
 }
 
 }  // namespace tolvik

@@ -45,7 +45,6 @@ bool pushComponentRegistryTable(lua_State* L) {
 }  // namespace
 
 ComponentLua* ComponentLua::create(const std::string& path) {
-  ensureComponentRegistryTable(componentState());
   std::string chosen = path;
   if (!scriptFileSource()->isFileExist(path)) {
     if (componentEndsWith(path, LuaStack::kSourceSuffix)) {
@@ -59,7 +58,12 @@ ComponentLua* ComponentLua::create(const std::string& path) {
   return component;
 }
 
-ComponentLua::ComponentLua(const std::string& path) : scriptFileName_(path) { loaded_ = loadScript(); }
+// Scripts may make a component with "new" before any create: the registry table is
+// made here so both ways serve the script alike.
+ComponentLua::ComponentLua(const std::string& path) : scriptFileName_(path) {
+  ensureComponentRegistryTable(componentState());
+  loaded_ = loadScript();
+}
 
 ComponentLua::~ComponentLua() {
   if (loaded_) dropScriptTable();

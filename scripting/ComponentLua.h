@@ -17,6 +17,8 @@ class ComponentLua : public Component {
   // a.lua; other paths are kept. A script that is missing, does not compile, fails
   // or returns no table leaves the component unloaded: it then does nothing.
   static ComponentLua* create(const std::string& path);
+  // Loads the script at exactly this path (no suffix swap); not autoreleased.
+  explicit ComponentLua(const std::string& path);
   ~ComponentLua() override;
 
   void update(float delta) override;
@@ -29,8 +31,6 @@ class ComponentLua : public Component {
   const std::string& getInstanceKey() const { return instanceKey_; }
 
  private:
-  explicit ComponentLua(const std::string& path);
-
   bool loadScript();
   void storeScriptTable();
   void dropScriptTable();

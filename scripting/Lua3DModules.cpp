@@ -1,5 +1,6 @@
 // Registration of the 3D bindings and the terrain data reader.
 #include "3d/TerrainData.h"
+#include "gx_3d_bindings.h"
 #include "scripting/Lua3DBindings.h"
 #include "scripting/LuaConvRecords.h"
 #include "scripting/LuaModuleHooks.h"
@@ -10,8 +11,9 @@ int register_3d_modules(lua_State* L) {
   lua_pushliteral(L, "_G");
   lua_rawget(L, LUA_GLOBALSINDEX);
   if (lua_istable(L, -1)) {
-    // The functions of "gx.Sprite3D", "gx.Terrain" and "gx.Bundle3D" join these
-    // classes once they are registered here.
+    register_3d_module(L);
+    register_3d_manual_functions(L);
+    register_3d_terrain_functions(L);
     register_3d_math_classes(L);
   }
   lua_pop(L, 1);

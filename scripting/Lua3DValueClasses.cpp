@@ -399,4 +399,6 @@ int register_3d_math_classes(lua_State* L) {
 
 int lua3DOwnedValueObjects() { return g_lua3dOwned; }
 
+int luaPush3DOwnedAABB(lua_State* L, const AABB& box) { return lua3dPushOwned(L, new AABB(box), kLua3dAABB); }
+
 }  // namespace gx

@@ -1,6 +1,7 @@
 // Texture parameters, program uniforms and vertex attributes for scripts.
 #include "scripting/LuaConvRenderer.h"
 
+#include "3d/Bundle3DData.h"
 #include "renderer/GLProgram.h"
 #include "scripting/LuaConvRecords.h"
 
@@ -50,4 +51,13 @@ void luaconv_push_vertexattrib(lua_State* L, const gx::ProgramAttribute& value) 
   luaconvRendererNumber(L, "size", value.size);
   luaconvRendererNumber(L, "type", value.type);
   luaconvRendererName(L, value.name);
+}
+
+void luaconv_push_meshvertexattrib(lua_State* L, const gx::MeshVertexAttrib& value) {
+  if (!L) return;
+  lua_createtable(L, 0, 4);
+  luaconvRendererNumber(L, "size", value.size);
+  luaconvRendererNumber(L, "type", value.type);
+  luaconvRendererNumber(L, "vertexAttrib", value.vertexAttrib);
+  luaconvRendererNumber(L, "attribSizeBytes", value.attribSizeBytes);
 }

@@ -66,7 +66,8 @@ class MotionStreak3D : public Node, public TextureProtocol {
   float getStroke() const { return _stroke; }
   void setStroke(float stroke) { _stroke = stroke; }
   const Vec3& getSweepAxis() const { return _sweepAxis; }
-  void setSweepAxis(const Vec3& axis) { _sweepAxis = axis; }
+  // Stored at unit length (an axis too short to scale is kept as given).
+  void setSweepAxis(const Vec3& axis) { _sweepAxis = axis.getNormalized(); }
   bool isStartingPositionInitialized() const { return _startingPositionInitialized; }
   void setStartingPositionInitialized(bool initialized) { _startingPositionInitialized = initialized; }
 

@@ -81,6 +81,10 @@ class Terrain : public Node {
   void setIsEnableFrustumCull(bool on) { frustumCull_ = on; }
   // After a lost GL context: new vertex buffers and textures; index lists rebuilt on the next draw.
   void reload();
+  // The detail, alpha and light-map textures of the terrain data, and the program with
+  // its state; scripts may run them again.
+  void initTextures();
+  void initProperties();
 
   void onEnter() override;
   void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
@@ -117,8 +121,6 @@ class Terrain : public Node {
   };
 
   void releaseGeometry();
-  void initTextures();
-  void initProperties();
   void cacheLocations();
   void onFrame(const Mat4& transform, uint32_t flags);
   void bindTextures();

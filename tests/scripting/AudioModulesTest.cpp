@@ -7,6 +7,7 @@
 #include "CoreModuleFixture.h"
 #include "audio/AudioEngine.h"
 #include "audio/SimpleAudioEngine.h"
+#include "base/Scheduler.h"
 #include "platform/FileUtils.h"
 #include "scripting/EngineModules.h"
 #include "scripting/manual/LuaAudioEngine.h"

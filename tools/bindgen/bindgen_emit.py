@@ -10,6 +10,7 @@ WORD_INCLUDES = {
     "Mat4": "base/Mat4.h", "FontDefinition": "platform/FontDefinition.h", "TTFConfig": "ui/FontAtlasCache.h",
     "ValueMap": "base/Value.h", "ValueVector": "base/Value.h", "ValueMapIntKey": "base/Value.h",
     "Value": "base/Value.h", "points": "base/Vec2.h", "Vec3 array": "base/Vec3.h",
+    "TexParams": "scripting/LuaConvRenderer.h", "MeshVertexAttrib": "scripting/LuaConvRenderer.h",
     "RenderResource": "ui/RenderResource.h",
 }
 
@@ -105,7 +106,7 @@ def _push_lines(module, cls, func, form, call, indent):
                       "%s  delete made;" % pad,
                       "%s  return 1;" % pad,
                       "%s}" % pad]
-            if cls.singleton:
+            if cls.singleton or cls.live:
                 lines.append("%sgx::luaMarkMadeByNew(L, made);" % pad)
             lines.append("%sgx::luaRegisterGc(L, lua_gettop(L));" % pad)
         return lines + ["%sreturn 1;" % pad]
@@ -165,6 +166,9 @@ def _self_lines(module, cls, func, names):
     lines = ['  auto* cobj = static_cast<%s*>(gx::luaSelfOfType(L, "%s"));' % (cls.cpp, cls.lua)]
     if cls.singleton:
         lines.append("  if (cobj && cobj != %s && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;" % cls.singleton)
+    if cls.live:
+        lines.append("  if (cobj && !(%s) && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;" %
+                     cls.live.replace("$self", "cobj"))
     lines.append('  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "%s");' %
                  names.binding(func))
     return lines
@@ -222,7 +226,7 @@ def emit_class(module, cls):
         out.append("")
     collector = "nullptr"
     if cls.has_new and not cls.ref:
-        template = "luaDeleteTrackedCollector" if cls.singleton else "luaDeleteCollector"
+        template = "luaDeleteTrackedCollector" if cls.singleton or cls.live else "luaDeleteCollector"
         collector = "gx::%s<%s>" % (template, cls.cpp)
     out.append("int %s(lua_State* L) {" % names.classreg())
     out.append('  tolua_usertype(L, "%s");' % cls.lua)

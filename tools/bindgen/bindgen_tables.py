@@ -42,6 +42,7 @@ ARG_WORDS = {
     "ValueMap": ("gx::ValueMap", "luaconv_read_valuemap"),
     "ValueVector": ("gx::ValueVector", "luaconv_read_valuevector"),
     "ValueMapIntKey": ("gx::ValueMapIntKey", "luaconv_read_valuemapintkey"),
+    "TexParams": ("gx::Texture2D::TextureParams", "luaconv_read_texparams"),
     "string array": ("std::vector<std::string>", "luaconv_read_std_vector_string"),
     "points": ("gx::LuaBindingPoints", None),
     "handler": ("int", None),
@@ -69,6 +70,7 @@ RESULT_WORDS = {
     "ValueVector": "luaconv_push_valuevector(L, {v});",
     "ValueMapIntKey": "luaconv_push_valuemapintkey(L, {v});",
     "Value": "gx::luaPushValueOrNil(L, {v});",
+    "MeshVertexAttrib": "luaconv_push_meshvertexattrib(L, {v});",
     "string array": "luaconv_push_std_vector_string(L, {v});",
     "number array": "luaconv_push_std_vector_float(L, {v});",
     "Vec3 array": "luaconv_push_std_vector_vec3(L, {v});",
@@ -82,7 +84,7 @@ RESULT_WORDS = {
 MODULE_KEYS = {"prefix", "register", "classreg", "classes", "out"}
 MODULE_OPTIONAL_KEYS = {"table"}
 MODULE_FLAGS = {"global"}
-CLASS_KEYS = {"lua", "base", "cpp", "include", "functions", "singleton", "stem", "reg"}
+CLASS_KEYS = {"lua", "base", "cpp", "include", "functions", "singleton", "live", "stem", "reg"}
 CLASS_FLAGS = {"ref"}
 TYPE_KEYS = {"cpp", "include"}
 FUNC_KEYS = {"expect", "cname"}
@@ -128,6 +130,7 @@ class ClassDef:
     def __init__(self, where, name):
         self.where, self.name = where, name
         self.lua = self.base = self.cpp = self.include = self.singleton = None
+        self.live = None  # test over $self that the native side still holds the object
         self.stem = None  # binding-function stem when it differs from the name in the module
         self.reg = None  # the name in the class registration's name when it differs from the name in the module
         self.base_ext = False
@@ -362,6 +365,9 @@ def _read_table(path, rel, errors):
             current.cpp = values.get("cpp")
             current.include = values.get("include")
             current.singleton = values.get("singleton")
+            current.live = values.get("live")
+            if current.live is not None and "$self" not in current.live:
+                errors.append("%s: live= needs a test over $self" % where)
             current.stem = values.get("stem")
             if current.stem is not None and not current.stem.isidentifier():
                 errors.append("%s: stem= needs a C identifier" % where)
@@ -419,6 +425,10 @@ def _validate_class(cls, types, errors):
                       (cls.where, cls.name, len(cls.funcs), cls.functions))
     if cls.singleton and cls.ref:
         errors.append("%s: singleton= is for classes that are not reference counted" % cls.where)
+    if cls.live and cls.ref:
+        errors.append("%s: live= is for classes that are not reference counted" % cls.where)
+    if cls.live and cls.singleton:
+        errors.append("%s: singleton= and live= exclude each other" % cls.where)
     names, bindings = {}, {}
     for func in cls.funcs:
         if func.kind == "new" and func.name != "new":

@@ -61,6 +61,17 @@ BROKEN = [
      "t/things.bind:1: type t.Derived has a class (t/things.bind:5): drop the type line"),
     ("array refusing nil", MODULE, TABLE.replace("(string)", "(t.Base array!)"),
      "t/things.bind:3: '!' is for object arguments, not 't.Base array'"),
+    ("live test on a counted class", MODULE, TABLE.replace("ref  functions=1", "ref  live=ok($self)  functions=1"),
+     "t/things.bind:4: live= is for classes that are not reference counted"),
+    ("live test without self", MODULE, TABLE.replace("  ref  functions=1", "  live=ok()  functions=1"),
+     "t/things.bind:4: live= needs a test over $self"),
+    ("live test beside a singleton", MODULE,
+     TABLE.replace("  ref  functions=1", "  singleton=one()  live=ok($self)  functions=1"),
+     "t/things.bind:4: singleton= and live= exclude each other"),
+    ("texture parameters as a result", MODULE, TABLE.replace("-> number", "-> TexParams"),
+     "t/things.bind:5: unknown result word 'TexParams'"),
+    ("vertex attribute as an argument", MODULE, TABLE.replace("(int) |", "(MeshVertexAttrib) |"),
+     "t/things.bind:3: unknown argument word 'MeshVertexAttrib'"),
 ]
 
 
@@ -239,6 +250,19 @@ class BindgenTest(unittest.TestCase):
         self.assertIn("cobj->get(gx::luaconv::objectVectorArgument(arg1), arg2)", things)
         self.assertIn('#include "t/Base.h"', things)
 
+    def test_live_test_guards_self_and_tracks_new_objects(self):
+        self.write("t/module.bind", MODULE)
+        self.write("t/things.bind", TABLE.replace("  ref  functions=1", "  live=t::Derived::held($self)  functions=4") +
+                   "new new  ()\nm params  (TexParams)\nm attrib  ()  -> MeshVertexAttrib\n")
+        things = bindgen.generate(self.repo, ["."])[0][os.path.join(self.repo, "out/t/things.cpp")]
+        self.assertIn("if (cobj && !(t::Derived::held(cobj)) && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;",
+                      things)
+        self.assertIn("gx::luaMarkMadeByNew(L, made);", things)
+        self.assertIn("gx::luaDeleteTrackedCollector<t::Derived>", things)
+        self.assertIn('luaconv_read_texparams(L, 2, &arg1, "t.Derived:params")', things)
+        self.assertIn("luaconv_push_meshvertexattrib(L, cobj->attrib());", things)
+        self.assertIn('#include "scripting/LuaConvRenderer.h"', things)
+
     def test_render_resources_are_pushed_as_one_record(self):
         self.write("t/module.bind", MODULE)
         self.write("t/things.bind", TABLE.replace("m get  ()  -> number", "m get  ()  -> RenderResource"))
@@ -278,6 +302,21 @@ class RepositoryTablesTest(unittest.TestCase):
         self.assertEqual([cls for cls, _ in by_name["vomsk"].order],
                          ["TodaySPX_ManagerChen", "AdultSPX_FrameNodeAlt", "SomethingSPX_SpriteSegistering"])
         self.assertEqual([by_name["vomsk"].defined[cls].functions for cls, _ in by_name["vomsk"].order], [5, 9, 54])
+
+    def test_module_gx_and_its_3d_set(self):
+        modules = bindgen.load_modules(bindgen.REPO, bindgen.module_files(bindgen.REPO, ["bindings"]))
+        by_name = {m.name: m for m in modules}
+        gx, gx_3d = by_name["gx"], by_name["gx_3d"]
+        self.assertEqual(len(gx.order), 268)
+        self.assertEqual(gx_3d.lua_table, "gx")
+        self.assertEqual([cls for cls, _ in gx_3d.order],
+                         ["Sprite3D", "TextureCube", "BillBoard", "Mesh", "Animate3D", "AttachNode", "Animation3D",
+                          "Skeleton3D", "Sprite3DMaterial", "Sprite3DCache", "Terrain", "Bundle3D", "Skybox"])
+        for module in (gx, gx_3d):
+            with self.subTest(module.name):
+                self.assertEqual([cls for cls, _ in module.order if cls not in module.defined], [])
+        self.assertEqual([gx_3d.defined[cls].functions for cls, _ in gx_3d.order],
+                         [22, 4, 5, 18, 17, 2, 3, 10, 6, 5, 21, 6, 5])
 
 
 if __name__ == "__main__":

@@ -72,8 +72,11 @@ int register_core_module(lua_State* L) {
   register_cc_Layer(L);
   register_cc_TMXTiledMap(L);
   register_cc_Grid3DAction(L);
+  register_cc_BaseLight(L);
+  register_cc_SpotLight(L);
   register_cc_FadeTo(L);
   register_cc_FadeIn(L);
+  register_cc_DirectionLight(L);
   register_cc_ShakyTiles3D(L);
   register_cc_EventListenerCustom(L);
   register_cc_FlipX3D(L);
@@ -193,6 +196,7 @@ int register_core_module(lua_State* L) {
   register_cc_TransitionFade(L);
   register_cc_EaseQuinticActionInOut(L);
   register_cc_SpriteFrameCache(L);
+  register_cc_PointLight(L);
   register_cc_TransitionCrossFade(L);
   register_cc_Ripple3D(L);
   register_cc_Lens3D(L);
@@ -241,6 +245,8 @@ int register_core_module(lua_State* L) {
   register_cc_EventListenerTouchOneByOne(L);
   register_cc_ParticleRain(L);
   register_cc_Waves(L);
+  register_cc_ComponentLua(L);
+  register_cc_MotionStreak3D(L);
   register_cc_EaseOut(L);
   register_cc_MenuItemFont(L);
   register_cc_TransitionFadeUp(L);
@@ -263,6 +269,7 @@ int register_core_module(lua_State* L) {
   register_cc_TransitionProgressRadialCW(L);
   register_cc_EaseBounceInOut(L);
   register_cc_TransitionSlideInR(L);
+  register_cc_AmbientLight(L);
   register_cc_GLProgramCache(L);
   register_cc_EaseQuadraticActionIn(L);
   register_cc_WavesTiles3D(L);

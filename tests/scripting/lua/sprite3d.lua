@@ -1,0 +1,77 @@
+-- Calls every generated function of the model sprite, its meshes, attach nodes, the
+-- model data cache and the bundle reader (headless GL). Globals from the test:
+-- modelPath (one node of three meshes "p0", "p1", "p2"), pngPath (a 4 x 4 picture).
+local tex = gx.Director:getInstance():getTextureCache():addImage(pngPath)
+
+local s = gx.Sprite3D:create(modelPath)
+assert(tolua.type(s) == "gx.Sprite3D" and s:getMeshCount() == 3)
+assert(tolua.type(gx.Sprite3D:create()) == "gx.Sprite3D" and gx.Sprite3D:create():getMeshCount() == 0)
+assert(gx.Sprite3D:create(modelPath, pngPath):getMeshCount() == 3)
+assert(#s:getMeshes() == s:getMeshCount() and s:getMeshes()[2] == s:getMeshByIndex(1))
+local mesh = s:getMesh()
+assert(tolua.type(mesh) == "gx.Mesh" and s:getMeshByIndex(0) == mesh)
+assert(s:getMeshByIndex(s:getMeshCount()) == nil and s:getMeshByIndex(-1) == nil)
+assert(s:getMeshByName(mesh:getName()) == mesh and s:getMeshByName("none") == nil)
+assert(s:setCullFaceEnabled(true) == s and s:setCullFace(1029) == s)
+assert(s:setLightMask(6) == s and s:getLightMask() == 6)
+assert(s:setForceDepthWrite(true) == s and s:isForceDepthWrite() == true)
+assert(s:setForce2DQueue(true) == s)
+assert(s:setTexture(tex) == s and s:setTexture(pngPath) == s)
+assert(s:setBlendFunc({src = 1, dst = 771}) == s)
+local blend = s:getBlendFunc()
+assert(blend.src == 1 and blend.dst == 771)
+local material = s:getMaterial(1)
+assert(material ~= nil and s:getMaterial(3) == nil and s:getMaterial(-1) == nil)
+assert(s:setMaterial(material, 2) == s and s:getMaterial(2) == material)
+assert(s:setMaterial(material, 7) == s and s:getMaterial(2) == material)
+assert(s:setMaterial(material) == s and s:getMaterial(0) == material)
+-- No bones: no attachment points.
+local skeleton = s:getSkeleton()
+assert((skeleton == nil or skeleton:getBoneCount() == 0) and s:getAttachNode("bone") == nil)
+assert(s:removeAttachNode("bone") == s and s:removeAllAttachNode() == s)
+
+-- The hand-written functions.
+assert(tolua.type(s:getAABB()) == "gx.AABB" and s:setBlendFunc(1, 771) == s)
+local loaded
+assert(gx.Sprite3D:createAsync(modelPath, function(sprite) loaded = sprite end) == gx.Sprite3D)
+assert(tolua.type(loaded) == "gx.Sprite3D")
+local tris = gx.Bundle3D:getTrianglesList(modelPath)
+assert(#tris == 18)
+
+local m = gx.Mesh:new()
+assert(tolua.type(m) == "gx.Mesh" and m:getMeshVertexAttribCount() == 0)
+assert(m:setName("a\0b") == m and m:getName() == "a\0b")
+assert(m:setVisible(false) == m and m:isVisible() == false)
+assert(m:setBlendFunc({src = 770, dst = 771}) == m and m:getBlendFunc().src == 770)
+assert(m:setForce2DQueue(true) == m and m:calculateAABB() == m)
+assert(m:setMaterial(material) == m and m:getMaterial() == material)
+assert(m:setSkin(nil) == m and m:getVertexSizeInBytes() == 0)
+local attrib = mesh:getMeshVertexAttribute(0)
+assert(attrib.size == 3 and attrib.attribSizeBytes == 12 and attrib.type == 5126 and attrib.vertexAttrib == 0)
+local empty = mesh:getMeshVertexAttribute(mesh:getMeshVertexAttribCount())
+assert(empty.size == 0 and empty.attribSizeBytes == 0)
+assert(mesh:getVertexSizeInBytes() == 4 * (3 + 3 + 2))
+local state = mesh:getMaterial():getTechnique():getPassByIndex(0):getGLProgramState()
+assert(m:setGLProgramState(state) == m and m:getMaterial() ~= material)
+-- Renderer and index data have no Lua class: these always raise.
+assert(not pcall(m.draw, m, nil, 0, {1,0,0,0, 0,1,0,0, 0,0,1,0, 0,0,0,1}, 0, 0, {x = 1, y = 1, z = 1, w = 1}, true))
+assert(not pcall(m.setMeshIndexData, m, nil))
+
+assert(tolua.type(gx.AttachNode:new()) == "gx.AttachNode")
+assert(not pcall(gx.AttachNode.create, gx.AttachNode, nil))
+
+local shared = gx.Sprite3DCache:getInstance()
+local own = gx.Sprite3DCache:new()
+assert(tolua.type(own) == "gx.Sprite3DCache" and own ~= shared)
+assert(own:removeAllSprite3DData() == own and own:removeSprite3DData(modelPath) == own)
+assert(shared:removeSprite3DData("none") == shared and shared:removeAllSprite3DData() == shared)
+assert(gx.Sprite3DCache:destroyInstance() == gx.Sprite3DCache)
+
+local b = gx.Bundle3D:createBundle()
+assert(tolua.type(b) == "gx.Bundle3D")
+assert(b:setModelRelativePath("") == b and b:load(modelPath) == true and b:load("missing.g3b") == false)
+assert(b:clear() == b)
+assert(gx.Bundle3D:destroyBundle(b) == gx.Bundle3D)
+local nb = gx.Bundle3D:new()
+assert(tolua.type(nb) == "gx.Bundle3D" and nb:load(modelPath) == true)
+

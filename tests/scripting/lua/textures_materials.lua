@@ -1,0 +1,20 @@
+-- Calls every generated function of the cube texture and the 3D material (headless
+-- GL). Globals from the test: pngPath (a 4 x 4 picture).
+local cube = gx.TextureCube:create(pngPath, pngPath, pngPath, pngPath, pngPath, pngPath)
+assert(tolua.type(cube) == "gx.TextureCube")
+assert(cube:setTexParameters({minFilter = 9729, magFilter = 9729, wrapS = 33071, wrapT = 33071}) == cube)
+assert(cube:reloadTexture() == true)
+local fresh = gx.TextureCube:new()
+assert(tolua.type(fresh) == "gx.TextureCube")
+assert(gx.TextureCube:create(pngPath, pngPath, pngPath, pngPath, pngPath, "missing.png") == nil)
+
+assert(gx.Sprite3DMaterial:createBuiltInMaterial() == gx.Sprite3DMaterial)
+local unlit = gx.Sprite3DMaterial:createBuiltInMaterial(0, false)
+assert(tolua.type(unlit) == "gx.Sprite3DMaterial" and unlit:getMaterialType() == 0)
+assert(gx.Sprite3DMaterial:createBuiltInMaterial(1, true):getMaterialType() == 1)
+assert(gx.Sprite3DMaterial:createWithFilename("missing.material") == nil)
+local state = unlit:getTechnique():getPassByIndex(0):getGLProgramState()
+local custom = gx.Sprite3DMaterial:createWithGLStateProgram(state)
+assert(tolua.type(custom) == "gx.Sprite3DMaterial")
+assert(gx.Sprite3DMaterial:releaseCachedMaterial() == gx.Sprite3DMaterial)
+assert(gx.Sprite3DMaterial:releaseBuiltInMaterial() == gx.Sprite3DMaterial)

@@ -5,7 +5,9 @@
 
 #include "3d/Bundle3DData.h"
 #include "3d/Skeleton3D.h"
+#include "base/Director.h"
 #include "base/Log.h"
+#include "base/Scheduler.h"
 #include "fx/SkinBundle3D.h"
 #include "fx/SkinSprite3DCache.h"
 #include "platform/FileUtils.h"
@@ -75,6 +77,23 @@ SkinAnimation3D* SkinAnimation3D::createWithFile(const std::string& path, bool k
   action->autorelease();
   action->setKeep(keep);
   return action;
+}
+
+void SkinAnimation3D::loadSkinInfo(const std::string& folder, const std::string& actionName) {
+  // The cache is unlocked and belongs to the main thread, so the key is checked
+  // only there; at worst a file is parsed twice.
+  Director* director = Director::peekInstance();
+  if (!director || !director->getScheduler()) return;
+  auto* action = new (std::nothrow) SkinAnimation3D();
+  if (!action) return;
+  if (!action->initWithFile(SkinSprite3DCache::joinPath(folder, actionName))) {
+    action->release();
+    return;
+  }
+  director->getScheduler()->performFunctionInEngineThread([folder, actionName, action] {
+    if (!findAnimation(folder, actionName) && addAnimation(folder, actionName, action)) action->setKeep(true);
+    action->release();
+  });
 }
 
 bool SkinAnimation3D::initWithFile(const std::string& path) {

@@ -36,6 +36,11 @@ class SkinAnimation3D : public Animation3D {
   // The action cached under the path (and the empty action name), or a new one
   // cached with `keep`; a cached action keeps its own flag.
   static SkinAnimation3D* createWithFile(const std::string& path, bool keep);
+  // For the skin preloader's worker: reads the action of (folder, action name) on
+  // the calling thread and hands it to the main thread, which caches it as kept
+  // unless the key appeared meanwhile. Nothing here touches the cache or the
+  // autorelease pool off the main thread.
+  static void loadSkinInfo(const std::string& folder, const std::string& actionName);
   // Stores and retains the action; refused (false, logged) when the key is present.
   static bool addAnimation(const std::string& folder, const std::string& actionName, SkinAnimation3D* action);
   static SkinAnimation3D* findAnimation(const std::string& folder, const std::string& actionName);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <thread>
 
 #include "3d/Bundle3DData.h"
 #include "3d/Skeleton3D.h"
@@ -200,6 +201,30 @@ TEST_F(SkinAnimationTest, CacheKeysFlagsAndSweeps) {
   SkinSprite3DCache::getInstance()->removeAllSprite3DData();
   EXPECT_EQ(nullptr, SkinAnimation3D::findAnimation("role/a01", "held"));
   EXPECT_EQ(kept, SkinAnimation3D::findAnimation(path, ""));
+}
+
+TEST_F(SkinAnimationTest, PreloadedActionsArriveKeptOnTheMainThread) {
+  runScene();
+  std::thread worker([] {
+    SkinAnimation3D::loadSkinInfo("role/a01", "act");
+    SkinAnimation3D::loadSkinInfo("role/a01", "missing");
+  });
+  worker.join();
+  EXPECT_EQ(nullptr, SkinAnimation3D::findAnimation("role/a01", "act"));
+  director->mainLoop(1.0f / 60);
+  SkinAnimation3D* preloaded = SkinAnimation3D::findAnimation("role/a01", "act");
+  ASSERT_NE(nullptr, preloaded);
+  EXPECT_TRUE(preloaded->isKeep());
+  EXPECT_EQ(1u, preloaded->getReferenceCount());
+  EXPECT_EQ(nullptr, SkinAnimation3D::findAnimation("role/a01", "missing"));
+
+  // A second preload of a cached key is dropped on arrival.
+  std::thread again([] { SkinAnimation3D::loadSkinInfo("role/a01", "act"); });
+  again.join();
+  director->mainLoop(1.0f / 60);
+  EXPECT_EQ(preloaded, SkinAnimation3D::findAnimation("role/a01", "act"));
+  SkinAnimation3D::removeAllActions();
+  EXPECT_EQ(preloaded, SkinAnimation3D::findAnimation("role/a01", "act"));
 }
 
 }  // namespace

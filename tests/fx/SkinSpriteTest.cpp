@@ -10,6 +10,8 @@
 #include "fx/SkinSprite3DCache.h"
 #include "renderer/Texture2D.h"
 #include "renderer/TextureCache.h"
+#include "renderer/Material.h"
+#include "renderer/RenderState.h"
 
 #include "3d/Sprite3DFixture.h"
 #include "SkinFixture.h"
@@ -111,7 +113,7 @@ TEST_F(SkinSpriteTest, SpecularComesFromTheFirstMaterialOnlyWithNormals) {
   writeModel("lit/a01", "PNTS");
   const Bytes white(4 * 4 * 3, 255);
   const Bytes png = encodePNG(4, 4, 2, 8, white);
-  dir.write("spec.png", std::string(png.begin(), png.end()));
+  dir.write("lit/a01/spec.png", std::string(png.begin(), png.end()));  // beside the model
   SkinSprite3D* plain = sprite();
   ASSERT_TRUE(plain->loadModel("plain/a01"));
   EXPECT_FALSE(plain->hasNormals());
@@ -126,7 +128,8 @@ TEST_F(SkinSpriteTest, SpecularComesFromTheFirstMaterialOnlyWithNormals) {
   EXPECT_FLOAT_EQ(0.5f, lit->getSpecularColor().y);
   EXPECT_FLOAT_EQ(0.75f, lit->getSpecularColor().z);
   EXPECT_FLOAT_EQ(8.0f, lit->getSpecularColor().w);
-  EXPECT_NE(nullptr, lit->getSpecularTexture());
+  ASSERT_NE(nullptr, lit->getSpecularTexture());
+  EXPECT_FALSE(lit->getSpecularTexture()->isDefaultTexture());
   ASSERT_NE(nullptr, lit->getMaterialDatas());
   EXPECT_EQ(1u, lit->getMaterialDatas()->materials.size());
 }
@@ -206,6 +209,43 @@ TEST_F(SkinSpriteTest, RemovedRecordLeavesTheSpriteDrawingWithItsBoxes) {
   FileUtils::getInstance()->purgeCachedEntries();
   SkinSprite3D* body = sprite();
   EXPECT_TRUE(body->loadModel("role/c03"));
+}
+
+TEST_F(SkinSpriteTest, PartSpritesFollowTheMaterialRules) {
+  const Bytes png = encodePNG(2, 2, 6, 8, Bytes(16, 200));
+  dir.write("parts/a01/part.png", std::string(png.begin(), png.end()));  // beside the model
+  const std::vector<model3d::Quad> quads = {{-1, -1, 1, 1}, {-2, -2, 2, 2}, {0, 0, 1, 1}};
+  // The first material has no Diffuse texture; "m2" has one and a Transparency one.
+  dir.write("parts/a01/skin",
+            skin::binary(model3d::model(
+                {model3d::mesh("PT", quads, {"p1", "p2", "p3"})},
+                {model3d::material("m1", {model3d::texture("spec.png", "AMBIENT")}),
+                 model3d::material("m2", {model3d::texture("part.png"), model3d::texture("part.png", "TRANSPARENCY")})},
+                {model3d::node("first", {model3d::part("p1", "m1")}), model3d::node("second", {model3d::part("p2", "m2")}),
+                 model3d::node("third", {model3d::part("p3", "nothing")})})));
+  SkinSprite3D* s = sprite();
+  ASSERT_TRUE(s->loadModel("parts/a01"));
+  ASSERT_EQ(3u, s->getPartSprites().size());
+  EXPECT_EQ("first", s->getPartSprites()[0]->getName());
+  EXPECT_EQ(s, s->getPartSprites()[1]->getParent());
+  Mesh* first = s->getPartSprites()[0]->getMesh();
+  Mesh* second = s->getPartSprites()[1]->getMesh();
+  Mesh* third = s->getPartSprites()[2]->getMesh();
+  ASSERT_TRUE(first && second && third);
+  EXPECT_TRUE(first->getTexture() == nullptr || first->getTexture()->isDefaultTexture());
+  ASSERT_NE(nullptr, second->getTexture());
+  EXPECT_FALSE(second->getTexture()->isDefaultTexture());
+  EXPECT_TRUE(third->getTexture() == nullptr || third->getTexture()->isDefaultTexture());
+  ASSERT_NE(nullptr, second->getMaterial());
+  EXPECT_TRUE(second->getMaterial()->getStateBlock()->getDepthWrite());
+  // Part sprites are never skinned; no part of them has normals.
+  EXPECT_EQ(nullptr, second->getSkin());
+  EXPECT_FALSE(s->hasNormals());
+  EXPECT_TRUE(s->hasAlphaTexture());
+
+  s->removePartSprites();
+  EXPECT_TRUE(s->getPartSprites().empty());
+  EXPECT_EQ(0, s->getChildrenCount());
 }
 
 }  // namespace

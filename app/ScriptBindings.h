@@ -3,7 +3,7 @@
 // before the first Lua state opens (Tolvik::run opens it).
 namespace tolvik {
 
-// The generated core module "gx" and every hand-written binding ("gl",
+// The generated core module "gx", the generated widget module "gxui" and every hand-written binding ("gl",
 // "gx.GLNode", "gx.DrawPrimitives", "LuaObjcBridge", "gx.WebSocket",
 // "gx.XMLHttpRequest", the audio engine's members).
 void installScriptBindings();

@@ -15,6 +15,10 @@
 // reading a table: 100k gx.MoveBy:create(1, {x = 10, y = 20}) (the Vec3 form tried
 // first) against a hand-written function with the same reads, the same create and
 // the same push (target: within 1.3x); the made actions are freed outside the timing.
+// And a base class's function on a derived object: 1M button:setEnabled(true) (a
+// "gxui.Widget" function, so self is checked through the base walk) against a
+// hand-written function in the same class table making the same gx::ui::Widget call
+// (target: within 1.3x).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -30,7 +34,9 @@
 #include "scene/ProgressTimer.h"
 #include "scene/Sprite.h"
 #include "scripting/auto/gx/gx_bindings.h"
+#include "scripting/auto/gxui/gxui_bindings.h"
 #include "support/SceneDoubles.h"
+#include "ui/Button.h"
 #include "scripting/LuaBindingSupport.h"
 #include "scripting/LuaConvObjects.h"
 #include "scripting/LuaConvRecords.h"
@@ -395,5 +401,59 @@ void BM_ProgressSetPercentageNative(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ProgressSetPercentageNative)->Unit(benchmark::kMillisecond);
+
+// The least a binding can do: no type test, no count test.
+int benchBindingsHandSetEnabled(lua_State* L) {
+  auto* self = static_cast<gx::ui::Widget*>(tolua_tousertype(L, 1, nullptr));
+  self->setEnabled(lua_toboolean(L, 2) != 0);
+  lua_settop(L, 1);
+  return 1;
+}
+
+// Module "gxui" over module "gx", with one button; the hand-written function sits in
+// "gxui.Widget" beside the generated one, so both are found by the same walk.
+struct BenchButtonState {
+  BenchNodeState base;
+  gx::ui::Button* button = gx::ui::Button::create();
+
+  BenchButtonState() {
+    button->retain();
+    register_ui_module(base.L);
+    luaL_getmetatable(base.L, "gxui.Widget");
+    lua_pushliteral(base.L, "handSetEnabled");
+    lua_pushcfunction(base.L, benchBindingsHandSetEnabled);
+    lua_rawset(base.L, -3);
+    lua_pop(base.L, 1);
+    luaconv_push_object(base.L, "gxui.Button", button);
+    lua_setglobal(base.L, "button");
+  }
+  ~BenchButtonState() { button->release(); }
+};
+
+void benchBindingsButtonLoop(benchmark::State& state, const char* body) {
+  BenchButtonState s;
+  const std::string code = std::string("return function() local b = button for i = 1, 1000000 do ") + body +
+                           " end end";
+  if (luaL_dostring(s.base.L, code.c_str()) != 0) {
+    state.SkipWithError(lua_tostring(s.base.L, -1));
+    return;
+  }
+  for (auto _ : state) {
+    lua_pushvalue(s.base.L, 1);
+    if (lua_pcall(s.base.L, 0, 0, 0) != 0) {
+      state.SkipWithError(lua_tostring(s.base.L, -1));
+      return;
+    }
+  }
+  benchmark::DoNotOptimize(s.button->isEnabled());
+}
+
+void BM_ButtonSetEnabledGenerated(benchmark::State& state) { benchBindingsButtonLoop(state, "b:setEnabled(true)"); }
+BENCHMARK(BM_ButtonSetEnabledGenerated)->Unit(benchmark::kMillisecond);
+
+void BM_ButtonSetEnabledHandWritten(benchmark::State& state) {
+  benchBindingsButtonLoop(state, "b:handSetEnabled(true)");
+}
+BENCHMARK(BM_ButtonSetEnabledHandWritten)->Unit(benchmark::kMillisecond);
 
 }  // namespace

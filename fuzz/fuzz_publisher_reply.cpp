@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "publisher-sdk/login/VXNoticeVC.h"
+#include "publisher-sdk/login/VXSubViewModel.h"
 #include "publisher-sdk/net/DecodeGzipBase64.h"
 #include "publisher-sdk/net/GzipUtility.h"
 #include "publisher-sdk/net/JsonValue.h"
@@ -82,6 +84,21 @@ const std::vector<std::function<void(const vx::JsonValue&)>>& replyFuzzReaders()
           for (const auto& m : d.members()) replyFuzzTouch(replyValue(d, m.first.c_str()));
       },
       [](const JsonValue& d) { g_replySink = g_replySink + vx::logDescription(d).size(); },
+      // The sub-account chooser's rows, from the reply's list or the value itself.
+      [](const JsonValue& d) {
+        const JsonValue* list = d.isObject() ? d.find("data") : &d;
+        for (const VXSubViewModel& m : VXSubViewModel::modelsOf(list)) {
+          replyFuzzTouch(m.xiaohao_id);
+          g_replySink = g_replySink + m.nickname.size() + m.username.size() + m.sign.size() + m.login_time.size() +
+                        m.isLast();
+        }
+      },
+      // The notice decision after a login.
+      [](const JsonValue& d) {
+        GetNotice notice = GetNotice::responseWithDic(d);
+        for (const std::optional<std::string>& shown : {std::optional<std::string>(), std::optional<std::string>("7")})
+          g_replySink = g_replySink + VXNoticeVC::noticeToShow(notice, shown).value_or("").size();
+      },
   };
   return readers;
 }

@@ -1,1 +1,2 @@
 tolvik_add_fuzzer(fuzz_publisher_reply SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_publisher_reply.cpp LIBS publisher_sdk)
+tolvik_add_fuzzer(fuzz_publisher_url SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_publisher_url.cpp LIBS publisher_sdk)

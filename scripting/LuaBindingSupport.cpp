@@ -122,6 +122,43 @@ void rememberBindingDerivedSelf(lua_State* L, int mt, const char* luaTypeName) {
 }
 }  // namespace
 
+namespace {
+// Registry key of the classes' sets of derived metatables: class table -> {metatable
+// of a class derived from it = true}, one set per class shared by its functions.
+char bindingDerivedMetatablesKey;
+
+void pushBindingDerivedMetatables(lua_State* L, int cls) {
+  lua_pushlightuserdata(L, &bindingDerivedMetatablesKey);
+  lua_rawget(L, LUA_REGISTRYINDEX);
+  if (!lua_istable(L, -1)) {
+    lua_pop(L, 1);
+    lua_newtable(L);
+    lua_pushlightuserdata(L, &bindingDerivedMetatablesKey);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+  }
+  lua_pushvalue(L, cls);
+  lua_rawget(L, -2);
+  if (!lua_istable(L, -1)) {
+    lua_pop(L, 1);
+    lua_newtable(L);
+    lua_pushvalue(L, cls);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, -4);
+  }
+  lua_remove(L, -2);
+}
+
+// Whether the running function's class (its first upvalue) is the one registered
+// under `luaTypeName`.
+bool bindingUpvalueClassIs(lua_State* L, const char* luaTypeName) {
+  luaL_getmetatable(L, luaTypeName);
+  const bool same = lua_rawequal(L, -1, lua_upvalueindex(1)) != 0;
+  lua_pop(L, 1);
+  return same;
+}
+}  // namespace
+
 void* luaSelfOfTypeSlow(lua_State* L, const char* luaTypeName) {
   if (lua_type(L, 1) == LUA_TUSERDATA) {
     // Methods of a base class run on objects of derived classes at every call (a
@@ -138,6 +175,14 @@ void* luaSelfOfTypeSlow(lua_State* L, const char* luaTypeName) {
         rememberBindingDerivedSelf(L, mt, luaTypeName);
         object = bindingUserdataObject(L, 1);
       }
+    }
+    // The function's class accepts this metatable from now on without the walk; only a
+    // function of the very class named here carries that class's set.
+    if (object && lua_type(L, lua_upvalueindex(2)) == LUA_TTABLE && lua_istable(L, lua_upvalueindex(1)) &&
+        bindingUpvalueClassIs(L, luaTypeName)) {
+      lua_pushvalue(L, mt);
+      lua_pushboolean(L, 1);
+      lua_rawset(L, lua_upvalueindex(2));
     }
     lua_settop(L, mt - 1);
     return object;
@@ -172,10 +217,12 @@ LuaStack* luaLiveEngineStack(uint32_t stackId) {
 }
 
 void luaClassFunction(lua_State* L, const char* name, lua_CFunction fn) {
+  const int cls = lua_gettop(L);
   lua_pushstring(L, name);
-  lua_pushvalue(L, -2);
-  lua_pushcclosure(L, fn, 1);
-  lua_rawset(L, -3);
+  lua_pushvalue(L, cls);
+  pushBindingDerivedMetatables(L, cls);
+  lua_pushcclosure(L, fn, 2);
+  lua_rawset(L, cls);
 }
 
 void luaMarkMadeByNew(lua_State* L, void* object) {

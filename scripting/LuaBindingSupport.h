@@ -40,13 +40,24 @@ int luaRaiseCount(lua_State* L, const char* format, const char* luaName, int arg
 // `luaTypeName` or of a type derived from it, or a table whose ".c_instance" holds
 // one; null otherwise (also for a destroyed object, whose userdata reads as null).
 // Functions registered with luaClassFunction carry their class's metatable, so self of
-// exactly that class is recognised without a lookup.
+// exactly that class is recognised without a lookup, and the class's set of derived
+// metatables already accepted, so self of a derived class costs one lookup after the
+// first call (base-class methods run on derived objects all the time).
 void* luaSelfOfTypeSlow(lua_State* L, const char* luaTypeName);
 inline void* luaSelfOfType(lua_State* L, const char* luaTypeName) {
   if (lua_type(L, 1) == LUA_TUSERDATA && lua_getmetatable(L, 1)) {
-    const bool exact = lua_rawequal(L, -1, lua_upvalueindex(1)) != 0;
-    lua_pop(L, 1);
-    if (exact) return *static_cast<void**>(lua_touserdata(L, 1));
+    if (lua_rawequal(L, -1, lua_upvalueindex(1))) {
+      lua_pop(L, 1);
+      return *static_cast<void**>(lua_touserdata(L, 1));
+    }
+    if (lua_type(L, lua_upvalueindex(2)) == LUA_TTABLE) {
+      lua_rawget(L, lua_upvalueindex(2));
+      const bool derived = lua_toboolean(L, -1) != 0;
+      lua_pop(L, 1);
+      if (derived) return *static_cast<void**>(lua_touserdata(L, 1));
+    } else {
+      lua_pop(L, 1);
+    }
   }
   return luaSelfOfTypeSlow(L, luaTypeName);
 }
@@ -60,7 +71,8 @@ uint32_t luaEngineStackId(lua_State* L);
 LuaStack* luaLiveEngineStack(uint32_t stackId);
 
 // Adds `fn` under `name` to the class table on top of the stack (as tolua_function
-// does), with the class table, which is also the class's metatable, as its upvalue.
+// does), with the class table, which is also the class's metatable, as its first
+// upvalue and the class's table of accepted derived metatables as its second.
 void luaClassFunction(lua_State* L, const char* name, lua_CFunction fn);
 
 // Objects of Lua-owned singleton classes that this state made by "new" and has not
@@ -125,6 +137,15 @@ int luaDeleteTrackedCollector(lua_State* L) {
     delete object;
   }
   return 0;
+}
+
+// A widget made by a script's "new", initialised as create would: an uninitialised
+// widget has no renderers, and its next call would reach through null.
+template <typename T>
+T* luaNewInitialized() {
+  T* made = new T();
+  made->init();
+  return made;
 }
 
 }  // namespace gx

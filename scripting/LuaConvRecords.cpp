@@ -15,6 +15,7 @@
 #include "platform/FontDefinition.h"
 #include "scripting/Toluafix.h"
 #include "ui/FontAtlasCache.h"
+#include "ui/RenderResource.h"
 
 namespace {
 
@@ -524,4 +525,12 @@ void luaconv_push_ttfconfig(lua_State* L, const gx::TTFConfig& value) {
   lua_pushboolean(L, value.distanceFieldEnabled);
   lua_rawset(L, -3);
   luaconvSetNumber(L, "outlineSize", value.outlineSize);
+}
+
+void luaconv_push_render_resource(lua_State* L, const gx::ui::RenderResource& value) {
+  if (!L) return;
+  lua_createtable(L, 0, 3);
+  luaconvSetNumber(L, "resourceType", value.type);
+  luaconvSetString(L, "file", value.file);
+  luaconvSetString(L, "plist", value.plist);
 }

@@ -33,6 +33,9 @@ struct BlendFunc;
 struct AffineTransform;
 struct FontDefinition;
 struct TTFConfig;
+namespace ui {
+struct RenderResource;
+}  // namespace ui
 }  // namespace gx
 
 // Scalars.
@@ -85,6 +88,8 @@ void luaconv_push_blendfunc(lua_State* L, const gx::BlendFunc& value);
 void luaconv_push_affinetransform(lua_State* L, const gx::AffineTransform& value);
 void luaconv_push_mat4(lua_State* L, const gx::Mat4& value);
 void luaconv_push_ttfconfig(lua_State* L, const gx::TTFConfig& value);
+// {resourceType = kind, file = name, plist = second name}: where a widget's picture came from.
+void luaconv_push_render_resource(lua_State* L, const gx::ui::RenderResource& value);
 
 // Conversions shared by the readers (exposed for bindings that read by hand).
 namespace gx::luaconv {

@@ -9,7 +9,7 @@ namespace gx {
 
 struct TerrainDetailMap {
   std::string _detailMapSrc;
-  float _detailMapSize = 0;
+  float _detailMapSize = 35;  // the texture's tiling factor
 };
 
 struct TerrainData {

@@ -1,6 +1,7 @@
 // The director's ties to the screen: adopting the GL view, window size and
 // content scale, projections, GL defaults, matrix stacks and coordinate
 // conversion between touch space (origin top-left) and GL space.
+#include <cstring>
 #include <GLES2/gl2.h>
 
 #include "base/Color.h"
@@ -259,11 +260,33 @@ void Director::computeClipTransform(Mat4* out) const {
   out->multiply(getMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW));
 }
 
+namespace {
+
+// Touch handlers convert two points per move while the matrices rest, and the
+// inverse is the dear part: keep the last one, keyed by the matrix it inverts.
+struct DirectorGLConversionCache {
+  bool valid = false;
+  Mat4 transform;
+  Mat4 inverse;
+};
+
+const Mat4& directorInverseOf(const Mat4& transform) {
+  static DirectorGLConversionCache cache;
+  if (!cache.valid || std::memcmp(cache.transform.m, transform.m, sizeof transform.m) != 0) {
+    cache.transform = transform;
+    cache.inverse = transform.getInversed();
+    cache.valid = true;
+  }
+  return cache.inverse;
+}
+
+}  // namespace
+
 Vec2 Director::convertToGL(const Vec2& point) const {
   if (!openGLView_) return point;
   Mat4 transform;
   computeClipTransform(&transform);
-  const Mat4 inverse = transform.getInversed();
+  const Mat4& inverse = directorInverseOf(transform);
   const float zClip = transform.m[14] / transform.m[15];
   const Size size = openGLView_->getDesignResolutionSize();
   Vec4 clip(2.0f * point.x / size.width - 1.0f, 1.0f - 2.0f * point.y / size.height, zClip, 1);

@@ -164,6 +164,12 @@ GLuint boundTexture(GLuint textureUnit) {
   return textureUnit < static_cast<GLuint>(kMaxTextureUnits) ? cache.textures[textureUnit] : kInvalid;
 }
 GLenum activeTexture() { return cache.activeTexture; }
+
+void setActiveTexture(GLenum unit) {
+  if (cache.activeTexture == unit) return;
+  cache.activeTexture = unit;
+  gl::api().activeTexture(unit);
+}
 uint32_t enabledVertexAttribs() { return cache.attribs; }
 
 void setMatrixStackReset(void (*reset)()) { matrixStackReset = reset; }

@@ -52,6 +52,9 @@ void deleteTexture(GLuint textureId);
 
 void enableVertexAttribs(uint32_t flags);
 
+// Makes a texture unit (GL_TEXTURE0 + n) active, through the cache.
+void setActiveTexture(GLenum unit);
+
 // Leaves no GL_ARRAY_BUFFER bound, so attribute pointers set next read client
 // memory. Always reaches GL: buffer code (and scripts) bind buffers behind the cache.
 void unbindArrayBuffer();

@@ -18,6 +18,7 @@
 #include "renderer/Renderer.h"
 #include "renderer/TextureCube.h"
 #include "scene/Camera.h"
+#include "scene/SkyboxDraw.h"
 
 namespace gx {
 
@@ -233,15 +234,8 @@ CameraBackgroundSkyBoxBrush::~CameraBackgroundSkyBoxBrush() {
 }
 
 bool CameraBackgroundSkyBoxBrush::init() {
-  GLProgram* program = GLProgramCache::getInstance()->getGLProgram(ProgramKey::Skybox3D);
-  if (!program) {
-    log("CameraBackgroundSkyBoxBrush: the sky box program is missing");
-    return false;
-  }
-  programState_ = GLProgramState::create(program);
+  programState_ = createSkyboxProgramState("CameraBackgroundSkyBoxBrush");
   if (!programState_) return false;
-  programState_->setVertexAttribPointer("a_position", 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float),
-                                        nullptr);
   programState_->retain();
   initBuffer();
   return true;
@@ -293,14 +287,7 @@ void CameraBackgroundSkyBoxBrush::drawBackground(Camera* camera) {
   api.disable(GL_BLEND);
   if (defaults) defaults->setBlend(false);
 
-  GL::enableVertexAttribs(GL::VERTEX_ATTRIB_FLAG_POSITION);
-  api.bindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  api.vertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float),
-                          nullptr);
-  api.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  api.drawElements(GL_TRIANGLES, 36, GL_UNSIGNED_BYTE, nullptr);
-  api.bindBuffer(GL_ARRAY_BUFFER, 0);
-  api.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+  drawSkyboxElements(vertexBuffer_, indexBuffer_, 36);
 
   Director* director = Director::peekInstance();
   if (Renderer* renderer = director ? director->getRenderer() : nullptr) {

@@ -15,6 +15,7 @@
 #include "renderer/Renderer.h"
 #include "renderer/Texture2D.h"
 #include "renderer/TextureCache.h"
+#include "scene/StreakPoints.h"
 
 namespace gx {
 
@@ -207,11 +208,7 @@ void MotionStreak::setTexture(Texture2D* texture) {
 void MotionStreak::tintWithColor(const Color3B& color) {
   Node::setColor(color);
   if (!colorPointer_) return;
-  for (unsigned i = 0; i < nuPoints_ * 2; ++i) {
-    colorPointer_[i * 4] = color.r;
-    colorPointer_[i * 4 + 1] = color.g;
-    colorPointer_[i * 4 + 2] = color.b;
-  }
+  streakTint(colorPointer_, nuPoints_, color.r, color.g, color.b);
 }
 
 void MotionStreak::reset() { nuPoints_ = 0; }
@@ -248,33 +245,7 @@ void MotionStreak::update(float delta) {
   if (!startingPositionInitialized_ || !pointState_) return;
   delta *= fadeDelta_;
 
-  unsigned mov = 0;
-  for (unsigned i = 0; i < nuPoints_; ++i) {
-    pointState_[i] -= delta;
-    if (pointState_[i] <= 0) {
-      ++mov;
-      continue;
-    }
-    const unsigned newIdx = i - mov;
-    uint8_t* to = colorPointer_ + newIdx * 8;
-    if (mov > 0) {
-      pointState_[newIdx] = pointState_[i];
-      pointVertexes_[newIdx] = pointVertexes_[i];
-      vertices_[newIdx * 2] = vertices_[i * 2];
-      vertices_[newIdx * 2 + 1] = vertices_[i * 2 + 1];
-      const uint8_t* from = colorPointer_ + i * 8;
-      to[0] = from[0];
-      to[1] = from[1];
-      to[2] = from[2];
-      to[4] = from[4];
-      to[5] = from[5];
-      to[6] = from[6];
-    }
-    const auto alpha = static_cast<uint8_t>(pointState_[newIdx] * 255.0f);
-    to[3] = alpha;
-    to[7] = alpha;
-  }
-  nuPoints_ -= mov;
+  nuPoints_ = streakAgePoints(delta, nuPoints_, pointState_, pointVertexes_, vertices_, colorPointer_);
 
   bool append = true;
   if (nuPoints_ >= maxPoints_) {
@@ -307,13 +278,7 @@ void MotionStreak::update(float delta) {
   if (!fastMode_) vertexLineToPolygon(pointVertexes_, vertices_, 0, nuPoints_, stroke_);
 
   if (nuPoints_ && previousNuPoints_ != nuPoints_) {
-    const float texDelta = 1.0f / static_cast<float>(nuPoints_);
-    for (unsigned i = 0; i < nuPoints_; ++i) {
-      texCoords_[i * 4] = 0;
-      texCoords_[i * 4 + 1] = texDelta * static_cast<float>(i);
-      texCoords_[i * 4 + 2] = 1;
-      texCoords_[i * 4 + 3] = texDelta * static_cast<float>(i);
-    }
+    streakFillTexCoords(texCoords_, nuPoints_);
     previousNuPoints_ = nuPoints_;
   }
 }

@@ -31,11 +31,12 @@ class TextAtlas : public Widget {
   std::string getDescription() const override;
   Node* getVirtualRenderer() override;
   Size getVirtualRendererSize() const override;
+  // Public so scripts can refit the label to the widget's size.
+  void adaptRenderers() override;
 
  protected:
   void handleSizeChanged() override;
   void createRenderers() override;
-  void adaptRenderers() override;
   Widget* newCloneInstance() override;
   void copyOwnProperties(Widget* model) override;
 

@@ -7,6 +7,7 @@
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 #include "ui/LoadingBar.h"
+#include "ui/PageView.h"
 #include "ui/ScrollView.h"
 #include "ui/RadioButton.h"
 #include "ui/Slider.h"
@@ -35,6 +36,7 @@ void registerWidgetTypes() {
   ObjectFactory::TInfo("LoadingBar", &widgetRegistryCreate<LoadingBar>);
   ObjectFactory::TInfo("ScrollView", &widgetRegistryCreate<ScrollView>);
   ObjectFactory::TInfo("ListView", &widgetRegistryCreate<ListView>);
+  ObjectFactory::TInfo("PageView", &PageView::createInstance);
   ObjectFactory::TInfo("Button", &Button::createInstance);
   ObjectFactory::TInfo("Slider", &Slider::createInstance);
   ObjectFactory::TInfo("CheckBox", &CheckBox::createInstance);

@@ -3,6 +3,8 @@
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "publisher-sdk/platform/DeviceFacts.h"
@@ -45,6 +47,7 @@ const SettingRule kSettingRules[] = {
     {setting::kCaFile, SettingKind::kText, 0},
     {setting::kAllowLoopbackHttp, SettingKind::kFlag, 0},
     {setting::kPlainHttpHosts, SettingKind::kTextList, 0},
+    {setting::kWebHosts, SettingKind::kTextList, 0},
     {setting::kOsVersion, SettingKind::kText, 0},
     {setting::kMachine, SettingKind::kText, 0},
     {setting::kAdvertisingId, SettingKind::kText, 0},
@@ -244,6 +247,24 @@ std::optional<std::string> Settings::refererHost() const {
   auto parts = base ? splitUrl(*base) : std::nullopt;
   if (!parts) return std::nullopt;
   return parts->host;
+}
+
+std::vector<std::string> Settings::webHosts() const {
+  std::vector<std::string> hosts;
+  auto addHost = [&hosts](std::string host) {
+    for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!host.empty() && std::find(hosts.begin(), hosts.end(), host) == hosts.end()) hosts.push_back(std::move(host));
+  };
+  if (auto listed = list(setting::kWebHosts)) {
+    for (const std::string& host : *listed) addHost(host);
+    return hosts;
+  }
+  for (const char* key : {setting::kApiBaseUrl, setting::kChatBaseUrl}) {
+    auto url = text(key);
+    if (auto parts = url ? splitUrl(*url) : std::nullopt) addHost(parts->host);
+  }
+  if (auto referer = refererHost()) addHost(*referer);
+  return hosts;
 }
 
 std::string Settings::osVersion() const {

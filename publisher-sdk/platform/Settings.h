@@ -37,6 +37,8 @@ constexpr const char* kSourceId = "sourceId";
 constexpr const char* kCaFile = "caFile";
 constexpr const char* kAllowLoopbackHttp = "allowLoopbackHttp";
 constexpr const char* kPlainHttpHosts = "plainHttpHosts";  // list of host names
+// Hosts whose pages the SDK's web views show inside the game (list of host names).
+constexpr const char* kWebHosts = "webHosts";
 // Device facts; defaults come from the running system.
 constexpr const char* kOsVersion = "osVersion";
 constexpr const char* kMachine = "machine";
@@ -82,6 +84,9 @@ class Settings {
   std::optional<std::string> boxDownloadUrl() const;
   // The Referer host of web payments: its own setting, else the API host.
   std::optional<std::string> refererHost() const;
+  // The hosts of in-game web pages: the "webHosts" list, by default the API
+  // host, the chat host and the Referer host (lower case, no duplicates).
+  std::vector<std::string> webHosts() const;
   std::string osVersion() const;
   std::string machine() const;
 

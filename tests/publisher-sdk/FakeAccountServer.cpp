@@ -107,6 +107,60 @@ FakeAccountServer::FakeAccountServer(PublisherFakeServer& fake) {
     }
     return FakeReply::scrambled(fakeAccountReply({{"code", 1}, {"msg", "ok"}}));
   });
+  fake.route("login/oneRegister", [state](const FakeRequest&) {
+    std::lock_guard<std::mutex> lock(state->mutex);
+    if (state->proposedName.empty()) return FakeReply::scrambled(fakeAccountReply({{"z", 0}, {"b", ""}}));
+    return FakeReply::scrambled(fakeAccountReply({{"z", 1}, {"b", state->proposedName}}));
+  });
+  fake.route("Sdkhome/forgetpassword", [state](const FakeRequest& r) {
+    std::lock_guard<std::mutex> lock(state->mutex);
+    std::string phone = fakeAccountParam(r, "phone");
+    auto sent = state->smsCodes.find(phone);
+    if (sent == state->smsCodes.end() || sent->second != fakeAccountParam(r, "yzm")) {
+      return FakeReply::scrambled(fakeAccountReply({{"a", 0}, {"b", "验证码错误"}}));
+    }
+    state->passwords[phone] = fakeAccountParam(r, "password");
+    return FakeReply::scrambled(fakeAccountReply({{"a", 1}, {"b", "修改成功"}}));
+  });
+  auto subList = [state](const std::string& account) {
+    JsonValue data = JsonValue::array();
+    int id = 0;
+    for (const State::Sub& sub : state->subs[account]) {
+      data.push(fakeAccountReply({{"id", ++id},
+                                  {"nickname", sub.nickname},
+                                  {"username", sub.username},
+                                  {"sign", "sign-" + sub.username},
+                                  {"login_time", "1700000100"},
+                                  {"lasttime", sub.lastUsed ? JsonValue(true) : JsonValue("0")}}));
+    }
+    return data;
+  };
+  fake.route("loginxiao/xiaohao", [state, subList](const FakeRequest& r) {
+    std::lock_guard<std::mutex> lock(state->mutex);
+    JsonValue data = subList(fakeAccountParam(r, "z"));
+    const char* msg = data.size() == 0 ? "暂无小号" : "ok";
+    return FakeReply::scrambled(
+        fakeAccountReply({{"code", 1}, {"msg", msg}, {"headimage", "https://img.example/head.png"}, {"data", data}}));
+  });
+  fake.route("loginxiao/addxiaohao", [state, subList](const FakeRequest& r) {
+    std::lock_guard<std::mutex> lock(state->mutex);
+    std::string account = fakeAccountParam(r, "z");
+    std::string nickname = fakeAccountParam(r, "x");
+    for (const State::Sub& sub : state->subs[account]) {
+      if (sub.nickname == nickname) return FakeReply::scrambled(fakeAccountReply({{"code", 0}, {"msg", "小号已存在"}}));
+    }
+    state->subs[account].push_back({nickname, account + "-sub" + std::to_string(++state->subSerial), true, false});
+    return FakeReply::scrambled(fakeAccountReply({{"code", 1}, {"msg", "ok"}, {"data", subList(account)}}));
+  });
+  fake.route("Index/adddllog", [state](const FakeRequest& r) {
+    std::lock_guard<std::mutex> lock(state->mutex);
+    for (const State::Sub& sub : state->subs[fakeAccountParam(r, "username")]) {
+      if (sub.username != fakeAccountParam(r, "xh")) continue;
+      if (sub.accepted) return FakeReply::plainJson(fakeAccountReply({{"a", 1}, {"b", "ok"}}));
+      break;
+    }
+    return FakeReply::plainJson(fakeAccountReply({{"a", 0}, {"b", "该小号不可用"}}));
+  });
   fake.route("login/setTime", [state](const FakeRequest&) {
     std::lock_guard<std::mutex> lock(state->mutex);
     return FakeReply::scrambled(fakeAccountReply({{"z", state->onlineStatus}, {"b", "今日游戏时间已用完"}}));
@@ -126,6 +180,25 @@ void FakeAccountServer::addSmsCode(const std::string& phone, const std::string& 
 void FakeAccountServer::addToken(const std::string& token, const std::string& account) {
   std::lock_guard<std::mutex> lock(state_->mutex);
   state_->tokens[token] = account;
+}
+
+std::string FakeAccountServer::addSubAccount(const std::string& account, const std::string& nickname, bool accepted,
+                                             bool lastUsed) {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  std::string username = account + "-sub" + std::to_string(++state_->subSerial);
+  state_->subs[account].push_back({nickname, username, accepted, lastUsed});
+  return username;
+}
+
+void FakeAccountServer::setProposedName(const std::string& name) {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  state_->proposedName = name;
+}
+
+std::string FakeAccountServer::password(const std::string& account) const {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  auto it = state_->passwords.find(account);
+  return it == state_->passwords.end() ? "" : it->second;
 }
 
 void FakeAccountServer::setOnlineStatus(int status) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "support/PublisherFakeServer.h"
 
@@ -26,6 +27,13 @@ class FakeAccountServer {
   void addToken(const std::string& token, const std::string& account);
   // The status "login/setTime" answers with.
   void setOnlineStatus(int status);
+  // A sub-account of `account`; "Index/adddllog" accepts or refuses its login.
+  // Returns its user name.
+  std::string addSubAccount(const std::string& account, const std::string& nickname, bool accepted = true,
+                            bool lastUsed = false);
+  // The name "login/oneRegister" proposes (empty: status 0).
+  void setProposedName(const std::string& name);
+  std::string password(const std::string& account) const;
 
  private:
   struct State {
@@ -35,6 +43,14 @@ class FakeAccountServer {
     std::map<std::string, std::string> tokens;    // token -> account
     int tokenSerial = 0;
     int onlineStatus = 1;
+    struct Sub {
+      std::string nickname, username;
+      bool accepted = true;
+      bool lastUsed = false;
+    };
+    std::map<std::string, std::vector<Sub>> subs;  // account -> its sub-accounts
+    int subSerial = 0;
+    std::string proposedName = "vx_auto_1001";
   };
   std::shared_ptr<State> state_ = std::make_shared<State>();
 };

@@ -1,4 +1,6 @@
 // Engine events reaching Lua handlers with their exact arguments.
+#include <algorithm>
+
 #include "LuaFixture.h"
 #include "base/Acceleration.h"
 #include "base/EventCustom.h"
@@ -6,6 +8,7 @@
 #include "base/ScriptEngineManager.h"
 #include "scripting/ScriptHandlerMgr.h"
 #include "scripting/Toluafix.h"
+#include "ui/ExtensionControl.h"
 
 namespace gx::test {
 
@@ -102,6 +105,20 @@ TEST_F(EngineEventsTest, ControlMaskBitsSelectHandlerTypes) {
   EXPECT_EQ(got(), "gx.Thing 69|gx.Thing 69");
   mask = 0;
   EXPECT_EQ(dispatch(ScriptEventKind::Control, &record), 0);
+  control->release();
+}
+
+// A control as a script made it: bound to the Lua engine, never initialised.
+class ScriptedControl : public extension::Control {};
+
+TEST_F(EngineEventsTest, ControlDispatchRunsEachBitsScriptHandlerOnce) {
+  auto* control = new ScriptedControl();
+  mgr()->registerScriptHandler(control, recorder(), 7);  // bit 0
+  mgr()->registerScriptHandler(control, recorder(), 8);  // bit 1
+  control->sendControlEvents(extension::Control::PRESS | extension::Control::MOVE_INSIDE);
+  const std::string calls = got();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), '|'), 1) << "handler calls: " << calls;
+  EXPECT_NE(calls.find(" 3"), std::string::npos) << "each call carries the whole mask";
   control->release();
 }
 

@@ -5,6 +5,7 @@
 #include "LuaFixture.h"
 #include "base/AutoreleasePool.h"
 #include "gxt_bindings.h"
+#include "scripting/LuaBindingSupport.h"
 #include "scripting/LuaConvObjects.h"
 
 namespace gx::test {
@@ -183,6 +184,31 @@ TEST_F(GeneratedBindingsTest, ClassTablesReachTheirBases) {
       // a script extends a derived class; the base is untouched and objects see it
       "gxt.Derived.extra = function(self) return 5 end\n"
       "assert(gxt.Base.extra == nil and gxt.Derived:new():extra() == 5)");
+}
+
+namespace {
+// A hand-written function of one class that takes self as another (a base) type.
+int generatedBindingsRefSelf(lua_State* L) {
+  lua_pushboolean(L, luaSelfOfType(L, "gx.Ref") != nullptr);
+  return 1;
+}
+}  // namespace
+
+// A derived class accepted once is remembered by the function's own class only: other
+// classes and unrelated objects are still refused.
+TEST_F(GeneratedBindingsTest, DerivedSelfIsRememberedPerClass) {
+  run("p = gxt.Plain:new(3) b = gxt.Base:new() d = gxt.Derived:new()\n"
+      "for i = 1, 3 do assert(d:setXY(i, 0) == d and d:getX() == i) end");
+  EXPECT_EQ(chunkError("gxt.Base.getX(p)"), "chunk:1: invalid 'cobj' in function 'lua_gxt_Base_getX'");
+  EXPECT_EQ(chunkError("gxt.Derived.derivedOnly(b)"), "chunk:1: invalid 'cobj' in function 'lua_gxt_Derived_derivedOnly'");
+  // A function of Plain that asks for "gx.Ref" accepts the derived object, and Plain's
+  // own functions still refuse it.
+  lua_getglobal(L(), "gxt");
+  lua_getfield(L(), -1, "Plain");
+  luaClassFunction(L(), "refSelf", generatedBindingsRefSelf);
+  lua_settop(L(), 0);
+  run("assert(gxt.Plain.refSelf(d) == true and gxt.Plain.refSelf(d) == true)");
+  EXPECT_EQ(chunkError("gxt.Plain.getValue(d)"), "chunk:1: invalid 'cobj' in function 'lua_gxt_Plain_getValue'");
 }
 
 TEST_F(GeneratedBindingsTest, SelfIsTypeTested) {

@@ -23,6 +23,7 @@ class RecordingScriptEngine : public ScriptEngineProtocol {
     const void* acceleration = nullptr;  // accelerometer events
     int tag = 0;              // menu item events
     std::string name;         // common events: the event name (subject: the source)
+    int mask = 0;             // control events
   };
 
   // deletions: counts the engine's destruction, so ownership can be checked.
@@ -95,6 +96,12 @@ class RecordingScriptEngine : public ScriptEngineProtocol {
         e.subject = d->source;
         e.handlerId = d->handlerId;
         e.name = d->eventName;
+        break;
+      }
+      case ScriptEventKind::Control: {
+        auto* d = static_cast<ControlScriptEventData*>(event->data);
+        e.subject = d->control;
+        e.mask = d->eventMask ? *d->eventMask : 0;
         break;
       }
       default:

@@ -10,6 +10,7 @@ WORD_INCLUDES = {
     "Mat4": "base/Mat4.h", "FontDefinition": "platform/FontDefinition.h", "TTFConfig": "ui/FontAtlasCache.h",
     "ValueMap": "base/Value.h", "ValueVector": "base/Value.h", "ValueMapIntKey": "base/Value.h",
     "Value": "base/Value.h", "points": "base/Vec2.h", "Vec3 array": "base/Vec3.h",
+    "RenderResource": "ui/RenderResource.h",
 }
 
 

@@ -74,6 +74,7 @@ RESULT_WORDS = {
     "Vec3 array": "luaconv_push_std_vector_vec3(L, {v});",
     "object array": "luaconv_push_object_vector(L, {v});",
     "GridCellInfo": "luaconv_push_grid_cell_info(L, {v});",
+    "RenderResource": "luaconv_push_render_resource(L, {v});",
     "nil": None,
     "nothing": None,
 }

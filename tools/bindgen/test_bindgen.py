@@ -239,6 +239,14 @@ class BindgenTest(unittest.TestCase):
         self.assertIn("cobj->get(gx::luaconv::objectVectorArgument(arg1), arg2)", things)
         self.assertIn('#include "t/Base.h"', things)
 
+    def test_render_resources_are_pushed_as_one_record(self):
+        self.write("t/module.bind", MODULE)
+        self.write("t/things.bind", TABLE.replace("m get  ()  -> number", "m get  ()  -> RenderResource"))
+        things = bindgen.generate(self.repo, ["."])[0][os.path.join(self.repo, "out/t/things.cpp")]
+        self.assertIn("    luaconv_push_render_resource(L, cobj->get());\n    return 1;", things)
+        self.assertIn('#include "ui/RenderResource.h"', things)
+
+
 class RepositoryTablesTest(unittest.TestCase):
     """The game's global modules register every class of their order."""
 
@@ -256,6 +264,14 @@ class RepositoryTablesTest(unittest.TestCase):
                 order = [cls for cls, _ in module.order]
                 self.assertEqual(len(order), count)
                 self.assertEqual([cls for cls in order if cls not in module.defined], [])
+        gxui = by_name["gxui"]
+        self.assertEqual(len(gxui.order), 35)
+        self.assertEqual({name: len(cls.funcs) for name, cls in gxui.defined.items()},
+                         {"Widget": 73, "LayoutParameter": 6, "LinearLayoutParameter": 4,
+                          "RelativeLayoutParameter": 8, "Layout": 40, "Button": 42, "Text": 35,
+                          "TextAtlas": 9, "ImageView": 13, "LoadingBar": 13})
+        self.assertEqual([cls for cls, _ in gxui.order][:2] + [cls for cls, _ in gxui.order][-1:],
+                         ["Widget", "Layout", "RelativeLayoutParameter"])
         self.assertEqual([cls for cls, _ in by_name["kgh"].order],
                          ["GateKXPushNotificationCenterMark", "UserSystemManager", "MCKXCameraManagerVM",
                           "SomethingKXAudioManagerSomething"])

@@ -23,6 +23,9 @@ void WebView::tellFailed(const std::string& error) {
 }
 
 void ScriptedWebView::navigate(UrlRequest request, WebNavigationType type) {
+  // Going back leaves the page on screen when it was asked for; a delegate may
+  // load other pages meanwhile, so that entry is found again by its number.
+  const std::uint64_t leaving = type == WebNavigationType::kBackForward && !history_.empty() ? history_.back().serial : 0;
   if (!askShouldStart(request, type)) return;
   // Held by value: a delegate may load again and move the history.
   started_.push_back(request);
@@ -33,11 +36,23 @@ void ScriptedWebView::navigate(UrlRequest request, WebNavigationType type) {
     return;
   }
   if (type == WebNavigationType::kBackForward) {
-    history_.pop_back();
+    for (auto it = history_.begin(); it != history_.end(); ++it) {
+      if (it->serial == leaving) {
+        history_.erase(it);
+        break;
+      }
+    }
   } else {
-    history_.push_back(request);
+    history_.push_back(Page{std::move(request), ++serial_});
   }
   tellFinished();
+}
+
+std::vector<UrlRequest> ScriptedWebView::history() const {
+  std::vector<UrlRequest> pages;
+  pages.reserve(history_.size());
+  for (const Page& page : history_) pages.push_back(page.request);
+  return pages;
 }
 
 void ScriptedWebView::loadRequest(const UrlRequest& request) { navigate(request, WebNavigationType::kOther); }
@@ -50,7 +65,7 @@ void ScriptedWebView::followLink(const std::string& url) {
 
 void ScriptedWebView::goBack() {
   if (!canGoBack()) return;
-  navigate(history_[history_.size() - 2], WebNavigationType::kBackForward);
+  navigate(history_[history_.size() - 2].request, WebNavigationType::kBackForward);
 }
 
 ExternalBrowser::ExternalBrowser(Rect frame, std::shared_ptr<UrlOpener> opener)

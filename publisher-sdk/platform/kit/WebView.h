@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -64,15 +65,20 @@ class ScriptedWebView : public WebView {
   void followLink(const std::string& url);
 
   // Finished pages, oldest first; the last one is on screen.
-  const std::vector<UrlRequest>& history() const { return history_; }
+  std::vector<UrlRequest> history() const;
   // Every request that started loading, in order.
   const std::vector<UrlRequest>& startedRequests() const { return started_; }
 
  private:
   void navigate(UrlRequest request, WebNavigationType type);
 
+  struct Page {
+    UrlRequest request;
+    std::uint64_t serial = 0;
+  };
   std::map<std::string, std::string> failures_;
-  std::vector<UrlRequest> history_;
+  std::vector<Page> history_;
+  std::uint64_t serial_ = 0;
   std::vector<UrlRequest> started_;
 };
 

@@ -1,0 +1,96 @@
+#include "publisher-sdk/login/LoginNibParts.h"
+
+#include "publisher-sdk/net/VXLoginAPI.h"
+#include "publisher-sdk/platform/Host.h"
+#include "publisher-sdk/platform/Settings.h"
+#include "publisher-sdk/platform/kit/CountdownButton.h"
+#include "publisher-sdk/platform/kit/Label.h"
+#include "publisher-sdk/platform/kit/TextField.h"
+#include "publisher-sdk/ui/ZQTMessage.h"
+
+namespace vx {
+namespace {
+
+constexpr int kSmsCountdownSeconds = 30;
+
+std::string smsCountdownTitle(int seconds) { return "剩余" + std::to_string(seconds) + "秒"; }
+
+}  // namespace
+
+std::shared_ptr<kit::TextField> loginNibField(kit::View& parent, const std::string& id, kit::Rect frame,
+                                              const std::string& placeholder, bool secure) {
+  auto field = std::make_shared<kit::TextField>(frame);
+  field->setAccessibilityIdentifier(id);
+  field->setPlaceholder(placeholder);
+  field->setSecureTextEntry(secure);
+  field->setFont(kit::Font::system(14));
+  parent.addSubview(field);
+  return field;
+}
+
+std::shared_ptr<kit::Button> loginNibButton(kit::View& parent, const std::string& id, kit::Rect frame,
+                                            const std::string& title, std::function<void(kit::Button&)> action) {
+  auto button = std::make_shared<kit::Button>(frame);
+  button->setAccessibilityIdentifier(id);
+  button->setTitle(title);
+  if (action) {
+    button->addTarget(kit::ControlEvent::kTouchUpInside,
+                      [action](kit::Control& c) { action(static_cast<kit::Button&>(c)); });
+  }
+  parent.addSubview(button);
+  return button;
+}
+
+std::shared_ptr<kit::CountdownButton> loginNibCodeButton(kit::View& parent, const std::string& id, kit::Rect frame,
+                                                         std::function<void(kit::Button&)> action) {
+  auto button = std::make_shared<kit::CountdownButton>(frame);
+  button->setAccessibilityIdentifier(id);
+  button->setTitle("获取验证码");
+  button->addTarget(kit::ControlEvent::kTouchUpInside,
+                    [action](kit::Control& c) { action(static_cast<kit::Button&>(c)); });
+  parent.addSubview(button);
+  return button;
+}
+
+std::shared_ptr<kit::Label> loginNibLabel(kit::View& parent, const std::string& id, kit::Rect frame,
+                                          const std::string& text) {
+  auto label = std::make_shared<kit::Label>(frame);
+  label->setAccessibilityIdentifier(id);
+  label->setText(text);
+  parent.addSubview(label);
+  return label;
+}
+
+std::string loginPageUrl(const char* path) {
+  if (!Host::installed()) return "";
+  auto base = Host::get().settings().apiUrl();
+  return base ? *base + path : "";
+}
+
+void requestSmsCode(kit::View& form, kit::CountdownButton& button, const std::string& number, const char* type) {
+  std::weak_ptr<kit::View> weakForm = form.weak_from_this();
+  std::weak_ptr<kit::View> weakButton = button.weak_from_this();
+  VXLoginAPI::getSdkCodeWithNumber(
+      number, "", type,
+      [weakForm, weakButton](const VXBaseResponse& sent) {
+        auto formView = weakForm.lock();
+        auto buttonView = std::static_pointer_cast<kit::CountdownButton>(weakButton.lock());
+        if (formView) ZQTMessage::showMessage(textReading(sent.mesage), formView.get());
+        if (!buttonView) return;
+        buttonView->setEnabled(false);
+        buttonView->setTitle(smsCountdownTitle(kSmsCountdownSeconds));
+        buttonView->onChange([](kit::CountdownButton&, int left) { return smsCountdownTitle(left); });
+        buttonView->onFinish([](kit::CountdownButton&, int) { return std::string("重新获取"); });
+        buttonView->start(kSmsCountdownSeconds);
+      },
+      [weakForm, weakButton](const std::string& message) {
+        if (auto formView = weakForm.lock()) ZQTMessage::showMessage(message, formView.get());
+        auto buttonView = std::static_pointer_cast<kit::CountdownButton>(weakButton.lock());
+        if (!buttonView) return;
+        buttonView->stop();
+        buttonView->setEnabled(true);
+        buttonView->setTitle("获取验证码");
+      });
+}
+
+}  // namespace vx

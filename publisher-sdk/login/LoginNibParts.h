@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "publisher-sdk/platform/kit/Geometry.h"
+
+namespace vx::kit {
+class Button;
+class CountdownButton;
+class Label;
+class TextField;
+class View;
+}  // namespace vx::kit
+
+namespace vx {
+
+// The pieces the login nibs are made of. Each control carries the name of its
+// outlet or action as accessibility identifier, so UI tests find it.
+std::shared_ptr<kit::TextField> loginNibField(kit::View& parent, const std::string& id, kit::Rect frame,
+                                              const std::string& placeholder, bool secure);
+std::shared_ptr<kit::Button> loginNibButton(kit::View& parent, const std::string& id, kit::Rect frame,
+                                            const std::string& title, std::function<void(kit::Button&)> action);
+std::shared_ptr<kit::CountdownButton> loginNibCodeButton(kit::View& parent, const std::string& id, kit::Rect frame,
+                                                         std::function<void(kit::Button&)> action);
+std::shared_ptr<kit::Label> loginNibLabel(kit::View& parent, const std::string& id, kit::Rect frame,
+                                          const std::string& text);
+
+// The API base URL followed by `path`; nothing without a base URL.
+std::string loginPageUrl(const char* path);
+
+// Asks for an SMS code for `number` and drives the code button: a 30 s
+// countdown after a sent code, "获取验证码" again after a refusal. Messages go
+// to `form` as toasts. Both views are held weakly while the request runs.
+void requestSmsCode(kit::View& form, kit::CountdownButton& button, const std::string& number, const char* type);
+
+}  // namespace vx

@@ -1,0 +1,121 @@
+#include "publisher-sdk/login/VXLoginRzView.h"
+
+#include "publisher-sdk/core/ShareVale.h"
+#include "publisher-sdk/login/LoginNibParts.h"
+#include "publisher-sdk/net/ResponseModels.h"
+#include "publisher-sdk/net/VXLoginAPI.h"
+#include "publisher-sdk/platform/kit/Button.h"
+#include "publisher-sdk/platform/kit/TextField.h"
+#include "publisher-sdk/platform/kit/UiHost.h"
+#include "publisher-sdk/platform/kit/UrlOpener.h"
+#include "publisher-sdk/ui/HexColor.h"
+#include "publisher-sdk/ui/ZQTMessage.h"
+
+namespace vx {
+
+std::shared_ptr<VXLoginRzView> VXLoginRzView::fromNib() {
+  auto view = std::make_shared<VXLoginRzView>(kit::Rect(0, 0, 300, 310));
+  VXLoginRzView* self = view.get();
+  view->nameF = loginNibField(*view, "nameF", kit::Rect(20, 60, 260, 40), "请输入真实姓名", false);
+  view->codeF = loginNibField(*view, "codeF", kit::Rect(20, 110, 260, 40), "请输入身份证号", false);
+  for (kit::TextField* field : {view->nameF.get(), view->codeF.get()}) {
+    field->delegate.shouldReturn = [self](kit::TextField& f) { return self->textFieldShouldReturn(f); };
+  }
+  loginNibButton(*view, "showDetail", kit::Rect(20, 160, 130, 20), "防沉迷系统详情", [self](kit::Button&) {
+    self->showDetail();
+  });
+  loginNibButton(*view, "doReceive", kit::Rect(160, 160, 120, 20), "领取实名奖励", [self](kit::Button&) {
+    self->doReceive();
+  });
+  view->closeBtn = loginNibButton(*view, "doClose", kit::Rect(15, 240, 127.5, 44), "稍后认证",
+                                  [self](kit::Button&) { self->doClose(); });
+  view->closeBtn->layer().borderColor = colorWithHexString("#999999");
+  view->closeBtn->layer().borderWidth = 1;
+  view->rzBtn = loginNibButton(*view, "doCommit", kit::Rect(kSubmitLeadingBeside, 240, 127.5, 44), "提交认证",
+                               [self](kit::Button&) { self->doCommit(); });
+  return view;
+}
+
+void VXLoginRzView::setRzBtnLeft(double constant) {
+  rzBtnLeft_ = constant;
+  if (rzBtn) rzBtn->setX(constant);
+}
+
+void VXLoginRzView::setLoginData(std::shared_ptr<LoginResult> data) {
+  loginData_ = std::move(data);
+  const bool mandatory = loginData_ && loginData_->isMustRZ;
+  if (closeBtn) closeBtn->setHidden(mandatory);
+  setRzBtnLeft(mandatory ? kSubmitLeadingAlone : kSubmitLeadingBeside);
+}
+
+bool VXLoginRzView::isOK() {
+  const char* message = nullptr;
+  if (nameF->text().empty()) message = "请输入姓名";
+  else if (codeF->text().empty()) message = "请输入身份证号";
+  if (!message) return true;
+  ZQTMessage::showMessage(std::string(message), this);
+  return false;
+}
+
+void VXLoginRzView::doCommit() {
+  if (!isOK()) return;
+  std::weak_ptr<kit::View> weak = weak_from_this();
+  VXLoginAPI::postRealNameToServerWithRealName(
+      nameF->text(), codeF->text(),
+      [weak](const rzResult& result) {
+        auto self = std::static_pointer_cast<VXLoginRzView>(weak.lock());
+        if (!self) return;
+        ShareVale::sharedInstance().setIsRz(textReading(result.rzStatus));
+        if (self->loginData_) {
+          self->loginData_->isMustRZ = result.isMustRZ;
+          self->loginData_->lmitTime = result.lmitTime;
+          self->loginData_->rzStatus = result.rzStatus;
+        }
+        if (auto block = self->rzBlock) block();
+        self->leave();
+      },
+      [weak](const std::string& message) {
+        if (auto self = weak.lock()) ZQTMessage::showMessage(message, self.get());
+      });
+}
+
+void VXLoginRzView::leave() {
+  std::shared_ptr<kit::View> keep = shared_from_this();
+  nameF->setText("");
+  codeF->setText("");
+  if (isShowCover) {
+    if (kit::View* cover = superview()) cover->removeFromSuperview();
+  }
+  removeFromSuperview();
+}
+
+void VXLoginRzView::doClose() {
+  std::shared_ptr<kit::View> keep = shared_from_this();
+  nameF->setText("");
+  codeF->setText("");
+  if (isShowCover) {
+    if (kit::View* cover = superview()) cover->removeFromSuperview();
+  } else if (auto block = rzBlock) {
+    block();
+  }
+  removeFromSuperview();
+}
+
+void VXLoginRzView::showDetail() {
+  if (auto block = goToDetail) block();
+}
+
+void VXLoginRzView::doReceive() {
+  const auto& box = ShareVale::sharedInstance().iosWapBoxUrl;
+  if (box && !box->empty()) kit::UiHost::get().urlOpener().open(*box);
+}
+
+bool VXLoginRzView::textFieldShouldReturn(kit::TextField& field) {
+  field.resignFirstResponder();
+  if (&field == nameF.get()) codeF->becomeFirstResponder();
+  return true;
+}
+
+void VXLoginRzView::touchesBegan(const kit::Touch&) { endEditing(true); }
+
+}  // namespace vx

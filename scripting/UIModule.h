@@ -1,0 +1,11 @@
+#pragma once
+// Module "gxui": the generated widget classes, run as the UI step of the engine
+// modules.
+
+namespace gx {
+
+// Installs register_ui_module as the UI step. Call once at program start (before the
+// Lua engine is first requested) and in tests that need the module.
+void installLuaUIModule();
+
+}  // namespace gx

@@ -1,0 +1,17 @@
+// generated from bindings/gxui/module.bind; do not edit
+#pragma once
+#include "scripting/LuaHeaders.h"
+
+// Opens module "gxui" in the global table and registers its classes in order.
+int register_ui_module(lua_State* L);
+
+int register_gx_ui_Widget(lua_State* L);
+int register_gx_ui_Layout(lua_State* L);
+int register_gx_ui_TextAtlas(lua_State* L);
+int register_gx_ui_LoadingBar(lua_State* L);
+int register_gx_ui_Button(lua_State* L);
+int register_gx_ui_LayoutParameter(lua_State* L);
+int register_gx_ui_LinearLayoutParameter(lua_State* L);
+int register_gx_ui_ImageView(lua_State* L);
+int register_gx_ui_Text(lua_State* L);
+int register_gx_ui_RelativeLayoutParameter(lua_State* L);

@@ -1,0 +1,25 @@
+// generated from bindings/gxui/module.bind; do not edit
+#include "gxui_bindings.h"
+
+int register_ui_module(lua_State* L) {
+  const int top = lua_gettop(L);
+  tolua_open(L);
+  tolua_module(L, nullptr, 0);
+  tolua_beginmodule(L, nullptr);
+  tolua_module(L, "gxui", 0);
+  tolua_beginmodule(L, "gxui");
+  register_gx_ui_Widget(L);
+  register_gx_ui_Layout(L);
+  register_gx_ui_TextAtlas(L);
+  register_gx_ui_LoadingBar(L);
+  register_gx_ui_Button(L);
+  register_gx_ui_LayoutParameter(L);
+  register_gx_ui_LinearLayoutParameter(L);
+  register_gx_ui_ImageView(L);
+  register_gx_ui_Text(L);
+  register_gx_ui_RelativeLayoutParameter(L);
+  tolua_endmodule(L);
+  tolua_endmodule(L);
+  lua_settop(L, top);
+  return 1;
+}

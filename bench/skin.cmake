@@ -1,1 +1,3 @@
-tolvik_add_bench(bench_skin SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_skin.cpp LIBS gx)
+tolvik_add_bench(bench_skin_anim
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_skin_anim.cpp
+  LIBS gx)

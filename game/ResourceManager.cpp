@@ -8,13 +8,13 @@
 #include <unordered_set>
 
 #include "GameKeys.h"
-#include "ZipArchive.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
 #include "base/Log.h"
 #include "base/StatsDisplay.h"
 #include "base/Value.h"
 #include "platform/FileUtils.h"
+#include "platform/ZipArchive.h"
 #include "scripting/Xxtea.h"
 
 namespace gx {
@@ -105,7 +105,7 @@ void ResourceManager::readPackedFile(const std::string& path, std::string& out, 
                           static_cast<unsigned int>(key.size()), &length);
     if (!plain) return;
   }
-  ZipArchive archive;
+  gx::ZipArchive archive;
   std::string entry;
   if (archive.openBuffer(plain ? plain : data.getBytes(), length) && archive.readEntry(entry)) out.swap(entry);
   archive.close();

@@ -7,9 +7,9 @@
 #include "DeviceUtil.h"
 #include "GameKeys.h"
 #include "Tolvik.h"
-#include "ZipArchive.h"
 #include "base/Log.h"
 #include "platform/FileUtils.h"
+#include "platform/ZipArchive.h"
 #include "platform/host/FileUtilsLinux.h"
 #include "scripting/ScriptFileSource.h"
 #include "scripting/Xxtea.h"
@@ -115,7 +115,7 @@ void ScriptBundleManager::loadBundleFile(const std::string& path, std::vector<Sc
 
 bool ScriptBundleManager::readBundleArchive(const unsigned char* bytes, size_t length,
                                             std::vector<ScriptModule>& target, bool fromResourceRoot) {
-  ZipArchive archive;
+  gx::ZipArchive archive;
   const bool opened = archive.openBuffer(bytes, length);
   // One reader for every load (main thread only): its storage is reused, so a
   // reload does not page in a fresh buffer of the index's size.

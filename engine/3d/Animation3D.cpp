@@ -20,7 +20,8 @@ void animation3DPush(std::vector<float>& values, const Quaternion& q) {
   values.insert(values.end(), {q.x, q.y, q.z, q.w});
 }
 
-// A retained curve of the keys, or null for an empty list.
+// An owned curve of the keys, or null for an empty list. Never autoreleased: skin
+// actions are built on the preloader's worker too.
 template <int N, typename Key>
 AnimationCurve<N>* animation3DCurve(const std::vector<Key>& keys, std::vector<float>& times,
                                     std::vector<float>& values) {
@@ -31,9 +32,7 @@ AnimationCurve<N>* animation3DCurve(const std::vector<Key>& keys, std::vector<fl
     times.push_back(key.time);
     animation3DPush(values, key.key);
   }
-  AnimationCurve<N>* curve = AnimationCurve<N>::create(times.data(), values.data(), static_cast<int>(times.size()));
-  if (curve) curve->retain();
-  return curve;
+  return AnimationCurve<N>::createOwned(times.data(), values.data(), static_cast<int>(times.size()));
 }
 
 }  // namespace

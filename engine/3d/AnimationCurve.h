@@ -24,12 +24,18 @@ class AnimationCurve : public Ref {
  public:
   // Copies count key times and count x componentSize values; null for no keys.
   static AnimationCurve* create(const float* keytime, const float* value, int count) {
+    AnimationCurve* curve = createOwned(keytime, value, count);
+    if (curve) curve->autorelease();
+    return curve;
+  }
+  // The same curve owned by the caller (one reference, not autoreleased), so it can
+  // be made off the main thread, whose autorelease pool is not shared.
+  static AnimationCurve* createOwned(const float* keytime, const float* value, int count) {
     if (count < 1 || !keytime || !value) return nullptr;
     auto* curve = new AnimationCurve();
     curve->_keytime.assign(keytime, keytime + count);
     curve->_value.assign(value, value + static_cast<size_t>(count) * componentSize);
     curve->_count = count;
-    curve->autorelease();
     return curve;
   }
 

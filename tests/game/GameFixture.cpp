@@ -14,7 +14,6 @@
 #include "ResourceManager.h"
 #include "ScriptBundleManager.h"
 #include "Tolvik.h"
-#include "ZipArchive.h"
 #include "astar/MapAStar.h"
 #include "bridge/KXAudioManager.h"
 #include "debug/KXHttpServer.h"
@@ -25,6 +24,7 @@
 #include "base/ScriptEngineManager.h"
 #include "engine/rmi/Communicator.h"
 #include "platform/FileUtils.h"
+#include "platform/ZipArchive.h"
 #include "platform/UserDefault.h"
 #include "platform/ZipUtils.h"
 #include "platform/host/FileUtilsLinux.h"
@@ -119,7 +119,7 @@ void GameFixture::TearDown() {
   MapAStar::destroyInstance();
   ScriptBundleManager::destroyInstance();
   ScriptBundleManager::setUnzipLimits(65536, 1ull << 30);
-  ZipArchive::setMaxEntryBytes(size_t(256) << 20);
+  gx::ZipArchive::setMaxEntryBytes(size_t(256) << 20);
   ResourceManager::destroyInstance();
   ResourceManager::resetListsForTests();
   QDDeviceStatusListener::destroyInstance();

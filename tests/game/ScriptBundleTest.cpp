@@ -14,9 +14,9 @@
 #include "ScriptBundleLoader.h"
 #include "ScriptBundleManager.h"
 #include "Tolvik.h"
-#include "ZipArchive.h"
 #include "base/ScriptEngineManager.h"
 #include "platform/FileUtils.h"
+#include "platform/ZipArchive.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaStack.h"
 
@@ -140,11 +140,11 @@ TEST_F(ScriptBundleTest, MalformedIndexesAndBytesAreRefusedAndTheTableKept) {
   EXPECT_EQ(target.size(), 1u);
 
   // An index that unpacks past the entry limit is refused.
-  ZipArchive::setMaxEntryBytes(8);
+  gx::ZipArchive::setMaxEntryBytes(8);
   const std::string tooBig = zipForGameTest("index", std::string("\x01\x01" "a\x08" "12345678", 12));
   EXPECT_FALSE(manager()->readBundleArchive(reinterpret_cast<const unsigned char*>(tooBig.data()), tooBig.size(),
                                             target, false));
-  ZipArchive::setMaxEntryBytes(size_t(256) << 20);
+  gx::ZipArchive::setMaxEntryBytes(size_t(256) << 20);
   EXPECT_TRUE(manager()->readBundleArchive(reinterpret_cast<const unsigned char*>(tooBig.data()), tooBig.size(),
                                            target, false));
   EXPECT_EQ(target[0].content, "12345678");

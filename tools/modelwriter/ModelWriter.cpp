@@ -5,10 +5,15 @@
 #include <rapidjson/document.h>
 #include <rapidjson/writer.h>
 #include <rapidjson/stringbuffer.h>
+#include <minizip/zip.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace modelwriter {
@@ -485,6 +490,31 @@ bool writeBinaryModel(const std::string& description, std::string& bytes, std::s
     mwSkin(*mwMember(doc, "skin"), out);
     sections.push_back({"skin", 36, out.b});
   }
+  // Skinned-model sections: bone boxes (200) and the clip box (201).
+  if (mwHas(doc, "boneBoxes")) {
+    MwBytes out;
+    const Json& boxes = mwArray(doc, "boneBoxes");
+    out.u32(mwStated(doc, "boneBoxCount", boxes.Size()));
+    for (const Json& box : boxes.GetArray()) {
+      out.str(mwString(box, "bone"));
+      out.floats(mwFloats(box, "min"));
+      out.floats(mwFloats(box, "max"));
+      out.floats(mwMatrix(box, "transform"));
+    }
+    sections.push_back({"boneboxes", 200, out.b});
+  }
+  if (mwHas(doc, "clipBox")) {
+    MwBytes out;
+    const Json& clip = *mwMember(doc, "clipBox");
+    const uint32_t present = static_cast<uint32_t>(mwNumber(clip, "present", 1));
+    out.u32(present);
+    if (present != 0) {
+      out.floats(mwFloats(clip, "min"));
+      out.floats(mwFloats(clip, "max"));
+      out.floats(mwMatrix(clip, "transform"));
+    }
+    sections.push_back({"clipbox", 201, out.b});
+  }
   const Json& animations = mwArray(doc, "animations");
   if (version == "0.3" || version == "0.4") {
     if (!animations.Empty()) {
@@ -677,6 +707,52 @@ bool writeTextModel(const std::string& description, std::string& text, std::stri
   w.EndArray();
   w.EndObject();
   text.assign(buffer.GetString(), buffer.GetSize());
+  return true;
+}
+
+bool writeZipped(const std::string& entryName, const std::string& content, std::string& zipped,
+                 std::string& error, uint32_t statedSize) {
+  // minizip writes files, so the archive passes through a temporary one.
+  char path[] = "/tmp/modelwriter-zip-XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) {
+    error = "cannot make a temporary file";
+    return false;
+  }
+  close(fd);
+  zipFile zf = zipOpen64(path, APPEND_STATUS_CREATE);
+  bool ok = zf != nullptr;
+  if (ok) {
+    zip_fileinfo info = {};
+    ok = zipOpenNewFileInZip64(zf, entryName.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                               Z_DEFAULT_COMPRESSION, 0) == ZIP_OK &&
+         zipWriteInFileInZip(zf, content.data(), static_cast<unsigned>(content.size())) == ZIP_OK &&
+         zipCloseFileInZip(zf) == ZIP_OK;
+    ok = zipClose(zf, nullptr) == ZIP_OK && ok;
+  }
+  if (ok) {
+    std::ifstream in(path, std::ios::binary);
+    zipped.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::remove(path);
+  if (!ok) {
+    error = "minizip could not write the archive";
+    return false;
+  }
+  if (statedSize != 0) {
+    // Overwrite the uncompressed size in the local header (offset 22) and in the
+    // central directory entry (offset 24 from its signature).
+    auto put = [&zipped](size_t at, uint32_t v) {
+      for (int i = 0; i < 4; ++i) zipped[at + i] = static_cast<char>((v >> (8 * i)) & 0xff);
+    };
+    put(22, statedSize);
+    const size_t central = zipped.find(std::string("PK\x01\x02", 4));
+    if (central == std::string::npos) {
+      error = "no central directory";
+      return false;
+    }
+    put(central + 24, statedSize);
+  }
   return true;
 }
 

@@ -23,6 +23,9 @@
 //            "root": {"id": "b", "transform": [16], "children": [...]},
 //            "links": [{"bone": "c", "parent": "b", "transform": [16]}]},   binary: replaces the
 //                                                                           links of the tree
+//   "boneBoxes": [{"bone": "b", "min": [3], "max": [3], "transform": [16]}],   section 200
+//   "boneBoxCount": n,                binary: stated bone-box count
+//   "clipBox": {"present": 1, "min": [3], "max": [3], "transform": [16]},     section 201
 //   "animations": [{"id": "walk", "length": 2, "bones": [{"boneId": "b", "keyframes": [
 //        {"keytime": 0, "rotation": [4], "scale": [3], "translation": [3], "flags": 5}]}]}]
 // }
@@ -30,6 +33,7 @@
 // Binary sections: one reference per section present ("meshes" 34, "materials" 16,
 // "nodes" 2, "skin" 36); animations get one section each named id + "animation",
 // except in "0.3" and "0.4", which put all of them in one counted section.
+#include <cstdint>
 #include <string>
 
 namespace modelwriter {
@@ -38,5 +42,9 @@ namespace modelwriter {
 bool writeBinaryModel(const std::string& description, std::string& bytes, std::string& error);
 // The ".g3t" text, or false with `error` saying why.
 bool writeTextModel(const std::string& description, std::string& text, std::string& error);
+// A zip archive holding `content` deflated as its one entry. A `statedSize` other
+// than 0 replaces the uncompressed size in both headers (a lying archive).
+bool writeZipped(const std::string& entryName, const std::string& content, std::string& zipped,
+                 std::string& error, uint32_t statedSize = 0);
 
 }  // namespace modelwriter

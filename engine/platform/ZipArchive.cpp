@@ -1,13 +1,15 @@
-#include "ZipArchive.h"
+#include "platform/ZipArchive.h"
 
 #include <minizip/unzip.h>
 
 #include <algorithm>
 #include <cstring>
 
+#include "base/Log.h"
+
 namespace {
 
-using ZipMemoryStream = ZipArchive::MemoryStream;
+using ZipMemoryStream = gx::ZipArchive::MemoryStream;
 
 size_t s_maxZipEntryBytes = size_t(256) << 20;
 
@@ -49,6 +51,8 @@ int zipMemoryClose(voidpf, voidpf stream) {
 int zipMemoryError(voidpf, voidpf) { return 0; }
 
 }  // namespace
+
+namespace gx {
 
 ZipArchive::~ZipArchive() { close(); }
 
@@ -106,6 +110,13 @@ bool ZipArchive::readEntry(std::string& out) {
         out.append(chunk, static_cast<size_t>(n));
       }
     }
+    // minizip checks the CRC only of an entry read to its stated end, so an
+    // entry that stops short would otherwise pass as whole.
+    if (ok && out.size() - start < info.uncompressed_size) {
+      gx::log("ZipArchive: entry holds %zu of the %lu bytes it states", out.size() - start,
+              static_cast<unsigned long>(info.uncompressed_size));
+      ok = false;
+    }
     if (!ok) out.resize(start);
   }
   // Closing checks the entry's CRC once it was read to the end.
@@ -119,3 +130,5 @@ bool ZipArchive::close() {
   handle_ = nullptr;
   return true;
 }
+
+}  // namespace gx

@@ -29,6 +29,13 @@ assert(list:getIndex(list:getItem(2)) == 2 and list:getIndex(gxui.Widget:create(
 assert(list:removeItem(2) == list and #list:getItems() == 7 and list:getItem(2):getTag() == 1)
 assert(list:removeLastItem() == list and #list:getItems() == 6 and list:getItem(5):getTag() == 4)
 assert(list:getItem(6) == nil and list:getItem(-1) == nil)
+-- Indexes outside the items change nothing.
+local spare = item(8)
+assert(list:removeItem(99) == list and list:removeItem(-1) == list and list:insertDefaultItem(99) == list)
+assert(list:insertCustomItem(spare, 7) == list and list:insertCustomItem(spare, -1) == list)
+assert(list:jumpToItem(99, {x = 0, y = 0}, {x = 0, y = 0}) == list)
+assert(list:scrollToItem(-1, {x = 0, y = 0}, {x = 0, y = 0}) == list and list:isAutoScrolling() == false)
+assert(#list:getItems() == 6 and spare:getParent() == nil)
 
 -- Layout parameters of the list.
 assert(list:setGravity(2) == list and list:setItemsMargin(2) == list and list:getItemsMargin() == 2)

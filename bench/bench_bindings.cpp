@@ -18,7 +18,9 @@
 // And a base class's function on a derived object: 1M button:setEnabled(true) (a
 // "gxui.Widget" function, so self is checked through the base walk) against a
 // hand-written function in the same class table making the same gx::ui::Widget call
-// (target: within 1.3x).
+// (target: within 1.3x). And an object-array result: 10k list:getItems() on a list of
+// 100 items against a hand-written function pushing the same 100 objects into a table
+// through toluafix_push_ref_object (target: within 1.2x).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -37,6 +39,7 @@
 #include "scripting/auto/gxui/gxui_bindings.h"
 #include "support/SceneDoubles.h"
 #include "ui/Button.h"
+#include "ui/ListView.h"
 #include "scripting/LuaBindingSupport.h"
 #include "scripting/LuaConvObjects.h"
 #include "scripting/LuaConvRecords.h"
@@ -455,5 +458,66 @@ void BM_ButtonSetEnabledHandWritten(benchmark::State& state) {
   benchBindingsButtonLoop(state, "b:handSetEnabled(true)");
 }
 BENCHMARK(BM_ButtonSetEnabledHandWritten)->Unit(benchmark::kMillisecond);
+
+// The hand-written list: every item pushed under the type of its own class, no test
+// whether that class is registered.
+int benchBindingsHandGetItems(lua_State* L) {
+  auto* self = static_cast<gx::ui::ListView*>(tolua_tousertype(L, 1, nullptr));
+  lua_newtable(L);
+  int next = 1;
+  for (gx::ui::Widget* item : self->getItems()) {
+    int luaId = item->getScriptId();
+    toluafix_push_ref_object(L, static_cast<int>(item->getObjectId()), &luaId, item, "gxui.Widget");
+    item->setScriptId(luaId);
+    lua_rawseti(L, -2, next++);
+  }
+  return 1;
+}
+
+struct BenchListState {
+  BenchNodeState base;
+  gx::ui::ListView* list = gx::ui::ListView::create();
+
+  BenchListState() {
+    list->retain();
+    for (int i = 0; i < 100; ++i) list->pushBackCustomItem(gx::ui::Widget::create());
+    register_ui_module(base.L);
+    luaL_getmetatable(base.L, "gxui.ListView");
+    lua_pushliteral(base.L, "handGetItems");
+    lua_pushcfunction(base.L, benchBindingsHandGetItems);
+    lua_rawset(base.L, -3);
+    lua_pop(base.L, 1);
+    luaconv_push_object(base.L, "gxui.ListView", list);
+    lua_setglobal(base.L, "list");
+  }
+  ~BenchListState() {
+    list->release();
+    gx::PoolManager::getInstance()->getCurrentPool()->clear();
+  }
+};
+
+void benchBindingsListLoop(benchmark::State& state, const char* body) {
+  BenchListState s;
+  const std::string code = std::string("return function() local l = list for i = 1, 10000 do ") + body +
+                           " end end";
+  if (luaL_dostring(s.base.L, code.c_str()) != 0) {
+    state.SkipWithError(lua_tostring(s.base.L, -1));
+    return;
+  }
+  for (auto _ : state) {
+    lua_pushvalue(s.base.L, 1);
+    if (lua_pcall(s.base.L, 0, 0, 0) != 0) {
+      state.SkipWithError(lua_tostring(s.base.L, -1));
+      return;
+    }
+  }
+  benchmark::DoNotOptimize(s.list->getItems().size());
+}
+
+void BM_ListGetItemsGenerated(benchmark::State& state) { benchBindingsListLoop(state, "l:getItems()"); }
+BENCHMARK(BM_ListGetItemsGenerated)->Unit(benchmark::kMillisecond);
+
+void BM_ListGetItemsHandWritten(benchmark::State& state) { benchBindingsListLoop(state, "l:handGetItems()"); }
+BENCHMARK(BM_ListGetItemsHandWritten)->Unit(benchmark::kMillisecond);
 
 }  // namespace

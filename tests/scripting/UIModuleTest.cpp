@@ -1,5 +1,6 @@
 // Module "gxui" as scripts see it: the widget base, layouts and their parameters,
-// buttons, texts, images and loading bars, live on a running scene over a headless GL
+// buttons, texts, images and loading bars, check buttons, scroll, list and page views,
+// the helper and the boxes, live on a running scene over a headless GL
 // context, with touches sent through the director's event dispatcher.
 #include <string>
 #include <utility>
@@ -26,6 +27,8 @@
 #include "ui/Button.h"
 #include "ui/FontAtlasCache.h"
 #include "ui/LayoutParameter.h"
+#include "ui/ListView.h"
+#include "ui/UIHelper.h"
 #include "ui/Widget.h"
 
 namespace gx::test {
@@ -37,6 +40,14 @@ const char* const kLayoutClasses[] = {"LayoutParameter", "LinearLayoutParameter"
                                       "Layout"};
 const char* const kButtonClasses[] = {"Button"};
 const char* const kTextImageClasses[] = {"Text", "TextAtlas", "ImageView", "LoadingBar"};
+const char* const kCheckButtonClasses[] = {"AbstractCheckButton", "CheckBox", "RadioButton", "RadioButtonGroup"};
+const char* const kScrollViewClasses[] = {"ScrollView"};
+const char* const kListViewClasses[] = {"ListView"};
+const char* const kPageViewClasses[] = {"PageView", "Helper"};
+const char* const kBoxClasses[] = {"HBox", "VBox", "RelativeBox"};
+
+// A widget class scripts have no type for.
+class UIModuleUnregisteredWidget : public ui::Widget {};
 
 // The one finger the scripts move; the dispatcher knows a touch by its object.
 Touch* uiModuleFinger = nullptr;
@@ -89,6 +100,7 @@ class UIModuleTest : public LuaGLPixelTest {
   // Widgets fill the font, program and program-state caches; later tests draw with
   // their own GL and must not meet programs made with this one.
   void TearDown() override {
+    ui::Helper::changeLayoutSystemActiveState(true);
     ui::Widget::setContentSizeInsteadBoundingBox(false);
     ui::Widget::enableDpadNavigation(false);
     if (scene) scene->removeAllChildren();
@@ -146,10 +158,51 @@ TEST_F(UIModuleTest, TextAndImageScriptCallsEveryRegisteredName) {
   EXPECT_EQ(uncalledAfter("gxui_text_image_widgets.lua", kTextImageClasses, 4, "gxui"), "");
 }
 
+TEST_F(UIModuleTest, CheckButtonScriptCallsEveryRegisteredName) {
+  EXPECT_EQ(uncalledAfter("gxui_check_buttons.lua", kCheckButtonClasses, 4, "gxui"), "");
+}
+
+TEST_F(UIModuleTest, ScrollViewScriptCallsEveryRegisteredName) {
+  EXPECT_EQ(uncalledAfter("gxui_scroll_view.lua", kScrollViewClasses, 1, "gxui"), "");
+}
+
+TEST_F(UIModuleTest, ListViewScriptCallsEveryRegisteredName) {
+  EXPECT_EQ(uncalledAfter("gxui_list_view.lua", kListViewClasses, 1, "gxui"), "");
+}
+
+TEST_F(UIModuleTest, PageViewAndHelperScriptCallsEveryRegisteredName) {
+  EXPECT_EQ(uncalledAfter("gxui_page_view.lua", kPageViewClasses, 2, "gxui"), "");
+}
+
+TEST_F(UIModuleTest, BoxScriptCallsEveryRegisteredName) {
+  EXPECT_EQ(uncalledAfter("gxui_boxes.lua", kBoxClasses, 3, "gxui"), "");
+}
+
+// Items whose class has no Lua type are left out, and the table stays dense.
+TEST_F(UIModuleTest, ListItemsSkipUnregisteredClasses) {
+  run("list = gxui.ListView:create() list:pushBackCustomItem(gxui.Widget:create())");
+  auto* hidden = new UIModuleUnregisteredWidget();
+  hidden->init();
+  hidden->autorelease();
+  objectGlobal<ui::ListView>("list")->pushBackCustomItem(hidden);
+  run("third = gxui.Button:create() third:setTag(3) list:pushBackCustomItem(third)\n"
+      "items = list:getItems()\n"
+      "assert(#items == 2 and items[2] == third and items[3] == nil and list:getItem(2) == third)\n"
+      "assert(tolua.type(list:getItem(1)) == 'gxui.Widget')");
+  EXPECT_EQ(objectGlobal<ui::ListView>("list")->getItems().size(), 3u);
+}
+
 TEST_F(UIModuleTest, ErrorTexts) {
   run("widget = gxui.Widget:create() t = gx.Touch:new() layout = gxui.Layout:create()\n"
       "button = gxui.Button:create('n.png') text = gxui.Text:create()\n"
-      "plain = gxui.LayoutParameter:create()\n");
+      "plain = gxui.LayoutParameter:create()\n"
+      "group = gxui.RadioButtonGroup:create() radio = gxui.RadioButton:create() check = gxui.CheckBox:create()\n"
+      "group:addRadioButton(radio) group:addRadioButton(gxui.RadioButton:create())\n"
+      "group:setSelectedButton(1)\n"
+      "scroll = gxui.ScrollView:create() scroll:setContentSize({width = 16, height = 16})\n"
+      "scroll:setInnerContainerSize({width = 40, height = 40}) scroll:jumpToPercentVertical(50)\n"
+      "list = gxui.ListView:create() list:pushBackCustomItem(gxui.Widget:create()) p = {x = 0, y = 0}\n"
+      "pages = gxui.PageView:create() pages:addPage(gxui.Layout:create())\n");
   const std::vector<std::pair<const char*, const char*>> cases = {
       {"widget:hitTest({x = 1, y = 1}, camera)",
        "gxui.Widget:hitTest has wrong number of arguments: 2, was expecting 3 \n"},
@@ -186,13 +239,48 @@ TEST_F(UIModuleTest, ErrorTexts) {
        "gxui.LoadingBar:create has wrong number of arguments: 4, was expecting 2"},
       {"gxui.ImageView:create({})", "gxui.ImageView:create has wrong number of arguments: 1, was expecting 0"},
       {"gxui.TextAtlas:create('a')", "gxui.TextAtlas:create has wrong number of arguments: 1, was expecting 0"},
+      {"group:setSelectedButton('x')",
+       "gxui.RadioButtonGroup:setSelectedButton has wrong number of arguments: 1, was expecting 1 \n"},
+      {"group:setSelectedButton({})",
+       "gxui.RadioButtonGroup:setSelectedButton has wrong number of arguments: 1, was expecting 1 \n"},
+      {"group:setSelectedButtonWithoutEvent(check)",
+       "gxui.RadioButtonGroup:setSelectedButtonWithoutEvent has wrong number of arguments: 1, was expecting 1 \n"},
+      {"group:setSelectedButton(radio, 1)",
+       "gxui.RadioButtonGroup:setSelectedButton has wrong number of arguments: 2, was expecting 1 \n"},
+      {"gxui.CheckBox:create('a', 'b', {})", "gxui.CheckBox:create has wrong number of arguments: 3, was expecting 2"},
+      {"gxui.CheckBox:create('a', 'b', 'c', 'd')",
+       "gxui.CheckBox:create has wrong number of arguments: 4, was expecting 2"},
+      {"check:getBackNormalFile(1)",
+       "gxui.AbstractCheckButton:getBackNormalFile has wrong number of arguments: 1, was expecting 0 \n"},
+      {"check:loadTextures('a')",
+       "gxui.AbstractCheckButton:loadTextures has wrong number of arguments: 1, was expecting 5 \n"},
+      {"scroll:scrollToTop(1)", "gxui.ScrollView:scrollToTop has wrong number of arguments: 1, was expecting 2 \n"},
+      {"scroll:scrollToPercentVertical(1, 2)",
+       "gxui.ScrollView:scrollToPercentVertical has wrong number of arguments: 2, was expecting 3 \n"},
+      {"scroll:jumpToBottom(1)", "gxui.ScrollView:jumpToBottom has wrong number of arguments: 1, was expecting 0 \n"},
+      {"scroll:scrollToPercentBothDirection(5, 1, true)",
+       "invalid arguments in function 'lua_gx_ui_ScrollView_scrollToPercentBothDirection'"},
+      {"list:scrollToItem(0, p, 5)", "gxui.ListView:scrollToItem has wrong number of arguments: 3, was expecting 3 \n"},
+      {"list:scrollToItem(0, p)", "gxui.ListView:scrollToItem has wrong number of arguments: 2, was expecting 3 \n"},
+      {"list:jumpToItem(0, 5, p)", "invalid arguments in function 'lua_gx_ui_ListView_jumpToItem'"},
+      {"list:pushBackCustomItem(nil)", "invalid arguments in function 'lua_gx_ui_ListView_pushBackCustomItem'"},
+      {"list:insertCustomItem(nil, 0)", "invalid arguments in function 'lua_gx_ui_ListView_insertCustomItem'"},
+      {"list:setItemModel(nil)", "invalid arguments in function 'lua_gx_ui_ListView_setItemModel'"},
+      {"list:setPadding(1, 2, 3)", "gxui.ListView:setPadding has wrong number of arguments: 3, was expecting 4 \n"},
+      {"pages:addWidgetToPage(nil, 0, true)", "invalid arguments in function 'lua_gx_ui_PageView_addWidgetToPage'"},
+      {"gxui.Helper:convertBoundingBoxToScreen(nil)",
+       "invalid arguments in function 'lua_gx_ui_Helper_convertBoundingBoxToScreen'"},
+      {"gxui.HBox:create(1)", "gxui.HBox:create has wrong number of arguments: 1, was expecting 0"},
+      {"gxui.RelativeBox:create({}, 2)", "gxui.RelativeBox:create has wrong number of arguments: 2, was expecting 0"},
   };
   for (const auto& c : cases) {
     const std::string error = runError(c.first);
     EXPECT_TRUE(endsWith(error, c.second)) << c.first << " -> " << error;
   }
   // A refused call leaves the objects as they were.
-  run("assert(button:getTitleLabel() == nil and plain:getLayoutType() == 0)");
+  run("assert(button:getTitleLabel() == nil and plain:getLayoutType() == 0)\n"
+      "assert(group:getSelectedButtonIndex() == 1 and math.abs(scroll:getScrolledPercentVertical() - 50) < 0.01)\n"
+      "assert(scroll:isAutoScrolling() == false and #list:getItems() == 1 and #pages:getPages() == 1)");
 }
 
 // The one-point hit test asks the camera being visited; the three-point form the one
@@ -215,16 +303,20 @@ TEST_F(UIModuleTest, RegistrationOrderBasesAndTypeNames) {
   const std::vector<std::pair<const char*, int>> classes = {
       {"Widget", 73},  {"Layout", 40},          {"TextAtlas", 9},  {"LoadingBar", 13},
       {"Button", 42},  {"LayoutParameter", 6},  {"LinearLayoutParameter", 4},
-      {"ImageView", 13}, {"Text", 35},          {"RelativeLayoutParameter", 8}};
+      {"ImageView", 13}, {"Text", 35},          {"RelativeLayoutParameter", 8},
+      {"AbstractCheckButton", 21}, {"CheckBox", 4}, {"RadioButton", 4}, {"RadioButtonGroup", 13},
+      {"ScrollView", 62}, {"ListView", 45}, {"PageView", 21}, {"Helper", 8},
+      {"HBox", 3},     {"VBox", 3},             {"RelativeBox", 3}};
   for (const auto& c : classes) {
     run(std::string("n = 0 for k, v in pairs(gxui.") + c.first +
         ") do if type(v) == 'function' and k:sub(1, 1) ~= '.' and k:sub(1, 2) ~= '__' then n = n + 1 end end");
     EXPECT_EQ(global("n"), std::to_string(c.second)) << c.first;
   }
   // Classes whose tables do not exist yet are skipped.
-  run("assert(gxui.ScrollView == nil and gxui.Scale9Sprite == nil and gxui.Helper == nil)");
+  run("assert(gxui.Scale9Sprite == nil)");
   EXPECT_STREQ(LuaTypeNames::instance().luaNameOf(typeid(ui::RelativeLayoutParameter)), "gxui.RelativeLayoutParameter");
   EXPECT_STREQ(LuaTypeNames::instance().luaNameOf(typeid(ui::Button)), "gxui.Button");
+  EXPECT_STREQ(LuaTypeNames::instance().luaNameOf(typeid(ui::ListView)), "gxui.ListView");
   // Objects the engine makes come back under their own type.
   auto* parameter = ui::RelativeLayoutParameter::create();
   luaconv_push_object(L(), "gxui.LayoutParameter", static_cast<ui::LayoutParameter*>(parameter));
@@ -239,10 +331,13 @@ TEST_F(UIModuleTest, RegistrationOrderBasesAndTypeNames) {
 // without harm (the sanitizer build checks).
 TEST_F(UIModuleTest, FreshObjectsTakeEveryCallWithoutArguments) {
   run("local classes = {'Widget', 'Layout', 'Button', 'Text', 'TextAtlas', 'ImageView', 'LoadingBar',\n"
-      "  'LayoutParameter', 'LinearLayoutParameter', 'RelativeLayoutParameter'}\n"
+      "  'LayoutParameter', 'LinearLayoutParameter', 'RelativeLayoutParameter', 'CheckBox', 'RadioButton',\n"
+      "  'RadioButtonGroup', 'ScrollView', 'ListView', 'PageView', 'HBox', 'VBox', 'RelativeBox',\n"
+      "  'AbstractCheckButton'}\n"
+      "local makers = {AbstractCheckButton = 'CheckBox'}\n"
       "calls = 0\n"
       "for _, cls in ipairs(classes) do\n"
-      "  local object = gxui[cls]:new()\n"
+      "  local object = gxui[makers[cls] or cls]:new()\n"
       "  local names = {}\n"
       "  for k, f in pairs(gxui[cls]) do if type(f) == 'function' and k:sub(1, 2) ~= '__' and k ~= 'new'\n"
       "    and k:sub(1, 1) ~= '.' and k ~= 'setContentSizeInsteadBoundingBox' and k ~= 'enableDpadNavigation'\n"
@@ -253,7 +348,8 @@ TEST_F(UIModuleTest, FreshObjectsTakeEveryCallWithoutArguments) {
       "    calls = calls + 1\n"
       "  end\n"
       "end\n");
-  EXPECT_EQ(global("calls"), "231");  // 243 less the 10 "new" and the two process-wide switches
+  // 422 functions less the 19 "new" and the two process-wide switches
+  EXPECT_EQ(global("calls"), "401");
 }
 
 }  // namespace

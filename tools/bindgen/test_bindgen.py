@@ -293,7 +293,10 @@ class RepositoryTablesTest(unittest.TestCase):
         self.assertEqual({name: len(cls.funcs) for name, cls in gxui.defined.items()},
                          {"Widget": 73, "LayoutParameter": 6, "LinearLayoutParameter": 4,
                           "RelativeLayoutParameter": 8, "Layout": 40, "Button": 42, "Text": 35,
-                          "TextAtlas": 9, "ImageView": 13, "LoadingBar": 13})
+                          "TextAtlas": 9, "ImageView": 13, "LoadingBar": 13,
+                          "AbstractCheckButton": 21, "CheckBox": 4, "RadioButton": 4, "RadioButtonGroup": 13,
+                          "ScrollView": 62, "ListView": 45, "PageView": 21, "Helper": 8,
+                          "HBox": 3, "VBox": 3, "RelativeBox": 3})
         self.assertEqual([cls for cls, _ in gxui.order][:2] + [cls for cls, _ in gxui.order][-1:],
                          ["Widget", "Layout", "RelativeLayoutParameter"])
         self.assertEqual([cls for cls, _ in by_name["kgh"].order],

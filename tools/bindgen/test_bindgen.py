@@ -59,6 +59,8 @@ BROKEN = [
      "t/things.bind:8: 't.Plain array' needs a reference-counted Lua type"),
     ("type line for a class of the module", MODULE, "type t.Derived  cpp=t::Derived  ref\n" + TABLE,
      "t/things.bind:1: type t.Derived has a class (t/things.bind:5): drop the type line"),
+    ("unregistered base that the module registers", MODULE, TABLE.replace("base=t.Base", "base=unregistered:t.Base"),
+     "t/things.bind:4: base t.Base is a class of this module: drop unregistered:"),
     ("array refusing nil", MODULE, TABLE.replace("(string)", "(t.Base array!)"),
      "t/things.bind:3: '!' is for object arguments, not 't.Base array'"),
 ]
@@ -239,6 +241,14 @@ class BindgenTest(unittest.TestCase):
         self.assertIn("cobj->get(gx::luaconv::objectVectorArgument(arg1), arg2)", things)
         self.assertIn('#include "t/Base.h"', things)
 
+    def test_an_unregistered_base_is_declared_as_written(self):
+        self.write("t/module.bind", MODULE)
+        self.write("t/things.bind", TABLE.replace("base=t.Base", "base=unregistered:t.Control"))
+        code, _, err = self.run_tool("--check")
+        self.assertNotIn("t.Control", err)
+        things = bindgen.generate(self.repo, ["."])[0][os.path.join(self.repo, "out/t/things.cpp")]
+        self.assertIn('gx::luaDeclareClass(L, "Derived", "t.Derived", "t.Control", nullptr);', things)
+
     def test_render_resources_are_pushed_as_one_record(self):
         self.write("t/module.bind", MODULE)
         self.write("t/things.bind", TABLE.replace("m get  ()  -> number", "m get  ()  -> RenderResource"))
@@ -269,7 +279,13 @@ class RepositoryTablesTest(unittest.TestCase):
         self.assertEqual({name: len(cls.funcs) for name, cls in gxui.defined.items()},
                          {"Widget": 73, "LayoutParameter": 6, "LinearLayoutParameter": 4,
                           "RelativeLayoutParameter": 8, "Layout": 40, "Button": 42, "Text": 35,
-                          "TextAtlas": 9, "ImageView": 13, "LoadingBar": 13})
+                          "TextAtlas": 9, "ImageView": 13, "LoadingBar": 13, "Slider": 32, "TextBMFont": 9,
+                          "TextField": 48, "Scale9Sprite": 33, "EditBox": 37})
+        extension = by_name["extension"]
+        self.assertEqual([cls for cls, _ in extension.order], ["ControlButton"])
+        self.assertEqual(extension.lua_table, "gx")
+        self.assertEqual(extension.defined["ControlButton"].functions, 40)
+        self.assertTrue(extension.defined["ControlButton"].base_unregistered)
         self.assertEqual([cls for cls, _ in gxui.order][:2] + [cls for cls, _ in gxui.order][-1:],
                          ["Widget", "Layout", "RelativeLayoutParameter"])
         self.assertEqual([cls for cls, _ in by_name["kgh"].order],

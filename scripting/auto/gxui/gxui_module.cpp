@@ -11,11 +11,16 @@ int register_ui_module(lua_State* L) {
   register_gx_ui_Widget(L);
   register_gx_ui_Layout(L);
   register_gx_ui_TextAtlas(L);
+  register_gx_ui_TextBMFont(L);
   register_gx_ui_LoadingBar(L);
+  register_gx_ui_TextField(L);
+  register_gx_ui_Scale9Sprite(L);
+  register_gx_ui_Slider(L);
   register_gx_ui_Button(L);
   register_gx_ui_LayoutParameter(L);
   register_gx_ui_LinearLayoutParameter(L);
   register_gx_ui_ImageView(L);
+  register_gx_ui_EditBox(L);
   register_gx_ui_Text(L);
   register_gx_ui_RelativeLayoutParameter(L);
   tolua_endmodule(L);

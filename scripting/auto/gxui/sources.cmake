@@ -3,6 +3,9 @@ set(gxui_binding_sources
   ${CMAKE_CURRENT_LIST_DIR}/button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gxui_module.cpp
   ${CMAKE_CURRENT_LIST_DIR}/layout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scale9_sprite_edit_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/slider_bmfont_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/text_field.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_image_widgets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widget.cpp
 )

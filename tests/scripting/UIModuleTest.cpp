@@ -387,13 +387,15 @@ TEST_F(UIModuleTest, TextFieldTakesInputAndKeepsTextWhole) {
   EXPECT_EQ(field->getPasswordStyleText(), "a");
 }
 
-// The edit box's text setters stop at a zero byte; a size and nil take the file form.
+// The edit box's text setters stop at a zero byte; a size and nil take the file form; a
+// number from a script never becomes the box's script handler.
 TEST_F(UIModuleTest, EditBoxFormsAndZeroTerminatedText) {
   run("box = gxui.EditBox:create({width = 20, height = 10}, nil)\n"
       "assert(tolua.type(box) == 'gxui.EditBox')\n"
       "box:setText('ab\\0c') assert(box:getText() == 'ab')\n"
       "box:setPlaceHolder('p\\0q') assert(box:getPlaceHolder() == 'p')\n"
-      "box:setFontColor({r = 10, g = 20, b = 30}) local c = box:getFontColor() assert(c.r == 10 and c.a == 255)");
+      "box:setFontColor({r = 10, g = 20, b = 30}) local c = box:getFontColor() assert(c.r == 10 and c.a == 255)\n"
+      "assert(box:registerScriptEditBoxHandler(7) == box and box:getScriptEditBoxHandler() == 0)");
   auto* box = objectGlobal<ui::EditBox>("box");
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->getBackgroundSprite(), nullptr);  // the file "" gives no picture

@@ -812,7 +812,7 @@ static int lua_gx_ui_EditBox_registerScriptEditBoxHandler(lua_State* L) {
       bool ok = true;
       ok = luaconv_read_int32(L, 2, &arg1, "gxui.EditBox:registerScriptEditBoxHandler") && ok;
       if (ok) {
-        cobj->registerScriptEditBoxHandler(arg1);
+        (void)arg1;
         lua_settop(L, 1);
         return 1;
       }

@@ -5,8 +5,8 @@
 namespace gx {
 
 // Installs register_ui_module as the UI step and register_extension_module as the
-// extension step. Call once at program start (before the
-// Lua engine is first requested) and in tests that need the module.
+// extension step. Call once at program start (before the Lua engine is first
+// requested) and in tests that need the modules.
 void installLuaUIModule();
 
 }  // namespace gx

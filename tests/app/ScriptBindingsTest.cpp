@@ -32,7 +32,8 @@ TEST(ScriptBindingsTest, AScriptSeesTheHandWrittenBindingsAfterStartUp) {
       "assert(type(node.registerScriptDrawHandler) == 'function') "
       "assert(type(LuaObjcBridge.callStaticMethod) == 'function') "
       "assert(type(gx.WebSocket.create) == 'function' and type(gx.XMLHttpRequest) == 'table') "
-      "assert(tolua.type(gxui.Button:create()) == 'gxui.Button')";
+      "assert(tolua.type(gxui.Button:create()) == 'gxui.Button') "
+      "assert(tolua.type(gx.ControlButton:create()) == 'gx.ControlButton')";
   std::string error;
   if (luaL_loadstring(L, check) != 0 || lua_pcall(L, 0, 0, 0) != 0) error = lua_tostring(L, -1);
   lua_settop(L, 0);

@@ -21,6 +21,8 @@
 // (target: within 1.3x). And an object-array result: 10k list:getItems() on a list of
 // 100 items against a hand-written function pushing the same 100 objects into a table
 // through toluafix_push_ref_object (target: within 1.2x).
+// (target: within 1.3x). And 1M slider:setPercent(i % 100) against a hand-written
+// function in "gxui.Slider" making the same call (target: within 1.2x).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -40,6 +42,7 @@
 #include "support/SceneDoubles.h"
 #include "ui/Button.h"
 #include "ui/ListView.h"
+#include "ui/Slider.h"
 #include "scripting/LuaBindingSupport.h"
 #include "scripting/LuaConvObjects.h"
 #include "scripting/LuaConvRecords.h"
@@ -519,5 +522,63 @@ BENCHMARK(BM_ListGetItemsGenerated)->Unit(benchmark::kMillisecond);
 
 void BM_ListGetItemsHandWritten(benchmark::State& state) { benchBindingsListLoop(state, "l:handGetItems()"); }
 BENCHMARK(BM_ListGetItemsHandWritten)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+int benchBindingsHandSetPercent(lua_State* L) {
+  auto* self = static_cast<gx::ui::Slider*>(tolua_tousertype(L, 1, nullptr));
+  self->setPercent(static_cast<int>(lua_tonumber(L, 2)));
+  lua_settop(L, 1);
+  return 1;
+}
+
+// One slider; the hand-written function sits in "gxui.Slider" beside the generated one.
+struct BenchSliderState {
+  BenchNodeState base;
+  gx::ui::Slider* slider = gx::ui::Slider::create();
+
+  BenchSliderState() {
+    slider->retain();
+    register_ui_module(base.L);
+    luaL_getmetatable(base.L, "gxui.Slider");
+    lua_pushliteral(base.L, "handSetPercent");
+    lua_pushcfunction(base.L, benchBindingsHandSetPercent);
+    lua_rawset(base.L, -3);
+    lua_pop(base.L, 1);
+    luaconv_push_object(base.L, "gxui.Slider", slider);
+    lua_setglobal(base.L, "slider");
+  }
+  ~BenchSliderState() { slider->release(); }
+};
+
+void benchBindingsSliderLoop(benchmark::State& state, const char* body) {
+  BenchSliderState s;
+  const std::string code = std::string("return function() local slider = slider for i = 1, 1000000 do ") + body +
+                           " end end";
+  if (luaL_dostring(s.base.L, code.c_str()) != 0) {
+    state.SkipWithError(lua_tostring(s.base.L, -1));
+    return;
+  }
+  for (auto _ : state) {
+    lua_pushvalue(s.base.L, 1);
+    if (lua_pcall(s.base.L, 0, 0, 0) != 0) {
+      state.SkipWithError(lua_tostring(s.base.L, -1));
+      return;
+    }
+  }
+  benchmark::DoNotOptimize(s.slider->getPercent());
+}
+
+void BM_SliderSetPercentGenerated(benchmark::State& state) {
+  benchBindingsSliderLoop(state, "slider:setPercent(i % 100)");
+}
+BENCHMARK(BM_SliderSetPercentGenerated)->Unit(benchmark::kMillisecond);
+
+void BM_SliderSetPercentHandWritten(benchmark::State& state) {
+  benchBindingsSliderLoop(state, "slider:handSetPercent(i % 100)");
+}
+BENCHMARK(BM_SliderSetPercentHandWritten)->Unit(benchmark::kMillisecond);
 
 }  // namespace

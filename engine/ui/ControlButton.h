@@ -27,6 +27,8 @@ class ControlButton : public Control {
   static ControlButton* create(Node* label, ui::Scale9Sprite* backgroundSprite);
   static ControlButton* create(const std::string& title, const std::string& fontName, float fontSize);
   static ControlButton* create(ui::Scale9Sprite* sprite);
+  // Public for scripts' "new": a bare button waits for one of its init functions.
+  ControlButton() = default;
   ~ControlButton() override;
 
   void setOpacity(uint8_t opacity) override;
@@ -91,7 +93,6 @@ class ControlButton : public Control {
   const std::string& getCurrentTitle() const { return currentTitle_; }
 
  protected:
-  ControlButton() = default;
 
   bool isPushed_ = false;
   bool ready_ = false;

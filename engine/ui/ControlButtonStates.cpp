@@ -82,8 +82,9 @@ float ControlButton::getTitleTTFSizeForState(int state) const {
 }
 
 void ControlButton::setTitleBMFontForState(const std::string& fontFile, int state) {
-  setTitleLabelForState(Label::createWithBMFont(fontFile, getTitleForState(state), TextHAlignment::LEFT, 0, Vec2::ZERO),
-                        state);
+  // A font that makes no label keeps the state's present label.
+  Label* label = Label::createWithBMFont(fontFile, getTitleForState(state), TextHAlignment::LEFT, 0, Vec2::ZERO);
+  if (label) setTitleLabelForState(label, state);
 }
 
 std::string ControlButton::getTitleBMFontForState(int state) const {

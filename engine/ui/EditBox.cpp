@@ -21,10 +21,20 @@ constexpr float kPositionTickEditBox = 0.1f;
 
 }  // namespace
 
+namespace {
+
+Scale9Sprite* editBoxBackgroundFrom(const std::string& normalImage, int texType) {
+  return texType == 0 ? Scale9Sprite::create(normalImage) : Scale9Sprite::createWithSpriteFrameName(normalImage);
+}
+
+}  // namespace
+
 EditBox* EditBox::create(const Size& size, const std::string& normalImage, int texType) {
-  Scale9Sprite* background =
-      texType == 0 ? Scale9Sprite::create(normalImage) : Scale9Sprite::createWithSpriteFrameName(normalImage);
-  return create(size, background);
+  return create(size, editBoxBackgroundFrom(normalImage, texType));
+}
+
+bool EditBox::initWithSizeAndBackgroundSprite(const Size& size, const std::string& normalImage, int texType) {
+  return initWithSizeAndBackgroundSprite(size, editBoxBackgroundFrom(normalImage, texType));
 }
 
 EditBox* EditBox::create(const Size& size, Scale9Sprite* normalSprite) {

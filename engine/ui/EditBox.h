@@ -49,6 +49,7 @@ class EditBox : public Widget, public IMEDelegate {
   static EditBox* create(const Size& size, const std::string& normalImage, int texType = 0);
   static EditBox* create(const Size& size, Scale9Sprite* normalSprite);
   bool initWithSizeAndBackgroundSprite(const Size& size, Scale9Sprite* background);
+  bool initWithSizeAndBackgroundSprite(const Size& size, const std::string& normalImage, int texType = 0);
 
   EditBox();
   ~EditBox() override;

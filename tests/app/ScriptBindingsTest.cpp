@@ -34,7 +34,8 @@ TEST(ScriptBindingsTest, AScriptSeesTheHandWrittenBindingsAfterStartUp) {
       "assert(type(gx.WebSocket.create) == 'function' and type(gx.XMLHttpRequest) == 'table') "
       "assert(type(gx.Sprite3D.create) == 'function' and type(gx.Sprite3D.getAABB) == 'function') "
       "assert(type(gx.AABB.new) == 'function') "
-      "assert(tolua.type(gxui.Button:create()) == 'gxui.Button')";
+      "assert(tolua.type(gxui.Button:create()) == 'gxui.Button') "
+      "assert(tolua.type(gx.ControlButton:create()) == 'gx.ControlButton')";
   std::string error;
   if (luaL_loadstring(L, check) != 0 || lua_pcall(L, 0, 0, 0) != 0) error = lua_tostring(L, -1);
   lua_settop(L, 0);

@@ -1,6 +1,7 @@
 // Module "gxui" as scripts see it: the widget base, layouts and their parameters,
 // buttons, texts, images and loading bars, check buttons, scroll, list and page views,
-// the helper and the boxes, live on a running scene over a headless GL
+// the helper and the boxes, sliders, text fields, nine-slice sprites and edit boxes, and
+// the extension module's control button, live on a running scene over a headless GL
 // context, with touches sent through the director's event dispatcher.
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "base/AutoreleasePool.h"
 #include "base/EventDispatcher.h"
 #include "base/EventTouch.h"
+#include "base/IMEDispatcher.h"
 #include "base/Touch.h"
 #include "platform/FreeTypeLibrary.h"
 #include "renderer/GLProgramCache.h"
@@ -22,13 +24,20 @@
 #include "scripting/LuaModuleHooks.h"
 #include "scripting/LuaTypeNames.h"
 #include "scripting/UIModule.h"
+#include "scripting/auto/extension/extension_bindings.h"
 #include "scripting/auto/gxui/gxui_bindings.h"
 #include "scripting/manual/ManualRegistration.h"
 #include "ui/Button.h"
+#include "ui/ControlButton.h"
+#include "ui/EditBox.h"
 #include "ui/FontAtlasCache.h"
+#include "ui/Label.h"
+#include "ui/Scale9Sprite.h"
 #include "ui/LayoutParameter.h"
 #include "ui/ListView.h"
 #include "ui/UIHelper.h"
+#include "ui/TextFieldTTF.h"
+#include "ui/UITextField.h"
 #include "ui/Widget.h"
 
 namespace gx::test {
@@ -48,6 +57,10 @@ const char* const kBoxClasses[] = {"HBox", "VBox", "RelativeBox"};
 
 // A widget class scripts have no type for.
 class UIModuleUnregisteredWidget : public ui::Widget {};
+const char* const kSliderTextClasses[] = {"Slider", "TextBMFont"};
+const char* const kTextFieldClasses[] = {"TextField"};
+const char* const kScale9EditBoxClasses[] = {"Scale9Sprite", "EditBox"};
+const char* const kExtensionClasses[] = {"ControlButton"};
 
 // The one finger the scripts move; the dispatcher knows a touch by its object.
 Touch* uiModuleFinger = nullptr;
@@ -84,6 +97,9 @@ class UIModuleTest : public LuaGLPixelTest {
     LuaModuleRegistrar ui = luaEngineRegistrar(LuaEngineStep::UIModules);
     ASSERT_EQ(ui, &register_ui_module);
     ASSERT_EQ(ui(L()), 1);
+    LuaModuleRegistrar extension = luaEngineRegistrar(LuaEngineStep::ExtensionModules);
+    ASSERT_EQ(extension, &register_extension_module);
+    ASSERT_EQ(extension(L()), 1);
     scene = Scene::create();
     director->runWithScene(scene);
     director->mainLoop(1.0f / 60);
@@ -96,6 +112,10 @@ class UIModuleTest : public LuaGLPixelTest {
     setGlobal("font", kUiModuleFont);
     setGlobal("pngPath", writePicture("w.png", 4, 4));
     setGlobal("charsPath", writePicture("chars.png", 16, 8));
+    setGlobal("fntPath", writeFile("a.fnt",
+                                   "info face=\"A\" size=8\ncommon lineHeight=8 base=8 scaleW=16 scaleH=8 pages=1\n"
+                                   "page id=0 file=\"chars.png\"\n"
+                                   "char id=65 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=8 page=0\n"));
   }
   // Widgets fill the font, program and program-state caches; later tests draw with
   // their own GL and must not meet programs made with this one.
@@ -126,6 +146,13 @@ class UIModuleTest : public LuaGLPixelTest {
                 image->saveToFile(path, false))
         << path;
     image->release();
+    return path;
+  }
+  std::string writeFile(const std::string& name, const std::string& text) {
+    const std::string path = dir.path() + name;
+    FILE* file = fopen(path.c_str(), "wb");
+    EXPECT_TRUE(file && fwrite(text.data(), 1, text.size(), file) == text.size()) << path;
+    if (file) fclose(file);
     return path;
   }
   template <typename T>
@@ -192,6 +219,22 @@ TEST_F(UIModuleTest, ListItemsSkipUnregisteredClasses) {
   EXPECT_EQ(objectGlobal<ui::ListView>("list")->getItems().size(), 3u);
 }
 
+TEST_F(UIModuleTest, SliderAndBitmapFontTextScriptCallsEveryRegisteredName) {
+  EXPECT_EQ(uncalledAfter("gxui_slider_bmfont_text.lua", kSliderTextClasses, 2, "gxui"), "");
+}
+
+TEST_F(UIModuleTest, TextFieldScriptCallsEveryRegisteredName) {
+  EXPECT_EQ(uncalledAfter("gxui_text_field.lua", kTextFieldClasses, 1, "gxui"), "");
+}
+
+TEST_F(UIModuleTest, NineSliceSpriteAndEditBoxScriptCallsEveryRegisteredName) {
+  EXPECT_EQ(uncalledAfter("gxui_scale9_sprite_edit_box.lua", kScale9EditBoxClasses, 2, "gxui"), "");
+}
+
+TEST_F(UIModuleTest, ControlButtonScriptCallsEveryRegisteredName) {
+  EXPECT_EQ(uncalledAfter("extension_control_button.lua", kExtensionClasses, 1, "gx"), "");
+}
+
 TEST_F(UIModuleTest, ErrorTexts) {
   run("widget = gxui.Widget:create() t = gx.Touch:new() layout = gxui.Layout:create()\n"
       "button = gxui.Button:create('n.png') text = gxui.Text:create()\n"
@@ -202,7 +245,10 @@ TEST_F(UIModuleTest, ErrorTexts) {
       "scroll = gxui.ScrollView:create() scroll:setContentSize({width = 16, height = 16})\n"
       "scroll:setInnerContainerSize({width = 40, height = 40}) scroll:jumpToPercentVertical(50)\n"
       "list = gxui.ListView:create() list:pushBackCustomItem(gxui.Widget:create()) p = {x = 0, y = 0}\n"
-      "pages = gxui.PageView:create() pages:addPage(gxui.Layout:create())\n");
+      "pages = gxui.PageView:create() pages:addPage(gxui.Layout:create())\n"
+      "slider = gxui.Slider:create() field = gxui.TextField:create() s9 = gxui.Scale9Sprite:create()\n"
+      "editBox = gxui.EditBox:create({width = 4, height = 4}, '') cb = gx.ControlButton:create()\n"
+      "node = gx.Node:create() frame0 = gx.SpriteFrame:create(pngPath, {x = 0, y = 0, width = 4, height = 4})\n");
   const std::vector<std::pair<const char*, const char*>> cases = {
       {"widget:hitTest({x = 1, y = 1}, camera)",
        "gxui.Widget:hitTest has wrong number of arguments: 2, was expecting 3 \n"},
@@ -272,6 +318,55 @@ TEST_F(UIModuleTest, ErrorTexts) {
        "invalid arguments in function 'lua_gx_ui_Helper_convertBoundingBoxToScreen'"},
       {"gxui.HBox:create(1)", "gxui.HBox:create has wrong number of arguments: 1, was expecting 0"},
       {"gxui.RelativeBox:create({}, 2)", "gxui.RelativeBox:create has wrong number of arguments: 2, was expecting 0"},
+      {"slider:loadSlidBallTextures('n', 'p', 'd', 0, 1)",
+       "gxui.Slider:loadSlidBallTextures has wrong number of arguments: 5, was expecting 1 \n"},
+      {"slider:loadBarTexture('b', 'x')", "invalid arguments in function 'lua_gx_ui_Slider_loadBarTexture'"},
+      {"slider:loadSlidBallTextures('n', 'p', 'd', 'x')",
+       "invalid arguments in function 'lua_gx_ui_Slider_loadSlidBallTextures'"},
+      {"gxui.Slider:create('a', {})", "gxui.Slider:create has wrong number of arguments: 2, was expecting 0"},
+      {"gxui.Slider:create('a')", "gxui.Slider:create has wrong number of arguments: 1, was expecting 0"},
+      {"gxui.TextBMFont.setString(node, 'x')", "invalid 'cobj' in function 'lua_gx_ui_TextBMFont_setString'"},
+      {"field:setPlaceHolderColor('x')",
+       "gxui.TextField:setPlaceHolderColor has wrong number of arguments: 1, was expecting 1 \n"},
+      {"gxui.TextField:create('a', 'b')", "gxui.TextField:create has wrong number of arguments: 2, was expecting 0"},
+      {"gxui.TextField:create('a', 'b', {})",
+       "gxui.TextField:create has wrong number of arguments: 3, was expecting 0"},
+      {"field:setCursorFromPoint({x = 0, y = 0}, node)",
+       "invalid arguments in function 'lua_gx_ui_TextField_setCursorFromPoint'"},
+      {"gxui.Scale9Sprite:create('a', 'b')", "gxui.Scale9Sprite:create has wrong number of arguments: 2, was expecting 1"},
+      {"s9:init(nil, {}, false, {}, {})", "gxui.Scale9Sprite:init has wrong number of arguments: 5, was expecting 6 \n"},
+      {"s9:init(nil, {}, {})", "gxui.Scale9Sprite:init has wrong number of arguments: 3, was expecting 6 \n"},
+      {"s9:updateWithSprite(nil, {}, false, {})",
+       "gxui.Scale9Sprite:updateWithSprite has wrong number of arguments: 4, was expecting 4 \n"},
+      {"s9:copyTo(nil)", "invalid arguments in function 'lua_gx_ui_Scale9Sprite_copyTo'"},
+      {"s9:setSpriteFrame(nil, {})", "invalid arguments in function 'lua_gx_ui_Scale9Sprite_setSpriteFrame'"},
+      {"s9:initWithSpriteFrame(nil, {})", "invalid arguments in function 'lua_gx_ui_Scale9Sprite_initWithSpriteFrame'"},
+      {"s9:initWithFile('a')", "gxui.Scale9Sprite:initWithFile has wrong number of arguments: 1, was expecting 3 \n"},
+      {"editBox:setFontColor(5)", "gxui.EditBox:setFontColor has wrong number of arguments: 1, was expecting 1 \n"},
+      {"editBox:initWithSizeAndBackgroundSprite({}, s9, 1)",
+       "gxui.EditBox:initWithSizeAndBackgroundSprite has wrong number of arguments: 3, was expecting 2 \n"},
+      {"gxui.EditBox:create({}, s9, nil, {})", "gxui.EditBox:create has wrong number of arguments: 4, was expecting 2"},
+      {"gxui.EditBox:create({}, nil, nil)", "gxui.EditBox:create has wrong number of arguments: 3, was expecting 2"},
+      {"editBox:setPadding(1, 2, 3)", "gxui.EditBox:setPadding has wrong number of arguments: 3, was expecting 4 \n"},
+      {"gx.ControlButton:create('x')", "gx.ControlButton:create has wrong number of arguments: 1, was expecting 3"},
+      {"gx.ControlButton:create(nil)", "gx.ControlButton:create has wrong number of arguments: 1, was expecting 3"},
+      {"gx.ControlButton:create('a', 'b', {})",
+       "gx.ControlButton:create has wrong number of arguments: 3, was expecting 3"},
+      {"gx.ControlButton:create(nil, s9)", "gx.ControlButton:create has wrong number of arguments: 2, was expecting 3"},
+      {"gx.ControlButton:create(1, 2, 3, 4)",
+       "gx.ControlButton:create has wrong number of arguments: 4, was expecting 3"},
+      {"gx.ControlButton:new(1)", "gx.ControlButton:ControlButton has wrong number of arguments: 1, was expecting 0 \n"},
+      {"cb:initWithBackgroundSprite(nil)",
+       "invalid arguments in function 'lua_gx_extension_ControlButton_initWithBackgroundSprite'"},
+      {"cb:initWithLabelAndBackgroundSprite(node, nil)",
+       "invalid arguments in function 'lua_gx_extension_ControlButton_initWithLabelAndBackgroundSprite'"},
+      {"cb:setTitleLabelForState(nil, 1)",
+       "invalid arguments in function 'lua_gx_extension_ControlButton_setTitleLabelForState'"},
+      {"cb:setBackgroundSpriteForState(nil, 1)",
+       "invalid arguments in function 'lua_gx_extension_ControlButton_setBackgroundSpriteForState'"},
+      {"cb:setBackgroundSpriteFrameForState(nil, 1)",
+       "invalid arguments in function 'lua_gx_extension_ControlButton_setBackgroundSpriteFrameForState'"},
+      {"node:addChild(cb)", "gx.Node:addChild has wrong number of arguments: 1, was expecting 3 \n"},
   };
   for (const auto& c : cases) {
     const std::string error = runError(c.first);
@@ -281,6 +376,8 @@ TEST_F(UIModuleTest, ErrorTexts) {
   run("assert(button:getTitleLabel() == nil and plain:getLayoutType() == 0)\n"
       "assert(group:getSelectedButtonIndex() == 1 and math.abs(scroll:getScrolledPercentVertical() - 50) < 0.01)\n"
       "assert(scroll:isAutoScrolling() == false and #list:getItems() == 1 and #pages:getPages() == 1)");
+  run("assert(button:getTitleLabel() == nil and plain:getLayoutType() == 0)");
+  run("assert(s9:getCapInsets().width == 0 and cb:getTitleLabelForState(1) ~= nil and node:getChildrenCount() == 0)");
 }
 
 // The one-point hit test asks the camera being visited; the three-point form the one
@@ -306,14 +403,23 @@ TEST_F(UIModuleTest, RegistrationOrderBasesAndTypeNames) {
       {"ImageView", 13}, {"Text", 35},          {"RelativeLayoutParameter", 8},
       {"AbstractCheckButton", 21}, {"CheckBox", 4}, {"RadioButton", 4}, {"RadioButtonGroup", 13},
       {"ScrollView", 62}, {"ListView", 45}, {"PageView", 21}, {"Helper", 8},
-      {"HBox", 3},     {"VBox", 3},             {"RelativeBox", 3}};
+      {"HBox", 3},     {"VBox", 3},             {"RelativeBox", 3},
+      {"Slider", 32},  {"TextBMFont", 9},       {"TextField", 48},
+      {"Scale9Sprite", 33}, {"EditBox", 37}};
   for (const auto& c : classes) {
     run(std::string("n = 0 for k, v in pairs(gxui.") + c.first +
         ") do if type(v) == 'function' and k:sub(1, 1) ~= '.' and k:sub(1, 2) ~= '__' then n = n + 1 end end");
     EXPECT_EQ(global("n"), std::to_string(c.second)) << c.first;
   }
   // Classes whose tables do not exist yet are skipped.
-  run("assert(gxui.Scale9Sprite == nil)");
+  run("assert(gxui.RichText == nil and gxui.TabControl == nil)");
+  // The extension module's class goes into "gx"; its Lua base is registered nowhere.
+  run("n = 0 for k, v in pairs(gx.ControlButton) do if type(v) == 'function' and k:sub(1, 1) ~= '.'\n"
+      "  and k:sub(1, 2) ~= '__' then n = n + 1 end end\n"
+      "assert(gx.Control == nil and gxui.ControlButton == nil and gx.ControlButton.setPosition == nil)");
+  EXPECT_EQ(global("n"), "40");
+  EXPECT_STREQ(LuaTypeNames::instance().luaNameOf(typeid(extension::ControlButton)), "gx.ControlButton");
+  EXPECT_STREQ(LuaTypeNames::instance().luaNameOf(typeid(ui::Scale9Sprite)), "gxui.Scale9Sprite");
   EXPECT_STREQ(LuaTypeNames::instance().luaNameOf(typeid(ui::RelativeLayoutParameter)), "gxui.RelativeLayoutParameter");
   EXPECT_STREQ(LuaTypeNames::instance().luaNameOf(typeid(ui::Button)), "gxui.Button");
   EXPECT_STREQ(LuaTypeNames::instance().luaNameOf(typeid(ui::ListView)), "gxui.ListView");
@@ -333,23 +439,76 @@ TEST_F(UIModuleTest, FreshObjectsTakeEveryCallWithoutArguments) {
   run("local classes = {'Widget', 'Layout', 'Button', 'Text', 'TextAtlas', 'ImageView', 'LoadingBar',\n"
       "  'LayoutParameter', 'LinearLayoutParameter', 'RelativeLayoutParameter', 'CheckBox', 'RadioButton',\n"
       "  'RadioButtonGroup', 'ScrollView', 'ListView', 'PageView', 'HBox', 'VBox', 'RelativeBox',\n"
-      "  'AbstractCheckButton'}\n"
+      "  'AbstractCheckButton', 'Slider', 'TextBMFont', 'TextField', 'Scale9Sprite', 'EditBox'}\n"
       "local makers = {AbstractCheckButton = 'CheckBox'}\n"
+      "local tables = {}\n"
+      "for _, cls in ipairs(classes) do tables[#tables + 1] = {gxui[makers[cls] or cls], gxui[cls]} end\n"
+      "tables[#tables + 1] = {gx.ControlButton, gx.ControlButton}\n"
       "calls = 0\n"
-      "for _, cls in ipairs(classes) do\n"
-      "  local object = gxui[makers[cls] or cls]:new()\n"
+      "for _, pair in ipairs(tables) do\n"
+      "  local object, t = pair[1]:new(), pair[2]\n"
       "  local names = {}\n"
-      "  for k, f in pairs(gxui[cls]) do if type(f) == 'function' and k:sub(1, 2) ~= '__' and k ~= 'new'\n"
+      "  for k, f in pairs(t) do if type(f) == 'function' and k:sub(1, 2) ~= '__' and k ~= 'new'\n"
       "    and k:sub(1, 1) ~= '.' and k ~= 'setContentSizeInsteadBoundingBox' and k ~= 'enableDpadNavigation'\n"
       "    then names[#names + 1] = k end end\n"
       "  table.sort(names)\n"
       "  for _, k in ipairs(names) do\n"
-      "    pcall(gxui[cls][k], object) pcall(gxui[cls][k], object, nil, nil, nil, nil, nil)\n"
+      "    pcall(t[k], object) pcall(t[k], object, nil, nil, nil, nil, nil)\n"
       "    calls = calls + 1\n"
       "  end\n"
       "end\n");
-  // 422 functions less the 19 "new" and the two process-wide switches
-  EXPECT_EQ(global("calls"), "401");
+  // Every function of the tables but Helper's, less each "new" and the two process-wide switches.
+  EXPECT_EQ(global("calls"), "CALLS");
+}
+
+// Text reaches a field through the input-method dispatcher once the field is attached;
+// the cursor character is the low byte of the number, the password text stops at a
+// zero byte while the field's own text keeps it.
+TEST_F(UIModuleTest, TextFieldTakesInputAndKeepsTextWhole) {
+  run("field = gxui.TextField:create('', font, 10) scene:addChild(field)\n"
+      "field:setCursorEnabled(true) field:attachWithIME()");
+  auto* field = objectGlobal<ui::TextField>("field");
+  ASSERT_NE(field, nullptr);
+  IMEDispatcher::sharedDispatcher()->dispatchInsertText("hi", 2);
+  run("assert(field:getString() == 'hi', field:getString()) field:setCursorChar(298)");
+  const std::string shown = field->getTextFieldRenderer()->Label::getString();  // the text shown
+  EXPECT_NE(shown.find("\b*"), std::string::npos) << shown;
+  run("field:setPasswordStyleText('a\\0b') assert(field:getPasswordStyleText() == 'a')\n"
+      "field:setString('a\\0b') assert(field:getString() == 'a\\0b' and #field:getString() == 3)\n"
+      "field:setPlaceHolderColor({r = 10, g = 20, b = 30})\n"
+      "local c = field:getPlaceHolderColor() assert(c.r == 10 and c.g == 20 and c.b == 30 and c.a == 255)\n"
+      "assert(gxui.TextBMFont:create('t', 'f.fnt'):getString() == 't')\n"
+      "field:didNotSelectSelf()");
+  EXPECT_EQ(field->getPasswordStyleText(), "a");
+}
+
+// The edit box's text setters stop at a zero byte; a size and nil take the file form; a
+// number from a script never becomes the box's script handler.
+TEST_F(UIModuleTest, EditBoxFormsAndZeroTerminatedText) {
+  run("box = gxui.EditBox:create({width = 20, height = 10}, nil)\n"
+      "assert(tolua.type(box) == 'gxui.EditBox')\n"
+      "box:setText('ab\\0c') assert(box:getText() == 'ab')\n"
+      "box:setPlaceHolder('p\\0q') assert(box:getPlaceHolder() == 'p')\n"
+      "box:setFontColor({r = 10, g = 20, b = 30}) local c = box:getFontColor() assert(c.r == 10 and c.a == 255)\n"
+      "assert(box:registerScriptEditBoxHandler(7) == box and box:getScriptEditBoxHandler() == 0)");
+  auto* box = objectGlobal<ui::EditBox>("box");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->getBackgroundSprite(), nullptr);  // the file "" gives no picture
+}
+
+// Per-state getters fall back to the normal state; a font that makes no label leaves
+// the state's label alone; the button never passes as a node.
+TEST_F(UIModuleTest, ControlButtonStatesAndItsUnregisteredBase) {
+  run("cb = gx.ControlButton:create()\n"
+      "assert(cb:getTitleForState(2) == '' and cb:getTitleBMFontForState(2) == '')\n"
+      "cb:setTitleForState('N', 1) assert(cb:getTitleForState(4) == 'N')\n"
+      "label = gx.Label:create() cb:setTitleLabelForState(label, 2)\n"
+      "cb:setTitleBMFontForState('missing.fnt', 2) assert(cb:getTitleLabelForState(2) == label)\n"
+      "assert(cb.setPosition == nil and cb.addChild == nil)\n"
+      "local ok = pcall(function() gx.Node:create():addChild(cb, 0, 0) end) assert(not ok)");
+  auto* button = objectGlobal<extension::ControlButton>("cb");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->getParent(), nullptr);
 }
 
 }  // namespace

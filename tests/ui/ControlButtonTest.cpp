@@ -180,6 +180,10 @@ TEST_F(ControlButtonTest, PerStateTitlesAndTheirFallBacks) {
   EXPECT_EQ(button->getTitleColorForState(Control::DISABLED), Color3B(10, 20, 30));
   EXPECT_EQ(button->getCurrentTitleColor(), Color3B(10, 20, 30));
   EXPECT_EQ(button->getTitleLabelForState(Control::DISABLED), label);
+  // A bitmap font that makes no label keeps the state's label.
+  button->setTitleBMFontForState("missing.fnt", Control::NORMAL);
+  EXPECT_EQ(button->getTitleLabelForState(Control::NORMAL), label);
+  EXPECT_EQ(label->getParent(), button);
   EXPECT_EQ(button->getBackgroundSpriteForState(Control::DISABLED), button->getBackgroundSprite());
 
   BlankControlButton* blank = BlankControlButton::make();

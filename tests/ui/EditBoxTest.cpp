@@ -47,6 +47,13 @@ TEST_F(EditBoxTest, NewBoxDefaultsAndForwardingDefaultsWithoutAnImplementation) 
   EXPECT_EQ(static_cast<int>(bare->getReturnType()), 0);
   EXPECT_EQ(bare->getTextHorizontalAlignment(), TextHAlignment::LEFT);
   bare->release();
+
+  // The name form: a frame name that names no frame leaves the box without a background.
+  auto* filed = new ui::EditBox();
+  EXPECT_TRUE(filed->initWithSizeAndBackgroundSprite(Size(30, 10), "no-such-frame", 1));
+  EXPECT_EQ(filed->getBackgroundSprite(), nullptr);
+  EXPECT_EQ(filed->getContentSize(), Size(30, 10));
+  filed->release();
 }
 
 TEST_F(EditBoxTest, BackSpaceDropsOneCharacterAndASurrogatePairWhole) {

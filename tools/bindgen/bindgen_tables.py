@@ -134,6 +134,7 @@ class ClassDef:
         self.stem = None  # binding-function stem when it differs from the name in the module
         self.reg = None  # the name in the class registration's name when it differs from the name in the module
         self.base_ext = False
+        self.base_unregistered = False
         self.ref = False
         self.functions = None
         self.funcs = []
@@ -361,6 +362,9 @@ def _read_table(path, rel, errors):
             base = values.get("base")
             if base and base.startswith("ext:"):
                 current.base_ext, base = True, base[4:]
+            elif base and base.startswith("unregistered:"):
+                # A Lua base no module registers: the class inherits nothing from it.
+                current.base_unregistered, base = True, base[len("unregistered:"):]
             current.base = base or None
             current.cpp = values.get("cpp")
             current.include = values.get("include")
@@ -528,7 +532,9 @@ def _validate_module(module, errors):
         if name not in position:
             errors.append("%s: class %s is not in the module's order" % (cls.where, name))
             continue
-        if cls.base and not cls.base_ext:
+        if cls.base_unregistered and cls.base in by_lua:
+            errors.append("%s: base %s is a class of this module: drop unregistered:" % (cls.where, cls.base))
+        if cls.base and not cls.base_ext and not cls.base_unregistered:
             base = by_lua.get(cls.base)
             if base is None:
                 errors.append("%s: base %s is no class of this module (an earlier module's: base=ext:%s)" %

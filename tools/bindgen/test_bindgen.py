@@ -59,6 +59,8 @@ BROKEN = [
      "t/things.bind:8: 't.Plain array' needs a reference-counted Lua type"),
     ("type line for a class of the module", MODULE, "type t.Derived  cpp=t::Derived  ref\n" + TABLE,
      "t/things.bind:1: type t.Derived has a class (t/things.bind:5): drop the type line"),
+    ("unregistered base that the module registers", MODULE, TABLE.replace("base=t.Base", "base=unregistered:t.Base"),
+     "t/things.bind:4: base t.Base is a class of this module: drop unregistered:"),
     ("array refusing nil", MODULE, TABLE.replace("(string)", "(t.Base array!)"),
      "t/things.bind:3: '!' is for object arguments, not 't.Base array'"),
     ("live test on a counted class", MODULE, TABLE.replace("ref  functions=1", "ref  live=ok($self)  functions=1"),
@@ -263,6 +265,14 @@ class BindgenTest(unittest.TestCase):
         self.assertIn("luaconv_push_meshvertexattrib(L, cobj->attrib());", things)
         self.assertIn('#include "scripting/LuaConvRenderer.h"', things)
 
+    def test_an_unregistered_base_is_declared_as_written(self):
+        self.write("t/module.bind", MODULE)
+        self.write("t/things.bind", TABLE.replace("base=t.Base", "base=unregistered:t.Control"))
+        code, _, err = self.run_tool("--check")
+        self.assertNotIn("t.Control", err)
+        things = bindgen.generate(self.repo, ["."])[0][os.path.join(self.repo, "out/t/things.cpp")]
+        self.assertIn('gx::luaDeclareClass(L, "Derived", "t.Derived", "t.Control", nullptr);', things)
+
     def test_render_resources_are_pushed_as_one_record(self):
         self.write("t/module.bind", MODULE)
         self.write("t/things.bind", TABLE.replace("m get  ()  -> number", "m get  ()  -> RenderResource"))
@@ -296,7 +306,13 @@ class RepositoryTablesTest(unittest.TestCase):
                           "TextAtlas": 9, "ImageView": 13, "LoadingBar": 13,
                           "AbstractCheckButton": 21, "CheckBox": 4, "RadioButton": 4, "RadioButtonGroup": 13,
                           "ScrollView": 62, "ListView": 45, "PageView": 21, "Helper": 8,
-                          "HBox": 3, "VBox": 3, "RelativeBox": 3})
+                          "HBox": 3, "VBox": 3, "RelativeBox": 3, "Slider": 32, "TextBMFont": 9,
+                          "TextField": 48, "Scale9Sprite": 33, "EditBox": 37})
+        extension = by_name["extension"]
+        self.assertEqual([cls for cls, _ in extension.order], ["ControlButton"])
+        self.assertEqual(extension.lua_table, "gx")
+        self.assertEqual(extension.defined["ControlButton"].functions, 40)
+        self.assertTrue(extension.defined["ControlButton"].base_unregistered)
         self.assertEqual([cls for cls, _ in gxui.order][:2] + [cls for cls, _ in gxui.order][-1:],
                          ["Widget", "Layout", "RelativeLayoutParameter"])
         self.assertEqual([cls for cls, _ in by_name["kgh"].order],

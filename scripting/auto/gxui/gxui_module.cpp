@@ -14,7 +14,11 @@ int register_ui_module(lua_State* L) {
   register_gx_ui_AbstractCheckButton(L);
   register_gx_ui_CheckBox(L);
   register_gx_ui_TextAtlas(L);
+  register_gx_ui_TextBMFont(L);
   register_gx_ui_LoadingBar(L);
+  register_gx_ui_TextField(L);
+  register_gx_ui_Scale9Sprite(L);
+  register_gx_ui_Slider(L);
   register_gx_ui_VBox(L);
   register_gx_ui_RadioButtonGroup(L);
   register_gx_ui_ScrollView(L);
@@ -27,6 +31,7 @@ int register_ui_module(lua_State* L) {
   register_gx_ui_HBox(L);
   register_gx_ui_PageView(L);
   register_gx_ui_Helper(L);
+  register_gx_ui_EditBox(L);
   register_gx_ui_Text(L);
   register_gx_ui_RelativeLayoutParameter(L);
   tolua_endmodule(L);

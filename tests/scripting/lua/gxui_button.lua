@@ -34,8 +34,8 @@ assert(b:loadTexturePressed(pngPath) == b)
 assert(b:resetNormalRender() == b and b:resetPressedRender() == b and b:resetDisabledRender() == b)
 assert(sameFile(b:getNormalFile(), 0, ""))
 b:loadTextures(pngPath, pngPath, pngPath)
--- The nine-slice sprites have no Lua class yet.
-assert(b:getRendererNormal() == nil and b:getRendererClicked() == nil and b:getRendererDisabled() == nil)
+assert(tolua.type(b:getRendererNormal()) == "gxui.Scale9Sprite" and tolua.type(b:getRendererClicked()) == "gxui.Scale9Sprite")
+assert(tolua.type(b:getRendererDisabled()) == "gxui.Scale9Sprite")
 assert(b:setScale9Enabled(true) == b and b:isScale9Enabled() == true)
 local insets = {x = 1, y = 1, width = 2, height = 2}
 assert(b:setCapInsets(insets) == b and b:getCapInsetsNormalRenderer().width == 2)

@@ -20,9 +20,10 @@ struct ActionTargetEntry {
   Ref* firstSlot;
   gxArray* actions;
   Node* target;  // retained
+  // The action being stepped; cleared when it is removed during its own step
+  // (it was retained then, and the walk releases it).
   Action* currentAction;
   int actionIndex;
-  bool currentActionSalvaged;
   bool paused;
   UT_hash_handle hh;
 };
@@ -87,6 +88,11 @@ ActionManager::~ActionManager() {
   }
 }
 
+bool ActionManager::isActionDone(const Action* action) {
+  if (action->answersIntervalDone_) return static_cast<const ActionInterval*>(action)->ActionInterval::isDone();
+  return action->isDone();
+}
+
 ActionTargetEntry* ActionManager::findEntry(const Node* target) const {
   ActionTargetEntry* entry = nullptr;
   if (target) HASH_FIND_PTR(targets_, &target, entry);
@@ -145,10 +151,9 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
   ActionTargetEntry* entry = findEntry(target);
   if (!entry) return;
   if (entry->actions) {
-    if (entry->currentAction && !entry->currentActionSalvaged &&
-        gxArrayContainsObject(entry->actions, entry->currentAction)) {
+    if (entry->currentAction && gxArrayContainsObject(entry->actions, entry->currentAction)) {
       entry->currentAction->retain();
-      entry->currentActionSalvaged = true;
+      entry->currentAction = nullptr;
     }
     for (int64_t i = 0; i < entry->actions->count; ++i) actionManagerItemAt(entry->actions, i)->managed_ = false;
     gxArrayRemoveAllObjects(entry->actions);
@@ -162,9 +167,9 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 
 void ActionManager::removeActionAtIndex(ssize_t index, ActionTargetEntry* entry) {
   Action* action = actionManagerItemAt(entry->actions, index);
-  if (action == entry->currentAction && !entry->currentActionSalvaged) {
+  if (action == entry->currentAction) {
     action->retain();
-    entry->currentActionSalvaged = true;
+    entry->currentAction = nullptr;
   }
   action->managed_ = false;
   gxArrayRemoveObjectAtIndex(entry->actions, index, true);
@@ -295,17 +300,18 @@ void ActionManager::update(float dt) {
     // for the end of the turn), but it may grow or shrink during a step: its
     // count and storage are read afresh each round.
     const gxArray* actions = entry->actions;
-    if (!entry->paused && actions && actions->count > 0) {
+    if (!entry->paused && actions) {
       for (entry->actionIndex = 0; entry->actionIndex < actions->count; ++entry->actionIndex) {
         Action* action = actionManagerItemAt(actions, entry->actionIndex);
         if (!action) continue;
         entry->currentAction = action;
-        entry->currentActionSalvaged = false;
         action->step(dt);
-        if (entry->currentActionSalvaged) {
+        // Most steps neither finish nor remove their action: hinted so the
+        // walk runs straight through.
+        if (__builtin_expect(entry->currentAction != action, false)) {
           // Removed during its own step: drop the reference that kept it alive.
           action->release();
-        } else if (action->isDone()) {
+        } else if (__builtin_expect(isActionDone(action), false)) {
           action->stop();
           entry->currentAction = nullptr;
           action->retain();
@@ -322,10 +328,10 @@ void ActionManager::update(float dt) {
       }
     }
     auto* next = actionManagerNextEntry(entry);
-    if (currentTargetSalvaged_ && (!entry->actions || entry->actions->count == 0)) {
+    if (__builtin_expect(currentTargetSalvaged_, false) && (!entry->actions || entry->actions->count == 0)) {
       currentTarget_ = nullptr;
       dropEntry(entry);
-    } else if (entry->target->getReferenceCount() == 1) {
+    } else if (__builtin_expect(entry->target->getReferenceCount() == 1, false)) {
       // Only this entry still holds the node: its actions go unstopped, then the node.
       currentTarget_ = nullptr;
       dropEntry(entry);

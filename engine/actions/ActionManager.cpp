@@ -20,8 +20,9 @@ struct ActionTargetEntry {
   Ref* firstSlot;
   gxArray* actions;
   Node* target;  // retained
-  // The action being stepped; cleared when it is removed during its own step
-  // (it was retained then, and the walk releases it).
+  // The action being stepped while the entry is the current target (stale
+  // otherwise); cleared when it is removed during its own step (it was retained
+  // then, and the walk releases it).
   Action* currentAction;
   int actionIndex;
   bool paused;
@@ -88,7 +89,7 @@ ActionManager::~ActionManager() {
   }
 }
 
-bool ActionManager::isActionDone(const Action* action) {
+inline bool ActionManager::isActionDone(const Action* action) {
   if (action->answersIntervalDone_) return static_cast<const ActionInterval*>(action)->ActionInterval::isDone();
   return action->isDone();
 }
@@ -151,7 +152,8 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
   ActionTargetEntry* entry = findEntry(target);
   if (!entry) return;
   if (entry->actions) {
-    if (entry->currentAction && gxArrayContainsObject(entry->actions, entry->currentAction)) {
+    if (entry == currentTarget_ && entry->currentAction &&
+        gxArrayContainsObject(entry->actions, entry->currentAction)) {
       entry->currentAction->retain();
       entry->currentAction = nullptr;
     }
@@ -167,7 +169,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 
 void ActionManager::removeActionAtIndex(ssize_t index, ActionTargetEntry* entry) {
   Action* action = actionManagerItemAt(entry->actions, index);
-  if (action == entry->currentAction) {
+  if (entry == currentTarget_ && action == entry->currentAction) {
     action->retain();
     entry->currentAction = nullptr;
   }
@@ -298,12 +300,12 @@ void ActionManager::update(float dt) {
     currentTargetSalvaged_ = false;
     // The list stays while its entry is the current target (its dropping waits
     // for the end of the turn), but it may grow or shrink during a step: its
-    // count and storage are read afresh each round.
-    const gxArray* actions = entry->actions;
-    if (!entry->paused && actions) {
+    // count and storage are read afresh each round. `entry->actions` is null or
+    // the entry's own list, read here in place: one load less per action.
+    const gxArray* actions = &entry->list;
+    if (!entry->paused && entry->actions) {
       for (entry->actionIndex = 0; entry->actionIndex < actions->count; ++entry->actionIndex) {
-        Action* action = actionManagerItemAt(actions, entry->actionIndex);
-        if (!action) continue;
+        Action* action = actionManagerItemAt(actions, entry->actionIndex);  // never null
         entry->currentAction = action;
         action->step(dt);
         // Most steps neither finish nor remove their action: hinted so the
@@ -324,7 +326,6 @@ void ActionManager::update(float dt) {
           }
           action->release();
         }
-        entry->currentAction = nullptr;
       }
     }
     auto* next = actionManagerNextEntry(entry);

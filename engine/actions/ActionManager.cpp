@@ -90,7 +90,9 @@ ActionManager::~ActionManager() {
 }
 
 inline bool ActionManager::isActionDone(const Action* action) {
-  if (action->answersIntervalDone_) return static_cast<const ActionInterval*>(action)->ActionInterval::isDone();
+  if (__builtin_expect(action->answersIntervalDone_, true)) {
+    return static_cast<const ActionInterval*>(action)->ActionInterval::isDone();
+  }
   return action->isDone();
 }
 
@@ -282,7 +284,7 @@ void ActionManager::resumeTarget(Node* target) {
 Vector<Node*> ActionManager::pauseAllRunningActions() {
   Vector<Node*> paused;
   for (ActionTargetEntry* entry = targets_; entry; entry = actionManagerNextEntry(entry)) {
-    if (!entry->paused) {
+    if (__builtin_expect(!entry->paused, true)) {
       entry->paused = true;
       paused.pushBack(entry->target);
     }
@@ -301,9 +303,10 @@ void ActionManager::update(float dt) {
     // The list stays while its entry is the current target (its dropping waits
     // for the end of the turn), but it may grow or shrink during a step: its
     // count and storage are read afresh each round. `entry->actions` is null or
-    // the entry's own list, read here in place: one load less per action.
+    // the entry's own list, read here in place: one load less per action (a
+    // list never made or already freed has a count of 0).
     const gxArray* actions = &entry->list;
-    if (!entry->paused && entry->actions) {
+    if (__builtin_expect(!entry->paused, true)) {
       for (entry->actionIndex = 0; entry->actionIndex < actions->count; ++entry->actionIndex) {
         Action* action = actionManagerItemAt(actions, entry->actionIndex);  // never null
         entry->currentAction = action;

@@ -41,8 +41,10 @@ inline void MoveBy::applyProgress(float t) {
   if (!target_) return;
   // Carry along whatever else moved the node since the last update. The new
   // position is kept before the node is told: no copy of it lives across the call.
-  startPosition_ += target_->getPosition3D() - previousPosition_;
-  previousPosition_ = startPosition_ + positionDelta_ * t;
+  const Vec3 current = target_->getPosition3D();
+  startPosition_ = startPosition_ + (current - previousPosition_);
+  const Vec3 next = startPosition_ + positionDelta_ * t;
+  previousPosition_ = next;
   target_->setPosition3D(previousPosition_);
 }
 

@@ -284,7 +284,7 @@ void ActionManager::resumeTarget(Node* target) {
 Vector<Node*> ActionManager::pauseAllRunningActions() {
   Vector<Node*> paused;
   for (ActionTargetEntry* entry = targets_; entry; entry = actionManagerNextEntry(entry)) {
-    if (__builtin_expect(!entry->paused, true)) {
+    if (!entry->paused) {
       entry->paused = true;
       paused.pushBack(entry->target);
     }

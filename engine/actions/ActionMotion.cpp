@@ -39,13 +39,12 @@ void MoveBy::startWithTarget(Node* target) {
 
 inline void MoveBy::applyProgress(float t) {
   if (!target_) return;
-  // Carry along whatever else moved the node since the last update. The new
-  // position is kept before the node is told: no copy of it lives across the call.
-  const Vec3 current = target_->getPosition3D();
+  // Carry along whatever else moved the node since the last update.
+  Vec3 current = target_->getPosition3D();
   startPosition_ = startPosition_ + (current - previousPosition_);
-  const Vec3 next = startPosition_ + positionDelta_ * t;
+  Vec3 next = startPosition_ + positionDelta_ * t;
+  target_->setPosition3D(next);
   previousPosition_ = next;
-  target_->setPosition3D(previousPosition_);
 }
 
 void MoveBy::update(float t) { applyProgress(t); }

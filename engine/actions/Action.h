@@ -4,6 +4,7 @@
 // ActionInterval (elapsed time turned into progress 0..1) and ActionInstant
 // (done in one step).
 #include <string>
+#include <type_traits>
 
 #include "base/LegacyValues.h"
 #include "base/Ref.h"
@@ -61,8 +62,13 @@ class Action : public Ref, public Clonable {
 
  private:
   friend class ActionManager;
+  template <class T>
+  friend T* finishActionCreate(T* action, bool initialised);
   // Set while an action manager's array holds the action, so it is never run twice.
   bool managed_ = false;
+  // Set when the action's class answers isDone() with ActionInterval's flag: the
+  // manager reads the flag after each step instead of calling through the table.
+  bool answersIntervalDone_ = false;
 };
 
 class FiniteTimeAction : public Action {
@@ -94,8 +100,10 @@ class ActionInterval : public FiniteTimeAction {
   ActionInterval() = default;
 
   // The first half of a step: advances elapsed and answers the progress.
+  // The branch hints keep a running tween's path free of taken jumps: thousands
+  // of actions step each frame.
   float advance(float dt) {
-    if (firstTick_) {
+    if (__builtin_expect(firstTick_, false)) {
       firstTick_ = false;
       elapsed_ = 0;
     } else {
@@ -104,8 +112,8 @@ class ActionInterval : public FiniteTimeAction {
     // Clamped to 0..1 with NaN read as 1 (0/0 for a zero duration), as min(1, x)
     // then max(0, x) answering the number operand would; no library call per step.
     const float progress = elapsed_ / duration_;
-    const float high = progress < 1.0f ? progress : 1.0f;  // NaN fails the test: 1
-    return high < 0.0f ? 0.0f : high;
+    if (__builtin_expect(progress < 1.0f, true)) return progress < 0.0f ? 0.0f : progress;
+    return 1.0f;  // NaN fails the test too
   }
   // The second half: done once elapsed reached the duration.
   void settle() { done_ = elapsed_ >= duration_; }
@@ -127,8 +135,8 @@ class ActionInstant : public FiniteTimeAction {
   bool done_ = false;
 };
 
-// Finishes a create function: destroys the object and answers null when its
-// init failed, else autoreleases it.
+// Finishes a create function (`action` is a new T, not a subclass): destroys the
+// object and answers null when its init failed, else autoreleases it.
 template <class T>
 T* finishActionCreate(T* action, bool initialised) {
   if (!action) return nullptr;
@@ -136,6 +144,9 @@ T* finishActionCreate(T* action, bool initialised) {
     delete action;
     return nullptr;
   }
+  // &T::isDone names ActionInterval's member exactly when no class from there
+  // down to T overrides it.
+  action->answersIntervalDone_ = std::is_same<decltype(&T::isDone), bool (ActionInterval::*)() const>::value;
   action->autorelease();
   return action;
 }

@@ -20,9 +20,11 @@ struct ActionTargetEntry {
   Ref* firstSlot;
   gxArray* actions;
   Node* target;  // retained
+  // The action being stepped while the entry is the current target (stale
+  // otherwise); cleared when it is removed during its own step (it was retained
+  // then, and the walk releases it).
   Action* currentAction;
   int actionIndex;
-  bool currentActionSalvaged;
   bool paused;
   UT_hash_handle hh;
 };
@@ -87,6 +89,13 @@ ActionManager::~ActionManager() {
   }
 }
 
+inline bool ActionManager::isActionDone(const Action* action) {
+  if (__builtin_expect(action->answersIntervalDone_, true)) {
+    return static_cast<const ActionInterval*>(action)->ActionInterval::isDone();
+  }
+  return action->isDone();
+}
+
 ActionTargetEntry* ActionManager::findEntry(const Node* target) const {
   ActionTargetEntry* entry = nullptr;
   if (target) HASH_FIND_PTR(targets_, &target, entry);
@@ -145,10 +154,10 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
   ActionTargetEntry* entry = findEntry(target);
   if (!entry) return;
   if (entry->actions) {
-    if (entry->currentAction && !entry->currentActionSalvaged &&
+    if (entry == currentTarget_ && entry->currentAction &&
         gxArrayContainsObject(entry->actions, entry->currentAction)) {
       entry->currentAction->retain();
-      entry->currentActionSalvaged = true;
+      entry->currentAction = nullptr;
     }
     for (int64_t i = 0; i < entry->actions->count; ++i) actionManagerItemAt(entry->actions, i)->managed_ = false;
     gxArrayRemoveAllObjects(entry->actions);
@@ -162,9 +171,9 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 
 void ActionManager::removeActionAtIndex(ssize_t index, ActionTargetEntry* entry) {
   Action* action = actionManagerItemAt(entry->actions, index);
-  if (action == entry->currentAction && !entry->currentActionSalvaged) {
+  if (entry == currentTarget_ && action == entry->currentAction) {
     action->retain();
-    entry->currentActionSalvaged = true;
+    entry->currentAction = nullptr;
   }
   action->managed_ = false;
   gxArrayRemoveObjectAtIndex(entry->actions, index, true);
@@ -293,19 +302,21 @@ void ActionManager::update(float dt) {
     currentTargetSalvaged_ = false;
     // The list stays while its entry is the current target (its dropping waits
     // for the end of the turn), but it may grow or shrink during a step: its
-    // count and storage are read afresh each round.
-    const gxArray* actions = entry->actions;
-    if (!entry->paused && actions && actions->count > 0) {
+    // count and storage are read afresh each round. `entry->actions` is null or
+    // the entry's own list, read here in place: one load less per action (a
+    // list never made or already freed has a count of 0).
+    const gxArray* actions = &entry->list;
+    if (__builtin_expect(!entry->paused, true)) {
       for (entry->actionIndex = 0; entry->actionIndex < actions->count; ++entry->actionIndex) {
-        Action* action = actionManagerItemAt(actions, entry->actionIndex);
-        if (!action) continue;
+        Action* action = actionManagerItemAt(actions, entry->actionIndex);  // never null
         entry->currentAction = action;
-        entry->currentActionSalvaged = false;
         action->step(dt);
-        if (entry->currentActionSalvaged) {
+        // Most steps neither finish nor remove their action: hinted so the
+        // walk runs straight through.
+        if (__builtin_expect(entry->currentAction != action, false)) {
           // Removed during its own step: drop the reference that kept it alive.
           action->release();
-        } else if (action->isDone()) {
+        } else if (__builtin_expect(isActionDone(action), false)) {
           action->stop();
           entry->currentAction = nullptr;
           action->retain();
@@ -318,14 +329,13 @@ void ActionManager::update(float dt) {
           }
           action->release();
         }
-        entry->currentAction = nullptr;
       }
     }
     auto* next = actionManagerNextEntry(entry);
-    if (currentTargetSalvaged_ && (!entry->actions || entry->actions->count == 0)) {
+    if (__builtin_expect(currentTargetSalvaged_, false) && (!entry->actions || entry->actions->count == 0)) {
       currentTarget_ = nullptr;
       dropEntry(entry);
-    } else if (entry->target->getReferenceCount() == 1) {
+    } else if (__builtin_expect(entry->target->getReferenceCount() == 1, false)) {
       // Only this entry still holds the node: its actions go unstopped, then the node.
       currentTarget_ = nullptr;
       dropEntry(entry);

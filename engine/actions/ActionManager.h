@@ -46,6 +46,8 @@ class ActionManager : public Ref {
   virtual void update(float dt);
 
  private:
+  // isDone() without the call through the table where the class leaves it to ActionInterval.
+  static bool isActionDone(const Action* action);
   ActionTargetEntry* findEntry(const Node* target) const;
   void removeActionAtIndex(ssize_t index, ActionTargetEntry* entry);
   void dropEntry(ActionTargetEntry* entry);

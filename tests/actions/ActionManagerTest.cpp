@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ActionTestSupport.h"
+#include "actions/ActionProperty.h"
 
 namespace gx::test {
 namespace {
@@ -211,6 +212,37 @@ TEST_F(ActionManagerTest, NodeHeldOnlyByItsEntryGoesAtTheNextUpdate) {
   EXPECT_EQ(deaths, 1);
   EXPECT_EQ(steps(), std::vector<std::string>{"a gone"});
   EXPECT_EQ(manager->getNumberOfRunningActions(), 0);
+}
+
+// The manager reads the done flag directly for classes leaving isDone() to
+// ActionInterval; a class answering on its own is still asked, even when built
+// through the same create path and its flag says done.
+TEST_F(ActionManagerTest, FinishingFollowsEachClassesOwnIsDone) {
+  struct DoneWhenTold : ActionInterval {
+    static DoneWhenTold* create() {
+      auto* action = new DoneWhenTold();
+      return finishActionCreate(action, action->initWithDuration(0));
+    }
+    bool isDone() const override { return told; }
+    bool told = false;
+  };
+  Node* node = Node::create();
+  auto* move = MoveBy::create(0.15f, Vec2(10, 0));
+  auto* told = DoneWhenTold::create();
+  manager->addAction(move, node, false);
+  manager->addAction(told, node, false);
+  manager->update(0);
+  manager->update(0.1f);
+  EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(node), 2);
+  manager->update(0.1f);
+  EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(node), 1);
+  EXPECT_EQ(move->getTarget(), nullptr);
+  EXPECT_FLOAT_EQ(node->getPosition().x, 10);
+  EXPECT_EQ(told->getTarget(), node);
+  told->told = true;
+  manager->update(0.1f);
+  EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(node), 0);
+  EXPECT_EQ(told->getTarget(), nullptr);
 }
 
 TEST_F(ActionManagerTest, AnActionAlreadyRunningIsNotAddedAgain) {

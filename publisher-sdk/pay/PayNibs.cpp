@@ -30,6 +30,14 @@ const char* payCellIcon(std::int64_t style) {
 
 }  // namespace
 
+VXPayWayEntry VXPayWayEntry::read(const JsonValue& entry) {
+  VXPayWayEntry way;
+  way.style = integerReading(replyValue(entry, "z"));
+  way.name = textOrEmpty(replyValue(entry, "b"));
+  way.billion = booleanReading(replyValue(entry, "c"));
+  return way;
+}
+
 std::shared_ptr<VXPayCell> VXPayCell::fromNib() {
   auto cell = std::make_shared<VXPayCell>(kit::Rect(0, 0, 360, 50));
   cell->iconView = std::make_shared<kit::ImageView>(kit::Rect(15, 13, 24, 24));
@@ -47,8 +55,9 @@ std::shared_ptr<VXPayCell> VXPayCell::fromNib() {
 
 void VXPayCell::setDic(const JsonValue& entry) {
   dic = entry;
-  nameL->setText(textOrEmpty(replyValue(entry, "b")));
-  std::int64_t style = integerReading(replyValue(entry, "z"));
+  VXPayWayEntry way = VXPayWayEntry::read(entry);
+  nameL->setText(way.name);
+  std::int64_t style = way.style;
   moneyL->setHidden(!(style == 1 || style == 4 || style == 10));
   const char* icon = payCellIcon(style);
   iconView->setImage(*icon ? sdkImageNamed(icon) : kit::ImageRef());

@@ -138,7 +138,7 @@ void VXPayVC::viewDidLoad() {
     if (!cell || path.row < 0 || static_cast<std::size_t>(path.row) >= self->dataSource.size()) return cell;
     const JsonValue& entry = self->dataSource.at(static_cast<std::size_t>(path.row));
     cell->setDic(entry);
-    switch (integerReading(replyValue(entry, "z"))) {
+    switch (VXPayWayEntry::read(entry).style) {
       case 1: cell->moneyL->setText(payDeskFormat("（余额:%.f平台币）", self->ptb)); break;
       case 4: cell->moneyL->setText(payDeskFormat("（余额:%.f元）", self->djq)); break;
       case 10: cell->moneyL->setText(payDeskFormat("（余额:%.f元）", self->xin)); break;
@@ -231,9 +231,8 @@ void VXPayVC::tableViewDidSelectRow(int row) {
   selectedIndex = row;
   for (int i = 0; i < static_cast<int>(dataSource.size()); ++i)
     if (auto* cell = dynamic_cast<VXPayCell*>(tableView->cellForRow(kit::IndexPath{0, i}))) cell->setCellSelected(i == row);
-  const JsonValue& entry = *selectedEntry();
-  setPayViewWithPayStyle(static_cast<std::uint64_t>(integerReading(replyValue(entry, "z"))),
-                         booleanReading(replyValue(entry, "c")));
+  VXPayWayEntry way = VXPayWayEntry::read(*selectedEntry());
+  setPayViewWithPayStyle(static_cast<std::uint64_t>(way.style), way.billion);
 }
 
 void VXPayVC::setPayViewWithPayStyle(std::uint64_t style, bool isSupprotBillion) {
@@ -284,12 +283,13 @@ void VXPayVC::setLinePrice(const std::string& text) {
 
 void VXPayVC::doBillionBtnClick() {
   const JsonValue* entry = selectedEntry();
-  if (!entry || !booleanReading(replyValue(*entry, "c"))) {
+  VXPayWayEntry way = entry ? VXPayWayEntry::read(*entry) : VXPayWayEntry();
+  if (!way.billion) {
     ZQTMessage::showMessage(std::string("当前支付不支持百亿补贴"), &view());
     return;
   }
   billionBtn->setSelected(!billionBtn->isSelected());
-  setPayViewWithPayStyle(static_cast<std::uint64_t>(integerReading(replyValue(*entry, "z"))), true);
+  setPayViewWithPayStyle(static_cast<std::uint64_t>(way.style), true);
 }
 
 void VXPayVC::goToCoupons() {
@@ -298,7 +298,7 @@ void VXPayVC::goToCoupons() {
     return;
   }
   const JsonValue* entry = selectedEntry();
-  bool billion = billionBtn->isSelected() && entry && booleanReading(replyValue(*entry, "c"));
+  bool billion = billionBtn->isSelected() && entry && VXPayWayEntry::read(*entry).billion;
   finalDiscount = billion ? billionDiscount : discount;
   auto chooser = kit::UiHost::get().builders().instantiateSceneAs<VXCouponsVC>(VXCouponsVC::kStoryboard,
                                                                                VXCouponsVC::kScene);

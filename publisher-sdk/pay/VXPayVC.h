@@ -39,6 +39,15 @@ struct VXPayOrderContext {
   static VXPayOrderContext& shared();
 };
 
+// One entry of the pay-way reply: "z" the style, "b" the name, "c" whether the
+// subsidy applies (1 or true).
+struct VXPayWayEntry {
+  std::int64_t style = 0;
+  std::string name;
+  bool billion = false;
+  static VXPayWayEntry read(const JsonValue& entry);
+};
+
 // One pay way of the list: its name, balance and check mark.
 class VXPayCell : public kit::TableViewCell {
  public:

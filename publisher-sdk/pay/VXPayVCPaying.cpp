@@ -191,7 +191,7 @@ void VXPayVC::goToGFWxPayWithUrl(const std::string& path) {
         auto page = std::make_shared<VXWebPayVC>();
         page->url = textOrEmpty(reply.url);
         page->isGFWXH5 = true;
-        page->setTitle("微信支付");
+        page->kit::ViewController::setTitle("微信支付");
         page->webViewCallBack = [weak](VXWebPayVC& left) {
           auto desk = weak.lock();
           if (!desk) return;

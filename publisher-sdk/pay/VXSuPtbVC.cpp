@@ -59,9 +59,14 @@ void VXSuPtbVC::loadView() {
   loginNibButton(root, "doPay", kit::Rect(15, 330, 330, 44), "立即支付", [this](kit::Button&) { doPay(); });
 }
 
+void VXSuPtbVC::viewWillAppear(bool animated) {
+  VXBaseVC::viewWillAppear(animated);
+  VXBaseVC::setTitle(kit::ViewController::title());
+}
+
 void VXSuPtbVC::viewDidLoad() {
   VXBaseVC::viewDidLoad();
-  setTitle("平台币充值");
+  kit::ViewController::setTitle("平台币充值");
   adoptTextField(*priceF);
   priceF->delegate.didBeginEditing = [this](kit::TextField&) { textFieldDidBeginEditing(); };
   initUI();
@@ -163,7 +168,7 @@ void VXSuPtbVC::doPay() {
         auto web = std::make_shared<VXWebPayVC>();
         web->url = textOrEmpty(reply.url);
         web->isGFWXH5 = true;
-        web->setTitle("微信支付");
+        web->kit::ViewController::setTitle("微信支付");
         web->webViewCallBack = [page](VXWebPayVC& left) {
           auto owner = page();
           if (!owner) return;

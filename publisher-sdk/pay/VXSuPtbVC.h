@@ -27,6 +27,8 @@ class VXSuPtbVC : public VXBaseVC {
 
   void loadView() override;
   void viewDidLoad() override;
+  // The navigation title shows in the base's title label.
+  void viewWillAppear(bool animated) override;
   void initUI();
   void doSelectedPriceBtn(kit::Button& button);
   void textFieldDidBeginEditing();

@@ -22,6 +22,11 @@ void VXWebPayVC::loadView() {
   view().addSubview(webView);
 }
 
+void VXWebPayVC::viewWillAppear(bool animated) {
+  VXBaseVC::viewWillAppear(animated);
+  VXBaseVC::setTitle(kit::ViewController::title());
+}
+
 void VXWebPayVC::viewDidLoad() {
   VXBaseVC::viewDidLoad();
   view().setBackgroundColor(kit::Color::white());

@@ -23,6 +23,8 @@ class VXWebPayVC : public VXBaseVC {
 
   void loadView() override;
   void viewDidLoad() override;
+  // The navigation title shows in the base's title label.
+  void viewWillAppear(bool animated) override;
   void cancelBtnClick();
   void popAction() override;
 

@@ -229,8 +229,13 @@ const JsonValue* VXPayVC::selectedEntry() const {
 void VXPayVC::tableViewDidSelectRow(int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= dataSource.size()) return;
   selectedIndex = row;
-  for (int i = 0; i < static_cast<int>(dataSource.size()); ++i)
-    if (auto* cell = dynamic_cast<VXPayCell*>(tableView->cellForRow(kit::IndexPath{0, i}))) cell->setCellSelected(i == row);
+  // Only the old and the new row change their check marks.
+  if (checkedRow_ != row) {
+    if (auto* cell = dynamic_cast<VXPayCell*>(tableView->cellForRow(kit::IndexPath{0, checkedRow_})))
+      cell->setCellSelected(false);
+    checkedRow_ = row;
+  }
+  if (auto* cell = dynamic_cast<VXPayCell*>(tableView->cellForRow(kit::IndexPath{0, row}))) cell->setCellSelected(true);
   VXPayWayEntry way = VXPayWayEntry::read(*selectedEntry());
   setPayViewWithPayStyle(static_cast<std::uint64_t>(way.style), way.billion);
 }
@@ -275,7 +280,10 @@ void VXPayVC::setPayViewWithPayStyle(std::uint64_t style, bool isSupprotBillion)
 }
 
 void VXPayVC::setLinePrice(const std::string& text) {
-  // The list price is struck through over its whole length.
+  // The list price is struck through over its whole length; it changes only
+  // between coins and yuan.
+  if (text == linePrice_ && moneyL->attributedText()) return;
+  linePrice_ = text;
   kit::AttributedText struck(text);
   struck.setStrikethrough(0, struck.length(), true);
   moneyL->setAttributedText(struck);

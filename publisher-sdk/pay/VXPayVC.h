@@ -134,6 +134,8 @@ class VXPayVC : public VXBaseVC {
   void balanceFailed(const std::string& message, const std::string& code);
   void outsideFailed(const std::string& message);
   void noticeLeft(const std::optional<PayError>& error, const std::string& status, bool rebate);
+  std::string linePrice_;  // the struck-through text shown
+  int checkedRow_ = -1;    // the row whose check mark is on
   std::string orderNumber_;  // of the Alipay or WeChat order being confirmed
   std::shared_ptr<TimerSource> timer_;
   std::weak_ptr<VXPayVC> weakSelf();

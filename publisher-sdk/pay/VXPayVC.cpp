@@ -132,8 +132,11 @@ void VXPayVC::viewDidLoad() {
   VXPayVC* self = this;
   tableView->registerCell(VXPayCell::kNib, [] { return VXPayCell::fromNib(); });
   tableView->setRowHeight(50);
-  tableView->dataSource.numberOfRows = [self](kit::TableView&, int) { return static_cast<int>(self->dataSource.size()); };
-  tableView->dataSource.cellForRow = [self](kit::TableView& table, kit::IndexPath path) -> std::shared_ptr<kit::TableViewCell> {
+  tableView->dataSource.numberOfRows = [self](kit::TableView&, int) {
+    return static_cast<int>(self->dataSource.size());
+  };
+  tableView->dataSource.cellForRow = [self](kit::TableView& table,
+                                            kit::IndexPath path) -> std::shared_ptr<kit::TableViewCell> {
     auto cell = std::dynamic_pointer_cast<VXPayCell>(table.dequeueReusableCell(VXPayCell::kNib));
     if (!cell || path.row < 0 || static_cast<std::size_t>(path.row) >= self->dataSource.size()) return cell;
     const JsonValue& entry = self->dataSource.at(static_cast<std::size_t>(path.row));
@@ -148,7 +151,9 @@ void VXPayVC::viewDidLoad() {
     cell->setCellSelected(path.row == self->selectedIndex);
     return cell;
   };
-  tableView->delegate.didSelectRow = [self](kit::TableView&, kit::IndexPath path) { self->tableViewDidSelectRow(path.row); };
+  tableView->delegate.didSelectRow = [self](kit::TableView&, kit::IndexPath path) {
+    self->tableViewDidSelectRow(path.row);
+  };
   discount = billionDiscount = finalDiscount = 1;
   initUI();
   loadData();
@@ -269,7 +274,8 @@ void VXPayVC::setPayViewWithPayStyle(std::uint64_t style, bool isSupprotBillion)
   order.realMoney =
       payDeskNonNegative(URLEncode::calculateMoney(order.couponMoney, PayMoney::discountText(finalDiscount), "*"));
   if (style == 1) {
-    setLinePrice(payDeskFormat("%.f平台币", std::strtod(URLEncode::calculateMoney(order.money, "10", "*").c_str(), nullptr)));
+    const std::string coins = URLEncode::calculateMoney(order.money, "10", "*");
+    setLinePrice(payDeskFormat("%.f平台币", std::strtod(coins.c_str(), nullptr)));
     realMoneyL->setText(PayMoney::ceilCoins(order.realMoney) + "平台币");
   } else {
     setLinePrice(order.money + "元");

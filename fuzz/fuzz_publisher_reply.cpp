@@ -22,6 +22,8 @@
 #include "publisher-sdk/net/JsonValue.h"
 #include "publisher-sdk/net/ReplyReadings.h"
 #include "publisher-sdk/net/ResponseModels.h"
+#include "publisher-sdk/pay/VXCouponsVC.h"
+#include "publisher-sdk/pay/VXPayVC.h"
 #include "publisher-sdk/platform/Log.h"
 #include "publisher-sdk/ui/LogDescription.h"
 
@@ -91,6 +93,18 @@ const std::vector<std::function<void(const vx::JsonValue&)>>& replyFuzzReaders()
           replyFuzzTouch(m.xiaohao_id);
           g_replySink = g_replySink + m.nickname.size() + m.username.size() + m.sign.size() + m.login_time.size() +
                         m.isLast();
+        }
+      },
+      // The cash desk's pay-way entries and the coupon chooser's rows.
+      [](const JsonValue& d) {
+        const JsonValue* list = d.isObject() ? d.find("data") : &d;
+        if (!list || !list->isArray()) return;
+        for (const JsonValue& item : list->items()) {
+          VXPayWayEntry way = VXPayWayEntry::read(item);
+          VXCouponsModel coupon = VXCouponsModel::initWithDictionary(item);
+          g_replySink = g_replySink + static_cast<std::size_t>(way.style) + way.name.size() + way.billion +
+                        coupon.cid.size() + coupon.pay_money.size() + coupon.coupon_money.size() + coupon.av.size() +
+                        coupon.gid.size();
         }
       },
       // The notice decision after a login.

@@ -29,8 +29,23 @@ std::int64_t fakePayAmount(const std::string& text) {
 FakePayServer::FakePayServer(PublisherFakeServer& fake) {
   std::shared_ptr<State> state = state_;
 
+  state->deskReply = deskReply(JsonValue::array());
+  {
+    JsonValue ways = JsonValue::array();
+    ways.push(payWay(1, "平台币", true));
+    ways.push(payWay(4, "代金券", false));
+    ways.push(payWay(10, "星币", true));
+    ways.push(payWay(5, "支付宝", true));
+    ways.push(payWay(6, "微信支付", true));
+    state->deskReply = deskReply(ways);
+  }
   // A signed order: what the Alipay app would be handed.
-  auto alipayOrder = [](const FakeRequest& r) {
+  auto recordOutside = [state](const FakeRequest& r) {
+    std::lock_guard<std::mutex> lock(state->mutex);
+    if (r.path != "Alipay/alipay" && r.path != "Wxh5ptb/wxpay") state->outsideOrders.push_back(fakePayParam(r, "x"));
+  };
+  auto alipayOrder = [recordOutside](const FakeRequest& r) {
+    recordOutside(r);
     std::string amount = fakePayParam(r, "b");
     return FakeReply::scrambled(
         fakePayObject({{"z", 1}, {"b", "ok"}, {"c", "app_id=fake&total_amount=" + amount + "&sign=fake-sign"}}));
@@ -42,7 +57,8 @@ FakePayServer::FakePayServer(PublisherFakeServer& fake) {
     return FakeReply::scrambled(
         fakePayObject({{"z", 1}, {"b", "ok"}, {"c", std::string(kWxPage) + "?m=" + fakePayParam(r, "b")}}));
   });
-  auto wxPage = [](const FakeRequest& r) {
+  auto wxPage = [recordOutside](const FakeRequest& r) {
+    recordOutside(r);
     return FakeReply::scrambled(
         fakePayObject({{"code", 1}, {"msg", "ok"}, {"data", std::string(kWxPage) + "?o=" + fakePayParam(r, "x")}}));
   };
@@ -94,7 +110,21 @@ FakePayServer::FakePayServer(PublisherFakeServer& fake) {
     JsonValue data = fakePayObject({{"z", "https://img.example/icon.png"}, {"b", "游戏"}, {"f", "Tolvik"}});
     return FakeReply::scrambled(fakePayObject({{"code", "1"}, {"msg", "ok"}, {"data", data}}));
   });
-  fake.route("PayBillion/getPayWayios", [](const FakeRequest&) {
+  fake.route("payxiao/getcoupons", [state](const FakeRequest&) {
+    std::lock_guard<std::mutex> lock(state->mutex);
+    return FakeReply::scrambled(fakePayObject({{"code", 1}, {"msg", "ok"}, {"data", state->coupons}}));
+  });
+  // Confirms only the order the poll names.
+  fake.route("Pay/getUserSuccess", [state](const FakeRequest& r) {
+    std::lock_guard<std::mutex> lock(state->mutex);
+    bool paid = state->paid.count(fakePayParam(r, "x")) != 0;
+    return FakeReply::scrambled(fakePayObject({{"z", paid ? 1 : 0}, {"b", paid ? "支付成功" : "未支付"}}));
+  });
+  fake.route("PayBillion/getPayWayios", [state](const FakeRequest& r) {
+    if (r.params && r.params->find("zz")) {
+      std::lock_guard<std::mutex> lock(state->mutex);
+      return FakeReply::scrambled(state->deskReply);
+    }
     JsonValue ways = JsonValue::array();
     ways.push(fakePayObject({{"z", 1}, {"d", "platform-coin"}}));
     ways.push(fakePayObject({{"z", 2}, {"d", kAlipayWay}}));
@@ -108,6 +138,43 @@ void FakePayServer::setBalances(std::int64_t coins, std::int64_t vouchers, std::
   state_->coins = coins;
   state_->vouchers = vouchers;
   state_->stars = stars;
+}
+
+JsonValue FakePayServer::deskReply(JsonValue ways) {
+  return fakePayObject({{"code", 1},
+                        {"msg", "ok"},
+                        {"data", std::move(ways)},
+                        {"djq", "50"},
+                        {"ttb", 120},
+                        {"starcoin", "30"},
+                        {"discount", "0.95"},
+                        {"b_discount", 0.9},
+                        {"billion", false},
+                        {"coupon", true}});
+}
+
+JsonValue FakePayServer::payWay(int style, const char* name, bool billion) {
+  return fakePayObject({{"z", style}, {"b", name}, {"c", billion ? 1 : 0}});
+}
+
+void FakePayServer::setDeskReply(JsonValue reply) {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  state_->deskReply = std::move(reply);
+}
+
+void FakePayServer::setCoupons(JsonValue coupons) {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  state_->coupons = std::move(coupons);
+}
+
+std::vector<std::string> FakePayServer::outsideOrders() const {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  return state_->outsideOrders;
+}
+
+void FakePayServer::markPaid(const std::string& orderNumber) {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  state_->paid.insert(orderNumber);
 }
 
 std::int64_t FakePayServer::coins() const {

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "publisher-sdk/net/JsonValue.h"
 #include "support/PublisherFakeServer.h"
@@ -27,6 +29,18 @@ class FakePayServer {
   void setBalances(std::int64_t coins, std::int64_t vouchers, std::int64_t stars);
   std::int64_t coins() const;
 
+  // The cash desk's pay-way reply (a request with "zz"); the default offers
+  // every style with balances and discounts.
+  void setDeskReply(JsonValue reply);
+  static JsonValue deskReply(JsonValue ways);
+  static JsonValue payWay(int style, const char* name, bool billion);
+  // The coupons "payxiao/getcoupons" lists.
+  void setCoupons(JsonValue coupons);
+  // The order numbers ("x") of the Alipay and WeChat orders made, in order.
+  std::vector<std::string> outsideOrders() const;
+  // The order counts as paid from now on: a poll naming it is confirmed.
+  void markPaid(const std::string& orderNumber);
+
  private:
   struct State {
     mutable std::mutex mutex;
@@ -35,6 +49,10 @@ class FakePayServer {
     std::int64_t stars = 100;
     int orderSerial = 0;
     JsonValue records = JsonValue::array();
+    JsonValue deskReply;
+    JsonValue coupons = JsonValue::array();
+    std::vector<std::string> outsideOrders;
+    std::set<std::string> paid;
   };
   std::shared_ptr<State> state_ = std::make_shared<State>();
 };

@@ -1,0 +1,453 @@
+#include <gtest/gtest.h>
+
+#include "PayDeskTestSupport.h"
+#include "publisher-sdk/pay/PayMoney.h"
+#include "publisher-sdk/pay/VXCouponsVC.h"
+#include "publisher-sdk/pay/VXWebPayVC.h"
+#include "publisher-sdk/platform/NotificationCenter.h"
+#include "publisher-sdk/platform/kit/Label.h"
+#include "publisher-sdk/platform/kit/ProgressHud.h"
+
+namespace vx::test {
+namespace {
+
+TEST(PayMoneyTest, StrictDecimalsAndRoundingUpOnTheExactAmount) {
+  for (const char* good : {"0", "6.5", "100", "0.05", "1048576.3"}) EXPECT_TRUE(PayMoney::isStrictDecimal(good)) << good;
+  for (const char* bad : {"", ".", "1.", ".5", "1.2.3", "6,5", "-1", "+1", "1e3", " 1", "NaN"})
+    EXPECT_FALSE(PayMoney::isStrictDecimal(bad)) << bad;
+  struct Row {
+    const char* amount;
+    const char* whole;
+    const char* coins;
+  } rows[] = {
+      {"85.5", "86", "855"},         {"85.50", "86", "855"},   {"90", "90", "900"},
+      {"0.05", "1", "1"},            {"0.1", "1", "1"},        {"0", "0", "0"},
+      {"262144.01", "262145", "2621441"}, {"1048576.3", "1048577", "10485763"},
+      {"99.99", "100", "1000"},      {"-0.5", "0", "-5"},      {"NaN", "0", "0"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(PayMoney::ceilWhole(row.amount), row.whole) << row.amount;
+    EXPECT_EQ(PayMoney::ceilCoins(row.amount), row.coins) << row.amount;
+  }
+  EXPECT_EQ(PayMoney::discountText(0.95f), "0.950000");
+  for (auto [typed, sent] : std::vector<std::pair<const char*, const char*>>{
+           {"12", "12.0"}, {"12.5", "12.5"}, {"0", "0.0"}, {"12.55", "12.6"}, {"9.96", "10.0"}, {"0.04", "0.0"}})
+    EXPECT_EQ(PayMoney::oneDecimal(typed), sent) << typed;
+}
+
+TEST_F(PayDeskTest, OpeningChecksTheAmountStrictly) {
+  for (const char* bad : {"6,5", "", "1.2.3", "."}) {
+    EXPECT_EQ(open(bad, false), nullptr) << bad;
+    EXPECT_EQ(lastToast(game()), "金额格式异常");
+  }
+  EXPECT_EQ(root->presentedViewController(), nullptr);
+  ASSERT_NE(open("6.5"), nullptr);
+  EXPECT_NE(root->presentedViewController(), nullptr);
+  EXPECT_TRUE(ZQTHelperBtn::shared()->isHidden());
+  EXPECT_EQ(VXPayOrderContext::shared().money, "6.5");
+  EXPECT_TRUE(calls.empty());
+  // The pay-way request names the player and the game, and the reply is not logged.
+  auto load = requestsOn("PayBillion/getPayWayios");
+  ASSERT_EQ(load.size(), 1u);
+  EXPECT_EQ(param(load[0], "zz"), "player1");
+  EXPECT_EQ(param(load[0], "bb"), "c9");
+  EXPECT_NE(log.joined().find("结果 = code 1"), std::string::npos);
+  EXPECT_EQ(log.joined().find("0.95"), std::string::npos);
+}
+
+TEST_F(PayDeskTest, LoadFillsTheRowsAndSelectsTheFirst) {
+  open("100");
+  EXPECT_EQ(desk->tableViewH, 5 * 50);
+  EXPECT_EQ(desk->billionViewH, 0);
+  EXPECT_EQ(desk->payStyle, 1u);
+  auto* first = dynamic_cast<VXPayCell*>(desk->tableView->cellForRow(kit::IndexPath{0, 0}));
+  auto* voucher = dynamic_cast<VXPayCell*>(desk->tableView->cellForRow(kit::IndexPath{0, 1}));
+  auto* alipayRow = dynamic_cast<VXPayCell*>(desk->tableView->cellForRow(kit::IndexPath{0, 3}));
+  ASSERT_TRUE(first && voucher && alipayRow);
+  EXPECT_EQ(first->moneyL->text(), "（余额:120平台币）");
+  EXPECT_EQ(voucher->moneyL->text(), "（余额:50元）");
+  EXPECT_TRUE(alipayRow->moneyL->isHidden());
+  EXPECT_TRUE(first->statusBtn->isSelected());
+  EXPECT_EQ(price(), "950平台币");
+  EXPECT_EQ(desk->discountL->text(), "（9.5折）");
+}
+
+TEST_F(PayDeskTest, FailedLoadsToastAndAnEmptyListSelectsNothing) {
+  struct Row {
+    FakeReply reply;
+    const char* toast;
+  } rows[] = {
+      {FakeReply::scrambled(FakePayServer::deskReply(JsonValue::array())), ""},
+      {FakeReply::scrambled(replyObject({{"code", 1}, {"data", "x"}})), "数据格式错误"},
+      {FakeReply::scrambled(replyObject({{"code", 0}, {"msg", "游戏未开通"}})), "游戏未开通"},
+      {FakeReply::closed(), "服务器错误"},
+      {FakeReply::bytes("<<garbage>>", "text/plain"), ""},
+  };
+  for (Row& row : rows) {
+    fake->script("PayBillion/getPayWayios", row.reply);
+    ASSERT_NE(open("100", false), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !kit::ProgressHud::hudFor(desk->view()) || !lastToast(desk->view()).empty(); }));
+    pumpFor(std::chrono::milliseconds(30));
+    EXPECT_EQ(deskToast(), row.toast);
+    EXPECT_EQ(desk->selectedIndex, -1);
+    EXPECT_EQ(desk->payStyle, 0u);
+    desk->doPay();  // does nothing
+    EXPECT_TRUE(desk->payBtn->isEnabled());
+    desk->popAction();
+    pumpFor(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(requestsTo("TtbpayBillion/ttbnew"), 0u);
+}
+
+TEST_F(PayDeskTest, PricesFollowCouponDiscountAndStyle) {
+  open("100");
+  VXCouponsModel coupon;
+  coupon.cid = "7";
+  coupon.pay_money = "100";
+  coupon.coupon_money = "10";
+  desk->applyCoupon(coupon);
+  EXPECT_EQ(VXPayOrderContext::shared().couponMoney, "90");
+  EXPECT_EQ(VXPayOrderContext::shared().realMoney, "85.5");
+  EXPECT_EQ(price(), "855平台币");
+  EXPECT_EQ(desk->couponBtn->currentTitle(), "满100减10");
+  choose(4);
+  EXPECT_EQ(price(), "86元");
+  EXPECT_EQ(desk->moneyL->attributedText()->string(), "100元");
+  EXPECT_TRUE(desk->moneyL->attributedText()->runAt(0)->strikethrough);
+  desk->applyCoupon(coupon);
+  EXPECT_EQ(price(), "85.5元");  // unrounded until the next pay-way change
+  choose(1);
+  desk->doPay();
+  ASSERT_TRUE(pumpUntil([this] { return !calls.empty(); }));
+  auto sent = requestsOn("TtbpayBillion/ttbnew");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(param(sent[0], "p"), "1000");
+  EXPECT_EQ(param(sent[0], "b"), "855");
+  EXPECT_EQ(param(sent[0], "cid"), "7");
+  EXPECT_EQ(param(sent[0], "xx"), "0.95");
+  EXPECT_EQ(param(sent[0], "sb"), "0");
+}
+
+TEST_F(PayDeskTest, AmountsSentAreRoundedUpOnTheExactDecimal) {
+  struct Row {
+    const char* money;
+    int style;
+    const char* coupon;  // taken off, or null
+    const char* path;
+    const char* sent;
+  } rows[] = {
+      {"100", 4, "10", "TtbpayBillion/djqpay", "86"},
+      {"5", 4, "10", "TtbpayBillion/djqpay", "0"},      // a coupon above the amount
+      {"0.1", 1, nullptr, "TtbpayBillion/ttbnew", "1"},
+      {"1048576.3", 1, nullptr, "TtbpayBillion/ttbnew", "10485763"},
+      {"262144.01", 10, nullptr, "TtbpayBillion/starcoinpay", "262145"},
+  };
+  for (const Row& row : rows) {
+    JsonValue reply = FakePayServer::deskReply(JsonValue::array());
+    reply.set("discount", row.coupon ? "0.95" : "1");
+    JsonValue ways = JsonValue::array();
+    ways.push(FakePayServer::payWay(row.style, "way", false));
+    reply.set("data", ways);
+    pay->setDeskReply(reply);
+    pay->setBalances(100000000, 100000000, 100000000);
+    calls.clear();
+    open(row.money);
+    if (row.coupon) {
+      VXCouponsModel coupon;
+      coupon.cid = "1";
+      coupon.pay_money = "1";
+      coupon.coupon_money = row.coupon;
+      desk->applyCoupon(coupon);
+      desk->tableViewDidSelectRow(0);
+    }
+    desk->doPay();
+    ASSERT_TRUE(pumpUntil([this] { return !calls.empty(); })) << row.money;
+    auto sent = requestsOn(row.path);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(param(sent.back(), "b"), row.sent) << row.money;
+  }
+}
+
+TEST_F(PayDeskTest, SubsidyAndCouponRules) {
+  JsonValue reply = FakePayServer::deskReply(JsonValue::array());
+  JsonValue ways = JsonValue::array();
+  ways.push(FakePayServer::payWay(1, "平台币", true));
+  ways.push(FakePayServer::payWay(4, "代金券", false));
+  reply.set("data", ways);
+  reply.set("billion", true);
+  reply.set("coupon", false);
+  pay->setDeskReply(reply);
+  open("100");
+  ASSERT_TRUE(pumpUntil([this] { return desk->billionBtn->isSelected(); }));
+  EXPECT_EQ(desk->billionViewH, 42);
+  EXPECT_EQ(desk->billionShowL->text(), "优惠10%");
+  EXPECT_EQ(desk->finalDiscount, static_cast<float>(0.9));
+  EXPECT_EQ(desk->couponBtn->currentTitle(), "不可使用");
+  EXPECT_EQ(price(), "900平台币");
+  desk->goToCoupons();
+  EXPECT_EQ(deskToast(), "百亿补贴不支持抵扣券");
+  EXPECT_EQ(root->presentedViewController()->presentedViewController(), nullptr);
+
+  // A pay way without the subsidy turns it off.
+  choose(4);
+  EXPECT_EQ(deskToast(), "该支付不支持百亿补贴");
+  EXPECT_FALSE(desk->billionBtn->isSelected());
+  EXPECT_EQ(desk->finalDiscount, static_cast<float>(0.95));
+  EXPECT_EQ(desk->couponBtn->currentTitle(), "选择抵扣券");
+  desk->doBillionBtnClick();
+  EXPECT_EQ(deskToast(), "当前支付不支持百亿补贴");
+  EXPECT_FALSE(desk->billionBtn->isSelected());
+
+  // A chosen coupon is dropped when the subsidy excludes coupons; off again restores the button.
+  choose(1);
+  VXCouponsModel coupon;
+  coupon.cid = "7";
+  coupon.pay_money = "100";
+  coupon.coupon_money = "10";
+  desk->applyCoupon(coupon);
+  desk->doBillionBtnClick();
+  EXPECT_TRUE(desk->billionBtn->isSelected());
+  EXPECT_FALSE(VXPayOrderContext::shared().cid);
+  EXPECT_EQ(VXPayOrderContext::shared().couponMoney, "100");
+  EXPECT_EQ(VXPayOrderContext::shared().realMoney, "90");
+  EXPECT_EQ(desk->couponBtn->currentTitle(), "不可使用");
+  desk->doBillionBtnClick();
+  EXPECT_EQ(desk->couponBtn->currentTitle(), "选择抵扣券");
+}
+
+TEST_F(PayDeskTest, CouponChooserListsTextsAndHandsTheChoiceBack) {
+  JsonValue coupons = JsonValue::array();
+  coupons.push(replyObject({{"cid", 31}, {"coupon_name", "满减"}, {"pay_money", 50}, {"coupon_money", 10},
+                            {"av_time", "2027-01-01"}, {"av", "1"}, {"gid", "0"}}));
+  coupons.push(replyObject({{"cid", "32"}, {"coupon_name", "专用"}, {"pay_money", "200"}, {"coupon_money", "30"},
+                            {"av_time", "2027-01-01"}, {"av", "0"}, {"gid", "7"}}));
+  pay->setCoupons(coupons);
+  open("100");
+  const std::string before = price();
+  desk->goToCoupons();
+  auto* chooser = dynamic_cast<VXCouponsVC*>(root->presentedViewController()->presentedViewController());
+  ASSERT_NE(chooser, nullptr);
+  ASSERT_TRUE(pumpUntil([&] { return chooser->dataSource.size() == 2; }));
+  EXPECT_EQ(param(requestsOn("payxiao/getcoupons")[0], "mm"), "100");
+  auto* usable = dynamic_cast<VXCouponsCell*>(chooser->tableView->cellForRow(kit::IndexPath{0, 0}));
+  auto* disabled = dynamic_cast<VXCouponsCell*>(chooser->tableView->cellForRow(kit::IndexPath{0, 1}));
+  ASSERT_TRUE(usable && disabled);
+  EXPECT_EQ(usable->model.cid, "31");
+  EXPECT_EQ(usable->couponsL->text(), "10元");
+  EXPECT_EQ(usable->moneyL->text(), "满50元可用");
+  EXPECT_EQ(usable->showL->text(), "通用券");
+  EXPECT_EQ(disabled->showL->text(), "专用券");
+  EXPECT_FALSE(disabled->btn->isEnabled());
+  EXPECT_TRUE(usable->btn->isEnabled());
+
+  // Closing changes nothing.
+  chooser->doCancel();
+  pumpFor(std::chrono::milliseconds(20));
+  EXPECT_EQ(price(), before);
+  EXPECT_FALSE(VXPayOrderContext::shared().cid);
+
+  desk->goToCoupons();
+  chooser = dynamic_cast<VXCouponsVC*>(root->presentedViewController()->presentedViewController());
+  ASSERT_NE(chooser, nullptr);
+  ASSERT_TRUE(pumpUntil([&] { return chooser->dataSource.size() == 2; }));
+  usable = dynamic_cast<VXCouponsCell*>(chooser->tableView->cellForRow(kit::IndexPath{0, 0}));
+  ASSERT_NE(usable, nullptr);
+  tapControl(*usable, "btnClick");
+  EXPECT_EQ(VXPayOrderContext::shared().cid, std::optional<std::string>("31"));
+  EXPECT_EQ(desk->couponBtn->currentTitle(), "满50减10");
+  EXPECT_EQ(VXPayOrderContext::shared().realMoney, "85.5");
+}
+
+TEST_F(PayDeskTest, BalancePaymentsReportAndCloseOrStayOpen) {
+  open("100");
+  pay->setBalances(100, 0, 0);
+  desk->doPay();  // 950 coins due, 100 held
+  ASSERT_TRUE(pumpUntil([this] { return !calls.empty(); }));
+  EXPECT_EQ(calls[0], (PayDeskCall{false, "平台币不足", "2", "100"}));
+  EXPECT_EQ(deskToast(), "平台币不足");
+  EXPECT_TRUE(desk->payBtn->isEnabled());
+  EXPECT_NE(root->presentedViewController(), nullptr);
+
+  pay->setBalances(1000, 0, 0);
+  desk->doPay();
+  ASSERT_TRUE(pumpUntil([this] { return calls.size() == 2; }));
+  EXPECT_EQ(calls[1], (PayDeskCall{true, "支付成功", "", "100"}));
+  EXPECT_EQ(pay->coins(), 50);
+  EXPECT_TRUE(VXPayOrderContext::shared().realMoney.empty());
+  ASSERT_TRUE(pumpUntil([this] { return root->presentedViewController() == nullptr; }));
+
+  // A transport failure is a "501" failure; the back item never reports.
+  calls.clear();
+  open("100");
+  fake->script("TtbpayBillion/ttbnew", FakeReply::closed());
+  desk->doPay();
+  ASSERT_TRUE(pumpUntil([this] { return !calls.empty(); }));
+  EXPECT_EQ(calls[0], (PayDeskCall{false, "服务器错误", "501", "100"}));
+  desk->popAction();
+  pumpFor(std::chrono::milliseconds(20));
+  EXPECT_EQ(calls.size(), 1u);
+  EXPECT_FALSE(ZQTHelperBtn::shared()->isHidden());
+}
+
+TEST_F(PayDeskTest, FreeOrdersShowTheSuccessNotice) {
+  for (int style : {5, 6}) {
+    calls.clear();
+    open("100");
+    choose(style);
+    fake->script(style == 5 ? "AlipayappBillion/apppay" : "Wxh5Billion/h5pay",
+                 FakeReply::scrambled(replyObject({{"z", 11}, {"code", 11}, {"b", "免单"}})));
+    desk->doPay();
+    ASSERT_TRUE(pumpUntil([this] { return desk->noticeView && desk->coverView->superview(); }));
+    EXPECT_EQ(desk->noticeView->statusL->text(), "支付成功");
+    tapControl(*desk->noticeView, "doCancel:");
+    EXPECT_EQ(calls, (std::vector<PayDeskCall>{{true, "支付成功", "", "100"}}));
+    EXPECT_EQ(desk->coverView->superview(), nullptr);
+    pumpFor(std::chrono::milliseconds(20));
+  }
+}
+
+TEST_F(PayDeskTest, AlipaySuccessWaitsForTheServerToConfirmThatOrder) {
+  open("100");
+  choose(5);
+  desk->doPay();
+  ASSERT_TRUE(pumpUntil([this] { return !alipay->orders.empty(); }));
+  EXPECT_FALSE(desk->payBtn->isEnabled());
+  ASSERT_EQ(pay->outsideOrders().size(), 1u);
+  const std::string order = pay->outsideOrders()[0];
+  // A "9000" from the URL is a hint: the notice waits and polls.
+  VXPayPlug::sharedInstance().setAlipayResultDic({{"resultStatus", "9000"}, {"memo", ""}});
+  EXPECT_EQ(desk->noticeView->statusL->text(), "支付中...");
+  ASSERT_TRUE(pumpUntil([this] { return polls().size() == 1; }));
+  EXPECT_EQ(param(polls()[0], "x"), order);
+  EXPECT_EQ(param(polls()[0], "z"), "player1");
+  // Another order of the player being paid confirms nothing.
+  pay->markPaid("some-other-order");
+  clock->advance(2);
+  ASSERT_TRUE(pumpUntil([this] { return polls().size() == 2; }));
+  pumpFor(std::chrono::milliseconds(30));
+  EXPECT_EQ(desk->noticeView->statusL->text(), "支付中...");
+  pay->markPaid(order);
+  clock->advance(2);
+  ASSERT_TRUE(pumpUntil([this] { return desk->noticeView->statusL->text() == "支付成功"; }));
+  EXPECT_FALSE(desk->polling());
+  tapControl(*desk->noticeView, "doCancel:");
+  EXPECT_EQ(calls, (std::vector<PayDeskCall>{{true, "支付成功", "", "100"}}));
+  // No order string, sign or query reaches the log.
+  EXPECT_EQ(log.joined().find("fake-sign"), std::string::npos);
+  EXPECT_EQ(log.joined().find(order), std::string::npos);
+}
+
+TEST_F(PayDeskTest, AlipayRefusalsKeepTheirStatusAndReportFailure) {
+  open("100");
+  choose(5);
+  desk->doPay();
+  ASSERT_TRUE(pumpUntil([this] { return !alipay->orders.empty(); }));
+  VXPayPlug::sharedInstance().setAlipayResultDic({{"resultStatus", "6001"}, {"memo", "用户取消"}});
+  EXPECT_EQ(desk->noticeView->statusL->text(), "取消充值");
+  EXPECT_FALSE(desk->polling());
+  tapControl(*desk->noticeView, "doCancel:");
+  EXPECT_EQ(calls, (std::vector<PayDeskCall>{{false, "取消充值", "1", "100"}}));
+
+  // An order the server refuses: toast, failure "3", button back.
+  calls.clear();
+  open("100");
+  choose(5);
+  fake->script("AlipayappBillion/apppay", FakeReply::scrambled(replyObject({{"z", 0}, {"b", "商品已下架"}})));
+  desk->doPay();
+  ASSERT_TRUE(pumpUntil([this] { return !calls.empty(); }));
+  EXPECT_EQ(calls[0], (PayDeskCall{false, "无法通知服务器", "3", "100"}));
+  EXPECT_EQ(deskToast(), "商品已下架");
+  EXPECT_TRUE(desk->payBtn->isEnabled());
+}
+
+TEST_F(PayDeskTest, WechatPageThenPollingWithinSixtySeconds) {
+  open("100");
+  choose(6);
+  desk->doPay();
+  auto* nav = desk->navigationController();
+  ASSERT_TRUE(pumpUntil([&] { return nav->viewControllers().size() == 2; }));
+  auto* page = dynamic_cast<VXWebPayVC*>(nav->topViewController());
+  ASSERT_NE(page, nullptr);
+  page->view();
+  auto& web = dynamic_cast<kit::ScriptedWebView&>(*page->webView);
+  ASSERT_FALSE(web.startedRequests().empty());
+  EXPECT_EQ(web.startedRequests()[0].headers.at("Referer"), "pay.example://");
+  const std::string order = pay->outsideOrders().at(0);
+  EXPECT_NE(web.startedRequests()[0].url.find(order), std::string::npos);
+
+  Host::get().notifications().post(notification::kDidBecomeActive);
+  Host::get().notifications().post(notification::kDidBecomeActive);  // the second finds the page gone
+  ASSERT_TRUE(pumpUntil([&] { return nav->viewControllers().size() == 1; }));
+  EXPECT_EQ(desk->noticeView->statusL->text(), "支付中...");
+  EXPECT_TRUE(desk->payBtn->isEnabled());
+  ASSERT_TRUE(pumpUntil([this] { return polls().size() == 1; }));
+  for (int i = 0; i < 10; ++i) {
+    clock->advance(2);
+    ASSERT_TRUE(pumpUntil([&] { return polls().size() == static_cast<std::size_t>(i + 2); }));
+  }
+  pay->markPaid(order);
+  clock->advance(2);
+  ASSERT_TRUE(pumpUntil([this] { return desk->noticeView->statusL->text() == "支付成功"; }));
+  tapControl(*desk->noticeView, "doCancel:");
+  EXPECT_EQ(calls, (std::vector<PayDeskCall>{{true, "支付成功", "", "100"}}));
+}
+
+TEST_F(PayDeskTest, PollingStopsAfterThirtyOneRequestsAndAnUnconfirmedNoticeFails) {
+  open("100");
+  choose(6);
+  desk->doPay();
+  auto* nav = desk->navigationController();
+  ASSERT_TRUE(pumpUntil([&] { return nav->viewControllers().size() == 2; }));
+  // The server stalls, answers garbage, then answers "not paid".
+  fake->script("Pay/getUserSuccess", FakeReply::stall());
+  fake->script("Pay/getUserSuccess", FakeReply::bytes("%%%not scrambled%%%", "text/plain"));
+  fake->script("Pay/getUserSuccess", FakeReply::closed());
+  dynamic_cast<VXWebPayVC&>(*nav->topViewController()).popAction();
+  ASSERT_TRUE(pumpUntil([&] { return nav->viewControllers().size() == 1; }));
+  for (int tick = 0; tick < 40; ++tick) {
+    pumpFor(std::chrono::milliseconds(5));
+    clock->advance(2);
+  }
+  ASSERT_TRUE(pumpUntil([this] { return polls().size() >= 31; }));
+  pumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(polls().size(), 31u);
+  EXPECT_FALSE(desk->polling());
+  for (const auto& poll : polls()) EXPECT_EQ(param(poll, "x"), pay->outsideOrders().at(0));
+  EXPECT_EQ(desk->noticeView->statusL->text(), "支付中...");
+  fake->releaseStalls();
+  tapControl(*desk->noticeView, "doGo:");
+  EXPECT_EQ(calls, (std::vector<PayDeskCall>{{false, "支付失败", "1", "100"}}));
+  // No box app: the download page with the channel.
+  EXPECT_EQ(opener->opened().back(), fake->origin() + "/cdcloud/welcome/box?ag=c9");
+}
+
+TEST_F(PayDeskTest, ClosingTheDeskStopsPolling) {
+  open("100");
+  choose(6);
+  desk->doPay();
+  auto* nav = desk->navigationController();
+  ASSERT_TRUE(pumpUntil([&] { return nav->viewControllers().size() == 2; }));
+  dynamic_cast<VXWebPayVC&>(*nav->topViewController()).cancelBtnClick();
+  ASSERT_TRUE(pumpUntil([this] { return polls().size() == 1; }));
+  desk->popAction();
+  EXPECT_FALSE(desk->polling());
+  for (int tick = 0; tick < 5; ++tick) clock->advance(2);
+  pumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(polls().size(), 1u);
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(PayDeskTest, RebateOpensTheBoxAppWhenItCan) {
+  opener = std::make_shared<kit::RecordingUrlOpener>(std::vector<std::string>{"orvobox"});
+  kit::UiHost::get().setUrlOpener(opener);
+  open("100");
+  desk->payWithFree();
+  tapControl(*desk->noticeView, "doGo:");
+  EXPECT_EQ(opener->opened(), (std::vector<std::string>{"orvoBox://fanliURL"}));
+  EXPECT_EQ(calls, (std::vector<PayDeskCall>{{true, "支付成功", "", "100"}}));
+  EXPECT_EQ(desk->coverView->superview(), nullptr);
+}
+
+}  // namespace
+}  // namespace vx::test

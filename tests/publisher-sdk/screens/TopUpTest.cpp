@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "PayDeskTestSupport.h"
+#include "publisher-sdk/pay/VXSuPtbVC.h"
+#include "publisher-sdk/pay/VXWebPayVC.h"
+#include "publisher-sdk/platform/kit/TextField.h"
+
+namespace vx::test {
+namespace {
+
+// The top-up page inside a navigation controller over the game.
+class TopUpTest : public PayDeskTest {
+ protected:
+  void SetUp() override {
+    PayDeskTest::SetUp();
+    page = kit::UiHost::get().builders().instantiateSceneAs<VXSuPtbVC>(VXSuPtbVC::kStoryboard, VXSuPtbVC::kScene);
+    page->dataDic = replyObject({{"avatar", "not a url"}, {"money", "5"}});
+    page->doRefreshBlock = [this](const std::string& balance) { refreshed.push_back(balance); };
+    nav = std::make_shared<kit::NavigationController>(page);
+    root->present(nav, false);
+    page->view();
+    EXPECT_TRUE(pumpUntil([this] { return refreshed.size() == 1; }));  // the first balance reload
+  }
+  void TearDown() override {
+    page.reset();
+    nav.reset();
+    PayDeskTest::TearDown();
+  }
+  void typeAmount(const std::string& text) {
+    page->priceF->becomeFirstResponder();
+    page->priceF->setText(text);
+  }
+  std::string sentAmount(const char* path) {
+    auto sent = requestsOn(path);
+    return sent.empty() ? "<none>" : param(sent.back(), "b");
+  }
+
+  std::shared_ptr<VXSuPtbVC> page;
+  std::shared_ptr<kit::NavigationController> nav;
+  std::vector<std::string> refreshed;
+};
+
+TEST_F(TopUpTest, AmountsFromPresetsAndTypedText) {
+  EXPECT_EQ(page->ptbL->text(), "1000");
+  EXPECT_EQ(refreshed, std::vector<std::string>{"1000"});
+  EXPECT_EQ(page->nameL->text(), "player1");
+
+  typeAmount("20");
+  EXPECT_EQ(page->priceBtn, nullptr);
+  tapControl(*page->priceView, "doSelectedPriceBtn:14");
+  EXPECT_EQ(page->priceF->text(), "");
+  EXPECT_EQ(page->money, "500");
+  page->doPay();
+  ASSERT_TRUE(pumpUntil([this] { return !alipay->orders.empty(); }));
+  EXPECT_EQ(sentAmount("Alipay/alipay"), "500");
+
+  struct Row {
+    const char* typed;
+    const char* sent;  // null: refused
+  } rows[] = {{"12.5", "12.5"}, {"0", "0.0"}, {"12", "12.0"}, {"1.2.3", nullptr}, {".", nullptr}, {"", nullptr}};
+  for (const Row& row : rows) {
+    std::size_t before = requestsTo("Alipay/alipay");
+    typeAmount(row.typed);
+    page->doPay();
+    if (!row.sent) {
+      EXPECT_EQ(lastToast(page->view()), "请输入有效金额") << row.typed;
+      pumpFor(std::chrono::milliseconds(20));
+      EXPECT_EQ(requestsTo("Alipay/alipay"), before) << row.typed;
+      continue;
+    }
+    ASSERT_TRUE(pumpUntil([&] { return requestsTo("Alipay/alipay") == before + 1; })) << row.typed;
+    EXPECT_EQ(sentAmount("Alipay/alipay"), row.sent);
+  }
+}
+
+TEST_F(TopUpTest, AlipayResultToastsAndReloadsOnlyOnSuccess) {
+  page->doPay();
+  ASSERT_TRUE(pumpUntil([this] { return !alipay->orders.empty(); }));
+  VXPayPlug::sharedInstance().setAlipayResultDic({{"resultStatus", "6001"}, {"memo", ""}});
+  EXPECT_EQ(lastToast(page->view()), "取消充值");
+  pumpFor(std::chrono::milliseconds(30));
+  EXPECT_EQ(refreshed.size(), 1u);
+  pay->setBalances(1100, 0, 0);
+  VXPayPlug::sharedInstance().setAlipayResultDic({{"resultStatus", "9000"}, {"memo", ""}});
+  EXPECT_EQ(lastToast(page->view()), "充值成功");
+  ASSERT_TRUE(pumpUntil([this] { return refreshed.size() == 2; }));
+  EXPECT_EQ(refreshed.back(), "1100");
+  EXPECT_EQ(page->ptbL->text(), "1100");
+  // A failed order request only toasts.
+  fake->script("Alipay/alipay", FakeReply::closed());
+  page->doPay();
+  ASSERT_TRUE(pumpUntil([this] { return lastToast(page->view()) == "服务器错误"; }));
+}
+
+TEST_F(TopUpTest, WechatPageCallBackPopsAndReloads) {
+  tapControl(page->view(), "payTypeBtnClick:wx");
+  EXPECT_TRUE(page->wxBtn->isSelected());
+  EXPECT_FALSE(page->alipayBtn->isSelected());
+  page->doPay();
+  ASSERT_TRUE(pumpUntil([this] { return nav->viewControllers().size() == 2; }));
+  EXPECT_EQ(sentAmount("Wxh5ptb/wxpay"), "10");
+  auto* web = dynamic_cast<VXWebPayVC*>(nav->topViewController());
+  ASSERT_NE(web, nullptr);
+  web->view();
+  EXPECT_EQ(web->title(), "微信支付");
+  Host::get().notifications().post(notification::kDidBecomeActive);
+  ASSERT_TRUE(pumpUntil([this] { return nav->viewControllers().size() == 1 && refreshed.size() == 2; }));
+}
+
+TEST_F(PayDeskTest, PayPagesOffTheListedHostsOpenOutside) {
+  auto web = std::make_shared<VXWebPayVC>();
+  web->url = "https://elsewhere.example/pay?token=secret";
+  web->isGFWXH5 = true;
+  int backs = 0;
+  web->webViewCallBack = [&backs](VXWebPayVC&) { ++backs; };
+  web->view();
+  EXPECT_TRUE(dynamic_cast<kit::ScriptedWebView&>(*web->webView).startedRequests().empty());
+  EXPECT_EQ(opener->opened(), std::vector<std::string>{"https://elsewhere.example/pay?token=secret"});
+  // Links inside the page follow the same policy.
+  auto& scripted = dynamic_cast<kit::ScriptedWebView&>(*web->webView);
+  scripted.followLink("javascript:alert(1)");
+  EXPECT_TRUE(scripted.startedRequests().empty());
+  web->popAction();
+  Host::get().notifications().post(notification::kDidBecomeActive);
+  EXPECT_EQ(backs, 2);
+  web.reset();
+  Host::get().notifications().post(notification::kDidBecomeActive);
+  EXPECT_EQ(backs, 2);
+  EXPECT_NE(log.joined().find("web销毁了"), std::string::npos);
+  EXPECT_EQ(log.joined().find("secret"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vx::test

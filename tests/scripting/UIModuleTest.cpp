@@ -458,7 +458,7 @@ TEST_F(UIModuleTest, FreshObjectsTakeEveryCallWithoutArguments) {
       "  end\n"
       "end\n");
   // Every function of the tables but Helper's, less each "new" and the two process-wide switches.
-  EXPECT_EQ(global("calls"), "CALLS");
+  EXPECT_EQ(global("calls"), "594");
 }
 
 // Text reaches a field through the input-method dispatcher once the field is attached;

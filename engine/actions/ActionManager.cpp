@@ -318,6 +318,9 @@ void ActionManager::update(float dt) {
           action->release();
         } else if (__builtin_expect(isActionDone(action), false)) {
           action->stop();
+          // A stop that removed the action itself took a reference to keep it
+          // alive through this turn: given back once the action is out.
+          const bool removedByStop = entry->currentAction != action;
           entry->currentAction = nullptr;
           action->retain();
           removeAction(action);
@@ -328,6 +331,7 @@ void ActionManager::update(float dt) {
             if (index >= 0) removeActionAtIndex(static_cast<ssize_t>(index), entry);
           }
           action->release();
+          if (removedByStop) action->release();
         }
       }
     }

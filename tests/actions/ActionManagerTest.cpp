@@ -245,6 +245,38 @@ TEST_F(ActionManagerTest, FinishingFollowsEachClassesOwnIsDone) {
   EXPECT_EQ(told->getTarget(), nullptr);
 }
 
+// A finished action whose stop removes it (or all of its target's actions) is let
+// go once: nothing it held stays alive.
+TEST_F(ActionManagerTest, AStopThatRemovesItsOwnActionLeaksNothing) {
+  struct RemovesItselfOnStop : IntervalRecorder {
+    RemovesItselfOnStop(std::vector<std::string>* log, ActionManager* manager, bool all)
+        : IntervalRecorder(log, all ? "all" : "self", 0.05f), manager_(manager), all_(all) {}
+    void stop() override {
+      Node* target = getOriginalTarget();
+      IntervalRecorder::stop();
+      if (all_) {
+        manager_->removeAllActionsFromTarget(target);
+      } else {
+        manager_->removeAction(this);
+      }
+    }
+    ActionManager* manager_;
+    bool all_;
+  };
+  for (bool all : {false, true}) {
+    log.clear();
+    Node* node = Node::create();
+    auto* action = new RemovesItselfOnStop(&log, manager, all);
+    manager->addAction(action, node, false);
+    action->release();
+    manager->update(0);
+    manager->update(0.1f);
+    EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(node), 0);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), std::string(all ? "all" : "self") + " gone") << "the action was kept alive";
+  }
+}
+
 TEST_F(ActionManagerTest, AnActionAlreadyRunningIsNotAddedAgain) {
   Node* one = Node::create();
   Node* two = Node::create();

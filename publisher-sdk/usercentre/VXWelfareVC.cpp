@@ -54,15 +54,19 @@ void VXWelfareVC::loadView() {
   fanliView = std::make_shared<kit::View>(kit::Rect(16, 0, 343, 90));
   view().addSubview(fanliView);
   fanliL = ucLabel(*fanliView, "fanliL", kit::Rect(16, 16, 220, 58));
-  fanliBtn = ucButton(*fanliView, "fanliBtn", kit::Rect(250, 30, 80, 30), "申请返利", [this](kit::Button&) {
-    doFanliBtnClick();
+  std::weak_ptr<kit::ViewController> weak = weak_from_this();
+  auto self = [weak] { return std::static_pointer_cast<VXWelfareVC>(weak.lock()); };
+  fanliBtn = ucButton(*fanliView, "fanliBtn", kit::Rect(250, 30, 80, 30), "申请返利", [self](kit::Button&) {
+    if (auto vc = self()) vc->doFanliBtnClick();
   });
   vipView = std::make_shared<kit::View>(kit::Rect(16, 106, 343, 0));
   view().addSubview(vipView);
   tableView = std::make_shared<kit::TableView>(kit::Rect(16, 16, 311, 0));
   tableView->setAccessibilityIdentifier("vipTable");
   vipView->addSubview(tableView);
-  vipBtn = ucButton(*vipView, "vipBtn", kit::Rect(120, 0, 100, 24), "展开", [this](kit::Button& b) { doVipBtnClick(b); });
+  vipBtn = ucButton(*vipView, "vipBtn", kit::Rect(120, 0, 100, 24), "展开", [self](kit::Button& b) {
+    if (auto vc = self()) vc->doVipBtnClick(b);
+  });
   fuliView = std::make_shared<kit::View>(kit::Rect(16, 0, 343, 0));
   view().addSubview(fuliView);
   fuliL = std::make_shared<VXShowLabel>();
@@ -70,8 +74,8 @@ void VXWelfareVC::loadView() {
   fuliL->setFont(kit::Font::system(14));
   fuliL->setAccessibilityIdentifier("fuliL");
   fuliView->addSubview(fuliL);
-  fuliBtn = ucButton(*fuliView, "fuliBtn", kit::Rect(120, 0, 100, 24), "展开", [this](kit::Button& b) {
-    showFuliOrClose(b);
+  fuliBtn = ucButton(*fuliView, "fuliBtn", kit::Rect(120, 0, 100, 24), "展开", [self](kit::Button& b) {
+    if (auto vc = self()) vc->showFuliOrClose(b);
   });
 }
 

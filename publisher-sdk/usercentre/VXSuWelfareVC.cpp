@@ -1,8 +1,11 @@
+#include "publisher-sdk/usercentre/VXSuWelfareVC.h"
+
 #include <cmath>
 
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/platform/kit/BuilderRegistry.h"
 #include "publisher-sdk/platform/kit/Button.h"
+#include "publisher-sdk/platform/kit/Label.h"
 #include "publisher-sdk/platform/kit/NavigationController.h"
 #include "publisher-sdk/platform/kit/ScrollView.h"
 #include "publisher-sdk/platform/kit/UiHost.h"

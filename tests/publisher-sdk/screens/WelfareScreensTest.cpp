@@ -10,6 +10,7 @@
 #include "publisher-sdk/usercentre/VXActivityVC.h"
 #include "publisher-sdk/usercentre/VXServerVC.h"
 #include "publisher-sdk/usercentre/VXSuWebVC.h"
+#include "publisher-sdk/usercentre/VXSuWelfareVC.h"
 #include "publisher-sdk/usercentre/VXWelfareVC.h"
 
 namespace vx::test {

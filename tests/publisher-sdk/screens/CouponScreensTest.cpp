@@ -57,6 +57,10 @@ TEST_F(CouponScreensTest, TheCentreListsClaimableCouponsAndClaimedOnesTakeNoRoom
   for (int r : {0, 1}) EXPECT_EQ(vc->tableView().rectForRow(row(r)).size.height, 0) << r;
   EXPECT_EQ(vc->navTitleL()->text(), "抵扣券领取");
   EXPECT_EQ(vc->refreshFooter()->state(), kit::RefreshState::kNoMoreData);
+  // The bar button leads to the holdings.
+  EXPECT_EQ(vc->navBtn()->titleForState(kit::kStateNormal), "我的抵扣券");
+  vc->navBtn()->sendActions(kit::ControlEvent::kTouchUpInside);
+  EXPECT_NE(dynamic_cast<VXSuMyCouponVC*>(vc->navigationController()->topViewController()), nullptr);
 
   // The ticket's texts.
   auto cell = VXSuCouponCell::fromNib();

@@ -327,6 +327,13 @@ TEST_F(WelfareScreensTest, TheContainerBuildsPagesWhenFirstShown) {
   ASSERT_NE(page, nullptr);
   page->fanliBtn->sendActions(kit::ControlEvent::kTouchUpInside);
   EXPECT_EQ(tabs->selectedIndex(), 4);
+
+  // Back closes the user centre and brings the assistant button back.
+  ZQTHelperBtn::hide();
+  welfare->backBtn()->sendActions(kit::ControlEvent::kTouchUpInside);
+  settle(1);
+  EXPECT_EQ(root->presentedViewController(), nullptr);
+  EXPECT_FALSE(ZQTHelperBtn::shared()->isHidden());
 }
 
 }  // namespace

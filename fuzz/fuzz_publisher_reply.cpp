@@ -26,6 +26,8 @@
 #include "publisher-sdk/pay/VXPayVC.h"
 #include "publisher-sdk/platform/Log.h"
 #include "publisher-sdk/ui/LogDescription.h"
+#include "publisher-sdk/usercentre/UserCentreParts.h"
+#include "publisher-sdk/usercentre/VXSuCouponModel.h"
 
 namespace {
 
@@ -105,6 +107,28 @@ const std::vector<std::function<void(const vx::JsonValue&)>>& replyFuzzReaders()
           g_replySink = g_replySink + static_cast<std::size_t>(way.style) + way.name.size() + way.billion +
                         coupon.cid.size() + coupon.pay_money.size() + coupon.coupon_money.size() + coupon.av.size() +
                         coupon.gid.size();
+        }
+      },
+      // The user centre's rows: coupons from "c"."data" and "lists", and the
+      // activity, gift, server and VIP records read field by field, from a
+      // reply's list or a bare list (the gift list is one).
+      [](const JsonValue& d) {
+        std::vector<const JsonValue*> lists = {d.isArray() ? &d : nullptr, ucList(d, "lists"), ucList(d, "c")};
+        if (const JsonValue* inner = replyDictionary(d, "c")) {
+          lists.push_back(ucList(*inner, "data"));
+          lists.push_back(ucList(*inner, "vipList"));
+          g_replySink = g_replySink + ucText(*inner, "fanli").size() + ucText(*inner, "box_content").size();
+        }
+        for (const JsonValue* list : lists) {
+          if (!list) continue;
+          for (const JsonValue& row : list->items()) {
+            VXSuCouponModel m = VXSuCouponModel::fromJson(row);
+            g_replySink = g_replySink + static_cast<std::size_t>(m.cid) + m.isClaimed() + m.coupon_money.size();
+            for (const char* key : {"id", "nickname", "status", "name", "code", "end_time", "flag_color",
+                                    "openurl", "servername", "day", "hour", "item1", "item2"})
+              g_replySink = g_replySink + ucText(row, key).size();
+            replyFuzzTouch(replyValue(row, "status"));
+          }
         }
       },
       // The notice decision after a login.

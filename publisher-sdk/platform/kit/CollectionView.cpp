@@ -13,7 +13,13 @@ std::vector<std::vector<Rect>> FlowLayout::frames(double width, const std::vecto
   const double w = itemSize.width;
   const double h = itemSize.height;
   int perLine = 1;
-  if (w > 0) perLine = std::max(1, static_cast<int>(std::floor((avail + minimumInteritemSpacing) / (w + minimumInteritemSpacing))));
+  // A step (item plus spacing) that is not positive places one item per line;
+  // a huge quotient is clamped before it becomes an integer.
+  const double step = w + minimumInteritemSpacing;
+  if (w > 0 && step > 0) {
+    const double fit = std::floor((avail + minimumInteritemSpacing) / step);
+    if (fit >= 1) perLine = fit < 1e6 ? static_cast<int>(fit) : 1000000;
+  }
   // Full lines are justified; that spacing holds for the last line too.
   double gap = perLine > 1 ? (avail - perLine * w) / (perLine - 1) : 0;
   for (int count : itemsPerSection) {

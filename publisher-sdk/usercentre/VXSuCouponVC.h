@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "publisher-sdk/platform/kit/TableView.h"
+#include "publisher-sdk/ui/VXRefreshViewController.h"
+#include "publisher-sdk/usercentre/VXSuCouponModel.h"
+
+namespace vx::kit {
+class Button;
+class ImageView;
+class Label;
+}  // namespace vx::kit
+
+namespace vx {
+
+// One claimable coupon drawn as a ticket.
+class VXSuCouponCell : public kit::TableViewCell {
+ public:
+  static constexpr const char* kNib = "VXSuCouponCell";
+  static std::shared_ptr<VXSuCouponCell> fromNib();
+  using kit::TableViewCell::TableViewCell;
+
+  void awakeFromNib();
+  void setModel(const VXSuCouponModel& model);
+  const VXSuCouponModel& model() const { return model_; }
+
+  std::shared_ptr<kit::ImageView> bgPic;
+  std::shared_ptr<kit::Label> moneyL;
+  std::shared_ptr<kit::Label> manL;
+  std::shared_ptr<kit::Label> showL;
+  std::shared_ptr<kit::Label> timeL;
+
+ private:
+  VXSuCouponModel model_;
+};
+
+// The coupon centre: the coupons the current sub-account can still claim,
+// claimed one by one or all at once. A claimed row keeps its model and gets no height.
+class VXSuCouponVC : public VXRefreshViewController {
+ public:
+  static constexpr const char* kStoryboard = "VXSuTabBarVC";
+  static constexpr const char* kScene = "VXSuCouponVC";
+  static constexpr double kRowHeight = 110;
+
+  void viewDidLoad() override;
+  void _initUI();
+  void viewWillLayoutSubviews();
+  void tableViewDidTriggerHeaderRefresh() override;
+  int numberOfRows(int section) override { return static_cast<int>(coupons.size()); }
+  std::shared_ptr<kit::TableViewCell> cellForRow(const kit::IndexPath& path) override;
+  double heightForRow(const kit::IndexPath& path) const;
+  void didSelectRow(const kit::IndexPath& path);
+  void getAllCoupons();
+  void goToMyCouponVC();
+  void goToBox();
+  const std::shared_ptr<kit::Button>& navBtn();
+
+  std::vector<VXSuCouponModel> coupons;
+
+ private:
+  std::shared_ptr<kit::Button> navBtn_;
+};
+
+}  // namespace vx

@@ -51,6 +51,10 @@ const kit::Color kBillDarkGray{1 / 3.0, 1 / 3.0, 1 / 3.0, 1};
 
 }  // namespace
 
+std::string billAmountText(const JsonValue& record, bool income) {
+  return std::string(income ? "+" : "-") + textOrEmpty(replyValue(record, "money"));
+}
+
 std::shared_ptr<VXSuBillCell> VXSuBillCell::fromNib() {
   auto cell = std::make_shared<VXSuBillCell>(kit::Rect(0, 0, 300, VXSuBillVC::kRowHeight));
   cell->timeL = billLabel(*cell, "timeL", kit::Rect(10, 5, 180, 16), 12);
@@ -68,7 +72,7 @@ void VXSuBillCell::setDic(JsonValue record) {
 
 void VXSuBillCell::setIsGet(bool income) {
   isGet_ = income;
-  numL->setText(std::string(income ? "+" : "-") + textOrEmpty(replyValue(dic_, "money")));
+  numL->setText(billAmountText(dic_, income));
 }
 
 VXSuBillVC::~VXSuBillVC() {

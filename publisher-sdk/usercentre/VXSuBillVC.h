@@ -16,6 +16,9 @@ class Label;
 
 namespace vx {
 
+// A ledger record's amount with the tab's sign: "+100" or "-100".
+std::string billAmountText(const JsonValue& record, bool income);
+
 // One ledger row: time, amount with the tab's sign, remark.
 class VXSuBillCell : public kit::TableViewCell {
  public:

@@ -106,7 +106,7 @@ void VXSuSuNameCell::setBtnIsShow(bool show) {
   titlesView->setHidden(!show);
   const double height = show ? kOpenHeight : kFoldedHeight;
   bgView->setHeight(height - 10);
-  btn->setY(height - 10 - btnBottom_ - btn->height() + 10);
+  btn->setY(bgView->height() - btnBottom_ - btn->height());
 }
 
 void VXSuSubNameVC::viewDidLoad() {

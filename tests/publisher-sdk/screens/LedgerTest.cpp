@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "UserCentreTestSupport.h"
+#include "UserCentreAccountTestSupport.h"
 #include "publisher-sdk/platform/kit/DropdownMenu.h"
 #include "publisher-sdk/usercentre/VXSuBillVC.h"
 
@@ -14,7 +14,7 @@ struct LedgerSent {
 
 void PrintTo(const LedgerSent& s, std::ostream* os) { *os << s.path << " screen " << s.screen << " page " << s.pagecode; }
 
-class LedgerTest : public UserCentreTest {
+class LedgerTest : public UserCentreAccountTest {
  protected:
   using Sent = LedgerSent;
   std::shared_ptr<VXSuBillVC> open(bool isPtb, bool isStars) {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "UserCentreTestSupport.h"
+#include "UserCentreAccountTestSupport.h"
 #include "publisher-sdk/usercentre/VXSuWebVC.h"
 #include "publisher-sdk/usercentre/VXUserMsgVC.h"
 
 namespace vx::test {
 namespace {
 
-class MessagesTest : public UserCentreTest {
+class MessagesTest : public UserCentreAccountTest {
  protected:
   std::shared_ptr<VXUserMsgVC> open() {
     auto page = show(std::make_shared<VXUserMsgVC>());
@@ -66,7 +66,7 @@ TEST_F(MessagesTest, OpeningAnUnreadMessagePushesItsPageAndMarksItOnce) {
 }
 
 TEST_F(MessagesTest, ARefusedMarkLeavesTheDotAndTheNextOpeningAsksAgain) {
-  FakeUserCentreServer::Message refused{9, "退款", "https://news.example/9"};
+  FakeAccountCentreServer::Message refused{9, "退款", "https://news.example/9"};
   refused.refuseRead = true;
   centre->addMessage(refused);
   auto page = open();

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "UserCentreTestSupport.h"
+#include "UserCentreAccountTestSupport.h"
 #include "publisher-sdk/platform/kit/Layer.h"
 #include "publisher-sdk/usercentre/VXSuOrderVC.h"
 
 namespace vx::test {
 namespace {
 
-class ReservationsTest : public UserCentreTest {
+class ReservationsTest : public UserCentreAccountTest {
  protected:
   void SetUp() override {
-    UserCentreTest::SetUp();
+    UserCentreAccountTest::SetUp();
     ShareVale::sharedInstance().iosWapBoxUrl = std::string("https://box.example/get");
   }
   static JsonValue gameRecord(int id, std::vector<const char*> fuli, const char* discount) {

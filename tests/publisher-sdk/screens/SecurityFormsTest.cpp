@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "UserCentreTestSupport.h"
+#include "UserCentreAccountTestSupport.h"
 #include "publisher-sdk/net/ResponseModels.h"
 #include "publisher-sdk/platform/kit/CountdownButton.h"
 #include "publisher-sdk/platform/kit/TextField.h"
@@ -10,7 +10,7 @@
 namespace vx::test {
 namespace {
 
-class SecurityFormsTest : public UserCentreTest {
+class SecurityFormsTest : public UserCentreAccountTest {
  protected:
   // The form from its nib on a cover of its own, as the mine page shows it.
   template <typename T>
@@ -58,7 +58,7 @@ TEST_F(SecurityFormsTest, ABindingHandsOnTheMaskedNumberAndClosesWithItsCover) {
   EXPECT_TRUE(got.empty());
   EXPECT_EQ(form->superview(), cover.get());
 
-  form->codeF->setText(FakeUserCentreServer::kSmsCode);
+  form->codeF->setText(FakeAccountCentreServer::kSmsCode);
   tapControl(*form, "doCommit");
   ASSERT_TRUE(pumpUntil([&] { return !got.empty(); }));
   EXPECT_EQ(got, std::vector<std::string>{"138****1234"});
@@ -68,7 +68,7 @@ TEST_F(SecurityFormsTest, ABindingHandsOnTheMaskedNumberAndClosesWithItsCover) {
   auto sent = requestsOn("Sdkhome/bdtel").back();
   EXPECT_EQ(param(sent, "username"), "player1");
   EXPECT_EQ(param(sent, "tel"), "13812341234");
-  EXPECT_EQ(param(sent, "newcode"), FakeUserCentreServer::kSmsCode);
+  EXPECT_EQ(param(sent, "newcode"), FakeAccountCentreServer::kSmsCode);
 
   // Opened again: empty fields.
   auto again = std::make_shared<kit::View>();
@@ -96,7 +96,7 @@ TEST_F(SecurityFormsTest, TheUnbindingFormNeedsACodeAndAsksForItByAccount) {
   EXPECT_EQ(param(asked, "username"), "player1");
   EXPECT_EQ(param(asked, "type"), "7");
 
-  form->codeF->setText(FakeUserCentreServer::kSmsCode);
+  form->codeF->setText(FakeAccountCentreServer::kSmsCode);
   tapControl(*form, "doCommit");
   ASSERT_TRUE(pumpUntil([&] { return unbound == 1; }));
   EXPECT_EQ(centre->boundPhone(), "");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "UserCentreTestSupport.h"
+#include "UserCentreAccountTestSupport.h"
 #include "publisher-sdk/platform/kit/AlertController.h"
 #include "publisher-sdk/platform/kit/ProgressHud.h"
 #include "publisher-sdk/platform/kit/TextField.h"
@@ -9,10 +9,10 @@
 namespace vx::test {
 namespace {
 
-class SubAccountsTest : public UserCentreTest {
+class SubAccountsTest : public UserCentreAccountTest {
  protected:
   void SetUp() override {
-    UserCentreTest::SetUp();
+    UserCentreAccountTest::SetUp();
     centre->addSub({"一号", "sub-a", "剑客", "一区", "30", "1"});
     centre->addSub({"二号", "sub-b", "法师", "二区", "12", "0"});
     centre->addSub({"三号", "sub-c", "", "", "", ""});

@@ -1,4 +1,4 @@
-#include "FakeUserCentreServer.h"
+#include "FakeAccountCentreServer.h"
 
 #include <algorithm>
 
@@ -40,7 +40,7 @@ const char* const kUserCentreLedgerPaths[] = {"Userexpand/getptblog", "Userexpan
 
 }  // namespace
 
-FakeUserCentreServer::FakeUserCentreServer(PublisherFakeServer& fake) {
+FakeAccountCentreServer::FakeAccountCentreServer(PublisherFakeServer& fake) {
   std::shared_ptr<State> state = state_;
   auto guarded = [&fake](const std::string& path, PublisherFakeServer::Handler handler) {
     fake.route(path, std::move(handler));
@@ -139,29 +139,29 @@ FakeUserCentreServer::FakeUserCentreServer(PublisherFakeServer& fake) {
   }
 }
 
-void FakeUserCentreServer::addSub(Sub sub) {
+void FakeAccountCentreServer::addSub(Sub sub) {
   std::lock_guard<std::mutex> lock(state_->mutex);
   state_->subs.push_back(std::move(sub));
 }
 
-std::vector<FakeUserCentreServer::Sub> FakeUserCentreServer::subs() const {
+std::vector<FakeAccountCentreServer::Sub> FakeAccountCentreServer::subs() const {
   std::lock_guard<std::mutex> lock(state_->mutex);
   return state_->subs;
 }
 
-void FakeUserCentreServer::addMessage(Message message) {
+void FakeAccountCentreServer::addMessage(Message message) {
   std::lock_guard<std::mutex> lock(state_->mutex);
   state_->messages.push_back(std::move(message));
 }
 
-bool FakeUserCentreServer::isRead(int id) const {
+bool FakeAccountCentreServer::isRead(int id) const {
   std::lock_guard<std::mutex> lock(state_->mutex);
   for (const Message& m : state_->messages)
     if (m.id == id) return m.read;
   return false;
 }
 
-void FakeUserCentreServer::addLedger(const std::string& path, int screen, int count, int money) {
+void FakeAccountCentreServer::addLedger(const std::string& path, int screen, int count, int money) {
   std::lock_guard<std::mutex> lock(state_->mutex);
   auto& rows = state_->ledger[{path, screen}];
   for (int i = 0; i < count; ++i) {
@@ -170,17 +170,17 @@ void FakeUserCentreServer::addLedger(const std::string& path, int screen, int co
   }
 }
 
-void FakeUserCentreServer::addGame(JsonValue record, bool mine) {
+void FakeAccountCentreServer::addGame(JsonValue record, bool mine) {
   std::lock_guard<std::mutex> lock(state_->mutex);
   (mine ? state_->myGames : state_->games).push_back(std::move(record));
 }
 
-std::string FakeUserCentreServer::boundPhone() const {
+std::string FakeAccountCentreServer::boundPhone() const {
   std::lock_guard<std::mutex> lock(state_->mutex);
   return state_->boundPhone;
 }
 
-void FakeUserCentreServer::setBoundPhone(const std::string& phone) {
+void FakeAccountCentreServer::setBoundPhone(const std::string& phone) {
   std::lock_guard<std::mutex> lock(state_->mutex);
   state_->boundPhone = phone;
 }

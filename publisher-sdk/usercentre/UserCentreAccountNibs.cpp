@@ -1,4 +1,4 @@
-#include "publisher-sdk/usercentre/UserCentreNibs.h"
+#include "publisher-sdk/usercentre/UserCentreAccountNibs.h"
 
 #include "publisher-sdk/platform/kit/BuilderRegistry.h"
 #include "publisher-sdk/usercentre/VXSuBillVC.h"

@@ -14,7 +14,7 @@ namespace vx::test {
 // roles, messages with read flags, ledger records per path and "screen", and
 // games open for reservation. Every path wants the bearer token; scripted
 // replies on the fake still come first.
-class FakeUserCentreServer {
+class FakeAccountCentreServer {
  public:
   static constexpr const char* kToken = "uc-token-1";
   static constexpr const char* kSmsCode = "6061";
@@ -23,7 +23,7 @@ class FakeUserCentreServer {
 
   // Installs the routes on `fake` (after its reset; replaces the account
   // server's add route).
-  explicit FakeUserCentreServer(PublisherFakeServer& fake);
+  explicit FakeAccountCentreServer(PublisherFakeServer& fake);
 
   struct Sub {
     std::string nickname, username, rolename, zonename, rolelevel, lasttime;

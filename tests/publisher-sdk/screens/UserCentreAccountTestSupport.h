@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "FakeUserCentreServer.h"
+#include "FakeAccountCentreServer.h"
 #include "LoginScreenTestSupport.h"
 #include "publisher-sdk/platform/HttpWorker.h"
 #include "publisher-sdk/platform/kit/NavigationController.h"
@@ -11,20 +11,20 @@
 #include "publisher-sdk/platform/kit/TableView.h"
 #include "publisher-sdk/ui/VXNavigationController.h"
 #include "publisher-sdk/ui/VXRefreshViewController.h"
-#include "publisher-sdk/usercentre/UserCentreNibs.h"
+#include "publisher-sdk/usercentre/UserCentreAccountNibs.h"
 
 namespace vx::test {
 
 // The login screens' host with the user centre's nibs and routes, a signed-in
 // player holding the routes' token, and a navigation controller to push on.
-class UserCentreTest : public LoginScreenTest {
+class UserCentreAccountTest : public LoginScreenTest {
  protected:
   void SetUp() override {
     LoginScreenTest::SetUp();
-    centre = std::make_unique<FakeUserCentreServer>(*fake);
+    centre = std::make_unique<FakeAccountCentreServer>(*fake);
     registerUserCentreNibs(kit::UiHost::get().builders());
     ShareVale::sharedInstance().setUserName(std::string("player1"));
-    ShareVale::sharedInstance().setLoginToken(std::string(FakeUserCentreServer::kToken));
+    ShareVale::sharedInstance().setLoginToken(std::string(FakeAccountCentreServer::kToken));
   }
   void TearDown() override {
     if (nav) root->dismiss(false);
@@ -55,7 +55,7 @@ class UserCentreTest : public LoginScreenTest {
     t.setContentOffset(t.maxOffset());
   }
 
-  std::unique_ptr<FakeUserCentreServer> centre;
+  std::unique_ptr<FakeAccountCentreServer> centre;
   std::shared_ptr<VXNavigationController> nav;
 };
 

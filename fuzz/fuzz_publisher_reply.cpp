@@ -28,6 +28,10 @@
 #include "publisher-sdk/ui/LogDescription.h"
 #include "publisher-sdk/usercentre/UserCentreParts.h"
 #include "publisher-sdk/usercentre/VXSuCouponModel.h"
+#include "publisher-sdk/usercentre/VXSuBillVC.h"
+#include "publisher-sdk/usercentre/VXSuOrderVC.h"
+#include "publisher-sdk/usercentre/VXSuSubNameVC.h"
+#include "publisher-sdk/usercentre/VXUserMsgVC.h"
 
 namespace {
 
@@ -129,6 +133,30 @@ const std::vector<std::function<void(const vx::JsonValue&)>>& replyFuzzReaders()
               g_replySink = g_replySink + ucText(row, key).size();
             replyFuzzTouch(replyValue(row, "status"));
           }
+        }
+      },
+      // The user centre's rows: sub-accounts, messages, ledger records and reservation games.
+      [](const JsonValue& d) {
+        const JsonValue* list = d.isObject() ? d.find("c") : &d;
+        for (const auto& m : VXSuSubNameModel::modelsOf(list))
+          g_replySink = g_replySink + m->nickname.size() + m->username.size() + m->rolename.size() +
+                        m->zonename.size() + m->rolelevel.size() + m->isLast();
+        for (const auto& m : VXUserMsgModel::modelsOf(list)) {
+          replyFuzzTouch(m->msgId);
+          g_replySink = g_replySink + m->title.size() + m->content.size() + m->addtime.size() + m->url.size() +
+                        m->isRead();
+        }
+      },
+      [](const JsonValue& d) {
+        const JsonValue* holder = d.isObject() ? replyDictionary(d, "c") : nullptr;
+        const JsonValue* list = holder ? holder->find("lists") : (d.isObject() ? d.find("lists") : &d);
+        if (list && list->isArray())
+          for (const JsonValue& record : list->items())
+            g_replySink = g_replySink + billAmountText(record, true).size() + billAmountText(record, false).size();
+        for (const auto& m : VXSuOrderModel::modelsOf(list)) {
+          replyFuzzTouch(m->gid);
+          g_replySink = g_replySink + m->gamename.size() + m->downloadnum.size() + m->fuli.size() +
+                        m->box_discount.size() + m->booking.size();
         }
       },
       // The notice decision after a login.

@@ -67,11 +67,12 @@ std::string loginPageUrl(const char* path) {
   return base ? *base + path : "";
 }
 
-void requestSmsCode(kit::View& form, kit::CountdownButton& button, const std::string& number, const char* type) {
+void requestSmsCode(kit::View& form, kit::CountdownButton& button, const std::string& number, const char* type,
+                    const std::string& name) {
   std::weak_ptr<kit::View> weakForm = form.weak_from_this();
   std::weak_ptr<kit::View> weakButton = button.weak_from_this();
   VXLoginAPI::getSdkCodeWithNumber(
-      number, "", type,
+      number, name, type,
       [weakForm, weakButton](const VXBaseResponse& sent) {
         auto formView = weakForm.lock();
         auto buttonView = std::static_pointer_cast<kit::CountdownButton>(weakButton.lock());

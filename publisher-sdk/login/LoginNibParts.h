@@ -30,9 +30,10 @@ std::shared_ptr<kit::Label> loginNibLabel(kit::View& parent, const std::string& 
 // The API base URL followed by `path`; nothing without a base URL.
 std::string loginPageUrl(const char* path);
 
-// Asks for an SMS code for `number` and drives the code button: a 30 s
-// countdown after a sent code, "获取验证码" again after a refusal. Messages go
-// to `form` as toasts. Both views are held weakly while the request runs.
-void requestSmsCode(kit::View& form, kit::CountdownButton& button, const std::string& number, const char* type);
+// Asks for an SMS code for `number` (or the account `name`) and drives the code
+// button: a 30 s countdown after a sent code, "获取验证码" again after a refusal.
+// Messages go to `form` as toasts. Both views are held weakly while the request runs.
+void requestSmsCode(kit::View& form, kit::CountdownButton& button, const std::string& number, const char* type,
+                    const std::string& name = "");
 
 }  // namespace vx

@@ -81,6 +81,14 @@ void DropdownMenu::close() {
   rows_.clear();
 }
 
+void DropdownMenu::didMoveToSuperview() {
+  if (list_ && list_->superview() != superview()) close();
+}
+
+void DropdownMenu::didMoveToWindow() {
+  if (!window()) close();
+}
+
 bool DropdownMenu::chooseOption(int index) {
   if (!isOpen() || index < 0 || index >= static_cast<int>(rows_.size())) return false;
   // The row may be the one sending this tap: it lives until the call is over.

@@ -62,6 +62,9 @@ class DropdownMenu : public Control {
   bool chooseOption(int index);
 
   void layoutSubviews() override;
+  // The open list lies beside the menu: it goes when the menu leaves.
+  void didMoveToSuperview() override;
+  void didMoveToWindow() override;
 
  private:
   static constexpr double kHalfTurn = 3.14159265358979323846;

@@ -23,6 +23,7 @@
 #include "scripting/auto/extension/extension_bindings.h"
 #include "scripting/auto/gxui/gxui_bindings.h"
 #include "scripting/manual/ManualRegistration.h"
+#include "scripting/manual/UIManualBindings.h"
 #include "ui/FontAtlasCache.h"
 #include "ui/UIHelper.h"
 #include "ui/Widget.h"
@@ -64,10 +65,10 @@ class UIModuleTest : public LuaGLPixelTest {
     LuaGLPixelTest::SetUp();
     if (HasFatalFailure()) return;
     LuaModuleRegistrar ui = luaEngineRegistrar(LuaEngineStep::UIModules);
-    ASSERT_EQ(ui, &register_ui_module);
+    ASSERT_EQ(ui, &register_ui_modules);
     ASSERT_EQ(ui(L()), 1);
     LuaModuleRegistrar extension = luaEngineRegistrar(LuaEngineStep::ExtensionModules);
-    ASSERT_EQ(extension, &register_extension_module);
+    ASSERT_EQ(extension, &register_extension_modules);
     ASSERT_EQ(extension(L()), 1);
     scene = Scene::create();
     director->runWithScene(scene);

@@ -289,15 +289,17 @@ TEST_F(UIModuleTest, RegistrationOrderBasesAndTypeNames) {
   run("b = gxui.Button:create() assert(b:setEnabled(false) == b and b:isEnabled() == false)\n"
       "assert(b:setPosition(3, 4) == b and b:getPositionY() == 4 and b:getReferenceCount() >= 1)\n"
       "assert(gxui.LinearLayoutParameter:create():getReferenceCount() >= 1)");
+  // Generated functions, with the hand-written ones that add names: the widget's two
+  // listener setters, the margins, the list's scroll listener and the edit box's padding.
   const std::vector<std::pair<const char*, int>> classes = {
-      {"Widget", 73},  {"Layout", 40},          {"TextAtlas", 9},  {"LoadingBar", 13},
-      {"Button", 42},  {"LayoutParameter", 6},  {"LinearLayoutParameter", 4},
+      {"Widget", 75},  {"Layout", 40},          {"TextAtlas", 9},  {"LoadingBar", 13},
+      {"Button", 42},  {"LayoutParameter", 8},  {"LinearLayoutParameter", 4},
       {"ImageView", 13}, {"Text", 35},          {"RelativeLayoutParameter", 8},
       {"AbstractCheckButton", 21}, {"CheckBox", 4}, {"RadioButton", 4}, {"RadioButtonGroup", 13},
-      {"ScrollView", 62}, {"ListView", 45}, {"PageView", 21}, {"Helper", 8},
+      {"ScrollView", 62}, {"ListView", 46}, {"PageView", 21}, {"Helper", 8},
       {"HBox", 3},     {"VBox", 3},             {"RelativeBox", 3},
       {"Slider", 32},  {"TextBMFont", 9},       {"TextField", 48},
-      {"Scale9Sprite", 33}, {"EditBox", 37},
+      {"Scale9Sprite", 33}, {"EditBox", 38},
       {"RichElement", 4}, {"RichElementText", 5}, {"RichElementImage", 6}, {"RichElementCustomNode", 3},
       {"RichElementNewLine", 2}, {"RichText", 50}, {"LayoutComponent", 52}, {"TabHeader", 11},
       {"TabControl", 20}};
@@ -360,7 +362,7 @@ TEST_F(UIModuleTest, FreshObjectsTakeEveryCallWithoutArguments) {
       "  end\n"
       "end\n");
   // Every function of the tables but Helper's, less each "new" and the two process-wide switches.
-  EXPECT_EQ(global("calls"), "740");
+  EXPECT_EQ(global("calls"), "746");
 }
 
 // Text reaches a field through the input-method dispatcher once the field is attached;
@@ -392,7 +394,7 @@ TEST_F(UIModuleTest, EditBoxFormsAndZeroTerminatedText) {
       "box:setText('ab\\0c') assert(box:getText() == 'ab')\n"
       "box:setPlaceHolder('p\\0q') assert(box:getPlaceHolder() == 'p')\n"
       "box:setFontColor({r = 10, g = 20, b = 30}) local c = box:getFontColor() assert(c.r == 10 and c.a == 255)\n"
-      "assert(box:registerScriptEditBoxHandler(7) == box and box:getScriptEditBoxHandler() == 0)");
+      "box:registerScriptEditBoxHandler(7) assert(box:getScriptEditBoxHandler() == 0)");
   auto* box = objectGlobal<ui::EditBox>("box");
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->getBackgroundSprite(), nullptr);  // the file "" gives no picture

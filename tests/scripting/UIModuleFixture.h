@@ -15,6 +15,7 @@
 #include "renderer/GLProgramCache.h"
 #include "renderer/GLProgramState.h"
 #include "renderer/Image.h"
+#include "scene/Camera.h"
 #include "scene/Scene.h"
 #include "scripting/CoreModule.h"
 #include "scripting/LuaConvObjects.h"

@@ -9,6 +9,8 @@
 #include "base/ScriptEngineManager.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/ScriptHandlerMgr.h"
+#include "ui/EditBox.h"
+#include "ui/EditBoxImpl.h"
 #include "ui/RadioButton.h"
 #include "ui/VideoPlayer.h"
 
@@ -52,6 +54,34 @@ TEST_F(UIManualBindingsTest, ListenersReceiveTheirArguments) {
       "assert(table.concat(kinds, ',') == '0,1,2,3')\n"
       // A value that is no function stores nothing and calls nothing.
       "video:addEventListener(5) video:onPlayEvent(0) assert(#kinds == 4)");
+}
+
+// The list's own events and its scroll events reach separate functions.
+TEST_F(UIManualBindingsTest, ListViewSeparatesListAndScrollEvents) {
+  run("list = gxui.ListView:create() list:setContentSize({width = 16, height = 16})\n"
+      "for i = 1, 4 do local w = gxui.Widget:create() w:ignoreContentAdaptWithSize(false)\n"
+      "  w:setContentSize({width = 16, height = 16}) list:pushBackCustomItem(w) end\n"
+      "list:forceDoLayout() listEvents, scrollEvents = {}, {}\n"
+      "list:addEventListener(function(sender, kind) assert(sender == list) listEvents[#listEvents + 1] = kind end)\n"
+      "list:addScrollViewEventListener(function(sender, kind) assert(sender == list) scrollEvents[#scrollEvents + 1] = kind end)\n"
+      "list:setCurSelectedIndex(1)\n"
+      "assert(#listEvents == 1 and listEvents[1] == 1 and #scrollEvents == 0)\n"
+      "list:jumpToBottom()\n"
+      "assert(#scrollEvents > 0 and #listEvents == 1)");
+}
+
+// The edit box keeps its id and sends its events by name.
+TEST_F(UIManualBindingsTest, EditBoxEventsReachTheFunction) {
+  run("box = gxui.EditBox:create({width = 20, height = 10}, '') names = {}\n"
+      "box:registerScriptEditBoxHandler(function(name, sender) assert(sender == box) names[#names + 1] = name end)");
+  auto* box = objectGlobal<ui::EditBox>("box");
+  ASSERT_NE(box, nullptr);
+  auto* impl = static_cast<ui::EditBoxImplCommon*>(box->getImpl());
+  ASSERT_NE(impl, nullptr);
+  impl->editBoxEditingDidBegin();
+  impl->editBoxEditingChanged("a");
+  impl->editBoxEditingDidEnd("a");
+  run("assert(table.concat(names, ',') == 'began,changed,ended,return', table.concat(names, ','))");
 }
 
 // A clone owns a copy of the function, so it keeps calling after its source is gone.

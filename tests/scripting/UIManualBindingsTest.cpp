@@ -8,6 +8,7 @@
 #include "base/EventListenerFocus.h"
 #include "base/ScriptEngineManager.h"
 #include "scripting/LuaEngine.h"
+#include "scripting/LuaTypeNames.h"
 #include "scripting/ScriptHandlerMgr.h"
 #include "ui/EditBox.h"
 #include "ui/EditBoxImpl.h"
@@ -113,6 +114,20 @@ TEST_F(UIManualBindingsTest, ListenerFiringAfterItsStateWentCallsNothing) {
   ScriptEngineManager::getInstance()->setScriptEngine(engine);
   video->onPlayEvent(0);
   video->release();
+}
+
+// The generated module run again keeps its types and type names and puts its own
+// entries back; the UI step puts the hand-written ones back over them.
+TEST_F(UIManualBindingsTest, RunningTheModulesAgain) {
+  run("check = gxui.CheckBox:create() f = function() end\n"
+      "assert(check:addEventListener(f) == nil and gxui.Widget.addTouchEventListener ~= nil)\n"
+      "meta = getmetatable(check)");
+  EXPECT_EQ(register_ui_module(L()), 1);
+  run("assert(check:addEventListener(f) == check and getmetatable(gxui.CheckBox:create()) == meta)\n"
+      "assert(tolua.type(gxui.RichText:create()) == 'gxui.RichText')");
+  EXPECT_STREQ(LuaTypeNames::instance().luaNameOf(typeid(ui::RadioButton)), "gxui.RadioButton");
+  EXPECT_EQ(register_ui_modules(L()), 1);
+  run("assert(check:addEventListener(f) == nil and getmetatable(gxexp.VideoPlayer:create()) ~= nil)");
 }
 
 TEST_F(UIManualBindingsTest, ErrorTexts) {

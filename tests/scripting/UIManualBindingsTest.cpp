@@ -27,6 +27,12 @@ std::vector<int> uiManualTypesOf(void* object) {
   return types;
 }
 
+const char* const kVideoClasses[] = {"VideoPlayer"};
+
+TEST_F(UIManualBindingsTest, VideoPlayerScriptCallsEveryRegisteredName) {
+  EXPECT_EQ(uncalledAfter("gxexp_video_player.lua", kVideoClasses, 1, "gxexp"), "");
+}
+
 // Each listener set records its own id under the widget; the widget's death forgets both.
 TEST_F(UIManualBindingsTest, ListenerIdsLiveAsLongAsTheirWidget) {
   run("w = gxui.Widget:create() w:addTouchEventListener(function() end) w:addTouchEventListener(function() end)\n"

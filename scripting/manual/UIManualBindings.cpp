@@ -110,8 +110,8 @@ int uiManualAddEventListener(lua_State* L, const char* luaType, const char* bind
 }
 
 int lua_gx_CheckBox_addEventListener(lua_State* L) {
-  return uiManualAddEventListener<ui::CheckBox, ui::CheckBox::EventType>(L, "gxui.CheckBox",
-                                                                          "lua_gx_CheckBox_addEventListener", "CheckBox");
+  return uiManualAddEventListener<ui::CheckBox, ui::CheckBox::EventType>(
+      L, "gxui.CheckBox", "lua_gx_CheckBox_addEventListener", "CheckBox");
 }
 
 int lua_gx_Slider_addEventListener(lua_State* L) {
@@ -137,8 +137,10 @@ int lua_gx_ListView_addEventListener(lua_State* L) {
 int lua_gx_ScrollView_addEventListener(lua_State* L) {
   auto* self = uiManualListenerSelf<ui::ScrollView>(L, "gxui.ScrollView", "lua_gx_ScrollView_addEventListener",
                                                     "addEventListener", "ScrollView");
-  // The virtual setter: a list view takes its scroll events here too.
-  self->ui::ScrollView::addEventListener(uiManualSenderEvent<ui::ScrollView::EventType>(uiManualStore(L, self)));
+  // Through the virtual setter, so a derived view's own handling of it is kept.
+  const ui::ScrollView::ScrollViewCallback callback =
+      uiManualSenderEvent<ui::ScrollView::EventType>(uiManualStore(L, self));
+  self->addEventListener(callback);
   return 0;
 }
 
@@ -234,7 +236,9 @@ int lua_gx_ui_EditBox_getPadding(lua_State* L) {
 
 // ---- the edit box's script handler ----
 
-const char* const kUiManualEditBoxCount = "%s function of EditBox  has wrong number of arguments: %d, was expecting %d\n";
+// Two blanks before "has", as scripts have always seen it.
+const char* const kUiManualEditBoxCount =
+    "%s function of EditBox  has wrong number of arguments: %d, was expecting %d\n";
 
 int tolua_gx_EditBox_registerScriptEditBoxHandler(lua_State* L) {
   auto* self = static_cast<ui::EditBox*>(luaSelfOfType(L, "gxui.EditBox"));

@@ -1,14 +1,13 @@
 #include "scripting/UIModule.h"
 
 #include "scripting/LuaModuleHooks.h"
-#include "scripting/auto/extension/extension_bindings.h"
-#include "scripting/auto/gxui/gxui_bindings.h"
+#include "scripting/manual/UIManualBindings.h"
 
 namespace gx {
 
 void installLuaUIModule() {
-  setLuaEngineRegistrar(LuaEngineStep::UIModules, register_ui_module);
-  setLuaEngineRegistrar(LuaEngineStep::ExtensionModules, register_extension_module);
+  setLuaEngineRegistrar(LuaEngineStep::UIModules, register_ui_modules);
+  setLuaEngineRegistrar(LuaEngineStep::ExtensionModules, register_extension_modules);
 }
 
 }  // namespace gx

@@ -106,9 +106,10 @@ void LayoutComponent::refreshVerticalMargin() {
 
 // ---- position ----
 
-const Vec2& LayoutComponent::getPosition() const { return owner_->getPosition(); }
+const Vec2& LayoutComponent::getPosition() const { return owner_ ? owner_->getPosition() : Vec2::ZERO; }
 
 void LayoutComponent::setPosition(const Vec2& position) {
+  if (!owner_) return;
   Node* parent = ownerParent();
   if (!parent) {
     owner_->setPosition(position);
@@ -133,9 +134,10 @@ void LayoutComponent::setPosition(const Vec2& position) {
   refreshVerticalMargin();
 }
 
-const Vec2& LayoutComponent::getAnchorPosition() const { return owner_->getAnchorPoint(); }
+const Vec2& LayoutComponent::getAnchorPosition() const { return owner_ ? owner_->getAnchorPoint() : Vec2::ZERO; }
 
 void LayoutComponent::setAnchorPosition(const Vec2& anchor) {
+  if (!owner_) return;
   const Rect before = owner_->getBoundingBox();
   owner_->setAnchorPoint(anchor);
   const Rect after = owner_->getBoundingBox();
@@ -162,11 +164,12 @@ void LayoutComponent::setPositionPercentY(float percent) {
 
 // ---- size ----
 
-const Size& LayoutComponent::getSize() const { return owner_->getContentSize(); }
-float LayoutComponent::getSizeWidth() const { return owner_->getContentSize().width; }
-float LayoutComponent::getSizeHeight() const { return owner_->getContentSize().height; }
+const Size& LayoutComponent::getSize() const { return owner_ ? owner_->getContentSize() : Size::ZERO; }
+float LayoutComponent::getSizeWidth() const { return getSize().width; }
+float LayoutComponent::getSizeHeight() const { return getSize().height; }
 
 void LayoutComponent::setSize(const Size& size) {
+  if (!owner_) return;
   Node* parent = ownerParent();
   if (!parent) {
     owner_->setContentSize(size);
@@ -192,6 +195,7 @@ void LayoutComponent::setSize(const Size& size) {
 }
 
 void LayoutComponent::setSizeWidth(float width) {
+  if (!owner_) return;
   Size s = owner_->getContentSize();
   s.width = width;
   Node* parent = ownerParent();
@@ -209,6 +213,7 @@ void LayoutComponent::setSizeWidth(float width) {
 }
 
 void LayoutComponent::setSizeHeight(float height) {
+  if (!owner_) return;
   Size s = owner_->getContentSize();
   s.height = height;
   Node* parent = ownerParent();

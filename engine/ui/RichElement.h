@@ -19,6 +19,8 @@ class RichElement : public Ref {
  public:
   enum class Type : int32_t { TEXT = 0, IMAGE = 1, CUSTOM = 2, NEWLINE = 3 };
 
+  // Public: scripts make plain elements too.
+  RichElement() = default;
   ~RichElement() override = default;
 
   bool init(int tag, const Color3B& color, uint8_t opacity);
@@ -29,9 +31,6 @@ class RichElement : public Ref {
   int _tag = 0;
   Color3B _color{0, 0, 0};
   uint8_t _opacity = 0;
-
- protected:
-  RichElement() = default;
 };
 
 class RichElementText : public RichElement {

@@ -35,7 +35,10 @@ TEST(ScriptBindingsTest, AScriptSeesTheHandWrittenBindingsAfterStartUp) {
       "assert(type(gx.Sprite3D.create) == 'function' and type(gx.Sprite3D.getAABB) == 'function') "
       "assert(type(gx.AABB.new) == 'function') "
       "assert(tolua.type(gxui.Button:create()) == 'gxui.Button') "
-      "assert(tolua.type(gx.ControlButton:create()) == 'gx.ControlButton')";
+      "assert(tolua.type(gx.ControlButton:create()) == 'gx.ControlButton') "
+      "assert(type(gxui.Widget.addTouchEventListener) == 'function' and type(gxui.LayoutParameter.getMargin) == 'function') "
+      "assert(type(gxui.EditBox.registerScriptEditBoxHandler) == 'function' and type(gx.EventListenerFocus.clone) == 'function') "
+      "assert(type(gxexp.VideoPlayer.addEventListener) == 'function' and tolua.type(gxui.RichText:create()) == 'gxui.RichText')";
   std::string error;
   if (luaL_loadstring(L, check) != 0 || lua_pcall(L, 0, 0, 0) != 0) error = lua_tostring(L, -1);
   lua_settop(L, 0);

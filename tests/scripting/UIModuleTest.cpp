@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "GLTestSupport.h"
+#include "UIModuleFixture.h"
 #include "base/AutoreleasePool.h"
 #include "base/EventDispatcher.h"
 #include "base/EventTouch.h"
@@ -43,7 +43,6 @@
 namespace gx::test {
 namespace {
 
-const char* const kUiModuleFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char* const kWidgetClasses[] = {"Widget"};
 const char* const kLayoutClasses[] = {"LayoutParameter", "LinearLayoutParameter", "RelativeLayoutParameter",
                                       "Layout"};
@@ -61,113 +60,6 @@ const char* const kSliderTextClasses[] = {"Slider", "TextBMFont"};
 const char* const kTextFieldClasses[] = {"TextField"};
 const char* const kScale9EditBoxClasses[] = {"Scale9Sprite", "EditBox"};
 const char* const kExtensionClasses[] = {"ControlButton"};
-
-// The one finger the scripts move; the dispatcher knows a touch by its object.
-Touch* uiModuleFinger = nullptr;
-
-// touch(code, x, y): the finger at a world point (y up), through the dispatcher.
-int uiModuleTouch(lua_State* L) {
-  Director* director = Director::getInstance();
-  if (!uiModuleFinger) uiModuleFinger = new Touch();
-  const float x = static_cast<float>(luaL_checknumber(L, 2));
-  const float y = static_cast<float>(luaL_checknumber(L, 3));
-  uiModuleFinger->setTouchInfo(1, x, director->getWinSize().height - y);
-  EventTouch event;
-  event.setEventCode(static_cast<EventTouch::EventCode>(luaL_checkinteger(L, 1)));
-  event.setTouches({uiModuleFinger});
-  director->getEventDispatcher()->dispatchEvent(&event);
-  return 0;
-}
-
-int uiModuleFrame(lua_State*) {
-  Director::getInstance()->mainLoop(1.0f / 60);
-  return 0;
-}
-
-class UIModuleTest : public LuaGLPixelTest {
- protected:
-  void installCoreModule() override {
-    installLuaCoreModule();
-    setLuaCoreRegistrar(LuaCoreStep::ManualBindings, register_gx_manual);
-    installLuaUIModule();
-  }
-  void SetUp() override {
-    LuaGLPixelTest::SetUp();
-    if (HasFatalFailure()) return;
-    LuaModuleRegistrar ui = luaEngineRegistrar(LuaEngineStep::UIModules);
-    ASSERT_EQ(ui, &register_ui_module);
-    ASSERT_EQ(ui(L()), 1);
-    LuaModuleRegistrar extension = luaEngineRegistrar(LuaEngineStep::ExtensionModules);
-    ASSERT_EQ(extension, &register_extension_module);
-    ASSERT_EQ(extension(L()), 1);
-    scene = Scene::create();
-    director->runWithScene(scene);
-    director->mainLoop(1.0f / 60);
-    luaconv_push_object(L(), "gx.Scene", scene);
-    lua_setglobal(L(), "scene");
-    luaconv_push_object(L(), "gx.Camera", scene->getDefaultCamera());
-    lua_setglobal(L(), "camera");
-    lua_register(L(), "touch", uiModuleTouch);
-    lua_register(L(), "frame", uiModuleFrame);
-    setGlobal("font", kUiModuleFont);
-    setGlobal("pngPath", writePicture("w.png", 4, 4));
-    setGlobal("charsPath", writePicture("chars.png", 16, 8));
-    setGlobal("fntPath", writeFile("a.fnt",
-                                   "info face=\"A\" size=8\ncommon lineHeight=8 base=8 scaleW=16 scaleH=8 pages=1\n"
-                                   "page id=0 file=\"chars.png\"\n"
-                                   "char id=65 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=8 page=0\n"));
-  }
-  // Widgets fill the font, program and program-state caches; later tests draw with
-  // their own GL and must not meet programs made with this one.
-  void TearDown() override {
-    ui::Helper::changeLayoutSystemActiveState(true);
-    ui::Widget::setContentSizeInsteadBoundingBox(false);
-    ui::Widget::enableDpadNavigation(false);
-    if (scene) scene->removeAllChildren();
-    if (uiModuleFinger) uiModuleFinger->release();
-    uiModuleFinger = nullptr;
-    LuaGLPixelTest::TearDown();
-    PoolManager::getInstance()->getCurrentPool()->clear();
-    FontAtlasCache::purgeAllAtlases();
-    FreeTypeLibrary::shutdown();
-    GLProgramStateCache::destroyInstance();
-    GLProgramCache::destroyInstance();
-    EXPECT_EQ(ui::Widget::getCurrentFocusedWidget(), nullptr) << "a focused widget outlived its test";
-  }
-  void setGlobal(const char* name, const std::string& value) {
-    lua_pushlstring(L(), value.data(), value.size());
-    lua_setglobal(L(), name);
-  }
-  std::string writePicture(const std::string& name, int w, int h) {
-    std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4, 255);
-    auto* image = new Image();
-    const std::string path = dir.path() + name;
-    EXPECT_TRUE(image->initWithRawData(pixels.data(), static_cast<ssize_t>(pixels.size()), w, h, 8, false) &&
-                image->saveToFile(path, false))
-        << path;
-    image->release();
-    return path;
-  }
-  std::string writeFile(const std::string& name, const std::string& text) {
-    const std::string path = dir.path() + name;
-    FILE* file = fopen(path.c_str(), "wb");
-    EXPECT_TRUE(file && fwrite(text.data(), 1, text.size(), file) == text.size()) << path;
-    if (file) fclose(file);
-    return path;
-  }
-  template <typename T>
-  T* objectGlobal(const char* name) {
-    lua_getglobal(L(), name);
-    void* object = lua_isuserdata(L(), -1) ? tolua_tousertype(L(), -1, nullptr) : nullptr;
-    lua_pop(L(), 1);
-    return static_cast<T*>(object);
-  }
-  static bool endsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-  }
-
-  Scene* scene = nullptr;
-};
 
 TEST_F(UIModuleTest, WidgetScriptCallsEveryRegisteredName) {
   EXPECT_EQ(uncalledAfter("gxui_widget.lua", kWidgetClasses, 1, "gxui"), "");
@@ -397,22 +289,30 @@ TEST_F(UIModuleTest, RegistrationOrderBasesAndTypeNames) {
   run("b = gxui.Button:create() assert(b:setEnabled(false) == b and b:isEnabled() == false)\n"
       "assert(b:setPosition(3, 4) == b and b:getPositionY() == 4 and b:getReferenceCount() >= 1)\n"
       "assert(gxui.LinearLayoutParameter:create():getReferenceCount() >= 1)");
+  // Generated functions, with the hand-written ones that add names: the widget's two
+  // listener setters, the margins, the list's scroll listener and the edit box's padding.
   const std::vector<std::pair<const char*, int>> classes = {
-      {"Widget", 73},  {"Layout", 40},          {"TextAtlas", 9},  {"LoadingBar", 13},
-      {"Button", 42},  {"LayoutParameter", 6},  {"LinearLayoutParameter", 4},
+      {"Widget", 75},  {"Layout", 40},          {"TextAtlas", 9},  {"LoadingBar", 13},
+      {"Button", 42},  {"LayoutParameter", 8},  {"LinearLayoutParameter", 4},
       {"ImageView", 13}, {"Text", 35},          {"RelativeLayoutParameter", 8},
       {"AbstractCheckButton", 21}, {"CheckBox", 4}, {"RadioButton", 4}, {"RadioButtonGroup", 13},
-      {"ScrollView", 62}, {"ListView", 45}, {"PageView", 21}, {"Helper", 8},
+      {"ScrollView", 62}, {"ListView", 46}, {"PageView", 21}, {"Helper", 8},
       {"HBox", 3},     {"VBox", 3},             {"RelativeBox", 3},
       {"Slider", 32},  {"TextBMFont", 9},       {"TextField", 48},
-      {"Scale9Sprite", 33}, {"EditBox", 37}};
+      {"Scale9Sprite", 33}, {"EditBox", 38},
+      {"RichElement", 4}, {"RichElementText", 5}, {"RichElementImage", 6}, {"RichElementCustomNode", 3},
+      {"RichElementNewLine", 2}, {"RichText", 50}, {"LayoutComponent", 52}, {"TabHeader", 11},
+      {"TabControl", 20}};
   for (const auto& c : classes) {
     run(std::string("n = 0 for k, v in pairs(gxui.") + c.first +
         ") do if type(v) == 'function' and k:sub(1, 1) ~= '.' and k:sub(1, 2) ~= '__' then n = n + 1 end end");
     EXPECT_EQ(global("n"), std::to_string(c.second)) << c.first;
   }
-  // Classes whose tables do not exist yet are skipped.
-  run("assert(gxui.RichText == nil and gxui.TabControl == nil)");
+  // The module is whole: 35 class tables; Helper is a plain class with no "gx.Ref" function.
+  run("n = 0 for k, v in pairs(gxui) do if type(v) == 'table' and k:sub(1, 1) ~= '.' then n = n + 1 end end\n"
+      "assert(gxui.Helper.retain == nil and gxui.Helper.getReferenceCount == nil)\n"
+      "assert(gxui.LayoutComponent.getOwner ~= nil and tolua.type(gxui.TabHeader:create()) == 'gxui.TabHeader')");
+  EXPECT_EQ(global("n"), "35");
   // The extension module's class goes into "gx"; its Lua base is registered nowhere.
   run("n = 0 for k, v in pairs(gx.ControlButton) do if type(v) == 'function' and k:sub(1, 1) ~= '.'\n"
       "  and k:sub(1, 2) ~= '__' then n = n + 1 end end\n"
@@ -439,10 +339,14 @@ TEST_F(UIModuleTest, FreshObjectsTakeEveryCallWithoutArguments) {
   run("local classes = {'Widget', 'Layout', 'Button', 'Text', 'TextAtlas', 'ImageView', 'LoadingBar',\n"
       "  'LayoutParameter', 'LinearLayoutParameter', 'RelativeLayoutParameter', 'CheckBox', 'RadioButton',\n"
       "  'RadioButtonGroup', 'ScrollView', 'ListView', 'PageView', 'HBox', 'VBox', 'RelativeBox',\n"
-      "  'AbstractCheckButton', 'Slider', 'TextBMFont', 'TextField', 'Scale9Sprite', 'EditBox'}\n"
-      "local makers = {AbstractCheckButton = 'CheckBox'}\n"
+      "  'AbstractCheckButton', 'Slider', 'TextBMFont', 'TextField', 'Scale9Sprite', 'EditBox',\n"
+      "  'RichElement', 'RichElementText', 'RichElementImage', 'RichElementCustomNode', 'RichElementNewLine',\n"
+      "  'RichText', 'LayoutComponent', 'TabHeader', 'TabControl'}\n"
+      "local makers = {AbstractCheckButton = gxui.CheckBox,\n"
+      "  TabHeader = {new = function() return gxui.TabHeader:create() end},\n"
+      "  TabControl = {new = function() return gxui.TabControl:create() end}}\n"
       "local tables = {}\n"
-      "for _, cls in ipairs(classes) do tables[#tables + 1] = {gxui[makers[cls] or cls], gxui[cls]} end\n"
+      "for _, cls in ipairs(classes) do tables[#tables + 1] = {makers[cls] or gxui[cls], gxui[cls]} end\n"
       "tables[#tables + 1] = {gx.ControlButton, gx.ControlButton}\n"
       "calls = 0\n"
       "for _, pair in ipairs(tables) do\n"
@@ -458,7 +362,7 @@ TEST_F(UIModuleTest, FreshObjectsTakeEveryCallWithoutArguments) {
       "  end\n"
       "end\n");
   // Every function of the tables but Helper's, less each "new" and the two process-wide switches.
-  EXPECT_EQ(global("calls"), "594");
+  EXPECT_EQ(global("calls"), "746");
 }
 
 // Text reaches a field through the input-method dispatcher once the field is attached;
@@ -490,7 +394,7 @@ TEST_F(UIModuleTest, EditBoxFormsAndZeroTerminatedText) {
       "box:setText('ab\\0c') assert(box:getText() == 'ab')\n"
       "box:setPlaceHolder('p\\0q') assert(box:getPlaceHolder() == 'p')\n"
       "box:setFontColor({r = 10, g = 20, b = 30}) local c = box:getFontColor() assert(c.r == 10 and c.a == 255)\n"
-      "assert(box:registerScriptEditBoxHandler(7) == box and box:getScriptEditBoxHandler() == 0)");
+      "box:registerScriptEditBoxHandler(7) assert(box:getScriptEditBoxHandler() == 0)");
   auto* box = objectGlobal<ui::EditBox>("box");
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->getBackgroundSprite(), nullptr);  // the file "" gives no picture

@@ -307,7 +307,13 @@ class RepositoryTablesTest(unittest.TestCase):
                           "AbstractCheckButton": 21, "CheckBox": 4, "RadioButton": 4, "RadioButtonGroup": 13,
                           "ScrollView": 62, "ListView": 45, "PageView": 21, "Helper": 8,
                           "HBox": 3, "VBox": 3, "RelativeBox": 3, "Slider": 32, "TextBMFont": 9,
-                          "TextField": 48, "Scale9Sprite": 33, "EditBox": 37})
+                          "TextField": 48, "Scale9Sprite": 33, "EditBox": 37,
+                          "RichElement": 4, "RichElementText": 5, "RichElementImage": 6,
+                          "RichElementCustomNode": 3, "RichElementNewLine": 2, "RichText": 50,
+                          "LayoutComponent": 52, "TabHeader": 11, "TabControl": 20})
+        # The module is complete: no entry of its order is skipped.
+        self.assertEqual([cls for cls, _ in gxui.order if cls not in gxui.defined], [])
+        self.assertEqual(sum(len(cls.funcs) for cls in gxui.defined.values()), 742)
         extension = by_name["extension"]
         self.assertEqual([cls for cls, _ in extension.order], ["ControlButton"])
         self.assertEqual(extension.lua_table, "gx")

@@ -69,7 +69,7 @@ assert(list:getCurSelectedIndex() == -1 and list:setCurSelectedIndex(3) == list 
 assert(list:setMagneticType(1) == list and list:getMagneticType() == 1)
 assert(list:getMagneticAllowedOutOfBoundary() == true)
 assert(list:setMagneticAllowedOutOfBoundary(false) == list and list:getMagneticAllowedOutOfBoundary() == false)
-assert(list:addEventListener(print) == list)
+list:addEventListener(function() end) list:addScrollViewEventListener(function() end)
 
 assert(list:removeAllItems() == list and #list:getItems() == 0)
 frame()

@@ -67,7 +67,7 @@ assert(view:stopAutoScroll() == view and view:isAutoScrolling() == false and vie
 assert(view:setBounceEnabled(true) == view and view:isBounceEnabled() == true)
 assert(view:setInertiaScrollEnabled(false) == view and view:isInertiaScrollEnabled() == false)
 assert(view:setTouchTotalTimeThreshold(0.5) == view and view:getTouchTotalTimeThreshold() == 0.5)
-assert(view:addEventListener(print) == view)
+view:addEventListener(function() end)
 
 -- Scroll bars.
 assert(view:setScrollBarEnabled(true) == view and view:isScrollBarEnabled() == true)

@@ -36,7 +36,7 @@ assert(slider:setCapInsetsBarRenderer({x = 0, y = 0, width = 1, height = 1}) == 
 assert(slider:getCapInsetsBarRenderer().width == 1)
 assert(slider:setCapInsetProgressBarRenderer(insets) == slider and slider:getCapInsetsProgressBarRenderer().height == 2)
 assert(slider:setZoomScale(0.5) == slider and slider:getZoomScale() == 0.5)
-assert(slider:addEventListener(function() end) == slider)
+slider:addEventListener(function() end)
 frame()
 
 -- Bitmap-font text: the font file is set before the text.

@@ -30,7 +30,7 @@ end
 assert(field:setCursorEnabled(true) == field and field:setCursorChar(95) == field)
 assert(field:setCursorPosition(1) == field)
 assert(field:setCursorFromPoint({x = 0, y = 0}, camera) == field)
-assert(field:addEventListener(function() end) == field)
+field:addEventListener(function() end)
 assert(field:attachWithIME() == field)
 assert(field:didNotSelectSelf() == field)
 frame()

@@ -15,12 +15,18 @@ frame()
 
 -- Touches through the dispatcher.
 assert(w:setTouchEnabled(true) == w and w:isTouchEnabled() == true)
+local seen = {}
+w:addTouchEventListener(function(sender, kind) seen[#seen + 1] = {sender, kind} end)
+w:addClickEventListener(function(sender) seen[#seen + 1] = {sender, "click"} end)
 touch(0, 8, 8)
 assert(w:isHighlighted() == true and near(w:getTouchBeganPosition().x, 8))
 touch(1, 9, 10)
 assert(near(w:getTouchMovePosition().y, 10))
 touch(2, 9, 10)
 assert(near(w:getTouchEndPosition().x, 9) and w:isHighlighted() == false)
+-- The Lua listeners saw began, moved, ended and the click, each with the widget.
+assert(#seen == 4 and seen[1][2] == 0 and seen[2][2] == 1 and seen[3][2] == 2 and seen[4][2] == "click")
+for _, s in ipairs(seen) do assert(s[1] == w) end
 assert(w:setSwallowTouches(false) == w and w:isSwallowTouches() == false)
 assert(w:setPropagateTouchEvents(false) == w and w:isPropagateTouchEvents() == false)
 w:setPropagateTouchEvents(true)

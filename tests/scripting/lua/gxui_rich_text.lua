@@ -1,0 +1,78 @@
+-- Calls every generated function of rich text and its elements. Globals from the test:
+-- scene (running, 16 x 16), frame() (one main-loop step), font, pngPath.
+local red = {r = 255, g = 0, b = 0}
+
+local plain = gxui.RichElement:new()
+assert(tolua.type(plain) == "gxui.RichElement")
+assert(plain:init(4, red, 200) == true and plain:setColor({r = 1, g = 2, b = 3}) == plain)
+assert(plain:equalType(0) == true)
+
+-- Six arguments fill the rest from the defaults.
+local text = gxui.RichElementText:create(1, red, 255, "hello", font, 12)
+assert(tolua.type(text) == "gxui.RichElementText" and text:equalType(0) and not text:equalType(1))
+assert(text:enableOutline({r = 0, g = 0, b = 255, a = 7}) == text)
+assert(text:enableShadow({r = 0, g = 0, b = 0, a = 9}, {width = 1, height = -1}) == text)
+local madeText = gxui.RichElementText:new()
+assert(madeText:init(2, red, 255, "x", font, 10, 0, "") == true)
+assert(madeText:init(2, red, 255, "x", font, 10, 1, "u", red, 2, red, {width = 1, height = 1}, 3, red) == true)
+
+local image = gxui.RichElementImage:create(3, red, 255, pngPath)
+assert(tolua.type(image) == "gxui.RichElementImage" and image:equalType(1))
+assert(image:setWidth(4) == image and image:setHeight(4) == image and image:setUrl("http://a") == image)
+local madeImage = gxui.RichElementImage:new()
+assert(madeImage:init(3, red, 255, pngPath, "", 0) == true)
+
+local node = gx.Node:create()
+local custom = gxui.RichElementCustomNode:create(5, red, 255, node)
+assert(tolua.type(custom) == "gxui.RichElementCustomNode" and custom:equalType(2))
+assert(gxui.RichElementCustomNode:new():init(5, red, 255, gx.Node:create()) == true)
+
+local newLine = gxui.RichElementNewLine:create(3)
+assert(tolua.type(newLine) == "gxui.RichElementNewLine" and newLine:equalType(3))
+assert(tolua.type(gxui.RichElementNewLine:create(1, red, 255)) == "gxui.RichElementNewLine")
+assert(tolua.type(gxui.RichElementNewLine:new()) == "gxui.RichElementNewLine")
+
+local rich = gxui.RichText:create()
+assert(tolua.type(rich) == "gxui.RichText" and tolua.type(gxui.RichText:new()) == "gxui.RichText")
+assert(rich:pushBackElement(text) == rich and rich:insertElement(image, 0) == rich)
+assert(rich:pushBackElement(custom) == rich and rich:pushBackElement(newLine) == rich)
+assert(rich:removeElement(custom) == rich and rich:removeElement(0) == rich)
+assert(rich:setWrapMode(1) == rich and rich:getWrapMode() == 1)
+assert(rich:setHorizontalAlignment(2) == rich and rich:getHorizontalAlignment() == 2)
+assert(rich:setVerticalSpace(2) == rich)
+assert(rich:setFontColor("#ff0000") == rich and rich:getFontColor() == "#ff0000")
+assert(rich:getFontColor3B().r == 255)
+assert(rich:setFontSize(14) == rich and rich:getFontSize() == 14)
+assert(rich:setFontFace(font) == rich and rich:getFontFace() == font)
+assert(rich:setAnchorFontColor("#00ff00") == rich and rich:getAnchorFontColor() == "#00ff00")
+assert(rich:getAnchorFontColor3B().g == 255)
+for _, style in ipairs({"Bold", "Italic", "Del", "Underline"}) do
+  assert(rich["setAnchorText" .. style](rich, true) == rich, style)
+  assert(rich["isAnchorText" .. style .. "Enabled"](rich) == true, style)
+end
+assert(rich:setAnchorTextOutline(true, {r = 1, g = 2, b = 3}, 2) == rich and rich:isAnchorTextOutlineEnabled())
+assert(rich:getAnchorTextOutlineColor3B().b == 3 and rich:getAnchorTextOutlineSize() == 2)
+assert(rich:setAnchorTextShadow(true) == rich and rich:isAnchorTextShadowEnabled())
+local offset = rich:getAnchorTextShadowOffset()
+assert(offset.width == 2 and offset.height == -2 and rich:getAnchorTextShadowBlurRadius() == 0)
+assert(rich:getAnchorTextShadowColor3B().r == 0)
+assert(rich:setAnchorTextGlow(true) == rich and rich:isAnchorTextGlowEnabled())
+assert(rich:getAnchorTextGlowColor3B().g == 255)
+assert(rich:setDefaults({KEY_FONT_SIZE = 9}) == rich)
+assert(rich:getDefaults().KEY_FONT_SIZE == 9)
+assert(gxui.RichText:stringWithColor3B({r = 255, g = 128, b = 0}) == "#ff8000")
+assert(gxui.RichText:stringWithColor4B({r = 255, g = 128, b = 0}) == "#ff8000ff")
+local orange = gxui.RichText:color3BWithString("#f80")
+assert(orange.r == 255 and orange.g == 136 and orange.b == 0)
+local white = gxui.RichText:color3BWithString("#f8000")
+assert(white.r == 255 and white.g == 255 and white.b == 255)
+assert(rich:formatText() == rich and rich:openUrl("javascript:alert(1)") == rich)
+scene:addChild(rich)
+frame()
+assert(rich:removeAllElements() == rich)
+
+-- Mark-up; a handler given as third argument is never called.
+local fromXml = gxui.RichText:createWithXML("<font face='x'>hi</font>", {}, function() error("called") end)
+assert(tolua.type(fromXml) == "gxui.RichText")
+assert(gxui.RichText:createWithXML("<font", {}) == nil)
+assert(gxui.RichText:new():initWithXML("<a href='http://x'>link</a>", {}) == true)

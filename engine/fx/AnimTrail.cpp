@@ -116,7 +116,7 @@ void AnimTrail::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t 
 
   if (enabled_) {
     fadeCounter_ = 0;
-    setOpacity(255);
+    if (getOpacity() != 255) setOpacity(255);
   } else if (fadeCounter_ < segments_) {
     ++fadeCounter_;
     setOpacity(static_cast<uint8_t>(255 - fadeCounter_ * 255 / segments_));
@@ -173,7 +173,13 @@ void AnimTrail::onDraw(const Mat4& transform, uint32_t) {
   if (!state || !state->getGLProgram()) return;
   state->apply(transform);
   GLProgram* program = state->getGLProgram();
-  const GLint color = program->getUniformLocationForName("u_color");
+  // The location is asked of GL once per program (and per link), not every frame.
+  if (program != colorProgram_ || program->getProgram() != colorProgramName_) {
+    colorProgram_ = program;
+    colorProgramName_ = program->getProgram();
+    colorLocation_ = program->getUniformLocationForName("u_color");
+  }
+  const GLint color = colorLocation_;
   if (color >= 0) {
     const float alpha = getDisplayedOpacity() / 255.f;
     const Color3B& c = getDisplayedColor();

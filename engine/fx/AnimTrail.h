@@ -12,6 +12,7 @@
 
 namespace gx {
 
+class GLProgram;
 class Texture2D;
 
 // A ribbon behind a moving node (a blade swing): each visit takes the target's segment
@@ -63,7 +64,10 @@ class AnimTrail : public Node {
   bool started_ = false;
   bool enabled_ = true;
   CustomCommand command_;
-  BlendFunc blend_{GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
+  BlendFunc blend_ = BlendFunc::ALPHA_PREMULTIPLIED;
+  GLProgram* colorProgram_ = nullptr;
+  unsigned colorProgramName_ = 0;
+  int colorLocation_ = -1;
 };
 
 }  // namespace gx

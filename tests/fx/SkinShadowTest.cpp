@@ -41,6 +41,9 @@ class SkinShadowTest : public Sprite3DTest {
     model->release();
     SkinSprite3DCache::destroyInstance();
     SkinSetting::setShadowEnabled(true);
+    SkinSetting::setShadowParam1(160);
+    SkinSetting::setShadowParam2(0.5f);
+    SkinSetting::setShadowColor(0, 0, 0, 0.3f);
     Sprite3DTest::TearDown();
   }
   const std::vector<SkinShadowRecord>& records() { return SkinShadowRenderer::getInstance()->getRecords(); }

@@ -1,0 +1,171 @@
+// The skinned character node: its model by name, actions and the next action,
+// flash, attachments, the script listener and files that arrive later.
+#include <gtest/gtest.h>
+
+#include "3d/AttachNode.h"
+#include "3d/Mesh.h"
+#include "fx/SkinAnimate3D.h"
+#include "fx/SkinAnimation3D.h"
+#include "fx/SkinNode.h"
+#include "fx/SkinShader.h"
+#include "fx/SkinSprite3DCache.h"
+
+#include "3d/Sprite3DFixture.h"
+#include "SkinFixture.h"
+#include "support/FakeMissingResources.h"
+
+namespace gx::test {
+namespace {
+
+class SkinNodeTest : public Sprite3DTest {
+ protected:
+  void SetUp() override {
+    Sprite3DTest::SetUp();
+    FileUtils::getInstance()->setSearchPaths({dir.path()});
+    director->getEventDispatcher()->setEnabled(true);
+    dir.write("role/a01/skin", skin::binary(skin::model()));
+    dir.write("role/a01/walk", skin::binary(skin::action(1.0, 10)));
+    dir.write("role/a01/run", skin::binary(skin::action(0.5, 20)));
+    dir.write("role/b02/skin", skin::binary(skin::model()));
+    FileUtils::getInstance()->purgeCachedEntries();
+    node = SkinNode::create();
+    node->retain();
+    node->setEventListener([this](const char* event, const char* argument) { events.push_back(std::string(event) + ":" + argument); },
+                           [this] { ++releases; });
+  }
+  void TearDown() override {
+    if (node) node->release();
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    SkinSprite3DCache::destroyInstance();
+    SkinAnimation3D::destroyCache();
+    Sprite3DTest::TearDown();
+  }
+  static std::string animationName(SkinNode* n) {
+    return n->getAnimate() && n->getAnimate()->getAnimation() ? "playing" : "none";
+  }
+
+  SkinNode* node = nullptr;
+  std::vector<std::string> events;
+  int releases = 0;
+};
+
+TEST_F(SkinNodeTest, SetSourceSendsSuccessAndPlaysTheRememberedAction) {
+  node->setAction("walk", 0.5f);
+  EXPECT_EQ(nullptr, node->getAnimate());  // only recorded
+  EXPECT_TRUE(node->setSource("role/a01"));
+  EXPECT_TRUE(node->isLoaded());
+  EXPECT_EQ("walk", node->getAction());
+  ASSERT_NE(nullptr, node->getAnimate());
+  EXPECT_EQ(0.0f, node->getAnimate()->getFadeDuration());
+  EXPECT_EQ(std::vector<std::string>{"setSourceSuccess:role/a01"}, events);
+  EXPECT_TRUE(node->setSource("role/a01"));  // no reload, but told again
+  EXPECT_EQ(2u, events.size());
+
+  EXPECT_FALSE(node->setSource("role/none"));
+  EXPECT_FALSE(node->isLoaded());
+  EXPECT_EQ("", node->getSource());
+  EXPECT_EQ(2u, events.size());
+}
+
+TEST_F(SkinNodeTest, NextActionAndSpeed) {
+  ASSERT_TRUE(node->setSource("role/a01"));
+  node->setAction("walk");
+  node->setActionWithNext("run", "");
+  EXPECT_EQ("run", node->getAction());
+  EXPECT_EQ("walk", node->getNextAction());
+  node->setActionWithNext("run", "walk", 0.2f, 0.3f);
+  EXPECT_EQ("walk", node->getNextAction());
+  node->setAction("walk");
+  EXPECT_EQ("", node->getNextAction());
+
+  node->setActionSpeed(0.5f);
+  EXPECT_EQ(Animate3D::Animate3DQuality::QUALITY_LOW, node->getAnimate()->getQuality());
+  node->setActionSpeed(1);
+  EXPECT_EQ(Animate3D::Animate3DQuality::QUALITY_NONE, node->getAnimate()->getQuality());
+}
+
+TEST_F(SkinNodeTest, TheNextActionFollowsWhenTheFirstEnds) {
+  ASSERT_TRUE(node->setSource("role/a01"));
+  node->setActionWithNext("run", "walk");
+  node->update(0.6f);
+  node->update(0.01f);
+  EXPECT_EQ("walk", node->getAction());
+  EXPECT_EQ("", node->getNextAction());
+}
+
+TEST_F(SkinNodeTest, AttachmentsFollowTheModel) {
+  Node* sword = Node::create();
+  node->attachNode(sword, "arm");  // before any model: remembered
+  EXPECT_EQ(nullptr, sword->getParent());
+  ASSERT_TRUE(node->setSource("role/a01"));
+  ASSERT_NE(nullptr, sword->getParent());
+  Node* armNode = sword->getParent();
+  node->attachNode(sword, "root");  // already attached: stays on the arm
+  EXPECT_EQ(armNode, sword->getParent());
+  node->attachNode(nullptr, "root");
+  ASSERT_TRUE(node->setSource("role/b02"));
+  ASSERT_NE(nullptr, sword->getParent());
+  EXPECT_NE(armNode, sword->getParent());
+  node->detachNode(sword);
+  EXPECT_EQ(nullptr, sword->getParent());
+}
+
+TEST_F(SkinNodeTest, WhiteFlashRebuildsProgramsOnlyWhenSwitched) {
+  ASSERT_TRUE(node->setSource("role/a01"));
+  const int builds = node->getShaderBuildCount();
+  node->setWhiteRate(0.5f);
+  EXPECT_EQ(builds + 1, node->getShaderBuildCount());
+  EXPECT_NE(0, node->meshProgramBits(node->getMesh(), false) & SkinShader::kWhite);
+  node->setWhiteRate(0.3f);
+  EXPECT_EQ(builds + 1, node->getShaderBuildCount());
+  node->setWhiteRate(0);
+  EXPECT_EQ(builds + 2, node->getShaderBuildCount());
+  EXPECT_EQ(SkinShader::kSkinned | SkinShader::kAlpha, node->meshProgramBits(node->getMesh(), true));
+}
+
+TEST_F(SkinNodeTest, AModelArrivingLaterLoads) {
+  FakeMissingResources resources;
+  resources.imageSizes["role/c03/skin"] = Size(1, 1);
+  EXPECT_FALSE(node->setSource("role/c03"));
+  EXPECT_EQ(std::vector<std::string>{"role/c03/skin"}, resources.downloads);
+  dir.write("role/c03/skin", skin::binary(skin::model()));
+  FileUtils::getInstance()->purgeCachedEntries();
+  resources.arrive("role/c03/skin");
+  EXPECT_TRUE(node->isLoaded());
+  EXPECT_EQ(std::vector<std::string>{"setSourceSuccess:role/c03"}, events);
+}
+
+TEST_F(SkinNodeTest, ListenersThatDropOrReloadTheNodeRunClean) {
+  // Replacing the listener releases the old one once.
+  node->setEventListener([](const char*, const char*) {}, [this] { ++releases; });
+  EXPECT_EQ(1, releases);
+
+  node->setEventListener(
+      [this](const char*, const char*) {
+        SkinNode* gone = node;
+        node = nullptr;
+        gone->removeEventListener();
+        gone->release();
+      },
+      [this] { ++releases; });
+  EXPECT_TRUE(node->setSource("role/a01"));
+  EXPECT_EQ(nullptr, node);
+  EXPECT_EQ(3, releases);  // replaced, then removed by the listener itself
+
+  SkinNode* other = SkinNode::create();
+  other->retain();
+  int calls = 0;
+  other->setEventListener(
+      [other, &calls](const char*, const char* name) {
+        if (++calls == 1) other->setSource(std::string(name) == "role/a01" ? "role/b02" : "role/a01");
+      },
+      [this] { ++releases; });
+  EXPECT_TRUE(other->setSource("role/a01"));
+  EXPECT_EQ("role/b02", other->getSource());
+  other->release();
+  PoolManager::getInstance()->getCurrentPool()->clear();
+  EXPECT_EQ(4, releases);  // destruction releases once
+}
+
+}  // namespace
+}  // namespace gx::test

@@ -14,6 +14,7 @@
 #include "base/EventListenerCustom.h"
 #include "base/MissingResourceReporter.h"
 #include "fx/SkinAnimate3D.h"
+#include "fx/SkinAttachNode.h"
 #include "fx/SkinAnimation3D.h"
 #include "fx/SkinSetting.h"
 #include "fx/SkinShader.h"
@@ -100,13 +101,24 @@ SkinNode::~SkinNode() {
   skinNodeDropListener(actionListener_);
   skinNodeDropListener(textureListener_);
   removeEventListener();
-  if (animate_) animate_->setEndedCallback(nullptr);
 }
 
 bool SkinNode::init() {
   SkinTouchable::init();
   setRotation3D(Vec3(0, 0, 0));
   return true;
+}
+
+AttachNode* SkinNode::getAttachNode(const std::string& boneName) {
+  auto it = _attachNodes.find(boneName);
+  if (it != _attachNodes.end()) return it->second;
+  Bone3D* bone = _skeleton != nullptr ? _skeleton->getBoneByName(boneName) : nullptr;
+  if (bone == nullptr) return nullptr;
+  SkinAttachNode* attach = SkinAttachNode::create(bone);
+  addChild(attach);
+  attach->retain();  // the map holds a reference, as the sprite's own attach nodes do
+  _attachNodes[boneName] = attach;
+  return attach;
 }
 
 void SkinNode::onEnter() {
@@ -294,7 +306,6 @@ void SkinNode::startAnimation(SkinAnimation3D* animation, float fade) {
   if (!animate_) {
     animate_ = std::make_shared<SkinAnimate3D>(this);
     animate_->setLoop(loop_);
-    animate_->setEndedCallback([this] { playNextAction(); });
   }
   animate_->play(animation, fade);
   animate_->setQuality(speed_ < 0.98f ? Animate3D::Animate3DQuality::QUALITY_LOW

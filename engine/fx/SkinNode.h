@@ -30,6 +30,7 @@ class SkinNode : public SkinTouchable {
   using SkinTouchable::visit;
   void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) override;
   bool init() override;
+  AttachNode* getAttachNode(const std::string& boneName) override;
 
   bool setSource(const std::string& name);
   const std::string& getSource() const { return _modelName; }
@@ -61,6 +62,8 @@ class SkinNode : public SkinTouchable {
   void startAnimation(SkinAnimation3D* animation, float fade);
   void update(float dt) override;
 
+  // Told by the player when its action reaches the end: plays the queued action.
+  void playNextAction();
   SkinAnimate3D* getAnimate() const { return animate_.get(); }
   // How many times the mesh programs were rebuilt (for the flash's cost).
   int getShaderBuildCount() const { return shaderBuilds_; }
@@ -75,7 +78,6 @@ class SkinNode : public SkinTouchable {
   void applyShaders(bool alpha);
   void applyMeshShader(Mesh* mesh, bool alpha);
   void stepAnimation(float dt);
-  void playNextAction();
   void playFromFolder(const std::string& folder, const std::string& name, float fade);
   void waitWithNext(const std::string& folder, const std::string& name, const std::string& next, float fade,
                     float nextFade);

@@ -6,6 +6,7 @@
 #include "3d/Mesh.h"
 #include "fx/SkinAnimate3D.h"
 #include "fx/SkinAnimation3D.h"
+#include "fx/SkinAttachNode.h"
 #include "fx/SkinNode.h"
 #include "fx/SkinShader.h"
 #include "fx/SkinSprite3DCache.h"
@@ -100,6 +101,8 @@ TEST_F(SkinNodeTest, AttachmentsFollowTheModel) {
   ASSERT_TRUE(node->setSource("role/a01"));
   ASSERT_NE(nullptr, sword->getParent());
   Node* armNode = sword->getParent();
+  EXPECT_NE(nullptr, dynamic_cast<SkinAttachNode*>(armNode));
+  EXPECT_EQ(node, armNode->getParent());
   node->attachNode(sword, "root");  // already attached: stays on the arm
   EXPECT_EQ(armNode, sword->getParent());
   node->attachNode(nullptr, "root");

@@ -12,6 +12,10 @@
 #include "fx/SkinSprite3DCache.h"
 
 #include "3d/Sprite3DFixture.h"
+#include "renderer/ImageFixtures.h"
+#include "renderer/Texture2D.h"
+#include "renderer/TextureCache.h"
+#include "base/Configuration.h"
 #include "SkinFixture.h"
 #include "support/FakeMissingResources.h"
 
@@ -168,6 +172,85 @@ TEST_F(SkinNodeTest, ListenersThatDropOrReloadTheNodeRunClean) {
   other->release();
   PoolManager::getInstance()->getCurrentPool()->clear();
   EXPECT_EQ(4, releases);  // destruction releases once
+}
+
+TEST_F(SkinNodeTest, ActionFolderChoice) {
+  dir.write("role/jump", skin::binary(skin::action(1.0, 5)));
+  FileUtils::getInstance()->purgeCachedEntries();
+  FakeMissingResources resources;
+  ASSERT_TRUE(node->setSource("role/a01"));
+  resources.downloads.clear();  // the model's own missing texture
+  const struct {
+    bool listLoaded;
+    const char* action;
+    const char* folder;  // where it plays from
+  } cases[] = {{false, "walk", "role/a01"}, {false, "jump", "role/"}, {true, "run", "role/a01"}, {true, "jump", "role/"}};
+  for (const auto& c : cases) {
+    resources.fileListLoaded = c.listLoaded;
+    resources.imageSizes.clear();
+    if (c.listLoaded) resources.imageSizes[std::string(c.folder) == "role/" ? "role/jump" : "role/a01/run"] = Size(1, 1);
+    node->setAction(c.action);
+    ASSERT_NE(nullptr, node->getAnimate());
+    EXPECT_EQ(SkinAnimation3D::findAnimation(c.folder, c.action), node->getAnimate()->getAnimation()) << c.action;
+    EXPECT_TRUE(resources.downloads.empty()) << c.action;
+  }
+
+  // Listed but not on the device: asked for, then played on arrival.
+  resources.imageSizes["role/a01/kick"] = Size(1, 1);
+  node->setAction("kick", 0.25f);
+  EXPECT_EQ(std::vector<std::string>{"role/a01/kick"}, resources.downloads);
+  dir.write("role/a01/kick", skin::binary(skin::action(1.0, 3)));
+  FileUtils::getInstance()->purgeCachedEntries();
+  resources.arrive("role/a01/kick");
+  EXPECT_EQ(SkinAnimation3D::findAnimation("role/a01", "kick"), node->getAnimate()->getAnimation());
+}
+
+TEST_F(SkinNodeTest, ALateMaterialTextureIsApplied) {
+  FakeMissingResources resources;
+  ASSERT_TRUE(node->setSource("role/a01"));
+  resources.downloads.clear();  // the model's own missing texture
+  resources.imageSizes["role/a01/late.png"] = Size(4, 4);
+  node->setMaterial("late.png");
+  EXPECT_EQ("late.png", node->getMaterial());
+  EXPECT_EQ(std::vector<std::string>{"role/a01/late.png"}, resources.downloads);
+  const Bytes pixels(4 * 4 * 4, 255);
+  const Bytes png = encodePNG(4, 4, 6, 8, pixels);
+  dir.write("role/a01/late.png", std::string(png.begin(), png.end()));
+  FileUtils::getInstance()->purgeCachedEntries();
+  resources.arrive("role/a01/late.png");
+  EXPECT_EQ("late.png", node->getMaterial());
+  Texture2D* texture = director->getTextureCache()->addImage("role/a01/late.png");
+  EXPECT_EQ(texture, node->getMesh()->getTexture());
+  EXPECT_TRUE(node->hasAlphaTexture());  // RGBA8888
+}
+
+TEST_F(SkinNodeTest, ProgramKeyPerMesh) {
+  ASSERT_TRUE(node->setSource("role/a01"));
+  Mesh* mesh = node->getMesh();
+  EXPECT_EQ(SkinShader::kSkinned, node->meshProgramBits(mesh, false));
+  EXPECT_EQ(SkinShader::kSkinned | SkinShader::kAlpha, node->meshProgramBits(mesh, true));
+  node->setWhiteRate(0.5f);
+  EXPECT_EQ(SkinShader::kSkinned | SkinShader::kWhite, node->meshProgramBits(mesh, false));
+  node->setWhiteRate(0);
+
+  const Bytes pixels(16 * 16 * 4, 200);
+  const Bytes png = encodePNG(16, 16, 6, 8, pixels);
+  for (const char* file : {"EffectSystem/Texture/f.png", "role/a01/m.png"})
+    dir.write(file, std::string(png.begin(), png.end()));
+  dir.write("role/a01/two.json",
+            R"([{"texture": "f.png", "light": true}, {"texture": "f.png", "mask": "m.png"}])");
+  FileUtils::getInstance()->purgeCachedEntries();
+  Configuration::GPUFacts gathered = Configuration::readGPUFacts();
+  Configuration::GPUFacts facts = gathered;
+  facts.maxTextureUnits = 8;
+  Configuration::getInstance()->gatherGPUInfo(facts);
+  node->setFlowEffect("two.json");
+  Configuration::getInstance()->gatherGPUInfo(gathered);
+  ASSERT_TRUE(node->getFlowEffect().isReady());
+  EXPECT_EQ(SkinShader::kSkinned | SkinShader::kFlow | SkinShader::kFlowLight | SkinShader::kFlow2 |
+                SkinShader::kFlowMask,
+            node->meshProgramBits(mesh, false));
+  EXPECT_NE(nullptr, mesh->getGLProgramState()->getUniformValue("u_flow2"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "fx/SkinAnimate3D.h"
 
+#include "fx/SkinNode.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -64,7 +66,8 @@ void SkinAnimate3D::advance(float delta, float extra) {
       step(0.0f);
       step(carried + delta);
     }
-    if (_ended) _ended();
+    // Its node may have an action queued to follow this one.
+    if (auto* skinNode = dynamic_cast<SkinNode*>(_node)) skinNode->playNextAction();
     return;
   }
   step(delta + extra);

@@ -33,15 +33,11 @@ class SkinAnimate3D : public Animate3D {
   bool isActive() const { return _active; }
   float getFadeProgress() const { return _fadeProgress; }
   float getFadeDuration() const { return _fadeDuration; }
-  // Told when the action reaches its end (each loop, or once without loop); the
-  // skinned node sets it.
-  void setEndedCallback(std::function<void()> callback) { _ended = std::move(callback); }
 
  private:
   SkinSprite3D* _node = nullptr;  // not retained: the node owns the player
   std::vector<Mat4> _snapshot;
   std::vector<Mat4> _mixed;
-  std::function<void()> _ended;
   float _fadeProgress = 0.0f;
   float _fadeDuration = 0.0f;
   bool _loop = true;

@@ -5,6 +5,7 @@
 #include "3d/Skeleton3D.h"
 #include "fx/SkinAnimate3D.h"
 #include "fx/SkinAnimation3D.h"
+#include "fx/SkinNode.h"
 #include "fx/SkinSprite3D.h"
 #include "fx/SkinSprite3DCache.h"
 
@@ -22,7 +23,7 @@ class SkinAnimateTest : public Sprite3DTest {
     dir.write("role/a01/skin", skin::binary(skin::model()));
     dir.write("role/a01/walk", skin::binary(skin::action(1.0, 10)));
     dir.write("role/a01/rise", skin::binary(skin::action(1.0, 0, 30)));
-    node = SkinSprite3D::create();
+    node = SkinNode::create();
     node->retain();
     ASSERT_TRUE(node->loadModel("role/a01"));
     arm = node->getSkeleton()->getBoneByName("arm");
@@ -41,7 +42,7 @@ class SkinAnimateTest : public Sprite3DTest {
     Sprite3DTest::TearDown();
   }
 
-  SkinSprite3D* node = nullptr;
+  SkinNode* node = nullptr;
   Bone3D* arm = nullptr;
   SkinAnimation3D* walk = nullptr;
   SkinAnimation3D* rise = nullptr;
@@ -91,25 +92,36 @@ TEST_F(SkinAnimateTest, CrossFadeReachesOneAfterItsTimeAndWrapsAddNothing) {
 }
 
 TEST_F(SkinAnimateTest, LoopCarriesTheOvershootAndTellsTheNode) {
+  // The node learns of each end by playing its queued action (only recorded here:
+  // the node has no model set up).
   int ended = 0;
-  player->setEndedCallback([&ended] { ++ended; });
+  const auto queue = [this] { node->setActionWithNext("walk", "rise"); };
+  const auto count = [this, &ended, &queue] {
+    if (node->getAction() == "rise" && node->getNextAction().empty()) ++ended;
+    queue();
+  };
+  const auto step = [this, &count](float delta) {
+    player->advance(delta, 0.0f);
+    count();
+  };
+  queue();
   player->play(walk, 0.0f);
-  player->advance(1.15f, 0.0f);
+  step(1.15f);
   EXPECT_TRUE(player->isDone());
-  player->advance(0.1f, 0.0f);
+  step(0.1f);
   EXPECT_NEAR(0.25f, player->getElapsed(), 1e-4);
   EXPECT_EQ(1, ended);
 
   // Far past the end: the overshoot wraps by the duration.
-  player->advance(3.5f, 0.0f);
-  player->advance(0.0f, 0.0f);
+  step(3.5f);
+  step(0.0f);
   EXPECT_NEAR(std::fmod(0.25f + 3.5f - 1.0f, 1.0f), player->getElapsed(), 1e-3);
 
   // Without loop the pose holds at the end.
   player->setLoop(false);
-  player->advance(2.0f, 0.0f);
+  step(2.0f);
   const int before = ended;
-  player->advance(0.1f, 0.0f);
+  step(0.1f);
   EXPECT_TRUE(player->isDone());
   EXPECT_EQ(before + 1, ended);
   EXPECT_NEAR(10.0f, arm->getWorldMat().m[12], 1e-3);

@@ -109,6 +109,23 @@ int benchBindingsHandMoveByCreate(lua_State* L) {
   return 1;
 }
 
+// Compiles `code`, a chunk answering the measured function, and calls that
+// function once an iteration; on a Lua error the benchmark is skipped with it.
+bool benchBindingsRunChunk(benchmark::State& state, lua_State* L, const std::string& code) {
+  if (luaL_dostring(L, code.c_str()) != 0) {
+    state.SkipWithError(lua_tostring(L, -1));
+    return false;
+  }
+  for (auto _ : state) {
+    lua_pushvalue(L, 1);
+    if (lua_pcall(L, 0, 0, 0) != 0) {
+      state.SkipWithError(lua_tostring(L, -1));
+      return false;
+    }
+  }
+  return true;
+}
+
 struct BenchBindingsState {
   lua_State* L = luaL_newstate();
   gx::test::BindBase* object = new gx::test::BindBase();
@@ -239,17 +256,7 @@ void benchBindingsNodeLoop(benchmark::State& state, const char* body, int iterat
                      "for i = 1, " + std::to_string(iterations) + " do ";
   code += body;
   code += " end d:clear() end";
-  if (luaL_dostring(s.L, code.c_str()) != 0) {
-    state.SkipWithError(lua_tostring(s.L, -1));
-    return;
-  }
-  for (auto _ : state) {
-    lua_pushvalue(s.L, 1);
-    if (lua_pcall(s.L, 0, 0, 0) != 0) {
-      state.SkipWithError(lua_tostring(s.L, -1));
-      return;
-    }
-  }
+  if (!benchBindingsRunChunk(state, s.L, code)) return;
   benchmark::DoNotOptimize(s.node->getPositionX());
 }
 
@@ -368,17 +375,7 @@ void benchBindingsProgressLoop(benchmark::State& state, const char* name, const 
   BenchProgressState s;
   const std::string code = "return function() local p = progress local f = p." + std::string(name) + " for i = 1, " +
                            std::to_string(kBenchProgressCalls) + " do " + body + " end end";
-  if (luaL_dostring(s.base.L, code.c_str()) != 0) {
-    state.SkipWithError(lua_tostring(s.base.L, -1));
-    return;
-  }
-  for (auto _ : state) {
-    lua_pushvalue(s.base.L, 1);
-    if (lua_pcall(s.base.L, 0, 0, 0) != 0) {
-      state.SkipWithError(lua_tostring(s.base.L, -1));
-      return;
-    }
-  }
+  if (!benchBindingsRunChunk(state, s.base.L, code)) return;
   benchmark::DoNotOptimize(s.timer->getPercentage());
 }
 
@@ -440,17 +437,7 @@ void benchBindingsButtonLoop(benchmark::State& state, const char* body) {
   BenchButtonState s;
   const std::string code = std::string("return function() local b = button for i = 1, 1000000 do ") + body +
                            " end end";
-  if (luaL_dostring(s.base.L, code.c_str()) != 0) {
-    state.SkipWithError(lua_tostring(s.base.L, -1));
-    return;
-  }
-  for (auto _ : state) {
-    lua_pushvalue(s.base.L, 1);
-    if (lua_pcall(s.base.L, 0, 0, 0) != 0) {
-      state.SkipWithError(lua_tostring(s.base.L, -1));
-      return;
-    }
-  }
+  if (!benchBindingsRunChunk(state, s.base.L, code)) return;
   benchmark::DoNotOptimize(s.button->isEnabled());
 }
 
@@ -503,17 +490,7 @@ void benchBindingsListLoop(benchmark::State& state, const char* body) {
   BenchListState s;
   const std::string code = std::string("return function() local l = list for i = 1, 10000 do ") + body +
                            " end end";
-  if (luaL_dostring(s.base.L, code.c_str()) != 0) {
-    state.SkipWithError(lua_tostring(s.base.L, -1));
-    return;
-  }
-  for (auto _ : state) {
-    lua_pushvalue(s.base.L, 1);
-    if (lua_pcall(s.base.L, 0, 0, 0) != 0) {
-      state.SkipWithError(lua_tostring(s.base.L, -1));
-      return;
-    }
-  }
+  if (!benchBindingsRunChunk(state, s.base.L, code)) return;
   benchmark::DoNotOptimize(s.list->getItems().size());
 }
 
@@ -557,17 +534,7 @@ void benchBindingsSliderLoop(benchmark::State& state, const char* body) {
   BenchSliderState s;
   const std::string code = std::string("return function() local slider = slider for i = 1, 1000000 do ") + body +
                            " end end";
-  if (luaL_dostring(s.base.L, code.c_str()) != 0) {
-    state.SkipWithError(lua_tostring(s.base.L, -1));
-    return;
-  }
-  for (auto _ : state) {
-    lua_pushvalue(s.base.L, 1);
-    if (lua_pcall(s.base.L, 0, 0, 0) != 0) {
-      state.SkipWithError(lua_tostring(s.base.L, -1));
-      return;
-    }
-  }
+  if (!benchBindingsRunChunk(state, s.base.L, code)) return;
   benchmark::DoNotOptimize(s.slider->getPercent());
 }
 

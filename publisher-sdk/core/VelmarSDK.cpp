@@ -2,6 +2,7 @@
 
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/core/VXSdkInitUtil.h"
+#include "publisher-sdk/login/VXLoginVC.h"
 #include "publisher-sdk/net/JsonValue.h"
 #include "publisher-sdk/net/ReplyReadings.h"
 #include "publisher-sdk/net/VXLoginAPI.h"
@@ -15,11 +16,6 @@
 namespace vx {
 
 namespace {
-
-VelmarSDK::LoginScreenOpener& velmarLoginOpener() {
-  static VelmarSDK::LoginScreenOpener opener;
-  return opener;
-}
 
 // Leading digits with an optional sign, else 0.
 std::int64_t velmarCode(const std::string& code) { return integerReading(JsonValue(code)); }
@@ -44,8 +40,6 @@ bool velmarSplitUrl(const std::string& url, std::string* scheme, std::string* ho
 
 }  // namespace
 
-void VelmarSDK::setLoginScreenOpener(LoginScreenOpener opener) { velmarLoginOpener() = std::move(opener); }
-
 void VelmarSDK::didFinishLaunching() { VXSdkInitUtil::sharedInstance().initDidFinishLaunchingWithOptions(); }
 
 void VelmarSDK::loadLoginViewResultSuccess(LoginSuccess success, LoginFailed failed) {
@@ -55,12 +49,7 @@ void VelmarSDK::loadLoginViewResultSuccess(LoginSuccess success, LoginFailed fai
     init.showAlterView();
     return;
   }
-  const auto& opener = velmarLoginOpener();
-  if (!opener) {
-    logLine("no login screen to open");
-    return;
-  }
-  opener(
+  VXLoginVC::loadAlterLoginVCResultSuccess(
       [success](const std::string& time, const std::string& user, const std::string& sign, const std::string& rz) {
         if (success) success(time, user, sign, rz);
       },

@@ -16,9 +16,6 @@ class VelmarSDK {
   using PaySuccess = std::function<void(const std::string& message, const std::string& money)>;
   using PayFailed = std::function<void(const std::string& message, std::int64_t code, const std::string& money)>;
   using RoleBlock = std::function<void(std::int64_t result)>;
-  // The shapes the login screen reports through: its codes are texts.
-  using ScreenLoginFailed = std::function<void(const std::string& message, const std::string& code)>;
-  using LoginScreenOpener = std::function<void(LoginSuccess success, ScreenLoginFailed failed)>;
 
   static constexpr std::int64_t kRoleReported = 1;
   static constexpr std::int64_t kRoleFailed = 0;
@@ -42,9 +39,6 @@ class VelmarSDK {
   static void openURLSourceApplication(const std::string& url) { handleOpenURL(url); }
   static void openURLOptions(const std::string& url) { handleOpenURL(url); }
   static std::uint64_t supportedInterfaceOrientationsForWindow();
-
-  // Where a login past the update gate goes: the login screen.
-  static void setLoginScreenOpener(LoginScreenOpener opener);
 };
 
 }  // namespace vx

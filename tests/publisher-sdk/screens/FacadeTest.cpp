@@ -7,6 +7,7 @@
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/core/VXSdkInitUtil.h"
 #include "publisher-sdk/core/VelmarSDK.h"
+#include "publisher-sdk/login/VXLoginVC.h"
 #include "publisher-sdk/platform/NotificationCenter.h"
 
 namespace vx::test {
@@ -22,14 +23,14 @@ class FacadeTest : public PayDeskTest {
   void SetUp() override {
     PayDeskTest::SetUp();
     registerLaunchNibs(kit::UiHost::get().builders());
-    VelmarSDK::setLoginScreenOpener([this](VelmarSDK::LoginSuccess success, VelmarSDK::ScreenLoginFailed failed) {
-      ++screensOpened;
-      screenSuccess = std::move(success);
-      screenFailed = std::move(failed);
-    });
   }
   void TearDown() override {
-    VelmarSDK::setLoginScreenOpener({});
+    // Open login screens hold their own windows; let them go.
+    for (const auto& screen : screens()) {
+      auto window = std::move(screen->keyWindow);
+      window->hide();
+      window->setRootViewController(nullptr);
+    }
     VXSdkInitUtil::distroyInstance();
     PayDeskTest::TearDown();
   }
@@ -47,15 +48,23 @@ class FacadeTest : public PayDeskTest {
         [](const std::string&, const std::string&, const std::string&, const std::string&) {},
         [this](std::int64_t code, const std::string& message) { failures.push_back({code, message}); });
   }
+  std::vector<std::shared_ptr<VXLoginVC>> screens() const {
+    std::vector<std::shared_ptr<VXLoginVC>> found;
+    for (const auto& w : kit::UiHost::get().windows()) {
+      auto* nav = w->rootViewController() ? w->rootViewController()->navigationController() : nullptr;
+      auto* stack = dynamic_cast<kit::NavigationController*>(w->rootViewController().get());
+      if (!stack) stack = nav;
+      if (!stack || stack->viewControllers().empty()) continue;
+      if (auto screen = std::dynamic_pointer_cast<VXLoginVC>(stack->viewControllers().front())) found.push_back(screen);
+    }
+    return found;
+  }
   std::size_t updateViews() {
     std::size_t n = 0;
     for (const auto& view : game().subviews()) n += dynamic_cast<VXUpdateView*>(view.get()) != nullptr;
     return n;
   }
 
-  int screensOpened = 0;
-  VelmarSDK::LoginSuccess screenSuccess;
-  VelmarSDK::ScreenLoginFailed screenFailed;
   std::vector<FacadeLoginCall> failures;
 };
 
@@ -66,8 +75,10 @@ TEST_F(FacadeTest, LoginBeforeTheSettingsReplyOpensTheScreenAndConvertsItsCodes)
         successes.push_back(t + "|" + u + "|" + s + "|" + rz);
       },
       [this](std::int64_t code, const std::string& message) { failures.push_back({code, message}); });
-  ASSERT_EQ(screensOpened, 1);
-  screenSuccess("1700000000", "sub_1", "sig", "1");
+  auto opened = screens();
+  ASSERT_EQ(opened.size(), 1u);
+  auto screenFailed = opened[0]->FailedBlock;
+  opened[0]->SuccessBlock("1700000000", "sub_1", "sig", "1");
   EXPECT_EQ(successes, std::vector<std::string>{"1700000000|sub_1|sig|1"});
 
   const std::pair<const char*, std::int64_t> codes[] = {
@@ -89,7 +100,7 @@ TEST_F(FacadeTest, AnUpdateAddressClosesTheGateAndEachLoginAddsOneView) {
     login();
     EXPECT_EQ(updateViews(), 2u + i);
   }
-  EXPECT_EQ(screensOpened, 0);
+  EXPECT_TRUE(screens().empty());
   ASSERT_EQ(failures.size(), 2u);
   for (const auto& f : failures) {
     EXPECT_EQ(f.code, -10);
@@ -114,7 +125,7 @@ TEST_F(FacadeTest, ASettingsReplyWithoutAUsableAddressKeepsTheGateOpen) {
     login();
   }
   EXPECT_EQ(updateViews(), 0u);
-  EXPECT_EQ(screensOpened, 3);
+  EXPECT_EQ(screens().size(), 3u);
   EXPECT_TRUE(failures.empty());
 }
 

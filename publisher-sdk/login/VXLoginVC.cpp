@@ -3,6 +3,7 @@
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/login/VXLoginForms.h"
 #include "publisher-sdk/login/VXLoginRzView.h"
+#include "publisher-sdk/login/VXLoginWebView.h"
 #include "publisher-sdk/login/VXNoticeVC.h"
 #include "publisher-sdk/login/VXSubView.h"
 #include "publisher-sdk/login/VXSubViewModel.h"
@@ -10,6 +11,7 @@
 #include "publisher-sdk/net/ResponseModels.h"
 #include "publisher-sdk/net/VXLoginAPI.h"
 #include "publisher-sdk/platform/Host.h"
+#include "publisher-sdk/platform/Settings.h"
 #include "publisher-sdk/platform/MainQueue.h"
 #include "publisher-sdk/platform/kit/AlertController.h"
 #include "publisher-sdk/platform/kit/BuilderRegistry.h"
@@ -23,6 +25,7 @@
 #include "publisher-sdk/ui/VXNavigationController.h"
 #include "publisher-sdk/ui/ZQTHelperBtn.h"
 #include "publisher-sdk/ui/ZQTMessage.h"
+#include "publisher-sdk/usercentre/VXSuWebVC.h"
 
 namespace vx {
 
@@ -117,7 +120,7 @@ void VXLoginVC::initScrollView() {
   scrollView->setBounces(false);
   scrollView->delegate.didEndDecelerating = [this](kit::ScrollView&) { scrollViewDidEndDecelerating(); };
   auto protocol = [weak = weakSelf()](const std::string& url, const std::string& title) {
-    (void)weak; (void)url; (void)title;
+    if (auto self = weak.lock()) self->goToProtocalVcWithName(title, url);
   };
   phoneView = VXPhoneLoginView::fromNib();
   pwdView = VXPwdLoginView::fromNib();
@@ -240,6 +243,25 @@ void VXLoginVC::registered(const std::string& name, const std::string& pwd) {
   pwdLoginWithName(name, pwd);
 }
 
+void VXLoginVC::goToProtocalVcWithName(const std::string& name, const std::string& url) {
+  auto page = kit::UiHost::get().builders().instantiateSceneAs<VXSuWebVC>(VXSuWebVC::kStoryboard, VXSuWebVC::kScene);
+  auto* nav = dynamic_cast<VXNavigationController*>(navigationController());
+  if (!page || !nav) return;
+  page->name = name;
+  page->url = url;
+  page->isShowSuperVc = true;
+  nav->pushViewController(page, true);
+}
+
+void VXLoginVC::goToDetailWebVc() {
+  if (!webView) webView = VXLoginWebView::fromNib();
+  if (!webView || !rzView) return;
+  webView->setName("防沉迷系统详情");
+  webView->setUrl(Host::get().settings().apiUrl().value_or("") + "Agreement/Information2");
+  webView->setIsShowMore(false);
+  rzView->addSubview(webView);
+}
+
 void VXLoginVC::initGameView() {
   auto self = std::static_pointer_cast<VXLoginVC>(shared_from_this());
   Host::get().mainQueue().postAfter(kFollowUpDelay, [self] {
@@ -248,6 +270,9 @@ void VXLoginVC::initGameView() {
         self->rzView = VXLoginRzView::fromNib();
         if (!self->rzView) return self->ShowOrHideNotice();
         self->rzView->setFrame(kit::Rect(0, 0, kLoginPageWidth, 310));
+        self->rzView->goToDetail = [weak = self->weakSelf()] {
+          if (auto screen = weak.lock()) screen->goToDetailWebVc();
+        };
         std::weak_ptr<VXLoginVC> weak = self;
         self->rzView->rzBlock = [weak] {
           if (auto screen = weak.lock()) {

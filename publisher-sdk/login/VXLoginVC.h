@@ -16,6 +16,7 @@ class Window;
 
 struct LoginResult;
 class VXLoginRzView;
+class VXLoginWebView;
 class VXPhoneLoginView;
 class VXPwdLoginView;
 class VXRandomLoginView;
@@ -54,6 +55,9 @@ class VXLoginVC : public VXBaseVC {
   // Auto-login with the stored login token; nothing without one.
   void tokenLogin();
 
+  void goToProtocalVcWithName(const std::string& name, const std::string& url);
+  void goToDetailWebVc();
+
   void initGameView();
   void ShowOrHideNotice();
   void goToSuNameVC();
@@ -74,6 +78,7 @@ class VXLoginVC : public VXBaseVC {
   std::shared_ptr<VXRandomLoginView> randomView;
   std::shared_ptr<VXLoginRzView> rzView;
   std::shared_ptr<VXSubView> subNameView;
+  std::shared_ptr<VXLoginWebView> webView;
 
   std::shared_ptr<LoginResult> loginData;
   SuccessBlockType SuccessBlock;

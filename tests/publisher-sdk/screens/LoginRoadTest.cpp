@@ -13,6 +13,8 @@
 #include "publisher-sdk/login/VXLoginVC.h"
 #include "publisher-sdk/login/VXNoticeVC.h"
 #include "publisher-sdk/login/VXSubView.h"
+#include "publisher-sdk/login/VXLoginWebView.h"
+#include "publisher-sdk/usercentre/VXSuWebVC.h"
 #include "publisher-sdk/platform/kit/AlertController.h"
 #include "publisher-sdk/platform/kit/ProgressHud.h"
 #include "publisher-sdk/platform/kit/ScrollView.h"
@@ -97,6 +99,11 @@ TEST_F(LoginRoadTest, PhoneLoginRunsRealNameNoticeAndChooserToSuccess) {
   ASSERT_NE(screen->rzView, nullptr);
   EXPECT_EQ(screen->rzView->superview(), screen->loginView.get());
   EXPECT_TRUE(screen->rzView->closeBtn->isHidden());  // mandatory
+  tapControl(*screen->rzView, "showDetail");
+  ASSERT_NE(screen->webView, nullptr);
+  EXPECT_EQ(screen->webView->superview(), screen->rzView.get());
+  EXPECT_EQ(screen->webView->url(), apiUrl() + "Agreement/Information2");
+  screen->webView->removeFromSuperview();
 
   screen->rzView->nameF->setText("张三");
   screen->rzView->codeF->setText("110101199001011234");
@@ -143,6 +150,32 @@ TEST_F(LoginRoadTest, PhoneLoginRunsRealNameNoticeAndChooserToSuccess) {
   EXPECT_EQ(stored.find(*share.loginToken()), std::string::npos);
   EXPECT_EQ(stored.find(FakeAccountServer::kSmsCode), std::string::npos);
   screen.reset();
+}
+
+TEST_F(LoginRoadTest, AFailedNoticeGoesOnToTheChooserAndASwitchedOffButtonStaysHidden) {
+  accounts->addAccount("hank01", "pw123456");
+  const std::string sub = accounts->addSubAccount("hank01", "大号");
+  fake->script("Sdkmsg/getmsg", FakeReply::closed());
+  ShareVale::sharedInstance().isHideSuspend = true;
+  open();
+  screen->pwdView->nameF->setText("hank01");
+  screen->pwdView->pwdF->setText("pw123456");
+  tapControl(*screen->pwdView, "loginBtnClick:");
+  ASSERT_TRUE(pumpUntil([&] { return ShareVale::sharedInstance().loginStyle() == 1; }));
+  settle(1);
+  ASSERT_TRUE(pumpUntil([&] { return screen->subNameView && screen->subNameView->dataSource.size() == 1; }));
+  EXPECT_TRUE(screen->children().empty());
+  EXPECT_FALSE(screen->loginView->isHidden());
+  screen->subNameView->tableView->selectRow({0, 0});
+  ASSERT_TRUE(pumpUntil([&] { return requestsTo("Index/adddllog") == 1; }));
+  pumpFor(std::chrono::milliseconds(50));
+  settle(0.6);
+  ASSERT_EQ(successes.size(), 1u);
+  EXPECT_TRUE(ZQTHelperBtn::shared()->isHidden());
+  EXPECT_TRUE(ZQTHelperBtn::shared()->timerRunning());
+  // The password never reaches the data folder.
+  EXPECT_EQ(folderText(dataFolder).find("pw123456"), std::string::npos);
+  EXPECT_FALSE(screenWindowShown());
 }
 
 TEST_F(LoginRoadTest, ARefusedLoginReportsOnceAndLeavesThePagesUsable) {
@@ -262,6 +295,13 @@ TEST_F(LoginRoadTest, TabsFollowTapsAndSwipes) {
   EXPECT_TRUE(screen->nowBtn->isSelected());
   EXPECT_FALSE(first->isSelected());
   EXPECT_EQ(screen->indicator->center().x, screen->nowBtn->center().x);
+
+  // The agreement links push the web page over the screen, which it pops back to.
+  tapControl(*screen->phoneView, "goToWebVc:");
+  auto* page = dynamic_cast<VXSuWebVC*>(screen->navigationController()->topViewController());
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->isShowSuperVc);
+  EXPECT_FALSE(page->url.empty());
 }
 
 }  // namespace

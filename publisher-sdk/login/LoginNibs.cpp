@@ -2,6 +2,7 @@
 
 #include "publisher-sdk/login/VXLoginForms.h"
 #include "publisher-sdk/login/VXLoginRzView.h"
+#include "publisher-sdk/login/VXLoginVC.h"
 #include "publisher-sdk/login/VXLoginWebView.h"
 #include "publisher-sdk/login/VXNoticeVC.h"
 #include "publisher-sdk/login/VXSubView.h"
@@ -22,6 +23,7 @@ void registerLoginNibs(kit::BuilderRegistry& registry) {
   registry.registerNib(VXSubViewCell::kNib, [] { return VXSubViewCell::fromNib(); });
   registry.registerNib(VXLoginWebView::kNib, [] { return VXLoginWebView::fromNib(); });
   registry.registerScene(VXNoticeVC::kStoryboard, VXNoticeVC::kScene, [] { return std::make_shared<VXNoticeVC>(); });
+  registry.registerScene(VXLoginVC::kStoryboard, VXLoginVC::kScene, [] { return std::make_shared<VXLoginVC>(); });
   registry.registerScene(VXSuWebVC::kStoryboard, VXSuWebVC::kScene, [] { return std::make_shared<VXSuWebVC>(); });
 }
 

@@ -1,0 +1,218 @@
+// 200 complete phone logins through the facade and the login screen (an account
+// already real-named, the code typed without asking for one, the virtual clock
+// moved past each delay) against a chain of the same four requests posted
+// through the bare transport: login, notice, sub-account list, accept.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "publisher-sdk/FakeAccountServer.h"
+#include "publisher-sdk/core/ShareVale.h"
+#include "publisher-sdk/core/VelmarSDK.h"
+#include "publisher-sdk/login/LoginNibs.h"
+#include "publisher-sdk/login/VXLoginForms.h"
+#include "publisher-sdk/login/VXLoginVC.h"
+#include "publisher-sdk/login/VXSubView.h"
+#include "publisher-sdk/net/JsonValue.h"
+#include "publisher-sdk/net/NetWorkManager.h"
+#include "publisher-sdk/net/ServerPaths.h"
+#include "publisher-sdk/net/ZQTSdpNetTool.h"
+#include "publisher-sdk/platform/Clock.h"
+#include "publisher-sdk/platform/Host.h"
+#include "publisher-sdk/platform/Log.h"
+#include "publisher-sdk/platform/MainQueue.h"
+#include "publisher-sdk/platform/SecretStore.h"
+#include "publisher-sdk/platform/Settings.h"
+#include "publisher-sdk/platform/kit/Button.h"
+#include "publisher-sdk/platform/kit/NavigationController.h"
+#include "publisher-sdk/platform/kit/TableView.h"
+#include "publisher-sdk/platform/kit/TextField.h"
+#include "publisher-sdk/platform/kit/UiHost.h"
+#include "publisher-sdk/platform/kit/Window.h"
+#include "publisher-sdk/ui/ZQTHelperBtn.h"
+#include "support/PublisherFakeServer.h"
+
+namespace {
+
+constexpr int kFacadeBenchLogins = 200;
+constexpr const char* kFacadeBenchPhone = "13800138000";
+
+std::u16string facadeBenchKeys() {
+  const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  return std::u16string(alphabet, alphabet + 64);
+}
+
+struct FacadeBenchWorld {
+  std::unique_ptr<vx::test::PublisherFakeServer> fake;
+  std::unique_ptr<vx::test::FakeAccountServer> accounts;
+  std::shared_ptr<vx::VirtualClock> clock = std::make_shared<vx::VirtualClock>();
+  std::string dataFolder;
+  vx::LogSink previousSink;
+
+  FacadeBenchWorld() {
+    vx::test::PublisherFakeServer::Options options;
+    options.keys = facadeBenchKeys();
+    fake = std::make_unique<vx::test::PublisherFakeServer>(options);
+    accounts = std::make_unique<vx::test::FakeAccountServer>(*fake);
+    accounts->addSmsCode(kFacadeBenchPhone, vx::test::FakeAccountServer::kSmsCode);
+    accounts->addSubAccount(kFacadeBenchPhone, "main");
+    // A notice already seen: it is not shown again.
+    fake->route(vx::path::kSdkmsgGetmsg, [](const vx::test::FakeRequest&) {
+      vx::JsonValue data = vx::JsonValue::object();
+      data.set("content", "notice");
+      data.set("status", 0);
+      data.set("id", 7);
+      vx::JsonValue reply = vx::JsonValue::object();
+      reply.set("code", 1);
+      reply.set("msg", "ok");
+      reply.set("data", data);
+      return vx::test::FakeReply::scrambled(reply);
+    });
+    std::string json = "{\"scrambleKeys\":[";
+    std::u16string keys = facadeBenchKeys();
+    for (int i = 0; i < 64; ++i) json += std::string(i ? "," : "") + "\"" + static_cast<char>(keys[i]) + "\"";
+    json += "],\"apiBaseUrl\":\"" + fake->origin() +
+            "\",\"allowLoopbackHttp\":true,\"VELMAR_GAMEID\":\"g7\",\"VELMAR_APPID\":\"a3\",\"channel\":\"c9\"}";
+    char folder[] = "/tmp/bench_facade_XXXXXX";
+    dataFolder = mkdtemp(folder) ? folder : "/tmp";
+    previousSink = vx::setLogSink([](const std::string&) {});
+    vx::HostConfig config;
+    config.clock = clock;
+    config.settings = std::make_shared<vx::Settings>(*vx::Settings::parse(json));
+    config.secrets = std::make_unique<vx::MemorySecretStore>();
+    config.dataFolder = dataFolder;
+    vx::Host::install(std::move(config));
+    vx::kit::UiHost::install();
+    vx::registerLoginNibs(vx::kit::UiHost::get().builders());
+    vx::ShareVale::sharedInstance().setNoticeId(std::string("7"));
+  }
+  ~FacadeBenchWorld() {
+    vx::ZQTHelperBtn::destroyShared();
+    vx::kit::UiHost::shutdown();
+    vx::ShareVale::distroyInstance();
+    vx::Host::shutdown();
+    vx::setLogSink(std::move(previousSink));
+    accounts.reset();
+    fake.reset();
+    if (dataFolder != "/tmp") {
+      std::error_code ec;
+      std::filesystem::remove_all(dataFolder, ec);
+    }
+  }
+
+  void pumpUntil(const std::function<bool()>& done) {
+    while (!done()) {
+      if (vx::Host::get().mainQueue().pump() == 0) std::this_thread::sleep_for(std::chrono::microseconds(20));
+    }
+  }
+  void advance(double seconds) {
+    clock->advance(seconds);
+    vx::Host::get().mainQueue().pump();
+  }
+};
+
+vx::kit::Control* facadeBenchControl(vx::kit::View& view, const std::string& id) {
+  if (view.accessibilityIdentifier() == id) return dynamic_cast<vx::kit::Control*>(&view);
+  for (const auto& sub : view.subviews())
+    if (auto* found = facadeBenchControl(*sub, id)) return found;
+  return nullptr;
+}
+
+std::shared_ptr<vx::VXLoginVC> facadeBenchScreen() {
+  for (const auto& w : vx::kit::UiHost::get().windows()) {
+    auto* nav = dynamic_cast<vx::kit::NavigationController*>(w->rootViewController().get());
+    if (nav && !nav->viewControllers().empty())
+      if (auto screen = std::dynamic_pointer_cast<vx::VXLoginVC>(nav->viewControllers().front())) return screen;
+  }
+  return nullptr;
+}
+
+// One login through the facade; false when it did not complete.
+bool facadeBenchLogin(FacadeBenchWorld& world) {
+  bool done = false;
+  vx::ShareVale::sharedInstance().setLoginStyle(2);
+  vx::ShareVale::sharedInstance().setSubUserName(std::string());
+  vx::VelmarSDK::loadLoginViewResultSuccess(
+      [&done](const std::string&, const std::string&, const std::string&, const std::string&) { done = true; },
+      [](std::int64_t, const std::string&) {});
+  auto screen = facadeBenchScreen();
+  if (!screen) return false;
+  world.advance(0.5);
+  screen->phoneView->phoneF->setText(kFacadeBenchPhone);
+  screen->phoneView->codeF->setText(vx::test::FakeAccountServer::kSmsCode);
+  facadeBenchControl(*screen->phoneView, "loginBtnClick:")->sendActions(vx::kit::ControlEvent::kTouchUpInside);
+  world.pumpUntil([&] { return screen->loginData != nullptr; });
+  world.advance(1);
+  world.pumpUntil([&] { return screen->subNameView && screen->subNameView->dataSource.size() == 1; });
+  screen->subNameView->tableView->selectRow({0, 0});
+  world.pumpUntil([&] { return !vx::ShareVale::sharedInstance().subUserName().value_or("").empty(); });
+  world.advance(0.3);
+  world.advance(0.3);
+  return done && !screen->keyWindow;
+}
+
+void BM_FacadePhoneLogins(benchmark::State& state) {
+  FacadeBenchWorld world;
+  facadeBenchLogin(world);
+  for (auto _ : state) {
+    for (int i = 0; i < kFacadeBenchLogins; ++i) {
+      if (!facadeBenchLogin(world)) {
+        state.SkipWithError("a login did not complete");
+        return;
+      }
+    }
+  }
+}
+BENCHMARK(BM_FacadePhoneLogins)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FacadeRawRequestsBaseline(benchmark::State& state) {
+  FacadeBenchWorld world;
+  const char* paths[] = {vx::path::kLoginTelregister, vx::path::kSdkmsgGetmsg, vx::path::kLoginxiaoXiaohao};
+  vx::JsonValue map = vx::JsonValue::object();
+  map.set("z", kFacadeBenchPhone);
+  map.set("i", vx::test::FakeAccountServer::kSmsCode);
+  map.set("c", "3");
+  map.set("d", "g7");
+  vx::JsonValue accept = vx::JsonValue::object();
+  accept.set("username", kFacadeBenchPhone);
+  accept.set("xh", "x");
+  auto chain = [&] {
+    // The accept goes through the form transport, as the chooser sends it.
+    bool accepted = false;
+    vx::ZQTSdpNetTool::sharedTool().PostWithURLString(
+        vx::path::kIndexAdddllog, accept, [&](const vx::JsonValue& reply) {
+          benchmark::DoNotOptimize(reply);
+          accepted = true;
+        },
+        [&](const vx::NetError&) { accepted = true; });
+    world.pumpUntil([&] { return accepted; });
+    for (const char* path : paths) {
+      bool ok = false, finished = false;
+      vx::NetWorkManager::sharedInstance().PostCouponURL(
+          path, map, [&](std::optional<vx::JsonValue> reply) { ok = reply.has_value(); finished = true; },
+          [&](const vx::NetError&) { finished = true; });
+      world.pumpUntil([&] { return finished; });
+      if (!ok) return false;
+    }
+    return true;
+  };
+  chain();
+  for (auto _ : state) {
+    for (int i = 0; i < kFacadeBenchLogins; ++i) {
+      if (!chain()) {
+        state.SkipWithError("a post failed");
+        return;
+      }
+    }
+  }
+}
+BENCHMARK(BM_FacadeRawRequestsBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -25,6 +25,8 @@
 #include "publisher-sdk/pay/VXCouponsVC.h"
 #include "publisher-sdk/pay/VXPayVC.h"
 #include "publisher-sdk/platform/Log.h"
+#include "publisher-sdk/platform/kit/EmojiText.h"
+#include "publisher-sdk/platform/kit/Utf8.h"
 #include "publisher-sdk/ui/LogDescription.h"
 
 namespace {
@@ -188,9 +190,24 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   return 0;
 }
 
+namespace {
+
+// Comment text goes through both emoji conversions: escaping then reading back
+// gives the text as its characters, and a read that succeeds is valid text.
+void checkEmojiConversions(const std::string& bytes) {
+  const std::string canonical = vx::kit::codePointsToUtf8(vx::kit::utf8ToCodePoints(bytes));
+  if (vx::kit::emojiImage(vx::kit::emojiText(bytes)) != canonical) std::abort();
+  if (const auto read = vx::kit::emojiImage(bytes)) {
+    if (vx::kit::emojiImage(vx::kit::emojiText(*read)) != *read) std::abort();
+  }
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const std::string body(reinterpret_cast<const char*>(data) + 1, size - 1);
+  checkEmojiConversions(body);
   std::optional<vx::JsonValue> value;
   switch (data[0] % 3) {
     case 0: value = vx::DecodeGzipBase64::decodingJSON(body, replyFuzzKeys()); break;

@@ -177,7 +177,27 @@ double VXInputView::heightThatFits() {
   const kit::Font font = kit::Font::system(16);
   std::size_t lines = 1;
   const std::string& text = textView().text();
-  if (host && !text.empty()) lines = std::max<std::size_t>(1, host->measurer().wrapLines(text, textView().width(), font).size());
+  if (host && !text.empty()) {
+    // Only whether the text passes four lines matters: wrap growing prefixes
+    // (a prefix never wraps to more lines than the whole) instead of the
+    // whole text after every keystroke.
+    const double width = textView().width();
+    const bool knownOverflow = width == overflowWidth_ && !overflowPrefix_.empty() &&
+                               text.compare(0, overflowPrefix_.size(), overflowPrefix_) == 0;
+    for (std::size_t prefix = 128; !knownOverflow; prefix *= 2) {
+      const bool whole = prefix >= text.size();
+      std::size_t cut = prefix;
+      while (!whole && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+      const std::string part = whole ? text : text.substr(0, cut);
+      lines = std::max<std::size_t>(1, host->measurer().wrapLines(part, width, font).size());
+      if (lines > 4) {
+        overflowPrefix_ = part;
+        overflowWidth_ = width;
+      }
+      if (whole || lines > 4) break;
+    }
+    if (knownOverflow) lines = 5;
+  }
   const double used = heightWithLine(static_cast<long>(lines));
   return std::min(heightWithLine(4), std::max(heightWithLine(1), used)) + 2 * kInputViewTextInset;
 }
@@ -204,7 +224,8 @@ void VXInputView::refreshTextUI() {
   run.color = colorWithHexString("#3B3B3B");
   kit::AttributedText styled;
   styled.append(std::move(run));
-  const std::size_t newLength = styled.length();
+  // The plain text is the text itself unless it changed under us.
+  const std::size_t newLength = styled.runs()[0].text == tv.text() ? oldLength : styled.length();
   tv.setAttributedText(std::move(styled));
   const long place = static_cast<long>(caret) + static_cast<long>(newLength) - static_cast<long>(oldLength);
   tv.setSelectedRange(kit::TextRange{static_cast<std::size_t>(std::max(0L, place)), 0});

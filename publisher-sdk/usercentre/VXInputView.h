@@ -103,6 +103,9 @@ class VXInputView : public kit::View {
   bool idle_ = true;
   unsigned keyboardType_ = kSystemKeyboard;
   std::size_t restyles_ = 0;
+  // A start of text known to wrap past four lines at that width.
+  std::string overflowPrefix_;
+  double overflowWidth_ = -1;
   std::uint64_t showToken_ = 0;
   std::uint64_t hideToken_ = 0;
 };

@@ -96,7 +96,7 @@ void VXStrategyVC::load(bool first) {
       path::kSdkdetailGonglue, params,
       [this, alive, first](const JsonValue& reply) {
         if (alive.expired()) return;
-        auto lists = replyValue(reply, "lists");
+        const JsonValue* lists = reply.isObject() ? reply.find("lists") : nullptr;
         if (first) dataSource() = JsonValue::array();
         if (lists && lists->isArray())
           for (const auto& guide : lists->items()) dataSource().push(guide);

@@ -28,6 +28,7 @@
 #include "publisher-sdk/platform/kit/EmojiText.h"
 #include "publisher-sdk/platform/kit/Utf8.h"
 #include "publisher-sdk/ui/LogDescription.h"
+#include "publisher-sdk/usercentre/VXPingModel.h"
 
 namespace {
 
@@ -95,6 +96,18 @@ const std::vector<std::function<void(const vx::JsonValue&)>>& replyFuzzReaders()
           replyFuzzTouch(m.xiaohao_id);
           g_replySink = g_replySink + m.nickname.size() + m.username.size() + m.sign.size() + m.login_time.size() +
                         m.isLast();
+        }
+      },
+      // The comment board's rows and the guide list's records.
+      [](const JsonValue& d) {
+        const JsonValue* list = d.isObject() ? d.find("lists") : &d;
+        if (!list || !list->isArray()) return;
+        for (const JsonValue& item : list->items()) {
+          auto ping = VXPingModel::fromReply(item);
+          VXGuideRecord guide = VXGuideRecord::fromReply(item);
+          g_replySink = g_replySink + ping->content.size() + ping->paypicUrl.size() +
+                        static_cast<std::size_t>(ping->good + ping->Id + ping->level) + guide.openurl.size() +
+                        guide.post_title.size();
         }
       },
       // The cash desk's pay-way entries and the coupon chooser's rows.

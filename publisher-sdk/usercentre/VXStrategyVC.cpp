@@ -10,6 +10,7 @@
 #include "publisher-sdk/platform/kit/NavigationController.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/ui/UiHelpers.h"
+#include "publisher-sdk/usercentre/VXPingModel.h"
 #include "publisher-sdk/usercentre/VXSuWebVC.h"
 
 namespace vx {
@@ -32,9 +33,10 @@ VXStrategyCell::VXStrategyCell() {
 void VXStrategyCell::setDic(const JsonValue& dic) {
   dic_ = dic;
   // Guide texts are shown as plain text, never interpreted.
-  nameL->setText(textOrEmpty(replyValue(dic, "post_title")));
-  timeL->setText("发布时间：" + textOrEmpty(replyValue(dic, "post_date")));
-  setGameIconWithUrlStr(*picView, textOrEmpty(replyValue(dic, "pic1")), "");
+  const VXGuideRecord guide = VXGuideRecord::fromReply(dic);
+  nameL->setText(guide.post_title);
+  timeL->setText("发布时间：" + guide.post_date);
+  setGameIconWithUrlStr(*picView, guide.pic1, "");
 }
 
 void VXStrategyVC::viewDidLoad() {
@@ -126,7 +128,7 @@ void VXStrategyVC::didSelectRow(const kit::IndexPath& path) {
   auto page = kit::UiHost::get().builders().instantiateSceneAs<VXSuWebVC>(VXSuWebVC::kStoryboard, VXSuWebVC::kScene);
   if (!page || !navigationController()) return;
   page->name = "";
-  page->url = textOrEmpty(replyValue(guide, "openurl"));
+  page->url = VXGuideRecord::fromReply(guide).openurl;
   page->isShowSuperVc = true;
   navigationController()->push(page, true);
 }

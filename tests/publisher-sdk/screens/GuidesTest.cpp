@@ -8,6 +8,7 @@
 #include "publisher-sdk/platform/kit/NavigationController.h"
 #include "publisher-sdk/platform/kit/RefreshControl.h"
 #include "publisher-sdk/platform/kit/TableView.h"
+#include "publisher-sdk/usercentre/VXPingModel.h"
 #include "publisher-sdk/usercentre/VXStrategyVC.h"
 #include "publisher-sdk/usercentre/VXSuWebVC.h"
 
@@ -96,6 +97,27 @@ TEST_F(GuidesTest, TapPushesTheGuidePageWithAnEmptyTitle) {
   EXPECT_EQ(page->name, "");
   EXPECT_EQ(page->url, "http://127.0.0.1/g1");
   EXPECT_TRUE(page->isShowSuperVc);
+}
+
+TEST(CommentModel, ReadsFieldsAndToleratesOddOnes) {
+  JsonValue pay = JsonValue::object();
+  pay.set("pic", "http://127.0.0.1/pay.png");
+  auto m = VXPingModel::fromReply(replyObject({{"id", "42"}, {"good", 7}, {"isgood", "1"}, {"level", 3},
+                                               {"goldcoin", 50}, {"content", "<i>hi</i>"}, {"paypic", pay}}));
+  EXPECT_EQ(m->Id, 42);
+  EXPECT_EQ(m->good, 7);
+  EXPECT_EQ(m->isgood, 1);
+  EXPECT_EQ(m->level, 3);
+  EXPECT_EQ(m->goldcoin, 50);
+  EXPECT_EQ(m->content, "<i>hi</i>");
+  EXPECT_TRUE(m->hasPaypic);
+  EXPECT_EQ(m->paypicUrl, "http://127.0.0.1/pay.png");
+  EXPECT_EQ(m->headH, 0);
+  auto odd = VXPingModel::fromReply(replyObject({{"id", JsonValue::array()}, {"paypic", "text"}}));
+  EXPECT_EQ(odd->Id, 0);
+  EXPECT_FALSE(odd->hasPaypic);
+  auto notObject = VXPingModel::fromReply(JsonValue::array());
+  EXPECT_EQ(notObject->content, "");
 }
 
 }  // namespace

@@ -78,34 +78,43 @@ void VXPingVC::tableViewDidTriggerHeaderRefresh() { load(true); }
 void VXPingVC::tableViewDidTriggerFooterRefresh() { load(false); }
 
 void VXPingVC::load(bool first) {
-  JsonValue params = pingVcBaseParams();
+  JsonValue params = commentBaseParams();
   params.set("px", flag_);
   params.set("pagecode", first ? 1 : nextPage());
-  std::weak_ptr<bool> alive = alive_;
+  loadCommentPage(*this, models_, path::kSdkcommentsGet, params, first, alive_);
+}
+
+JsonValue commentBaseParams() { return pingVcBaseParams(); }
+
+void loadCommentPage(VXRefreshViewController& list, std::vector<std::shared_ptr<VXPingModel>>& models,
+                     const char* path, const JsonValue& params, bool first, const std::shared_ptr<bool>& owner) {
+  std::weak_ptr<bool> alive = owner;
+  VXRefreshViewController* vc = &list;
+  auto* rows = &models;
   ZQTSdpNetTool::sharedTool().PostWithURLString(
-      path::kSdkcommentsGet, params,
-      [this, alive, first](const JsonValue& reply) {
+      path, params,
+      [vc, rows, alive, first](const JsonValue& reply) {
         if (alive.expired()) return;
         if (integerReading(replyValue(reply, "a")) != 1) {
-          ZQTMessage::showMessage(textReading(replyValue(reply, "b")), &view());
-          tableViewDidFinishTriggerHeader(first, false);
+          ZQTMessage::showMessage(textReading(replyValue(reply, "b")), &vc->view());
+          vc->tableViewDidFinishTriggerHeader(first, false);
           return;
         }
         const JsonValue* c = replyDictionary(reply, "c");
         const JsonValue* lists = c ? c->find("lists") : nullptr;
-        if (first) models_.clear();
+        if (first) rows->clear();
         if (lists && lists->isArray())
-          for (const auto& item : lists->items()) models_.push_back(VXPingModel::fromReply(item));
-        page = c ? static_cast<std::int32_t>(integerReading(replyValue(*c, "now_page"))) : 0;
+          for (const auto& item : lists->items()) rows->push_back(VXPingModel::fromReply(item));
+        vc->page = c ? static_cast<std::int32_t>(integerReading(replyValue(*c, "now_page"))) : 0;
         if (first) {
-          totalPage = c ? static_cast<std::int32_t>(integerReading(replyValue(*c, "total_page"))) : 0;
-          setShowRefreshFooter(true);
+          vc->totalPage = c ? static_cast<std::int32_t>(integerReading(replyValue(*c, "total_page"))) : 0;
+          vc->setShowRefreshFooter(true);
         }
-        tableViewDidFinishTriggerHeader(first, true);
+        vc->tableViewDidFinishTriggerHeader(first, true);
       },
-      [this, alive, first](const NetError&) {
+      [vc, alive, first](const NetError&) {
         if (alive.expired()) return;
-        tableViewDidFinishTriggerHeader(first, false);
+        vc->tableViewDidFinishTriggerHeader(first, false);
       });
 }
 

@@ -18,6 +18,14 @@ class VXPingModel;
 void sendCommentLike(const std::shared_ptr<VXPingModel>& model, std::weak_ptr<void> alive,
                      std::function<void()> done);
 
+// "gid", "username", "appid" and "cpsId" of the session, as every comment request sends.
+JsonValue commentBaseParams();
+// Asks `path` for a page of comments for `list`: "a" 1 fills `models` (replacing
+// them on the first page) and the paging; another "a" toasts "b". Nothing runs
+// once `owner` has gone.
+void loadCommentPage(VXRefreshViewController& list, std::vector<std::shared_ptr<VXPingModel>>& models,
+                     const char* path, const JsonValue& params, bool first, const std::shared_ptr<bool>& owner);
+
 // The game's comment board: paged comments in the chosen order and the input
 // bar that posts a new comment.
 class VXPingVC : public VXRefreshViewController {

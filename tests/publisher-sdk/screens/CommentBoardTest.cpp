@@ -7,7 +7,9 @@
 #include "publisher-sdk/platform/kit/NavigationController.h"
 #include "publisher-sdk/usercentre/VXInputView.h"
 #include "publisher-sdk/usercentre/VXPingModel.h"
+#include "publisher-sdk/usercentre/VXPingTwoVC.h"
 #include "publisher-sdk/usercentre/VXPingVC.h"
+#include "publisher-sdk/platform/kit/TextMeasurer.h"
 
 namespace vx::test {
 namespace {
@@ -90,6 +92,41 @@ TEST_F(CommentBoardTest, EmptyPostIsSentAndTheAnswerToasted) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(param(sent[0], "content"), "");
   EXPECT_EQ(param(sent[0], "username"), "player1");
+}
+
+TEST_F(CommentBoardTest, ThreadAsksForItsRepliesAndSharesLikesWithTheList) {
+  open();
+  auto head = board->models()[0];
+  head->Id = 42;
+  // Three lines at the screen width less 32 in 13-point type.
+  const double width = kit::UiHost::get().profile().screenPoints.width - 32;
+  head->content = std::string(static_cast<std::size_t>(width / 6.5) * 3 - 2, 'x');
+  const auto& measurer = kit::UiHost::get().measurer();
+  ASSERT_EQ(measurer.wrapLines(head->content, width, kit::Font::system(13)).size(), 3u);
+  fake->script(VXPingTwoVC::kPath, FakeReply::plainJson(commentPage({5}, 1, 1)));
+  auto thread = std::make_shared<VXPingTwoVC>();
+  thread->headModel = head;
+  nav->push(thread, false);
+  thread->view();
+  ASSERT_TRUE(pumpUntil([&] { return thread->models().size() == 1; }));
+  EXPECT_DOUBLE_EQ(head->headH, 3 * measurer.lineHeight(kit::Font::system(13)) + 147.5);
+  head->content = "changed";
+  EXPECT_DOUBLE_EQ(pingTwoHeadHeight(*head), 3 * measurer.lineHeight(kit::Font::system(13)) + 147.5);
+  auto sent = requestsOn(VXPingTwoVC::kPath);
+  EXPECT_EQ(param(sent[0], "comments_id"), "42");
+  EXPECT_EQ(param(sent[0], "pagecode"), "1");
+
+  fake->script(VXPingVC::kCommitPath, FakeReply::plainJson(replyObject({{"a", 1}, {"b", "回复成功"}})));
+  thread->inputView().textView().setText("re");
+  thread->inputView().doSendBtnClick();
+  ASSERT_TRUE(pumpUntil([&] { return lastToast(thread->view()) == "回复成功"; }));
+  EXPECT_EQ(param(requestsOn(VXPingVC::kCommitPath).back(), "pid"), "42");
+  EXPECT_EQ(param(requestsOn(VXPingVC::kCommitPath).back(), "content"), "re");
+
+  fake->script("Sdkcomments/good", FakeReply::plainJson(replyObject({{"a", 1}})));
+  thread->doHeadGood();
+  ASSERT_TRUE(pumpUntil([&] { return head->isgood == 1; }));
+  EXPECT_EQ(board->models()[0]->good, 8);  // the list's row reads the same record
 }
 
 }  // namespace

@@ -215,7 +215,6 @@ void VXInputView::refreshTextUI() {
   if (tv.text().empty() || tv.markedRange()) return;
   ++restyles_;
   const std::size_t caret = tv.selectedRange().location;
-  const std::size_t oldLength = tv.attributedText().length();
   kit::TextRun run;
   run.text = plainText();
   run.hasFont = true;
@@ -224,11 +223,10 @@ void VXInputView::refreshTextUI() {
   run.color = colorWithHexString("#3B3B3B");
   kit::AttributedText styled;
   styled.append(std::move(run));
-  // The plain text is the text itself unless it changed under us.
-  const std::size_t newLength = styled.runs()[0].text == tv.text() ? oldLength : styled.length();
   tv.setAttributedText(std::move(styled));
-  const long place = static_cast<long>(caret) + static_cast<long>(newLength) - static_cast<long>(oldLength);
-  tv.setSelectedRange(kit::TextRange{static_cast<std::size_t>(std::max(0L, place)), 0});
+  // The plain text is the backing text itself: the length does not change,
+  // so the caret stays where it was.
+  tv.setSelectedRange(kit::TextRange{caret, 0});
 }
 
 void VXInputView::changeKeyboardTo(unsigned mode) {

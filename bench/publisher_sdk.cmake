@@ -16,6 +16,7 @@ tolvik_add_bench(bench_publisher_sdk
     ${CMAKE_CURRENT_LIST_DIR}/bench_publisher_sdk_ledger.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bench_publisher_sdk_facade.cpp
     ${CMAKE_SOURCE_DIR}/tests/publisher-sdk/FakeAccountServer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/bench_publisher_sdk_comment.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/PublisherFakeServer.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/TlsFront.cpp
   LIBS publisher_sdk ${TOLVIK_BENCH_CIVETWEB} PkgConfig::TOLVIK_BENCH_TLS)

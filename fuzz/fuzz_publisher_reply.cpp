@@ -25,6 +25,8 @@
 #include "publisher-sdk/pay/VXCouponsVC.h"
 #include "publisher-sdk/pay/VXPayVC.h"
 #include "publisher-sdk/platform/Log.h"
+#include "publisher-sdk/platform/kit/EmojiText.h"
+#include "publisher-sdk/platform/kit/Utf8.h"
 #include "publisher-sdk/ui/LogDescription.h"
 #include "publisher-sdk/usercentre/UserCentreParts.h"
 #include "publisher-sdk/usercentre/VXSuCouponModel.h"
@@ -32,6 +34,7 @@
 #include "publisher-sdk/usercentre/VXSuOrderVC.h"
 #include "publisher-sdk/usercentre/VXSuSubNameVC.h"
 #include "publisher-sdk/usercentre/VXUserMsgVC.h"
+#include "publisher-sdk/usercentre/VXPingModel.h"
 
 namespace {
 
@@ -99,6 +102,18 @@ const std::vector<std::function<void(const vx::JsonValue&)>>& replyFuzzReaders()
           replyFuzzTouch(m.xiaohao_id);
           g_replySink = g_replySink + m.nickname.size() + m.username.size() + m.sign.size() + m.login_time.size() +
                         m.isLast();
+        }
+      },
+      // The comment board's rows and the guide list's records.
+      [](const JsonValue& d) {
+        const JsonValue* list = d.isObject() ? d.find("lists") : &d;
+        if (!list || !list->isArray()) return;
+        for (const JsonValue& item : list->items()) {
+          auto ping = VXPingModel::fromReply(item);
+          VXGuideRecord guide = VXGuideRecord::fromReply(item);
+          g_replySink = g_replySink + ping->content.size() + ping->paypicUrl.size() +
+                        static_cast<std::size_t>(ping->good + ping->Id + ping->level) + guide.openurl.size() +
+                        guide.post_title.size();
         }
       },
       // The cash desk's pay-way entries and the coupon chooser's rows.
@@ -240,9 +255,24 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   return 0;
 }
 
+namespace {
+
+// Comment text goes through both emoji conversions: escaping then reading back
+// gives the text as its characters, and a read that succeeds is valid text.
+void checkEmojiConversions(const std::string& bytes) {
+  const std::string canonical = vx::kit::codePointsToUtf8(vx::kit::utf8ToCodePoints(bytes));
+  if (vx::kit::emojiImage(vx::kit::emojiText(bytes)) != canonical) std::abort();
+  if (const auto read = vx::kit::emojiImage(bytes)) {
+    if (vx::kit::emojiImage(vx::kit::emojiText(*read)) != *read) std::abort();
+  }
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const std::string body(reinterpret_cast<const char*>(data) + 1, size - 1);
+  checkEmojiConversions(body);
   std::optional<vx::JsonValue> value;
   switch (data[0] % 3) {
     case 0: value = vx::DecodeGzipBase64::decodingJSON(body, replyFuzzKeys()); break;

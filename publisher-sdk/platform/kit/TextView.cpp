@@ -39,6 +39,12 @@ bool TextView::becomeFirstResponder() {
   return true;
 }
 
+void TextView::reloadInputViews() {
+  UiHost* host = UiHost::current();
+  if (!host || !isFirstResponder()) return;
+  host->reloadKeyboard(inputView_ ? inputView_->height() : host->profile().keyboardHeight);
+}
+
 bool TextView::resignFirstResponder() {
   if (!isFirstResponder()) return true;
   UiHost::get().setFirstResponder(nullptr);

@@ -39,6 +39,11 @@ class TextView : public ScrollView, public TextInput {
   void setAttributedText(AttributedText text);
   const Font& font() const { return font_; }
   void setFont(Font font) { font_ = font; }
+  // Shown while the text is empty.
+  const std::string& placeholder() const { return placeholder_; }
+  void setPlaceholder(std::string text) { placeholder_ = std::move(text); }
+  Color placeholderColor() const { return placeholderColor_; }
+  void setPlaceholderColor(Color color) { placeholderColor_ = color; }
   Color textColor() const { return textColor_; }
   void setTextColor(Color color) { textColor_ = color; }
   bool isEditable() const { return editable_; }
@@ -52,6 +57,8 @@ class TextView : public ScrollView, public TextInput {
   // A view shown in place of the keyboard (a sticker board); null: the keyboard.
   const std::shared_ptr<View>& inputView() const { return inputView_; }
   void setInputView(std::shared_ptr<View> view) { inputView_ = std::move(view); }
+  // While editing, shows the keyboard for the current input view again.
+  void reloadInputViews();
 
   TextViewDelegate delegate;
 
@@ -76,6 +83,8 @@ class TextView : public ScrollView, public TextInput {
   AttributedText attributed_;
   Font font_ = Font::system(12);
   Color textColor_ = Color::black();
+  std::string placeholder_;
+  Color placeholderColor_{0.7, 0.7, 0.7, 1};
   bool editable_ = true;
   TextRange selected_;
   std::optional<TextRange> markedRange_;

@@ -115,10 +115,15 @@ void UiHost::setFirstResponder(View* view) {
   if (wantKeyboard != keyboardShown_) postKeyboard(wantKeyboard);
 }
 
-void UiHost::postKeyboard(bool show) {
+void UiHost::reloadKeyboard(double height) {
+  if (keyboardShown_) postKeyboard(true, height);
+}
+
+void UiHost::postKeyboard(bool show, double height) {
   keyboardShown_ = show;
   if (!Host::installed()) return;
-  std::map<std::string, std::string> payload{{"height", uiHostNumberText(show ? profile_.keyboardHeight : 0)},
+  if (height < 0) height = profile_.keyboardHeight;
+  std::map<std::string, std::string> payload{{"height", uiHostNumberText(show ? height : 0)},
                                              {"duration", uiHostNumberText(profile_.keyboardDuration)}};
   Host::get().notifications().post(show ? notification::kKeyboardWillShow : notification::kKeyboardWillHide,
                                     std::move(payload));

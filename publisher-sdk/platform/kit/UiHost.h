@@ -71,6 +71,8 @@ class UiHost {
   // Called by text inputs; posts the keyboard notifications on the SDK's centre.
   void setFirstResponder(View* view);
   bool keyboardShown() const { return keyboardShown_; }
+  // The shown keyboard changed its view: tells the observers its new height.
+  void reloadKeyboard(double height);
 
   // Injection. Points are in screen coordinates; a touch stays with the view it
   // first hit. touchDown returns 0 when nothing was hit.
@@ -95,7 +97,7 @@ class UiHost {
  private:
   UiHost(DeviceProfile profile, std::unique_ptr<TextMeasurer> measurer);
   void deliver(Touch& touch, TouchPhase phase, Point point);
-  void postKeyboard(bool show);
+  void postKeyboard(bool show, double height = -1);
 
   static UiHost* current_;
   DeviceProfile profile_;

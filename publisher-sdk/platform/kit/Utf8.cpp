@@ -2,34 +2,32 @@
 
 namespace vx::kit {
 
+namespace {
+
+// The code point at byte i (U+FFFD for a malformed byte) and the bytes it takes.
+char32_t utf8DecodeAt(const std::string& text, std::size_t i, std::size_t* used) {
+  const std::size_t n = text.size();
+  unsigned char c = static_cast<unsigned char>(text[i]);
+  *used = 1;
+  int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+  if (extra < 0 || i + static_cast<std::size_t>(extra) >= n + (extra == 0 ? 1 : 0)) return U'\uFFFD';
+  char32_t cp = extra == 0 ? c : (c & (0x3F >> extra));
+  for (int k = 1; k <= extra; ++k) {
+    unsigned char cc = static_cast<unsigned char>(text[i + k]);
+    if ((cc & 0xC0) != 0x80) return U'\uFFFD';
+    cp = (cp << 6) | (cc & 0x3F);
+  }
+  *used = static_cast<std::size_t>(extra) + 1;
+  return cp;
+}
+
+}  // namespace
+
 std::u32string utf8ToCodePoints(const std::string& text) {
   std::u32string out;
   out.reserve(text.size());
-  const std::size_t n = text.size();
-  std::size_t i = 0;
-  while (i < n) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (extra < 0 || i + static_cast<std::size_t>(extra) >= n + (extra == 0 ? 1 : 0)) {
-      out.push_back(U'\uFFFD');
-      ++i;
-      continue;
-    }
-    char32_t cp = extra == 0 ? c : (c & (0x3F >> extra));
-    bool good = true;
-    for (int k = 1; good && k <= extra; ++k) {
-      unsigned char cc = static_cast<unsigned char>(text[i + k]);
-      if ((cc & 0xC0) != 0x80) good = false;
-      else cp = (cp << 6) | (cc & 0x3F);
-    }
-    if (!good) {
-      out.push_back(U'\uFFFD');
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += extra + 1;
-  }
+  std::size_t used = 0;
+  for (std::size_t i = 0; i < text.size(); i += used) out.push_back(utf8DecodeAt(text, i, &used));
   return out;
 }
 
@@ -56,11 +54,17 @@ std::string codePointsToUtf8(const std::u32string& points) {
   return out;
 }
 
-std::size_t utf8Length(const std::string& text) { return utf8ToCodePoints(text).size(); }
+std::size_t utf8Length(const std::string& text) {
+  std::size_t count = 0;
+  std::size_t used = 0;
+  for (std::size_t i = 0; i < text.size(); i += used, ++count) utf8DecodeAt(text, i, &used);
+  return count;
+}
 
 std::size_t utf16Length(const std::string& text) {
   std::size_t units = 0;
-  for (char32_t c : utf8ToCodePoints(text)) units += c > 0xFFFF ? 2 : 1;
+  std::size_t used = 0;
+  for (std::size_t i = 0; i < text.size(); i += used) units += utf8DecodeAt(text, i, &used) > 0xFFFF ? 2 : 1;
   return units;
 }
 

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "publisher-sdk/platform/kit/View.h"
+
+namespace vx {
+
+struct Notification;
+
+namespace kit {
+class Button;
+class EnlargedTouchButton;
+class StickerKeyboard;
+class TextView;
+}  // namespace kit
+
+class VXInputView;
+
+// What the comment bar tells its screen; unset entries are skipped, and editing
+// may begin when `shouldBeginEditing` is unset.
+struct VXInputViewDelegate {
+  std::function<bool(VXInputView&)> shouldBeginEditing;
+  std::function<void(VXInputView&)> didEndEditing;
+  std::function<void(VXInputView&)> didChange;
+  std::function<void(VXInputView&)> didClickSendButton;
+};
+
+// The comment bar: one to four growing lines riding on the keyboard, an emoji
+// button switching to the sticker keyboard, and a send button.
+class VXInputView : public kit::View {
+ public:
+  // Input modes.
+  static constexpr unsigned kNoKeyboard = 0;
+  static constexpr unsigned kSystemKeyboard = 1;
+  static constexpr unsigned kEmojiKeyboard = 2;
+  static constexpr double kIdleHeight = 44;
+
+  VXInputView();
+  ~VXInputView() override;
+
+  kit::TextView& textView();
+  kit::EnlargedTouchButton& emojiBtn();
+  kit::Button& sendBtn();
+  kit::View& bgView();
+  kit::View& bottomBGView();
+  kit::StickerKeyboard& stickerKeyboard();
+  const std::shared_ptr<kit::View>& bottomBGViewRef();
+
+  bool keepsPreModeTextViewWillEdited() const { return idle_; }
+  unsigned keyboardType() const { return keyboardType_; }
+
+  kit::Rect frameSendBtn() const;
+  kit::Rect frameEmojiBtn() const;
+  kit::Rect frameTextView() const;
+  kit::Rect frameBgView() const;
+  double heightThatFits();
+  double heightWithLine(long lines);
+
+  // The text as plain characters.
+  std::string plainText();
+  void clearText();
+  void refreshTextUI();
+  void changeKeyboardTo(unsigned mode);
+  void toggleKeyboardDidClick();
+  void doSendBtnClick();
+
+  // Places the bar and the white fill below it.
+  void placeFrame(kit::Rect frame);
+  void setFrameAnimated(kit::Rect frame, bool animated);
+
+  void keyboardWillShow(const Notification& note);
+  void keyboardWillHide(const Notification& note);
+
+  bool isEditingText() const;
+  bool resignFirstResponder() override;
+  bool pointInside(kit::Point point) const override;
+  void touchesBegan(const kit::Touch& touch) override;
+  void layoutSubviews() override;
+
+  // The sticker keyboard's keys.
+  void emojiDidSelect(const std::string& face);
+  void emojiDidDelete();
+
+  // How often the text was restyled (kept for the typing cost figures).
+  std::size_t restyleCount() const { return restyles_; }
+
+  VXInputViewDelegate delegate;
+
+ private:
+  void textDidChange();
+  void idlePlacement();
+  double superviewBottomInset() const;
+
+  std::shared_ptr<kit::TextView> textView_;
+  std::shared_ptr<kit::EnlargedTouchButton> emojiBtn_;
+  std::shared_ptr<kit::Button> sendBtn_;
+  std::shared_ptr<kit::View> bgView_;
+  std::shared_ptr<kit::View> bottomBGView_;
+  std::shared_ptr<kit::StickerKeyboard> stickerKeyboard_;
+  bool idle_ = true;
+  unsigned keyboardType_ = kSystemKeyboard;
+  std::size_t restyles_ = 0;
+  // A start of text known to wrap past four lines at that width.
+  std::string overflowPrefix_;
+  double overflowWidth_ = -1;
+  std::uint64_t showToken_ = 0;
+  std::uint64_t hideToken_ = 0;
+};
+
+}  // namespace vx

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "publisher-sdk/ui/VXRefreshViewController.h"
+
+namespace vx {
+
+class VXInputView;
+class VXPingModel;
+
+// Sends a like for the comment; a counted like ("a" 1) marks the shared model
+// liked with one more like, then `done` runs. Refusals and failures change
+// nothing. `done` is skipped when `alive` has gone.
+void sendCommentLike(const std::shared_ptr<VXPingModel>& model, std::weak_ptr<void> alive,
+                     std::function<void()> done);
+
+// "gid", "username", "appid" and "cpsId" of the session, as every comment request sends.
+JsonValue commentBaseParams();
+// Asks `path` for a page of comments for `list`: "a" 1 fills `models` (replacing
+// them on the first page) and the paging; another "a" toasts "b". Nothing runs
+// once `owner` has gone.
+void loadCommentPage(VXRefreshViewController& list, std::vector<std::shared_ptr<VXPingModel>>& models,
+                     const char* path, const JsonValue& params, bool first, const std::shared_ptr<bool>& owner);
+
+// The game's comment board: paged comments in the chosen order and the input
+// bar that posts a new comment.
+class VXPingVC : public VXRefreshViewController {
+ public:
+  static constexpr const char* kPath = "Sdkcomments/get";
+  static constexpr const char* kCommitPath = "Sdkcomments/commit";
+
+  VXPingVC();
+  ~VXPingVC() override;
+
+  void viewDidLoad() override;
+  int numberOfRows(int section) override;
+  void tableViewDidTriggerHeaderRefresh() override;
+  void tableViewDidTriggerFooterRefresh() override;
+
+  // The sort options: "按时间" (px 0) and "按热度" (px 1, the first choice).
+  const std::vector<std::string>& menuArr() const { return menuArr_; }
+  int flag() const { return flag_; }
+  // The sort menu chose option i: page 1 again in that order.
+  void didChooseSort(int index);
+
+  VXInputView& inputView();
+  void doCommitWithText(const std::string& text);
+
+  const std::vector<std::shared_ptr<VXPingModel>>& models() const { return models_; }
+
+ private:
+  void load(bool first);
+
+  std::vector<std::string> menuArr_{"按时间", "按热度"};
+  int flag_ = 1;
+  std::vector<std::shared_ptr<VXPingModel>> models_;
+  std::shared_ptr<VXInputView> inputView_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace vx

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "KitTestSupport.h"
+#include "publisher-sdk/platform/kit/Button.h"
+#include "publisher-sdk/platform/kit/Image.h"
+#include "publisher-sdk/platform/kit/StickerKeyboard.h"
+#include "publisher-sdk/platform/kit/TextView.h"
+#include "publisher-sdk/platform/kit/Utf8.h"
+#include "publisher-sdk/usercentre/VXInputView.h"
+
+namespace vx::test {
+namespace {
+
+// A screen (full height, or stopping above a tab bar) with the bar idle at its bottom.
+class CommentInputTest : public KitTest {
+ protected:
+  void place(double screenHeight) {
+    std::filesystem::create_directories(resourceRoot + "/VXSDK.bundle");
+    for (const char* name : {"vx_tab_emoji0.png", "vx_tab_emoji1.png"})
+      std::ofstream(resourceRoot + "/VXSDK.bundle/" + name) << "x";
+    screen = add(game(), kit::Rect(0, 0, 568, screenHeight));
+    bar = std::make_shared<VXInputView>();
+    screen->addSubview(bar);
+    bar->placeFrame(kit::Rect(0, screenHeight - 44, 568, 44));
+    bar->layoutIfNeeded();
+    bar->delegate.didClickSendButton = [this](VXInputView& v) { sent.push_back(v.plainText()); };
+  }
+  void settle() { clock->advance(1); }
+  std::string emojiImageName() {
+    auto image = bar->emojiBtn().imageForState(kit::kStateNormal);
+    return image ? std::filesystem::path(image->path).filename().string() : std::string();
+  }
+
+  std::shared_ptr<kit::View> screen;
+  std::shared_ptr<VXInputView> bar;
+  std::vector<std::string> sent;
+};
+
+TEST_F(CommentInputTest, ReturnSendsWithoutLineBreakAndHeightsGrowToFourLines) {
+  place(320);
+  ASSERT_TRUE(bar->textView().becomeFirstResponder());
+  EXPECT_FALSE(bar->keepsPreModeTextViewWillEdited());
+  bar->textView().insertText("hello");
+  bar->textView().returnKey();
+  EXPECT_EQ(bar->textView().text(), "hello");
+  EXPECT_EQ(sent, std::vector<std::string>{"hello"});
+  EXPECT_DOUBLE_EQ(bar->heightThatFits(), bar->heightWithLine(1) + 25);
+  EXPECT_DOUBLE_EQ(bar->heightWithLine(3), 3 * bar->heightWithLine(1) + 10);
+  bar->textView().setText("1\n2\n3\n4\n5\n6");
+  EXPECT_DOUBLE_EQ(bar->heightThatFits(), bar->heightWithLine(4) + 25);
+  bar->doSendBtnClick();  // an empty or full text is passed on alike
+  EXPECT_EQ(sent.size(), 2u);
+}
+
+TEST_F(CommentInputTest, EmojiButtonSwitchesKeyboardsAndTouchOutsideKeepsText) {
+  place(320 - 49);
+  EXPECT_EQ(bar->keyboardType(), VXInputView::kSystemKeyboard);
+  std::vector<double> heights;
+  Host::get().notifications().addObserver(notification::kKeyboardWillShow, [&](const Notification& n) {
+    heights.push_back(std::stod(n.payload.at("height")));
+  });
+  bar->toggleKeyboardDidClick();
+  EXPECT_TRUE(bar->isEditingText());
+  EXPECT_EQ(bar->keyboardType(), VXInputView::kEmojiKeyboard);
+  EXPECT_EQ(emojiImageName(), "vx_tab_emoji1.png");
+  EXPECT_EQ(bar->textView().inputView().get(), &bar->stickerKeyboard());
+  ASSERT_FALSE(heights.empty());
+  EXPECT_DOUBLE_EQ(heights.back(), bar->stickerKeyboard().fittingHeight());
+  settle();
+  // Above a tab bar of 49 the bar sits right on the keyboard.
+  const double k = bar->stickerKeyboard().fittingHeight();
+  EXPECT_DOUBLE_EQ(bar->frame().minY(), (320 - 49) - k - bar->heightThatFits() + 49);
+  EXPECT_TRUE(bar->bottomBGView().superview() == screen.get());
+
+  bar->stickerKeyboard().tapFace(0);
+  EXPECT_EQ(bar->plainText(), kit::StickerKeyboard::faces()[0]);
+
+  bar->toggleKeyboardDidClick();
+  EXPECT_EQ(bar->keyboardType(), VXInputView::kSystemKeyboard);
+  EXPECT_EQ(emojiImageName(), "vx_tab_emoji0.png");
+  EXPECT_EQ(bar->textView().inputView(), nullptr);
+
+  ui().tap({300, 20});  // outside the bar, inside its screen
+  settle();
+  EXPECT_FALSE(bar->isEditingText());
+  EXPECT_TRUE(bar->keepsPreModeTextViewWillEdited());
+  EXPECT_EQ(bar->keyboardType(), VXInputView::kNoKeyboard);
+  EXPECT_EQ(bar->plainText(), kit::StickerKeyboard::faces()[0]);
+  EXPECT_DOUBLE_EQ(bar->frame().size.height, 44);
+  EXPECT_DOUBLE_EQ(bar->frame().maxY(), 320 - 49);
+  EXPECT_EQ(bar->bottomBGView().superview(), nullptr);
+}
+
+TEST_F(CommentInputTest, FullScreenThreadUsesNoTabBarAllowance) {
+  place(320);
+  bar->textView().becomeFirstResponder();
+  settle();
+  // e = 0 when the screen fills the display.
+  EXPECT_DOUBLE_EQ(bar->frame().minY(), 320 - ui().profile().keyboardHeight - bar->heightThatFits());
+}
+
+TEST_F(CommentInputTest, DeleteKeyTakesWholeEmojiOrTheSelection) {
+  place(320);
+  bar->textView().becomeFirstResponder();
+  struct Case {
+    std::string text;
+    std::size_t removedUtf16;
+  };
+  const std::vector<Case> cases = {{"x\xF0\x9F\x87\xA8\xF0\x9F\x87\xB3", 4},
+                                   {"x\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", 4},
+                                   {"x\xE2\x9D\xA4\xEF\xB8\x8F", 2},
+                                   {"xy", 1}};
+  for (const auto& c : cases) {
+    bar->textView().setText(c.text);
+    bar->emojiDidDelete();
+    EXPECT_EQ(kit::utf16Length(c.text) - kit::utf16Length(bar->plainText()), c.removedUtf16) << c.text;
+    EXPECT_EQ(bar->textView().selectedRange().location, kit::utf8Length(bar->plainText()));
+  }
+  bar->textView().setText("abcdef");
+  bar->textView().setSelectedRange({1, 3});
+  bar->emojiDidDelete();
+  EXPECT_EQ(bar->plainText(), "aef");
+  EXPECT_EQ(bar->textView().selectedRange(), (kit::TextRange{1, 0}));
+}
+
+TEST_F(CommentInputTest, MarkedTextIsNotRestyledUntilCommitted) {
+  place(320);
+  bar->textView().becomeFirstResponder();
+  bar->textView().insertText("a");
+  const std::size_t before = bar->restyleCount();
+  bar->textView().setMarkedText("ni");
+  bar->textView().setMarkedText("nih");
+  EXPECT_EQ(bar->restyleCount(), before);
+  bar->textView().insertText("\xE4\xBD\xA0");
+  EXPECT_EQ(bar->restyleCount(), before + 1);
+  EXPECT_EQ(bar->plainText(), "a\xE4\xBD\xA0");
+  ASSERT_FALSE(bar->textView().attributedText().runs().empty());
+  EXPECT_TRUE(bar->textView().attributedText().runs()[0].hasColor);
+}
+
+}  // namespace
+}  // namespace vx::test

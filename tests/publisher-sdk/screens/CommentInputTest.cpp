@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "KitTestSupport.h"
+#include "publisher-sdk/platform/Host.h"
+#include "publisher-sdk/platform/NotificationCenter.h"
 #include "publisher-sdk/platform/kit/Button.h"
 #include "publisher-sdk/platform/kit/Image.h"
 #include "publisher-sdk/platform/kit/StickerKeyboard.h"

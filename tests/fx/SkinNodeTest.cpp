@@ -253,5 +253,81 @@ TEST_F(SkinNodeTest, ProgramKeyPerMesh) {
   EXPECT_NE(nullptr, mesh->getGLProgramState()->getUniformValue("u_flow2"));
 }
 
+TEST_F(SkinNodeTest, ActionClockPauseReplayOffsetAndLoop) {
+  node->setLoop(false);  // before any action: kept for the player made later
+  ASSERT_TRUE(node->setSource("role/a01"));
+  node->setAction("walk");  // 1 s long
+  ASSERT_NE(nullptr, node->getAnimate());
+  EXPECT_FALSE(node->getAnimate()->isLoop());
+  EXPECT_EQ(0.0f, node->getCurrentActionTime());
+  node->update(0.25f);
+  EXPECT_NEAR(0.25f, node->getCurrentActionTime(), 1e-4f);
+
+  node->pauseAction();
+  node->update(0.25f);
+  EXPECT_NEAR(0.25f, node->getCurrentActionTime(), 1e-4f);
+  node->resumeAction();
+  node->update(0.25f);
+  EXPECT_NEAR(0.5f, node->getCurrentActionTime(), 1e-4f);
+
+  node->replayAction();
+  EXPECT_NEAR(0.0f, node->getCurrentActionTime(), 1e-4f);
+
+  // The offset is added to the next step only.
+  node->setActionTimeOffset(0.3f);
+  node->update(0.1f);
+  EXPECT_NEAR(0.4f, node->getCurrentActionTime(), 1e-4f);
+  node->update(0.1f);
+  EXPECT_NEAR(0.5f, node->getCurrentActionTime(), 1e-4f);
+
+  // Without looping the action holds its last pose.
+  node->update(0.7f);
+  node->update(0.2f);
+  node->update(0.2f);
+  EXPECT_NEAR(1.0f, node->getCurrentActionTime(), 1e-4f);
+
+  node->setLoop(true);
+  EXPECT_TRUE(node->getAnimate()->isLoop());
+  node->update(0.1f);
+  EXPECT_LT(node->getCurrentActionTime(), 0.5f);
+  EXPECT_EQ("walk", node->getAction());
+}
+
+TEST_F(SkinNodeTest, ProgramKeyAlphaCompanionAndSpecular) {
+  const Bytes pixels(4 * 4 * 4, 255);
+  const Bytes rgba = encodePNG(4, 4, 6, 8, pixels);
+  dir.write("role/a01/mat.png", std::string(rgba.begin(), rgba.end()));
+  dir.write("role/a01/mask.png", std::string(rgba.begin(), rgba.end()));
+  FileUtils::getInstance()->purgeCachedEntries();
+  ASSERT_TRUE(node->setSource("role/a01"));
+  node->setMaterial("mat.png");
+  Mesh* mesh = node->getMesh();
+  Texture2D* texture = mesh->getTexture();
+  ASSERT_NE(nullptr, texture);
+  EXPECT_EQ(0, node->meshProgramBits(mesh, true) & SkinShader::kTwoTextureAlpha);
+  texture->setAlphaTexture(director->getTextureCache()->addImage("role/a01/mask.png"));
+  // The companion only counts for the alpha program.
+  EXPECT_EQ(SkinShader::kSkinned | SkinShader::kAlpha | SkinShader::kTwoTextureAlpha, node->meshProgramBits(mesh, true));
+  EXPECT_EQ(SkinShader::kSkinned, node->meshProgramBits(mesh, false));
+  node->setWhiteRate(0.5f);  // rebuilds with the alpha program
+  EXPECT_NE(nullptr, mesh->getGLProgramState()->getUniformValue("u_alphaTexture"));
+  node->setWhiteRate(0);
+
+  // Specular needs normals and the first material's ambient texture.
+  dir.write("role/s01/skin", skin::binary(skin::model("0.8", "PNTS")));
+  dir.write("role/s01/spec.png", std::string(rgba.begin(), rgba.end()));
+  FileUtils::getInstance()->purgeCachedEntries();
+  const struct {
+    const char* model;
+    bool specular;
+  } cases[] = {{"role/a01", false}, {"role/s01", true}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(node->setSource(c.model)) << c.model;
+    const int64_t bits = node->meshProgramBits(node->getMesh(), false);
+    EXPECT_EQ(c.specular, (bits & SkinShader::kSpecular) != 0) << c.model;
+    EXPECT_EQ(c.specular, node->getMesh()->getGLProgramState()->getUniformValue("u_specularTexture") != nullptr) << c.model;
+  }
+}
+
 }  // namespace
 }  // namespace gx::test

@@ -92,6 +92,8 @@ struct FacadeBenchWorld {
     vx::kit::UiHost::install();
     vx::registerLoginNibs(vx::kit::UiHost::get().builders());
     vx::ShareVale::sharedInstance().setNoticeId(std::string("7"));
+    // The player opens the screen and logs in by hand each time.
+    vx::ShareVale::sharedInstance().setIsNotAutoLogin(true);
   }
   ~FacadeBenchWorld() {
     vx::ZQTHelperBtn::destroyShared();
@@ -137,8 +139,7 @@ std::shared_ptr<vx::VXLoginVC> facadeBenchScreen() {
 // One login through the facade; false when it did not complete.
 bool facadeBenchLogin(FacadeBenchWorld& world) {
   bool done = false;
-  vx::ShareVale::sharedInstance().setLoginStyle(2);
-  vx::ShareVale::sharedInstance().setSubUserName(std::string());
+  vx::ShareVale::sharedInstance().xiaohao_id.reset();
   vx::VelmarSDK::loadLoginViewResultSuccess(
       [&done](const std::string&, const std::string&, const std::string&, const std::string&) { done = true; },
       [](std::int64_t, const std::string&) {});
@@ -152,7 +153,7 @@ bool facadeBenchLogin(FacadeBenchWorld& world) {
   world.advance(1);
   world.pumpUntil([&] { return screen->subNameView && screen->subNameView->dataSource.size() == 1; });
   screen->subNameView->tableView->selectRow({0, 0});
-  world.pumpUntil([&] { return !vx::ShareVale::sharedInstance().subUserName().value_or("").empty(); });
+  world.pumpUntil([&] { return vx::ShareVale::sharedInstance().xiaohao_id.has_value(); });
   world.advance(0.3);
   world.advance(0.3);
   return done && !screen->keyWindow;

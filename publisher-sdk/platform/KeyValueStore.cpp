@@ -78,7 +78,7 @@ void KeyValueStore::load() {
   values_ = std::move(loaded);
 }
 
-bool KeyValueStore::save() const {
+bool KeyValueStore::save() {
   rapidjson::StringBuffer buffer;
   rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
   w.StartObject();
@@ -104,8 +104,10 @@ bool KeyValueStore::save() const {
   if (!ensureFolder(folder_) ||
       !writeFileAtomically(path_, std::string(buffer.GetString(), buffer.GetSize()), 0600)) {
     logLine("user defaults: cannot write " + path_);
+    unsaved_ = true;
     return false;
   }
+  unsaved_ = false;
   return true;
 }
 
@@ -147,6 +149,10 @@ bool KeyValueStore::getBool(const std::string& key) const {
 }
 
 bool KeyValueStore::set(const std::string& key, Value value) {
+  auto it = values_.find(key);
+  // Writing the same value again would leave the file byte for byte as it is,
+  // only paying for another synced write.
+  if (it != values_.end() && it->second == value && !unsaved_) return true;
   values_[key] = std::move(value);
   return save();
 }

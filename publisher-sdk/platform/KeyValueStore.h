@@ -40,11 +40,13 @@ class KeyValueStore {
 
  private:
   void load();
-  bool save() const;
+  bool save();
 
   std::string folder_;
   std::string path_;
   std::map<std::string, Value> values_;
+  // True while the file may lag behind values_ (its last write failed).
+  bool unsaved_ = false;
 };
 
 }  // namespace vx

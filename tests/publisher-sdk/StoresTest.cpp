@@ -77,6 +77,24 @@ TEST(KeyValueStoreTest, CorruptFileLoadsEmptyWithOneLineAndIsKeptAsBad) {
   }
 }
 
+TEST(KeyValueStoreTest, SameValueAfterAFailedWriteIsWrittenAgain) {
+  gx::test::TempDir dir;
+  std::string folder = dir.path() + "defaults";
+  KeyValueStore kv(folder);
+  ASSERT_TRUE(kv.setText("VX_sid", "a"));
+  // A file where the folder should be makes the next write fail.
+  std::filesystem::remove_all(folder);
+  dir.write("defaults", "not a folder");
+  LogCapture log;
+  EXPECT_FALSE(kv.setText("VX_sid", "b"));
+  std::filesystem::remove(folder);
+  EXPECT_TRUE(kv.setText("VX_sid", "b"));
+  EXPECT_EQ(KeyValueStore(folder).getText("VX_sid"), "b");
+  // An unchanged value on a saved store is not a failure.
+  EXPECT_TRUE(kv.setText("VX_sid", "b"));
+  EXPECT_EQ(KeyValueStore(folder).getText("VX_sid"), "b");
+}
+
 TEST(SecretStoreTest, FileStoreRoundTripsWithPrivateModesAcrossInstances) {
   gx::test::TempDir dir;
   std::string folder = dir.path() + "keychain";

@@ -2,6 +2,8 @@
 // against the same money arithmetic and text formatting without the screen.
 #include <benchmark/benchmark.h>
 
+#include "PublisherBenchUiHost.h"
+
 #include <stdlib.h>
 
 #include <cstdio>
@@ -26,19 +28,9 @@ namespace {
 constexpr int kDeskChanges = 10000;
 constexpr int kDeskStyles[] = {1, 4, 10, 5, 6};
 
-class DeskBenchHost {
+class DeskBenchHost : public PublisherBenchUiHost {
  public:
-  DeskBenchHost() {
-    char folder[] = "/tmp/tolvik-bench-desk-XXXXXX";
-    folder_ = mkdtemp(folder) ? folder : "/tmp";
-    previousSink_ = vx::setLogSink([](const std::string&) {});
-    clock = std::make_shared<vx::VirtualClock>();
-    vx::HostConfig config;
-    config.clock = clock;
-    config.dataFolder = folder_;
-    config.secrets = std::make_unique<vx::MemorySecretStore>();
-    vx::Host::install(std::move(config));
-    vx::kit::UiHost::install();
+  DeskBenchHost() : PublisherBenchUiHost("desk") {
     vx::registerPayNibs(vx::kit::UiHost::get().builders());
     vx::VXPayOrderContext& order = vx::VXPayOrderContext::shared();
     order.money = order.couponMoney = order.realMoney = "648.00";
@@ -60,21 +52,8 @@ class DeskBenchHost {
     desk->ptb = 1200;
     desk->tableView->reloadData();
   }
-  ~DeskBenchHost() {
-    desk.reset();
-    vx::kit::UiHost::shutdown();
-    vx::Host::shutdown();
-    vx::setLogSink(std::move(previousSink_));
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
-
-  std::shared_ptr<vx::VirtualClock> clock;
   std::shared_ptr<vx::VXPayVC> desk;
 
- private:
-  std::string folder_;
-  vx::LogSink previousSink_;
 };
 
 void BM_CashDeskPayWayChanges(benchmark::State& state) {

@@ -2,6 +2,8 @@
 // change) against the same typing into a bare kit text view.
 #include <benchmark/benchmark.h>
 
+#include "PublisherBenchUiHost.h"
+
 #include <stdlib.h>
 
 #include <filesystem>
@@ -21,36 +23,14 @@ namespace {
 
 constexpr int kCommentTyped = 1000;
 
-class CommentBenchHost {
+class CommentBenchHost : public PublisherBenchUiHost {
  public:
-  CommentBenchHost() {
-    char folder[] = "/tmp/tolvik-bench-comment-XXXXXX";
-    folder_ = mkdtemp(folder) ? folder : "/tmp";
-    previousSink_ = vx::setLogSink([](const std::string&) {});
-    clock = std::make_shared<vx::VirtualClock>();
-    vx::HostConfig config;
-    config.clock = clock;
-    config.dataFolder = folder_;
-    config.secrets = std::make_unique<vx::MemorySecretStore>();
-    vx::Host::install(std::move(config));
-    vx::kit::UiHost::install();
+  CommentBenchHost() : PublisherBenchUiHost("comment") {
     screen = std::make_shared<vx::kit::View>(vx::kit::Rect(0, 0, 568, 320));
     vx::kit::UiHost::get().gameWindow()->addSubview(screen);
   }
-  ~CommentBenchHost() {
-    screen.reset();
-    vx::kit::UiHost::shutdown();
-    vx::Host::shutdown();
-    vx::setLogSink(std::move(previousSink_));
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
-  std::shared_ptr<vx::VirtualClock> clock;
   std::shared_ptr<vx::kit::View> screen;
 
- private:
-  std::string folder_;
-  vx::LogSink previousSink_;
 };
 
 void BM_CommentBarTyping(benchmark::State& state) {

@@ -3,6 +3,8 @@
 // box added, one alpha animation of 2 s after 0.3 s, removal in its completion.
 #include <benchmark/benchmark.h>
 
+#include "PublisherBenchUiHost.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -24,38 +26,16 @@ namespace {
 
 constexpr int kToastCount = 1000;
 
-class ToastBenchHost {
+class ToastBenchHost : public PublisherBenchUiHost {
  public:
-  ToastBenchHost() {
-    char folder[] = "/tmp/tolvik-bench-toast-XXXXXX";
-    folder_ = mkdtemp(folder) ? folder : "/tmp";
-    previousSink_ = vx::setLogSink([](const std::string&) {});
-    clock = std::make_shared<vx::VirtualClock>();
-    vx::HostConfig config;
-    config.clock = clock;
-    config.dataFolder = folder_;
-    config.secrets = std::make_unique<vx::MemorySecretStore>();
-    vx::Host::install(std::move(config));
-    vx::kit::UiHost::install();
+  ToastBenchHost() : PublisherBenchUiHost("toast") {
     for (int i = 0; i < kToastCount; ++i)
       texts.push_back(i % 3 == 0 ? "请输入正确的手机号码，验证码将发送到该号码，请注意查收短信" + std::to_string(i)
                                  : "密码错误" + std::to_string(i));
   }
-  ~ToastBenchHost() {
-    vx::kit::UiHost::shutdown();
-    vx::Host::shutdown();
-    vx::setLogSink(std::move(previousSink_));
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
   vx::kit::Window& game() { return *vx::kit::UiHost::get().gameWindow(); }
 
-  std::shared_ptr<vx::VirtualClock> clock;
   std::vector<std::string> texts;
-
- private:
-  std::string folder_;
-  vx::LogSink previousSink_;
 };
 
 void BM_ToastsShownAndRemoved(benchmark::State& state) {

@@ -301,6 +301,9 @@ void MotionStreak::onDraw(const Mat4& transform, uint32_t) {
   GL::blendFunc(blendFunc_.src, blendFunc_.dst);
   GL::bindTextureWithAlpha(texture_);
 
+  // The strip comes from client memory: a buffer another node left bound would
+  // turn these pointers into offsets into that buffer.
+  GL::unbindArrayBuffer();
   gl::Api& api = gl::api();
   api.vertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, 0, vertices_);
   api.vertexAttribPointer(kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, 0, texCoords_);

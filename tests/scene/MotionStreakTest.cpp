@@ -1,5 +1,7 @@
 // Motion streak driven with fixed frame steps: recording, ageing, the strip's
 // geometry and the refused fades.
+#include <GLES2/gl2.h>
+
 #include <cmath>
 
 #include "base/Scheduler.h"
@@ -129,6 +131,33 @@ TEST_F(MotionStreakTest, StraightPathPutsTheStripHalfAStrokeAway) {
       EXPECT_FLOAT_EQ(a.y, s->getVertices()[0].y) << "the same side all along";
     }
     EXPECT_FLOAT_EQ(s->getTexCoords()[4 * 4 + 1], 4.0f / 5);
+  }
+}
+
+TEST_F(MotionStreakTest, TheStripDrawsFromItsOwnPointsWhateverBufferIsBound) {
+  for (bool bufferLeftBound : {false, true}) {
+    SCOPED_TRACE(bufferLeftBound);
+    MotionStreak* s = MotionStreak::create(1, 1, 6, Color3B(255, 0, 0), makeTexture("streak", 4, 4));
+    ASSERT_NE(s, nullptr);
+    s->onEnter();
+    entered_.push_back(s);
+    for (int x : {0, 8, 16}) {
+      s->setPosition(x, 8);
+      step();
+    }
+    GLuint junk = 0;
+    if (bufferLeftBound) {
+      const float zeros[4] = {};
+      glGenBuffers(1, &junk);
+      glBindBuffer(GL_ARRAY_BUFFER, junk);
+      glBufferData(GL_ARRAY_BUFFER, sizeof zeros, zeros, GL_STATIC_DRAW);
+    }
+    renderNode(s);
+    if (junk) glDeleteBuffers(1, &junk);
+    // The strip spans rows 5..11 of the 16 x 16 target; rows outside stay black.
+    EXPECT_GT(context.pixel(8, 8).r, 150);
+    EXPECT_EQ(context.pixel(8, 1).r, 0);
+    EXPECT_EQ(context.pixel(8, 14).r, 0);
   }
 }
 

@@ -281,7 +281,9 @@ TEST_F(MinePageTest, AFailedRequestToastsAndKeepsThePage) {
 
 TEST_F(MinePageTest, TheEntriesOpenTheirPages) {
   ShareVale::sharedInstance().iosWapBoxUrl = std::string("https://box.example/wap");
-  openWithHome({});
+  FakeAccountCentreServer::Home home;
+  home.avatar = "https://img.example/me.png";
+  openWithHome(home);
   VXSuUserVC& page = mine();
   page.goToOtherVC(dynamic_cast<kit::Button&>(*page.btnsView->viewWithTag(10)));
   EXPECT_EQ(opener->opened(), std::vector<std::string>{"https://box.example/wap"});
@@ -295,6 +297,10 @@ TEST_F(MinePageTest, TheEntriesOpenTheirPages) {
       {"goToStarsVc", [](kit::ViewController* vc) { auto* b = dynamic_cast<VXSuBillVC*>(vc); return b && b->isStars && !b->isPtb; }},
       {"goToCouponVc", [](kit::ViewController* vc) { return dynamic_cast<VXSuCouponVC*>(vc) != nullptr; }},
       {"预约", [](kit::ViewController* vc) { return dynamic_cast<VXSuOrderVC*>(vc) != nullptr; }},
+      {"goToSubNameVC", [](kit::ViewController* vc) {
+         auto* s = dynamic_cast<VXSuSubNameVC*>(vc);
+         return s && s->iconUrl == "https://img.example/me.png" && s->logoutBlock;
+       }},
       {"goToWebVc", [this](kit::ViewController* vc) {
          auto* w = dynamic_cast<VXSuWebVC*>(vc);
          return w && w->name == "用户头衔等级说明" && w->url == apiUrl() + "Agreement/tx" && w->isShowSuperVc;

@@ -5,6 +5,9 @@
 
 #include "UserCentreTabTestSupport.h"
 #include "publisher-sdk/core/URLEncode.h"
+#include "publisher-sdk/core/VXSdkInitUtil.h"
+#include "publisher-sdk/core/VelmarSDK.h"
+#include "publisher-sdk/usercentre/VXSuSubNameVC.h"
 #include "publisher-sdk/usercentre/VXSuWebVC.h"
 
 namespace vx::test {
@@ -119,13 +122,43 @@ TEST_F(UserCentreTabBarTest, ThePagesCloseButtonsCloseTheCentreAndShowTheButtonU
 }
 
 TEST_F(UserCentreTabBarTest, LogoutWithoutABlockStillCloses) {
+  for (bool fromSubAccounts : {false, true}) {
+    SCOPED_TRACE(fromSubAccounts);
+    openCentre();
+    tabs->logoutBlock = nullptr;
+    if (fromSubAccounts) {
+      tapControl(mine().view(), "goToSubNameVC");
+      advance(kit::ViewController::kTransitionSeconds);
+      auto* subs = dynamic_cast<VXSuSubNameVC*>(tabNav(0).viewControllers().back().get());
+      ASSERT_NE(subs, nullptr);
+      tapControl(subs->view(), "doLogout");
+    } else {
+      tapControl(mine().view(), "doLogout");
+    }
+    EXPECT_TRUE(tabs->isShouldDismiss);
+    advance(kit::ViewController::kTransitionSeconds);
+    EXPECT_FALSE(centreOpen());
+    EXPECT_EQ(requestsTo("login/logout"), 0u);
+  }
+}
+
+TEST_F(UserCentreTabBarTest, LaunchRegistersEveryScreenTheButtonAndTheLoginNeed) {
+  kit::UiHost::install(kit::DeviceProfile{});  // a host that knows no builders yet
+  root = std::make_shared<kit::ViewController>();
+  game().setRootViewController(root);
+  kit::BuilderRegistry& builders = kit::UiHost::get().builders();
+  ASSERT_FALSE(builders.hasScene("VXSuTabBarVC", "VXSuTabBarVC"));
+  VelmarSDK::didFinishLaunching();
+  EXPECT_TRUE(builders.hasScene("VXUserShow", "VXLoginVC"));
+  EXPECT_TRUE(builders.hasScene("VXSuTabBarVC", "VXSuUserVC"));
+  EXPECT_TRUE(builders.hasScene("VXSuTabBarVC", "VXSuWebVC"));
+  EXPECT_TRUE(builders.hasNib("VXUpdateView"));
+  EXPECT_TRUE(builders.hasNib("VXSuBangView"));
+  EXPECT_TRUE(builders.hasNib("VXSuCouponCell"));
+  EXPECT_TRUE(builders.hasNib("VXPayCell"));
   openCentre();
-  tabs->logoutBlock = nullptr;
-  tapControl(mine().view(), "doLogout");
-  EXPECT_TRUE(tabs->isShouldDismiss);
-  advance(kit::ViewController::kTransitionSeconds);
-  EXPECT_FALSE(centreOpen());
-  EXPECT_EQ(requestsTo("login/logout"), 0u);
+  EXPECT_EQ(requestsTo("sdkhomexiao/index"), 1u);
+  VXSdkInitUtil::distroyInstance();
 }
 
 }  // namespace

@@ -19,5 +19,7 @@ tolvik_add_bench(bench_publisher_sdk
     ${CMAKE_CURRENT_LIST_DIR}/bench_publisher_sdk_comment.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/PublisherFakeServer.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/TlsFront.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/bench_publisher_sdk_usercentre.cpp
+    ${CMAKE_SOURCE_DIR}/tests/publisher-sdk/FakeAccountCentreServer.cpp
   LIBS publisher_sdk ${TOLVIK_BENCH_CIVETWEB} PkgConfig::TOLVIK_BENCH_TLS)
 target_include_directories(bench_publisher_sdk PRIVATE ${CMAKE_SOURCE_DIR}/tests)

@@ -1,5 +1,6 @@
 #include "publisher-sdk/core/VelmarSDK.h"
 
+#include "publisher-sdk/core/SdkBuilders.h"
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/core/VXSdkInitUtil.h"
 #include "publisher-sdk/login/VXLoginVC.h"
@@ -11,6 +12,7 @@
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/Log.h"
 #include "publisher-sdk/platform/Settings.h"
+#include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/ui/ZQTHelperBtn.h"
 
 namespace vx {
@@ -40,7 +42,11 @@ bool velmarSplitUrl(const std::string& url, std::string* scheme, std::string* ho
 
 }  // namespace
 
-void VelmarSDK::didFinishLaunching() { VXSdkInitUtil::sharedInstance().initDidFinishLaunchingWithOptions(); }
+void VelmarSDK::didFinishLaunching() {
+  // The screens come from builders by name; they must be known before the first login.
+  if (kit::UiHost::installed()) registerSdkBuilders(kit::UiHost::get().builders());
+  VXSdkInitUtil::sharedInstance().initDidFinishLaunchingWithOptions();
+}
 
 void VelmarSDK::loadLoginViewResultSuccess(LoginSuccess success, LoginFailed failed) {
   auto& init = VXSdkInitUtil::sharedInstance();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "publisher-sdk/core/VelmarSDK.h"
 #include "publisher-sdk/net/VXLoginAPI.h"
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/Log.h"
@@ -230,8 +231,10 @@ void ZQTHelperBtn::doShowHelperVC() {
     holder->logoutBlock = [weak] {
       auto self = std::static_pointer_cast<ZQTHelperBtn>(weak.lock());
       if (!self) return;
-      if (self->FailedBlock) self->FailedBlock("注销", "-9");
-      self->stopTimer();
+      // The game's own logout first: the button hidden, the timer stopped, the
+      // server told and the credential dropped, so no auto-login follows.
+      VelmarSDK::LoginOut();
+      if (auto failed = self->FailedBlock) failed("注销", "-9");
     };
   }
   kit::Window* top = ZQTWindowManager::topWindow();

@@ -128,6 +128,28 @@ FakeAccountCentreServer::FakeAccountCentreServer(PublisherFakeServer& fake) {
       return FakeReply::plainJson(userCentreReply({{"a", 1}, {"b", "ok"}, {"c", c}}));
     });
   }
+  guarded("sdkhomexiao/index", [state](const FakeRequest&) {
+    std::lock_guard<std::mutex> lock(state->mutex);
+    const Home& h = state->home;
+    int unread = 0;
+    for (const Message& m : state->messages) unread += !m.read;
+    const std::string& phone = state->boundPhone;
+    JsonValue uinfo = userCentreReply({{"avatar", h.avatar},
+                                       {"vippic", h.vippic},
+                                       {"paypic", h.paypic},
+                                       {"nicename", h.nicename},
+                                       {"user_login", h.userLogin},
+                                       {"money", h.money},
+                                       {"djq", h.djq},
+                                       {"starcoin", h.starcoin},
+                                       {"ismobile", phone.empty() ? 0 : 1},
+                                       {"mobile", phone.size() < 7 ? phone : phone.substr(0, 3) + "****" + phone.substr(7)},
+                                       {"id_card", h.realName ? "1" : "0"}});
+    if (!h.omitUnread) uinfo.set("weidu", unread);
+    JsonValue coupon = userCentreReply({{"money", h.couponMoney}, {"count", h.couponCount}});
+    return FakeReply::scrambled(
+        userCentreReply({{"a", 1}, {"b", "ok"}, {"c", userCentreReply({{"uinfo", uinfo}, {"coupon", coupon}})}}));
+  });
   for (bool mine : {false, true}) {
     guarded(mine ? "Sdkhome/mybookinglist" : "Sdkhome/bookinglist", [state, mine](const FakeRequest& r) {
       std::lock_guard<std::mutex> lock(state->mutex);
@@ -183,6 +205,11 @@ std::string FakeAccountCentreServer::boundPhone() const {
 void FakeAccountCentreServer::setBoundPhone(const std::string& phone) {
   std::lock_guard<std::mutex> lock(state_->mutex);
   state_->boundPhone = phone;
+}
+
+void FakeAccountCentreServer::setHome(Home home) {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  state_->home = std::move(home);
 }
 
 }  // namespace vx::test

@@ -44,6 +44,15 @@ class FakeAccountCentreServer {
   void addGame(JsonValue record, bool mine = false);
   std::string boundPhone() const;
   void setBoundPhone(const std::string& phone);
+  // The account as the mine page's "sdkhomexiao/index" shows it; the bound
+  // phone and the unread count come from the state above.
+  struct Home {
+    std::string nicename = "nick", userLogin = "player1", avatar, vippic, paypic;
+    std::string money = "12", djq = "3", starcoin = "7", couponMoney = "30", couponCount = "2";
+    bool realName = false;
+    bool omitUnread = false;  // "weidu" left out
+  };
+  void setHome(Home home);
 
  private:
   struct State {
@@ -54,6 +63,7 @@ class FakeAccountCentreServer {
     std::vector<Message> messages;
     std::map<std::pair<std::string, int>, std::vector<JsonValue>> ledger;
     std::vector<JsonValue> games, myGames;
+    Home home;
   };
   std::shared_ptr<State> state_ = std::make_shared<State>();
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "publisher-sdk/platform/kit/Geometry.h"
+#include "publisher-sdk/platform/kit/Image.h"
 #include "publisher-sdk/platform/kit/ViewController.h"
 
 namespace vx::kit {
@@ -14,6 +15,9 @@ struct TabBarItem {
   std::string title;
   std::string image;
   std::string selectedImage;
+  // The loaded images, drawn in their own colours; none leaves the renderer the names.
+  ImageRef imageRef;
+  ImageRef selectedImageRef;
 };
 
 // Children side by side, one shown at a time.
@@ -35,6 +39,8 @@ class TabBarController : public ViewController {
   Color barTintColor;
   Color tintColor;
   Color unselectedTintColor;
+  // The line above the bar.
+  ImageRef shadowImage;
 
   void viewDidLoad() override;
 

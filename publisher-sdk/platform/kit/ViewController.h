@@ -84,8 +84,9 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
   ModalTransitionStyle modalTransitionStyle = ModalTransitionStyle::kCoverVertical;
   bool present(const std::shared_ptr<ViewController>& vc, bool animated, Completion completion = {});
   // On a presenter: dismisses what it presented, with everything that presented
-  // in turn; on a presented controller: dismisses itself.
-  void dismiss(bool animated, Completion completion = {});
+  // in turn; on a presented controller: dismisses itself, through its presenter
+  // (so a presenter may refuse).
+  virtual void dismiss(bool animated, Completion completion = {});
   ViewController* presentedViewController() const { return presented_.get(); }
   ViewController* presentingViewController() const { return presenting_; }
 

@@ -276,9 +276,14 @@ TEST_F(HelperButtonTest, TheUserCentreLogoutReportsAndStopsTheTimer) {
   centre->logoutBlock();
   EXPECT_EQ(failures, (std::vector<std::pair<std::string, std::string>>{{"注销", "-9"}}));
   EXPECT_FALSE(button().timerRunning());
+  EXPECT_EQ(ShareVale::sharedInstance().loginStyle(), 2u);
   clock->advance(600);
   pumpFor(milliseconds(100));
-  EXPECT_EQ(uploads(), 0u);
+  // The logout reached the server; no online time after it.
+  std::size_t logouts = 0;
+  for (const auto& r : fake->requests()) logouts += r.path == "login/logout";
+  EXPECT_EQ(logouts, 1u);
+  EXPECT_EQ(uploads(), 1u);
   // The block holds the button weakly: once it has gone the block does nothing.
   auto block = centre->logoutBlock;
   root->dismiss(false);

@@ -9,6 +9,7 @@
 
 namespace gx {
 class EventListenerCustom;
+class Ref;
 }
 
 namespace gx::fx {
@@ -17,8 +18,9 @@ class DownloadChecker {
  public:
   using CallBack = std::function<void(bool)>;
 
-  // See FxEffect::checkExistAndDownload.
-  static void check(const std::string& name, CallBack callback);
+  // See FxEffect::checkExistAndDownload. With an `owner`, the callback runs only
+  // while the owner still exists.
+  static void check(const std::string& name, CallBack callback, Ref* owner = nullptr);
   // Whether a result is stored for `name`, and the pending check of `name` (or null).
   static bool hasResult(const std::string& name, bool* result = nullptr);
   static DownloadChecker* pending(const std::string& name);
@@ -36,17 +38,23 @@ class DownloadChecker {
   void listen();
   void startContentCheck();
   void onArrived(const std::string& path);
-  void listFile(std::vector<std::string>& list, const std::string& path);
-  bool listParticleModel(const std::string& particlePath, bool request);
+  bool listFile(std::vector<std::string>& list, const std::string& path);
+  void stopListening();
   void finish(bool result);
 
   std::string name_;
   std::vector<std::string> files_;
   std::vector<std::string> particles_;
   std::unordered_set<std::string> seen_;
-  std::vector<CallBack> callbacks_;
+  struct Waiter {
+    CallBack callback;
+    Ref* owner;
+  };
+  void addWaiter(CallBack callback, Ref* owner);
+
+  std::vector<Waiter> callbacks_;
   EventListenerCustom* listener_ = nullptr;
-  bool contentChecked_ = false;
+  bool waitingForEffect_ = false;  // the effect file itself is downloading
 };
 
 }  // namespace gx::fx

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <rapidjson/fwd.h>
@@ -38,8 +39,9 @@ class FxEffect : public Node {
   // download check is started).
   static FxEffect* create(const std::string& name, int32_t mode = 0);
   // Calls back with true once the effect file and every file it names are present,
-  // false when they cannot be had. The callback may be empty.
-  static void checkExistAndDownload(const std::string& name, CheckCallBack callback);
+  // false when they cannot be had. The callback may be empty; with an `owner` it runs
+  // only while the owner still exists.
+  static void checkExistAndDownload(const std::string& name, CheckCallBack callback, Ref* owner = nullptr);
 
   bool initWithArchetype(const EffectArchetype* archetype);
   void start();
@@ -118,7 +120,8 @@ class FxEffect : public Node {
   Quaternion tiltRotation_;
   float tiltAngle_ = kTiltAngle;
   std::shared_ptr<BatchRenderer> batchRenderer_;
-  std::vector<EmptyLayer*> hungLayers_;
+  // Layers moved onto bones (retained), each with the layer that still lists it.
+  std::vector<std::pair<EmptyLayer*, EmptyLayer*>> hungLayers_;
   EmptyLayer* rootLayer_ = nullptr;
   Node* target_ = nullptr;
   CallBack endCallBack_;

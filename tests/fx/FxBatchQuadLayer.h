@@ -11,6 +11,22 @@
 
 namespace gx::test {
 
+// One white quad from x0 to x1 (y from -1 to 1) placed by `transform`.
+inline void fxBatchBuildQuad(const Mat4& transform, float x0, float x1, fx::EffectQuad& quad) {
+  const float corners[4][2] = {{x0, -1}, {x1, -1}, {x0, 1}, {x1, 1}};
+  for (int i = 0; i < 4; ++i) {
+    fx::EffectVertex& v = quad.vertices[i];
+    v.colour[0] = v.colour[1] = v.colour[2] = v.colour[3] = 1;
+    v.texCoord[0] = v.maskCoord[0] = static_cast<float>(i & 1);
+    v.texCoord[1] = v.maskCoord[1] = static_cast<float>(i >> 1);
+    Vec3 p;
+    transform.transformVector(corners[i][0], corners[i][1], 0, 1, &p);
+    v.position[0] = p.x;
+    v.position[1] = p.y;
+    v.position[2] = p.z;
+  }
+}
+
 class FxBatchQuadLayer : public fx::EmptyLayer {
  public:
   // Reserves at once (as a layer's setup does); null material: a refused user.
@@ -34,19 +50,7 @@ class FxBatchQuadLayer : public fx::EmptyLayer {
   void draw(Renderer*, const Mat4& transform, uint32_t) override {
     if (!usable_) return;
     fx::EffectQuad quad;
-    const float corners[4][2] = {{x0_, -1}, {x1_, -1}, {x0_, 1}, {x1_, 1}};
-    for (int i = 0; i < 4; ++i) {
-      fx::EffectVertex& v = quad.vertices[i];
-      const float colour[4] = {1, 1, 1, 1};
-      std::memcpy(v.colour, colour, sizeof colour);
-      v.texCoord[0] = v.maskCoord[0] = static_cast<float>(i & 1);
-      v.texCoord[1] = v.maskCoord[1] = static_cast<float>(i >> 1);
-      Vec3 p;
-      transform.transformVector(corners[i][0], corners[i][1], 0, 1, &p);
-      v.position[0] = p.x;
-      v.position[1] = p.y;
-      v.position[2] = p.z;
-    }
+    fxBatchBuildQuad(transform, x0_, x1_, quad);
     if (buffer_->isExclusive()) {
       std::memcpy(buffer_->getVertexData(offset_ * 4), &quad, sizeof quad);
       buffer_->markDirty();

@@ -161,6 +161,19 @@ TEST_F(FxEffectClockTest, RotationQuaternions) {
   EXPECT_TRUE(near(turned, effect->getRotationQuat()));
 }
 
+TEST_F(FxEffectClockTest, TargetIsForgottenWhenItGoes) {
+  FxRuntimeEffect* effect = make();
+  effect->retain();
+  Node* target = Node::create();
+  target->retain();
+  effect->setTarget(target);
+  EXPECT_EQ(target, effect->getTarget());
+  PoolManager::getInstance()->getCurrentPool()->clear();
+  target->release();
+  EXPECT_EQ(nullptr, effect->getTarget());
+  effect->release();
+}
+
 TEST_F(FxEffectClockTest, AnEffectWithoutArchetypeIsInert) {
   ::testing::internal::CaptureStdout();
   fx::FxEffect* empty = fx::FxEffect::create("EffectSystem/none.json");

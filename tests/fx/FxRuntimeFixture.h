@@ -49,7 +49,6 @@ class FxRuntimeTest : public Sprite3DTest {
     PoolManager::getInstance()->getCurrentPool()->clear();
     fx::FxEffect::purgeArchetypes();
     fx::FxEffect::setMaskTransformMode(false);
-    fx::QuadBatchBuffer::purgeSharedIndexBuffer();
     SkinSprite3DCache::destroyInstance();
     SkinAnimation3D::destroyCache();
     Sprite3DTest::TearDown();

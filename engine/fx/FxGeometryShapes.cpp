@@ -5,7 +5,7 @@
 
 #include "base/Log.h"
 #include "base/Mat4.h"
-#include "fx/FxParticleQuads.h"
+#include "fx/FxTextureTransform.h"
 
 namespace gx::fx {
 
@@ -64,10 +64,10 @@ void placePlaneCorners(const Mat4& transform, float width, float length, bool to
   fxShapesPoint(transform, w, 0, -l, &corners[3]);
 }
 
-void planeTexCoords(const ParticleUvMap& map, float out[4][2]) {
-  const float* o = map.origin;
-  const float* u = map.uAxis;
-  const float* v = map.vAxis;
+void planeTexCoords(const TextureTransform& map, float out[4][2]) {
+  const float o[2] = {map.origin.x, map.origin.y};
+  const float u[2] = {map.uAxis.x, map.uAxis.y};
+  const float v[2] = {map.vAxis.x, map.vAxis.y};
   out[0][0] = o[0] + u[0];
   out[0][1] = o[1] + u[1];
   out[1][0] = o[0];

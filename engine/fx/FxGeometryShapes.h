@@ -11,7 +11,7 @@ class Vec3;
 
 namespace gx::fx {
 
-struct ParticleUvMap;
+struct TextureTransform;
 
 // One strip vertex; the shader places it from the angle and the ring (1 top, 0 bottom).
 struct CylinderVertex {
@@ -33,6 +33,6 @@ bool buildCylinderStrip(int32_t edges, bool sphereTexture, std::vector<CylinderV
 // in the xz plane, or facing the camera with only its scale and translation.
 void placePlaneCorners(const Mat4& transform, float width, float length, bool towardsCamera, Vec3 corners[4]);
 // Texture coordinates of corners 0..3: O + U, O, O + U + V, O + V.
-void planeTexCoords(const ParticleUvMap& map, float out[4][2]);
+void planeTexCoords(const TextureTransform& map, float out[4][2]);
 
 }  // namespace gx::fx

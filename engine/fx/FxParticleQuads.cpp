@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "fx/FxBatchRenderer.h"
 #include "fx/FxParticle.h"
 #include "fx/FxParticleArchetype.h"
 
@@ -15,9 +16,9 @@ constexpr float kQuadsInvisibleAlpha = 0.01f;
 constexpr float kQuadsCornerU[4] = {0, 1, 0, 1};
 constexpr float kQuadsCornerV[4] = {0, 0, 1, 1};
 
-void fxQuadsMap(const ParticleUvMap& map, float u, float v, float* out) {
-  out[0] = map.origin[0] + u * map.uAxis[0] + v * map.vAxis[0];
-  out[1] = map.origin[1] + u * map.uAxis[1] + v * map.vAxis[1];
+void fxQuadsMap(const TextureTransform& map, float u, float v, float* out) {
+  out[0] = map.origin.x + u * map.uAxis.x + v * map.vAxis.x;
+  out[1] = map.origin.y + u * map.uAxis.y + v * map.vAxis.y;
 }
 
 void fxQuadsPoint(const Mat4& m, float x, float y, float z, float* out) {
@@ -27,7 +28,7 @@ void fxQuadsPoint(const Mat4& m, float x, float y, float z, float* out) {
 }
 
 // Four corners (x, y, z) through M.
-void fxQuadsCorners(const Mat4& m, const float (*corners)[3], ParticleQuadVertex* quad) {
+void fxQuadsCorners(const Mat4& m, const float (*corners)[3], EffectVertex* quad) {
   for (int i = 0; i < 4; ++i) fxQuadsPoint(m, corners[i][0], corners[i][1], corners[i][2], quad[i].position);
 }
 
@@ -37,23 +38,23 @@ int32_t particleQuadsPerParticle(const ParticleArchetype& archetype) {
   return archetype.particleType == ParticleArchetype::kCrossedQuads ? 2 : 1;
 }
 
-void fillParticleQuadCorners(ParticleQuadVertex* quads, int32_t quadCount, const Vec4& color,
-                             const ParticleUvMap& texture, const ParticleUvMap& mask) {
+void fillParticleQuadCorners(EffectVertex* quads, int32_t quadCount, const Vec4& color,
+                             const TextureTransform& texture, const TextureTransform& mask) {
   for (int32_t q = 0; q < quadCount; ++q) {
     for (int i = 0; i < 4; ++i) {
-      ParticleQuadVertex& v = quads[q * 4 + i];
-      v.color[0] = color.x;
-      v.color[1] = color.y;
-      v.color[2] = color.z;
-      v.color[3] = color.w;
-      fxQuadsMap(texture, kQuadsCornerU[i], kQuadsCornerV[i], v.uv);
-      fxQuadsMap(mask, kQuadsCornerU[i], kQuadsCornerV[i], v.mask);
+      EffectVertex& v = quads[q * 4 + i];
+      v.colour[0] = color.x;
+      v.colour[1] = color.y;
+      v.colour[2] = color.z;
+      v.colour[3] = color.w;
+      fxQuadsMap(texture, kQuadsCornerU[i], kQuadsCornerV[i], v.texCoord);
+      fxQuadsMap(mask, kQuadsCornerU[i], kQuadsCornerV[i], v.maskCoord);
     }
   }
 }
 
 int32_t writeParticleQuads(const ParticleArchetype& a, const ParticleQuadStyle& style, const Particle* particles,
-                           int32_t count, ParticleQuadVertex* out) {
+                           int32_t count, EffectVertex* out) {
   const bool crossed = a.particleType == ParticleArchetype::kCrossedQuads;
   const int32_t facing = a.faceDirection;
   const bool turns = a.useAutoRotation && facing != ParticleArchetype::kFaceFlat &&
@@ -63,7 +64,7 @@ int32_t writeParticleQuads(const ParticleArchetype& a, const ParticleQuadStyle& 
     const Particle& p = particles[n];
     const float alpha = p.alpha * style.layerAlpha;
     if (alpha < kQuadsInvisibleAlpha) continue;
-    ParticleQuadVertex* quad = out + written * 4;
+    EffectVertex* quad = out + written * 4;
     const float color[4] = {style.colorOffset.x * style.bright * alpha * p.color.x,
                             style.colorOffset.y * style.bright * alpha * p.color.y,
                             style.colorOffset.z * style.bright * alpha * p.color.z, alpha};
@@ -115,28 +116,28 @@ int32_t writeParticleQuads(const ParticleArchetype& a, const ParticleQuadStyle& 
       fxQuadsCorners(m, corners, quad);
     }
 
-    for (int i = 0; i < 4; ++i) std::memcpy(quad[i].color, color, sizeof color);
+    for (int i = 0; i < 4; ++i) std::memcpy(quad[i].colour, color, sizeof color);
     if (a.uvStepAnim) {
       const float* r = p.uvRect;
-      fxQuadsMap(style.texture, r[0], r[1], quad[0].uv);
-      fxQuadsMap(style.texture, r[2], r[1], quad[1].uv);
-      fxQuadsMap(style.texture, r[0], r[3], quad[2].uv);
-      fxQuadsMap(style.texture, r[2], r[3], quad[3].uv);
+      fxQuadsMap(style.texture, r[0], r[1], quad[0].texCoord);
+      fxQuadsMap(style.texture, r[2], r[1], quad[1].texCoord);
+      fxQuadsMap(style.texture, r[0], r[3], quad[2].texCoord);
+      fxQuadsMap(style.texture, r[2], r[3], quad[3].texCoord);
     } else if (style.textureRewrite) {
-      for (int i = 0; i < 4; ++i) fxQuadsMap(style.texture, kQuadsCornerU[i], kQuadsCornerV[i], quad[i].uv);
+      for (int i = 0; i < 4; ++i) fxQuadsMap(style.texture, kQuadsCornerU[i], kQuadsCornerV[i], quad[i].texCoord);
     }
     if (style.maskRewrite) {
-      for (int i = 0; i < 4; ++i) fxQuadsMap(style.mask, kQuadsCornerU[i], kQuadsCornerV[i], quad[i].mask);
+      for (int i = 0; i < 4; ++i) fxQuadsMap(style.mask, kQuadsCornerU[i], kQuadsCornerV[i], quad[i].maskCoord);
     }
 
     if (second) {
-      ParticleQuadVertex* cross = quad + 4;
+      EffectVertex* cross = quad + 4;
       const float corners[4][3] = {{0, -h, -w}, {0, h, -w}, {0, -h, w}, {0, h, w}};
       fxQuadsCorners(m, corners, cross);
       for (int i = 0; i < 4; ++i) {
-        std::memcpy(cross[i].color, quad[i].color, sizeof quad[i].color);
-        std::memcpy(cross[i].uv, quad[i].uv, sizeof quad[i].uv);
-        std::memcpy(cross[i].mask, quad[i].mask, sizeof quad[i].mask);
+        std::memcpy(cross[i].colour, quad[i].colour, sizeof quad[i].colour);
+        std::memcpy(cross[i].texCoord, quad[i].texCoord, sizeof quad[i].texCoord);
+        std::memcpy(cross[i].maskCoord, quad[i].maskCoord, sizeof quad[i].maskCoord);
       }
       written += 2;
     } else {

@@ -6,34 +6,20 @@
 
 #include "base/Mat4.h"
 #include "base/Vec4.h"
+#include "fx/FxTextureTransform.h"
 
 namespace gx::fx {
 
 class ParticleArchetype;
+struct EffectVertex;
 struct Particle;
-
-// The effect vertex: 44 bytes, four per quad.
-struct ParticleQuadVertex {
-  float color[4];
-  float uv[2];
-  float mask[2];
-  float position[3];
-};
-static_assert(sizeof(ParticleQuadVertex) == 44, "effect vertices are 44 bytes");
-
-// A texture transform reduced to its affine map: T(u, v) = origin + u uAxis + v vAxis.
-struct ParticleUvMap {
-  float uAxis[2] = {1, 0};
-  float vAxis[2] = {0, -1};
-  float origin[2] = {0, 1};
-};
 
 struct ParticleQuadStyle {
   Mat4 transform;           // the layer's draw transform
   Vec4 colorOffset{1, 1, 1, 1};  // the material's colour offset (rgb used)
   float bright = 1;
   float layerAlpha = 1;     // max(material alpha + animated alpha, 0)
-  ParticleUvMap texture, mask;
+  TextureTransform texture, mask;  // affine maps of the main texture and the mask
   bool textureRewrite = false;  // write the corner coordinates of the main texture
   bool maskRewrite = false;     // and of the mask
 };
@@ -42,13 +28,13 @@ struct ParticleQuadStyle {
 int32_t particleQuadsPerParticle(const ParticleArchetype& archetype);
 
 // Fills `quadCount` quads with a colour and the corner coordinates of both maps.
-void fillParticleQuadCorners(ParticleQuadVertex* quads, int32_t quadCount, const Vec4& color,
-                             const ParticleUvMap& texture, const ParticleUvMap& mask);
+void fillParticleQuadCorners(EffectVertex* quads, int32_t quadCount, const Vec4& color,
+                             const TextureTransform& texture, const TextureTransform& mask);
 
 // Writes the quads of `count` particles into `out` (room for count x quads per
 // particle) and returns the quads written: particles below alpha 0.01 write none
 // and the next visible one takes their place.
 int32_t writeParticleQuads(const ParticleArchetype& archetype, const ParticleQuadStyle& style,
-                           const Particle* particles, int32_t count, ParticleQuadVertex* out);
+                           const Particle* particles, int32_t count, EffectVertex* out);
 
 }  // namespace gx::fx

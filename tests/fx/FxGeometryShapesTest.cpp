@@ -7,7 +7,7 @@
 
 #include "base/Mat4.h"
 #include "fx/FxGeometryShapes.h"
-#include "fx/FxParticleQuads.h"
+#include "fx/FxTextureTransform.h"
 
 namespace gx::test {
 namespace {
@@ -81,7 +81,7 @@ TEST(FxGeometryShapesTest, PlaneCornersLieInTheLayerOrFaceTheCamera) {
 }
 
 TEST(FxGeometryShapesTest, PlaneTextureCoordinatesFollowTheMap) {
-  fx::ParticleUvMap map;  // (0, 1) origin, v flipped
+  fx::TextureTransform map;  // (0, 1) origin, v flipped
   float uv[4][2];
   fx::planeTexCoords(map, uv);
   const float expected[4][2] = {{1, 1}, {0, 1}, {1, 0}, {0, 0}};

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "fx/FxBatchRenderer.h"
 #include "fx/FxParticleQuads.h"
 #include "FxParticlePinned.h"
 
@@ -23,9 +24,9 @@ fx::Particle fxQuadsParticle(const Vec3& position, float alpha = 1) {
   return p;
 }
 
-Vec3 fxQuadsAt(const fx::ParticleQuadVertex& v) { return Vec3(v.position[0], v.position[1], v.position[2]); }
+Vec3 fxQuadsAt(const fx::EffectVertex& v) { return Vec3(v.position[0], v.position[1], v.position[2]); }
 
-void fxQuadsExpectCorners(const fx::ParticleQuadVertex* quad, const std::vector<Vec3>& expected, float tolerance,
+void fxQuadsExpectCorners(const fx::EffectVertex* quad, const std::vector<Vec3>& expected, float tolerance,
                           const char* what) {
   for (int i = 0; i < 4; ++i) {
     const Vec3 got = fxQuadsAt(quad[i]);
@@ -44,14 +45,14 @@ TEST(FxParticleQuadsTest, FaintParticlesWriteNoQuadAndTheNextTakesTheirPlace) {
   fx::Particle particles[] = {fxQuadsParticle({1, 0, 0}), fxQuadsParticle({2, 0, 0}, 0.019f),
                               fxQuadsParticle({3, 0, 0}, 0.5f)};
   particles[0].color = Vec4(1, 0.5f, 1, 1);
-  std::vector<fx::ParticleQuadVertex> out(12);
+  std::vector<fx::EffectVertex> out(12);
   ASSERT_EQ(fx::writeParticleQuads(pinned.a, style, particles, 3, out.data()), 2);
   // The second particle's 0.019 x 0.5 is below 0.01: the third fills quad 1.
   EXPECT_EQ(out[4].position[0], 3 - 3.0f);
   const float first[4] = {0.5f * 2 * 0.5f * 1, 1 * 2 * 0.5f * 0.5f, 1 * 2 * 0.5f * 1, 0.5f};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(std::vector<float>(out[i].color, out[i].color + 4), std::vector<float>(first, first + 4)) << i;
-  EXPECT_EQ(out[4].color[3], 0.25f);
-  EXPECT_EQ(out[4].color[0], 0.5f * 2 * 0.25f);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(std::vector<float>(out[i].colour, out[i].colour + 4), std::vector<float>(first, first + 4)) << i;
+  EXPECT_EQ(out[4].colour[3], 0.25f);
+  EXPECT_EQ(out[4].colour[0], 0.5f * 2 * 0.25f);
 }
 
 TEST(FxParticleQuadsTest, CornersForEachFacing) {
@@ -82,7 +83,7 @@ TEST(FxParticleQuadsTest, CornersForEachFacing) {
     style.transform = c.transform;
     fx::Particle p = fxQuadsParticle({1, 2, 3});
     p.velocity = c.velocity;
-    fx::ParticleQuadVertex out[8];
+    fx::EffectVertex out[8];
     fx::writeParticleQuads(pinned.a, style, &p, 1, out);
     fxQuadsExpectCorners(out, c.corners, 1e-5f, c.name);
   }
@@ -94,16 +95,16 @@ TEST(FxParticleQuadsTest, CrossedParticlesWriteASecondQuadSharingColoursAndCoord
   EXPECT_EQ(fx::particleQuadsPerParticle(pinned.a), 2);
   fx::ParticleQuadStyle style;
   style.textureRewrite = style.maskRewrite = true;
-  style.mask.origin[0] = 0.25f;
+  style.mask.origin.x = 0.25f;
   fx::Particle particles[] = {fxQuadsParticle({0, 0, 0}), fxQuadsParticle({5, 0, 0}, 0.5f)};
-  fx::ParticleQuadVertex out[16];
+  fx::EffectVertex out[16];
   ASSERT_EQ(fx::writeParticleQuads(pinned.a, style, particles, 2, out), 4);
   fxQuadsExpectCorners(out + 4, {{0, -4, -3}, {0, 4, -3}, {0, -4, 3}, {0, 4, 3}}, 0, "second quad");
   for (int i = 0; i < 4; ++i) {
     // colour, texture and mask coordinates: the first 32 bytes of a vertex
     EXPECT_EQ(std::memcmp(&out[4 + i], &out[i], 32), 0) << i;
   }
-  EXPECT_EQ(out[12].color[3], 0.5f);
+  EXPECT_EQ(out[12].colour[3], 0.5f);
   EXPECT_EQ(out[8].position[0], 5.0f + 3.0f);
 
   // Flat crossed particles still take two slots but write one quad each.
@@ -119,18 +120,18 @@ TEST(FxParticleQuadsTest, TextureCoordinatesOfCornersAndSheetFrames) {
   p.uvRect[1] = 0;
   p.uvRect[2] = 0.5f;
   p.uvRect[3] = 0.5f;
-  fx::ParticleQuadVertex out[4];
+  fx::EffectVertex out[4];
   fx::fillParticleQuadCorners(out, 1, Vec4(1, 1, 1, 1), style.texture, style.mask);
   const std::vector<float> corners = {0, 1, 1, 1, 0, 0, 1, 0};
   const auto uvs = [&out] {
     std::vector<float> all;
-    for (const auto& v : out) all.insert(all.end(), v.uv, v.uv + 2);
+    for (const auto& v : out) all.insert(all.end(), v.texCoord, v.texCoord + 2);
     return all;
   };
   EXPECT_EQ(uvs(), corners);
 
   // Without a rewrite the corners stay as prepared; a sheet frame writes its cell.
-  style.texture.origin[0] = 0.5f;
+  style.texture.origin.x = 0.5f;
   fx::writeParticleQuads(pinned.a, style, &p, 1, out);
   EXPECT_EQ(uvs(), corners);
   pinned.a.uvStepAnim = true;

@@ -2,6 +2,7 @@
 #include "fx/FxEmptyLayer.h"
 #include "fx/FxLayerArchetype.h"
 #include "fx/FxMeshLayer.h"
+#include "fx/FxParticleLayer.h"
 
 namespace gx::fx {
 
@@ -11,6 +12,8 @@ EmptyLayer* EmptyLayer::createOfType(int32_t type) {
       return EmptyLayer::create();
     case ELayerTypeModel:
       return MeshLayer::create();
+    case ELayerTypeParticle:
+      return ParticleLayer::create();
     default:
       return nullptr;
   }

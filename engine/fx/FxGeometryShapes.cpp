@@ -17,6 +17,11 @@ void fxShapesPoint(const Mat4& m, float x, float y, float z, Vec3* out) { m.tran
 
 }  // namespace
 
+int32_t cylinderEdgeCount(float edges) {
+  if (!(edges >= 1.0f)) return 0;
+  return edges > 1000.0f ? 1000 : static_cast<int32_t>(edges);
+}
+
 int32_t cylinderSegments(int32_t edges) { return edges < 1 ? 0 : std::min(edges, kCylinderMaxSegments); }
 
 int32_t cylinderStripKey(int32_t edges, bool sphereTexture) {

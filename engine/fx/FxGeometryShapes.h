@@ -21,6 +21,8 @@ static_assert(sizeof(CylinderVertex) == 16, "cylinder vertices are 16 bytes");
 
 constexpr int32_t kCylinderMaxSegments = 100;
 
+// The record's edge count as an integer (saturating; NaN gives 0).
+int32_t cylinderEdgeCount(float edges);
 // Segments of a cylinder with `edges`; 0 when there can be no cylinder.
 int32_t cylinderSegments(int32_t edges);
 // Key of the shared strip: segment count, plus 1000 with the sphere mapping.

@@ -12,6 +12,7 @@
 #include "fx/FxEffect.h"
 #include "fx/FxEffectArchetype.h"
 #include "fx/FxEmptyLayer.h"
+#include "fx/FxGeometry.h"
 #include "fx/FxLayerArchetype.h"
 #include "FxParticlePinned.h"
 
@@ -42,6 +43,7 @@ class FxParticleLayerTest : public Sprite3DTest {
     PoolManager::getInstance()->getCurrentPool()->clear();
     fx::FxEffect::purgeArchetypes();
     fx::QuadBatchBuffer::purgeSharedIndexBuffer();
+    fx::GeometryCylinder::purgeSharedBuffers();
     Sprite3DTest::TearDown();
   }
 
@@ -73,11 +75,12 @@ class FxParticleLayerTest : public Sprite3DTest {
     effect->start();
     return effect;
   }
-  // Its layer of a name.
+  // Its layer of a name, anywhere in the tree.
   template <class T>
-  T* layer(const std::string& name) {
-    for (fx::EmptyLayer* child : effect->getRootLayer()->getLayers()) {
+  T* layer(const std::string& name, fx::EmptyLayer* from = nullptr) {
+    for (fx::EmptyLayer* child : (from ? from : effect->getRootLayer())->getLayers()) {
       if (child->getLayerArchetype()->name == name) return dynamic_cast<T*>(child);
+      if (T* found = layer<T>(name, child)) return found;
     }
     return nullptr;
   }

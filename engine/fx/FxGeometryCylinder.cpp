@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Director.h"
+#include "fx/FxEffect.h"
 #include "fx/FxGeometry.h"
 #include "fx/FxGeometryShapes.h"
 #include "fx/FxLayerArchetype.h"

@@ -26,12 +26,26 @@ Vec4 fxAffectorLerp(const Vec4& a, const Vec4& b, float t) {
 // Value of a key-framed curve at `age`: the segment starts at the last key not
 // after `age` (or the first key), and past the last key that key's value holds.
 template <typename Value>
-Value fxAffectorCurveAt(const std::map<float, Value>& curve, float age) {
-  auto start = curve.upper_bound(age);
-  if (start != curve.begin()) start = std::prev(start);
-  const auto next = std::next(start);
-  if (next == curve.end()) return start->second;
-  return fxAffectorLerp(start->second, next->second, (age - start->first) / (next->first - start->first));
+Value fxAffectorCurveAt(const std::vector<float>& keys, const std::vector<Value>& values, float age) {
+  size_t start = static_cast<size_t>(std::upper_bound(keys.begin(), keys.end(), age) - keys.begin());
+  if (start > 0) --start;
+  const size_t next = start + 1;
+  if (next >= keys.size()) return values[start];
+  return fxAffectorLerp(values[start], values[next], (age - keys[start]) / (keys[next] - keys[start]));
+}
+
+template <typename Curve, typename Value>
+void fxAffectorFlatten(const std::vector<std::map<float, Value>>& maps, std::vector<Curve>* out) {
+  out->clear();
+  for (const auto& map : maps) {
+    if (map.empty()) continue;  // the parser refuses these; nothing to read
+    Curve curve;
+    for (const auto& key : map) {
+      curve.keys.push_back(key.first);
+      curve.values.push_back(key.second);
+    }
+    out->push_back(std::move(curve));
+  }
 }
 
 // Frame numbers from downloaded timings: saturate instead of overflowing the cast.
@@ -99,9 +113,10 @@ void PARotation::apply(Particle& p, float dt) {
 }
 
 void PAColor::init(const ParticleArchetype& a) {
-  // An empty list would leave no curve to pick.
-  if (a.useAnimationColor && !a.colorMixers.empty()) colorCurves_ = &a.colorMixers;
-  if (a.useAnimationAlpha && !a.alphaMixers.empty()) alphaCurves_ = &a.alphaMixers;
+  colorCurves_.clear();
+  alphaCurves_.clear();
+  if (a.useAnimationColor) fxAffectorFlatten(a.colorMixers, &colorCurves_);
+  if (a.useAnimationAlpha) fxAffectorFlatten(a.alphaMixers, &alphaCurves_);
   choiceTable_ = a.curveTable;
 }
 
@@ -112,15 +127,15 @@ void PAColor::initParticle(Particle& p) {
 }
 
 void PAColor::apply(Particle& p, float) {
-  if (alphaCurves_) {
-    const auto last = static_cast<int32_t>(alphaCurves_->size()) - 1;
-    const auto& curve = (*alphaCurves_)[static_cast<size_t>(std::clamp(p.alphaCurve, 0, last))];
-    if (!curve.empty()) p.alpha = fxAffectorCurveAt(curve, p.age);
+  if (!alphaCurves_.empty()) {
+    const auto last = static_cast<int32_t>(alphaCurves_.size()) - 1;
+    const auto& curve = alphaCurves_[static_cast<size_t>(std::clamp(p.alphaCurve, 0, last))];
+    p.alpha = fxAffectorCurveAt(curve.keys, curve.values, p.age);
   }
-  if (colorCurves_) {
-    const auto last = static_cast<int32_t>(colorCurves_->size()) - 1;
-    const auto& curve = (*colorCurves_)[static_cast<size_t>(std::clamp(p.colorCurve, 0, last))];
-    if (!curve.empty()) p.color = fxAffectorCurveAt(curve, p.age);
+  if (!colorCurves_.empty()) {
+    const auto last = static_cast<int32_t>(colorCurves_.size()) - 1;
+    const auto& curve = colorCurves_[static_cast<size_t>(std::clamp(p.colorCurve, 0, last))];
+    p.color = fxAffectorCurveAt(curve.keys, curve.values, p.age);
   }
 }
 

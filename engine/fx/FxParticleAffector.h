@@ -42,8 +42,14 @@ class PAColor : public ParticleAffector {
   void apply(Particle& particle, float dt) override;
 
  private:
-  const std::vector<std::map<float, Vec4>>* colorCurves_ = nullptr;
-  const std::vector<std::map<float, float>>* alphaCurves_ = nullptr;
+  // The curves flattened into sorted arrays: searched every step for every particle.
+  template <typename Value>
+  struct Curve {
+    std::vector<float> keys;
+    std::vector<Value> values;
+  };
+  std::vector<Curve<Vec4>> colorCurves_;
+  std::vector<Curve<float>> alphaCurves_;
   const RandomTable* choiceTable_ = nullptr;
 };
 

@@ -21,16 +21,32 @@ void fxQuadsMap(const TextureTransform& map, float u, float v, float* out) {
   out[1] = map.origin.y + u * map.uAxis.y + v * map.vAxis.y;
 }
 
-void fxQuadsPoint(const Mat4& m, float x, float y, float z, float* out) {
-  out[0] = m.m[0] * x + m.m[4] * y + m.m[8] * z + m.m[12];
-  out[1] = m.m[1] * x + m.m[5] * y + m.m[9] * z + m.m[13];
-  out[2] = m.m[2] * x + m.m[6] * y + m.m[10] * z + m.m[14];
+// A quad's corners as base + su * U + sv * V for the four sign pairs, where U and V
+// are already scaled by the half sizes: two multiplies less per coordinate than a
+// full point transform, the same result up to rounding.
+void fxQuadsCorners(const float* base, const float* u, const float* v, const float (*signs)[2], EffectVertex* quad) {
+  for (int i = 0; i < 4; ++i) {
+    const float su = signs[i][0], sv = signs[i][1];
+    for (int k = 0; k < 3; ++k) quad[i].position[k] = base[k] + su * u[k] + sv * v[k];
+  }
 }
 
-// Four corners (x, y, z) through M.
-void fxQuadsCorners(const Mat4& m, const float (*corners)[3], EffectVertex* quad) {
-  for (int i = 0; i < 4; ++i) fxQuadsPoint(m, corners[i][0], corners[i][1], corners[i][2], quad[i].position);
+// Column c (0..2) of the matrix's 3 x 3 part times s.
+void fxQuadsAxis(const Mat4& m, int c, float s, float* out) {
+  out[0] = m.m[4 * c] * s;
+  out[1] = m.m[4 * c + 1] * s;
+  out[2] = m.m[4 * c + 2] * s;
 }
+
+// The 3 x 3 part of the matrix applied to a direction, times s.
+void fxQuadsDirection(const Mat4& m, const Vec3& d, float s, float* out) {
+  for (int k = 0; k < 3; ++k) out[k] = (m.m[k] * d.x + m.m[4 + k] * d.y + m.m[8 + k] * d.z) * s;
+}
+
+constexpr float kQuadsFlatSigns[4][2] = {{-1, 1}, {1, 1}, {-1, -1}, {1, -1}};     // (-w, 0, h) ...
+constexpr float kQuadsCrossSigns[4][2] = {{1, -1}, {1, 1}, {-1, -1}, {-1, 1}};    // (w, -h, 0) ...
+constexpr float kQuadsSecondSigns[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};   // (0, -h, -w) ...
+constexpr float kQuadsVelocitySigns[4][2] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}; // (-w, -h, 0) ...
 
 }  // namespace
 
@@ -71,15 +87,24 @@ int32_t writeParticleQuads(const ParticleArchetype& a, const ParticleQuadStyle& 
     const float w = p.size * p.shapeScale.x / 2.0f;
     const float h = p.size * p.shapeScale.y / 2.0f;
 
+    // M = transform x Translate(position) x Rot: the translation is the transformed
+    // position, the 3 x 3 part is the transform's (turned when the particle spins).
     Mat4 m = style.transform;
-    m.translate(p.position);
+    const Mat4& t = style.transform;
+    const Vec3& at = p.position;
+    float base[3];
+    for (int k = 0; k < 3; ++k) base[k] = t.m[k] * at.x + t.m[4 + k] * at.y + t.m[8 + k] * at.z + t.m[12 + k];
     if (turns) {
       Mat4 rotation;
       Mat4::createRotationAxisAngle(p.rotationAxis, -p.angle, &rotation);
       m.multiply(rotation);
     }
+    m.m[12] = base[0];
+    m.m[13] = base[1];
+    m.m[14] = base[2];
 
-    bool second = false;
+    float u[3], v[3], second[3];
+    bool crossQuad = false;
     if (facing == ParticleArchetype::kFaceVelocity) {
       Vec3 f = p.velocity;
       const Vec3 up = std::fabs(f.x) + std::fabs(f.z) < 0.000001f ? Vec3(0, 0, -1) : Vec3(0, 1, 0);
@@ -89,11 +114,13 @@ int32_t writeParticleQuads(const ParticleArchetype& a, const ParticleQuadStyle& 
       f.normalize();
       a1.normalize();
       a2.normalize();
-      const Mat4 basis(a1.x, f.x, a2.x, 0, a1.y, f.y, a2.y, 0, a1.z, f.z, a2.z, 0, 0, 0, 0, 1);
-      m.multiply(basis);
-      const float corners[4][3] = {{-w, -h, 0}, {-w, h, 0}, {w, -h, 0}, {w, h, 0}};
-      fxQuadsCorners(m, corners, quad);
-      second = crossed;
+      fxQuadsDirection(m, a1, w, u);
+      fxQuadsDirection(m, f, h, v);
+      fxQuadsCorners(base, u, v, kQuadsVelocitySigns, quad);
+      if (crossed) {
+        fxQuadsDirection(m, a2, w, second);
+        crossQuad = true;
+      }
     } else if (facing == ParticleArchetype::kFaceFlat) {
       Vec3 scale, translation;
       m.decompose(&scale, nullptr, &translation);
@@ -108,12 +135,15 @@ int32_t writeParticleQuads(const ParticleArchetype& a, const ParticleQuadStyle& 
         quad[i].position[2] = translation.z;
       }
     } else if (crossed) {
-      const float corners[4][3] = {{w, -h, 0}, {w, h, 0}, {-w, -h, 0}, {-w, h, 0}};
-      fxQuadsCorners(m, corners, quad);
-      second = true;
+      fxQuadsAxis(m, 0, w, u);
+      fxQuadsAxis(m, 1, h, v);
+      fxQuadsCorners(base, u, v, kQuadsCrossSigns, quad);
+      fxQuadsAxis(m, 2, w, second);
+      crossQuad = true;
     } else {
-      const float corners[4][3] = {{-w, 0, h}, {w, 0, h}, {-w, 0, -h}, {w, 0, -h}};
-      fxQuadsCorners(m, corners, quad);
+      fxQuadsAxis(m, 0, w, u);
+      fxQuadsAxis(m, 2, h, v);
+      fxQuadsCorners(base, u, v, kQuadsFlatSigns, quad);
     }
 
     for (int i = 0; i < 4; ++i) std::memcpy(quad[i].colour, color, sizeof color);
@@ -130,10 +160,10 @@ int32_t writeParticleQuads(const ParticleArchetype& a, const ParticleQuadStyle& 
       for (int i = 0; i < 4; ++i) fxQuadsMap(style.mask, kQuadsCornerU[i], kQuadsCornerV[i], quad[i].maskCoord);
     }
 
-    if (second) {
+    if (crossQuad) {
+      // (0, -h, -w), (0, h, -w), (0, -h, w), (0, h, w): the height axis, then the crossing one.
       EffectVertex* cross = quad + 4;
-      const float corners[4][3] = {{0, -h, -w}, {0, h, -w}, {0, -h, w}, {0, h, w}};
-      fxQuadsCorners(m, corners, cross);
+      fxQuadsCorners(base, v, second, kQuadsSecondSigns, cross);
       for (int i = 0; i < 4; ++i) {
         std::memcpy(cross[i].colour, quad[i].colour, sizeof quad[i].colour);
         std::memcpy(cross[i].texCoord, quad[i].texCoord, sizeof quad[i].texCoord);

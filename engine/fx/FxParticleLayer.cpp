@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "base/Log.h"
 #include "fx/FxEffect.h"
 #include "fx/FxLayerArchetype.h"
 #include "fx/FxParticleArchetype.h"
@@ -32,9 +31,11 @@ void ParticleLayer::initWithArchetype(const LayerArchetype* record) {
     case ParticleArchetype::kCrossedQuads:
       renderer_.reset(new (std::nothrow) ParticleRendererPanel(*this));
       break;
-    default:
-      log("effect particle layer %s: particle type %d is not drawn", record->name.c_str(), archetype->particleType);
+    case ParticleArchetype::kMesh:
+      renderer_.reset(new (std::nothrow) ParticleRendererModel(*this));
       break;
+    default:
+      break;  // an unknown type never simulates or draws
   }
   if (renderer_) renderer_->setup();
 }

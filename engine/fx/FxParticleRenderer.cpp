@@ -8,6 +8,7 @@
 #include "fx/FxLayerArchetype.h"
 #include "fx/FxParticleArchetype.h"
 #include "fx/FxParticleLayer.h"
+#include "fx/FxParticleModel.h"
 #include "fx/FxParticleQuads.h"
 
 namespace gx::fx {
@@ -120,6 +121,40 @@ void ParticleRendererPanel::draw(Renderer*, const Mat4& transform, uint32_t) {
     buffer_->appendQuads(reinterpret_cast<const EffectQuad*>(vertexData_), written);
   }
   elapsed_ = 0;
+}
+
+ParticleRendererModel::~ParticleRendererModel() {
+  for (ParticleModel* model : models_) model->release();
+}
+
+void ParticleRendererModel::setup() {
+  FxEffect* effect = getOwner().getEffect();
+  const ParticleArchetype& archetype = getArchetype();
+  if (!effect || !effect->getBatchRenderer()) return;
+  buffer_ = effect->getBatchRenderer()->getCallbackBuffer(getMaterial().vboType);
+  buffer_->addReserve(archetype.poolSize);
+  models_.reserve(static_cast<size_t>(std::max(archetype.poolSize, 0)));
+}
+
+void ParticleRendererModel::update(float dt) {
+  for (ParticleModel* model : models_) model->advance(dt);
+}
+
+void ParticleRendererModel::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
+  ParticleLayer& layer = getOwner();
+  const int32_t n = layer.liveParticleCount();
+  if (n == 0 || !buffer_) return;
+  while (static_cast<int32_t>(models_.size()) < n) {
+    ParticleModel* model = ParticleModel::create(&getArchetype(), &getMaterial(), buffer_, &layer.animatedValues());
+    if (!model) break;
+    model->retain();
+    models_.push_back(model);
+  }
+  const std::vector<Particle>& particles = layer.getParticles();
+  const int32_t drawn = std::min(n, static_cast<int32_t>(models_.size()));
+  for (int32_t i = 0; i < drawn; ++i) {
+    models_[static_cast<size_t>(i)]->drawParticle(renderer, transform, flags, particles[static_cast<size_t>(i)]);
+  }
 }
 
 }  // namespace gx::fx

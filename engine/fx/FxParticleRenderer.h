@@ -14,9 +14,11 @@ class Renderer;
 
 namespace gx::fx {
 
+class CallbackBatchBuffer;
 class MaterialArchetype;
 class ParticleArchetype;
 class ParticleLayer;
+class ParticleModel;
 class QuadBatchBuffer;
 struct EffectVertex;
 
@@ -68,6 +70,26 @@ class ParticleRendererPanel : public ParticleRenderer {
   int32_t reservedQuads_ = 0;
   bool textureRewrite_ = false;
   bool maskRewrite_ = false;
+};
+
+// One model per particle slot, made when first needed; each living particle queues
+// its model's draw into the effect's callback buffer.
+class ParticleRendererModel : public ParticleRenderer {
+ public:
+  explicit ParticleRendererModel(ParticleLayer& owner) : ParticleRenderer(owner) {}
+  ~ParticleRendererModel() override;
+
+  void setup() override;
+  void prepare() override {}
+  void update(float dt) override;
+  void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
+
+  CallbackBatchBuffer* getBuffer() const { return buffer_; }
+  const std::vector<ParticleModel*>& getModels() const { return models_; }
+
+ private:
+  CallbackBatchBuffer* buffer_ = nullptr;
+  std::vector<ParticleModel*> models_;  // retained
 };
 
 }  // namespace gx::fx

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "fx/FxParticleLayer.h"
+#include "fx/FxParticleModel.h"
 #include "fx/FxParticleRenderer.h"
 #include "FxParticleLayerFixture.h"
 
@@ -123,6 +124,59 @@ TEST_F(FxParticleLayerTest, LayersOfOneMaterialAppendToASharedBuffer) {
   EXPECT_FALSE(buffer->isExclusive());
   frame();
   EXPECT_EQ(buffer->getQuadDrawNum(), 3 + 2 * 2);
+}
+
+TEST_F(FxParticleLayerTest, ModelParticlesMakeAModelPerParticleAndKeepThem) {
+  const std::string path = writeBinary(
+      "EffectSystem/Model/quad.g3b",
+      model3d::model({model3d::mesh("PT", {{-1, -1, 1, 1}}, {"p"})}, {model3d::material("m", {})},
+                     {model3d::node("n", {model3d::part("p", "m")})}));
+  FxPinnedParticleArchetype pinned(5);
+  fxLayerLongLived(pinned.a, 5);
+  pinned.a.particleType = ParticleArchetype::kMesh;
+  pinned.a.meshPath = path;
+  pinned.a.life = 60;
+  pinned.a.lifeVariation = 50;
+  // The last two born (the shortest head starts) live 1/3 s; the others 2 s.
+  for (int i = 0; i < 3; ++i) pinned.pin(pinned.a.lifeTable, 0.5f, i);
+  pinned.pin(pinned.a.lifeTable, 0.0f, 3);
+  pinned.pin(pinned.a.lifeTable, 0.0f, 4);
+  addParticles("m", pinned.a);
+  play();
+  auto* layer = this->layer<fx::ParticleLayer>("m");
+  auto* models = dynamic_cast<fx::ParticleRendererModel*>(layer->getRenderer());
+  ASSERT_NE(models, nullptr);
+  fx::CallbackBatchBuffer* buffer = models->getBuffer();
+  ASSERT_NE(buffer, nullptr);
+  EXPECT_EQ(buffer->getReservedCount(), 5);
+
+  frame();
+  ASSERT_EQ(layer->liveParticleCount(), 5);
+  ASSERT_EQ(models->getModels().size(), 5u);
+  EXPECT_TRUE(models->getModels()[0]->isLoaded());
+  EXPECT_EQ(buffer->size(), 5u);
+  // The callbacks draw the models' meshes.
+  effect->getBatchRenderer()->draw(director->getRenderer(), Mat4(), Vec4(1, 1, 1, 1));
+  EXPECT_EQ(buffer->size(), 0u);
+  director->getRenderer()->render();
+
+  for (int i = 0; i < 20; ++i) {
+    frame();
+    effect->getBatchRenderer()->reset();
+  }
+  frame();
+  EXPECT_EQ(layer->liveParticleCount(), 3);
+  EXPECT_EQ(buffer->size(), 3u);
+  EXPECT_EQ(models->getModels().size(), 5u);
+  // Each model sits at its particle, scaled by its size.
+  const fx::Particle& p = layer->getParticles()[0];
+  const Mat4& m = models->getModels()[0]->getModelMatrix();
+  const Mat4& t = layer->getModelViewTransform();
+  Vec3 at;
+  t.transformVector(p.position.x, p.position.y, p.position.z, 1, &at);
+  EXPECT_NEAR(m.m[12], at.x, 1e-4f);
+  EXPECT_NEAR(m.m[13], at.y, 1e-4f);
+  EXPECT_NEAR(m.m[14], at.z, 1e-4f);
 }
 
 }  // namespace

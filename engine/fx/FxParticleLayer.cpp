@@ -52,7 +52,7 @@ void ParticleLayer::reset(int32_t, int32_t) { simulation_.reset(); }
 void ParticleLayer::advance(float seconds, float) { simulation_.advance(seconds); }
 
 void ParticleLayer::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
-  Node::visit(renderer, parentTransform, parentFlags);
+  EmptyLayer::visit(renderer, parentTransform, parentFlags);
   if (!isVisible()) return;
   const Mat4& modelView = getModelViewTransform();
   const ParticleArchetype* archetype = simulation_.archetype();

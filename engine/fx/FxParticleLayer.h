@@ -26,7 +26,7 @@ class ParticleLayer : public EmptyLayer {
   // Activity changed: emission starts over with an empty pool.
   void reset(int32_t toFrame, int32_t fromFrame) override;
   void advance(float seconds, float frameRate) override;
-  using Node::visit;
+  using EmptyLayer::visit;
   void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) override;
 
   // Living particles while the layer is active, else 0: what renderers draw.

@@ -56,6 +56,9 @@ TEST_F(FxGeometryLayerTest, CylinderStripsAreSharedByTheirCappedSegmentCountAndM
   // After a teardown the strips are made again.
   fx::GeometryCylinder::purgeSharedBuffers();
   EXPECT_EQ(fx::GeometryCylinder::sharedBuffer(100), nullptr);
+  play();
+  EXPECT_NE(fx::GeometryCylinder::sharedBuffer(100), nullptr);
+  EXPECT_EQ(geometry<fx::GeometryCylinder>("wide")->getVertexBuffer(), fx::GeometryCylinder::sharedBuffer(100));
 }
 
 TEST_F(FxGeometryLayerTest, LayersWithoutAShapeStillCarryTheirChildren) {

@@ -205,6 +205,10 @@ TEST(FxParticleEmitterTest, DestinationIsReachedAtTheEndOfLifeWhateverTheSpeed) 
   EXPECT_EQ(p.speed, 1.0f);
   EXPECT_EQ(p.velocity, Vec3(4.0f / p.lifetime, 0, 0));
   EXPECT_NEAR(p.velocity.x, 2.0f, 1e-4f);
+
+  // A life of 0 has no arrival time: no direction rather than an infinite one.
+  a.life = 0;
+  EXPECT_EQ(fxEmitterSpawnOne(a).velocity, Vec3::ZERO);
 }
 
 TEST(FxParticleEmitterTest, SpeedVariationReadsTheStreamOfItsMotionType) {

@@ -66,6 +66,7 @@ TEST(FxParticleQuadsTest, CornersForEachFacing) {
     Mat4 transform;
     Vec3 velocity;
     std::vector<Vec3> corners;
+    bool spins = false;  // a quarter turn about y
   } cases[] = {
       {"default, flat in xz", 0, 0, move, {}, {{8, 2, 7}, {14, 2, 7}, {8, 2, -1}, {14, 2, -1}}},
       {"other facings as default", 3, 0, move, {}, {{8, 2, 7}, {14, 2, 7}, {8, 2, -1}, {14, 2, -1}}},
@@ -74,6 +75,8 @@ TEST(FxParticleQuadsTest, CornersForEachFacing) {
       {"along a horizontal velocity", 8, 0, move, {5, 0, 0}, {{7, 2, 0}, {15, 2, 0}, {7, 2, 6}, {15, 2, 6}}},
       {"along a vertical velocity", 8, 0, move, {0, -5, 0}, {{8, 6, 3}, {8, -2, 3}, {14, 6, 3}, {14, -2, 3}}},
       {"crossed", 0, 1, move, {}, {{14, -2, 3}, {14, 6, 3}, {8, -2, 3}, {8, 6, 3}}},
+      {"spinning", 0, 0, move, {}, {{7, 2, 0}, {7, 2, 6}, {15, 2, 0}, {15, 2, 6}}, true},
+      {"flat, unscaled", 7, 0, move, {}, {{8, -2, 3}, {14, -2, 3}, {8, 6, 3}, {14, 6, 3}}},
   };
   for (const Case& c : cases) {
     FxPinnedParticleArchetype pinned;
@@ -83,6 +86,11 @@ TEST(FxParticleQuadsTest, CornersForEachFacing) {
     style.transform = c.transform;
     fx::Particle p = fxQuadsParticle({1, 2, 3});
     p.velocity = c.velocity;
+    if (c.spins) {
+      pinned.a.useAutoRotation = true;
+      p.rotationAxis = Vec3(0, 1, 0);
+      p.angle = 1.5707963267948966f;
+    }
     fx::EffectVertex out[8];
     fx::writeParticleQuads(pinned.a, style, &p, 1, out);
     fxQuadsExpectCorners(out, c.corners, 1e-5f, c.name);

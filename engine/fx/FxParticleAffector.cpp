@@ -196,7 +196,8 @@ void PAUVAnimation::setFrame(Particle& p, int32_t k) const {
   const int32_t c = columns > 0 ? k % columns : 0;
   const int32_t q = columns > 0 ? k / columns : 0;
   const float u = static_cast<float>(c) * columnStep;
-  const float v = static_cast<float>(rows - 1 - q) * rowStep;
+  // Wide arithmetic: saturated frame numbers from extreme timings stay defined.
+  const float v = static_cast<float>(static_cast<int64_t>(rows) - 1 - q) * rowStep;
   p.uvRect[0] = u;
   p.uvRect[1] = v;
   p.uvRect[2] = u + columnStep;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <typeinfo>
 
 #include "fx/FxParticleAffector.h"
@@ -284,6 +285,16 @@ TEST(FxParticleAffectorTest, TextureSheetFramesReadRowByRowFromTheTop) {
   sheet.initParticle(q);
   EXPECT_EQ(q.uvStartFrame, 6);
   EXPECT_EQ(std::vector<float>(q.uvRect, q.uvRect + 4), (std::vector<float>{0.5f, 0, 0.75f, 0.5f}));
+
+  // Extreme timings from a file saturate the frame number instead of overflowing.
+  for (float frameTime : {1e-30f, -1e-30f}) {
+    a.uvFrameTime = frameTime;
+    a.uNum = 1;
+    sheet.init(a);
+    fx::Particle r = fxAffectorParticleAt(1, 2);
+    sheet.apply(r, 0.1f);
+    EXPECT_EQ(r.uvFrame, frameTime > 0 ? INT32_MAX : INT32_MIN);
+  }
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ int32_t writeParticleQuads(const ParticleArchetype& a, const ParticleQuadStyle& 
     m.m[13] = base[1];
     m.m[14] = base[2];
 
-    float u[3], v[3], second[3];
+    float u[3] = {0, 0, 0}, v[3] = {0, 0, 0}, second[3] = {0, 0, 0};
     bool crossQuad = false;
     if (facing == ParticleArchetype::kFaceVelocity) {
       Vec3 f = p.velocity;

@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "fx/FxBatchRenderer.h"
 #include "fx/FxDownloadChecker.h"
+#include "fx/FxGeometry.h"
 #include "fx/FxEffectArchetype.h"
 #include "fx/FxParticleArchetype.h"
 #include "fx/FxRandomTable.h"
@@ -95,6 +96,7 @@ void FxEffect::purgeArchetypes() {
   DownloadChecker::purge();
   // Its GL name belongs to the context being torn down.
   QuadBatchBuffer::purgeSharedIndexBuffer();
+  GeometryCylinder::purgeSharedBuffers();
   fxEffectStore(true).clear();
   fxEffectStore(false).clear();
   fxParticleStore(true).clear();

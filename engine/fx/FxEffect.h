@@ -105,8 +105,8 @@ class FxEffect : public Node {
   static bool parseArchetype(EffectArchetype& archetype, const rapidjson::Value& document, bool checkFiles);
 
   // Empties every store, the download results and the random tables, unloads the
-  // constants and drops the shared quad index buffer (tests and shutdown; no archetype
-  // may be in use).
+  // constants and drops the shared quad index buffer and cylinder strips (tests and
+  // shutdown; no archetype may be in use).
   static void purgeArchetypes();
 
  protected:

@@ -54,10 +54,9 @@ struct CommentLikeViews {
   std::shared_ptr<kit::ImageView> goodIcon;
   std::shared_ptr<kit::View> goldView;
   std::shared_ptr<kit::Label> goldL;
+  // The ribbon's picture and text sit square: the kit's views carry no
+  // rotation, so the ribbon's −45° turn is left to a later drawing side.
   std::shared_ptr<kit::ImageView> goldPicView;
-  // The ribbon's picture and text are turned by this angle (radians); the kit
-  // keeps no rotation, so it is recorded here for the drawing side.
-  static constexpr double kRibbonTurn = -0.78539816339744830962;
 };
 
 // One row of the comment board.

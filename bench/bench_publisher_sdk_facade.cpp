@@ -62,6 +62,8 @@ struct FacadeBenchWorld {
     fake = std::make_unique<vx::test::PublisherFakeServer>(options);
     accounts = std::make_unique<vx::test::FakeAccountServer>(*fake);
     accounts->addSmsCode(kFacadeBenchPhone, vx::test::FakeAccountServer::kSmsCode);
+    // Real-named: each login finds the stored status unchanged and writes nothing.
+    accounts->setRealNamed(kFacadeBenchPhone);
     accounts->addSubAccount(kFacadeBenchPhone, "main");
     // A notice already seen: it is not shown again.
     fake->route(vx::path::kSdkmsgGetmsg, [](const vx::test::FakeRequest&) {

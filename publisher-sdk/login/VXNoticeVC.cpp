@@ -30,8 +30,8 @@ std::optional<std::string> VXNoticeVC::noticeToShow(const GetNotice& notice,
                                                     const std::optional<std::string>& shownId) {
   const bool everyLogin = notice.status && integerReading(JsonValue(*notice.status)) == 1;
   const bool due = everyLogin || textReading(notice.noticeId) != shownId;
-  if (!due || !notice.content) return std::nullopt;
-  return textReading(notice.content);
+  if (!due || notice.contentIsNull) return std::nullopt;
+  return textReading(notice.content).value_or("");
 }
 
 }  // namespace vx

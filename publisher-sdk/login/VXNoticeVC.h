@@ -26,8 +26,8 @@ class VXNoticeVC : public kit::ViewController {
   void doCloseBtnClick();
 
   // The text a notice reply shows after a login, or nothing: due when its
-  // status reads 1 or its id differs from the remembered one, and only with a
-  // content.
+  // status reads 1 or its id differs from the remembered one, and never with a
+  // JSON null content (an absent one shows empty).
   static std::optional<std::string> noticeToShow(const GetNotice& notice, const std::optional<std::string>& shownId);
 
   std::shared_ptr<kit::TextView> textView;

@@ -71,6 +71,8 @@ GetNotice GetNotice::responseWithDic(const JsonValue& dic) {
   const JsonValue& data = responseModelsData(dic);
   m.code = replyValue(dic, "code");
   m.content = replyValue(data, "content");
+  const JsonValue* content = data.isObject() ? data.find("content") : nullptr;
+  m.contentIsNull = content && content->isNull();
   m.status = textReading(replyValue(data, "status"));
   m.mesage = replyValue(dic, "msg");
   m.noticeId = replyValue(data, "id");

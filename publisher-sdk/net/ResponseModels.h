@@ -46,6 +46,9 @@ struct GetMyPtbResult : VXBaseResponse {
 
 struct GetNotice : VXBaseResponse {
   ReplyValue content;
+  // "content" present as JSON null: the notice is not shown. An absent or
+  // unreadable content shows an empty notice.
+  bool contentIsNull = false;
   std::optional<std::string> status;  // "as text"
   ReplyValue noticeId;
   static GetNotice responseWithDic(const JsonValue& dic);

@@ -47,6 +47,11 @@ VXInputView::VXInputView() {
   textView();
   emojiBtn();
   sendBtn();
+  // The hairline along the top edge, under everything else.
+  hairline_ = std::make_shared<kit::View>();
+  hairline_->setBackgroundColor(colorWithHexString("#D2D2D2"));
+  hairline_->setUserInteractionEnabled(false);
+  addSubview(hairline_);
   addSubview(bgView_);
   addSubview(textView_);
   addSubview(emojiBtn_);
@@ -69,6 +74,8 @@ kit::View& VXInputView::bgView() {
   if (!bgView_) {
     bgView_ = std::make_shared<kit::View>();
     bgView_->setBackgroundColor(colorWithHexString("#f0f0f0"));
+    bgView_->layer().cornerRadius = 3;
+    bgView_->setClipsToBounds(true);
   }
   return *bgView_;
 }
@@ -344,6 +351,8 @@ void VXInputView::touchesBegan(const kit::Touch& touch) {
 
 void VXInputView::layoutSubviews() {
   kit::View::layoutSubviews();
+  // One device pixel high across the whole width.
+  hairline_->setFrame(kit::Rect(0, 0, width(), 1 / inputViewProfile().scale));
   sendBtn().setFrame(frameSendBtn());
   emojiBtn().setFrame(frameEmojiBtn());
   textView().setFrame(frameTextView());

@@ -46,6 +46,8 @@ class VXInputView : public kit::View {
   kit::Button& sendBtn();
   kit::View& bgView();
   kit::View& bottomBGView();
+  // The top edge's hairline.
+  const kit::View& hairline() const { return *hairline_; }
   kit::StickerKeyboard& stickerKeyboard();
   const std::shared_ptr<kit::View>& bottomBGViewRef();
 
@@ -98,6 +100,7 @@ class VXInputView : public kit::View {
   std::shared_ptr<kit::EnlargedTouchButton> emojiBtn_;
   std::shared_ptr<kit::Button> sendBtn_;
   std::shared_ptr<kit::View> bgView_;
+  std::shared_ptr<kit::View> hairline_;
   std::shared_ptr<kit::View> bottomBGView_;
   std::shared_ptr<kit::StickerKeyboard> stickerKeyboard_;
   bool idle_ = true;

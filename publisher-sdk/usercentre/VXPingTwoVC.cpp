@@ -3,10 +3,14 @@
 #include "publisher-sdk/net/ReplyReadings.h"
 #include "publisher-sdk/net/ServerPaths.h"
 #include "publisher-sdk/net/ZQTSdpNetTool.h"
+#include "publisher-sdk/platform/kit/Label.h"
+#include "publisher-sdk/platform/kit/TableView.h"
 #include "publisher-sdk/platform/kit/TextMeasurer.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
+#include "publisher-sdk/ui/UiHelpers.h"
 #include "publisher-sdk/ui/ZQTMessage.h"
 #include "publisher-sdk/usercentre/VXInputView.h"
+#include "publisher-sdk/usercentre/VXPingCell.h"
 #include "publisher-sdk/usercentre/VXPingModel.h"
 #include "publisher-sdk/usercentre/VXPingVC.h"
 
@@ -23,11 +27,51 @@ double pingTwoHeadHeight(VXPingModel& model) {
 
 void VXPingTwoVC::viewDidLoad() {
   VXRefreshViewController::viewDidLoad();
-  if (headModel) pingTwoHeadHeight(*headModel);
+  setNavTitle("评论");
+  tableView().registerCell(VXPingTwoCell::kIdentifier, [] { return std::make_shared<VXPingTwoCell>(); });
+  tableView().delegate.heightForRow = [this](kit::TableView& table, kit::IndexPath path) {
+    const auto row = static_cast<std::size_t>(path.row);
+    return row < models_.size() ? VXPingTwoCell::heightFor(*models_[row], table.width()) : 0.0;
+  };
   tableViewDidTriggerHeaderRefresh();
   view().addSubview(std::shared_ptr<kit::View>((inputView(), inputView_)));
-  const double h = inputView_->heightThatFits();
-  inputView_->placeFrame(kit::Rect(0, view().height() - h, view().width(), h));
+  layoutPage();
+}
+
+void VXPingTwoVC::viewDidAppear(bool animated) {
+  VXRefreshViewController::viewDidAppear(animated);
+  layoutPage();
+  tableView().setTableHeaderView(std::shared_ptr<kit::View>((headView(), headView_)));
+}
+
+void VXPingTwoVC::layoutPage() {
+  const double w = view().width();
+  const double h = inputView().heightThatFits();
+  const double gap = isHomeIndicatorDevice() ? 34 : 0;
+  inputView_->placeFrame(kit::Rect(0, view().height() - h - gap, w, h));
+  const double top = navigationBarAllowance();
+  tableView().setFrame(kit::Rect(0, top, w, inputView_->y() - top));
+}
+
+VXPingTwoHead& VXPingTwoVC::headView() {
+  if (!headView_) {
+    headView_ = std::make_shared<VXPingTwoHead>();
+    const double h = headModel ? pingTwoHeadHeight(*headModel) : VXPingTwoHead::kChrome;
+    headView_->setFrame(kit::Rect(0, 0, view().width(), h));
+    headView_->setModel(headModel);
+    headView_->myVC = weak_from_this();
+  }
+  return *headView_;
+}
+
+std::shared_ptr<kit::TableViewCell> VXPingTwoVC::cellForRow(const kit::IndexPath& path) {
+  auto cell = std::dynamic_pointer_cast<VXPingTwoCell>(tableView().dequeueReusableCell(VXPingTwoCell::kIdentifier));
+  const auto row = static_cast<std::size_t>(path.row);
+  if (cell && path.row >= 0 && row < models_.size()) {
+    cell->setModel(models_[row]);
+    cell->myVC = weak_from_this();
+  }
+  return cell;
 }
 
 VXInputView& VXPingTwoVC::inputView() {
@@ -73,6 +117,6 @@ void VXPingTwoVC::doCommitWithText(const std::string& text) {
       });
 }
 
-void VXPingTwoVC::doHeadGood() { sendCommentLike(headModel, alive_, {}); }
+void VXPingTwoVC::doHeadGood() { headView().doGoodBtnClick(); }
 
 }  // namespace vx

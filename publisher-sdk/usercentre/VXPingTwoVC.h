@@ -10,6 +10,7 @@ namespace vx {
 
 class VXInputView;
 class VXPingModel;
+class VXPingTwoHead;
 
 // The head's height for a comment: its text at the screen width less 32 in
 // 13-point type, plus 147.5; measured once and kept on the shared record.
@@ -24,11 +25,16 @@ class VXPingTwoVC : public VXRefreshViewController {
   std::shared_ptr<VXPingModel> headModel;
 
   void viewDidLoad() override;
+  void viewDidAppear(bool animated) override;
+  // Input bar above the bottom gap, the table below the bars, the head on top.
+  void layoutPage();
   int numberOfRows(int section) override;
+  std::shared_ptr<kit::TableViewCell> cellForRow(const kit::IndexPath& path) override;
   void tableViewDidTriggerHeaderRefresh() override;
   void tableViewDidTriggerFooterRefresh() override;
 
   VXInputView& inputView();
+  VXPingTwoHead& headView();
   void doCommitWithText(const std::string& text);
   // Likes the head's comment on the shared record.
   void doHeadGood();
@@ -40,6 +46,7 @@ class VXPingTwoVC : public VXRefreshViewController {
 
   std::vector<std::shared_ptr<VXPingModel>> models_;
   std::shared_ptr<VXInputView> inputView_;
+  std::shared_ptr<VXPingTwoHead> headView_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -4,9 +4,18 @@
 #include "publisher-sdk/net/ReplyReadings.h"
 #include "publisher-sdk/net/ServerPaths.h"
 #include "publisher-sdk/net/ZQTSdpNetTool.h"
+#include "publisher-sdk/platform/kit/DropdownMenu.h"
+#include "publisher-sdk/platform/kit/ImageView.h"
+#include "publisher-sdk/platform/kit/Label.h"
+#include "publisher-sdk/platform/kit/NavigationController.h"
+#include "publisher-sdk/platform/kit/TableView.h"
+#include "publisher-sdk/platform/kit/UiHost.h"
+#include "publisher-sdk/ui/UiHelpers.h"
 #include "publisher-sdk/ui/ZQTMessage.h"
 #include "publisher-sdk/usercentre/VXInputView.h"
+#include "publisher-sdk/usercentre/VXPingCell.h"
 #include "publisher-sdk/usercentre/VXPingModel.h"
+#include "publisher-sdk/usercentre/VXPingTwoVC.h"
 
 namespace vx {
 
@@ -41,18 +50,126 @@ void sendCommentLike(const std::shared_ptr<VXPingModel>& model, std::weak_ptr<vo
 }
 
 VXPingVC::VXPingVC() = default;
-VXPingVC::~VXPingVC() = default;
+
+VXPingVC::~VXPingVC() {
+  // The menu's blocks hold this screen by plain pointer: cut them loose.
+  if (menu_) {
+    menu_->close();
+    menu_->dataSource = {};
+    menu_->delegate = {};
+  }
+}
 
 void VXPingVC::viewDidLoad() {
   VXRefreshViewController::viewDidLoad();
   view().setBackgroundColor(kit::Color::clear());
+  view().addSubview(std::shared_ptr<kit::View>((picView(), picView_)));
   flag_ = 1;
+  view().addSubview(std::shared_ptr<kit::View>((topView(), topView_)));
+  tableView().registerCell(VXPingCell::kIdentifier, [] { return std::make_shared<VXPingCell>(); });
+  tableView().delegate.heightForRow = [this](kit::TableView& table, kit::IndexPath path) {
+    const auto row = static_cast<std::size_t>(path.row);
+    return row < models_.size() ? VXPingCell::heightFor(*models_[row], table.width()) : 0.0;
+  };
+  tableView().delegate.didSelectRow = [this](kit::TableView&, kit::IndexPath path) { didSelectRow(path); };
+  tableView().setBackgroundColor(kit::Color::clear());
   setShowRefreshHeader(true);
   tableViewDidTriggerHeaderRefresh();
   view().addSubview(std::shared_ptr<kit::View>((inputView(), inputView_)));
-  const double h = inputView_->heightThatFits();
-  inputView_->placeFrame(kit::Rect(0, view().height() - h, view().width(), h));
+  layoutPage();
 }
+
+void VXPingVC::viewDidAppear(bool animated) {
+  VXRefreshViewController::viewDidAppear(animated);
+  layoutPage();
+}
+
+void VXPingVC::layoutPage() {
+  const double w = view().width();
+  const double h = inputView().heightThatFits();
+  inputView_->placeFrame(kit::Rect(0, view().height() - h, w, h));
+  picView().setFrame(kit::Rect(0, 0, w, 44));
+  topView().setFrame(kit::Rect(0, picView_->bottom() + 10, w, 30));
+  tableView().setFrame(kit::Rect(0, topView_->bottom(), w, inputView_->y() - topView_->bottom()));
+}
+
+kit::ImageView& VXPingVC::picView() {
+  if (!picView_) {
+    picView_ = std::make_shared<kit::ImageView>();
+    picView_->setImage(sdkImageNamed("vx_tab_ping_topPic.png"));
+    picView_->setContentMode(kit::ContentMode::kScaleAspectFit);
+    picView_->setUserInteractionEnabled(true);
+    kit::ImageView* raw = picView_.get();
+    picView_->setTouchHandler([this, raw](const kit::Touch& touch) {
+      if (touch.phase == kit::TouchPhase::kEnded && raw->pointInside(touch.locationIn(raw))) goToRoleVC();
+      return true;
+    });
+  }
+  return *picView_;
+}
+
+kit::View& VXPingVC::topView() {
+  if (!topView_) {
+    topView_ = std::make_shared<kit::View>(kit::Rect(0, 0, view().width(), 30));
+    auto title = std::make_shared<kit::Label>(kit::Rect(16, 0, 100, 30));
+    title->setText("游戏点评");
+    title->setAlignment(kit::TextAlignment::kLeft);
+    title->setTextColor(kit::Color::black());
+    title->setFont(kit::Font::ofWeight(15, kit::FontWeight::kMedium));
+    topView_->addSubview(title);
+    topView_->addSubview(std::shared_ptr<kit::View>((menu(), menu_)));
+  }
+  return *topView_;
+}
+
+kit::DropdownMenu& VXPingVC::menu() {
+  if (!menu_) {
+    const kit::Color darkGray{1.0 / 3, 1.0 / 3, 1.0 / 3, 1};
+    const double screenW = kit::UiHost::installed() ? kit::UiHost::get().profile().screenPoints.width : view().width();
+    menu_ = std::make_shared<kit::DropdownMenu>(kit::Rect(screenW - 80 - 16, 0, 80, 30));
+    menu_->setBackgroundColor(kit::Color::clear());
+    menu_->setTitle(menuArr_[1]);
+    menu_->titleLabel().setFont(kit::Font::bold(12));
+    menu_->titleLabel().setTextColor(darkGray);
+    menu_->titleLabel().setAlignment(kit::TextAlignment::kLeft);
+    menu_->setTitleLeftInset(15);
+    menu_->setArrowImage(sdkImageNamed("vx_tab_autoArrow.png"), kit::Size{15, 15});
+    menu_->optionFont = kit::Font::system(12);
+    menu_->optionTextColor = darkGray;
+    menu_->optionBackgroundColor = kit::Color{240.0 / 255, 240.0 / 255, 240.0 / 255, 1};
+    menu_->separatorColor = kit::Color::white();
+    menu_->optionIconSize = kit::Size{1, 1};
+    // Plain pointers: the menu is cut loose when this screen goes.
+    menu_->dataSource.numberOfOptions = [this](kit::DropdownMenu&) { return static_cast<int>(menuArr_.size()); };
+    menu_->dataSource.heightForOption = [](kit::DropdownMenu&, int) { return 30.0; };
+    menu_->dataSource.titleForOption = [this](kit::DropdownMenu&, int i) {
+      return i >= 0 && static_cast<std::size_t>(i) < menuArr_.size() ? menuArr_[static_cast<std::size_t>(i)]
+                                                                      : std::string();
+    };
+    menu_->delegate.didSelectOption = [this](kit::DropdownMenu&, int i) { didChooseSort(i); };
+  }
+  return *menu_;
+}
+
+std::shared_ptr<kit::TableViewCell> VXPingVC::cellForRow(const kit::IndexPath& path) {
+  auto cell = std::dynamic_pointer_cast<VXPingCell>(tableView().dequeueReusableCell(VXPingCell::kIdentifier));
+  const auto row = static_cast<std::size_t>(path.row);
+  if (cell && path.row >= 0 && row < models_.size()) {
+    cell->setModel(models_[row]);
+    cell->myVC = weak_from_this();
+  }
+  return cell;
+}
+
+void VXPingVC::didSelectRow(const kit::IndexPath& path) {
+  const auto row = static_cast<std::size_t>(path.row);
+  if (path.row < 0 || row >= models_.size() || !navigationController()) return;
+  auto thread = std::make_shared<VXPingTwoVC>();
+  thread->headModel = models_[row];
+  navigationController()->push(thread, true);
+}
+
+void VXPingVC::goToRoleVC() { pushCommentWebPage(this, kCommentRulesTitle, kCommentRulesPage); }
 
 VXInputView& VXPingVC::inputView() {
   if (!inputView_) {

@@ -12,6 +12,11 @@ namespace vx {
 class VXInputView;
 class VXPingModel;
 
+namespace kit {
+class DropdownMenu;
+class ImageView;
+}  // namespace kit
+
 // Sends a like for the comment; a counted like ("a" 1) marks the shared model
 // liked with one more like, then `done` runs. Refusals and failures change
 // nothing. `done` is skipped when `alive` has gone.
@@ -37,7 +42,13 @@ class VXPingVC : public VXRefreshViewController {
   ~VXPingVC() override;
 
   void viewDidLoad() override;
+  void viewDidAppear(bool animated) override;
+  // Input bar at the bottom, banner, title row, and the table between them.
+  void layoutPage();
   int numberOfRows(int section) override;
+  std::shared_ptr<kit::TableViewCell> cellForRow(const kit::IndexPath& path) override;
+  // Opens the comment's thread.
+  void didSelectRow(const kit::IndexPath& path);
   void tableViewDidTriggerHeaderRefresh() override;
   void tableViewDidTriggerFooterRefresh() override;
 
@@ -48,7 +59,12 @@ class VXPingVC : public VXRefreshViewController {
   void didChooseSort(int index);
 
   VXInputView& inputView();
+  kit::ImageView& picView();
+  kit::View& topView();
+  kit::DropdownMenu& menu();
   void doCommitWithText(const std::string& text);
+  // The banner's tap: the comment rules page.
+  void goToRoleVC();
 
   const std::vector<std::shared_ptr<VXPingModel>>& models() const { return models_; }
 
@@ -59,6 +75,9 @@ class VXPingVC : public VXRefreshViewController {
   int flag_ = 1;
   std::vector<std::shared_ptr<VXPingModel>> models_;
   std::shared_ptr<VXInputView> inputView_;
+  std::shared_ptr<kit::ImageView> picView_;
+  std::shared_ptr<kit::View> topView_;
+  std::shared_ptr<kit::DropdownMenu> menu_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -50,6 +50,11 @@ void VXStrategyVC::viewDidLoad() {
   tableViewDidTriggerHeaderRefresh();
 }
 
+void VXStrategyVC::viewDidAppear(bool animated) {
+  VXRefreshViewController::viewDidAppear(animated);
+  layoutPage();
+}
+
 void VXStrategyVC::layoutPage() {
   tableView().setFrame(kit::Rect(0, 0, view().width(), view().height()));
   tempView().setCenter(tableView().center());

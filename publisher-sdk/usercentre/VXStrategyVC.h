@@ -38,6 +38,7 @@ class VXStrategyVC : public VXRefreshViewController {
   static constexpr const char* kEmptyText = "此游戏暂无攻略，敬请期待哦~";
 
   void viewDidLoad() override;
+  void viewDidAppear(bool animated) override;
   // The table fills the view; the placeholder sits on its centre.
   void layoutPage();
 

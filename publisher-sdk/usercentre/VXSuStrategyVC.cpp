@@ -2,9 +2,13 @@
 
 #include "publisher-sdk/platform/kit/Button.h"
 #include "publisher-sdk/platform/kit/Label.h"
+#include "publisher-sdk/platform/kit/NavigationController.h"
 #include "publisher-sdk/platform/kit/ScrollView.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
+#include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/ui/HexColor.h"
+#include "publisher-sdk/ui/UiHelpers.h"
+#include "publisher-sdk/ui/ZQTHelperBtn.h"
 #include "publisher-sdk/usercentre/VXPingVC.h"
 #include "publisher-sdk/usercentre/VXStrategyVC.h"
 
@@ -22,6 +26,7 @@ const kit::DeviceProfile& strategyProfile() {
 
 void VXSuStrategyVC::viewDidLoad() {
   setTitle("攻略");
+  navigationItem().leftBarItem = backBtn();
   view().setBackgroundColor(colorWithHexString("#F9F9F9"));
   view().addSubview(std::shared_ptr<kit::View>((topView(), topView_)));
   addChild(std::make_shared<VXStrategyVC>());
@@ -36,6 +41,9 @@ kit::View& VXSuStrategyVC::topView() {
     topView_ = std::make_shared<kit::View>(kit::Rect(0, y, 240, 36));
     topView_->setCenter({view().width() / 2, topView_->center().y});
     topView_->setBackgroundColor(kit::Color::white());
+    setLayerBorderWidth(*topView_, 1, colorWithHexString("6137E7"));
+    topView_->layer().cornerRadius = 18;
+    topView_->setClipsToBounds(true);
     const char* titles[] = {"攻略", "评论"};
     for (int i = 0; i < 2; ++i) {
       auto btn = std::make_shared<kit::Button>(kit::Rect(i * 120.0, 0, 120, 36));
@@ -56,6 +64,26 @@ kit::View& VXSuStrategyVC::topView() {
     }
   }
   return *topView_;
+}
+
+const std::shared_ptr<kit::Button>& VXSuStrategyVC::backBtn() {
+  if (!backBtn_) {
+    backBtn_ = std::make_shared<kit::Button>(kit::Rect(0, 0, 25, 25));
+    backBtn_->setImage(sdkImageNamed("VX_nav_back.png"));
+    std::weak_ptr<kit::ViewController> weak = weak_from_this();
+    backBtn_->addTarget(kit::ControlEvent::kTouchUpInside, [weak](kit::Control&) {
+      if (auto self = std::static_pointer_cast<VXSuStrategyVC>(weak.lock())) self->goBack();
+    });
+  }
+  return backBtn_;
+}
+
+void VXSuStrategyVC::goBack() {
+  kit::NavigationController* nav = navigationController();
+  kit::ViewController& leaving = nav ? static_cast<kit::ViewController&>(*nav) : *this;
+  leaving.dismiss(true, [] {
+    if (!ShareVale::sharedInstance().isHideSuspend) ZQTHelperBtn::show();
+  });
 }
 
 kit::Button* VXSuStrategyVC::button(int index) const {
@@ -90,6 +118,18 @@ void VXSuStrategyVC::scrollViewDidEndScrollingAnimation() {
   if (child->isViewLoaded()) return;
   child->view().setFrame(kit::Rect(sv.contentOffset().x, 0, sv.width(), sv.height()));
   sv.addSubview(std::shared_ptr<kit::View>(child, &child->view()));
+  // A page built while the container shows appears at once (it lays itself out then).
+  if (isOnScreen()) {
+    child->beginAppearance(true, false);
+    child->endAppearance(false);
+  }
+}
+
+std::vector<kit::ViewController*> VXSuStrategyVC::childrenOnScreen() const {
+  std::vector<kit::ViewController*> loaded;
+  for (const auto& child : children())
+    if (child->isViewLoaded()) loaded.push_back(child.get());
+  return loaded;
 }
 
 void VXSuStrategyVC::scrollViewDidEndDecelerating() {

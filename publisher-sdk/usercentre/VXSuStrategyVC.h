@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "publisher-sdk/platform/kit/ViewController.h"
 
@@ -19,6 +20,9 @@ class VXSuStrategyVC : public kit::ViewController {
   void viewDidLoad() override;
 
   kit::View& topView();
+  const std::shared_ptr<kit::Button>& backBtn();
+  // Closes the whole user centre; the assistant button comes back unless hidden.
+  void goBack();
   kit::ScrollView& scrollView();
   kit::Button* nowBtn() const { return nowBtn_; }
   // The switch's button of page `index` (tag index + 10).
@@ -28,9 +32,14 @@ class VXSuStrategyVC : public kit::ViewController {
   void scrollViewDidEndScrollingAnimation();
   void scrollViewDidEndDecelerating();
 
+ protected:
+  // Pages already built share the container's appearance.
+  std::vector<kit::ViewController*> childrenOnScreen() const override;
+
  private:
   std::shared_ptr<kit::View> topView_;
   std::shared_ptr<kit::ScrollView> scrollView_;
+  std::shared_ptr<kit::Button> backBtn_;
   kit::Button* nowBtn_ = nullptr;
 };
 

@@ -24,7 +24,9 @@ FakeAccountServer::FakeAccountServer(PublisherFakeServer& fake) {
     state->tokens[token] = account;
     return token;
   };
-  auto loginReply = [](const std::string& account, const char* message) {
+  // Called with the state's lock held.
+  auto loginReply = [state](const std::string& account, const char* message) {
+    const bool realNamed = state->realNamed.count(account) != 0;
     return fakeAccountReply({{"z", 1},
                              {"b", account},
                              {"c", ""},
@@ -33,7 +35,8 @@ FakeAccountServer::FakeAccountServer(PublisherFakeServer& fake) {
                              {"x", message},
                              {"sid", "s1"},
                              {"frz", "1"},
-                             {"nrz", 0},
+                             {"nrz", realNamed ? 1 : 0},
+                             {"isck", realNamed ? "1" : "0"},
                              {"lmit", 90}});
   };
 
@@ -170,6 +173,11 @@ FakeAccountServer::FakeAccountServer(PublisherFakeServer& fake) {
 void FakeAccountServer::addAccount(const std::string& name, const std::string& password) {
   std::lock_guard<std::mutex> lock(state_->mutex);
   state_->passwords[name] = password;
+}
+
+void FakeAccountServer::setRealNamed(const std::string& account) {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  state_->realNamed.insert(account);
 }
 
 void FakeAccountServer::addSmsCode(const std::string& phone, const std::string& code) {

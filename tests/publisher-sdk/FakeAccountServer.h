@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ class FakeAccountServer {
   void addAccount(const std::string& name, const std::string& password);
   // As if the SMS code had been sent to `phone`.
   void addSmsCode(const std::string& phone, const std::string& code);
+  // Logins of the account answer as real-named ("isck" and "nrz" 1).
+  void setRealNamed(const std::string& account);
   void addToken(const std::string& token, const std::string& account);
   // The status "login/setTime" answers with.
   void setOnlineStatus(int status);
@@ -41,6 +44,7 @@ class FakeAccountServer {
     std::map<std::string, std::string> passwords;
     std::map<std::string, std::string> smsCodes;  // phone -> code sent
     std::map<std::string, std::string> tokens;    // token -> account
+    std::set<std::string> realNamed;
     int tokenSerial = 0;
     int onlineStatus = 1;
     struct Sub {

@@ -14,6 +14,7 @@
 #include "publisher-sdk/platform/kit/StickerKeyboard.h"
 #include "publisher-sdk/platform/kit/TextView.h"
 #include "publisher-sdk/platform/kit/Utf8.h"
+#include "publisher-sdk/ui/HexColor.h"
 #include "publisher-sdk/usercentre/VXInputView.h"
 
 namespace vx::test {
@@ -46,6 +47,10 @@ class CommentInputTest : public KitTest {
 
 TEST_F(CommentInputTest, ReturnSendsWithoutLineBreakAndHeightsGrowToFourLines) {
   place(320);
+  // One device pixel of "#D2D2D2" across the top, under the field.
+  EXPECT_EQ(bar->subviews().front().get(), &bar->hairline());
+  EXPECT_EQ(bar->hairline().frame(), kit::Rect(0, 0, 568, 1 / ui().profile().scale));
+  EXPECT_EQ(bar->hairline().backgroundColor(), colorWithHexString("#D2D2D2"));
   ASSERT_TRUE(bar->textView().becomeFirstResponder());
   EXPECT_FALSE(bar->keepsPreModeTextViewWillEdited());
   bar->textView().insertText("hello");

@@ -304,5 +304,138 @@ TEST_F(LoginRoadTest, TabsFollowTapsAndSwipes) {
   EXPECT_FALSE(page->url.empty());
 }
 
+TEST_F(LoginRoadTest, BackdropAndPanelKeepTheirTimings) {
+  auto has = [](double duration, bool spring, double damping = 1, double velocity = 0) {
+    for (const auto& spec : kit::UiHost::get().animator().activeSpecs())
+      if (spec.duration == duration && spec.spring == spring && spec.damping == damping && spec.velocity == velocity)
+        return true;
+    return false;
+  };
+  open();
+  // The backdrop darkens to half over 0.5 s; the panel springs back in 0.5 s.
+  EXPECT_TRUE(has(0.5, false));
+  EXPECT_TRUE(has(0.5, true, 0.6, 0.8));
+  EXPECT_EQ(screen->keyWindow->backgroundColor(), (kit::Color{0, 0, 0, 0.5}));
+  EXPECT_EQ(screen->loginView->y(), 25);
+  settle(0.5);
+  EXPECT_EQ(kit::UiHost::get().animator().activeCount(), 0u);
+
+  VXSubViewModel model;
+  model.username = "sub-1";
+  model.login_time = "1700000100";
+  model.sign = "sign-1";
+  screen->callBackLoginWithModel(model);
+  // Slide-out: 0.3 s spring; success only when it has finished.
+  EXPECT_TRUE(has(0.3, true, 0.75));
+  EXPECT_EQ(screen->loginView->y(), 25 + VXLoginVC::kPanelOffset);
+  settle(0.29);
+  EXPECT_TRUE(successes.empty());
+  settle(0.01);
+  ASSERT_EQ(successes.size(), 1u);
+  EXPECT_EQ(successes[0].substr(0, 23), "1700000100|sub-1|sign-1");
+  // Then the backdrop clears over 0.3 s before the window goes.
+  EXPECT_TRUE(has(0.3, false));
+  EXPECT_TRUE(screenWindowShown());
+  settle(0.3);
+  EXPECT_FALSE(screenWindowShown());
+  EXPECT_EQ(screen->keyWindow, nullptr);
+}
+
+TEST_F(LoginRoadTest, NoticeIsShownWhenDueAndOnlyThen) {
+  struct Row {
+    const char* name;
+    std::string stored;
+    JsonValue data;
+    bool shown;
+    std::string storedAfter;
+  };
+  const Row rows[] = {
+      {"status 1 with the stored id", "7", replyObject({{"content", "维护"}, {"status", 1}, {"id", 7}}), true, "7"},
+      {"status 0, stored id", "7", replyObject({{"content", "维护"}, {"status", 0}, {"id", 7}}), false, "7"},
+      {"status 0, new id", "7", replyObject({{"content", "活动"}, {"status", 0}, {"id", 8}}), true, "8"},
+      {"status 0, the id just shown", "8", replyObject({{"content", "活动"}, {"status", 0}, {"id", 8}}), false, "8"},
+      {"null content", "8", replyObject({{"content", JsonValue()}, {"status", 1}, {"id", 9}}), false, "8"},
+      {"absent content", "8", replyObject({{"status", 1}, {"id", 10}}), true, "10"},
+  };
+  accounts->addAccount("hank01", "pw123456");
+  accounts->addSubAccount("hank01", "大号");
+  ShareVale::sharedInstance().setUserName(std::string("hank01"));
+  open();
+  std::size_t asked = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto& share = ShareVale::sharedInstance();
+    share.setNoticeId(row.stored);
+    fake->script("Sdkmsg/getmsg", FakeReply::scrambled(replyObject({{"code", 1}, {"msg", "ok"}, {"data", row.data}})));
+    screen->ShowOrHideNotice();
+    ASSERT_TRUE(pumpUntil([&] { return requestsTo("Sdkmsg/getmsg") == asked + 1; }));
+    ++asked;
+    pumpFor(std::chrono::milliseconds(50));
+    VXNoticeVC* notice = nullptr;
+    for (const auto& child : screen->children())
+      if (auto* n = dynamic_cast<VXNoticeVC*>(child.get())) notice = n;
+    EXPECT_EQ(notice != nullptr, row.shown);
+    EXPECT_EQ(share.noticeId().value_or(""), row.storedAfter);
+    // Shown or not, the chooser follows on the panel.
+    if (notice) {
+      EXPECT_TRUE(screen->loginView->isHidden());
+      tapControl(notice->view(), "doCloseBtnClick");
+      EXPECT_TRUE(screen->children().empty());
+    }
+    ASSERT_NE(screen->subNameView, nullptr);
+    EXPECT_EQ(screen->subNameView->superview(), screen->loginView.get());
+    EXPECT_FALSE(screen->loginView->isHidden());
+  }
+  EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(LoginRoadTest, ARefusedSubAccountGoesBackToTheFormsWithoutFailing) {
+  accounts->addAccount("hank01", "pw123456");
+  const std::string good = accounts->addSubAccount("hank01", "好号");
+  accounts->addSubAccount("hank01", "封号", false);
+  // No notice on either visit: straight on to the chooser.
+  fake->script("Sdkmsg/getmsg", FakeReply::closed());
+  fake->script("Sdkmsg/getmsg", FakeReply::closed());
+  open();
+  auto login = [&] {
+    screen->pwdView->nameF->setText("hank01");
+    screen->pwdView->pwdF->setText("pw123456");
+    tapControl(*screen->pwdView, "loginBtnClick:");
+  };
+  login();
+  ASSERT_TRUE(pumpUntil([&] { return ShareVale::sharedInstance().loginStyle() == 1; }));
+  settle(1);
+  ASSERT_TRUE(pumpUntil([&] { return screen->subNameView && screen->subNameView->dataSource.size() == 2; }));
+  screen->subNameView->tableView->selectRow({0, 1});
+  kit::AlertController* alert = nullptr;
+  ASSERT_TRUE(pumpUntil([&] {
+    alert = dynamic_cast<kit::AlertController*>(screen->navigationController()->presentedViewController());
+    return alert != nullptr;
+  }));
+  ASSERT_TRUE(alert->tapAction("确定"));
+  settle(1);
+  // The forms show again; nothing was reported.
+  EXPECT_EQ(screen->subNameView->superview(), nullptr);
+  EXPECT_FALSE(screen->loginView->isHidden());
+  EXPECT_EQ(screen->pwdView->superview(), screen->scrollView.get());
+  EXPECT_TRUE(failures.empty());
+  EXPECT_TRUE(successes.empty());
+  EXPECT_TRUE(screenWindowShown());
+
+  // Logging in again from the forms reaches the chooser afresh and completes.
+  login();
+  ASSERT_TRUE(pumpUntil([&] { return requestsTo("login/dologin") == 2; }));
+  pumpFor(std::chrono::milliseconds(50));
+  settle(1);
+  ASSERT_TRUE(pumpUntil([&] { return screen->subNameView->dataSource.size() == 2; }));
+  screen->subNameView->tableView->selectRow({0, 0});
+  ASSERT_TRUE(pumpUntil([&] { return requestsTo("Index/adddllog") == 2; }));
+  pumpFor(std::chrono::milliseconds(50));
+  settle(0.6);
+  ASSERT_EQ(successes.size(), 1u);
+  EXPECT_NE(successes[0].find("|" + good + "|"), std::string::npos);
+  EXPECT_TRUE(failures.empty());
+}
+
 }  // namespace
 }  // namespace vx::test

@@ -6,11 +6,13 @@
 #include <cmath>
 
 #include "3d/Mesh.h"
+#include "3d/Sprite3D.h"
 #include "fx/SkinSetting.h"
 #include "fx/SkinShadowRenderer.h"
 #include "fx/SkinShadowable.h"
 #include "fx/SkinSprite3DCache.h"
 #include "renderer/RenderState.h"
+#include "renderer/Texture2D.h"
 
 #include "3d/Sprite3DFixture.h"
 #include "SkinFixture.h"
@@ -185,6 +187,69 @@ TEST_F(SkinShadowTest, ADestroyedShadowNodeLeavesTheModelsOwnMatrix) {
   EXPECT_EQ(nullptr, model->getShadowNode());
   EXPECT_TRUE(same(Mat4::IDENTITY, records()[0].preMatrix));
   EXPECT_TRUE(same(model->getModelViewTransform(), records()[0].drawMatrix));
+}
+
+class SkinClipBoxPixelTest : public Sprite3DTest {
+ protected:
+  void SetUp() override {
+    Sprite3DTest::SetUp();
+    FileUtils::getInstance()->setSearchPaths({dir.path()});
+  }
+  void TearDown() override {
+    SkinSprite3DCache::destroyInstance();
+    Sprite3DTest::TearDown();
+  }
+};
+
+TEST_F(SkinClipBoxPixelTest, ClipBoxHidesWhatLiesInsideIt) {
+  // The box spans x -1..1, y 0..2, z -1..1 of the model; behind its front face a
+  // white wall across the whole target, drawn after the model in the same queue.
+  dir.write("boxed/skin", skin::binary(skin::model()));
+  dir.write("open/skin", skin::binary(skin::model("0.8", "PTS", "", "")));
+  FileUtils::getInstance()->purgeCachedEntries();
+  Sprite3D* wall = Sprite3D::create(writeBinary(
+      "wall.g3b", model3d::model({model3d::mesh("PT", {{-1, -1, 1, 1}}, {"wall"})}, {},
+                                 {model3d::node("wall", {model3d::part("wall", "m")})})));
+  ASSERT_NE(nullptr, wall);
+  const unsigned char white[4] = {255, 255, 255, 255};
+  auto* texture = new Texture2D();
+  ASSERT_TRUE(texture->initWithData(white, 4, PixelFormat::RGBA8888, 1, 1, Size(1, 1)));
+  texture->autorelease();
+  wall->setTexture(texture);
+
+  Mat4 half;
+  Mat4::createScale(0.5f, 0.5f, 0.5f, &half);
+  const Rgba background{0, 0, 255, 255}, shown{255, 255, 255, 255};
+  struct Sample {
+    int x, y;
+  };
+  // Model points (0, 1) inside the box's outline, (0, -0.5) below it, (1.5, 1) beside it.
+  const Sample inside{32, 48}, below{32, 24}, beside{56, 48};
+  auto frame = [&](const std::string& name) {
+    SkinShadowable* model = SkinShadowable::create();
+    model->retain();
+    EXPECT_TRUE(model->loadModel(name));
+    renderer.initGLView();
+    director->loadIdentityMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION);
+    glViewport(0, 0, 64, 64);
+    glClearColor(0, 0, 1, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
+    model->visit(&renderer, half, Node::FLAGS_TRANSFORM_DIRTY);
+    wall->draw(&renderer, Mat4::IDENTITY, 0);
+    renderer.render();
+    model->release();
+  };
+
+  frame("open");
+  EXPECT_EQ(shown, context.pixel(inside.x, inside.y));
+  frame("boxed");
+  EXPECT_EQ(background, context.pixel(inside.x, inside.y));  // hidden; the box wrote no colour
+  EXPECT_EQ(shown, context.pixel(below.x, below.y));
+  EXPECT_EQ(shown, context.pixel(beside.x, beside.y));
+  // The clip pass leaves the depth test as it found it.
+  EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
 }
 
 }  // namespace

@@ -6,16 +6,17 @@
 #include <cmath>
 
 #include "3d/Mesh.h"
-#include "3d/Sprite3D.h"
+#include "fx/SkinAnimation3D.h"
+#include "fx/SkinNode.h"
 #include "fx/SkinSetting.h"
 #include "fx/SkinShadowRenderer.h"
 #include "fx/SkinShadowable.h"
 #include "fx/SkinSprite3DCache.h"
 #include "renderer/RenderState.h"
-#include "renderer/Texture2D.h"
 
 #include "3d/Sprite3DFixture.h"
 #include "SkinFixture.h"
+#include "renderer/ImageFixtures.h"
 
 namespace gx::test {
 namespace {
@@ -197,38 +198,33 @@ class SkinClipBoxPixelTest : public Sprite3DTest {
   }
   void TearDown() override {
     SkinSprite3DCache::destroyInstance();
+    SkinAnimation3D::destroyCache();
     Sprite3DTest::TearDown();
   }
 };
 
-TEST_F(SkinClipBoxPixelTest, ClipBoxHidesWhatLiesInsideIt) {
-  // The box spans x -1..1, y 0..2, z -1..1 of the model; behind its front face a
-  // white wall across the whole target, drawn after the model in the same queue.
+TEST_F(SkinClipBoxPixelTest, ClipBoxHidesThePartOfTheModelInsideIt) {
+  // The quad spans y -1..2 at z 0 (its arm stands at y 1), the box x -1..1, y 0..2,
+  // z -1..1: the box's front face lies before the quad's upper part.
   dir.write("boxed/skin", skin::binary(skin::model()));
   dir.write("open/skin", skin::binary(skin::model("0.8", "PTS", "", "")));
+  Bytes red;
+  for (int i = 0; i < 4; ++i) red.insert(red.end(), {255, 0, 0, 255});
+  const Bytes png = encodePNG(2, 2, 6, 8, red);
+  for (const std::string folder : {"boxed", "open"}) {
+    dir.write(folder + "/body.png", std::string(png.begin(), png.end()));
+    dir.write(folder + "/still", skin::binary(skin::action(1.0, 0, 0)));  // holds the bind pose
+  }
   FileUtils::getInstance()->purgeCachedEntries();
-  Sprite3D* wall = Sprite3D::create(writeBinary(
-      "wall.g3b", model3d::model({model3d::mesh("PT", {{-1, -1, 1, 1}}, {"wall"})}, {},
-                                 {model3d::node("wall", {model3d::part("wall", "m")})})));
-  ASSERT_NE(nullptr, wall);
-  const unsigned char white[4] = {255, 255, 255, 255};
-  auto* texture = new Texture2D();
-  ASSERT_TRUE(texture->initWithData(white, 4, PixelFormat::RGBA8888, 1, 1, Size(1, 1)));
-  texture->autorelease();
-  wall->setTexture(texture);
-
   Mat4 half;
   Mat4::createScale(0.5f, 0.5f, 0.5f, &half);
-  const Rgba background{0, 0, 255, 255}, shown{255, 255, 255, 255};
-  struct Sample {
-    int x, y;
-  };
-  // Model points (0, 1) inside the box's outline, (0, -0.5) below it, (1.5, 1) beside it.
-  const Sample inside{32, 48}, below{32, 24}, beside{56, 48};
+  const Rgba background{0, 0, 255, 255}, body{255, 0, 0, 255};
+  // Pixels of model points (0, -0.5) below the box and (0, 1) inside its outline.
   auto frame = [&](const std::string& name) {
-    SkinShadowable* model = SkinShadowable::create();
+    SkinNode* model = SkinNode::create();
     model->retain();
-    EXPECT_TRUE(model->loadModel(name));
+    model->setAction("still", 0);
+    EXPECT_TRUE(model->setSource(name));
     renderer.initGLView();
     director->loadIdentityMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION);
     glViewport(0, 0, 64, 64);
@@ -237,17 +233,17 @@ TEST_F(SkinClipBoxPixelTest, ClipBoxHidesWhatLiesInsideIt) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_DEPTH_TEST);
     model->visit(&renderer, half, Node::FLAGS_TRANSFORM_DIRTY);
-    wall->draw(&renderer, Mat4::IDENTITY, 0);
     renderer.render();
     model->release();
+    return std::make_pair(context.pixel(32, 24), context.pixel(32, 48));
   };
 
-  frame("open");
-  EXPECT_EQ(shown, context.pixel(inside.x, inside.y));
-  frame("boxed");
-  EXPECT_EQ(background, context.pixel(inside.x, inside.y));  // hidden; the box wrote no colour
-  EXPECT_EQ(shown, context.pixel(below.x, below.y));
-  EXPECT_EQ(shown, context.pixel(beside.x, beside.y));
+  const auto open = frame("open");
+  EXPECT_EQ(body, open.first);
+  EXPECT_EQ(body, open.second);
+  const auto boxed = frame("boxed");
+  EXPECT_EQ(body, boxed.first);
+  EXPECT_EQ(background, boxed.second);  // hidden, and the box wrote no colour
   // The clip pass leaves the depth test as it found it.
   EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
 }

@@ -32,10 +32,10 @@ class SkinPreloader {
 
   bool isBusy() const { return _busy.load(std::memory_order_acquire); }
 
+ private:
   struct ListJob;
   struct SingleJob;
 
- private:
   SkinPreloader() = default;
   ~SkinPreloader() = default;
 

@@ -1,8 +1,8 @@
 #pragma once
 // Process-wide settings of the skinned models: update rate, flat shadows, the three
 // specular lights, where meshes and flow textures are found and which actions the
-// preloader loads. Plain static values; main thread, except that the preloader's
-// worker reads the mesh file name and copies the action list.
+// preloader loads. Plain static values, main thread only: the preloader copies
+// what its workers need when a job starts.
 #include <cstdint>
 #include <string>
 #include <vector>

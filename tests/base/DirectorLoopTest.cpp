@@ -316,6 +316,7 @@ TEST_F(DirectorLoopTest, RestartResetsInOrderAndStartsAgainOnTheSameDirector) {
     std::string name = hookNames[hook];
     setEngineHook(static_cast<EngineHook>(hook), [this, name] { journal_.add(name); });
   }
+  setEngineHook(EngineHook::StopSkinPreloader, [this] { journal_.add("StopSkinPreloader"); });
   auto* engine = new test::RecordingScriptEngine();
   ScriptEngineManager::getInstance()->setScriptEngine(engine);
 
@@ -332,7 +333,7 @@ TEST_F(DirectorLoopTest, RestartResetsInOrderAndStartsAgainOnTheSameDirector) {
   director_->restart();
   frame();
   EXPECT_EQ(journal_.lines,
-            (Lines{"A.onExit", "A.cleanup", "director_reset", "PurgeFontConfigurations",
+            (Lines{"A.onExit", "A.cleanup", "director_reset", "StopSkinPreloader", "PurgeFontConfigurations",
                    "PurgeFontAtlases", "ShutdownFontRasteriser", "FreeImmediateDrawing",
                    "DestroyAnimationCache", "DestroySpriteFrameCache", "DestroyProgramCache",
                    "DestroyProgramStateCache", "DestroyUserDefault",

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "3d/AttachNode.h"
+#include "base/Scheduler.h"
 #include "3d/Mesh.h"
 #include "fx/SkinAnimate3D.h"
 #include "fx/SkinAnimation3D.h"
 #include "fx/SkinAttachNode.h"
 #include "fx/SkinNode.h"
+#include "fx/SkinSetting.h"
 #include "fx/SkinShader.h"
 #include "fx/SkinSprite3DCache.h"
 
@@ -43,6 +45,7 @@ class SkinNodeTest : public Sprite3DTest {
     PoolManager::getInstance()->getCurrentPool()->clear();
     SkinSprite3DCache::destroyInstance();
     SkinAnimation3D::destroyCache();
+    SkinSetting::setFrameRate(30);
     Sprite3DTest::TearDown();
   }
   static std::string animationName(SkinNode* n) {
@@ -326,6 +329,69 @@ TEST_F(SkinNodeTest, ProgramKeyAlphaCompanionAndSpecular) {
     const int64_t bits = node->meshProgramBits(node->getMesh(), false);
     EXPECT_EQ(c.specular, (bits & SkinShader::kSpecular) != 0) << c.model;
     EXPECT_EQ(c.specular, node->getMesh()->getGLProgramState()->getUniformValue("u_specularTexture") != nullptr) << c.model;
+  }
+}
+
+
+TEST_F(SkinNodeTest, UpdatesRunAtTheSkinRateOnlyWhileOnStage) {
+  SkinSetting::setFrameRate(10);  // every 0.1 s
+  Scene* scene = runScene();
+  Scheduler* scheduler = director->getScheduler();
+  ASSERT_TRUE(node->setSource("role/a01"));
+  node->setAction("walk");  // 1 s long
+  scheduler->update(0.1f);
+  scheduler->update(0.1f);
+  EXPECT_EQ(0.0f, node->getCurrentActionTime());  // not on stage yet
+
+  scene->addChild(node);
+  scheduler->update(0.05f);  // a new timer's first tick only starts its clock
+  scheduler->update(0.05f);
+  EXPECT_EQ(0.0f, node->getCurrentActionTime());  // half the interval
+  scheduler->update(0.05f);
+  EXPECT_NEAR(0.1f, node->getCurrentActionTime(), 1e-4f);
+  EXPECT_TRUE(node->isUpdatedThisFrame());
+
+  node->removeFromParent();
+  for (int i = 0; i < 4; ++i) scheduler->update(0.1f);
+  EXPECT_NEAR(0.1f, node->getCurrentActionTime(), 1e-4f);
+
+  scene->addChild(node);
+  scheduler->update(0.1f);
+  scheduler->update(0.1f);
+  EXPECT_NEAR(0.2f, node->getCurrentActionTime(), 1e-4f);
+  node->removeFromParent();
+}
+
+TEST_F(SkinNodeTest, DestructionRemovesItsResourceListenersAndReleasesOnce) {
+  FakeMissingResources resources;
+  resources.fileListLoaded = true;
+  EventDispatcher* dispatcher = director->getEventDispatcher();
+  const std::string event = "missing_resource_get";
+  // Waiting for its texture and an action, or for its model: the two ways a node
+  // can hold listeners, each destroyed while waiting.
+  const struct {
+    const char* model;
+    const char* action;
+    std::vector<std::string> listed;
+  } cases[] = {{"role/a01", "kick", {"body.png", "role/a01/kick"}}, {"role/c03", "", {"role/c03/skin"}}};
+  for (const auto& c : cases) {
+    resources.imageSizes.clear();
+    for (const std::string& path : c.listed) resources.imageSizes[path] = Size(1, 1);
+    int released = 0, told = 0;
+    SkinNode* waiting = SkinNode::create();
+    waiting->retain();
+    waiting->setEventListener([&told](const char*, const char*) { ++told; }, [&released] { ++released; });
+    waiting->setSource(c.model);
+    if (*c.action) waiting->setAction(c.action);
+    ASSERT_TRUE(dispatcher->hasEventListener(event)) << c.model;
+    const int toldBefore = told;
+
+    waiting->release();
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    EXPECT_EQ(1, released) << c.model;
+    EXPECT_FALSE(dispatcher->hasEventListener(event)) << c.model;
+    for (const std::string& path : c.listed) resources.arrive(path);  // reaches nothing (ASan)
+    EXPECT_EQ(toldBefore, told) << c.model;
   }
 }
 

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "3d/Mesh.h"
+#include "fx/SkinAnimation3D.h"
+#include "fx/SkinNode.h"
 #include "fx/SkinSetting.h"
 #include "fx/SkinShadowRenderer.h"
 #include "fx/SkinShadowable.h"
@@ -14,6 +16,7 @@
 
 #include "3d/Sprite3DFixture.h"
 #include "SkinFixture.h"
+#include "renderer/ImageFixtures.h"
 
 namespace gx::test {
 namespace {
@@ -185,6 +188,64 @@ TEST_F(SkinShadowTest, ADestroyedShadowNodeLeavesTheModelsOwnMatrix) {
   EXPECT_EQ(nullptr, model->getShadowNode());
   EXPECT_TRUE(same(Mat4::IDENTITY, records()[0].preMatrix));
   EXPECT_TRUE(same(model->getModelViewTransform(), records()[0].drawMatrix));
+}
+
+class SkinClipBoxPixelTest : public Sprite3DTest {
+ protected:
+  void SetUp() override {
+    Sprite3DTest::SetUp();
+    FileUtils::getInstance()->setSearchPaths({dir.path()});
+  }
+  void TearDown() override {
+    SkinSprite3DCache::destroyInstance();
+    SkinAnimation3D::destroyCache();
+    Sprite3DTest::TearDown();
+  }
+};
+
+TEST_F(SkinClipBoxPixelTest, ClipBoxHidesThePartOfTheModelInsideIt) {
+  // The quad spans y -1..2 at z 0 (its arm stands at y 1), the box x -1..1, y 0..2,
+  // z -1..1: the box's front face lies before the quad's upper part.
+  dir.write("boxed/skin", skin::binary(skin::model()));
+  dir.write("open/skin", skin::binary(skin::model("0.8", "PTS", "", "")));
+  Bytes red;
+  for (int i = 0; i < 4; ++i) red.insert(red.end(), {255, 0, 0, 255});
+  const Bytes png = encodePNG(2, 2, 6, 8, red);
+  for (const std::string folder : {"boxed", "open"}) {
+    dir.write(folder + "/body.png", std::string(png.begin(), png.end()));
+    dir.write(folder + "/still", skin::binary(skin::action(1.0, 0, 0)));  // holds the bind pose
+  }
+  FileUtils::getInstance()->purgeCachedEntries();
+  Mat4 half;
+  Mat4::createScale(0.5f, 0.5f, 0.5f, &half);
+  const Rgba background{0, 0, 255, 255}, body{255, 0, 0, 255};
+  // Pixels of model points (0, -0.5) below the box and (0, 1) inside its outline.
+  auto frame = [&](const std::string& name) {
+    SkinNode* model = SkinNode::create();
+    model->retain();
+    model->setAction("still", 0);
+    EXPECT_TRUE(model->setSource(name));
+    renderer.initGLView();
+    director->loadIdentityMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION);
+    glViewport(0, 0, 64, 64);
+    glClearColor(0, 0, 1, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
+    model->visit(&renderer, half, Node::FLAGS_TRANSFORM_DIRTY);
+    renderer.render();
+    model->release();
+    return std::make_pair(context.pixel(32, 24), context.pixel(32, 48));
+  };
+
+  const auto open = frame("open");
+  EXPECT_EQ(body, open.first);
+  EXPECT_EQ(body, open.second);
+  const auto boxed = frame("boxed");
+  EXPECT_EQ(body, boxed.first);
+  EXPECT_EQ(background, boxed.second);  // hidden, and the box wrote no colour
+  // The clip pass leaves the depth test as it found it.
+  EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
 }
 
 }  // namespace

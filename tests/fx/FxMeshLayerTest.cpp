@@ -1,5 +1,6 @@
 // Model layers on llvmpipe: a textured effect model drawn through the effect's
-// callback buffer, a nearly transparent one skipped, children hung on its bones, and
+// callback buffer, a nearly transparent one skipped, a separate alpha texture reaching the
+// pixels of a model and of a quad user, children hung on its bones, and
 // layers moved onto a skinned character's bones and released again.
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
@@ -10,6 +11,9 @@
 #include "SkinFixture.h"
 #include "base/RefLiveSet.h"
 #include "fx/SkinNode.h"
+#include "renderer/GLStateCache.h"
+#include "renderer/Texture2D.h"
+#include "renderer/TextureCache.h"
 
 namespace gx::test {
 namespace {
@@ -106,6 +110,54 @@ TEST_F(FxMeshLayerTest, AQuadUserBesideAModelOfTheSameVboType) {
   drawCentre(effect);
   EXPECT_EQ(2, renderer.getDrawnBatches());
   EXPECT_EQ(1, quads->getDraws());
+}
+
+// The red texture gets an alpha companion whose red channel is 0 on the left half and 255
+// on the right; both a model layer and a quad user must take their alpha from it.
+TEST_F(FxMeshLayerTest, ASeparateAlphaTextureReachesThePixels) {
+  Bytes halves;
+  for (int i = 0; i < 16; ++i) {
+    const uint8_t v = (i % 4) < 2 ? 0 : 255;
+    halves.insert(halves.end(), {v, v, v, 255});
+  }
+  const Bytes png = encodePNG(4, 4, 6, 8, halves);
+  write("EffectSystem/Texture/red_alpha.png", std::string(png.begin(), png.end()));
+  TextureCache* cache = director->getTextureCache();
+  Texture2D* red = cache->addImage("EffectSystem/Texture/red.png");
+  Texture2D* alpha = cache->addImage("EffectSystem/Texture/red_alpha.png");
+  ASSERT_NE(nullptr, red);
+  ASSERT_NE(nullptr, alpha);
+  red->setAlphaTexture(alpha);
+
+  fx::MeshLayerArchetype& record = addModel("m");
+  record.material.blendSrc = GL_SRC_ALPHA;
+  record.material.blendDst = GL_ONE_MINUS_SRC_ALPHA;
+  fx::MaterialArchetype quadMaterial = record.material;
+  quadMaterial.vboType = 1;
+  FxRuntimeEffect* modelEffect = FxRuntimeEffect::make(&archetype);
+  fx::EffectArchetype empty;
+  empty.maxKeyFrame = 10;
+  FxRuntimeEffect* quadEffect = FxRuntimeEffect::make(&empty);
+  FxBatchQuadLayer* quads = FxBatchQuadLayer::make(quadEffect, &quadMaterial);
+  quadEffect->getBatchRenderer()->getQuadBuffer(1)->prepare();
+  quads->prepare();
+  quadEffect->getRootLayer()->addLayer(quads);
+  ASSERT_TRUE(quads->isUsable());
+
+  for (FxRuntimeEffect* effect : {modelEffect, quadEffect}) {
+    SCOPED_TRACE(effect == modelEffect ? "model layer" : "quad user");
+    effect->start();
+    effect->update(0.05f);
+    GL::bindTexture2DN(1, 0);  // each draw binds its own companion
+    drawCentre(effect);
+    EXPECT_EQ(1, renderer.getDrawnBatches());
+    const Rgba left = context.pixel(16, 32);
+    const Rgba right = context.pixel(48, 32);
+    EXPECT_LT(left.r, 5);
+    EXPECT_GT(left.b, 250);
+    EXPECT_GT(right.r, 250);
+    EXPECT_LT(right.b, 5);
+  }
 }
 
 TEST_F(FxMeshLayerTest, ChildrenOfAModelLayerHangOnItsBonesOrPlainly) {

@@ -32,6 +32,7 @@ namespace {
 struct PublisherSdkState {
   std::shared_ptr<vx::kit::FontFaces> faces;
   std::unique_ptr<VelmarChannelAdapter> adapter;
+  ChannelAccountSdk* previousSdk = nullptr;  // put back when the SDK stops
   SdkOverlay* overlay = nullptr;  // retained
 };
 
@@ -57,7 +58,12 @@ std::string publisherSdkSettingsFrom(const std::string& appSettingsFile) {
   if (doc.HasParseError() || !doc.IsObject()) return "";
   auto it = doc.FindMember("publisherSdkSettings");
   if (it == doc.MemberEnd() || !it->value.IsString()) return "";
-  return std::string(it->value.GetString(), it->value.GetStringLength());
+  std::string name(it->value.GetString(), it->value.GetStringLength());
+  if (!name.empty() && name[0] != '/') {
+    // Relative to the settings file that names it.
+    name = (std::filesystem::path(appSettingsFile).parent_path() / name).string();
+  }
+  return name;
 }
 
 bool startPublisherSdk(const std::string& sdkSettingsFile) {
@@ -81,6 +87,7 @@ bool startPublisherSdk(const std::string& sdkSettingsFile) {
                            std::make_unique<vx::kit::FreeTypeMeasurer>(state->faces));
   vx::kit::UiHost::get().setImageLoader(std::make_shared<vx::kit::HttpImageLoader>());
   state->adapter = std::make_unique<VelmarChannelAdapter>();
+  state->previousSdk = channelAccountSdk();
   setChannelAccountSdk(state->adapter.get());
   publisherSdkState() = std::move(state);
   return true;
@@ -113,7 +120,7 @@ void stopPublisherSdk() {
     state->overlay->release();
     state->overlay = nullptr;
   }
-  if (channelAccountSdk() == state->adapter.get()) setChannelAccountSdk(nullptr);
+  if (channelAccountSdk() == state->adapter.get()) setChannelAccountSdk(state->previousSdk);
   vx::kit::UiHost::shutdown();
   vx::Host::shutdown();
   state.reset();

@@ -8,7 +8,8 @@
 
 namespace tolvik {
 
-// The SDK settings file the application settings file names; empty when none.
+// The SDK settings file the application settings file names (a relative name
+// is beside that file); empty when none.
 std::string publisherSdkSettingsFrom(const std::string& appSettingsFile);
 
 // Installs the SDK's host (system clock, the program's folder as resource

@@ -28,11 +28,11 @@ void SdkOverlayPixelTest::SetUp() {
   bundle = std::make_unique<gx::test::TempDir>();
   gx::FileUtilsLinux::setDefaultBundle(bundle->path(), "com.tolvik.test");
   director = gx::Director::getInstance();
-  view = new gx::testing::TestGLView(gx::Size(kPixels, kPixels));
+  view = new gx::testing::TestGLView(gx::Size(static_cast<float>(width_), static_cast<float>(height_)));
   director->setOpenGLView(view);
   kit::DeviceProfile profile;
-  profile.screenPoints = {32, 32};
-  profile.scale = 2;
+  profile.screenPoints = points_;
+  profile.scale = scale_;
   static std::shared_ptr<kit::FontFaces> faces = kit::FontFaces::open("", "");
   kit::UiHost::install(profile);
   rasteriser = std::make_shared<kit::TextRasteriser>(faces);
@@ -69,30 +69,29 @@ void SdkOverlayPixelTest::TearDown() {
 
 std::shared_ptr<kit::Window> SdkOverlayPixelTest::window() {
   if (!sdkWindow) {
-    sdkWindow = std::make_shared<kit::Window>(kit::Rect(0, 0, 32, 32));
+    sdkWindow = std::make_shared<kit::Window>(kit::Rect(0, 0, points_.width, points_.height));
     sdkWindow->makeKeyAndVisible();
   }
   return sdkWindow;
 }
 
-void SdkOverlayPixelTest::draw(gx::Color4F background) {
-  glViewport(0, 0, kPixels, kPixels);
+void SdkOverlayPixelTest::draw(gx::Color4F background, gx::Node* scene) {
+  glViewport(0, 0, width_, height_);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(background.r, background.g, background.b, background.a);
   glClearStencil(0);
   glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  director->loadProjectionIdentityMatrix(0);
+  // The director's own 2D projection, as it draws its notification node.
+  director->setProjection(gx::Director::Projection::_2D);
+  glViewport(0, 0, width_, height_);
   overlay->sync();
-  gx::Mat4 transform;
-  gx::Mat4::createScale(2.0f / kPixels, 2.0f / kPixels, 1, &transform);
-  transform.m[12] = -1;
-  transform.m[13] = -1;
-  overlay->visit(director->getRenderer(), transform, gx::Node::FLAGS_TRANSFORM_DIRTY);
+  if (scene) scene->visit(director->getRenderer(), gx::Mat4::IDENTITY, gx::Node::FLAGS_TRANSFORM_DIRTY);
+  overlay->visit(director->getRenderer(), gx::Mat4::IDENTITY, gx::Node::FLAGS_TRANSFORM_DIRTY);
   director->getRenderer()->render();
 }
 
 gx::test::Rgba SdkOverlayPixelTest::at(double x, double y) {
-  return context.pixel(static_cast<int>(x * 2), static_cast<int>(kPixels - y * 2));
+  return context.pixel(static_cast<int>(x * scale_), static_cast<int>(height_ - y * scale_));
 }
 
 std::string SdkOverlayPixelTest::writePng(const std::string& name, int w, int h, gx::test::Rgba c) {

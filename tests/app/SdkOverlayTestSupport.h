@@ -22,14 +22,17 @@ namespace vx::test {
 class SdkOverlayPixelTest : public SdkHostTest {
  protected:
   static constexpr int kPixels = 64;
-  SdkOverlayPixelTest() : context(kPixels, kPixels) {}
+  // A target of w × h pixels showing a kit screen of `points` at `scale`.
+  explicit SdkOverlayPixelTest(int w = kPixels, int h = kPixels, kit::Size points = {32, 32}, double scale = 2)
+      : context(w, h), width_(w), height_(h), points_(points), scale_(scale) {}
   void SetUp() override;
   void TearDown() override;
 
   // A visible window over the whole kit screen with a clear background.
   std::shared_ptr<kit::Window> window();
-  // Clears to the colour, syncs the overlay and draws it alone.
-  void draw(gx::Color4F background = gx::Color4F(0, 0, 0, 1));
+  // Clears to the colour, syncs the overlay and draws it over `scene` (the
+  // game's, drawn first as the director does) or alone.
+  void draw(gx::Color4F background = gx::Color4F(0, 0, 0, 1), gx::Node* scene = nullptr);
   // The pixel under a kit point.
   gx::test::Rgba at(double x, double y);
   // Writes a w × h PNG of one colour into the bundle; its full path.
@@ -42,6 +45,11 @@ class SdkOverlayPixelTest : public SdkHostTest {
   std::shared_ptr<kit::TextRasteriser> rasteriser;
   tolvik::SdkOverlay* overlay = nullptr;
   std::shared_ptr<kit::Window> sdkWindow;
+
+ private:
+  int width_, height_;
+  kit::Size points_;
+  double scale_;
 };
 
 inline bool sdkNear(const gx::test::Rgba& p, int r, int g, int b, int tolerance = 2) {

@@ -73,6 +73,13 @@ void SdkMirror::setContent(gx::Sprite* sprite) {
   if (content) contentHolder->addChild(content, 1);
 }
 
+void SdkMirror::setTextContent(gx::Sprite* sprite) {
+  if (textContent == sprite) return;
+  if (textContent) textContent->removeFromParent();
+  textContent = sprite;
+  if (textContent) contentHolder->addChild(textContent, 2);
+}
+
 std::size_t SdkMirror::count() const {
   std::size_t n = 1;
   for (const auto& child : children) n += child->count();

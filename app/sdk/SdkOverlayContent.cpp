@@ -31,6 +31,7 @@ namespace kit = vx::kit;
 constexpr double kContentTextViewInsetX = 5;
 constexpr double kContentTextViewInsetY = 8;
 constexpr double kContentCaretWidth = 2;
+constexpr double kContentButtonTitleSize = 15;  // the title label's own font
 const kit::Color kContentPlaceholderColor{0.78, 0.78, 0.80, 1};
 const kit::Color kContentCaretColor{0.0, 0.478, 1.0, 1};
 
@@ -112,6 +113,15 @@ void SdkOverlay::applyContent(SdkMirror& mirror, const vx::kit::View& view) {
     mode = imageView->contentMode();
   } else if (const auto* button = dynamic_cast<const kit::Button*>(&view)) {
     image = button->currentBackgroundImage();
+    // A title nobody asked the label of is drawn as the label would show it.
+    const bool hasLabel = std::any_of(button->subviews().begin(), button->subviews().end(),
+                                      [](const auto& v) { return dynamic_cast<const kit::Label*>(v.get()); });
+    if (!hasLabel && !button->currentTitle().empty()) {
+      text = kit::TextBlock::plain(button->currentTitle(), kit::Font::system(kContentButtonTitleSize),
+                                   button->currentTitleColor());
+      text->alignment = kit::TextAlignment::kCenter;
+      text->width = box.width;
+    }
   } else if (const auto* label = dynamic_cast<const kit::Label*>(&view)) {
     text = kit::TextBlock::ofLabel(*label);
   } else if (const auto* field = dynamic_cast<const kit::TextField*>(&view)) {
@@ -143,13 +153,13 @@ void SdkOverlay::applyContent(SdkMirror& mirror, const vx::kit::View& view) {
   if (image) {
     key = "i" + std::to_string(reinterpret_cast<std::uintptr_t>(image.get())) + "," +
           std::to_string(static_cast<int>(mode)) + "," + contentNumber(box.width) + contentNumber(box.height);
-  } else if (text) {
-    key = contentTextKey(*text) + (caret ? "^" : "") + contentNumber(textScale_) + contentNumber(box.height);
   }
+  if (text) key += contentTextKey(*text) + (caret ? "^" : "") + contentNumber(textScale_) + contentNumber(box.height);
   if (key == mirror.contentKey) return;
   mirror.contentKey = key;
   mirror.fill->clear();
   mirror.setContent(nullptr);
+  mirror.setTextContent(nullptr);
 
   if (image) {
     const gx::Rect rect = contentEngineRect(contentImageRect(mode, box, image->size), box.height);
@@ -171,7 +181,7 @@ void SdkOverlay::applyContent(SdkMirror& mirror, const vx::kit::View& view) {
         ++texturesMade_;
       }
     }
-    return;
+    if (!text) return;
   }
   if (!text || !rasteriser_) return;
   const kit::TextBitmap bitmap = rasteriser_->render(*text, textScale_);
@@ -180,7 +190,7 @@ void SdkOverlay::applyContent(SdkMirror& mirror, const vx::kit::View& view) {
   if (centreText) top = (box.height - textH) / 2;
   if (gx::Texture2D* texture = sdk::textureFromBitmap(bitmap)) {
     const kit::Rect where(textArea.origin.x, top, textW, textH);
-    mirror.setContent(contentSprite(texture, contentEngineRect(where, box.height)));
+    mirror.setTextContent(contentSprite(texture, contentEngineRect(where, box.height)));
     texture->release();
     ++texturesMade_;
   }

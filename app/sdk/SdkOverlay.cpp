@@ -55,10 +55,12 @@ View::AnimatableState overlayMix(const View::AnimatableState& a, const View::Ani
 
 struct SdkPresentation {
   std::unordered_map<const View*, View::AnimatableState> states;
-  // Views with a presentation this frame or the last, and their ancestors:
-  // their subtrees are synced whatever their revisions say.
-  std::unordered_set<const View*> forced;
+  // Views with a presentation this frame or the last (the last frame's must
+  // go back to their model values), and the ancestors of both: the sync walks
+  // into them whatever their revisions say.
+  std::unordered_set<const View*> walk;
   std::unordered_set<const View*> animatedBefore;
+  std::unordered_set<const View*> animatedNow;
 };
 
 SdkOverlay* SdkOverlay::create(std::shared_ptr<vx::kit::TextRasteriser> rasteriser) {
@@ -127,13 +129,14 @@ void SdkOverlay::sync() {
       }
     }
   }
-  p.forced.clear();
-  for (const auto* set : {&animated, &p.animatedBefore}) {
+  p.walk.clear();
+  for (const auto* set : {&animated, &p.animatedNow}) {
     for (const View* v : *set)
-      for (const View* a = v; a && p.forced.insert(a).second; a = a->superview()) {
+      for (const View* a = v; a && p.walk.insert(a).second; a = a->superview()) {
       }
   }
-  p.animatedBefore = std::move(animated);
+  p.animatedBefore = std::move(p.animatedNow);
+  p.animatedNow = std::move(animated);
 
   // Windows back to front; the game's window is drawn too (toasts and the
   // floating button live on it), its own background never.
@@ -149,7 +152,7 @@ void SdkOverlay::sync() {
       addChild(slot->holder);
     }
     slot->holder->setLocalZOrder(z++);
-    syncView(*slot, *window, screenHeight_, 0, 0, rescaled || p.forced.count(window.get()) > 0);
+    syncView(*slot, *window, screenHeight_, 0, 0, rescaled);
   }
   for (auto it = windows_.begin(); it != windows_.end();) {
     if (seen.count(it->first)) {
@@ -164,9 +167,10 @@ void SdkOverlay::sync() {
 
 void SdkOverlay::syncView(SdkMirror& mirror, const View& view, double parentHeight, double originX, double originY,
                           bool force) {
+  const SdkPresentation& p = *presentation_;
   const bool moved = mirror.parentHeight != parentHeight || mirror.originX != originX || mirror.originY != originY;
-  if (!force && !moved && mirror.seenSubtree == view.subtreeRevision()) return;
-  const bool presented = presentation_->states.count(&view) > 0;
+  if (!force && !moved && mirror.seenSubtree == view.subtreeRevision() && !p.walk.count(&view)) return;
+  const bool presented = p.animatedNow.count(&view) > 0 || p.animatedBefore.count(&view) > 0;
   if (force || moved || presented || mirror.seenRevision != view.revision()) {
     applyOwn(mirror, view, parentHeight, originX, originY);
     mirror.seenRevision = view.revision();
@@ -212,8 +216,7 @@ void SdkOverlay::syncView(SdkMirror& mirror, const View& view, double parentHeig
   const vx::kit::Rect bounds = view.bounds();
   for (std::size_t i = 0; i < subviews.size(); ++i) {
     const View& child = *subviews[i];
-    syncView(*mirror.children[i], child, bounds.size.height, bounds.origin.x, bounds.origin.y,
-             force || presentation_->forced.count(&child) > 0);
+    syncView(*mirror.children[i], child, bounds.size.height, bounds.origin.x, bounds.origin.y, force);
   }
   mirror.seenSubtree = view.subtreeRevision();
 }

@@ -27,6 +27,10 @@ TEST_F(SdkOverlayPixelTest, CornersBordersAndHiddenViews) {
   auto framed = overlayBox(*window(), Rect(0, 0, 8, 8), kit::Color::clear());
   framed->layer().borderWidth = 2;
   framed->layer().borderColor = {0, 1, 0, 1};
+  auto shadowed = overlayBox(*window(), Rect(24, 0, 4, 4), accent);
+  shadowed->layer().shadowColor = kit::Color::white();
+  shadowed->layer().shadowOpacity = 0.5;
+  shadowed->layer().shadowOffset = {0, 3};
   auto hidden = overlayBox(*window(), Rect(28, 28, 4, 4), kit::Color::white());
   hidden->setHidden(true);
   draw();
@@ -35,6 +39,8 @@ TEST_F(SdkOverlayPixelTest, CornersBordersAndHiddenViews) {
   EXPECT_TRUE(sdkNear(at(18, 8.5), 0x61, 0x37, 0xE7)) << "the straight edge is filled";
   EXPECT_TRUE(sdkNear(at(0.5, 4), 0, 255, 0)) << "the border at the edge";
   EXPECT_TRUE(sdkNear(at(4, 4), 0, 0, 0)) << "inside the border nothing";
+  EXPECT_TRUE(sdkNear(at(26, 5.5), 128, 128, 128)) << "the shadow below the view at its opacity";
+  EXPECT_TRUE(sdkNear(at(26, 2), 0x61, 0x37, 0xE7)) << "the view over its shadow";
   EXPECT_TRUE(sdkNear(at(30, 30), 0, 0, 0)) << "a hidden view draws nothing";
   hidden->setHidden(false);
   draw();

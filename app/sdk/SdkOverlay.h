@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "base/IMEDelegate.h"
 #include "platform/host/HostTextResponder.h"
 #include "scene/Node.h"
 
@@ -27,7 +28,7 @@ namespace tolvik {
 struct SdkMirror;
 struct SdkPresentation;
 
-class SdkOverlay : public gx::Node, public gx::HostTextResponder {
+class SdkOverlay : public gx::Node, public gx::HostTextResponder, public gx::IMEDelegate {
  public:
   // Installs the touch listener on the director's dispatcher. Without a
   // rasteriser text draws nothing.
@@ -44,8 +45,13 @@ class SdkOverlay : public gx::Node, public gx::HostTextResponder {
   // Text and image textures made so far.
   std::uint64_t texturesMade() const { return texturesMade_; }
 
-  // The window's typing while a kit text input is first responder.
+  // The window's typing while a kit text input is first responder: from the
+  // native view's text responder (with the input method's composition), or
+  // from the engine's input-method dispatcher when the view has none.
   void insertText(const std::string& utf8) override;
+  void insertText(const char* text, size_t length) override;
+  bool canAttachWithIME() override { return textInputOn_; }
+  bool canDetachWithIME() override { return true; }
   void setMarkedText(const std::string& utf8) override;
   void deleteBackward() override;
   void insertReturn() override;

@@ -109,12 +109,22 @@ void SdkOverlay::setTextInput(bool on) {
     if (on) native->setTextResponder(this);
     else if (native->getTextResponder() == this) native->setTextResponder(nullptr);
   }
+  if (on) attachWithIME();
+  else detachWithIME();
   gx::Director* director = gx::Director::peekInstance();
   if (gx::GLView* view = director ? director->getOpenGLView() : nullptr) view->setIMEKeyboardState(on);
 }
 
 void SdkOverlay::insertText(const std::string& utf8) {
   if (vx::kit::UiHost::installed()) vx::kit::UiHost::get().typeText(utf8);
+}
+
+void SdkOverlay::insertText(const char* text, size_t length) {
+  if (!text || length == 0 || !vx::kit::UiHost::installed()) return;
+  const std::string typed(text, length);
+  // The dispatcher brings return as a line feed.
+  if (typed == "\n" || typed == "\r") vx::kit::UiHost::get().pressReturn();
+  else vx::kit::UiHost::get().typeText(typed);
 }
 
 void SdkOverlay::setMarkedText(const std::string& utf8) {

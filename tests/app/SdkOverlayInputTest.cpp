@@ -3,6 +3,7 @@
 #include "SdkOverlayTestSupport.h"
 #include "base/EventDispatcher.h"
 #include "base/EventListenerTouch.h"
+#include "base/IMEDispatcher.h"
 #include "platform/GLView.h"
 #include "publisher-sdk/platform/kit/Button.h"
 #include "publisher-sdk/platform/kit/TextField.h"
@@ -92,6 +93,12 @@ TEST_F(SdkOverlayInputTest, TypingAndCompositionReachTheFirstResponder) {
   EXPECT_EQ(field->text(), "ab");
   overlay->insertReturn();
   EXPECT_EQ(returns, 1);
+  // Without a native text responder the engine's input-method dispatcher brings the typing.
+  gx::IMEDispatcher::sharedDispatcher()->dispatchInsertText("cd", 2);
+  gx::IMEDispatcher::sharedDispatcher()->dispatchDeleteBackward();
+  EXPECT_EQ(field->text(), "abc");
+  gx::IMEDispatcher::sharedDispatcher()->dispatchInsertText("\n", 1);
+  EXPECT_EQ(returns, 2);
   // The typed text is drawn (caret included) inside the field.
   draw();
   int ink = 0;
@@ -102,6 +109,8 @@ TEST_F(SdkOverlayInputTest, TypingAndCompositionReachTheFirstResponder) {
   field->resignFirstResponder();
   draw();
   EXPECT_FALSE(view->keyboardStates.back()) << "off again";
+  gx::IMEDispatcher::sharedDispatcher()->dispatchInsertText("x", 1);
+  EXPECT_EQ(field->text(), "abc") << "nothing reaches a field that resigned";
 }
 
 }  // namespace

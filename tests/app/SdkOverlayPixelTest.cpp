@@ -6,6 +6,7 @@
 #include "publisher-sdk/platform/kit/FreeTypeMeasurer.h"
 #include "publisher-sdk/platform/kit/Label.h"
 #include "publisher-sdk/ui/HexColor.h"
+#include "publisher-sdk/ui/UiHelpers.h"
 #include "publisher-sdk/ui/ZQTMessage.h"
 
 namespace vx::test {
@@ -74,6 +75,10 @@ TEST_F(SdkOverlayPixelTest, ImagesAndLabelsStayInTheirBoxes) {
   fitted->setContentMode(kit::ContentMode::kScaleAspectFit);
   window()->addSubview(fitted);
 
+  auto gradient = std::make_shared<kit::ImageView>(Rect(0, 28, 32, 4));
+  gradient->setImage(gradientColorImageFromColors({{1, 0, 0, 1}, {0, 0, 1, 1}}, 1, {32, 4}));
+  window()->addSubview(gradient);
+
   auto label = std::make_shared<kit::Label>(Rect(4, 16, 24, 12));
   label->setText("登录 Li");
   label->setFont(kit::Font::system(7));
@@ -83,6 +88,9 @@ TEST_F(SdkOverlayPixelTest, ImagesAndLabelsStayInTheirBoxes) {
   EXPECT_TRUE(sdkNear(at(16, 6), 255, 0, 0)) << "the fitted image";
   EXPECT_TRUE(sdkNear(at(4, 6), 0, 0, 0)) << "left band clear";
   EXPECT_TRUE(sdkNear(at(28, 6), 0, 0, 0)) << "right band clear";
+  EXPECT_TRUE(sdkNear(at(0.5, 30), 250, 0, 5, 8)) << "the gradient starts red";
+  EXPECT_TRUE(sdkNear(at(16, 30), 128, 0, 128, 8)) << "half way";
+  EXPECT_TRUE(sdkNear(at(31.5, 30), 5, 0, 250, 8)) << "and ends blue";
 
   // Ink only inside the label's frame (GL rows 8..32, columns 8..56), and some.
   int inside = 0, outside = 0;

@@ -25,6 +25,7 @@
 #include "platform/GLView.h"
 #include "platform/host/DeviceProfile.h"
 #include "platform/host/DirectorCaller.h"
+#include "sdk/SdkStartup.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ struct Options {
   bool stats = false;
   std::string screenshot = "tolvik-screenshot.png";
   std::string settings;  // empty: the default settings file
+  std::string publisherSdk;  // the SDK settings file; empty: the settings' own choice
   TapOption tap;
 };
 
@@ -77,7 +79,7 @@ bool parseTap(const char* text, TapOption* tap) {
 }
 
 // Reads "--frames N", "--window", "--stats", "--settings FILE" and "--screenshot
-// FILE" and "--tap X,Y@FRAME"; false on anything else.
+// FILE", "--publisher-sdk FILE" and "--tap X,Y@FRAME"; false on anything else.
 bool parseOptions(int argc, char** argv, Options* options) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--frames") == 0) {
@@ -93,6 +95,9 @@ bool parseOptions(int argc, char** argv, Options* options) {
     } else if (std::strcmp(argv[i], "--settings") == 0) {
       if (i + 1 >= argc || argv[i + 1][0] == '\0') return false;
       options->settings = argv[++i];
+    } else if (std::strcmp(argv[i], "--publisher-sdk") == 0) {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') return false;
+      options->publisherSdk = argv[++i];
     } else if (std::strcmp(argv[i], "--screenshot") == 0) {
       if (i + 1 >= argc || argv[i + 1][0] == '\0') return false;
       options->screenshot = argv[++i];
@@ -105,7 +110,8 @@ bool parseOptions(int argc, char** argv, Options* options) {
 
 void printUsage() {
   std::fprintf(stderr,
-               "usage: tolvik [--frames N] [--window] [--stats] [--settings FILE] [--screenshot FILE] [--tap X,Y@FRAME]"
+               "usage: tolvik [--frames N] [--window] [--stats] [--settings FILE] [--publisher-sdk FILE] [--screenshot FILE]"
+               " [--tap X,Y@FRAME]"
                "  (N from 0 to %ld; X,Y in frame pixels from the top left, FRAME from 1 to N)\n",
                kMaxFrames);
 }
@@ -167,6 +173,7 @@ bool tapOnFrame(const TapOption& tap) {
 // objects are freed; ending the director tears the view down and ends the
 // process (status 0).
 void shutDown() {
+  tolvik::stopPublisherSdk();
   gx::ScriptEngineManager::getInstance()->removeScriptEngine();
   gx::Director* director = gx::Director::getInstance();
   director->end();
@@ -191,11 +198,17 @@ int main(int argc, char** argv) {
 
   tolvik::applyStartupSettings(options.settings);
   tolvik::installScriptBindings();
+  const std::string sdkSettings =
+      !options.publisherSdk.empty()
+          ? options.publisherSdk
+          : tolvik::publisherSdkSettingsFrom(options.settings.empty() ? tolvik::defaultSettingsPath() : options.settings);
+  if (!sdkSettings.empty()) tolvik::startPublisherSdk(sdkSettings);
 
   tolvik::AppDelegate application;
   tolvik::LaunchOptions launch;
   launch.window = options.window;
   if (!tolvik::AppController::launch(application, launch)) return 1;
+  tolvik::attachPublisherSdkOverlay();
   // The statistics overlay in the bottom-left corner.
   if (options.stats) gx::Director::getInstance()->setDisplayStats(true);
 

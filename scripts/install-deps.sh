@@ -15,6 +15,7 @@ PACKAGES=(
   libasio-dev libcivetweb-dev
   # images and fonts
   libpng-dev libjpeg-dev libtiff-dev libwebp-dev libfreetype-dev fonts-dejavu-core
+  fonts-wqy-microhei libfontconfig-dev
   # data formats
   libtinyxml2-dev librapidxml-dev rapidjson-dev libmsgpack-cxx-dev libpolyclipping-dev
   libtinyobjloader-dev libxxhash-dev uthash-dev

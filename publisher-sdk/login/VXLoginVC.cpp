@@ -66,11 +66,14 @@ std::shared_ptr<VXLoginVC> VXLoginVC::loadAlterLoginVCResultSuccess(SuccessBlock
 void VXLoginVC::loadView() {
   VXBaseVC::loadView();
   loginView = std::make_shared<kit::View>(kit::Rect(134, 25, kLoginPageWidth, 310));
+  loginView->setBackgroundColor(kit::Color::white());
   btnsView = std::make_shared<kit::View>(kit::Rect(0, 0, kLoginPageWidth, 40));
   const char* titles[] = {"手机登录", "账号登录", "一键注册"};
   for (int i = 0; i < 3; ++i) {
     auto button = std::make_shared<kit::Button>(kit::Rect(i * 100, 0, 100, 38));
     button->setTitle(titles[i]);
+    button->setTitleColor(kit::Color{0.4, 0.4, 0.4, 1});
+    button->setTitleColor(kit::Color{0x61 / 255.0, 0x37 / 255.0, 0xE7 / 255.0, 1}, kit::kStateSelected);
     button->setTag(kFirstTabTag + i);
     button->setAccessibilityIdentifier("tab" + std::to_string(i));
     button->addTarget(kit::ControlEvent::kTouchUpInside, [this](kit::Control& c) {

@@ -57,6 +57,9 @@ const SettingRule kSettingRules[] = {
     {setting::kSystemVersion, SettingKind::kText, 0},
     {setting::kBottomSafeAreaInset, SettingKind::kText, 0},
     {setting::kKeyboardHeight, SettingKind::kText, 0},
+    {setting::kUiFontFile, SettingKind::kText, 0},
+    {setting::kUiBoldFontFile, SettingKind::kText, 0},
+    {setting::kImageCap, SettingKind::kByteCount, 0},
     {setting::kAppKey, SettingKind::kSecretText, 0},
     {setting::kScrambleKeys, SettingKind::kKeyTable, 0},
     {setting::kTaskWebKey, SettingKind::kSecretText, 12},
@@ -183,6 +186,7 @@ std::optional<Settings> Settings::parse(const std::string& json) {
         break;
       case SettingKind::kByteCount:
         if (!v.IsUint64() || v.GetUint64() == 0) error = "must be a positive whole number of bytes";
+        else if (key == setting::kImageCap) s.imageCap_ = v.GetUint64();
         else s.replyCap_ = v.GetUint64();
         break;
       case SettingKind::kFlag:

@@ -50,6 +50,11 @@ constexpr const char* kScreenScale = "screenScale";
 constexpr const char* kSystemVersion = "systemVersion";
 constexpr const char* kBottomSafeAreaInset = "bottomSafeAreaInset";
 constexpr const char* kKeyboardHeight = "keyboardHeight";
+// The screens' fonts (files); found through the system's font list when absent.
+constexpr const char* kUiFontFile = "uiFontFile";
+constexpr const char* kUiBoldFontFile = "uiBoldFontFile";
+// The largest web image fetched, in bytes (4 MiB by default).
+constexpr const char* kImageCap = "imageCapBytes";
 // Secrets: no defaults, never logged.
 constexpr const char* kAppKey = "VELMAR_APPKEY";
 constexpr const char* kScrambleKeys = "scrambleKeys";  // 64 non-empty texts
@@ -75,6 +80,7 @@ class Settings {
   double scrambledTimeout() const { return scrambledTimeout_; }
   double formTimeout() const { return formTimeout_; }
   std::uint64_t replyCap() const { return replyCap_; }
+  std::uint64_t imageCap() const { return imageCap_; }
   bool allowLoopbackHttp() const { return allowLoopbackHttp_; }
   bool trackingEnabled() const { return trackingEnabled_; }
 
@@ -109,6 +115,7 @@ class Settings {
   double scrambledTimeout_ = 10;
   double formTimeout_ = 60;
   std::uint64_t replyCap_ = 16u * 1024u * 1024u;
+  std::uint64_t imageCap_ = 4u * 1024u * 1024u;
   bool allowLoopbackHttp_ = false;
   bool trackingEnabled_ = false;
 };

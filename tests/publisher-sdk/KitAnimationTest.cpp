@@ -5,6 +5,7 @@
 
 #include "KitTestSupport.h"
 #include "publisher-sdk/platform/kit/Animation.h"
+#include "publisher-sdk/platform/kit/Label.h"
 
 namespace vx::test {
 namespace {
@@ -81,6 +82,54 @@ TEST_F(KitTest, AnAnimatorGoneWithItsHostRunsNoCompletion) {
   kit::UiHost::install();  // replaces the screen and its animator
   clock->advance(2);
   EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+TEST_F(KitTest, RunningAnimationsGiveTheirViewsStartAndFinalValues) {
+  auto view = std::make_shared<kit::View>(kit::Rect(0, 0, 10, 10));
+  view->setAlpha(1);
+  clock->advance(2.0);
+  kit::animate(0.5, 0.25, [&] {
+    view->setAlpha(0);
+    view->setX(40);
+  });
+  auto running = kit::UiHost::get().animator().runningAnimations();
+  ASSERT_EQ(running.size(), 1u);
+  EXPECT_EQ(running[0].startNanos, secondsToNanos(2.0));
+  EXPECT_EQ(running[0].spec.delay, 0.25);
+  ASSERT_EQ(running[0].tracks.size(), 1u);
+  EXPECT_EQ(running[0].tracks[0].view, view);
+  EXPECT_EQ(running[0].tracks[0].from.alpha, 1);
+  EXPECT_EQ(running[0].tracks[0].to.alpha, 0);
+  EXPECT_EQ(running[0].tracks[0].from.center.x, 5);
+  EXPECT_EQ(running[0].tracks[0].to.center.x, 45);
+  clock->advance(0.75);
+  EXPECT_TRUE(kit::UiHost::get().animator().runningAnimations().empty());
+}
+
+TEST_F(KitTest, ChangesRenewTheViewsRevisionAndItsAncestorsSubtreeRevision) {
+  auto root = std::make_shared<kit::View>();
+  auto left = std::make_shared<kit::View>();
+  auto right = std::make_shared<kit::Label>();
+  root->addSubview(left);
+  root->addSubview(right);
+  const auto rootBefore = root->subtreeRevision();
+  const auto leftBefore = left->subtreeRevision();
+  right->setText("new");
+  EXPECT_GT(right->revision(), rootBefore);
+  EXPECT_EQ(root->subtreeRevision(), right->revision());
+  EXPECT_EQ(left->subtreeRevision(), leftBefore) << "a sibling's change leaves this subtree";
+  const auto afterText = root->subtreeRevision();
+  left->layer().cornerRadius = 4;
+  EXPECT_GT(root->subtreeRevision(), afterText) << "changing the layer counts";
+  const auto afterLayer = root->subtreeRevision();
+  right->removeFromSuperview();
+  EXPECT_GT(root->revision(), afterLayer) << "so do the subviews";
 }
 
 }  // namespace

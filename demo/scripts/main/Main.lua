@@ -110,3 +110,13 @@ if gx and gx.Scene and gx.Director then
   director:runWithScene(scene)
   release_print("Main runs its scene")
 end
+
+-- With a channel SDK up (the publisher SDK when its settings are named), the
+-- demo logs in through the user system, as the game does at start.
+if UserSystemManager then
+  local users = UserSystemManager:getInstance()
+  if users and users:isInited() then
+    release_print("demo: logging in")
+    users:login()
+  end
+end

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "publisher-sdk/platform/Clock.h"
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/MainQueue.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
@@ -34,6 +35,7 @@ void Animator::noteChange(View* view) {
   r->viewKeys.push_back(view);
   // A view being constructed has no owner yet; it is tracked by address only.
   r->views.push_back(view->weak_from_this());
+  r->from.push_back(view->animatableState());
   ++view->layer().animationCount;
 }
 
@@ -49,6 +51,11 @@ std::uint64_t Animator::animate(const AnimationSpec& spec, const Block& animatio
   if (animations) animations();
   open_.pop_back();
   recording_ = previous;
+  for (std::size_t i = 0; i < running->views.size(); ++i) {
+    auto v = running->views[i].lock();
+    running->to.push_back(v ? v->animatableState() : running->from[i]);
+  }
+  if (Host::installed()) running->startNanos = Host::get().clock().steadyNow();
 
   std::uint64_t id = running->id;
   double total = std::max(0.0, spec.delay) + std::max(0.0, spec.duration);
@@ -113,6 +120,18 @@ std::vector<AnimationSpec> Animator::activeSpecs() const {
   std::vector<AnimationSpec> specs;
   for (const auto& r : active_) specs.push_back(r->spec);
   return specs;
+}
+
+std::vector<Animator::Presentation> Animator::runningAnimations() const {
+  std::vector<Presentation> out;
+  for (const auto& r : active_) {
+    Presentation p{r->spec, r->startNanos, {}};
+    for (std::size_t i = 0; i < r->views.size() && i < r->to.size(); ++i) {
+      if (auto v = r->views[i].lock()) p.tracks.push_back({std::move(v), r->from[i], r->to[i]});
+    }
+    out.push_back(std::move(p));
+  }
+  return out;
 }
 
 std::uint64_t animate(double duration, const Animator::Block& animations, Animator::Completion completion) {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-namespace vx::kit {
+#include "publisher-sdk/platform/kit/View.h"
 
-class View;
+namespace vx::kit {
 
 // How an animation runs; springs take their duration only, with no settling time.
 struct AnimationSpec {
@@ -40,7 +40,21 @@ class Animator {
   // The running animations' specs, oldest first (tests read the timings).
   std::vector<AnimationSpec> activeSpecs() const;
 
-  // Views call this when an animatable property changes.
+  // A running animation as a renderer draws it: its timing on the SDK clock
+  // and, for each live view it moves, the values before and after the block.
+  struct Track {
+    std::shared_ptr<View> view;
+    View::AnimatableState from;
+    View::AnimatableState to;
+  };
+  struct Presentation {
+    AnimationSpec spec;
+    std::int64_t startNanos = 0;  // the SDK clock's steady time at animate()
+    std::vector<Track> tracks;
+  };
+  std::vector<Presentation> runningAnimations() const;
+
+  // Views call this before an animatable property changes.
   static void noteChange(View* view);
 
  private:
@@ -49,6 +63,8 @@ class Animator {
     AnimationSpec spec;
     std::vector<std::weak_ptr<View>> views;
     std::vector<const View*> viewKeys;
+    std::vector<View::AnimatableState> from, to;
+    std::int64_t startNanos = 0;
     Completion completion;
   };
   void finish(std::uint64_t id, bool finished);

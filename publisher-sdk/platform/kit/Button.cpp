@@ -97,6 +97,7 @@ void Button::setHighlighted(bool on) {
 }
 
 void Button::refresh() {
+  noteChanged();
   if (titleLabel_) {
     titleLabel_->setText(currentTitle());
     titleLabel_->setTextColor(currentTitleColor());

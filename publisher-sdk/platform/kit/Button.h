@@ -38,11 +38,11 @@ class Button : public Control {
   ImageRef currentBackgroundImage() const { return backgroundImageForState(state()); }
 
   EdgeInsets titleEdgeInsets() const { return titleInsets_; }
-  void setTitleEdgeInsets(EdgeInsets insets) { titleInsets_ = insets; }
+  void setTitleEdgeInsets(EdgeInsets insets) { titleInsets_ = insets; noteChanged(); }
   EdgeInsets imageEdgeInsets() const { return imageInsets_; }
-  void setImageEdgeInsets(EdgeInsets insets) { imageInsets_ = insets; }
+  void setImageEdgeInsets(EdgeInsets insets) { imageInsets_ = insets; noteChanged(); }
   EdgeInsets contentEdgeInsets() const { return contentInsets_; }
-  void setContentEdgeInsets(EdgeInsets insets) { contentInsets_ = insets; }
+  void setContentEdgeInsets(EdgeInsets insets) { contentInsets_ = insets; noteChanged(); }
 
   // The title label and image view showing the current state.
   Label& titleLabel();

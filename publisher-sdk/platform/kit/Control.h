@@ -41,11 +41,11 @@ class Control : public View {
   std::size_t targetCount(ControlEvent event) const;
 
   bool isEnabled() const { return enabled_; }
-  virtual void setEnabled(bool on) { enabled_ = on; }
+  virtual void setEnabled(bool on) { enabled_ = on; noteChanged(); }
   bool isSelected() const { return selected_; }
-  virtual void setSelected(bool on) { selected_ = on; }
+  virtual void setSelected(bool on) { selected_ = on; noteChanged(); }
   bool isHighlighted() const { return highlighted_; }
-  virtual void setHighlighted(bool on) { highlighted_ = on; }
+  virtual void setHighlighted(bool on) { highlighted_ = on; noteChanged(); }
   unsigned state() const;
 
   void touchesBegan(const Touch& touch) override;

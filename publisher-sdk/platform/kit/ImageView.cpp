@@ -22,6 +22,7 @@ void ImageView::showRemoteImage(const std::string& url, ImageRef placeholder) {
   remoteUrl_ = url;
   placeholder_ = placeholder;
   image_ = std::move(placeholder);
+  noteChanged();
 }
 
 }  // namespace vx::kit

@@ -16,11 +16,11 @@ class ImageView : public View {
   explicit ImageView(Rect frame);
 
   const ImageRef& image() const { return image_; }
-  void setImage(ImageRef image) { image_ = std::move(image); }
+  void setImage(ImageRef image) { image_ = std::move(image); noteChanged(); }
   // The named image, or none when the file is missing.
-  void setImageNamed(const std::string& name) { image_ = imageNamed(name); }
+  void setImageNamed(const std::string& name) { image_ = imageNamed(name); noteChanged(); }
   ContentMode contentMode() const { return contentMode_; }
-  void setContentMode(ContentMode mode) { contentMode_ = mode; }
+  void setContentMode(ContentMode mode) { contentMode_ = mode; noteChanged(); }
 
   // A web image: the placeholder now, the image once the host's loader has it
   // (with no loader installed only the placeholder shows).

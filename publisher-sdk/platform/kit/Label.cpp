@@ -16,11 +16,13 @@ Label::Label(Rect frame) : View(frame) { setUserInteractionEnabled(false); }
 void Label::setText(std::string text) {
   text_ = std::move(text);
   attributed_.reset();
+  noteChanged();
 }
 
 void Label::setAttributedText(AttributedText text) {
   text_ = text.string();
   attributed_ = std::move(text);
+  noteChanged();
 }
 
 Size Label::sizeThatFits(Size) const {

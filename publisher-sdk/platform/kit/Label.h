@@ -20,14 +20,14 @@ class Label : public View {
   const std::optional<AttributedText>& attributedText() const { return attributed_; }
   void setAttributedText(AttributedText text);
   const Font& font() const { return font_; }
-  void setFont(Font font) { font_ = font; }
+  void setFont(Font font) { font_ = font; noteChanged(); }
   Color textColor() const { return textColor_; }
-  void setTextColor(Color color) { textColor_ = color; }
+  void setTextColor(Color color) { textColor_ = color; noteChanged(); }
   TextAlignment alignment() const { return alignment_; }
-  void setAlignment(TextAlignment alignment) { alignment_ = alignment; }
+  void setAlignment(TextAlignment alignment) { alignment_ = alignment; noteChanged(); }
   // 0: as many lines as needed.
   int numberOfLines() const { return numberOfLines_; }
-  void setNumberOfLines(int lines) { numberOfLines_ = lines < 0 ? 0 : lines; }
+  void setNumberOfLines(int lines) { numberOfLines_ = lines < 0 ? 0 : lines; noteChanged(); }
 
   // One line: the text's width and line height. More lines: wrapped at the
   // current width (no limit when it is 0), up to the number of lines. Whole points.

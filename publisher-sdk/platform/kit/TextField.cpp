@@ -41,6 +41,7 @@ bool TextField::replace(TextRange range, const std::string& text) {
   if (range.location > points.size()) return false;
   points.replace(range.location, std::min(range.length, points.size() - range.location), utf8ToCodePoints(text));
   text_ = codePointsToUtf8(points);
+  noteChanged();
   sendActions(ControlEvent::kEditingChanged);
   return true;
 }
@@ -60,7 +61,10 @@ void TextField::returnKey() {
   sendActions(ControlEvent::kEditingDidEndOnExit);
 }
 
-void TextField::setMarkedText(const std::string& text) { marked_ = text; }
+void TextField::setMarkedText(const std::string& text) {
+  marked_ = text;
+  noteChanged();
+}
 
 void TextField::unmarkText() {
   std::string committed;

@@ -28,19 +28,19 @@ class TextField : public Control, public TextInput {
 
   const std::string& text() const { return text_; }
   // Set by code: no delegate question, no change event.
-  void setText(std::string text) { text_ = std::move(text); }
+  void setText(std::string text) { text_ = std::move(text); noteChanged(); }
   const std::string& placeholder() const { return placeholder_; }
-  void setPlaceholder(std::string text) { placeholder_ = std::move(text); }
+  void setPlaceholder(std::string text) { placeholder_ = std::move(text); noteChanged(); }
   bool isSecureTextEntry() const { return secure_; }
-  void setSecureTextEntry(bool on) { secure_ = on; }
+  void setSecureTextEntry(bool on) { secure_ = on; noteChanged(); }
   // What is on screen: a dot per character for secure entry.
   std::string displayedText() const;
   const Font& font() const { return font_; }
-  void setFont(Font font) { font_ = font; }
+  void setFont(Font font) { font_ = font; noteChanged(); }
   Color textColor() const { return textColor_; }
-  void setTextColor(Color color) { textColor_ = color; }
+  void setTextColor(Color color) { textColor_ = color; noteChanged(); }
   TextAlignment alignment() const { return alignment_; }
-  void setAlignment(TextAlignment alignment) { alignment_ = alignment; }
+  void setAlignment(TextAlignment alignment) { alignment_ = alignment; noteChanged(); }
   // Text being composed by an input method, not yet part of the text.
   const std::string& markedText() const { return marked_; }
   bool isEditing() const { return isFirstResponder(); }

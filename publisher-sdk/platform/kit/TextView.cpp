@@ -12,6 +12,7 @@ void TextView::setText(std::string text) {
   attributed_ = AttributedText(text_);
   markedRange_.reset();
   selected_ = TextRange{utf8Length(text_), 0};
+  noteChanged();
 }
 
 void TextView::setAttributedText(AttributedText text) {
@@ -19,6 +20,7 @@ void TextView::setAttributedText(AttributedText text) {
   attributed_ = std::move(text);
   markedRange_.reset();
   selected_ = TextRange{utf8Length(text_), 0};
+  noteChanged();
 }
 
 void TextView::setSelectedRange(TextRange range) {
@@ -58,6 +60,7 @@ void TextView::responderEnded() {
 
 void TextView::store(std::u32string points, TextRange selection) {
   text_ = codePointsToUtf8(points);
+  noteChanged();
   attributed_ = AttributedText(text_);
   selected_ = selection;
   if (delegate.didChange) delegate.didChange(*this);

@@ -38,14 +38,14 @@ class TextView : public ScrollView, public TextInput {
   const AttributedText& attributedText() const { return attributed_; }
   void setAttributedText(AttributedText text);
   const Font& font() const { return font_; }
-  void setFont(Font font) { font_ = font; }
+  void setFont(Font font) { font_ = font; noteChanged(); }
   // Shown while the text is empty.
   const std::string& placeholder() const { return placeholder_; }
-  void setPlaceholder(std::string text) { placeholder_ = std::move(text); }
+  void setPlaceholder(std::string text) { placeholder_ = std::move(text); noteChanged(); }
   Color placeholderColor() const { return placeholderColor_; }
-  void setPlaceholderColor(Color color) { placeholderColor_ = color; }
+  void setPlaceholderColor(Color color) { placeholderColor_ = color; noteChanged(); }
   Color textColor() const { return textColor_; }
-  void setTextColor(Color color) { textColor_ = color; }
+  void setTextColor(Color color) { textColor_ = color; noteChanged(); }
   bool isEditable() const { return editable_; }
   void setEditable(bool on) { editable_ = on; }
   TextRange selectedRange() const { return selected_; }

@@ -27,28 +27,34 @@ Rect View::frame() const {
               bounds_.size.width, bounds_.size.height);
 }
 
+// Animatable setters tell the animator before they change anything, so that it
+// sees the value an animation starts from.
 void View::setFrame(Rect frame) {
+  noteAnimatable();
   bool resized = frame.size != bounds_.size;
   bounds_.size = frame.size;
   center_ = Point{frame.midX() - translation_.x, frame.midY() - translation_.y};
   if (resized) needsLayout_ = true;
-  noteAnimatable();
+  noteChanged();
 }
 
 void View::setBounds(Rect bounds) {
+  noteAnimatable();
   if (bounds.size != bounds_.size) needsLayout_ = true;
   bounds_ = bounds;
-  noteAnimatable();
+  noteChanged();
 }
 
 void View::setCenter(Point center) {
-  center_ = center;
   noteAnimatable();
+  center_ = center;
+  noteChanged();
 }
 
 void View::setTranslation(Point translation) {
-  translation_ = translation;
   noteAnimatable();
+  translation_ = translation;
+  noteChanged();
 }
 
 void View::setX(double v) {
@@ -88,19 +94,25 @@ void View::setOrigin(Point origin) {
 }
 
 void View::setAlpha(double alpha) {
-  alpha_ = std::clamp(alpha, 0.0, 1.0);
   noteAnimatable();
+  alpha_ = std::clamp(alpha, 0.0, 1.0);
+  noteChanged();
 }
 
-void View::setHidden(bool hidden) { hidden_ = hidden; }
+void View::setHidden(bool hidden) {
+  hidden_ = hidden;
+  noteChanged();
+}
 
 void View::setBackgroundColor(Color color) {
-  backgroundColor_ = color;
   noteAnimatable();
+  backgroundColor_ = color;
+  noteChanged();
 }
 
 Layer& View::layer() {
   if (!layer_) layer_ = std::make_unique<Layer>();
+  noteChanged();
   return *layer_;
 }
 
@@ -110,12 +122,23 @@ const Layer& View::layer() const {
 }
 
 void View::setLayerScale(double sx, double sy) {
+  noteAnimatable();
   layer().scaleX = sx;
   layer().scaleY = sy;
-  noteAnimatable();
 }
 
 void View::noteAnimatable() { Animator::noteChange(this); }
+
+View::AnimatableState View::animatableState() const {
+  const Layer& l = layer();
+  return {center_, bounds_, translation_, alpha_, backgroundColor_, l.scaleX, l.scaleY};
+}
+
+void View::noteChanged() {
+  static std::uint64_t counter = 0;
+  revision_ = ++counter;
+  for (View* v = this; v && v->subtreeRevision_ != counter; v = v->superview_) v->subtreeRevision_ = counter;
+}
 
 bool View::addSubview(const std::shared_ptr<View>& view) { return insertSubview(view, subviews_.size()); }
 
@@ -126,6 +149,7 @@ bool View::insertSubview(const std::shared_ptr<View>& view, std::size_t index) {
   index = std::min(index, subviews_.size());
   subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(index), keep);
   keep->superview_ = this;
+  noteChanged();
   keep->didMoveToSuperview();
   if (window()) keep->notifyMovedToWindow();
   return true;
@@ -137,6 +161,7 @@ void View::bringSubviewToFront(const View* view) {
   std::shared_ptr<View> keep = *it;
   subviews_.erase(it);
   subviews_.push_back(std::move(keep));
+  noteChanged();
 }
 
 void View::detachChild(View* child) {
@@ -144,6 +169,7 @@ void View::detachChild(View* child) {
   if (it == subviews_.end()) return;
   child->superview_ = nullptr;
   subviews_.erase(it);
+  noteChanged();
 }
 
 void View::removeFromSuperview() {

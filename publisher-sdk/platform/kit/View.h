@@ -32,6 +32,17 @@ struct Touch {
 // layer's scale is kept but does not move the frame.
 class View : public std::enable_shared_from_this<View> {
  public:
+  // The values animations move, as one snapshot.
+  struct AnimatableState {
+    Point center;
+    Rect bounds;
+    Point translation;
+    double alpha = 1;
+    Color backgroundColor;
+    double scaleX = 1;
+    double scaleY = 1;
+  };
+
   View();
   explicit View(Rect frame);
   virtual ~View();
@@ -82,7 +93,8 @@ class View : public std::enable_shared_from_this<View> {
   void setAccessibilityIdentifier(std::string id) { accessibilityId_ = std::move(id); }
   bool clipsToBounds() const { return layer().masksToBounds; }
   void setClipsToBounds(bool on) { layer().masksToBounds = on; }
-  // The backing layer, made on first use (most views never touch it).
+  // The backing layer, made on first use (most views never touch it). Asking
+  // for it to change it counts as a change of the view.
   Layer& layer();
   const Layer& layer() const;
   // The layer's scale transform (animatable).
@@ -102,6 +114,15 @@ class View : public std::enable_shared_from_this<View> {
   // The first view with the tag in this subtree (depth first, this view first).
   View* viewWithTag(int tag);
   std::shared_ptr<View> handle() { return shared_from_this(); }
+
+  AnimatableState animatableState() const;
+
+  // Change tracking for whoever draws the views: every change of what a view
+  // shows gives it a new revision, and its ancestors a new subtree revision.
+  // Revisions grow across all views, so an unchanged subtree keeps its number.
+  std::uint64_t revision() const { return revision_; }
+  std::uint64_t subtreeRevision() const { return subtreeRevision_; }
+  void noteChanged();
 
   // Layout and appearance hooks.
   void setNeedsLayout() { needsLayout_ = true; }
@@ -166,6 +187,8 @@ class View : public std::enable_shared_from_this<View> {
   bool exclusiveTouch_ = false;
   bool needsLayout_ = true;
   int tag_ = 0;
+  std::uint64_t revision_ = 0;
+  std::uint64_t subtreeRevision_ = 0;
   std::vector<std::shared_ptr<View>> subviews_;
   View* superview_ = nullptr;
   Color backgroundColor_ = Color::clear();

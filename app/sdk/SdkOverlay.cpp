@@ -1,0 +1,275 @@
+#include "sdk/SdkOverlay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <unordered_set>
+#include <vector>
+
+#include "base/Director.h"
+#include "platform/GLView.h"
+#include "publisher-sdk/platform/Clock.h"
+#include "publisher-sdk/platform/Host.h"
+#include "publisher-sdk/platform/kit/Animation.h"
+#include "publisher-sdk/platform/kit/UiHost.h"
+#include "publisher-sdk/platform/kit/View.h"
+#include "publisher-sdk/platform/kit/Window.h"
+#include "scene/ClippingNode.h"
+#include "scene/ClippingRectangleNode.h"
+#include "scene/DrawNode.h"
+#include "scene/Sprite.h"
+#include "sdk/SdkMirror.h"
+#include "sdk/SdkMirrorDraw.h"
+
+namespace tolvik {
+
+namespace {
+
+using vx::kit::View;
+
+// Springs settle fast and overshoot a little; the rest ease in and out.
+double overlayEase(double t, bool spring) {
+  t = std::clamp(t, 0.0, 1.0);
+  if (spring) return 1 - std::pow(1 - t, 3);
+  return t * t * (3 - 2 * t);
+}
+
+View::AnimatableState overlayMix(const View::AnimatableState& a, const View::AnimatableState& b, double f) {
+  auto mix = [f](double x, double y) { return x + (y - x) * f; };
+  View::AnimatableState s = b;
+  s.center = {mix(a.center.x, b.center.x), mix(a.center.y, b.center.y)};
+  s.bounds = vx::kit::Rect(mix(a.bounds.origin.x, b.bounds.origin.x), mix(a.bounds.origin.y, b.bounds.origin.y),
+                           mix(a.bounds.size.width, b.bounds.size.width), mix(a.bounds.size.height, b.bounds.size.height));
+  s.translation = {mix(a.translation.x, b.translation.x), mix(a.translation.y, b.translation.y)};
+  s.alpha = mix(a.alpha, b.alpha);
+  s.backgroundColor = {mix(a.backgroundColor.red, b.backgroundColor.red),
+                       mix(a.backgroundColor.green, b.backgroundColor.green),
+                       mix(a.backgroundColor.blue, b.backgroundColor.blue),
+                       mix(a.backgroundColor.alpha, b.backgroundColor.alpha)};
+  s.scaleX = mix(a.scaleX, b.scaleX);
+  s.scaleY = mix(a.scaleY, b.scaleY);
+  return s;
+}
+
+}  // namespace
+
+struct SdkPresentation {
+  std::unordered_map<const View*, View::AnimatableState> states;
+  // Views with a presentation this frame or the last (the last frame's must
+  // go back to their model values), and the ancestors of both: the sync walks
+  // into them whatever their revisions say.
+  std::unordered_set<const View*> walk;
+  std::unordered_set<const View*> animatedBefore;
+  std::unordered_set<const View*> animatedNow;
+};
+
+SdkOverlay* SdkOverlay::create(std::shared_ptr<vx::kit::TextRasteriser> rasteriser) {
+  auto* overlay = new (std::nothrow) SdkOverlay();
+  if (overlay && overlay->initOverlay(std::move(rasteriser))) {
+    overlay->autorelease();
+    return overlay;
+  }
+  delete overlay;
+  return nullptr;
+}
+
+bool SdkOverlay::initOverlay(std::shared_ptr<vx::kit::TextRasteriser> rasteriser) {
+  if (!init()) return false;
+  rasteriser_ = std::move(rasteriser);
+  presentation_ = std::make_unique<SdkPresentation>();
+  setAnchorPoint(gx::Vec2(0, 0));
+  setCascadeOpacityEnabled(true);
+  installTouchListener();
+  return true;
+}
+
+SdkOverlay::~SdkOverlay() {
+  removeTouchListener();
+  if (textInputOn_) setTextInput(false);
+}
+
+std::size_t SdkOverlay::mirrorCount() const {
+  std::size_t n = 0;
+  for (const auto& [key, mirror] : windows_) n += mirror->count();
+  return n;
+}
+
+void SdkOverlay::sync() {
+  if (!vx::kit::UiHost::installed()) {
+    for (auto& [key, mirror] : windows_) mirror->holder->removeFromParent();
+    windows_.clear();
+    return;
+  }
+  vx::kit::UiHost& host = vx::kit::UiHost::get();
+  const vx::kit::DeviceProfile& profile = host.profile();
+  screenHeight_ = profile.screenPoints.height;
+  textScale_ = profile.scale > 0 ? profile.scale : 1;
+  float pixelsPerUnit = 1;
+  if (gx::Director* director = gx::Director::peekInstance()) {
+    if (gx::GLView* view = director->getOpenGLView(); view && view->getScaleX() > 0) pixelsPerUnit = view->getScaleX();
+  }
+  const float scale = static_cast<float>(textScale_) / pixelsPerUnit;
+  const bool rescaled = scale != pointScale_;
+  pointScale_ = scale;
+  setScale(pointScale_);
+
+  // Presentation values of running animations on the SDK clock.
+  SdkPresentation& p = *presentation_;
+  p.states.clear();
+  std::unordered_set<const View*> animated;
+  if (vx::Host::installed()) {
+    const double now = static_cast<double>(vx::Host::get().clock().steadyNow()) / 1e9;
+    for (const auto& running : host.animator().runningAnimations()) {
+      const double start = static_cast<double>(running.startNanos) / 1e9 + std::max(0.0, running.spec.delay);
+      const double duration = std::max(running.spec.duration, 1e-9);
+      const double f = overlayEase((now - start) / duration, running.spec.spring);
+      for (const auto& track : running.tracks) {
+        p.states[track.view.get()] = overlayMix(track.from, track.to, f);
+        animated.insert(track.view.get());
+      }
+    }
+  }
+  p.walk.clear();
+  for (const auto* set : {&animated, &p.animatedNow}) {
+    for (const View* v : *set)
+      for (const View* a = v; a && p.walk.insert(a).second; a = a->superview()) {
+      }
+  }
+  p.animatedBefore = std::move(p.animatedNow);
+  p.animatedNow = std::move(animated);
+
+  // Windows back to front; the game's window is drawn too (toasts and the
+  // floating button live on it), its own background never.
+  std::vector<std::shared_ptr<vx::kit::Window>> order = host.windows();
+  std::reverse(order.begin(), order.end());
+  std::set<const View*> seen;
+  int z = 0;
+  for (const auto& window : order) {
+    seen.insert(window.get());
+    auto& slot = windows_[window.get()];
+    if (!slot) {
+      slot = std::make_unique<SdkMirror>(window);
+      addChild(slot->holder);
+    }
+    slot->holder->setLocalZOrder(z++);
+    syncView(*slot, *window, screenHeight_, 0, 0, rescaled);
+  }
+  for (auto it = windows_.begin(); it != windows_.end();) {
+    if (seen.count(it->first)) {
+      ++it;
+      continue;
+    }
+    it->second->holder->removeFromParent();
+    it = windows_.erase(it);
+  }
+  syncTextInput();
+}
+
+void SdkOverlay::syncView(SdkMirror& mirror, const View& view, double parentHeight, double originX, double originY,
+                          bool force) {
+  const SdkPresentation& p = *presentation_;
+  const bool moved = mirror.parentHeight != parentHeight || mirror.originX != originX || mirror.originY != originY;
+  if (!force && !moved && mirror.seenSubtree == view.subtreeRevision() && !p.walk.count(&view)) return;
+  const bool presented = p.animatedNow.count(&view) > 0 || p.animatedBefore.count(&view) > 0;
+  if (force || moved || presented || mirror.seenRevision != view.revision()) {
+    applyOwn(mirror, view, parentHeight, originX, originY);
+    mirror.seenRevision = view.revision();
+  }
+  mirror.parentHeight = parentHeight;
+  mirror.originX = originX;
+  mirror.originY = originY;
+  if (view.isHidden()) {
+    // Hidden subtrees wait; they are compared again when shown.
+    mirror.seenSubtree = 0;
+    return;
+  }
+  // Children in subview order, reusing the mirrors of views still there.
+  const auto& subviews = view.subviews();
+  std::vector<std::unique_ptr<SdkMirror>> next;
+  next.reserve(subviews.size());
+  bool reordered = subviews.size() != mirror.children.size();
+  for (std::size_t i = 0; i < subviews.size(); ++i) {
+    const View* key = subviews[i].get();
+    std::unique_ptr<SdkMirror> child;
+    if (i < mirror.children.size() && mirror.children[i] && mirror.children[i]->key == key) {
+      child = std::move(mirror.children[i]);
+    } else {
+      reordered = true;
+      for (auto& old : mirror.children) {
+        if (old && old->key == key) {
+          child = std::move(old);
+          break;
+        }
+      }
+    }
+    if (!child) {
+      child = std::make_unique<SdkMirror>(subviews[i]);
+      mirror.container->addChild(child->holder);
+    }
+    if (reordered) child->holder->setLocalZOrder(static_cast<int>(i));
+    next.push_back(std::move(child));
+  }
+  for (auto& old : mirror.children) {
+    if (old) old->holder->removeFromParent();
+  }
+  mirror.children = std::move(next);
+  const vx::kit::Rect bounds = view.bounds();
+  for (std::size_t i = 0; i < subviews.size(); ++i) {
+    const View& child = *subviews[i];
+    syncView(*mirror.children[i], child, bounds.size.height, bounds.origin.x, bounds.origin.y, force);
+  }
+  mirror.seenSubtree = view.subtreeRevision();
+}
+
+void SdkOverlay::applyOwn(SdkMirror& mirror, const View& view, double parentHeight, double originX, double originY) {
+  auto it = presentation_->states.find(&view);
+  const View::AnimatableState state = it != presentation_->states.end() ? it->second : view.animatableState();
+  gx::Node* holder = mirror.holder;
+  const bool isGameWindow = vx::kit::UiHost::get().gameWindow().get() == &view;
+  holder->setVisible(!view.isHidden());
+  const double w = state.bounds.size.width, h = state.bounds.size.height;
+  holder->setContentSize(gx::Size(static_cast<float>(w), static_cast<float>(h)));
+  holder->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
+  const double cx = state.center.x + state.translation.x - originX;
+  const double cy = state.center.y + state.translation.y - originY;
+  holder->setPosition(gx::Vec2(static_cast<float>(cx), static_cast<float>(parentHeight - cy)));
+  holder->setScale(static_cast<float>(state.scaleX), static_cast<float>(state.scaleY));
+  holder->setOpacity(static_cast<uint8_t>(std::lround(std::clamp(state.alpha, 0.0, 1.0) * 255)));
+
+  // Shadow and background.
+  const vx::kit::Layer& layer = view.layer();
+  const gx::Rect box(0, 0, static_cast<float>(w), static_cast<float>(h));
+  mirror.decor->clear();
+  if (!isGameWindow) {
+    if (layer.shadowOpacity > 0 && !layer.masksToBounds) {
+      gx::Rect shadow = box;
+      shadow.origin.x += static_cast<float>(layer.shadowOffset.width);
+      shadow.origin.y -= static_cast<float>(layer.shadowOffset.height);
+      sdk::drawRoundedRect(mirror.decor, shadow, layer.cornerRadius, layer.maskedCorners,
+                           sdk::mirrorColor(layer.shadowColor, layer.shadowOpacity));
+    }
+    sdk::drawRoundedRect(mirror.decor, box, layer.cornerRadius, layer.maskedCorners,
+                         sdk::mirrorColor(state.backgroundColor));
+  }
+  mirror.border->clear();
+  if (layer.borderWidth > 0) {
+    sdk::drawRoundedRing(mirror.border, box, layer.cornerRadius, layer.maskedCorners, layer.borderWidth,
+                         sdk::mirrorColor(layer.borderColor));
+  }
+  applyClip(mirror, view);
+  applyContent(mirror, view);
+}
+
+void SdkOverlay::applyClip(SdkMirror& mirror, const View& view) {
+  const vx::kit::Layer& layer = view.layer();
+  const int kind = !layer.masksToBounds ? 0 : (layer.cornerRadius > 0 ? 2 : 1);
+  mirror.setClipKind(kind);
+  const gx::Rect box(0, 0, static_cast<float>(view.width()), static_cast<float>(view.height()));
+  if (kind == 1) static_cast<gx::ClippingRectangleNode*>(mirror.container)->setClippingRegion(box);
+  if (kind == 2 && mirror.stencil) {
+    mirror.stencil->clear();
+    sdk::drawRoundedRect(mirror.stencil, box, layer.cornerRadius, layer.maskedCorners, gx::Color4F(1, 1, 1, 1));
+  }
+}
+
+}  // namespace tolvik

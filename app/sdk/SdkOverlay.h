@@ -1,0 +1,89 @@
+#pragma once
+// The publisher SDK's views drawn through the engine: a node the director draws
+// after the scene (its notification node) that mirrors the kit's visible windows,
+// back to front above the game, and feeds the window's touches and typing to
+// the kit. Kit points map to the window's pixels by the device profile's scale,
+// origin top left.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "base/IMEDelegate.h"
+#include "platform/host/HostTextResponder.h"
+#include "scene/Node.h"
+
+namespace gx {
+class EventListenerTouchOneByOne;
+}  // namespace gx
+
+namespace vx::kit {
+class TextRasteriser;
+class View;
+}  // namespace vx::kit
+
+namespace tolvik {
+
+struct SdkMirror;
+struct SdkPresentation;
+
+class SdkOverlay : public gx::Node, public gx::HostTextResponder, public gx::IMEDelegate {
+ public:
+  // Installs the touch listener on the director's dispatcher. Without a
+  // rasteriser text draws nothing.
+  static SdkOverlay* create(std::shared_ptr<vx::kit::TextRasteriser> rasteriser);
+  ~SdkOverlay() override;
+
+  // Brings the mirror up to the kit's present state (skipping unchanged
+  // subtrees) and the window's text input in line with the first responder.
+  void sync();
+  // Engine units per kit point.
+  float pointScale() const { return pointScale_; }
+  // Mirror nodes alive (for tests and benchmarks).
+  std::size_t mirrorCount() const;
+  // Text and image textures made so far.
+  std::uint64_t texturesMade() const { return texturesMade_; }
+
+  // The window's typing while a kit text input is first responder: from the
+  // native view's text responder (with the input method's composition), or
+  // from the engine's input-method dispatcher when the view has none.
+  void insertText(const std::string& utf8) override;
+  void insertText(const char* text, size_t length) override;
+  bool canAttachWithIME() override { return textInputOn_; }
+  bool canDetachWithIME() override { return true; }
+  void setMarkedText(const std::string& utf8) override;
+  void deleteBackward() override;
+  void insertReturn() override;
+  bool resignFirstResponder() override;
+
+ private:
+  SdkOverlay() = default;
+  bool initOverlay(std::shared_ptr<vx::kit::TextRasteriser> rasteriser);
+  void syncView(SdkMirror& mirror, const vx::kit::View& view, double parentHeight, double originX, double originY,
+                bool force);
+  void applyOwn(SdkMirror& mirror, const vx::kit::View& view, double parentHeight, double originX, double originY);
+  void applyContent(SdkMirror& mirror, const vx::kit::View& view);
+  void applyClip(SdkMirror& mirror, const vx::kit::View& view);
+  void syncTextInput();
+  void setTextInput(bool on);
+  void installTouchListener();
+  void removeTouchListener();
+  // Touches.
+  bool touchBegan(float x, float y, int engineTouch);
+  void touchMoved(float x, float y, int engineTouch);
+  void touchEnded(float x, float y, int engineTouch, bool cancelled);
+
+  std::shared_ptr<vx::kit::TextRasteriser> rasteriser_;
+  std::map<const vx::kit::View*, std::unique_ptr<SdkMirror>> windows_;
+  gx::EventListenerTouchOneByOne* touchListener_ = nullptr;
+  std::unordered_map<int, std::uint64_t> touches_;  // engine touch → kit touch
+  std::unique_ptr<SdkPresentation> presentation_;
+  float pointScale_ = 1;
+  double textScale_ = 2;
+  double screenHeight_ = 0;
+  std::uint64_t texturesMade_ = 0;
+  bool textInputOn_ = false;
+};
+
+}  // namespace tolvik

@@ -1,0 +1,214 @@
+// What a mirrored view shows inside its box: images (files, one colour,
+// gradients) in the kit's content modes, and text rasterised as the kit laid it
+// out. Textures are made again only when what they show changes.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "base/Director.h"
+#include "publisher-sdk/platform/kit/Button.h"
+#include "publisher-sdk/platform/kit/Image.h"
+#include "publisher-sdk/platform/kit/ImageView.h"
+#include "publisher-sdk/platform/kit/Label.h"
+#include "publisher-sdk/platform/kit/TextField.h"
+#include "publisher-sdk/platform/kit/TextRasteriser.h"
+#include "publisher-sdk/platform/kit/TextView.h"
+#include "renderer/Texture2D.h"
+#include "renderer/TextureCache.h"
+#include "scene/DrawNode.h"
+#include "scene/Sprite.h"
+#include "sdk/SdkMirror.h"
+#include "sdk/SdkMirrorDraw.h"
+#include "sdk/SdkOverlay.h"
+
+namespace tolvik {
+
+namespace {
+
+namespace kit = vx::kit;
+
+// Where the text views' lines start inside their box.
+constexpr double kContentTextViewInsetX = 5;
+constexpr double kContentTextViewInsetY = 8;
+constexpr double kContentCaretWidth = 2;
+constexpr double kContentButtonTitleSize = 15;  // the title label's own font
+const kit::Color kContentPlaceholderColor{0.78, 0.78, 0.80, 1};
+const kit::Color kContentCaretColor{0.0, 0.478, 1.0, 1};
+
+std::string contentNumber(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4g,", v);
+  return text;
+}
+
+std::string contentColorKey(const kit::Color& c) {
+  return contentNumber(c.red) + contentNumber(c.green) + contentNumber(c.blue) + contentNumber(c.alpha);
+}
+
+std::string contentTextKey(const kit::TextBlock& block) {
+  std::string key = "t" + contentNumber(block.font.size) + std::to_string(static_cast<int>(block.font.weight)) + "," +
+                    contentColorKey(block.color) + std::to_string(static_cast<int>(block.alignment)) + "," +
+                    std::to_string(block.numberOfLines) + "," + contentNumber(block.width);
+  for (const kit::TextRun& run : block.runs) {
+    key += "|" + std::to_string(run.text.size()) + ":" + run.text;
+    if (run.hasFont) key += "f" + contentNumber(run.font.size) + std::to_string(static_cast<int>(run.font.weight));
+    if (run.hasColor) key += "c" + contentColorKey(run.color);
+    if (run.strikethrough) key += "s";
+  }
+  return key;
+}
+
+// The image's box inside the view's, in kit points from the top left.
+kit::Rect contentImageRect(kit::ContentMode mode, kit::Size box, kit::Size image) {
+  if (image.width <= 0 || image.height <= 0) return kit::Rect(0, 0, box.width, box.height);
+  double w = box.width, h = box.height;
+  switch (mode) {
+    case kit::ContentMode::kScaleToFill: break;
+    case kit::ContentMode::kScaleAspectFit:
+    case kit::ContentMode::kScaleAspectFill: {
+      const double sx = box.width / image.width, sy = box.height / image.height;
+      const double s = mode == kit::ContentMode::kScaleAspectFit ? std::min(sx, sy) : std::max(sx, sy);
+      w = image.width * s;
+      h = image.height * s;
+      break;
+    }
+    case kit::ContentMode::kCenter:
+      w = image.width;
+      h = image.height;
+      break;
+  }
+  return kit::Rect((box.width - w) / 2, (box.height - h) / 2, w, h);
+}
+
+// A kit rectangle (top-left origin) in a box of the given height, engine way up.
+gx::Rect contentEngineRect(const kit::Rect& r, double boxHeight) {
+  return gx::Rect(static_cast<float>(r.origin.x), static_cast<float>(boxHeight - r.origin.y - r.size.height),
+                  static_cast<float>(r.size.width), static_cast<float>(r.size.height));
+}
+
+gx::Sprite* contentSprite(gx::Texture2D* texture, const gx::Rect& rect) {
+  gx::Sprite* sprite = gx::Sprite::createWithTexture(texture);
+  if (!sprite) return nullptr;
+  sprite->setAnchorPoint(gx::Vec2(0, 0));
+  sprite->setPosition(rect.origin);
+  const gx::Size size = sprite->getContentSize();
+  if (size.width > 0 && size.height > 0) sprite->setScale(rect.size.width / size.width, rect.size.height / size.height);
+  return sprite;
+}
+
+}  // namespace
+
+void SdkOverlay::applyContent(SdkMirror& mirror, const vx::kit::View& view) {
+  const kit::Size box = view.bounds().size;
+  kit::ImageRef image;
+  kit::ContentMode mode = kit::ContentMode::kScaleToFill;
+  std::optional<kit::TextBlock> text;
+  kit::Rect textArea(0, 0, box.width, box.height);
+  bool centreText = true;
+  bool caret = false;
+  bool placeholderShown = false;
+
+  if (const auto* imageView = dynamic_cast<const kit::ImageView*>(&view)) {
+    image = imageView->image();
+    mode = imageView->contentMode();
+  } else if (const auto* button = dynamic_cast<const kit::Button*>(&view)) {
+    image = button->currentBackgroundImage();
+    // A title nobody asked the label of is drawn as the label would show it.
+    const bool hasLabel = std::any_of(button->subviews().begin(), button->subviews().end(),
+                                      [](const auto& v) { return dynamic_cast<const kit::Label*>(v.get()); });
+    if (!hasLabel && !button->currentTitle().empty()) {
+      text = kit::TextBlock::plain(button->currentTitle(), kit::Font::system(kContentButtonTitleSize),
+                                   button->currentTitleColor());
+      text->alignment = kit::TextAlignment::kCenter;
+      text->width = box.width;
+    }
+  } else if (const auto* label = dynamic_cast<const kit::Label*>(&view)) {
+    text = kit::TextBlock::ofLabel(*label);
+  } else if (const auto* field = dynamic_cast<const kit::TextField*>(&view)) {
+    const std::string shown = field->displayedText() + field->markedText();
+    text = shown.empty() ? kit::TextBlock::plain(field->placeholder(), field->font(), kContentPlaceholderColor)
+                         : kit::TextBlock::plain(shown, field->font(), field->textColor());
+    text->alignment = field->alignment();
+    text->width = box.width;
+    caret = field->isFirstResponder();
+    placeholderShown = shown.empty();
+  } else if (const auto* textView = dynamic_cast<const kit::TextView*>(&view)) {
+    placeholderShown = textView->text().empty();
+    if (placeholderShown) {
+      text = kit::TextBlock::plain(textView->placeholder(), textView->font(), textView->placeholderColor());
+    } else {
+      text = kit::TextBlock();
+      text->runs = textView->attributedText().runs();
+      text->font = textView->font();
+      text->color = textView->textColor();
+    }
+    text->numberOfLines = 0;
+    text->width = std::max(0.0, box.width - 2 * kContentTextViewInsetX);
+    textArea = kit::Rect(kContentTextViewInsetX, kContentTextViewInsetY, text->width, box.height);
+    centreText = false;
+    caret = textView->isFirstResponder();
+  }
+
+  std::string key;
+  if (image) {
+    key = "i" + std::to_string(reinterpret_cast<std::uintptr_t>(image.get())) + "," +
+          std::to_string(static_cast<int>(mode)) + "," + contentNumber(box.width) + contentNumber(box.height);
+  }
+  if (text) key += contentTextKey(*text) + (caret ? "^" : "") + contentNumber(textScale_) + contentNumber(box.height);
+  if (key == mirror.contentKey) return;
+  mirror.contentKey = key;
+  mirror.fill->clear();
+  mirror.setContent(nullptr);
+  mirror.setTextContent(nullptr);
+
+  if (image) {
+    const gx::Rect rect = contentEngineRect(contentImageRect(mode, box, image->size), box.height);
+    if (image->fill) {
+      sdk::drawRoundedRect(mirror.fill, rect, 0, 0, sdk::mirrorColor(*image->fill));
+    } else if (image->gradient) {
+      kit::ImageGradient unit = *image->gradient;
+      const double iw = image->size.width > 0 ? image->size.width : 1;
+      const double ih = image->size.height > 0 ? image->size.height : 1;
+      unit.start = {unit.start.x / iw, unit.start.y / ih};
+      unit.end = {unit.end.x / iw, unit.end.y / ih};
+      sdk::drawGradient(mirror.fill, rect, unit);
+    } else if (!image->path.empty()) {
+      gx::Director* director = gx::Director::peekInstance();
+      gx::TextureCache* cache = director ? director->getTextureCache() : nullptr;
+      // A file that does not decode draws nothing.
+      if (gx::Texture2D* texture = cache ? cache->addImage(image->path) : nullptr) {
+        mirror.setContent(contentSprite(texture, rect));
+        ++texturesMade_;
+      }
+    }
+    if (!text) return;
+  }
+  if (!text || !rasteriser_) return;
+  const kit::TextBitmap bitmap = rasteriser_->render(*text, textScale_);
+  const double textW = bitmap.width / textScale_, textH = bitmap.height / textScale_;
+  double top = textArea.origin.y;
+  if (centreText) top = (box.height - textH) / 2;
+  if (gx::Texture2D* texture = sdk::textureFromBitmap(bitmap)) {
+    const kit::Rect where(textArea.origin.x, top, textW, textH);
+    mirror.setTextContent(contentSprite(texture, contentEngineRect(where, box.height)));
+    texture->release();
+    ++texturesMade_;
+  }
+  if (caret) {
+    double x = textArea.origin.x;
+    if (!placeholderShown) {
+      // After the last line's text.
+      const auto lines = rasteriser_->layout(*text);
+      if (!lines.empty()) x += lines.back().width;
+    }
+    const double lineH = rasteriser_->layout(kit::TextBlock::plain("|", text->font, text->color)).at(0).height;
+    const double caretTop = centreText ? (box.height - lineH) / 2 : textArea.origin.y;
+    sdk::drawRoundedRect(mirror.fill,
+                         contentEngineRect(kit::Rect(std::min(x, box.width - kContentCaretWidth), caretTop,
+                                                     kContentCaretWidth, lineH),
+                                           box.height),
+                         0, 0, sdk::mirrorColor(kContentCaretColor));
+  }
+}
+
+}  // namespace tolvik

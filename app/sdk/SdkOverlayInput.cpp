@@ -1,0 +1,150 @@
+// The window's touches and typing for the SDK: a touch that lands on an SDK
+// view goes to the kit and no further; any other reaches the game. While a kit
+// text input is first responder the window's text input is on and its text,
+// composition, backspace and return go to the kit.
+#include "base/Director.h"
+#include "base/EventDispatcher.h"
+#include "base/EventListenerTouch.h"
+#include "base/Touch.h"
+#include "platform/GLView.h"
+#include "platform/GLViewImpl.h"
+#include "platform/host/NativeGLView.h"
+#include "publisher-sdk/platform/kit/UiHost.h"
+#include "publisher-sdk/platform/kit/ViewController.h"
+#include "publisher-sdk/platform/kit/Window.h"
+#include "sdk/SdkOverlay.h"
+
+namespace tolvik {
+
+namespace {
+
+// Ahead of every scene-graph listener and the game's own fixed ones.
+constexpr int kOverlayTouchPriority = -1000000;
+
+gx::NativeGLView* overlayNativeView() {
+  gx::Director* director = gx::Director::peekInstance();
+  auto* view = director ? dynamic_cast<gx::GLViewImpl*>(director->getOpenGLView()) : nullptr;
+  return view ? view->getNativeView() : nullptr;
+}
+
+}  // namespace
+
+void SdkOverlay::installTouchListener() {
+  gx::Director* director = gx::Director::peekInstance();
+  if (!director || !director->getEventDispatcher()) return;
+  touchListener_ = gx::EventListenerTouchOneByOne::create();
+  touchListener_->retain();
+  touchListener_->setSwallowTouches(true);
+  touchListener_->onTouchBegan = [this](gx::Touch* touch, gx::Event*) {
+    const gx::Vec2 at = touch->getLocation();
+    return touchBegan(at.x, at.y, touch->getID());
+  };
+  touchListener_->onTouchMoved = [this](gx::Touch* touch, gx::Event*) {
+    const gx::Vec2 at = touch->getLocation();
+    touchMoved(at.x, at.y, touch->getID());
+  };
+  touchListener_->onTouchEnded = [this](gx::Touch* touch, gx::Event*) {
+    const gx::Vec2 at = touch->getLocation();
+    touchEnded(at.x, at.y, touch->getID(), false);
+  };
+  touchListener_->onTouchCancelled = [this](gx::Touch* touch, gx::Event*) {
+    const gx::Vec2 at = touch->getLocation();
+    touchEnded(at.x, at.y, touch->getID(), true);
+  };
+  director->getEventDispatcher()->addEventListenerWithFixedPriority(touchListener_, kOverlayTouchPriority);
+}
+
+void SdkOverlay::removeTouchListener() {
+  if (!touchListener_) return;
+  if (gx::Director* director = gx::Director::peekInstance(); director && director->getEventDispatcher())
+    director->getEventDispatcher()->removeEventListener(touchListener_);
+  touchListener_->release();
+  touchListener_ = nullptr;
+}
+
+bool SdkOverlay::touchBegan(float x, float y, int engineTouch) {
+  if (!vx::kit::UiHost::installed() || pointScale_ <= 0) return false;
+  vx::kit::UiHost& host = vx::kit::UiHost::get();
+  const vx::kit::Point point{x / pointScale_, screenHeight_ - y / pointScale_};
+  std::shared_ptr<vx::kit::Window> window;
+  vx::kit::View* hit = host.hitTest(point, &window);
+  if (!hit) return false;
+  // The game's window itself and the view of its root controller are the game's.
+  if (window == host.gameWindow()) {
+    if (hit == window.get()) return false;
+    const auto& root = window->rootViewController();
+    if (root && &root->view() == hit) return false;
+  }
+  const std::uint64_t id = host.touchDown(point);
+  if (id == 0) return false;
+  touches_[engineTouch] = id;
+  return true;
+}
+
+void SdkOverlay::touchMoved(float x, float y, int engineTouch) {
+  auto it = touches_.find(engineTouch);
+  if (it == touches_.end() || !vx::kit::UiHost::installed()) return;
+  vx::kit::UiHost::get().touchMove(it->second, {x / pointScale_, screenHeight_ - y / pointScale_});
+}
+
+void SdkOverlay::touchEnded(float x, float y, int engineTouch, bool cancelled) {
+  auto it = touches_.find(engineTouch);
+  if (it == touches_.end()) return;
+  const std::uint64_t id = it->second;
+  touches_.erase(it);
+  if (!vx::kit::UiHost::installed()) return;
+  if (cancelled) vx::kit::UiHost::get().touchCancel(id);
+  else vx::kit::UiHost::get().touchUp(id, {x / pointScale_, screenHeight_ - y / pointScale_});
+}
+
+void SdkOverlay::syncTextInput() {
+  vx::kit::View* responder = vx::kit::UiHost::installed() ? vx::kit::UiHost::get().firstResponder() : nullptr;
+  setTextInput(responder && responder->isTextInput());
+}
+
+void SdkOverlay::setTextInput(bool on) {
+  if (on == textInputOn_) return;
+  textInputOn_ = on;
+  if (gx::NativeGLView* native = overlayNativeView()) {
+    if (on) native->setTextResponder(this);
+    else if (native->getTextResponder() == this) native->setTextResponder(nullptr);
+  }
+  if (on) attachWithIME();
+  else detachWithIME();
+  gx::Director* director = gx::Director::peekInstance();
+  if (gx::GLView* view = director ? director->getOpenGLView() : nullptr) view->setIMEKeyboardState(on);
+}
+
+void SdkOverlay::insertText(const std::string& utf8) {
+  if (vx::kit::UiHost::installed()) vx::kit::UiHost::get().typeText(utf8);
+}
+
+void SdkOverlay::insertText(const char* text, size_t length) {
+  if (!text || length == 0 || !vx::kit::UiHost::installed()) return;
+  const std::string typed(text, length);
+  // The dispatcher brings return as a line feed.
+  if (typed == "\n" || typed == "\r") vx::kit::UiHost::get().pressReturn();
+  else vx::kit::UiHost::get().typeText(typed);
+}
+
+void SdkOverlay::setMarkedText(const std::string& utf8) {
+  if (!vx::kit::UiHost::installed()) return;
+  if (utf8.empty()) vx::kit::UiHost::get().unmarkText();
+  else vx::kit::UiHost::get().setMarkedText(utf8);
+}
+
+void SdkOverlay::deleteBackward() {
+  if (vx::kit::UiHost::installed()) vx::kit::UiHost::get().deleteBackward();
+}
+
+void SdkOverlay::insertReturn() {
+  if (vx::kit::UiHost::installed()) vx::kit::UiHost::get().pressReturn();
+}
+
+bool SdkOverlay::resignFirstResponder() {
+  if (!vx::kit::UiHost::installed()) return true;
+  if (vx::kit::View* responder = vx::kit::UiHost::get().firstResponder()) responder->resignFirstResponder();
+  return true;
+}
+
+}  // namespace tolvik

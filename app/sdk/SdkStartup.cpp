@@ -1,0 +1,143 @@
+#include "sdk/SdkStartup.h"
+
+#include <rapidjson/document.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "base/Director.h"
+#include "base/Scheduler.h"
+#include "host/ChannelAccountSdk.h"
+#include "platform/host/UserFolders.h"
+#include "publisher-sdk/core/VXSdkInitUtil.h"
+#include "publisher-sdk/login/LoginNibs.h"
+#include "publisher-sdk/pay/PayNibs.h"
+#include "publisher-sdk/platform/Host.h"
+#include "publisher-sdk/platform/Log.h"
+#include "publisher-sdk/platform/MainQueue.h"
+#include "publisher-sdk/platform/SecretStore.h"
+#include "publisher-sdk/platform/Settings.h"
+#include "publisher-sdk/platform/kit/FontFaces.h"
+#include "publisher-sdk/platform/kit/FreeTypeMeasurer.h"
+#include "publisher-sdk/platform/kit/HttpImageLoader.h"
+#include "publisher-sdk/platform/kit/TextRasteriser.h"
+#include "publisher-sdk/platform/kit/UiHost.h"
+#include "publisher-sdk/usercentre/UserCentreAccountNibs.h"
+#include "publisher-sdk/usercentre/UserCentreNibs.h"
+#include "sdk/SdkOverlay.h"
+#include "sdk/VelmarChannelAdapter.h"
+
+namespace tolvik {
+
+namespace {
+
+struct PublisherSdkState {
+  std::shared_ptr<vx::kit::FontFaces> faces;
+  std::unique_ptr<VelmarChannelAdapter> adapter;
+  ChannelAccountSdk* previousSdk = nullptr;  // put back when the SDK stops
+  SdkOverlay* overlay = nullptr;  // retained
+};
+
+std::unique_ptr<PublisherSdkState>& publisherSdkState() {
+  static std::unique_ptr<PublisherSdkState> state;
+  return state;
+}
+
+std::string sdkStartupProgramFolder() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string(".") : exe.parent_path().string();
+}
+
+}  // namespace
+
+std::string publisherSdkSettingsFrom(const std::string& appSettingsFile) {
+  std::ifstream in(appSettingsFile, std::ios::binary);
+  if (!in) return "";
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  rapidjson::Document doc;
+  doc.Parse(text.c_str(), text.size());
+  if (doc.HasParseError() || !doc.IsObject()) return "";
+  auto it = doc.FindMember("publisherSdkSettings");
+  if (it == doc.MemberEnd() || !it->value.IsString()) return "";
+  std::string name(it->value.GetString(), it->value.GetStringLength());
+  if (!name.empty() && name[0] != '/') {
+    // Relative to the settings file that names it.
+    name = (std::filesystem::path(appSettingsFile).parent_path() / name).string();
+  }
+  return name;
+}
+
+bool startPublisherSdk(const std::string& sdkSettingsFile) {
+  if (publisherSdkState()) return true;
+  auto settings = vx::Settings::loadFile(sdkSettingsFile);
+  if (!settings) {
+    std::fprintf(stderr, "tolvik: the publisher SDK settings \"%s\" are not usable; the SDK stays off\n",
+                 sdkSettingsFile.c_str());
+    return false;
+  }
+  auto state = std::make_unique<PublisherSdkState>();
+  vx::HostConfig config;
+  config.resourceRoot = sdkStartupProgramFolder();
+  config.dataFolder = gx::host::userConfigFolder() + "publisher-sdk";
+  std::error_code ec;
+  std::filesystem::create_directories(config.dataFolder, ec);
+  config.settings = std::make_shared<vx::Settings>(*settings);
+  vx::Host::install(std::move(config));
+  state->faces = vx::kit::FontFaces::fromSettings(*settings);
+  vx::kit::UiHost::install(vx::kit::DeviceProfile::fromSettings(*settings),
+                           std::make_unique<vx::kit::FreeTypeMeasurer>(state->faces));
+  vx::kit::UiHost& ui = vx::kit::UiHost::get();
+  ui.setImageLoader(std::make_shared<vx::kit::HttpImageLoader>());
+  // The screens' nibs and storyboard scenes.
+  vx::registerLaunchNibs(ui.builders());
+  vx::registerLoginNibs(ui.builders());
+  vx::registerPayNibs(ui.builders());
+  vx::registerUserCentreNibs(ui.builders());
+  vx::registerUserCentreCouponNibs(ui.builders());
+  state->adapter = std::make_unique<VelmarChannelAdapter>();
+  state->previousSdk = channelAccountSdk();
+  setChannelAccountSdk(state->adapter.get());
+  publisherSdkState() = std::move(state);
+  return true;
+}
+
+void attachPublisherSdkOverlay() {
+  auto& state = publisherSdkState();
+  gx::Director* director = gx::Director::peekInstance();
+  if (!state || state->overlay || !director) return;
+  state->overlay = SdkOverlay::create(std::make_shared<vx::kit::TextRasteriser>(state->faces));
+  state->overlay->retain();
+  director->setNotificationNode(state->overlay);
+  SdkOverlay* overlay = state->overlay;
+  director->getScheduler()->schedulePerFrame(
+      [overlay](float) {
+        if (vx::Host::installed()) vx::Host::get().mainQueue().pump();
+        overlay->sync();
+      },
+      overlay, 0, false);
+}
+
+void stopPublisherSdk() {
+  auto& state = publisherSdkState();
+  if (!state) return;
+  if (state->overlay) {
+    if (gx::Director* director = gx::Director::peekInstance()) {
+      director->getScheduler()->unscheduleUpdate(state->overlay);
+      if (director->getNotificationNode() == state->overlay) director->setNotificationNode(nullptr);
+    }
+    state->overlay->release();
+    state->overlay = nullptr;
+  }
+  if (channelAccountSdk() == state->adapter.get()) setChannelAccountSdk(state->previousSdk);
+  vx::kit::UiHost::shutdown();
+  vx::Host::shutdown();
+  state.reset();
+}
+
+bool publisherSdkRunning() { return publisherSdkState() != nullptr; }
+
+}  // namespace tolvik

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "SdkOverlayTestSupport.h"
+#include "base/EventDispatcher.h"
+#include "base/EventListenerTouch.h"
+#include "base/IMEDispatcher.h"
+#include "platform/GLView.h"
+#include "publisher-sdk/platform/kit/Button.h"
+#include "publisher-sdk/platform/kit/TextField.h"
+
+namespace vx::test {
+namespace {
+
+using kit::Rect;
+
+class SdkOverlayInputTest : public SdkOverlayPixelTest {
+ protected:
+  void SetUp() override {
+    SdkOverlayPixelTest::SetUp();
+    game = gx::EventListenerTouchOneByOne::create();
+    game->onTouchBegan = [this](gx::Touch*, gx::Event*) {
+      ++gameTouches;
+      return true;
+    };
+    director->getEventDispatcher()->addEventListenerWithFixedPriority(game, 1);
+  }
+  void TearDown() override {
+    director->getEventDispatcher()->removeEventListener(game);
+    SdkOverlayPixelTest::TearDown();
+  }
+  // A tap on the GL view at a kit point, as the window delivers it (frame
+  // pixels from the top left).
+  void tapAt(double x, double y) {
+    intptr_t ids[1] = {7};
+    float xs[1] = {static_cast<float>(x * 2)};
+    float ys[1] = {static_cast<float>(y * 2)};
+    view->gx::GLView::handleTouchesBegin(1, ids, xs, ys);
+    view->gx::GLView::handleTouchesEnd(1, ids, xs, ys);
+  }
+
+  gx::EventListenerTouchOneByOne* game = nullptr;
+  int gameTouches = 0;
+};
+
+TEST_F(SdkOverlayInputTest, TouchesOnSdkViewsAreSwallowedAndTheRestReachTheGame) {
+  auto button = std::make_shared<kit::Button>(Rect(8, 8, 16, 8));
+  int fired = 0;
+  button->addTarget(kit::ControlEvent::kTouchUpInside, [&](kit::Control&) { ++fired; });
+  window()->addSubview(button);
+  // The window itself is all-screen but only its views count here: make it
+  // a panel of its own size.
+  window()->setFrame(Rect(4, 4, 24, 24));
+  button->setFrame(Rect(4, 4, 16, 8));
+  draw();
+  tapAt(16, 12);
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(gameTouches, 0) << "swallowed";
+  tapAt(1, 30);
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(gameTouches, 1) << "no SDK window there";
+  window()->hide();
+  draw();
+  tapAt(16, 12);
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(gameTouches, 2) << "a hidden window takes nothing";
+}
+
+TEST_F(SdkOverlayInputTest, TypingAndCompositionReachTheFirstResponder) {
+  auto field = std::make_shared<kit::TextField>(Rect(2, 2, 28, 10));
+  field->setFont(kit::Font::system(8));
+  field->setTextColor(kit::Color::white());
+  int returns = 0;
+  field->delegate.shouldReturn = [&](kit::TextField&) {
+    ++returns;
+    return true;
+  };
+  window()->addSubview(field);
+  draw();
+  EXPECT_TRUE(view->keyboardStates.empty());
+  tapAt(10, 6);
+  ASSERT_TRUE(field->isFirstResponder());
+  draw();
+  ASSERT_FALSE(view->keyboardStates.empty());
+  EXPECT_TRUE(view->keyboardStates.back()) << "the window's text input is on";
+
+  overlay->insertText("ab");
+  overlay->setMarkedText("zhong");
+  EXPECT_EQ(field->text(), "ab");
+  EXPECT_EQ(field->markedText(), "zhong");
+  overlay->insertText("中");
+  EXPECT_EQ(field->text(), "ab中");
+  overlay->deleteBackward();
+  EXPECT_EQ(field->text(), "ab");
+  overlay->insertReturn();
+  EXPECT_EQ(returns, 1);
+  // Without a native text responder the engine's input-method dispatcher brings the typing.
+  gx::IMEDispatcher::sharedDispatcher()->dispatchInsertText("cd", 2);
+  gx::IMEDispatcher::sharedDispatcher()->dispatchDeleteBackward();
+  EXPECT_EQ(field->text(), "abc");
+  gx::IMEDispatcher::sharedDispatcher()->dispatchInsertText("\n", 1);
+  EXPECT_EQ(returns, 2);
+  // The typed text is drawn (caret included) inside the field.
+  draw();
+  int ink = 0;
+  for (double x = 2.5; x < 30; x += 0.5)
+    for (double y = 2.5; y < 12; y += 0.5) ink += at(x, y).r > 60;
+  EXPECT_GT(ink, 0);
+
+  field->resignFirstResponder();
+  draw();
+  EXPECT_FALSE(view->keyboardStates.back()) << "off again";
+  gx::IMEDispatcher::sharedDispatcher()->dispatchInsertText("x", 1);
+  EXPECT_EQ(field->text(), "abc") << "nothing reaches a field that resigned";
+}
+
+}  // namespace
+}  // namespace vx::test

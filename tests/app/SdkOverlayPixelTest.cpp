@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "SdkOverlayTestSupport.h"
+#include "publisher-sdk/platform/kit/Image.h"
+#include "publisher-sdk/platform/kit/ImageView.h"
+#include "publisher-sdk/platform/kit/FreeTypeMeasurer.h"
+#include "publisher-sdk/platform/kit/Label.h"
+#include "publisher-sdk/ui/HexColor.h"
+#include "publisher-sdk/ui/UiHelpers.h"
+#include "publisher-sdk/ui/ZQTMessage.h"
+
+namespace vx::test {
+namespace {
+
+using kit::Rect;
+
+std::shared_ptr<kit::View> overlayBox(kit::View& parent, Rect frame, kit::Color colour) {
+  auto box = std::make_shared<kit::View>(frame);
+  box->setBackgroundColor(colour);
+  parent.addSubview(box);
+  return box;
+}
+
+TEST_F(SdkOverlayPixelTest, CornersBordersAndHiddenViews) {
+  const kit::Color accent = colorWithHexString("#6137E7");
+  auto card = overlayBox(*window(), Rect(8, 8, 20, 20), accent);
+  card->layer().cornerRadius = 8;
+  auto framed = overlayBox(*window(), Rect(0, 0, 8, 8), kit::Color::clear());
+  framed->layer().borderWidth = 2;
+  framed->layer().borderColor = {0, 1, 0, 1};
+  auto shadowed = overlayBox(*window(), Rect(24, 0, 4, 4), accent);
+  shadowed->layer().shadowColor = kit::Color::white();
+  shadowed->layer().shadowOpacity = 0.5;
+  shadowed->layer().shadowOffset = {0, 3};
+  auto hidden = overlayBox(*window(), Rect(28, 28, 4, 4), kit::Color::white());
+  hidden->setHidden(true);
+  draw();
+  EXPECT_TRUE(sdkNear(at(18, 18), 0x61, 0x37, 0xE7)) << "the colour at the centre";
+  EXPECT_TRUE(sdkNear(at(8.5, 8.5), 0, 0, 0)) << "the background at the rounded corner";
+  EXPECT_TRUE(sdkNear(at(18, 8.5), 0x61, 0x37, 0xE7)) << "the straight edge is filled";
+  EXPECT_TRUE(sdkNear(at(0.5, 4), 0, 255, 0)) << "the border at the edge";
+  EXPECT_TRUE(sdkNear(at(4, 4), 0, 0, 0)) << "inside the border nothing";
+  EXPECT_TRUE(sdkNear(at(26, 5.5), 128, 128, 128)) << "the shadow below the view at its opacity";
+  EXPECT_TRUE(sdkNear(at(26, 2), 0x61, 0x37, 0xE7)) << "the view over its shadow";
+  EXPECT_TRUE(sdkNear(at(30, 30), 0, 0, 0)) << "a hidden view draws nothing";
+  hidden->setHidden(false);
+  draw();
+  EXPECT_TRUE(sdkNear(at(30, 30), 255, 255, 255));
+}
+
+TEST_F(SdkOverlayPixelTest, ClipsAndHalfAlpha) {
+  auto clip = overlayBox(*window(), Rect(0, 0, 16, 16), kit::Color::clear());
+  clip->setClipsToBounds(true);
+  overlayBox(*clip, Rect(8, 8, 16, 16), {0, 0, 1, 1});
+  auto rounded = overlayBox(*window(), Rect(16, 16, 16, 16), kit::Color::clear());
+  rounded->setClipsToBounds(true);
+  rounded->layer().cornerRadius = 8;
+  overlayBox(*rounded, Rect(0, 0, 16, 16), {0, 0, 1, 1});
+  auto faded = overlayBox(*window(), Rect(0, 24, 8, 8), kit::Color::black());
+  faded->setAlpha(0.5);
+  draw(gx::Color4F(1, 1, 1, 1));
+  EXPECT_TRUE(sdkNear(at(12, 12), 0, 0, 255)) << "inside the clip";
+  EXPECT_TRUE(sdkNear(at(20, 12), 255, 255, 255)) << "the child's overflow is hidden";
+  EXPECT_TRUE(sdkNear(at(24, 24), 0, 0, 255)) << "inside the rounded clip";
+  EXPECT_TRUE(sdkNear(at(16.5, 16.5), 255, 255, 255)) << "its corner is cut";
+  EXPECT_TRUE(sdkNear(at(4, 28), 128, 128, 128)) << "alpha 0.5 over white";
+}
+
+TEST_F(SdkOverlayPixelTest, ImagesAndLabelsStayInTheirBoxes) {
+  auto image = std::make_shared<kit::Image>();
+  image->path = writePng("red.png", 4, 4, {255, 0, 0, 255});
+  image->size = {4, 4};
+  auto fitted = std::make_shared<kit::ImageView>(Rect(0, 0, 32, 12));
+  fitted->setImage(image);
+  fitted->setContentMode(kit::ContentMode::kScaleAspectFit);
+  window()->addSubview(fitted);
+
+  auto gradient = std::make_shared<kit::ImageView>(Rect(0, 28, 32, 4));
+  gradient->setImage(gradientColorImageFromColors({{1, 0, 0, 1}, {0, 0, 1, 1}}, 1, {32, 4}));
+  window()->addSubview(gradient);
+
+  auto label = std::make_shared<kit::Label>(Rect(4, 16, 24, 12));
+  label->setText("登录 Li");
+  label->setFont(kit::Font::system(7));
+  label->setTextColor(kit::Color::white());
+  window()->addSubview(label);
+  draw();
+  EXPECT_TRUE(sdkNear(at(16, 6), 255, 0, 0)) << "the fitted image";
+  EXPECT_TRUE(sdkNear(at(4, 6), 0, 0, 0)) << "left band clear";
+  EXPECT_TRUE(sdkNear(at(28, 6), 0, 0, 0)) << "right band clear";
+  EXPECT_TRUE(sdkNear(at(0.5, 30), 250, 0, 5, 8)) << "the gradient starts red";
+  EXPECT_TRUE(sdkNear(at(16, 30), 128, 0, 128, 8)) << "half way";
+  EXPECT_TRUE(sdkNear(at(31.5, 30), 5, 0, 250, 8)) << "and ends blue";
+
+  // Ink only inside the label's frame (GL rows 8..32, columns 8..56), and some.
+  int inside = 0, outside = 0;
+  auto all = context.readAll();
+  for (int y = 0; y < kPixels; ++y) {
+    for (int x = 0; x < kPixels; ++x) {
+      const uint8_t* p = &all[(static_cast<std::size_t>(y) * kPixels + x) * 4];
+      if (y >= 40) continue;  // the image's rows
+      const bool ink = p[0] > 40 && p[1] > 40;
+      const bool inFrame = x >= 8 && x < 56 && y >= 8 && y < 32;
+      (inFrame ? inside : outside) += ink;
+    }
+  }
+  EXPECT_GT(inside, 20);
+  EXPECT_EQ(outside, 0);
+}
+
+TEST_F(SdkOverlayPixelTest, AToastHalfwayThroughItsFadeIsHalfDrawn) {
+  // The toast measures with the fonts the overlay draws with.
+  kit::UiHost::get().setMeasurer(std::make_unique<kit::FreeTypeMeasurer>(kit::FontFaces::open("", "")));
+  auto toast = ZQTMessage::showMessage(std::string("好"), window().get());
+  ASSERT_TRUE(toast);
+  // In the box, clear of the text.
+  const kit::Point centre{toast->frame().origin.x + 3, toast->frame().midY()};
+  draw(gx::Color4F(1, 1, 1, 1));
+  EXPECT_TRUE(sdkNear(at(centre.x, centre.y), 0, 0, 0)) << "fully drawn before the fade";
+  clock->advance(1.3);
+  draw(gx::Color4F(1, 1, 1, 1));
+  const auto half = at(centre.x, centre.y);
+  EXPECT_TRUE(sdkNear(half, 128, 128, 128, 8)) << int(half.r) << " " << centre.x << "," << centre.y;
+  clock->advance(1.1);
+  draw(gx::Color4F(1, 1, 1, 1));
+  EXPECT_TRUE(sdkNear(at(centre.x, centre.y), 255, 255, 255)) << "gone after the fade";
+}
+
+TEST_F(SdkOverlayPixelTest, AnUnchangedTreeMakesNoTexturesAndAChangedLabelOne) {
+  for (int i = 0; i < 4; ++i) {
+    auto label = std::make_shared<kit::Label>(Rect(0, i * 8, 32, 8));
+    label->setText("行 " + std::to_string(i));
+    window()->addSubview(label);
+  }
+  draw();
+  const auto made = overlay->texturesMade();
+  EXPECT_EQ(made, 4u);
+  draw();
+  EXPECT_EQ(overlay->texturesMade(), made);
+  static_cast<kit::Label&>(*window()->subviews()[2]).setText("改");
+  draw();
+  EXPECT_EQ(overlay->texturesMade(), made + 1);
+  window()->subviews()[1]->removeFromSuperview();
+  draw();
+  EXPECT_EQ(overlay->mirrorCount(), 5u) << "the game's window, the SDK's and three labels";
+}
+
+}  // namespace
+}  // namespace vx::test

@@ -1,0 +1,95 @@
+// `tolvik` with the publisher SDK on, in a window under Xvfb: the demo logs in,
+// the SDK's login panel appears over the game (read back from the screenshot),
+// and a tap on the password tab moves the tab indicator to it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "TransportTestSupport.h"
+#include "platform/FileUtils.h"
+#include "renderer/Image.h"
+#include "support/RunCommand.h"
+#include "support/TempDir.h"
+#include "support/VirtualDisplay.h"
+
+namespace vx::test {
+namespace {
+
+// The login panel and its tab indicator, in the SDK's points (scale 2 on the
+// program's 1136 × 640 window).
+constexpr int kSdkWindowScale = 2;
+constexpr double kPanelCentreX = 134 + 150, kPanelCentreY = 25 + 200;
+constexpr double kIndicatorY = 25 + 39;
+constexpr double kPhoneTabX = 134 + 50, kPasswordTabX = 134 + 150;
+
+class SdkWindowShot {
+ public:
+  explicit SdkWindowShot(const std::string& path) : image_(new gx::Image()) {
+    gx::FileUtils::destroyInstance();
+    loaded_ = image_->initWithImageFile(path) && image_->getWidth() > 0;
+    gx::FileUtils::destroyInstance();
+  }
+  ~SdkWindowShot() { image_->release(); }
+  bool loaded() const { return loaded_; }
+  // The pixel under a point of the SDK's screen.
+  const unsigned char* at(double x, double y) const {
+    const int bytes = image_->hasAlpha() ? 4 : 3;
+    const int px = static_cast<int>(x * kSdkWindowScale), py = static_cast<int>(y * kSdkWindowScale);
+    return image_->getData() + (static_cast<size_t>(py) * image_->getWidth() + px) * bytes;
+  }
+
+ private:
+  gx::Image* image_;
+  bool loaded_ = false;
+};
+
+bool sdkWindowAccent(const unsigned char* p) {
+  return std::abs(p[0] - 0x61) < 16 && std::abs(p[1] - 0x37) < 16 && std::abs(p[2] - 0xE7) < 16;
+}
+
+class SdkWindowTest : public TransportTest {
+ protected:
+  std::string run(const std::string& shot, const std::string& extra) {
+    const std::string sdk = home.write("sdk.json", transportSettings(fake->origin(), R"(,"VELMAR_GAMEID":"g7")"));
+    const std::string command = "( ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME='" + home.path() +
+                                "data' XDG_CONFIG_HOME='" + home.path() + "config' XDG_CACHE_HOME='" + home.path() +
+                                "cache' '" TOLVIK_PROGRAM "' --window --frames 90 --settings '" TOLVIK_SETTINGS
+                                "' --publisher-sdk '" + sdk + "' --screenshot '" + home.path() + shot + "' " + extra +
+                                " 2>&1 )";
+    std::string output;
+    status = gx::test::runCommand(command, &output);
+    return output;
+  }
+  gx::test::TempDir home;
+  int status = -1;
+};
+
+TEST_F(SdkWindowTest, TheLoginPanelShowsAndATapOnThePasswordTabSwitchesThePage) {
+  gx::test::VirtualDisplay display;
+  if (!display.start()) GTEST_SKIP() << "Xvfb is not available";
+  const std::string plain = run("plain.png", "");
+  const std::string tapped = run("tapped.png", "--tap " + std::to_string(int(kPasswordTabX * kSdkWindowScale)) + "," +
+                                                   std::to_string(int(44 * kSdkWindowScale)) + "@60");
+  display.stop();
+  unsetenv("DISPLAY");
+  ASSERT_EQ(status, 0) << tapped;
+  ASSERT_NE(plain.find("demo: logging in"), std::string::npos) << plain;
+
+  SdkWindowShot before(home.path() + "plain.png");
+  ASSERT_TRUE(before.loaded()) << plain;
+  const unsigned char* panel = before.at(kPanelCentreX, kPanelCentreY);
+  EXPECT_TRUE(panel[0] > 230 && panel[1] > 230 && panel[2] > 230)
+      << "the white login panel: " << int(panel[0]) << "," << int(panel[1]) << "," << int(panel[2]) << "\n"
+      << plain;
+  EXPECT_TRUE(sdkWindowAccent(before.at(kPhoneTabX, kIndicatorY))) << "the indicator under the phone tab";
+
+  SdkWindowShot after(home.path() + "tapped.png");
+  ASSERT_TRUE(after.loaded()) << tapped;
+  EXPECT_TRUE(sdkWindowAccent(after.at(kPasswordTabX, kIndicatorY))) << "the indicator under the password tab";
+  EXPECT_FALSE(sdkWindowAccent(after.at(kPhoneTabX, kIndicatorY)));
+}
+
+}  // namespace
+}  // namespace vx::test

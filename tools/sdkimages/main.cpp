@@ -1,0 +1,243 @@
+// sdk_images OUTDIR: writes the SDK's pictures into OUTDIR as RGBA PNG files,
+// drawn from simple shapes with 4 × 4 supersampling. Sizes are in points; each
+// picture is written as asked for ("x.png", one pixel a point) and at twice
+// that ("x@2x.png", which names without an extension find first).
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kSamples = 4;
+
+struct Rgba {
+  double r, g, b, a;
+};
+
+const Rgba kAccent{0x61 / 255.0, 0x37 / 255.0, 0xE7 / 255.0, 1};
+const Rgba kWhite{1, 1, 1, 1};
+const Rgba kGrey{0.6, 0.6, 0.62, 1};
+const Rgba kLightGrey{0.9, 0.9, 0.92, 1};
+const Rgba kRed{0.95, 0.2, 0.2, 1};
+const Rgba kOrange{1.0, 0.6, 0.2, 1};
+const Rgba kBlue{0.09, 0.47, 1.0, 1};
+const Rgba kGreen{0.1, 0.72, 0.3, 1};
+const Rgba kYellow{1.0, 0.8, 0.2, 1};
+
+// A coverage test in point coordinates (y down).
+using Shape = std::function<bool(double x, double y)>;
+
+class Picture {
+ public:
+  Picture(int w, int h, int scale)
+      : scale_(scale), w_(w * scale), h_(h * scale), pixels_(static_cast<std::size_t>(w_) * h_, Rgba{0, 0, 0, 0}) {}
+
+  void fill(const Shape& shape, Rgba colour) {
+    for (int py = 0; py < h_; ++py) {
+      for (int px = 0; px < w_; ++px) {
+        int hits = 0;
+        for (int sy = 0; sy < kSamples; ++sy)
+          for (int sx = 0; sx < kSamples; ++sx)
+            hits += shape((px + (sx + 0.5) / kSamples) / scale_, (py + (sy + 0.5) / kSamples) / scale_);
+        if (hits == 0) continue;
+        const double a = colour.a * hits / (kSamples * kSamples);
+        Rgba& d = pixels_[static_cast<std::size_t>(py) * w_ + px];
+        const double out = a + d.a * (1 - a);
+        d.r = (colour.r * a + d.r * d.a * (1 - a)) / out;
+        d.g = (colour.g * a + d.g * d.a * (1 - a)) / out;
+        d.b = (colour.b * a + d.b * d.a * (1 - a)) / out;
+        d.a = out;
+      }
+    }
+  }
+
+  bool write(const std::string& path) const {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info || setjmp(png_jmpbuf(png))) {
+      png_destroy_write_struct(&png, &info);
+      std::fclose(file);
+      return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, w_, h_, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<png_byte> row(static_cast<std::size_t>(w_) * 4);
+    auto byte = [](double v) { return static_cast<png_byte>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    for (int y = 0; y < h_; ++y) {
+      for (int x = 0; x < w_; ++x) {
+        const Rgba& p = pixels_[static_cast<std::size_t>(y) * w_ + x];
+        row[x * 4 + 0] = byte(p.r);
+        row[x * 4 + 1] = byte(p.g);
+        row[x * 4 + 2] = byte(p.b);
+        row[x * 4 + 3] = byte(p.a);
+      }
+      png_write_row(png, row.data());
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0;
+  }
+
+ private:
+  int scale_;
+  int w_, h_;
+  std::vector<Rgba> pixels_;
+};
+
+Shape disc(double cx, double cy, double r) {
+  return [=](double x, double y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
+}
+
+Shape roundRect(double x0, double y0, double x1, double y1, double r) {
+  return [=](double x, double y) {
+    if (x < x0 || x > x1 || y < y0 || y > y1) return false;
+    const double dx = std::max({x0 + r - x, 0.0, x - (x1 - r)});
+    const double dy = std::max({y0 + r - y, 0.0, y - (y1 - r)});
+    return dx * dx + dy * dy <= r * r;
+  };
+}
+
+// A thick line from a to b (round caps).
+Shape stroke(double ax, double ay, double bx, double by, double width) {
+  return [=](double x, double y) {
+    const double dx = bx - ax, dy = by - ay;
+    const double t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    const double px = ax + t * dx - x, py = ay + t * dy - y;
+    return px * px + py * py <= width * width / 4;
+  };
+}
+
+Shape both(Shape a, Shape b) {
+  return [=](double x, double y) { return a(x, y) || b(x, y); };
+}
+
+Shape ring(double cx, double cy, double r, double width) {
+  return [=](double x, double y) {
+    const double d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
+    return d <= r && d >= r - width;
+  };
+}
+
+struct Entry {
+  const char* name;
+  int w, h;
+  std::function<void(Picture&)> draw;
+};
+
+std::vector<Entry> sdkPictures() {
+  const auto chevron = [](double ax, double ay, double mx, double my, double bx, double by, Rgba c) {
+    return [=](Picture& p) { p.fill(both(stroke(ax, ay, mx, my, 2), stroke(mx, my, bx, by, 2)), c); };
+  };
+  const auto badge = [](Rgba back, std::function<Shape()> mark) {
+    return [=](Picture& p) {
+      p.fill(disc(12, 12, 11), back);
+      p.fill(mark(), kWhite);
+    };
+  };
+  const auto check = [] { return both(stroke(7, 12.5, 10.5, 16, 2.2), stroke(10.5, 16, 17, 8.5, 2.2)); };
+  const auto placeholder = [](Picture& p) {
+    p.fill(roundRect(0, 0, 40, 40, 4), kLightGrey);
+    p.fill(disc(14, 14, 4), kGrey);
+    p.fill([](double x, double y) { return y > 34 - (x < 20 ? x - 4 : 36 - x) && y < 34 && x > 4 && x < 36; },
+           kGrey);
+  };
+  return {
+      {"VX_nav_back.png", 24, 24, chevron(15, 5, 8, 12, 15, 19, {0.2, 0.2, 0.22, 1})},
+      {"vx_login_subArrow.png", 16, 16, chevron(4, 6, 8, 10, 12, 6, kGrey)},
+      {"vx_tab_autoArrow.png", 16, 16, chevron(6, 4, 10, 8, 6, 12, kGrey)},
+      {"vx_noPic.png", 40, 40, placeholder},
+      {"vx_tab_noPic.png", 40, 40, placeholder},
+      {"vx_suIcon_left.png", 48, 48,
+       [](Picture& p) {
+         p.fill([](double x, double y) { return disc(24, 24, 23)(x, y) && x >= 24; }, kAccent);
+         p.fill(disc(30, 24, 6), kWhite);
+       }},
+      {"vx_suIcon_center.png", 48, 48,
+       [](Picture& p) {
+         p.fill(disc(24, 24, 23), kAccent);
+         p.fill(ring(24, 24, 14, 3), kWhite);
+         p.fill(disc(24, 24, 5), kWhite);
+       }},
+      {"vx_suIcon_right.png", 48, 48,
+       [](Picture& p) {
+         p.fill([](double x, double y) { return disc(24, 24, 23)(x, y) && x <= 24; }, kAccent);
+         p.fill(disc(18, 24, 6), kWhite);
+       }},
+      {"vx_tab_point.png", 8, 8, [](Picture& p) { p.fill(disc(4, 4, 4), kRed); }},
+      {"vx_tab_emoji0.png", 24, 24,
+       [](Picture& p) {
+         p.fill(disc(12, 12, 11), kYellow);
+         p.fill(both(disc(8.5, 9.5, 1.5), disc(15.5, 9.5, 1.5)), {0.3, 0.2, 0.1, 1});
+         p.fill([](double x, double y) { return ring(12, 12, 7, 1.6)(x, y) && y > 13; }, {0.3, 0.2, 0.1, 1});
+       }},
+      {"vx_tab_emoji1.png", 24, 24,
+       [](Picture& p) {
+         p.fill(roundRect(2, 5, 22, 19, 3), kGrey);
+         for (int i = 0; i < 4; ++i) p.fill(roundRect(4.5 + i * 4.5, 8, 7 + i * 4.5, 10.5, 0.5), kWhite);
+         p.fill(roundRect(7, 14, 17, 16, 0.5), kWhite);
+       }},
+      {"vx_tab_myCouponBg0.png", 120, 40, [](Picture& p) { p.fill(roundRect(0, 0, 120, 40, 6), kOrange); }},
+      {"vx_tab_myCouponBg1.png", 120, 40, [](Picture& p) { p.fill(roundRect(0, 0, 120, 40, 6), kGrey); }},
+      {"vx_su_couponCellBg.png", 120, 40,
+       [](Picture& p) {
+         p.fill(roundRect(0, 0, 120, 40, 6), kWhite);
+         p.fill(roundRect(0, 0, 36, 40, 6), kOrange);
+       }},
+      {"vx_tab_gamePlace.png", 24, 24, badge(kAccent, [] { return roundRect(7, 8, 17, 16, 2); })},
+      {"vx_tab_webMore.png", 24, 24,
+       badge(kGrey, [] { return both(disc(7.5, 12, 1.6), both(disc(12, 12, 1.6), disc(16.5, 12, 1.6))); })},
+      {"vx_tabbar_xin.png", 24, 24,
+       badge(kRed, [] { return both(disc(9.5, 10.5, 3), both(disc(14.5, 10.5, 3), stroke(12, 17, 12, 13, 5))); })},
+      {"vx_user_msg.png", 24, 24, badge(kAccent, [] { return roundRect(6.5, 8, 17.5, 16, 1.5); })},
+      {"vel_pay_titleIcon.png", 24, 24, badge(kAccent, check)},
+      {"vel_pay_alipayIcon.png", 24, 24, badge(kBlue, [] { return stroke(7, 12, 17, 12, 2.5); })},
+      {"vel_pay_wxIcon.png", 24, 24, badge(kGreen, [] { return both(disc(10, 11, 4), disc(15, 14, 3.5)); })},
+      {"vel_pay_djqIcon.png", 24, 24, badge(kOrange, [] { return roundRect(6, 8, 18, 16, 2); })},
+      {"vel_pay_ptbIcon.png", 24, 24, badge(kAccent, [] { return ring(12, 12, 6, 2.2); })},
+      {"vel_pay_btnNormalBg.png", 80, 32,
+       [](Picture& p) {
+         p.fill(roundRect(0, 0, 80, 32, 4), kLightGrey);
+         p.fill(roundRect(1, 1, 79, 31, 3.5), kWhite);
+       }},
+      {"vel_pay_btnSelectedBg.png", 80, 32,
+       [](Picture& p) {
+         p.fill(roundRect(0, 0, 80, 32, 4), kAccent);
+         p.fill(roundRect(1.5, 1.5, 78.5, 30.5, 3), kWhite);
+         // A check mark in the corner.
+         p.fill([](double x, double y) { return x > 66 && y > 18 && (80 - x) + (32 - y) < 16; }, kAccent);
+         p.fill(both(stroke(70, 26, 72.5, 28.5, 1.5), stroke(72.5, 28.5, 77, 23.5, 1.5)), kWhite);
+       }},
+  };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: sdk_images OUTDIR\n");
+    return 2;
+  }
+  const std::string folder = argv[1];
+  for (const Entry& e : sdkPictures()) {
+    for (int scale : {1, 2}) {
+      Picture picture(e.w, e.h, scale);
+      e.draw(picture);
+      std::string name = e.name;
+      if (scale == 2) name.insert(name.size() - 4, "@2x");
+      if (!picture.write(folder + "/" + name)) {
+        std::fprintf(stderr, "sdk_images: cannot write %s/%s\n", folder.c_str(), name.c_str());
+        return 1;
+      }
+    }
+  }
+  return 0;
+}

@@ -12,9 +12,6 @@
 #include "base/Scheduler.h"
 #include "host/ChannelAccountSdk.h"
 #include "platform/host/UserFolders.h"
-#include "publisher-sdk/core/VXSdkInitUtil.h"
-#include "publisher-sdk/login/LoginNibs.h"
-#include "publisher-sdk/pay/PayNibs.h"
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/Log.h"
 #include "publisher-sdk/platform/MainQueue.h"
@@ -25,8 +22,6 @@
 #include "publisher-sdk/platform/kit/HttpImageLoader.h"
 #include "publisher-sdk/platform/kit/TextRasteriser.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
-#include "publisher-sdk/usercentre/UserCentreAccountNibs.h"
-#include "publisher-sdk/usercentre/UserCentreNibs.h"
 #include "sdk/SdkOverlay.h"
 #include "sdk/VelmarChannelAdapter.h"
 
@@ -92,12 +87,6 @@ bool startPublisherSdk(const std::string& sdkSettingsFile) {
                            std::make_unique<vx::kit::FreeTypeMeasurer>(state->faces));
   vx::kit::UiHost& ui = vx::kit::UiHost::get();
   ui.setImageLoader(std::make_shared<vx::kit::HttpImageLoader>());
-  // The screens' nibs and storyboard scenes.
-  vx::registerLaunchNibs(ui.builders());
-  vx::registerLoginNibs(ui.builders());
-  vx::registerPayNibs(ui.builders());
-  vx::registerUserCentreNibs(ui.builders());
-  vx::registerUserCentreCouponNibs(ui.builders());
   state->adapter = std::make_unique<VelmarChannelAdapter>();
   state->previousSdk = channelAccountSdk();
   setChannelAccountSdk(state->adapter.get());

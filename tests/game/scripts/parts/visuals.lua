@@ -1,0 +1,16 @@
+-- Trails, the animated camera and water (TEXTURE is a written image).
+local target = gx.Node:create()
+local t = qd.NBAAnimTrailMark:create(3)
+assert(tolua.type(t) == 'gx.NBAAnimTrailMark' and t:init(3) == true)
+assert(t:foDDANetBasBeing(target) == t and t:reset() == t and t:blendFunc({src = 1, dst = 771}) == t)
+assert(t:setTexture(TEXTURE) == t and t:setTexture(gx.Director:getInstance():getTextureCache():addImage(TEXTURE)) == t)
+assert(t:setTexture(nil) == t and t:setTexture('absent.png') == t)  -- the texture stays
+assert(t:setShieldSVMChildren(0.3) == t and t:seFloderFolOpenPlatEn(false) == t)
+assert(t:fRemoveToRemoveDDA(target, -1, 1) == t and t:fRemoveToRemoveDDA(nil, 0, 0) == t)
+local cam = qd.RemoveAnimCameraInfo:create()
+assert(tolua.type(cam) == 'gx.RemoveAnimCameraInfo' and cam:seAltAcHokerNet('absent.c3b') == cam)
+local w = qd.ShiftWaterNodeHer:create()
+assert(tolua.type(w) == 'gx.ShiftWaterNodeHer')
+assert(w:setReChildrenChildrenMapChen(TEXTURE) == w and w:seInfoNoBeingMapSomething(TEXTURE) == w)
+assert(w:seFlagRemoveWatSizHis({width = 10, height = 5}) == w)
+assert(w:seHelperTargetGRatInfo(0.5) == w and w:setSpeed(0.2) == w)

@@ -226,6 +226,8 @@ void Director::reset() {
 
   releaseStatsLabels(false);
 
+  // Background loaders stop first: they write into the caches torn down below.
+  runEngineHook(EngineHook::StopSkinPreloader);
   // Singletons of other subsystems go in a fixed order; each comes back on its
   // next getInstance.
   for (EngineHook hook : {EngineHook::PurgeFontConfigurations, EngineHook::PurgeFontAtlases,

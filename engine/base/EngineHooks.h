@@ -23,6 +23,9 @@ enum class EngineHook : int {
   DestroyUserDefault,       // UserDefault::destroyInstance
   // Used by Director::purgeCachedData.
   RemoveUnusedSpriteFrames,  // SpriteFrameCache::removeUnusedSpriteFrames
+  // Run by every director reset before any cache goes: joins the skin
+  // preloader's worker and drops its jobs.
+  StopSkinPreloader,  // SkinPreloader
   Count
 };
 

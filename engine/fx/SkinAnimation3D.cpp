@@ -1,6 +1,7 @@
 #include "fx/SkinAnimation3D.h"
 
 #include <cmath>
+#include <memory>
 #include <new>
 
 #include "3d/Bundle3DData.h"
@@ -90,9 +91,11 @@ void SkinAnimation3D::loadSkinInfo(const std::string& folder, const std::string&
     action->release();
     return;
   }
-  director->getScheduler()->performFunctionInEngineThread([folder, actionName, action] {
-    if (!findAnimation(folder, actionName) && addAnimation(folder, actionName, action)) action->setKeep(true);
-    action->release();
+  // Held so that a store step dropped from the queue (scripts can empty it) still
+  // releases the action.
+  std::shared_ptr<SkinAnimation3D> held(action, [](SkinAnimation3D* parsed) { parsed->release(); });
+  director->getScheduler()->performFunctionInEngineThread([folder, actionName, held = std::move(held)] {
+    if (!findAnimation(folder, actionName) && addAnimation(folder, actionName, held.get())) held->setKeep(true);
   });
 }
 

@@ -46,7 +46,11 @@ std::string SkinSprite3DCache::joinPath(const std::string& first, const std::str
 }
 
 SkinSpriteData* SkinSprite3DCache::load(const std::string& name) {
-  const std::string path = joinPath(name, SkinSetting::getMeshFileName());
+  return loadWithMeshFile(name, SkinSetting::getMeshFileName());
+}
+
+SkinSpriteData* SkinSprite3DCache::loadWithMeshFile(const std::string& name, const std::string& meshFileName) {
+  const std::string path = joinPath(name, meshFileName);
   if (FileUtils::getInstance()->fullPathForFilename(path).empty()) return nullptr;
   auto* data = new (std::nothrow) SkinSpriteData();
   if (!data) return nullptr;

@@ -23,6 +23,9 @@ class SkinSprite3DCache {
   // Parses the model file of `name` into a new record; null when any step fails.
   // Never touches the map.
   static SkinSpriteData* load(const std::string& name);
+  // The same with the mesh file name given: workers take it from the main thread,
+  // since scripts may change the setting meanwhile.
+  static SkinSpriteData* loadWithMeshFile(const std::string& name, const std::string& meshFileName);
   // Loads and stores the record unless the name is present (the new record is then
   // dropped). True when a record was loaded.
   bool addSprite3DData(const std::string& name);

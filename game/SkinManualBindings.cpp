@@ -1,8 +1,13 @@
 #include "SkinManualBindings.h"
 
+#include <string>
+#include <vector>
+
 #include "ScriptHandlerCallable.h"
 #include "fx/SkinNode.h"
+#include "fx/SkinPreloader.h"
 #include "scripting/LuaBindingSupport.h"
+#include "scripting/LuaConv.h"
 #include "scripting/LuaStack.h"
 #include "scripting/ToluaGuards.h"
 #include "scripting/manual/ManualClassFunctions.h"
@@ -32,11 +37,52 @@ int lua_qd_skin_SkinNode_setEventListener(lua_State* L) {
   return 0;
 }
 
+gx::SkinPreloader* skinManualPreloader(lua_State* L) {
+  auto* cobj = static_cast<gx::SkinPreloader*>(gx::luaSelfOfType(L, "gx.CloseSkinPreloaderAlt"));
+  return cobj == gx::SkinPreloader::getInstance() ? cobj : nullptr;
+}
+
+int lua_qd_skin_SkinPreloader_preload(lua_State* L) {
+  gx::SkinPreloader* cobj = skinManualPreloader(L);
+  if (!cobj) return skinManualNullObject(L, "lua_qd_skin_SkinPreloader_preload");
+  if (lua_gettop(L) != 3) return 0;
+  // Names that do not convert leave the list empty or partial.
+  std::vector<std::string> names;
+  luaconv_read_std_vector_string(L, 2, &names, "gx.CloseSkinPreloaderAlt:preload");
+  // The preloader drops the callable of an ignored call at once, and the last copy
+  // after the final report, so the id goes with it.
+  auto callable = tolvik::ScriptHandlerCallable::store(L, 3);
+  cobj->preload(names, [callable](int done, int total) {
+    callable.call(
+        [done, total](gx::LuaStack* stack) {
+          stack->pushInteger(done);
+          stack->pushInteger(total);
+          return 2;
+        },
+        done >= total);
+  });
+  return 0;
+}
+
+int lua_qd_skin_SkinPreloader_add(lua_State* L) {
+  gx::SkinPreloader* cobj = skinManualPreloader(L);
+  if (!cobj) return skinManualNullObject(L, "lua_qd_skin_SkinPreloader_add");
+  if (lua_gettop(L) != 3) return 0;
+  std::string name;
+  luaconv_read_std_string(L, 2, &name, "gx.CloseSkinPreloaderAlt:add");
+  auto callable = tolvik::ScriptHandlerCallable::store(L, 3, tolvik::ScriptHandlerCallable::Kind::OneShot);
+  cobj->add(name, [callable] { callable.call([](gx::LuaStack*) { return 0; }); });
+  return 0;
+}
+
 }  // namespace
 
 int register_qd_skin_manual(lua_State* L) {
   if (!L) return 0;
   gx::luaAddClassFunctions(L, "gx.VMSkinNodeInfo",
                            {{"setEKOHelperLiGate", gx::luaGuarded<lua_qd_skin_SkinNode_setEventListener>}});
+  gx::luaAddClassFunctions(L, "gx.CloseSkinPreloaderAlt",
+                           {{"preload", gx::luaGuarded<lua_qd_skin_SkinPreloader_preload>},
+                            {"add", gx::luaGuarded<lua_qd_skin_SkinPreloader_add>}});
   return 0;
 }

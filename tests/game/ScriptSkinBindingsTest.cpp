@@ -4,17 +4,22 @@
 // the Lua functions the native objects keep.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "3d/Sprite3DFixture.h"
 #include "GameLuaSupport.h"
 #include "SkinManualBindings.h"
 #include "base/AutoreleasePool.h"
+#include "base/EngineHooks.h"
+#include "base/Scheduler.h"
 #include "base/ScriptEngineManager.h"
 #include "fx/SkinAnimation3D.h"
 #include "fx/SkinFixture.h"
 #include "fx/SkinNode.h"
+#include "fx/SkinPreloader.h"
 #include "fx/SkinSetting.h"
 #include "fx/SkinSprite3DCache.h"
 #include "fx/SkinTouchable.h"
@@ -99,6 +104,8 @@ class ScriptSkinBindingsTest : public Sprite3DTest {
     startLua();
   }
   void TearDown() override {
+    runEngineHook(EngineHook::StopSkinPreloader);  // joins and forgets whatever runs
+    director->getScheduler()->removeAllFunctionsToBePerformedInEngineThread();
     stopLua();
     PoolManager::getInstance()->getCurrentPool()->clear();
     SkinTouch3DManager::getInstance()->clear();
@@ -145,6 +152,16 @@ class ScriptSkinBindingsTest : public Sprite3DTest {
     return node;
   }
 
+  // Scheduler updates (the preloader's hand-back) until the Lua expression is true.
+  bool pumpUntil(const std::string& expression) {
+    for (int i = 0; i < 3000; ++i) {
+      if (evalLuaForGameTest(L, expression) == "true") return true;
+      director->getScheduler()->update(0.016f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+
   SkinScriptSettingsSnapshot settings;
   LuaEngine* engine = nullptr;
   lua_State* L = nullptr;
@@ -171,7 +188,7 @@ TEST_F(ScriptSkinBindingsTest, ScriptsCallEveryFunctionOfTheSkinClasses) {
                                "(function() local missing, n = {}, 0\n"
                                "for k, called in pairs(partCalled) do n = n + 1 if not called then missing[#missing + 1] = k end end\n"
                                "table.sort(missing) return n .. ':' .. table.concat(missing, ' ') end)()"),
-            "105:");
+            "108:");
 }
 
 TEST_F(ScriptSkinBindingsTest, ErrorTextsOfTheGeneratedFunctions) {
@@ -257,6 +274,31 @@ TEST_F(ScriptSkinBindingsTest, TheNodeListenerGetsEventsAndAReplacedOneIsRelease
   node->release();
   PoolManager::getInstance()->getCurrentPool()->clear();
   EXPECT_EQ(storedHandlers(), start) << "a destroyed node releases its listener";
+}
+
+TEST_F(ScriptSkinBindingsTest, APreloadReportsEveryModelAndAPreloadMeanwhileIsIgnoredAndForgotten) {
+  const std::string bytes = skin::binary(skin::model());
+  for (const char* name : {"role/p1", "role/p2", "role/p3", "role/p4"}) dir.write(std::string(name) + "/skin", bytes);
+  FileUtils::getInstance()->purgeCachedEntries();
+  const int start = storedHandlers();
+  runLuaForGameTest(L,
+                    "reports, second, added = {}, false, 0\n"
+                    "local p = qd.CloseSkinPreloaderAlt:getInstance()\n"
+                    "p:preload({'role/p1', 'role/p2', 'role/p3'}, function(done, total) reports[#reports + 1] = done .. '/' .. total end)\n"
+                    "p:preload({'role/p1'}, function() second = true end)\n");
+  EXPECT_EQ(storedHandlers(), start + 1) << "the ignored preload's id is forgotten at once";
+  ASSERT_TRUE(pumpUntil("#reports == 3"));
+  EXPECT_EQ(evalLuaForGameTest(L, "table.concat(reports, ' ') .. ' ' .. tostring(second)"), "1/3 2/3 3/3 false");
+  EXPECT_EQ(storedHandlers(), start) << "forgotten after the final report";
+  // "add" of a model not cached yet: called once it has been loaded, then forgotten.
+  runLuaForGameTest(L, "qd.CloseSkinPreloaderAlt:getInstance():add('role/p4', function() added = added + 1 end)");
+  EXPECT_EQ(storedHandlers(), start + 1);
+  ASSERT_TRUE(pumpUntil("added == 1"));
+  EXPECT_EQ(storedHandlers(), start);
+  EXPECT_EQ(evalLuaForGameTest(L, "errorOf(qd.CloseSkinPreloaderAlt.preload, qd.VMSkinNodeInfo:create(), {}, print)"),
+            "invalid 'cobj' in function 'lua_qd_skin_SkinPreloader_preload'");
+  EXPECT_EQ(evalLuaForGameTest(L, "errorOf(qd.CloseSkinPreloaderAlt.add, 1, 'x', print)"),
+            "invalid 'cobj' in function 'lua_qd_skin_SkinPreloader_add'");
 }
 
 TEST_F(ScriptSkinBindingsTest, ANodeOutlivingItsLuaStateCallsNothingInTheNextOne) {

@@ -55,16 +55,18 @@ TEST_F(ShellTest, TheHubLeavesCjsonAsTheOnlyJsonGlobalAndAnEmptyStack) {
   ASSERT_EQ(luaL_dostring(L, "local keys = {} for k in pairs(qd) do keys[#keys + 1] = k end table.sort(keys) "
                              "local _, click = pcall(qd.SomethingSPX_SpriteSegistering.addCEIntervalHaChenShield, 1) "
                              "local _, listener = pcall(qd.VMSkinNodeInfo.setEKOHelperLiGate, 1) "
-                             "return table.concat(keys, ' ') .. '|' .. click .. '|' .. listener"),
+                             "local _, preload = pcall(qd.CloseSkinPreloaderAlt.preload, 1) "
+                             "return table.concat(keys, ' ') .. '|' .. click .. '|' .. listener .. '|' .. preload"),
             0);
   EXPECT_STREQ(lua_tostring(L, -1),
                "AdultSPX_FrameNodeAlt AltSkinSettingShield AltSkinTouch3DManagerGate AltSkinTouchableBeing "
-               "Entity3DContainer Entity3DNode HerHUDFollowerYour KOSkinSprite3DCtrl NBAAnimTrailMark "
+               "CloseSkinPreloaderAlt Entity3DContainer Entity3DNode HerHUDFollowerYour KOSkinSprite3DCtrl NBAAnimTrailMark "
                "OpenSkinShadowableCtrl ParentModelViewerNodeAction RemoveAnimCameraInfo ShiftWaterNodeHer "
                "SkinShadowLayer SomethingSPX_SpriteSegistering TodaySPX_ManagerChen TransformNode VMSkinNodeInfo "
                "WeiSkinSprite3DCacheGate|"
                "invalid 'self' in function 'lua_qd_spx_SPX_Sprite_addClickEventHandler'\n|"
-               "invalid 'cobj' in function 'lua_qd_skin_SkinNode_setEventListener'");
+               "invalid 'cobj' in function 'lua_qd_skin_SkinNode_setEventListener'|"
+               "invalid 'cobj' in function 'lua_qd_skin_SkinPreloader_preload'");
   lua_settop(L, 0);
   LuaEngine* engine = LuaEngine::getInstance();
   ScriptEngineManager::getInstance()->setScriptEngine(engine);

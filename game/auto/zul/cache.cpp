@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fx/SkinBundle3D.h"
+#include "fx/SkinPreloader.h"
 #include "fx/SkinShadowRenderer.h"
 #include "game/SkinScriptSupport.h"
 #include "scripting/LuaBindingSupport.h"
@@ -229,6 +230,69 @@ int register_zul_SkinSprite3DCache(lua_State* L) {
   gx::luaClassFunction(L, "getInstance", gx::luaGuarded<lua_zul_WeiSkinSprite3DCacheGate_getInstance>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::SkinSprite3DCache>("WeiSkinSprite3DCacheGate", "gx.WeiSkinSprite3DCacheGate");
+  return 1;
+}
+
+static int lua_zul_CloseSkinPreloaderAlt_preload(lua_State* L) {
+  auto* cobj = static_cast<gx::SkinPreloader*>(gx::luaSelfOfType(L, "gx.CloseSkinPreloaderAlt"));
+  if (cobj && cobj != gx::SkinPreloader::getInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_CloseSkinPreloaderAlt_preload");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 2) {
+    {
+      std::vector<std::string> arg1{};
+      bool ok = true;
+      ok = luaconv_read_std_vector_string(L, 2, &arg1, "gx.CloseSkinPreloaderAlt:preload") && ok;
+      if (ok) {
+        cobj->preload(arg1, {});
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_zul_CloseSkinPreloaderAlt_preload");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.CloseSkinPreloaderAlt:preload", argc, 2);
+}
+
+static int lua_zul_CloseSkinPreloaderAlt_add(lua_State* L) {
+  auto* cobj = static_cast<gx::SkinPreloader*>(gx::luaSelfOfType(L, "gx.CloseSkinPreloaderAlt"));
+  if (cobj && cobj != gx::SkinPreloader::getInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_CloseSkinPreloaderAlt_add");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 2) {
+    {
+      std::string arg1{};
+      bool ok = true;
+      ok = luaconv_read_std_string(L, 2, &arg1, "gx.CloseSkinPreloaderAlt:add") && ok;
+      if (ok) {
+        cobj->add(arg1, {});
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_zul_CloseSkinPreloaderAlt_add");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.CloseSkinPreloaderAlt:add", argc, 2);
+}
+
+static int lua_zul_CloseSkinPreloaderAlt_getInstance(lua_State* L) {
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 0) {
+    luaconv_push_object(L, "gx.CloseSkinPreloaderAlt", gx::SkinPreloader::getInstance());
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.CloseSkinPreloaderAlt:getInstance", argc, 0);
+}
+
+int register_zul_SkinPreloader(lua_State* L) {
+  tolua_usertype(L, "gx.CloseSkinPreloaderAlt");
+  gx::luaDeclareClass(L, "CloseSkinPreloaderAlt", "gx.CloseSkinPreloaderAlt", "", nullptr);
+  tolua_beginmodule(L, "CloseSkinPreloaderAlt");
+  gx::luaClassFunction(L, "preload", gx::luaGuarded<lua_zul_CloseSkinPreloaderAlt_preload>);
+  gx::luaClassFunction(L, "add", gx::luaGuarded<lua_zul_CloseSkinPreloaderAlt_add>);
+  gx::luaClassFunction(L, "getInstance", gx::luaGuarded<lua_zul_CloseSkinPreloaderAlt_getInstance>);
+  tolua_endmodule(L);
+  gx::LuaTypeNames::instance().add<gx::SkinPreloader>("CloseSkinPreloaderAlt", "gx.CloseSkinPreloaderAlt");
   return 1;
 }
 

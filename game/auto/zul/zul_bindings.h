@@ -8,6 +8,7 @@ int register_zul_module(lua_State* L);
 int register_zul_SkinTouch3DManager(lua_State* L);
 int register_zul_SkinSetting(lua_State* L);
 int register_zul_AnimTrail(lua_State* L);
+int register_zul_SkinPreloader(lua_State* L);
 int register_zul_SkinSprite3D(lua_State* L);
 int register_zul_SkinShadowable(lua_State* L);
 int register_zul_SkinTouchable(lua_State* L);

@@ -11,6 +11,7 @@ int register_zul_module(lua_State* L) {
   register_zul_SkinTouch3DManager(L);
   register_zul_SkinSetting(L);
   register_zul_AnimTrail(L);
+  register_zul_SkinPreloader(L);
   register_zul_SkinSprite3D(L);
   register_zul_SkinShadowable(L);
   register_zul_SkinTouchable(L);

@@ -20,3 +20,13 @@ assert(c:iChenMarkSParent3DD(THIRD) and C:destroyInstance() == C)
 assert(errorOf(c.getSpriteData, c, THIRD) == "invalid 'cobj' in function 'lua_zul_WeiSkinSprite3DCacheGate_getSpriteData'")
 assert(C:getInstance():getSpriteData(THIRD) == false)
 assert(tolua.type(qd.SkinShadowLayer:create()) == 'gx.SkinShadowLayer')
+
+-- The preloader: "add" of a cached model calls its function before it returns.
+local P = qd.CloseSkinPreloaderAlt
+local p = P:getInstance()
+assert(tolua.type(p) == 'gx.CloseSkinPreloaderAlt' and P:getInstance() == p)
+local added = false
+assert(C:getInstance():iChenMarkSParent3DD(OTHER))
+assert(p:add(OTHER, function() added = true end) == nil and added)
+assert(p:preload({THIRD}, function() end) == nil)
+assert(select('#', p:preload({THIRD})) == 0 and select('#', p:add(OTHER)) == 0)  -- wrong stack tops do nothing

@@ -6,6 +6,7 @@
 #include <rapidjson/document.h>
 
 #include "base/Log.h"
+#include "fx/FxDownloadChecker.h"
 #include "fx/FxEffectArchetype.h"
 #include "fx/FxParticleArchetype.h"
 #include "fx/FxRandomTable.h"
@@ -90,6 +91,7 @@ const ParticleArchetype* FxEffect::getParticleArchetype(const std::string& path,
 }
 
 void FxEffect::purgeArchetypes() {
+  DownloadChecker::purge();
   fxEffectStore(true).clear();
   fxEffectStore(false).clear();
   fxParticleStore(true).clear();

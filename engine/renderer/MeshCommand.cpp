@@ -28,6 +28,7 @@ void MeshCommand::init(float globalZOrder, GLuint textureID, GLProgramState* glP
   initGeometry(globalZOrder, vertexBuffer, indexBuffer, primitive, indexFormat, indexCount, mv, flags);
   material_ = nullptr;
   textureID_ = textureID;
+  alphaTextureID_ = 0;
   glProgramState_ = glProgramState;
   stateBlock_ = stateBlock;
 }
@@ -67,7 +68,7 @@ void MeshCommand::genMaterialID(GLuint texID, void* glProgramState, GLuint verte
 
 void MeshCommand::applyRenderState() {
   GL::bindTexture2D(textureID_);
-  GL::bindTexture2DN(1, 0);
+  GL::bindTexture2DN(1, alphaTextureID_);
   if (stateBlock_) stateBlock_->bind();
 }
 

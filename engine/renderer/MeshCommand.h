@@ -31,6 +31,9 @@ class MeshCommand : public RenderCommand {
   void genMaterialID(GLuint texID, void* glProgramState, GLuint vertexBuffer, GLuint indexBuffer,
                      BlendFunc blend);
   uint32_t getMaterialID() const { return materialID_; }
+  // Mode B: the separate alpha texture bound to unit 1 (0: none). Reset by init.
+  void setAlphaTextureID(GLuint textureID) { alphaTextureID_ = textureID; }
+  GLuint getTextureID() const { return textureID_; }
 
   // The renderer's steps: buffers bound once for a run of equal material ids.
   void preBatchDraw();
@@ -67,6 +70,7 @@ class MeshCommand : public RenderCommand {
   GLProgramState* glProgramState_ = nullptr;
   RenderState::StateBlock* stateBlock_ = nullptr;
   GLuint textureID_ = 0;
+  GLuint alphaTextureID_ = 0;
 };
 
 }  // namespace gx

@@ -1,14 +1,17 @@
 #include "SkinManualBindings.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "FxScriptSupport.h"
 #include "ScriptHandlerCallable.h"
 #include "fx/SkinNode.h"
 #include "fx/SkinPreloader.h"
 #include "scripting/LuaBindingSupport.h"
 #include "scripting/LuaConv.h"
 #include "scripting/LuaStack.h"
+#include "scripting/LuaTypeNames.h"
 #include "scripting/ToluaGuards.h"
 #include "scripting/manual/ManualClassFunctions.h"
 
@@ -75,6 +78,66 @@ int lua_qd_skin_SkinPreloader_add(lua_State* L) {
   return 0;
 }
 
+// Static: slot 1 is not read, so a colon and a dot both work.
+int lua_qd_skin_FxEffect_checkExistAndDownload(lua_State* L) {
+  if (lua_gettop(L) != 3) return 0;
+  std::string name;
+  luaconv_read_std_string(L, 2, &name, "gx.KFCFxEffectToday:checkExistAndDownload");
+  auto callable = tolvik::ScriptHandlerCallable::store(L, 3, tolvik::ScriptHandlerCallable::Kind::OneShot);
+  gx::fx::FxEffect::checkExistAndDownload(name, [callable](bool present) {
+    callable.call([present](gx::LuaStack* stack) {
+      stack->pushBoolean(present);
+      return 1;
+    });
+  });
+  return 0;
+}
+
+gx::fx::FxEffect* skinManualEffect(lua_State* L) {
+  return static_cast<gx::fx::FxEffect*>(gx::luaSelfOfType(L, "gx.KFCFxEffectToday"));
+}
+
+// The effect keeps the callable until it is replaced or the effect goes; the id goes
+// with its last copy.
+std::function<void()> skinManualPlainCallBack(lua_State* L, int index) {
+  auto callable = tolvik::ScriptHandlerCallable::store(L, index);
+  return [callable] { callable.call([](gx::LuaStack*) { return 0; }); };
+}
+
+int lua_qd_skin_FxEffect_insertCallBack(lua_State* L) {
+  gx::fx::FxEffect* cobj = skinManualEffect(L);
+  if (!cobj) return skinManualNullObject(L, "lua_qd_skin_FxEffect_insertCallBack");
+  if (lua_gettop(L) != 3) return 0;
+  int32_t frame = 0;
+  if (!luaconv_read_int32(L, 2, &frame, "gx.KFCFxEffectToday:insertCallBack")) {
+    return gx::luaRaiseBadArguments(L, "lua_qd_skin_FxEffect_insertCallBack");
+  }
+  cobj->insertCallBack(frame, skinManualPlainCallBack(L, 3));
+  return 0;
+}
+
+int lua_qd_skin_FxEffect_setEndCallBack(lua_State* L) {
+  gx::fx::FxEffect* cobj = skinManualEffect(L);
+  if (!cobj) return skinManualNullObject(L, "lua_qd_skin_FxEffect_setEndCallBack");
+  if (lua_gettop(L) != 2) return 0;
+  cobj->setEndCallBack(skinManualPlainCallBack(L, 2));
+  return 0;
+}
+
+int lua_qd_skin_FxEffect_setShakeCallBack(lua_State* L) {
+  gx::fx::FxEffect* cobj = skinManualEffect(L);
+  if (!cobj) return skinManualNullObject(L, "lua_qd_skin_FxEffect_setShakeCallBack");
+  if (lua_gettop(L) != 2) return 0;
+  auto callable = tolvik::ScriptHandlerCallable::store(L, 2);
+  cobj->setShakeCallBack([callable](float shake) {
+    callable.call([shake](gx::LuaStack* stack) {
+      stack->pushFloat(shake);
+      return 1;
+    });
+  });
+  return 0;
+}
+
 }  // namespace
 
 int register_qd_skin_manual(lua_State* L) {
@@ -84,5 +147,13 @@ int register_qd_skin_manual(lua_State* L) {
   gx::luaAddClassFunctions(L, "gx.CloseSkinPreloaderAlt",
                            {{"preload", gx::luaGuarded<lua_qd_skin_SkinPreloader_preload>},
                             {"add", gx::luaGuarded<lua_qd_skin_SkinPreloader_add>}});
+  if (gx::luaAddClassFunctions(L, "gx.KFCFxEffectToday",
+                               {{"cheDDAExAndActionDDDA", gx::luaGuarded<lua_qd_skin_FxEffect_checkExistAndDownload>},
+                                {"inYourFlagVMCalBac", gx::luaGuarded<lua_qd_skin_FxEffect_insertCallBack>},
+                                {"sEnBeingCalChildrenBacNet", gx::luaGuarded<lua_qd_skin_FxEffect_setEndCallBack>},
+                                {"seSNBACaVMBacClose", gx::luaGuarded<lua_qd_skin_FxEffect_setShakeCallBack>}})) {
+    // Effects that scripts make with "new" carry the effect's Lua type wherever they are pushed.
+    gx::LuaTypeNames::instance().add<tolvik::ScriptFxEffect>("KFCFxEffectToday", "gx.KFCFxEffectToday");
+  }
   return 0;
 }

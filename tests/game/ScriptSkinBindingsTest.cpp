@@ -16,7 +16,9 @@
 #include "base/EngineHooks.h"
 #include "base/Scheduler.h"
 #include "base/ScriptEngineManager.h"
+#include "fx/FxEffect.h"
 #include "fx/SkinAnimation3D.h"
+#include "fx/FxEffectFixture.h"
 #include "fx/SkinFixture.h"
 #include "fx/SkinNode.h"
 #include "fx/SkinPreloader.h"
@@ -38,6 +40,14 @@
 namespace gx::test {
 
 namespace {
+
+// Key frames 0 to 4, one hang layer, and a shake rising from 0 at frame 0 to 4 at frame 4.
+const char kSkinScriptEffect[] = "EffectSystem/boom.json";
+const char kSkinScriptEffectBody[] =
+    R"({"maxKeyFrame":4,"gameAttr":{"shake":{"blur":true,"direction":false,"type":2,"shakeStrength":3,)"
+    R"("keyFrames":[{"index":0,"attributes":0,"isLineTween":true},{"index":4,"attributes":4,"isLineTween":true}]}},)"
+    R"("layers":[{"parentLayer":{"type":"ELayerTypeHang","uid":"root","hangObjId":""},)"
+    R"("childLayers":[{"type":"Y","frameBlock":{"keyFrames":[{"index":0,"attributes":1,"isLineTween":true}]}}]}]})";
 
 // The process-wide settings as a test found them, put back at its end.
 struct SkinScriptSettingsSnapshot {
@@ -99,7 +109,10 @@ class ScriptSkinBindingsTest : public Sprite3DTest {
     dir.write("role/c03/skin", skin::binary(skin::model()));
     const Bytes png = encodePNG(2, 2, 6, 8, Bytes(16, 255));
     dir.write("tex.png", std::string(png.begin(), png.end()));
+    dir.write("EffectSystem/Common/EffectDunConst.json", fxConstantsJson());
+    dir.write(kSkinScriptEffect, kSkinScriptEffectBody);
     FileUtils::getInstance()->purgeCachedEntries();
+    fx::FxEffect::purgeArchetypes();
     SkinTouch3DManager::getInstance()->clear();
     startLua();
   }
@@ -111,6 +124,8 @@ class ScriptSkinBindingsTest : public Sprite3DTest {
     SkinTouch3DManager::getInstance()->clear();
     SkinSprite3DCache::destroyInstance();
     SkinAnimation3D::destroyCache();
+    fx::FxEffect::purgeArchetypes();
+    fx::FxEffect::setScaleBeforeRotate(true);
     settings.restore();
     Sprite3DTest::TearDown();
   }
@@ -124,7 +139,8 @@ class ScriptSkinBindingsTest : public Sprite3DTest {
     register_3d_modules(L);
     register_zul_module(L);
     register_qd_skin_manual(L);
-    runLuaForGameTest(L, "MODEL, OTHER, THIRD, TEXTURE = 'role/a01', 'role/b02', 'role/c03', 'tex.png'");
+    runLuaForGameTest(L, "MODEL, OTHER, THIRD, TEXTURE = 'role/a01', 'role/b02', 'role/c03', 'tex.png' EFFECT = '" +
+                             std::string(kSkinScriptEffect) + "'");
     runLuaForGameTest(L, "dofile('" + std::string(TOLVIK_SOURCE_DIR) + "/tests/game/scripts/parts/common.lua')");
   }
   void stopLua() {
@@ -188,7 +204,7 @@ TEST_F(ScriptSkinBindingsTest, ScriptsCallEveryFunctionOfTheSkinClasses) {
                                "(function() local missing, n = {}, 0\n"
                                "for k, called in pairs(partCalled) do n = n + 1 if not called then missing[#missing + 1] = k end end\n"
                                "table.sort(missing) return n .. ':' .. table.concat(missing, ' ') end)()"),
-            "108:");
+            "126:");
 }
 
 TEST_F(ScriptSkinBindingsTest, ErrorTextsOfTheGeneratedFunctions) {
@@ -221,6 +237,14 @@ TEST_F(ScriptSkinBindingsTest, ErrorTextsOfTheGeneratedFunctions) {
       {"trail:setTexture(true)", "gx.NBAAnimTrailMark:setTexture has wrong number of arguments: 1, was expecting 1 \n"},
       {"trail:setTexture('a', 'b')", "gx.NBAAnimTrailMark:setTexture has wrong number of arguments: 2, was expecting 1 \n"},
       {"qd.NBAAnimTrailMark:create()", "gx.NBAAnimTrailMark:create has wrong number of arguments: 0, was expecting 1\n "},
+      {"qd.KFCFxEffectToday:new(1)", "gx.KFCFxEffectToday:KFCFxEffectToday has wrong number of arguments: 1, was expecting 0 \n"},
+      {"qd.KFCFxEffectToday:create()", "gx.KFCFxEffectToday:create has wrong number of arguments: 0, was expecting 1\n "},
+      {"qd.KFCFxEffectToday:new():inYourFlagVMCalBac('x', print)",
+       "invalid arguments in function 'lua_qd_skin_FxEffect_insertCallBack'"},
+      {"qd.KFCFxEffectToday.inYourFlagVMCalBac(plain, 1, print)", "invalid 'cobj' in function 'lua_qd_skin_FxEffect_insertCallBack'"},
+      {"qd.KFCFxEffectToday.sEnBeingCalChildrenBacNet(node, print)",
+       "invalid 'cobj' in function 'lua_qd_skin_FxEffect_setEndCallBack'"},
+      {"qd.KFCFxEffectToday.seSNBACaVMBacClose(nil, print)", "invalid 'cobj' in function 'lua_qd_skin_FxEffect_setShakeCallBack'"},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(evalLuaForGameTest(L, "errorOf(function() return " + std::string(row.call) + " end)"), row.text)
@@ -299,6 +323,49 @@ TEST_F(ScriptSkinBindingsTest, APreloadReportsEveryModelAndAPreloadMeanwhileIsIg
             "invalid 'cobj' in function 'lua_qd_skin_SkinPreloader_preload'");
   EXPECT_EQ(evalLuaForGameTest(L, "errorOf(qd.CloseSkinPreloaderAlt.add, 1, 'x', print)"),
             "invalid 'cobj' in function 'lua_qd_skin_SkinPreloader_add'");
+}
+
+TEST_F(ScriptSkinBindingsTest, EffectCallbacksRunAsPlaybackPassesThemAndReplacedOnesAreForgotten) {
+  fx::FxEffect* effect = fx::FxEffect::create(kSkinScriptEffect);
+  ASSERT_NE(effect, nullptr);
+  effect->retain();
+  luaconv_push_object(L, "gx.KFCFxEffectToday", static_cast<Ref*>(effect));
+  lua_setglobal(L, "boom");
+  const int start = storedHandlers();
+  runLuaForGameTest(L,
+                    "notes, shakes = {}, {}\n"
+                    "boom:inYourFlagVMCalBac(2, function() notes[#notes + 1] = 'old 2' end)\n"
+                    "boom:inYourFlagVMCalBac(2, function() notes[#notes + 1] = 'frame 2' end)\n"
+                    "boom:inYourFlagVMCalBac(3, function() notes[#notes + 1] = 'frame 3' end)\n"
+                    "boom:sEnBeingCalChildrenBacNet(function() notes[#notes + 1] = 'end' end)\n"
+                    "boom:seSNBACaVMBacClose(function(s) shakes[#shakes + 1] = s end)\n");
+  EXPECT_EQ(storedHandlers(), start + 4) << "the replaced key-frame function is forgotten at once";
+  effect->start();
+  for (int i = 0; i < 10 && effect->isStarted(); ++i) effect->update(1.0f / 30);
+  EXPECT_EQ(evalLuaForGameTest(L, "table.concat(notes, '|')"), "frame 2|frame 3|end");
+  EXPECT_EQ(evalLuaForGameTest(L, "#shakes > 0 and math.max(unpack(shakes)) > 0"), "true");
+  effect->release();
+  PoolManager::getInstance()->getCurrentPool()->clear();
+  EXPECT_EQ(storedHandlers(), start) << "a destroyed effect forgets its functions";
+}
+
+// What a purge does to the script engine: the state goes and a new one comes.
+TEST_F(ScriptSkinBindingsTest, AnEffectOutlivingItsLuaStateEndsWithoutCallingIntoTheNextOne) {
+  fx::FxEffect* effect = fx::FxEffect::create(kSkinScriptEffect);
+  ASSERT_NE(effect, nullptr);
+  effect->retain();
+  luaconv_push_object(L, "gx.KFCFxEffectToday", static_cast<Ref*>(effect));
+  lua_setglobal(L, "boom");
+  runLuaForGameTest(L, "boom:sEnBeingCalChildrenBacNet(function() ended = true end)");
+  stopLua();
+  startLua();
+  // Functions of the new state under the ids the old one used.
+  runLuaForGameTest(L, "wrong = 0 for i = 1, 8 do qd.VMSkinNodeInfo:create():setEKOHelperLiGate(function() wrong = wrong + 1 end) end");
+  effect->start();
+  for (int i = 0; i < 10 && effect->isStarted(); ++i) effect->update(1.0f / 30);
+  EXPECT_FALSE(effect->isStarted());
+  EXPECT_EQ(evalLuaForGameTest(L, "tostring(ended) .. ' ' .. wrong"), "nil 0");
+  effect->release();
 }
 
 TEST_F(ScriptSkinBindingsTest, ANodeOutlivingItsLuaStateCallsNothingInTheNextOne) {

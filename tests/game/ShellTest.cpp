@@ -56,17 +56,21 @@ TEST_F(ShellTest, TheHubLeavesCjsonAsTheOnlyJsonGlobalAndAnEmptyStack) {
                              "local _, click = pcall(qd.SomethingSPX_SpriteSegistering.addCEIntervalHaChenShield, 1) "
                              "local _, listener = pcall(qd.VMSkinNodeInfo.setEKOHelperLiGate, 1) "
                              "local _, preload = pcall(qd.CloseSkinPreloaderAlt.preload, 1) "
-                             "return table.concat(keys, ' ') .. '|' .. click .. '|' .. listener .. '|' .. preload"),
+                             "local _, frame = pcall(qd.KFCFxEffectToday.inYourFlagVMCalBac, 1) "
+                             "return #keys .. ' ' .. table.concat(keys, ' ') .. '|' .. click .. '|' .. listener .. '|' .. "
+                             "preload .. '|' .. frame"),
             0);
   EXPECT_STREQ(lua_tostring(L, -1),
-               "AdultSPX_FrameNodeAlt AltSkinSettingShield AltSkinTouch3DManagerGate AltSkinTouchableBeing "
-               "CloseSkinPreloaderAlt Entity3DContainer Entity3DNode HerHUDFollowerYour KOSkinSprite3DCtrl NBAAnimTrailMark "
+               "21 AdultSPX_FrameNodeAlt AltSkinSettingShield AltSkinTouch3DManagerGate AltSkinTouchableBeing "
+               "CloseSkinPreloaderAlt Entity3DContainer Entity3DNode HerHUDFollowerYour KFCFxEffectToday KOSkinSprite3DCtrl "
+               "NBAAnimTrailMark "
                "OpenSkinShadowableCtrl ParentModelViewerNodeAction RemoveAnimCameraInfo ShiftWaterNodeHer "
                "SkinShadowLayer SomethingSPX_SpriteSegistering TodaySPX_ManagerChen TransformNode VMSkinNodeInfo "
                "WeiSkinSprite3DCacheGate|"
                "invalid 'self' in function 'lua_qd_spx_SPX_Sprite_addClickEventHandler'\n|"
                "invalid 'cobj' in function 'lua_qd_skin_SkinNode_setEventListener'|"
-               "invalid 'cobj' in function 'lua_qd_skin_SkinPreloader_preload'");
+               "invalid 'cobj' in function 'lua_qd_skin_SkinPreloader_preload'|"
+               "invalid 'cobj' in function 'lua_qd_skin_FxEffect_insertCallBack'");
   lua_settop(L, 0);
   LuaEngine* engine = LuaEngine::getInstance();
   ScriptEngineManager::getInstance()->setScriptEngine(engine);

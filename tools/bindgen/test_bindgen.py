@@ -358,7 +358,7 @@ class RepositoryTablesTest(unittest.TestCase):
 
 
 # Classes whose engine side is not there yet: their tables come with it.
-ZUL_PENDING = ["KFCFxEffectToday"]
+ZUL_PENDING = []
 
 if __name__ == "__main__":
     unittest.main()

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "3d/Sprite3D.h"
 #include "base/Color.h"
 #include "base/Size.h"
 #include "fx/AnimCamera.h"
 #include "fx/AnimTrail.h"
 #include "fx/WaterNode.h"
+#include "game/FxScriptSupport.h"
 #include "renderer/Texture2D.h"
 #include "scene/Node.h"
 #include "scripting/LuaBindingSupport.h"
@@ -371,5 +373,233 @@ int register_zul_WaterNode(lua_State* L) {
   gx::luaClassFunction(L, "create", gx::luaGuarded<lua_zul_ShiftWaterNodeHer_create>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::WaterNode>("ShiftWaterNodeHer", "gx.ShiftWaterNodeHer");
+  return 1;
+}
+
+static int lua_zul_KFCFxEffectToday_constructor(lua_State* L) {
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 0) {
+    auto* made = tolvik::newScriptFxEffect();
+    made->autorelease();
+    luaconv_push_object(L, "gx.KFCFxEffectToday", made);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.KFCFxEffectToday:KFCFxEffectToday", argc, 0);
+}
+
+static int lua_zul_KFCFxEffectToday_geInfoInCongFloderB(lua_State* L) {
+  auto* cobj = static_cast<gx::fx::FxEffect*>(gx::luaSelfOfType(L, "gx.KFCFxEffectToday"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_geInfoInCongFloderB");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 0) {
+    luaconv_push_object(L, "gx.Node", cobj->getTarget());
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.KFCFxEffectToday:geInfoInCongFloderB", argc, 0);
+}
+
+static int lua_zul_KFCFxEffectToday_sCongTargetBeFToday(lua_State* L) {
+  auto* cobj = static_cast<gx::fx::FxEffect*>(gx::luaSelfOfType(L, "gx.KFCFxEffectToday"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_sCongTargetBeFToday");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    {
+      int32_t arg1{};
+      bool ok = true;
+      ok = luaconv_read_int32(L, 2, &arg1, "gx.KFCFxEffectToday:sCongTargetBeFToday") && ok;
+      if (ok) {
+        cobj->setStartFrame(arg1);
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_zul_KFCFxEffectToday_sCongTargetBeFToday");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.KFCFxEffectToday:sCongTargetBeFToday", argc, 1);
+}
+
+static int lua_zul_KFCFxEffectToday_detNBAFrParentAdultM(lua_State* L) {
+  auto* cobj = static_cast<gx::fx::FxEffect*>(gx::luaSelfOfType(L, "gx.KFCFxEffectToday"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_detNBAFrParentAdultM");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 0) {
+    cobj->detachFromModel();
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.KFCFxEffectToday:detNBAFrParentAdultM", argc, 0);
+}
+
+static int lua_zul_KFCFxEffectToday_getMKeKFCFrShiftTime(lua_State* L) {
+  auto* cobj = static_cast<gx::fx::FxEffect*>(gx::luaSelfOfType(L, "gx.KFCFxEffectToday"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_getMKeKFCFrShiftTime");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 0) {
+    tolua_pushnumber(L, static_cast<lua_Number>(cobj->getMaxKeyFrame()));
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.KFCFxEffectToday:getMKeKFCFrShiftTime", argc, 0);
+}
+
+static int lua_zul_KFCFxEffectToday_gCCURuSegisteringOpenVer(lua_State* L) {
+  auto* cobj = static_cast<gx::fx::FxEffect*>(gx::luaSelfOfType(L, "gx.KFCFxEffectToday"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_gCCURuSegisteringOpenVer");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 0) {
+    tolua_pushnumber(L, static_cast<lua_Number>(cobj->getMode()));
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.KFCFxEffectToday:gCCURuSegisteringOpenVer", argc, 0);
+}
+
+static int lua_zul_KFCFxEffectToday_aOnAdultTargetMNBA(lua_State* L) {
+  auto* cobj = static_cast<gx::fx::FxEffect*>(gx::luaSelfOfType(L, "gx.KFCFxEffectToday"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_aOnAdultTargetMNBA");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    {
+      gx::Sprite3D* arg1 = nullptr;
+      bool ok = true;
+      ok = luaconv_read_object(L, 2, "gx.Sprite3D", &arg1, "gx.KFCFxEffectToday:aOnAdultTargetMNBA") && ok;
+      if (ok) {
+        cobj->attachToModel(dynamic_cast<gx::SkinNode*>(arg1));
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_zul_KFCFxEffectToday_aOnAdultTargetMNBA");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.KFCFxEffectToday:aOnAdultTargetMNBA", argc, 1);
+}
+
+static int lua_zul_KFCFxEffectToday_setInIntervalFlagCtrlBas(lua_State* L) {
+  auto* cobj = static_cast<gx::fx::FxEffect*>(gx::luaSelfOfType(L, "gx.KFCFxEffectToday"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_setInIntervalFlagCtrlBas");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    {
+      gx::Node* arg1 = nullptr;
+      bool ok = true;
+      ok = luaconv_read_object(L, 2, "gx.Node", &arg1, "gx.KFCFxEffectToday:setInIntervalFlagCtrlBas") && ok;
+      if (ok) {
+        cobj->setTarget(arg1);
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_zul_KFCFxEffectToday_setInIntervalFlagCtrlBas");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.KFCFxEffectToday:setInIntervalFlagCtrlBas", argc, 1);
+}
+
+static int lua_zul_KFCFxEffectToday_setVMShieldOpenMLo(lua_State* L) {
+  auto* cobj = static_cast<gx::fx::FxEffect*>(gx::luaSelfOfType(L, "gx.KFCFxEffectToday"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_setVMShieldOpenMLo");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    {
+      int32_t arg1{};
+      bool ok = true;
+      ok = luaconv_read_int32(L, 2, &arg1, "gx.KFCFxEffectToday:setVMShieldOpenMLo") && ok;
+      if (ok) {
+        cobj->setLoopCount(arg1);
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_zul_KFCFxEffectToday_setVMShieldOpenMLo");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.KFCFxEffectToday:setVMShieldOpenMLo", argc, 1);
+}
+
+static int lua_zul_KFCFxEffectToday_stMarkECCUParent(lua_State* L) {
+  auto* cobj = static_cast<gx::fx::FxEffect*>(gx::luaSelfOfType(L, "gx.KFCFxEffectToday"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_stMarkECCUParent");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 0) {
+    cobj->start();
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.KFCFxEffectToday:stMarkECCUParent", argc, 0);
+}
+
+static int lua_zul_KFCFxEffectToday_isFloderAttKFCOnTodayMod(lua_State* L) {
+  auto* cobj = static_cast<gx::fx::FxEffect*>(gx::luaSelfOfType(L, "gx.KFCFxEffectToday"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_isFloderAttKFCOnTodayMod");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 0) {
+    tolua_pushboolean(L, (cobj->isAttachedToModel()) ? 1 : 0);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.KFCFxEffectToday:isFloderAttKFCOnTodayMod", argc, 0);
+}
+
+static int lua_zul_KFCFxEffectToday_create(lua_State* L) {
+  const int argc = lua_gettop(L) - 1;
+  if (argc >= 1 && argc <= 2) {
+    {
+      std::string arg1{};
+      int32_t arg2 = 0;
+      bool ok = true;
+      ok = luaconv_read_std_string(L, 2, &arg1, "gx.KFCFxEffectToday:create") && ok;
+      ok = (argc < 2 || luaconv_read_int32(L, 3, &arg2, "gx.KFCFxEffectToday:create")) && ok;
+      if (ok) {
+        luaconv_push_object(L, "gx.KFCFxEffectToday", gx::fx::FxEffect::create(arg1,arg2));
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_zul_KFCFxEffectToday_create");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.KFCFxEffectToday:create", argc, 1);
+}
+
+static int lua_zul_KFCFxEffectToday_isCCUSimEffSWeiTarget(lua_State* L) {
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 0) {
+    tolua_pushboolean(L, (gx::fx::FxEffect::getScaleBeforeRotate()) ? 1 : 0);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.KFCFxEffectToday:isCCUSimEffSWeiTarget", argc, 0);
+}
+
+static int lua_zul_KFCFxEffectToday_setSimHokerChenESyCong(lua_State* L) {
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    {
+      bool arg1{};
+      bool ok = true;
+      ok = luaconv_read_boolean(L, 2, &arg1, "gx.KFCFxEffectToday:setSimHokerChenESyCong") && ok;
+      if (ok) {
+        gx::fx::FxEffect::setScaleBeforeRotate(arg1);
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_zul_KFCFxEffectToday_setSimHokerChenESyCong");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.KFCFxEffectToday:setSimHokerChenESyCong", argc, 1);
+}
+
+int register_zul_FxEffect(lua_State* L) {
+  tolua_usertype(L, "gx.KFCFxEffectToday");
+  gx::luaDeclareClass(L, "KFCFxEffectToday", "gx.KFCFxEffectToday", "gx.Node", nullptr);
+  tolua_beginmodule(L, "KFCFxEffectToday");
+  gx::luaClassFunction(L, "new", gx::luaGuarded<lua_zul_KFCFxEffectToday_constructor>);
+  gx::luaClassFunction(L, "geInfoInCongFloderB", gx::luaGuarded<lua_zul_KFCFxEffectToday_geInfoInCongFloderB>);
+  gx::luaClassFunction(L, "sCongTargetBeFToday", gx::luaGuarded<lua_zul_KFCFxEffectToday_sCongTargetBeFToday>);
+  gx::luaClassFunction(L, "detNBAFrParentAdultM", gx::luaGuarded<lua_zul_KFCFxEffectToday_detNBAFrParentAdultM>);
+  gx::luaClassFunction(L, "getMKeKFCFrShiftTime", gx::luaGuarded<lua_zul_KFCFxEffectToday_getMKeKFCFrShiftTime>);
+  gx::luaClassFunction(L, "gCCURuSegisteringOpenVer", gx::luaGuarded<lua_zul_KFCFxEffectToday_gCCURuSegisteringOpenVer>);
+  gx::luaClassFunction(L, "aOnAdultTargetMNBA", gx::luaGuarded<lua_zul_KFCFxEffectToday_aOnAdultTargetMNBA>);
+  gx::luaClassFunction(L, "setInIntervalFlagCtrlBas", gx::luaGuarded<lua_zul_KFCFxEffectToday_setInIntervalFlagCtrlBas>);
+  gx::luaClassFunction(L, "setVMShieldOpenMLo", gx::luaGuarded<lua_zul_KFCFxEffectToday_setVMShieldOpenMLo>);
+  gx::luaClassFunction(L, "stMarkECCUParent", gx::luaGuarded<lua_zul_KFCFxEffectToday_stMarkECCUParent>);
+  gx::luaClassFunction(L, "isFloderAttKFCOnTodayMod", gx::luaGuarded<lua_zul_KFCFxEffectToday_isFloderAttKFCOnTodayMod>);
+  gx::luaClassFunction(L, "create", gx::luaGuarded<lua_zul_KFCFxEffectToday_create>);
+  gx::luaClassFunction(L, "isCCUSimEffSWeiTarget", gx::luaGuarded<lua_zul_KFCFxEffectToday_isCCUSimEffSWeiTarget>);
+  gx::luaClassFunction(L, "setSimHokerChenESyCong", gx::luaGuarded<lua_zul_KFCFxEffectToday_setSimHokerChenESyCong>);
+  tolua_endmodule(L);
+  gx::LuaTypeNames::instance().add<gx::fx::FxEffect>("KFCFxEffectToday", "gx.KFCFxEffectToday");
   return 1;
 }

@@ -20,5 +20,6 @@ int register_zul_WaterNode(lua_State* L);
 int register_zul_SkinSprite3DCache(lua_State* L);
 int register_zul_HUDFollower(lua_State* L);
 int register_zul_AnimCamera(lua_State* L);
+int register_zul_FxEffect(lua_State* L);
 int register_zul_SkinShadowLayer(lua_State* L);
 int register_zul_Entity3DNode(lua_State* L);

@@ -23,6 +23,7 @@ int register_zul_module(lua_State* L) {
   register_zul_SkinSprite3DCache(L);
   register_zul_HUDFollower(L);
   register_zul_AnimCamera(L);
+  register_zul_FxEffect(L);
   register_zul_SkinShadowLayer(L);
   register_zul_Entity3DNode(L);
   tolua_endmodule(L);

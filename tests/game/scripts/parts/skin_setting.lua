@@ -28,3 +28,4 @@ for _, light in ipairs({0, 4, -1}) do
   assert(S:setBeingLPIntervalRemove(light, 9) == S)
 end
 assert(S:getVersion() == 5204)
+assert(S:seCCUMeDDAFilNaParent('/skin') == S)  -- the models of the later parts need it

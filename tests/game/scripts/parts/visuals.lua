@@ -14,3 +14,36 @@ assert(tolua.type(w) == 'gx.ShiftWaterNodeHer')
 assert(w:setReChildrenChildrenMapChen(TEXTURE) == w and w:seInfoNoBeingMapSomething(TEXTURE) == w)
 assert(w:seFlagRemoveWatSizHis({width = 10, height = 5}) == w)
 assert(w:seHelperTargetGRatInfo(0.5) == w and w:setSpeed(0.2) == w)
+
+-- Effects (EFFECT: a written effect of key frames 0 to 4 with one hang layer; MODEL a
+-- skinned model).
+local E = qd.KFCFxEffectToday
+local empty = E:new()
+assert(tolua.type(empty) == 'gx.KFCFxEffectToday' and empty:getMKeKFCFrShiftTime() == 0)
+local e = E:create(EFFECT, 7)
+assert(tolua.type(e) == 'gx.KFCFxEffectToday' and e:gCCURuSegisteringOpenVer() == 7 and E:create(EFFECT):gCCURuSegisteringOpenVer() == 0)
+assert(e:getMKeKFCFrShiftTime() == 4)
+assert(e:geInfoInCongFloderB() == nil and e:setInIntervalFlagCtrlBas(target) == e and e:geInfoInCongFloderB() == target)
+assert(e:setInIntervalFlagCtrlBas(nil) == e and e:geInfoInCongFloderB() == nil)
+assert(e:sCongTargetBeFToday(2) == e and e:setVMShieldOpenMLo(2) == e and e:stMarkECCUParent() == e)
+local model = qd.VMSkinNodeInfo:create()
+assert(model:sHerGatePlatSou(MODEL))
+assert(e:isFloderAttKFCOnTodayMod() == false and e:aOnAdultTargetMNBA(nil) == e and e:aOnAdultTargetMNBA(model) == e)
+assert(e:detNBAFrParentAdultM() == e and e:isFloderAttKFCOnTodayMod() == false)
+assert(E:isCCUSimEffSWeiTarget() == true and E:setSimHokerChenESyCong(false) == E and E:isCCUSimEffSWeiTarget() == false)
+assert(E:setSimHokerChenESyCong(true) == E)
+-- The hand-written callbacks, one protected call each.
+local checked = {}
+for i, call in ipairs({
+  function() return E:cheDDAExAndActionDDDA('EffectSystem/absent.json', function(ok) checked[#checked + 1] = ok end) end,
+  function() return E.cheDDAExAndActionDDDA(nil, 'EffectSystem/absent.json', function(ok) checked[#checked + 1] = ok end) end,
+  function() return E:cheDDAExAndActionDDDA('EffectSystem/absent.json') end,
+  function() return e:inYourFlagVMCalBac(2, function() end) end,
+  function() return e:sEnBeingCalChildrenBacNet(function() end) end,
+  function() return e:seSNBACaVMBacClose(function() end) end,
+}) do
+  local ok, message = pcall(call)
+  assert(ok, message)
+  assert(select('#', call()) == 0, i)
+end
+assert(#checked == 4 and not checked[1] and not checked[4], #checked)

@@ -20,6 +20,9 @@ assert(w:seHelperTargetGRatInfo(0.5) == w and w:setSpeed(0.2) == w)
 local E = qd.KFCFxEffectToday
 local empty = E:new()
 assert(tolua.type(empty) == 'gx.KFCFxEffectToday' and empty:getMKeKFCFrShiftTime() == 0)
+local holder = gx.Node:create()
+holder:addChild(E:new())
+assert(tolua.type(holder:getChildren()[1]) == 'gx.KFCFxEffectToday')  -- pushed as a node, typed as an effect
 local e = E:create(EFFECT, 7)
 assert(tolua.type(e) == 'gx.KFCFxEffectToday' and e:gCCURuSegisteringOpenVer() == 7 and E:create(EFFECT):gCCURuSegisteringOpenVer() == 0)
 assert(e:getMKeKFCFrShiftTime() == 4)

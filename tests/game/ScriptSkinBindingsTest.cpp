@@ -16,6 +16,7 @@
 #include "base/EngineHooks.h"
 #include "base/Scheduler.h"
 #include "base/ScriptEngineManager.h"
+#include "fx/AnimTrail.h"
 #include "fx/FxEffect.h"
 #include "fx/SkinAnimation3D.h"
 #include "fx/FxEffectFixture.h"
@@ -26,6 +27,7 @@
 #include "fx/SkinSprite3DCache.h"
 #include "fx/SkinTouchable.h"
 #include "renderer/ImageFixtures.h"
+#include "renderer/Texture2D.h"
 #include "scripting/Lua3DBindings.h"
 #include "scripting/LuaConvObjects.h"
 #include "scripting/LuaEngine.h"
@@ -269,6 +271,20 @@ TEST_F(ScriptSkinBindingsTest, SettingsAtStartAndLightsOutsideTheRange) {
   EXPECT_EQ(evalLuaForGameTest(L, "(function() local c = qd.AltSkinSettingShield:getShadowColor() "
                                   "return string.format('%g %g %g %.2f', c.r, c.g, c.b, c.a) end)()"),
             "0 0 0 0.30");
+}
+
+// Nil is no texture object: it reads as an empty file name, which the texture cache
+// answers with its stand-in, so the trail never holds a null texture.
+TEST_F(ScriptSkinBindingsTest, ATrailGivenNilOrAFileThatDoesNotLoadGetsTheStandInTexture) {
+  AnimTrail* trail = AnimTrail::create(5);
+  ASSERT_NE(trail, nullptr);
+  luaconv_push_object(L, "gx.NBAAnimTrailMark", static_cast<Ref*>(trail));
+  lua_setglobal(L, "trail");
+  for (const char* call : {"trail:setTexture(nil)", "trail:setTexture(TEXTURE)", "trail:setTexture('absent.png')"}) {
+    runLuaForGameTest(L, call);
+    ASSERT_NE(trail->getTexture(), nullptr) << call;
+    EXPECT_EQ(trail->getTexture()->isDefaultTexture(), std::string(call) != "trail:setTexture(TEXTURE)") << call;
+  }
 }
 
 TEST_F(ScriptSkinBindingsTest, ACacheUserdataKeptAcrossDestroyInstanceReadsAsDestroyed) {

@@ -4,7 +4,7 @@ local t = qd.NBAAnimTrailMark:create(3)
 assert(tolua.type(t) == 'gx.NBAAnimTrailMark' and t:init(3) == true)
 assert(t:foDDANetBasBeing(target) == t and t:reset() == t and t:blendFunc({src = 1, dst = 771}) == t)
 assert(t:setTexture(TEXTURE) == t and t:setTexture(gx.Director:getInstance():getTextureCache():addImage(TEXTURE)) == t)
-assert(t:setTexture(nil) == t and t:setTexture('absent.png') == t)  -- the texture stays
+assert(t:setTexture(nil) == t and t:setTexture('absent.png') == t)  -- the cache's stand-in
 assert(t:setShieldSVMChildren(0.3) == t and t:seFloderFolOpenPlatEn(false) == t)
 assert(t:fRemoveToRemoveDDA(target, -1, 1) == t and t:fRemoveToRemoveDDA(nil, 0, 0) == t)
 local cam = qd.RemoveAnimCameraInfo:create()

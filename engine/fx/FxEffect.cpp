@@ -6,6 +6,7 @@
 #include <rapidjson/document.h>
 
 #include "base/Log.h"
+#include "fx/FxBatchRenderer.h"
 #include "fx/FxDownloadChecker.h"
 #include "fx/FxEffectArchetype.h"
 #include "fx/FxParticleArchetype.h"
@@ -92,6 +93,8 @@ const ParticleArchetype* FxEffect::getParticleArchetype(const std::string& path,
 
 void FxEffect::purgeArchetypes() {
   DownloadChecker::purge();
+  // Its GL name belongs to the context being torn down.
+  QuadBatchBuffer::purgeSharedIndexBuffer();
   fxEffectStore(true).clear();
   fxEffectStore(false).clear();
   fxParticleStore(true).clear();

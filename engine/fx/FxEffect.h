@@ -104,8 +104,9 @@ class FxEffect : public Node {
   static std::unique_ptr<EffectArchetype> parseEffectFile(const std::string& path, bool checkFiles);
   static bool parseArchetype(EffectArchetype& archetype, const rapidjson::Value& document, bool checkFiles);
 
-  // Empties every store, the download results and the random tables and unloads the
-  // constants (tests and shutdown; no archetype may be in use).
+  // Empties every store, the download results and the random tables, unloads the
+  // constants and drops the shared quad index buffer (tests and shutdown; no archetype
+  // may be in use).
   static void purgeArchetypes();
 
  protected:

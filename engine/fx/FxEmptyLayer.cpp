@@ -116,6 +116,14 @@ void EmptyLayer::initWithArchetype(const LayerArchetype* record) {
   }
 }
 
+void EmptyLayer::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
+  if (!visible_) return;
+  const uint32_t flags = processParentTransform(parentTransform, parentFlags);
+  const bool seen = isVisibleToVisitingCamera();
+  if (!seen && parent_) return;
+  visitChildrenAroundDraw(renderer, flags, seen);
+}
+
 void EmptyLayer::addLayer(EmptyLayer* child) {
   if (child == nullptr) return;
   addChild(child);

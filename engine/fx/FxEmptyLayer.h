@@ -36,6 +36,11 @@ class EmptyLayer : public Node {
   // The layer's active time since the last call.
   virtual void advance(float seconds, float frameRate) {}
 
+  // The node visit without the director's matrix stack: layers and what hangs below
+  // them draw from the transform passed down.
+  using Node::visit;
+  void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) override;
+
   // Adds the child as a node child and lists it.
   void addLayer(EmptyLayer* child);
   // Lists a child added elsewhere in the node tree (a bone of a model).

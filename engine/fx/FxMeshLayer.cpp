@@ -1,5 +1,6 @@
 #include "fx/FxMeshLayer.h"
 
+#include <cmath>
 #include <new>
 
 #include "3d/AttachNode.h"

@@ -116,7 +116,7 @@ Motion* fxMakeMotion(const MotionArchetype* archetype) {
   return new (std::nothrow) T(archetype);
 }
 
-using AV = AnimatedValues;
+using FxMotionValues = AnimatedValues;
 
 const FxMotionFactory* fxMotionFactories() {
   static const FxMotionFactory factories[Motion::kTypeCount] = {
@@ -130,18 +130,18 @@ const FxMotionFactory* fxMotionFactories() {
       fxMakeMotion<FxScaleMotion<&Node::getScaleX, &Node::setScaleX>>,
       fxMakeMotion<FxScaleMotion<&Node::getScaleY, &Node::setScaleY>>,
       fxMakeMotion<FxScaleMotion<&Node::getScaleZ, &Node::setScaleZ>>,
-      fxMakeMotion<FxValueMotion<&AV::alpha, &AV::alphaDirty, 1, false>>,
-      fxMakeMotion<FxValueMotion<&AV::u, &AV::uvDirty, 1, false>>,
-      fxMakeMotion<FxValueMotion<&AV::v, &AV::uvDirty, 1, false>>,
-      fxMakeMotion<FxUVScaleMotion<&AV::uvScaleX, &AV::uvScaleY, &AV::uvDirty>>,
+      fxMakeMotion<FxValueMotion<&FxMotionValues::alpha, &FxMotionValues::alphaDirty, 1, false>>,
+      fxMakeMotion<FxValueMotion<&FxMotionValues::u, &FxMotionValues::uvDirty, 1, false>>,
+      fxMakeMotion<FxValueMotion<&FxMotionValues::v, &FxMotionValues::uvDirty, 1, false>>,
+      fxMakeMotion<FxUVScaleMotion<&FxMotionValues::uvScaleX, &FxMotionValues::uvScaleY, &FxMotionValues::uvDirty>>,
       fxMakeMotion<FxInertMotion>,
-      fxMakeMotion<FxValueMotion<&AV::maskU, &AV::maskDirty, -1, false>>,
-      fxMakeMotion<FxValueMotion<&AV::maskV, &AV::maskDirty, -1, false>>,
-      fxMakeMotion<FxUVScaleMotion<&AV::maskUVScaleX, &AV::maskUVScaleY, &AV::maskDirty>>,
+      fxMakeMotion<FxValueMotion<&FxMotionValues::maskU, &FxMotionValues::maskDirty, -1, false>>,
+      fxMakeMotion<FxValueMotion<&FxMotionValues::maskV, &FxMotionValues::maskDirty, -1, false>>,
+      fxMakeMotion<FxUVScaleMotion<&FxMotionValues::maskUVScaleX, &FxMotionValues::maskUVScaleY, &FxMotionValues::maskDirty>>,
       fxMakeMotion<FxInertMotion>,
-      fxMakeMotion<FxValueMotion<&AV::circumference, &AV::shapeDirty, 1, true>>,
-      fxMakeMotion<FxValueMotion<&AV::upRadius, &AV::shapeDirty, 1, true>>,
-      fxMakeMotion<FxValueMotion<&AV::downRadius, &AV::shapeDirty, 1, true>>,
+      fxMakeMotion<FxValueMotion<&FxMotionValues::circumference, &FxMotionValues::shapeDirty, 1, true>>,
+      fxMakeMotion<FxValueMotion<&FxMotionValues::upRadius, &FxMotionValues::shapeDirty, 1, true>>,
+      fxMakeMotion<FxValueMotion<&FxMotionValues::downRadius, &FxMotionValues::shapeDirty, 1, true>>,
   };
   return factories;
 }

@@ -8,6 +8,18 @@
 
 namespace gx {
 
+namespace {
+
+// Whole pixels counted from the GL origin, rounded down: a touch just left of or
+// below the origin is at -1, outside the viewer, not at 0. Far-off or invalid
+// locations stay outside too.
+int modelViewerPixel(float v) {
+  if (!(v > -1e9f && v < 1e9f)) return -1;
+  return static_cast<int>(std::floor(v));
+}
+
+}  // namespace
+
 ModelViewerNode* ModelViewerNode::create() {
   auto* node = new (std::nothrow) ModelViewerNode();
   if (!node) return nullptr;
@@ -66,7 +78,8 @@ void ModelViewerNode::dragTo(int x, int y) {
   if (!dragging_) return;
   currentPoint_ = spherePoint(x, y);
   const float dot = startPoint_.dot(currentPoint_);
-  if (dot < -1) {
+  // Opposite points (both on the rim) give s = 0 below: turn half-way round instead.
+  if (dot <= -1) {
     Vec3::cross(startPoint_, Vec3(0, 0, 1), &axis_);
     rotation_ = Quaternion(axis_, static_cast<float>(M_PI));
   } else {
@@ -100,7 +113,7 @@ void ModelViewerNode::reset() {
 bool ModelViewerNode::onTouchBegan(Touch* touch, Event* event) {
   if (!Widget::onTouchBegan(touch, event)) return false;
   const Vec2 p = touch->getLocation();
-  begin(static_cast<int>(p.x), static_cast<int>(p.y));
+  begin(modelViewerPixel(p.x), modelViewerPixel(p.y));
   previousRotation_ = Mat4();
   return true;
 }
@@ -108,7 +121,7 @@ bool ModelViewerNode::onTouchBegan(Touch* touch, Event* event) {
 void ModelViewerNode::onTouchMoved(Touch* touch, Event* event) {
   Widget::onTouchMoved(touch, event);
   const Vec2 p = touch->getLocation();
-  const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+  const int x = modelViewerPixel(p.x), y = modelViewerPixel(p.y);
   dragTo(x, y);
   apply();
   dragging_ = false;

@@ -60,6 +60,18 @@ TEST_F(ModelViewerNodeTest, HorizontalDragTurnsAboutTheVerticalAxis) {
   EXPECT_NEAR(back.m[12], 100, 1e-5);
 }
 
+TEST_F(ModelViewerNodeTest, DragBetweenOppositeRimPointsKeepsTheTransformFinite) {
+  ModelViewerNode* v = viewer();
+  // Both far outside the ball: (-1, 0, 0) and (1, 0, 0), exactly opposite.
+  ASSERT_TRUE(v->onTouchBegan(touchAt(0.5f, 50.5f), nullptr));
+  v->onTouchMoved(touchAt(199.5f, 50.5f), nullptr);
+  v->onTouchMoved(touchAt(150.5f, 60.5f), nullptr);
+  v->onTouchEnded(touchAt(150.5f, 60.5f), nullptr);
+  const Mat4& m = v->getRotNode()->getNodeToParentTransform();
+  for (int i = 0; i < 16; ++i) EXPECT_TRUE(std::isfinite(m.m[i])) << i;
+  EXPECT_NEAR(m.m[12], 100, 1e-4);
+}
+
 TEST_F(ModelViewerNodeTest, TouchesOutsideTheRectangleStartNothing) {
   // Half a pixel in, so the integer location is the one named.
   for (const Vec2& p : {Vec2(200.5f, 50.5f), Vec2(-0.5f, 50.5f), Vec2(100.5f, 100.5f), Vec2(100.5f, -0.5f),
@@ -71,6 +83,21 @@ TEST_F(ModelViewerNodeTest, TouchesOutsideTheRectangleStartNothing) {
   ModelViewerNode* v = viewer();
   v->onTouchBegan(touchAt(199.5f, 99.5f), nullptr);
   EXPECT_TRUE(v->isDragging());
+
+  // The rectangle is measured from the GL origin, whatever the widget's own place:
+  // a widget reaching below and left of the origin takes the touch, the viewer
+  // starts no drag for it. Half a pixel below 0 is pixel -1.
+  struct {
+    Vec2 at;
+    bool drags;
+  } cases[] = {{Vec2(-0.5f, 10.5f), false}, {Vec2(10.5f, -0.5f), false}, {Vec2(-30.5f, -20.5f), false},
+               {Vec2(0.25f, 10.5f), true},  {Vec2(10.5f, 0.25f), true}};
+  for (const auto& c : cases) {
+    ModelViewerNode* shifted = viewer();
+    shifted->setPosition(-50, -50);
+    ASSERT_TRUE(shifted->onTouchBegan(touchAt(c.at.x, c.at.y), nullptr)) << c.at.x << "," << c.at.y;
+    EXPECT_EQ(c.drags, shifted->isDragging()) << c.at.x << "," << c.at.y;
+  }
 }
 
 }  // namespace

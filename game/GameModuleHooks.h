@@ -7,16 +7,16 @@
 #include "scripting/LuaModuleHooks.h"
 
 enum class GameModuleStep : int {
-  SkinModule = 0,      // "qd": skinned models, 3D entities, effects
-  SkinManual,
+  SkinModule = 0,      // built in: "qd": skinned models, 3D entities, effects (register_zul_module)
+  SkinManual,          // built in: their callback setters (register_qd_skin_manual)
   UtilModule,          // the game's utility classes in the global table
   UtilManual,
   RmiModule,           // built in: the generated RMI classes (registerQdRmiBindings)
   RmiManual,           // built in: their hand-written methods (registerQdRmiManualBindings)
   UserSystemModule,    // user system, notifications, audio and camera bridges
   UserSystemManual,
-  SpxModule,           // "qd": SPX sprites
-  SpxManual,
+  SpxModule,           // built in: "qd": SPX sprites (register_vomsk_module)
+  SpxManual,           // built in: their handler setters (register_qd_spx_manual)
   // cjson and its safe variant are registered between these two steps.
   Profiler,
   Count

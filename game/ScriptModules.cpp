@@ -2,6 +2,7 @@
 // which later registrations may rely on earlier ones.
 #include "GameModuleHooks.h"
 #include "LuaRmiManualBindings.h"
+#include "SkinManualBindings.h"
 #include "SpxManualBindings.h"
 #include "Tolvik.h"
 #include "profiler/LuaProfiler.h"
@@ -13,6 +14,7 @@
 #include "kgh_bindings.h"
 #include "tqrnvbmkds_bindings.h"
 #include "vomsk_bindings.h"
+#include "zul_bindings.h"
 
 // lua-cjson's openers (its static library is built against LuaJIT's API).
 extern "C" int luaopen_cjson(lua_State* L);
@@ -23,7 +25,15 @@ namespace {
 gx::LuaModuleRegistrar s_gameModuleRegistrars[static_cast<int>(GameModuleStep::Count)] = {};
 
 void runGameModuleStep(lua_State* L, GameModuleStep step) {
-  // The utility, RMI, bridge and SPX classes live in this library: their steps are not installed from outside.
+  // The game's own classes live in this library: their steps are not installed from outside.
+  if (step == GameModuleStep::SkinModule) {
+    register_zul_module(L);
+    return;
+  }
+  if (step == GameModuleStep::SkinManual) {
+    register_qd_skin_manual(L);
+    return;
+  }
   if (step == GameModuleStep::UtilModule) {
     register_tqrnvbmkds_module(L);
     return;

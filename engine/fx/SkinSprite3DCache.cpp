@@ -26,6 +26,8 @@ SkinSprite3DCache* SkinSprite3DCache::getInstance() {
   return s_skinSprite3DCache;
 }
 
+SkinSprite3DCache* SkinSprite3DCache::peekInstance() { return s_skinSprite3DCache; }
+
 void SkinSprite3DCache::destroyInstance() {
   if (!s_skinSprite3DCache) return;
   s_skinSprite3DCache->removeAllSprite3DData();

@@ -13,6 +13,8 @@ struct SkinSpriteData;
 class SkinSprite3DCache {
  public:
   static SkinSprite3DCache* getInstance();
+  // The live cache without creating one; null before the first getInstance or after destroyInstance.
+  static SkinSprite3DCache* peekInstance();
   static void destroyInstance();
 
   // Joins two path parts with exactly one '/' between them.

@@ -50,15 +50,27 @@ TEST_F(ShellTest, TheHubLeavesCjsonAsTheOnlyJsonGlobalAndAnEmptyStack) {
             0);
   EXPECT_TRUE(lua_toboolean(L, -1));
   lua_settop(L, 0);
-  // Module "qd" holds the SPX classes, and the sprite's handler setters are the
-  // hand-written ones registered after them.
+  // Module "qd" holds the skin and SPX classes, and the callback setters are the
+  // hand-written ones registered after each module.
   ASSERT_EQ(luaL_dostring(L, "local keys = {} for k in pairs(qd) do keys[#keys + 1] = k end table.sort(keys) "
-                             "local ok, message = pcall(qd.SomethingSPX_SpriteSegistering.addCEIntervalHaChenShield, 1) "
-                             "return table.concat(keys, ' ') .. '|' .. message"),
+                             "local _, click = pcall(qd.SomethingSPX_SpriteSegistering.addCEIntervalHaChenShield, 1) "
+                             "local _, listener = pcall(qd.VMSkinNodeInfo.setEKOHelperLiGate, 1) "
+                             "local _, preload = pcall(qd.CloseSkinPreloaderAlt.preload, 1) "
+                             "local _, frame = pcall(qd.KFCFxEffectToday.inYourFlagVMCalBac, 1) "
+                             "return #keys .. ' ' .. table.concat(keys, ' ') .. '|' .. click .. '|' .. listener .. '|' .. "
+                             "preload .. '|' .. frame"),
             0);
   EXPECT_STREQ(lua_tostring(L, -1),
-               "AdultSPX_FrameNodeAlt SomethingSPX_SpriteSegistering TodaySPX_ManagerChen|"
-               "invalid 'self' in function 'lua_qd_spx_SPX_Sprite_addClickEventHandler'\n");
+               "21 AdultSPX_FrameNodeAlt AltSkinSettingShield AltSkinTouch3DManagerGate AltSkinTouchableBeing "
+               "CloseSkinPreloaderAlt Entity3DContainer Entity3DNode HerHUDFollowerYour KFCFxEffectToday KOSkinSprite3DCtrl "
+               "NBAAnimTrailMark "
+               "OpenSkinShadowableCtrl ParentModelViewerNodeAction RemoveAnimCameraInfo ShiftWaterNodeHer "
+               "SkinShadowLayer SomethingSPX_SpriteSegistering TodaySPX_ManagerChen TransformNode VMSkinNodeInfo "
+               "WeiSkinSprite3DCacheGate|"
+               "invalid 'self' in function 'lua_qd_spx_SPX_Sprite_addClickEventHandler'\n|"
+               "invalid 'cobj' in function 'lua_qd_skin_SkinNode_setEventListener'|"
+               "invalid 'cobj' in function 'lua_qd_skin_SkinPreloader_preload'|"
+               "invalid 'cobj' in function 'lua_qd_skin_FxEffect_insertCallBack'");
   lua_settop(L, 0);
   LuaEngine* engine = LuaEngine::getInstance();
   ScriptEngineManager::getInstance()->setScriptEngine(engine);
@@ -142,7 +154,8 @@ TEST_F(ShellTest, PurgeGameRunsTheShellAgainOnAFreshLuaStateAfterTheNextFrame) {
 
   lua_State* L = LuaEngine::currentInstance()->getLuaStack()->luaState();
   ASSERT_EQ(luaL_dostring(L, "return leftover == nil and agentRuns == 1 and mainRan == true "
-                             "and type(qd.SomethingSPX_SpriteSegistering) == 'table'"),
+                             "and type(qd.SomethingSPX_SpriteSegistering) == 'table' "
+                             "and type(qd.VMSkinNodeInfo.setEKOHelperLiGate) == 'function'"),
             0);
   EXPECT_TRUE(lua_toboolean(L, -1));
   lua_settop(L, 0);

@@ -327,6 +327,19 @@ class RepositoryTablesTest(unittest.TestCase):
         self.assertEqual([cls for cls, _ in by_name["vomsk"].order],
                          ["TodaySPX_ManagerChen", "AdultSPX_FrameNodeAlt", "SomethingSPX_SpriteSegistering"])
         self.assertEqual([by_name["vomsk"].defined[cls].functions for cls, _ in by_name["vomsk"].order], [5, 9, 54])
+        zul = by_name["zul"]
+        self.assertEqual(zul.lua_table, "qd")
+        zul_functions = {"AltSkinTouch3DManagerGate": 2, "AltSkinSettingShield": 27, "NBAAnimTrailMark": 9,
+                         "CloseSkinPreloaderAlt": 3, "KOSkinSprite3DCtrl": 0, "OpenSkinShadowableCtrl": 2,
+                         "AltSkinTouchableBeing": 5, "VMSkinNodeInfo": 23, "ParentModelViewerNodeAction": 3,
+                         "TransformNode": 5, "Entity3DContainer": 1, "ShiftWaterNodeHer": 6,
+                         "WeiSkinSprite3DCacheGate": 11, "HerHUDFollowerYour": 5, "RemoveAnimCameraInfo": 2,
+                         "KFCFxEffectToday": 14, "SkinShadowLayer": 1, "Entity3DNode": 2}
+        self.assertEqual([cls for cls, _ in zul.order], list(zul_functions))
+        self.assertEqual({name: cls.functions for name, cls in zul.defined.items()},
+                         {name: n for name, n in zul_functions.items() if name in zul.defined})
+        self.assertEqual([cls for cls, _ in zul.order if cls not in zul.defined], ZUL_PENDING)
+        self.assertEqual(zul.defined["VMSkinNodeInfo"].reg, "SkinNode")
 
     def test_module_gx_and_its_3d_set(self):
         modules = bindgen.load_modules(bindgen.REPO, bindgen.module_files(bindgen.REPO, ["bindings"]))
@@ -343,6 +356,9 @@ class RepositoryTablesTest(unittest.TestCase):
         self.assertEqual([gx_3d.defined[cls].functions for cls, _ in gx_3d.order],
                          [22, 4, 5, 18, 17, 2, 3, 10, 6, 5, 21, 6, 5])
 
+
+# Classes whose engine side is not there yet: their tables come with it.
+ZUL_PENDING = []
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,0 +1,18 @@
+-- The entity, the container, the HUD follower, the model viewer and the transform node.
+local target = gx.Node:create()
+local e = qd.Entity3DNode:create()
+assert(tolua.type(e) == 'gx.Entity3DNode')
+assert(e:setRotation(45, 0) == e and e:getRotation() > 0)
+assert(e:setRotation(-45, -1) == e and e:getRotation() < 0)  -- a negative time turns at once
+assert(tolua.type(qd.Entity3DContainer:create()) == 'gx.Entity3DContainer')
+local h = qd.HerHUDFollowerYour:create()
+assert(tolua.type(h) == 'gx.HerHUDFollowerYour')
+assert(h:foDDANetBasBeing(target) == h and h:fRemoveToRemoveDDA(target) == h)
+assert(h:foDDANetBasBeing(nil) == h and h:fRemoveToRemoveDDA(nil) == h)
+assert(h:seHUAdultVMDCCU(false) == h and h:sMCGateFChildrenE(false) == h)
+local v = qd.ParentModelViewerNodeAction:create()
+assert(tolua.type(v) == 'gx.ParentModelViewerNodeAction' and v:getRotNode():getParent() == v and v:reset() == v)
+local t = qd.TransformNode:create()
+assert(tolua.type(t) == 'gx.TransformNode')
+assert(t:translate({x = 1, y = 2}) == t and t:rotate({x = 0, y = 0, z = 1}, 0.5) == t and t:scale({x = 2, y = 2, z = 2}) == t)
+assert(t:reset() == t)

@@ -1,0 +1,40 @@
+-- The skinned-model chain and the touch picker on written models (MODEL has the action
+-- "walk"; OTHER none).
+local N, Mgr = qd.VMSkinNodeInfo, qd.AltSkinTouch3DManagerGate
+local n = N:create()
+assert(tolua.type(n) == 'gx.VMSkinNodeInfo' and n:getSource() == '')
+local events = {}
+assert(n:setEKOHelperLiGate(function(event, argument) events[#events + 1] = event .. ':' .. argument end) == nil)
+assert(n:sHerGatePlatSou('role/none') == false)
+assert(n:sHerGatePlatSou(MODEL) == true and n:getSource() == MODEL)
+assert(events[1] == 'setSourceSuccess:' .. MODEL, tostring(events[1]))
+assert(n:seAltAcHokerNet('walk') == n and n:getAction() == 'walk')
+assert(n:seAltAcHokerNet('walk', 0.2) == n)
+assert(n:setParentCBAActShiftO('walk') == n and n:setParentCBAActShiftO('walk', 'walk', 0.1, 0.2) == n)
+assert(n:repHelperMyBBC() == n and n:pCongDDAAAdult() == n and n:resActOpenParentGate() == n)
+assert(n:gFloderCurSomethingANBATim() == 0)
+assert(n:skNetParentTime(0.25) == n and n:sNetActionURKFC() == n and n:sNetActionURKFC(0.5) == n)
+assert(n:seMyWhMCFlagRat(0.5) == n and n:gWhiFlagRaDNACBA() == 0.5)
+assert(n:seMyWhMCFlagRat() == n and n:gWhiFlagRaDNACBA() == 0)
+assert(n:setLoop(false) == n)
+assert(n:setMaterial('gold') == n and n:getMaterial() == 'gold')
+assert(n:getFlowEffect() == '' and n:seFloEffCBALookupTarget('flow.json') == n)
+assert(n:isBBCFrChaMarkGate() == false)
+local child = gx.Node:create()
+assert(n:haAdultNetMC(child, 'arm') == n and child:getParent() ~= nil)
+assert(n:uPlatMyChildren(child) == n and child:getParent() == nil and n:uPlatMyChildren(nil) == n)
+assert(errorOf(n.haAdultNetMC, n, nil, 'arm') == "invalid arguments in function 'lua_zul_VMSkinNodeInfo_haAdultNetMC'")
+assert(n:removeEventListener() == n)
+
+-- Shadow, touch and the picker.
+assert(n:sTimeShFloderGateE(true) == n and n:sShieldShaIntervalCloseB(child) == n and n:sShieldShaIntervalCloseB(nil) == n)
+assert(n:shoChildrenCWeiFlag(true) == n and n:sChildrenToCtrlBBCFi(7) == n)
+assert(n:setYourCloseColBeingB({x = -3, y = -3, z = -3}, {x = 3, y = 3, z = 3}) == n)
+assert(n:hitTest({x = 2.9, y = -2.9}) == true and n:hitTest({x = 11, y = 4}) == false)
+local m = Mgr:getInstance()
+assert(tolua.type(m) == 'gx.AltSkinTouch3DManagerGate' and Mgr:getInstance() == m)
+assert(m:getTargetHerToParentN({x = 0, y = 0}) == nil)  -- touch is off
+assert(n:setTouchEnabled(true) == n)
+assert(m:getTargetHerToParentN({x = 0, y = 0}) == n and tolua.type(m:getTargetHerToParentN({x = 0, y = 0}, 7)) == 'gx.VMSkinNodeInfo')
+assert(m:getTargetHerToParentN({x = 0, y = 0}, 3) == nil and m:getTargetHerToParentN({x = 50, y = 50}) == nil)
+assert(n:setTouchEnabled(false) == n)

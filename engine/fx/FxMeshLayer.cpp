@@ -100,7 +100,11 @@ void EffectModel::applyMaterial(const MaterialArchetype& material) {
 void EffectModel::genDefaultProgramStates(bool /*useLight*/) {
   if (programsBuilt_ || !layerArchetype_) return;
   programsBuilt_ = true;
-  const MaterialArchetype& material = layerArchetype_->material;
+  programBits_ = setUpProgramStates(layerArchetype_->material, true, uvTransform_, maskTransform_);
+}
+
+int64_t EffectModel::setUpProgramStates(const MaterialArchetype& material, bool vertexAlpha, TextureTransform& uv,
+                                        TextureTransform& mask) {
   int64_t bits = 0;
   if (_skeleton && _skeleton->getBoneCount() > 0) bits |= kFxSkinned;
   if (material.uvRepeat) bits |= kFxUVRepeat;
@@ -111,30 +115,32 @@ void EffectModel::genDefaultProgramStates(bool /*useLight*/) {
   if (Texture2D* texture = fxMeshTexture(material.texture)) {
     if (texture->getAlphaTexture()) bits |= kFxSeparateAlpha;
   }
-  for (Mesh* mesh : _meshes) {
-    if (mesh->hasVertexAttrib(kFxMeshColourSemantic)) bits |= kFxVertexAlpha;
+  if (vertexAlpha) {
+    for (Mesh* mesh : _meshes) {
+      if (mesh->hasVertexAttrib(kFxMeshColourSemantic)) bits |= kFxVertexAlpha;
+    }
   }
-  programBits_ = bits;
-  buildTextureTransform(uvTransform_, material, nullptr);
-  if (material.mask) buildMaskTransform(maskTransform_, material, nullptr);
+  buildTextureTransform(uv, material, nullptr);
+  if (material.mask) buildMaskTransform(mask, material, nullptr);
   GLProgramState* shared = getProgram(bits);
-  if (!shared) return;
+  if (!shared) return bits;
   Texture2D* maskTexture = material.mask ? fxMeshTexture(material.maskTexture) : nullptr;
   for (Mesh* mesh : _meshes) {
     GLProgramState* state = shared->clone();
     if (!state) continue;
     if (material.rim) state->setUniformVec3("u_rimColor", Vec3(material.rimColor[0], material.rimColor[1], material.rimColor[2]));
-    state->setUniformVec2("u_uAxis", uvTransform_.uAxis);
-    state->setUniformVec2("u_vAxis", uvTransform_.vAxis);
-    state->setUniformVec2("u_uvOffset", uvTransform_.origin);
+    state->setUniformVec2("u_uAxis", uv.uAxis);
+    state->setUniformVec2("u_vAxis", uv.vAxis);
+    state->setUniformVec2("u_uvOffset", uv.origin);
     if (material.mask) {
       if (maskTexture) state->setUniformTexture("u_textureMask", maskTexture);
-      state->setUniformVec2("u_uAxisMask", maskTransform_.uAxis);
-      state->setUniformVec2("u_vAxisMask", maskTransform_.vAxis);
-      state->setUniformVec2("u_uvOffsetMask", maskTransform_.origin);
+      state->setUniformVec2("u_uAxisMask", mask.uAxis);
+      state->setUniformVec2("u_vAxisMask", mask.vAxis);
+      state->setUniformVec2("u_uvOffsetMask", mask.origin);
     }
     mesh->setGLProgramState(state);
   }
+  return bits;
 }
 
 void EffectModel::setUVUniforms() {

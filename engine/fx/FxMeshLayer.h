@@ -39,6 +39,12 @@ class EffectModel : public SkinNode {
   EffectModel() = default;
   ~EffectModel() override;
 
+  // Gives every mesh its own copy of the effect program for the material, with the
+  // texture transforms' uniforms (`uv` and `mask` are built here); answers the
+  // program bits. `vertexAlpha` lets meshes with a colour attribute use it.
+  int64_t setUpProgramStates(const MaterialArchetype& material, bool vertexAlpha, TextureTransform& uv,
+                             TextureTransform& mask);
+
  private:
   void drawMeshes(Renderer* renderer, const Mat4& transform, uint32_t flags, const Vec4& effectColour,
                   const Mat4& horizon);

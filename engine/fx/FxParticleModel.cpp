@@ -4,30 +4,19 @@
 
 #include "3d/Mesh.h"
 #include "3d/Skeleton3D.h"
-#include "base/Director.h"
 #include "fx/FxBatchRenderer.h"
 #include "fx/FxLayerArchetype.h"
 #include "fx/FxMotion.h"
 #include "fx/FxParticle.h"
 #include "fx/FxParticleArchetype.h"
-#include "fx/FxProgram.h"
 #include "fx/FxTextureTransform.h"
 #include "renderer/GLProgramState.h"
-#include "renderer/Texture2D.h"
-#include "renderer/TextureCache.h"
 
 namespace gx::fx {
 
 namespace {
 
 constexpr float kModelInvisibleAlpha = 0.01f;
-
-Texture2D* fxModelTexture(const std::string& path) {
-  if (path.empty()) return nullptr;
-  Director* director = Director::peekInstance();
-  TextureCache* cache = director ? director->getTextureCache() : nullptr;
-  return cache ? cache->addImage(path) : nullptr;
-}
 
 }  // namespace
 
@@ -49,38 +38,8 @@ ParticleModel::~ParticleModel() = default;
 void ParticleModel::genDefaultProgramStates(bool) {
   if (programsBuilt_ || !material_) return;
   programsBuilt_ = true;
-  const MaterialArchetype& material = *material_;
-  int64_t bits = 0;
-  if (_skeleton && _skeleton->getBoneCount() > 0) bits |= kFxSkinned;
-  if (material.uvRepeat) bits |= kFxUVRepeat;
-  if (material.mask) bits |= kFxMask;
-  if (material.horizonKill) bits |= kFxHorizonKill;
-  if (material.rim) bits |= kFxRim | kFxNormal;
-  if (material.colorKill) bits |= kFxColorKill;
-  if (Texture2D* texture = fxModelTexture(material.texture)) {
-    if (texture->getAlphaTexture()) bits |= kFxSeparateAlpha;
-  }
   TextureTransform uv, mask;
-  buildTextureTransform(uv, material, nullptr);
-  if (material.mask) buildMaskTransform(mask, material, nullptr);
-  GLProgramState* shared = getProgram(bits);
-  if (!shared) return;
-  Texture2D* maskTexture = material.mask ? fxModelTexture(material.maskTexture) : nullptr;
-  for (Mesh* mesh : _meshes) {
-    GLProgramState* state = shared->clone();
-    if (!state) continue;
-    if (material.rim) state->setUniformVec3("u_rimColor", Vec3(material.rimColor[0], material.rimColor[1], material.rimColor[2]));
-    state->setUniformVec2("u_uAxis", uv.uAxis);
-    state->setUniformVec2("u_vAxis", uv.vAxis);
-    state->setUniformVec2("u_uvOffset", uv.origin);
-    if (material.mask) {
-      if (maskTexture) state->setUniformTexture("u_textureMask", maskTexture);
-      state->setUniformVec2("u_uAxisMask", mask.uAxis);
-      state->setUniformVec2("u_vAxisMask", mask.vAxis);
-      state->setUniformVec2("u_uvOffsetMask", mask.origin);
-    }
-    mesh->setGLProgramState(state);
-  }
+  setUpProgramStates(*material_, false, uv, mask);
 }
 
 void ParticleModel::drawParticle(Renderer* renderer, const Mat4& transform, uint32_t flags, const Particle& p) {

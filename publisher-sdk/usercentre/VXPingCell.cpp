@@ -21,6 +21,7 @@ namespace {
 constexpr double kPingAvatar = 40;
 constexpr double kPingMarkW = 50;
 constexpr double kPingMarkH = 16;
+constexpr double kPingQuarterTurn = 1.57079632679489661923;
 
 std::shared_ptr<kit::Label> pingLabel(double size, kit::Color color) {
   auto label = std::make_shared<kit::Label>();
@@ -100,11 +101,14 @@ CommentLikeViews::CommentLikeViews()
   numberL->setFrame(kit::Rect(28, 2, 42, 20));
   goodBtn->addSubview(goodIcon);
   goodBtn->addSubview(numberL);
-  goldL->setFrame(kit::Rect(4, 14, 56, 14));
+  // Centred on the picture, so both turn about the same point.
+  goldL->setFrame(kit::Rect(0, 21, 56, 14));
   goldL->setAlignment(kit::TextAlignment::kCenter);
   goldView->addSubview(goldPicView);
   goldView->addSubview(goldL);
   goldView->setUserInteractionEnabled(false);
+  goldPicView->setLayerRotation(-kPingQuarterTurn / 2);
+  goldL->setLayerRotation(-kPingQuarterTurn / 2);
 }
 
 void CommentLikeViews::fill(const VXPingModel& model) {

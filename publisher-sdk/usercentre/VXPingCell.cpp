@@ -21,7 +21,7 @@ namespace {
 constexpr double kPingAvatar = 40;
 constexpr double kPingMarkW = 50;
 constexpr double kPingMarkH = 16;
-constexpr double kPingQuarterTurn = 1.57079632679489661923;
+constexpr double kPingRibbonTurn = -0.78539816339744830962;  // −45°
 
 std::shared_ptr<kit::Label> pingLabel(double size, kit::Color color) {
   auto label = std::make_shared<kit::Label>();
@@ -107,8 +107,8 @@ CommentLikeViews::CommentLikeViews()
   goldView->addSubview(goldPicView);
   goldView->addSubview(goldL);
   goldView->setUserInteractionEnabled(false);
-  goldPicView->setLayerRotation(-kPingQuarterTurn / 2);
-  goldL->setLayerRotation(-kPingQuarterTurn / 2);
+  goldPicView->setLayerRotation(kPingRibbonTurn);
+  goldL->setLayerRotation(kPingRibbonTurn);
 }
 
 void CommentLikeViews::fill(const VXPingModel& model) {

@@ -48,6 +48,7 @@ View::AnimatableState overlayMix(const View::AnimatableState& a, const View::Ani
                        mix(a.backgroundColor.alpha, b.backgroundColor.alpha)};
   s.scaleX = mix(a.scaleX, b.scaleX);
   s.scaleY = mix(a.scaleY, b.scaleY);
+  s.rotation = mix(a.rotation, b.rotation);
   return s;
 }
 
@@ -234,6 +235,8 @@ void SdkOverlay::applyOwn(SdkMirror& mirror, const View& view, double parentHeig
   const double cy = state.center.y + state.translation.y - originY;
   holder->setPosition(gx::Vec2(static_cast<float>(cx), static_cast<float>(parentHeight - cy)));
   holder->setScale(static_cast<float>(state.scaleX), static_cast<float>(state.scaleY));
+  // Both turn clockwise on screen, the node in degrees.
+  holder->setRotation(static_cast<float>(state.rotation * 180 / M_PI));
   holder->setOpacity(static_cast<uint8_t>(std::lround(std::clamp(state.alpha, 0.0, 1.0) * 255)));
 
   // Shadow and background.

@@ -21,6 +21,7 @@ namespace {
 constexpr double kPingAvatar = 40;
 constexpr double kPingMarkW = 50;
 constexpr double kPingMarkH = 16;
+constexpr double kPingRibbonTurn = -0.78539816339744830962;  // −45°
 
 std::shared_ptr<kit::Label> pingLabel(double size, kit::Color color) {
   auto label = std::make_shared<kit::Label>();
@@ -100,11 +101,14 @@ CommentLikeViews::CommentLikeViews()
   numberL->setFrame(kit::Rect(28, 2, 42, 20));
   goodBtn->addSubview(goodIcon);
   goodBtn->addSubview(numberL);
-  goldL->setFrame(kit::Rect(4, 14, 56, 14));
+  // Centred on the picture, so both turn about the same point.
+  goldL->setFrame(kit::Rect(0, 21, 56, 14));
   goldL->setAlignment(kit::TextAlignment::kCenter);
   goldView->addSubview(goldPicView);
   goldView->addSubview(goldL);
   goldView->setUserInteractionEnabled(false);
+  goldPicView->setLayerRotation(kPingRibbonTurn);
+  goldL->setLayerRotation(kPingRibbonTurn);
 }
 
 void CommentLikeViews::fill(const VXPingModel& model) {

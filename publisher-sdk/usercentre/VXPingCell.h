@@ -53,9 +53,8 @@ struct CommentLikeViews {
   std::shared_ptr<kit::Label> numberL;
   std::shared_ptr<kit::ImageView> goodIcon;
   std::shared_ptr<kit::View> goldView;
+  // The ribbon's picture and text, both turned −45° across the corner.
   std::shared_ptr<kit::Label> goldL;
-  // The ribbon's picture and text sit square: the kit's views carry no
-  // rotation, so the ribbon's −45° turn is left to a later drawing side.
   std::shared_ptr<kit::ImageView> goldPicView;
 };
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "SdkOverlayTestSupport.h"
+#include "publisher-sdk/platform/kit/Animation.h"
 #include "publisher-sdk/platform/kit/Image.h"
 #include "publisher-sdk/platform/kit/ImageView.h"
 #include "publisher-sdk/platform/kit/FreeTypeMeasurer.h"
@@ -143,6 +146,48 @@ TEST_F(SdkOverlayPixelTest, AnUnchangedTreeMakesNoTexturesAndAChangedLabelOne) {
   window()->subviews()[1]->removeFromSuperview();
   draw();
   EXPECT_EQ(overlay->mirrorCount(), 5u) << "the game's window, the SDK's and three labels";
+}
+
+TEST_F(SdkOverlayPixelTest, MaskedCornersAndLayerScale) {
+  const kit::Color accent = colorWithHexString("#6137E7");
+  auto card = overlayBox(*window(), Rect(0, 0, 16, 16), accent);
+  card->layer().cornerRadius = 8;
+  card->layer().maskedCorners = kit::kCornerTopLeft | kit::kCornerBottomRight;
+  // Half as wide about its centre (24, 24): x 20..28, full height.
+  auto narrowed = overlayBox(*window(), Rect(16, 16, 16, 16), accent);
+  narrowed->setLayerScale(0.5, 1);
+  draw();
+  EXPECT_TRUE(sdkNear(at(0.5, 0.5), 0, 0, 0)) << "a masked corner is rounded";
+  EXPECT_TRUE(sdkNear(at(15.5, 15.5), 0, 0, 0)) << "so is the other";
+  EXPECT_TRUE(sdkNear(at(15.5, 0.5), 0x61, 0x37, 0xE7)) << "an unmasked corner stays square";
+  EXPECT_TRUE(sdkNear(at(0.5, 15.5), 0x61, 0x37, 0xE7));
+  EXPECT_TRUE(sdkNear(at(24, 24), 0x61, 0x37, 0xE7)) << "the scaled view's centre";
+  EXPECT_TRUE(sdkNear(at(24, 16.5), 0x61, 0x37, 0xE7)) << "its height is kept";
+  EXPECT_TRUE(sdkNear(at(18, 24), 0, 0, 0)) << "its width is halved";
+  EXPECT_TRUE(sdkNear(at(30, 24), 0, 0, 0));
+}
+
+TEST_F(SdkOverlayPixelTest, ARotatedViewTurnsAboutItsCentre) {
+  // A bar through the centre (16, 16), 24 long.
+  auto bar = overlayBox(*window(), Rect(4, 14, 24, 4), {1, 0, 0, 1});
+  draw();
+  EXPECT_TRUE(sdkNear(at(26, 16), 255, 0, 0)) << "square before the turn";
+  bar->setLayerRotation(-M_PI / 4);
+  draw();
+  EXPECT_TRUE(sdkNear(at(16, 16), 255, 0, 0)) << "the centre stays";
+  EXPECT_TRUE(sdkNear(at(22, 10), 255, 0, 0)) << "anticlockwise: the right end rises";
+  EXPECT_TRUE(sdkNear(at(10, 22), 255, 0, 0));
+  EXPECT_TRUE(sdkNear(at(22, 22), 0, 0, 0)) << "not clockwise";
+  EXPECT_TRUE(sdkNear(at(26, 16), 0, 0, 0)) << "the square bar is gone";
+  EXPECT_EQ(bar->frame(), Rect(4, 14, 24, 4)) << "the frame is not moved";
+
+  // Halfway through a turn back across to +45° the bar is drawn square again.
+  kit::animate(1.0, [&] { bar->setLayerRotation(M_PI / 4); });
+  clock->advance(0.5);
+  draw();
+  EXPECT_TRUE(sdkNear(at(26, 16), 255, 0, 0)) << "the presented turn, not the final one";
+  EXPECT_TRUE(sdkNear(at(22, 10), 0, 0, 0));
+  EXPECT_TRUE(sdkNear(at(22, 22), 0, 0, 0));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "publisher-sdk/platform/kit/AlertController.h"
 #include "publisher-sdk/platform/kit/Button.h"
 #include "publisher-sdk/platform/kit/DropdownMenu.h"
+#include "publisher-sdk/platform/kit/ImageView.h"
 #include "publisher-sdk/platform/kit/ProgressHud.h"
 #include "publisher-sdk/platform/kit/TextField.h"
 #include "publisher-sdk/platform/kit/ViewController.h"
@@ -92,13 +94,13 @@ TEST_F(KitModalsTest, ADropdownAsksItsDataSourceAndReportsTheChoice) {
   ASSERT_TRUE(menu->isOpen());
   ASSERT_EQ(menu->optionButtons().size(), 2u);
   EXPECT_EQ(menu->optionButtons()[0]->titleForState(kit::kStateNormal), "按时间");
-  EXPECT_NE(menu->arrowRotation(), 0);
+  EXPECT_DOUBLE_EQ(menu->arrowView().layerRotation(), M_PI) << "the arrow turns over while open";
   // The options hang below the title: a tap on the first one chooses it.
   ui().tap({240, 45});
   EXPECT_EQ(chosen, (std::vector<int>{0}));
   EXPECT_EQ(menu->title(), "按时间");
   EXPECT_FALSE(menu->isOpen());
-  EXPECT_EQ(menu->arrowRotation(), 0);
+  EXPECT_EQ(menu->arrowView().layerRotation(), 0);
 
   // A tap on the title closes an open list without a choice.
   menu->open();

@@ -72,6 +72,7 @@ void DropdownMenu::open() {
   }
   list_->setHeight(y);
   superview()->addSubview(list_);
+  arrow_->setLayerRotation(kHalfTurn);
 }
 
 void DropdownMenu::close() {
@@ -79,6 +80,7 @@ void DropdownMenu::close() {
   list_->removeFromSuperview();
   list_.reset();
   rows_.clear();
+  arrow_->setLayerRotation(0);
 }
 
 void DropdownMenu::didMoveToSuperview() {

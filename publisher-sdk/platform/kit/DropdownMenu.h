@@ -42,9 +42,8 @@ class DropdownMenu : public Control {
   double titleLeftInset() const { return titleInset_; }
   void setTitleLeftInset(double inset);
   void setArrowImage(ImageRef image, Size size);
+  // The arrow turns over (half a turn) while the list is open.
   ImageView& arrowView() { return *arrow_; }
-  // The arrow's turn in radians: half a turn while open.
-  double arrowRotation() const { return isOpen() ? kHalfTurn : 0; }
 
   // How the options look.
   Font optionFont = Font::system(12);

@@ -37,15 +37,18 @@ struct Layer {
   double shadowOpacity = 0;
   bool masksToBounds = false;
   Point anchorPoint{0.5, 0.5};
-  // Scale transform (1 is identity).
+  // The transform about the anchor point: scale (1 is identity), then a
+  // rotation in radians, clockwise on screen as the platform turns views.
   double scaleX = 1;
   double scaleY = 1;
+  double rotation = 0;
   std::optional<ShapeMask> mask;
   std::vector<std::shared_ptr<Layer>> sublayers;
   // Animations attached to the layer: their number, for tests.
   int animationCount = 0;
 
   bool scaled() const { return scaleX != 1 || scaleY != 1; }
+  bool rotated() const { return rotation != 0; }
 };
 
 }  // namespace vx::kit

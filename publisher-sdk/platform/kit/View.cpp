@@ -127,11 +127,16 @@ void View::setLayerScale(double sx, double sy) {
   layer().scaleY = sy;
 }
 
+void View::setLayerRotation(double radians) {
+  noteAnimatable();
+  layer().rotation = radians;
+}
+
 void View::noteAnimatable() { Animator::noteChange(this); }
 
 View::AnimatableState View::animatableState() const {
   const Layer& l = layer();
-  return {center_, bounds_, translation_, alpha_, backgroundColor_, l.scaleX, l.scaleY};
+  return {center_, bounds_, translation_, alpha_, backgroundColor_, l.scaleX, l.scaleY, l.rotation};
 }
 
 void View::noteChanged() {

@@ -29,7 +29,8 @@ struct Touch {
 
 // A retained view: geometry, appearance, an ordered list of subviews and the
 // touch and responder hooks. A view's transform is a translation only; the
-// layer's scale is kept but does not move the frame.
+// layer's scale and rotation turn the drawing about the centre but move
+// neither the frame nor hit testing.
 class View : public std::enable_shared_from_this<View> {
  public:
   // The values animations move, as one snapshot.
@@ -41,6 +42,7 @@ class View : public std::enable_shared_from_this<View> {
     Color backgroundColor;
     double scaleX = 1;
     double scaleY = 1;
+    double rotation = 0;
   };
 
   View();
@@ -99,6 +101,10 @@ class View : public std::enable_shared_from_this<View> {
   const Layer& layer() const;
   // The layer's scale transform (animatable).
   void setLayerScale(double sx, double sy);
+  // The layer's rotation in radians, clockwise on screen: −π/4 turns a view
+  // 45° anticlockwise (animatable).
+  void setLayerRotation(double radians);
+  double layerRotation() const { return layer().rotation; }
 
   // Tree. Adding a view that has a superview moves it; adding a view to itself
   // or to one of its own subviews is refused.

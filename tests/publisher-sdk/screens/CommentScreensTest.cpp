@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -113,11 +114,16 @@ TEST_F(CommentScreensTest, RowAndHeadShowRibbonsMarksAndLikedState) {
       EXPECT_EQ(commentImageFile(*like->goldPicView), c.goldPic);
       EXPECT_EQ(like->goldL->text(), "奖励50金币");
       EXPECT_EQ(like->goldL->textColor(), colorWithHexString(c.goldColor));
+      // Picture and text lie across the corner, turned 45° anticlockwise.
+      EXPECT_DOUBLE_EQ(like->goldPicView->layerRotation(), -M_PI / 4);
+      EXPECT_DOUBLE_EQ(like->goldL->layerRotation(), -M_PI / 4);
     }
     for (const CommentAuthorViews* author : {&cell.author, &head.author}) {
       EXPECT_EQ(author->vipPic->isHidden(), !c.vip);
       EXPECT_EQ(author->payPic->isHidden(), !c.pay);
-      if (c.pay) EXPECT_EQ(author->payPicLeft, c.payLeft) << c.level;
+      if (c.pay) {
+        EXPECT_EQ(author->payPicLeft, c.payLeft) << c.level;
+      }
     }
   }
 }

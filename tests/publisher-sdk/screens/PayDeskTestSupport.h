@@ -59,7 +59,9 @@ class PayDeskTest : public LoginScreenTest {
         [this](const std::string& m, const std::string& code, const std::string& money) {
           calls.push_back({false, m, code, money});
         });
-    if (desk && waitForChoice) EXPECT_TRUE(pumpUntil([this] { return desk->selectedIndex >= 0; }));
+    if (desk && waitForChoice) {
+      EXPECT_TRUE(pumpUntil([this] { return desk->selectedIndex >= 0; }));
+    }
     return desk;
   }
   // Chooses the row of the style.

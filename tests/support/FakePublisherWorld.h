@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,16 @@ class FakePublisherWorld {
   // The notice "Sdkmsg/getmsg" serves; status 1 shows it at every login, else once per id.
   void setNotice(int id, int status = 0);
 
+  // A coupon the cash desk's chooser lists; balance payments naming it must
+  // have taken its amount off.
+  void addDeskCoupon(int cid, int payMoney, int couponMoney);
+  // The desk's discount without and with the subsidy (the pay-way reply's
+  // "discount" and "b_discount"); balance payments are recomputed from them.
+  static constexpr double kDiscount = 0.95;
+  static constexpr double kSubsidyDiscount = 0.9;
+  // The amount due the world computes for a balance payment's fields.
+  std::int64_t amountDue(const FakeRequest& request) const;
+
   std::string phoneSub() const { return phoneSub_; }
   std::string accountSub() const { return accountSub_; }
 
@@ -52,6 +65,13 @@ class FakePublisherWorld {
   std::unique_ptr<FakeUserCentreServer> coupons_;
   std::unique_ptr<FakeAccountCentreServer> centre_;
   std::string phoneSub_, accountSub_;
+  struct Shared {
+    std::mutex mutex;
+    std::map<std::string, int> couponMoney;  // cid -> amount off
+    JsonValue deskCoupons = JsonValue::array();
+  };
+  std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+  static std::int64_t amountDueOf(Shared& shared, const FakeRequest& request);
 };
 
 }  // namespace vx::test

@@ -18,6 +18,7 @@
 #include "publisher-sdk/platform/MainQueue.h"
 #include "publisher-sdk/platform/kit/Button.h"
 #include "publisher-sdk/platform/kit/Label.h"
+#include "publisher-sdk/platform/kit/ScrollView.h"
 #include "publisher-sdk/platform/kit/TableView.h"
 #include "publisher-sdk/platform/kit/TextField.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
@@ -76,7 +77,52 @@ void screenDriverDump(const kit::View& view, int depth, std::string& out) {
   for (const auto& child : view.subviews()) screenDriverDump(*child, depth + 1, out);
 }
 
+// Scrolls every scroll view holding `view` so its centre shows, as a player's
+// swipe would.
+void screenDriverScrollTo(kit::View& view) {
+  for (kit::View* v = view.superview(); v; v = v->superview()) {
+    auto* scroll = dynamic_cast<kit::ScrollView*>(v);
+    if (!scroll) continue;
+    kit::Rect b = view.bounds();
+    kit::Point centre = view.convertPoint(kit::Point{b.origin.x + b.size.width / 2, b.origin.y + b.size.height / 2}, scroll);
+    kit::Rect shown = scroll->bounds();
+    kit::Point offset = scroll->contentOffset();
+    if (centre.y < shown.origin.y || centre.y >= shown.origin.y + shown.size.height)
+      offset.y = centre.y - shown.size.height / 2;
+    if (centre.x < shown.origin.x || centre.x >= shown.origin.x + shown.size.width)
+      offset.x = centre.x - shown.size.width / 2;
+    kit::Point most = scroll->maxOffset();
+    offset.x = std::clamp(offset.x, 0.0, std::max(0.0, most.x));
+    offset.y = std::clamp(offset.y, 0.0, std::max(0.0, most.y));
+    scroll->setContentOffset(offset);
+  }
+}
+
+void screenDriverScrollViews(kit::View& view, std::vector<kit::ScrollView*>& out) {
+  if (view.isHidden()) return;
+  if (auto* scroll = dynamic_cast<kit::ScrollView*>(&view)) out.push_back(scroll);
+  for (const auto& child : view.subviews()) screenDriverScrollViews(*child, out);
+}
+
 }  // namespace
+
+kit::View* ScreenDriver::reveal(const std::string& key) {
+  if (kit::View* view = find(key)) return view;
+  // Lists make cells for the rows they show only: swipe through them.
+  std::vector<kit::ScrollView*> scrolls;
+  for (const auto& window : kit::UiHost::get().windows()) screenDriverScrollViews(*window, scrolls);
+  for (kit::ScrollView* scroll : scrolls) {
+    const kit::Point start = scroll->contentOffset();
+    const kit::Point most = scroll->maxOffset();
+    const double step = std::max(1.0, scroll->bounds().size.height / 2);
+    for (double y = 0; y <= most.y + step - 1; y += step) {
+      scroll->setContentOffset(kit::Point{start.x, std::min(y, std::max(0.0, most.y))});
+      if (kit::View* view = find(key)) return view;
+    }
+    scroll->setContentOffset(start);
+  }
+  return nullptr;
+}
 
 kit::View* ScreenDriver::find(const std::string& key) const {
   std::vector<kit::View*> found;
@@ -88,11 +134,12 @@ kit::View* ScreenDriver::find(const std::string& key) const {
 }
 
 bool ScreenDriver::tap(const std::string& key) {
-  kit::View* view = find(key);
+  kit::View* view = reveal(key);
   if (!view) {
     ADD_FAILURE() << "no shown view \"" << key << "\"\n" << dumpViewTree();
     return false;
   }
+  if (!screenDriverRelated(kit::UiHost::get().hitTest(screenDriverCentre(*view)), view)) screenDriverScrollTo(*view);
   kit::View* hit = kit::UiHost::get().tap(screenDriverCentre(*view));
   if (!screenDriverRelated(hit, view)) {
     ADD_FAILURE() << "the tap on \"" << key << "\" went to " << (hit ? screenDriverClass(*hit) : std::string("nothing")) << "\n"
@@ -103,8 +150,8 @@ bool ScreenDriver::tap(const std::string& key) {
 }
 
 bool ScreenDriver::tapRow(const std::string& key) {
-  kit::View* view = find(key);
   if (!tap(key)) return false;
+  kit::View* view = find(key);
   for (kit::View* v = view; v; v = v->superview()) {
     auto* table = dynamic_cast<kit::TableView*>(v);
     if (!table) continue;

@@ -24,6 +24,8 @@ class ScreenDriver {
 
   // The visible view with the identifier or text, front-most window first.
   kit::View* find(const std::string& key) const;
+  // As find, swiping through the shown lists when it is not on screen.
+  kit::View* reveal(const std::string& key);
   // Taps the centre of `key`; false (with the view tree printed) when it is not
   // shown or something else takes the touch.
   bool tap(const std::string& key);

@@ -16,12 +16,15 @@
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/HttpWorker.h"
 #include "publisher-sdk/platform/MainQueue.h"
+#include "publisher-sdk/platform/kit/AlertController.h"
 #include "publisher-sdk/platform/kit/Button.h"
+#include "publisher-sdk/platform/kit/Control.h"
 #include "publisher-sdk/platform/kit/Label.h"
 #include "publisher-sdk/platform/kit/ScrollView.h"
 #include "publisher-sdk/platform/kit/TableView.h"
 #include "publisher-sdk/platform/kit/TextField.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
+#include "publisher-sdk/platform/kit/ViewController.h"
 #include "publisher-sdk/platform/kit/Window.h"
 
 namespace vx::test {
@@ -42,16 +45,29 @@ void screenDriverSearch(kit::View& view, const std::string& key, std::vector<kit
   for (auto it = children.rbegin(); it != children.rend(); ++it) screenDriverSearch(**it, key, found);
 }
 
+// The centre of the part of `view` that is on the screen (a docked button
+// hangs half over the edge).
 kit::Point screenDriverCentre(const kit::View& view) {
   kit::Rect b = view.bounds();
-  return view.convertToScreen(kit::Point{b.origin.x + b.size.width / 2, b.origin.y + b.size.height / 2});
+  kit::Point a = view.convertToScreen(b.origin);
+  kit::Point z = view.convertToScreen(kit::Point{b.origin.x + b.size.width, b.origin.y + b.size.height});
+  kit::Rect screen = kit::UiHost::get().gameWindow()->bounds();
+  double left = std::max(std::min(a.x, z.x), screen.origin.x);
+  double right = std::min(std::max(a.x, z.x), screen.origin.x + screen.size.width);
+  double top = std::max(std::min(a.y, z.y), screen.origin.y);
+  double bottom = std::min(std::max(a.y, z.y), screen.origin.y + screen.size.height);
+  if (right <= left || bottom <= top) return kit::Point{(a.x + z.x) / 2, (a.y + z.y) / 2};
+  return kit::Point{(left + right) / 2, (top + bottom) / 2};
 }
 
-bool screenDriverRelated(const kit::View* a, const kit::View* b) {
-  for (const kit::View* v = a; v; v = v->superview())
-    if (v == b) return true;
-  for (const kit::View* v = b; v; v = v->superview())
-    if (v == a) return true;
+// Whether a touch that hit `hit` reaches `view`: the view or something inside
+// it, or the control or row that holds it (a button's title, a row's label).
+bool screenDriverRelated(const kit::View* hit, const kit::View* view) {
+  for (const kit::View* v = hit; v; v = v->superview())
+    if (v == view) return true;
+  if (!dynamic_cast<const kit::Control*>(hit) && !dynamic_cast<const kit::TableViewCell*>(hit)) return false;
+  for (const kit::View* v = view; v; v = v->superview())
+    if (v == hit) return true;
   return false;
 }
 
@@ -147,6 +163,27 @@ bool ScreenDriver::tap(const std::string& key) {
     return false;
   }
   return true;
+}
+
+bool ScreenDriver::tapAlert(const std::string& title) {
+  for (const auto& window : kit::UiHost::get().windows()) {
+    kit::ViewController* vc = window->rootViewController().get();
+    while (vc && vc->presentedViewController()) vc = vc->presentedViewController();
+    if (auto* alert = dynamic_cast<kit::AlertController*>(vc)) {
+      if (alert->tapAction(title)) return true;
+      break;
+    }
+  }
+  ADD_FAILURE() << "no alert with \"" << title << "\"\n" << dumpViewTree();
+  return false;
+}
+
+bool ScreenDriver::tapView(kit::View& view) {
+  kit::View* hit = kit::UiHost::get().tap(screenDriverCentre(view));
+  if (screenDriverRelated(hit, &view)) return true;
+  ADD_FAILURE() << "the tap on a " << screenDriverClass(view) << " went to "
+                << (hit ? screenDriverClass(*hit) : std::string("nothing")) << "\n" << dumpViewTree();
+  return false;
 }
 
 bool ScreenDriver::tapRow(const std::string& key) {

@@ -54,8 +54,7 @@ std::string PublisherScenarioTest::settingsJson(const std::string& extra) const 
   for (int i = 0; i < 64; ++i) json += std::string(i ? "," : "") + "\"" + static_cast<char>(keys[i]) + "\"";
   return json + "],\"apiBaseUrl\":\"" + server->origin() + "\",\"caFile\":\"" + caFile +
          R"(","VELMAR_GAMEID":"g7","VELMAR_APPID":"a3","channel":"c9","refererHost":"pay.example",)"
-         R"("webHosts":["127.0.0.1","wx.example"],"boxDownloadPath":"/cdcloud/welcome/box")" +
-         extra + "}";
+         R"("boxDownloadPath":"/cdcloud/welcome/box","webHosts":)" + webHosts + extra + "}";
 }
 
 void PublisherScenarioTest::SetUp() {
@@ -84,7 +83,7 @@ void PublisherScenarioTest::startGame() {
   alipay = std::make_shared<RecordingAlipayClient>();
   config.alipay = alipay;
   Host::install(std::move(config));
-  auto settings = Settings::parse(settingsJson());
+  auto settings = Settings::parse(settingsJson(settingsExtra));
   ASSERT_TRUE(settings.has_value()) << log.joined();
   Host::get().setSettings(std::move(*settings));
   kit::UiHost::install(kit::DeviceProfile{});

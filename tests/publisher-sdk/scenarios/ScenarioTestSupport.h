@@ -62,6 +62,10 @@ class PublisherScenarioTest : public ::testing::Test {
   std::vector<FakeRequest> requestsOn(const std::string& path) const { return world->requestsOn(path); }
   static std::string param(const FakeRequest& r, const char* key);
 
+  // Settings of the next start: the in-game web hosts and any further fields.
+  std::string webHosts = R"(["127.0.0.1","wx.example"])";
+  std::string settingsExtra;
+
   static PublisherFakeServer* server;
   static gx::test::TempDir* certFolder;
   static std::string caFile;

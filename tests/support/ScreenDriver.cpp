@@ -89,6 +89,8 @@ void screenDriverDump(const kit::View& view, int depth, std::string& out) {
   if (!text.empty()) out += " \"" + text + "\"";
   out += frame;
   if (view.isHidden()) out += " hidden";
+  if (auto* control = dynamic_cast<const kit::Control*>(&view); control && !control->isEnabled()) out += " disabled";
+  if (!view.userInteractionEnabled()) out += " no-touch";
   out += "\n";
   for (const auto& child : view.subviews()) screenDriverDump(*child, depth + 1, out);
 }

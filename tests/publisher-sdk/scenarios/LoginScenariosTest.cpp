@@ -51,6 +51,7 @@ struct LoginWay {
   std::function<void(PublisherScenarioTest&)> steps;
   bool phoneAccount;  // else the password account
   std::vector<std::string> failures;
+  const char* sub = nullptr;  // the sub-account the steps added, when not the account's own
 };
 
 void PrintTo(const LoginWay& way, std::ostream* os) { *os << way.name; }
@@ -93,6 +94,25 @@ const LoginWay kLoginWays[] = {
      },
      false,
      {}},
+    {"OneTapRegistration",
+     [](PublisherScenarioTest& t) {
+       t.world->accounts().addSubAccount("vx_auto_1001", "大号");
+       ASSERT_TRUE(t.driver->tap("tab2"));
+       // The proposed name fills the form when the world's reply is in.
+       ASSERT_TRUE(t.driver->waitUntil([&] { return t.driver->find("vx_auto_1001") != nullptr; }));
+       ASSERT_TRUE(t.driver->typeInto("pwdF", "onetap12"));
+       ASSERT_TRUE(t.driver->tap("doLoginBtnClick:"));
+       ASSERT_TRUE(t.driver->waitUntil([&] { return t.world->count("login/register") == 1; }));
+       t.driver->settle();
+       // The name in an alert, no screenshot; the login follows at once.
+       ASSERT_TRUE(t.driver->tapAlert("确定"));
+       t.finishLoginSteps();
+       EXPECT_EQ(t.world->accounts().password("vx_auto_1001"), "onetap12");
+       EXPECT_EQ(t.world->requestsOn("login/dologin").size(), 1u);
+     },
+     false,
+     {},
+     "vx_auto_1001-sub3"},
     {"RefusedPasswordThenRight",
      [](PublisherScenarioTest& t) {
        scenarioPasswordLogin(t, "wrong-pass");
@@ -134,7 +154,8 @@ TEST_P(LoginWayScenarioTest, EndsWithTheChosenSubAccountInTheSuccessBlock) {
   ASSERT_TRUE(loginScreenShown());
   GetParam().steps(*this);
   if (HasFatalFailure()) return;
-  const std::string sub = GetParam().phoneAccount ? world->phoneSub() : world->accountSub();
+  std::string sub = GetParam().phoneAccount ? world->phoneSub() : world->accountSub();
+  if (GetParam().sub) sub = GetParam().sub;
   ASSERT_EQ(out.loginSuccesses.size(), 1u) << ScreenDriver::dumpViewTree();
   EXPECT_EQ(out.loginSuccesses[0].substr(0, out.loginSuccesses[0].rfind('|')), "1700000100|" + sub + "|sign-" + sub);
   EXPECT_EQ(out.loginFailures, GetParam().failures);

@@ -39,16 +39,22 @@ FakePublisherWorld::FakePublisherWorld(PublisherFakeServer& fake) : fake_(fake) 
 }
 
 void FakePublisherWorld::addDeskCoupon(int cid, int payMoney, int couponMoney) {
-  std::lock_guard<std::mutex> lock(shared_->mutex);
-  shared_->couponMoney[std::to_string(cid)] = couponMoney;
-  shared_->deskCoupons.push(worldObject({{"cid", cid},
-                                         {"coupon_name", "满减"},
-                                         {"pay_money", payMoney},
-                                         {"coupon_money", couponMoney},
-                                         {"av_time", "2027-01-01"},
-                                         {"av", "1"},
-                                         {"gid", "0"}}));
-  pay_->setCoupons(shared_->deskCoupons);
+  JsonValue listed;
+  {
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    shared_->couponMoney[std::to_string(cid)] = couponMoney;
+    shared_->deskCoupons.push(worldObject({{"cid", cid},
+                                           {"coupon_name", "满减"},
+                                           {"pay_money", payMoney},
+                                           {"coupon_money", couponMoney},
+                                           {"av_time", "2027-01-01"},
+                                           {"av", "1"},
+                                           {"gid", "0"}}));
+    listed = shared_->deskCoupons;
+  }
+  // Outside the world's lock: the pay server's own lock is held while the
+  // amount check takes the world's.
+  pay_->setCoupons(std::move(listed));
 }
 
 std::int64_t FakePublisherWorld::amountDue(const FakeRequest& r) const { return amountDueOf(*shared_, r); }

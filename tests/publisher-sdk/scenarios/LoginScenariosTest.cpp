@@ -9,6 +9,7 @@
 #include "publisher-sdk/core/VXSdkInitUtil.h"
 #include "publisher-sdk/core/VelmarSDK.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
+#include "publisher-sdk/platform/kit/UrlOpener.h"
 #include "publisher-sdk/platform/kit/Window.h"
 
 namespace vx::test {

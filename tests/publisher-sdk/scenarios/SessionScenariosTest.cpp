@@ -12,7 +12,9 @@
 #include "publisher-sdk/platform/kit/Window.h"
 #include "publisher-sdk/ui/ZQTHelperBtn.h"
 #include "publisher-sdk/ui/ZQTWindowManager.h"
+#include "publisher-sdk/platform/kit/NavigationController.h"
 #include "publisher-sdk/usercentre/VXSuTabBarVC.h"
+#include "publisher-sdk/usercentre/VXSuUserVC.h"
 
 namespace vx::test {
 namespace {
@@ -68,6 +70,44 @@ TEST_F(SessionScenarioTest, TheFloatingButtonOpensTheCentreAndSwitchedOffStaysHi
   EXPECT_TRUE(ZQTHelperBtn::shared()->isHidden());
   driver->advance(5);
   EXPECT_TRUE(ZQTHelperBtn::shared()->isHidden());
+}
+
+TEST_F(SessionScenarioTest, TheMinePageBindsAPhoneAndReadingAMessageTakesOneOffTheBadge) {
+  world->centre().addMessage({1, "第一条", ""});
+  world->centre().addMessage({2, "第二条", ""});
+  loggedIn();
+  openCentre();
+  EXPECT_EQ(labelText("msgNumL"), "2");
+  EXPECT_EQ(labelText("mobileL"), "去绑定");
+
+  // Bind a phone: the row shows it masked, the world holds it.
+  ASSERT_TRUE(driver->tap("showBangView"));
+  ASSERT_TRUE(driver->typeInto("numF", "13900139000"));
+  ASSERT_TRUE(driver->tap("doSendCode:"));
+  driver->settle();
+  ASSERT_TRUE(driver->typeInto("codeF", FakeAccountCentreServer::kSmsCode));
+  ASSERT_TRUE(driver->tap("doCommit"));
+  ASSERT_TRUE(driver->waitUntil([this] { return world->centre().boundPhone() == "13900139000"; }));
+  ASSERT_TRUE(driver->waitUntil([this] { return labelText("mobileL") != "去绑定"; }));
+  EXPECT_EQ(labelText("mobileL").find("13900139000"), std::string::npos);
+  EXPECT_EQ(labelText("mobileL").substr(0, 3), "139");
+  driver->advance(3);
+
+  // Read one message: the badge counts one fewer.
+  ASSERT_TRUE(driver->tap("消息"));
+  driver->advance(1);
+  ASSERT_TRUE(driver->waitUntil([this] { return driver->find("第一条") != nullptr; }));
+  ASSERT_TRUE(driver->tapRow("第一条"));
+  ASSERT_TRUE(driver->waitUntil([this] { return world->centre().isRead(1); }));
+  driver->settle();
+  EXPECT_FALSE(world->centre().isRead(2));
+  auto* tabs = dynamic_cast<VXSuTabBarVC*>(root->presentedViewController());
+  ASSERT_NE(tabs, nullptr);
+  auto& mine = dynamic_cast<kit::NavigationController&>(*tabs->viewControllers().at(0));
+  auto page = std::dynamic_pointer_cast<VXSuUserVC>(mine.viewControllers().front());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->msgNumL->text(), "1");
+  EXPECT_FALSE(page->msgNumL->isHidden());
 }
 
 TEST_F(SessionScenarioTest, LogoutFromTheMinePageReportsMinusNineAndTheNextLoginNeedsThePlayer) {

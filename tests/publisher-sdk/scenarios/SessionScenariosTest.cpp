@@ -110,6 +110,24 @@ TEST_F(SessionScenarioTest, TheMinePageBindsAPhoneAndReadingAMessageTakesOneOffT
   EXPECT_FALSE(page->msgNumL->isHidden());
 }
 
+TEST_F(SessionScenarioTest, TheVoucherLedgerFiltersIncomeAndSpending) {
+  world->centre().addLedger("Sdkhome/getdjqlog", 0, 3, 100);
+  world->centre().addLedger("Sdkhome/paydjqlog", 1, 2, 95);
+  loggedIn();
+  openCentre();
+  ASSERT_TRUE(driver->tap("goToBillVc"));
+  driver->advance(1);
+  ASSERT_TRUE(driver->waitUntil([this] { return driver->find("+100") != nullptr; }));
+  EXPECT_EQ(driver->find("-95"), nullptr);
+  ASSERT_TRUE(driver->tap("twoBtn"));
+  ASSERT_TRUE(driver->waitUntil([this] { return driver->find("-95") != nullptr; }));
+  EXPECT_EQ(driver->find("+100"), nullptr);
+  auto spent = world->requestsOn("Sdkhome/paydjqlog");
+  ASSERT_EQ(spent.size(), 1u);
+  EXPECT_EQ(param(spent[0], "screen"), "1");
+  EXPECT_EQ(spent[0].header("authorization"), std::string("Bearer ") + FakePublisherWorld::kToken);
+}
+
 TEST_F(SessionScenarioTest, LogoutFromTheMinePageReportsMinusNineAndTheNextLoginNeedsThePlayer) {
   loggedIn();
   openCentre();

@@ -21,5 +21,9 @@ tolvik_add_bench(bench_publisher_sdk
     ${CMAKE_SOURCE_DIR}/tests/support/TlsFront.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bench_publisher_sdk_usercentre.cpp
     ${CMAKE_SOURCE_DIR}/tests/publisher-sdk/FakeAccountCentreServer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/bench_publisher_sdk_scenario.cpp
+    ${CMAKE_SOURCE_DIR}/tests/support/FakePublisherWorld.cpp
+    ${CMAKE_SOURCE_DIR}/tests/publisher-sdk/FakePayServer.cpp
+    ${CMAKE_SOURCE_DIR}/tests/publisher-sdk/FakeUserCentreServer.cpp
   LIBS publisher_sdk ${TOLVIK_BENCH_CIVETWEB} PkgConfig::TOLVIK_BENCH_TLS)
 target_include_directories(bench_publisher_sdk PRIVATE ${CMAKE_SOURCE_DIR}/tests)

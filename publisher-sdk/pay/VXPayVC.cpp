@@ -1,6 +1,8 @@
 // The cash desk: opening, pay ways, subsidy, coupons and the price labels.
 #include "publisher-sdk/pay/VXPayVC.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -117,10 +119,13 @@ void VXPayVC::loadView() {
                               [self](kit::Button&) { self->doBillionBtnClick(); });
   couponBtn = loginNibButton(root, "goToCoupons:", kit::Rect(15, 120, 200, 30), kPayDeskChooseCoupon,
                              [self](kit::Button&) { self->goToCoupons(); });
-  tableView = std::make_shared<kit::TableView>(kit::Rect(0, 160, 360, 250));
+  // The pay button keeps to the foot of a short (landscape) screen; the list
+  // between scrolls.
+  const double payY = std::min(420.0, root.height() - 50);
+  tableView = std::make_shared<kit::TableView>(kit::Rect(0, 160, 360, std::max(50.0, payY - 170)));
   tableView->setAccessibilityIdentifier("tableView");
   root.addSubview(tableView);
-  payBtn = loginNibButton(root, "doPay", kit::Rect(15, 420, 330, 40), "立即支付",
+  payBtn = loginNibButton(root, "doPay", kit::Rect(15, payY, 330, 40), "立即支付",
                           [self](kit::Button&) { self->doPay(); });
 }
 

@@ -58,6 +58,7 @@ void VXBaseVC::createLeftItem() {
   auto holder = std::make_shared<kit::View>(kit::Rect(15, 0, 70, 30));
   auto back = std::make_shared<kit::Button>(kit::Rect(0, 2, 30, 25));
   back->setImage(sdkImageNamed("VX_nav_back"));
+  back->setAccessibilityIdentifier("popAction");
   back->addTarget(kit::ControlEvent::kTouchUpInside, [this](kit::Control&) { popAction(); });
   holder->addSubview(back);
   navigationItem().leftBarItem = holder;

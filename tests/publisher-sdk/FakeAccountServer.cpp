@@ -20,7 +20,7 @@ JsonValue fakeAccountReply(std::initializer_list<std::pair<const char*, JsonValu
 FakeAccountServer::FakeAccountServer(PublisherFakeServer& fake) {
   std::shared_ptr<State> state = state_;
   auto issueToken = [state](const std::string& account) {
-    std::string token = "tk-" + std::to_string(++state->tokenSerial);
+    std::string token = state->fixedToken.empty() ? "tk-" + std::to_string(++state->tokenSerial) : state->fixedToken;
     state->tokens[token] = account;
     return token;
   };
@@ -28,13 +28,14 @@ FakeAccountServer::FakeAccountServer(PublisherFakeServer& fake) {
   auto loginReply = [state](const std::string& account, const char* message) {
     const bool realNamed = state->realNamed.count(account) != 0;
     return fakeAccountReply({{"z", 1},
+                             {"rz", state->rz},
                              {"b", account},
                              {"c", ""},
                              {"d", "sign-" + account},
                              {"e", "1700000000"},
                              {"x", message},
                              {"sid", "s1"},
-                             {"frz", "1"},
+                             {"frz", state->frz},
                              {"nrz", realNamed ? 1 : 0},
                              {"isck", realNamed ? "1" : "0"},
                              {"lmit", 90}});
@@ -207,6 +208,17 @@ std::string FakeAccountServer::password(const std::string& account) const {
   std::lock_guard<std::mutex> lock(state_->mutex);
   auto it = state_->passwords.find(account);
   return it == state_->passwords.end() ? "" : it->second;
+}
+
+void FakeAccountServer::issueFixedToken(const std::string& token) {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  state_->fixedToken = token;
+}
+
+void FakeAccountServer::setRealNameStep(bool asked, bool mandatory) {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  state_->rz = asked ? 1 : 0;
+  state_->frz = mandatory ? "1" : "0";
 }
 
 void FakeAccountServer::setOnlineStatus(int status) {

@@ -37,6 +37,12 @@ class FakeAccountServer {
   // The name "login/oneRegister" proposes (empty: status 0).
   void setProposedName(const std::string& name);
   std::string password(const std::string& account) const;
+  // Every login that hands out a token hands out this one (the user-centre
+  // fakes check a fixed token); empty: numbered tokens.
+  void issueFixedToken(const std::string& token);
+  // The real-name fields of the login replies: "rz" 1 asks for the step, "frz"
+  // makes it mandatory.
+  void setRealNameStep(bool asked, bool mandatory);
 
  private:
   struct State {
@@ -55,6 +61,9 @@ class FakeAccountServer {
     std::map<std::string, std::vector<Sub>> subs;  // account -> its sub-accounts
     int subSerial = 0;
     std::string proposedName = "vx_auto_1001";
+    std::string fixedToken;
+    int rz = 0;
+    std::string frz = "1";
   };
   std::shared_ptr<State> state_ = std::make_shared<State>();
 };

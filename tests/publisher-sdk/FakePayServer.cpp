@@ -74,7 +74,8 @@ FakePayServer::FakePayServer(PublisherFakeServer& fake) {
     return [state, balance, shortage](const FakeRequest& r) {
       std::lock_guard<std::mutex> lock(state->mutex);
       std::int64_t due = fakePayAmount(fakePayParam(r, "b"));
-      if (due < 0) return FakeReply::scrambled(fakePayObject({{"z", 0}, {"c", "金额错误"}}));
+      if (due < 0 || (state->amountCheck && !state->amountCheck(r)))
+        return FakeReply::scrambled(fakePayObject({{"z", 0}, {"c", "金额错误"}}));
       if (due > (*state).*balance) return FakeReply::scrambled(fakePayObject({{"z", 2}, {"c", shortage}}));
       (*state).*balance -= due;
       std::string order = "order-" + std::to_string(++state->orderSerial);
@@ -177,9 +178,28 @@ void FakePayServer::markPaid(const std::string& orderNumber) {
   state_->paid.insert(orderNumber);
 }
 
+void FakePayServer::setAmountCheck(std::function<bool(const FakeRequest&)> check) {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  state_->amountCheck = std::move(check);
+}
+
 std::int64_t FakePayServer::coins() const {
   std::lock_guard<std::mutex> lock(state_->mutex);
   return state_->coins;
+}
+
+}  // namespace vx::test
+
+namespace vx::test {
+
+std::int64_t FakePayServer::vouchers() const {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  return state_->vouchers;
+}
+
+std::int64_t FakePayServer::stars() const {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  return state_->stars;
 }
 
 }  // namespace vx::test

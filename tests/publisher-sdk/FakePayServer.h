@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -28,6 +29,8 @@ class FakePayServer {
 
   void setBalances(std::int64_t coins, std::int64_t vouchers, std::int64_t stars);
   std::int64_t coins() const;
+  std::int64_t vouchers() const;
+  std::int64_t stars() const;
 
   // The cash desk's pay-way reply (a request with "zz"); the default offers
   // every style with balances and discounts.
@@ -40,6 +43,9 @@ class FakePayServer {
   std::vector<std::string> outsideOrders() const;
   // The order counts as paid from now on: a poll naming it is confirmed.
   void markPaid(const std::string& orderNumber);
+  // Balance payments pass this check before they are charged; a refusal
+  // answers "z" 0 with "金额错误".
+  void setAmountCheck(std::function<bool(const FakeRequest&)> check);
 
  private:
   struct State {
@@ -53,6 +59,7 @@ class FakePayServer {
     JsonValue coupons = JsonValue::array();
     std::vector<std::string> outsideOrders;
     std::set<std::string> paid;
+    std::function<bool(const FakeRequest&)> amountCheck;
   };
   std::shared_ptr<State> state_ = std::make_shared<State>();
 };

@@ -205,6 +205,12 @@ void PublisherFakeServer::reset() {
   scripted_.clear();
   bearer_.clear();
   log_.clear();
+  sent_.clear();
+}
+
+std::vector<PublisherFakeServer::SentReply> PublisherFakeServer::replies() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return sent_;
 }
 
 std::string PublisherFakeServer::scramble(const JsonValue& value) const {
@@ -289,6 +295,10 @@ void PublisherFakeServer::handle(mg_connection* conn) {
       break;
     }
     case FakeReply::Body::kRaw: body = reply.raw; break;
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    sent_.push_back({request.path, reply.body, body});
   }
   fakeSendHead(conn, reply, body.size());
   if (reply.fault == FakeReply::Fault::kChunks) {

@@ -90,6 +90,13 @@ class PublisherFakeServer {
   void requireBearer(const std::string& path, std::string token);
 
   std::vector<FakeRequest> requests() const;
+  // The bodies answered so far, with their route, in order.
+  struct SentReply {
+    std::string path;
+    FakeReply::Body kind;
+    std::string body;
+  };
+  std::vector<SentReply> replies() const;
   std::size_t requestCount() const;
   // Ends every stalled request (they close without a reply).
   void releaseStalls();
@@ -117,6 +124,7 @@ class PublisherFakeServer {
   std::map<std::string, std::deque<FakeReply>> scripted_;
   std::map<std::string, std::string> bearer_;
   std::vector<FakeRequest> log_;
+  std::vector<SentReply> sent_;
 };
 
 }  // namespace vx::test

@@ -62,12 +62,16 @@ TEST_F(PayDeskTest, LoadFillsTheRowsAndSelectsTheFirst) {
   EXPECT_EQ(desk->payStyle, 1u);
   auto* first = dynamic_cast<VXPayCell*>(desk->tableView->cellForRow(kit::IndexPath{0, 0}));
   auto* voucher = dynamic_cast<VXPayCell*>(desk->tableView->cellForRow(kit::IndexPath{0, 1}));
-  auto* alipayRow = dynamic_cast<VXPayCell*>(desk->tableView->cellForRow(kit::IndexPath{0, 3}));
-  ASSERT_TRUE(first && voucher && alipayRow);
+  ASSERT_TRUE(first && voucher);
   EXPECT_EQ(first->moneyL->text(), "（余额:120平台币）");
   EXPECT_EQ(voucher->moneyL->text(), "（余额:50元）");
-  EXPECT_TRUE(alipayRow->moneyL->isHidden());
   EXPECT_TRUE(first->statusBtn->isSelected());
+  // The list scrolls between the labels and the pay button at the screen's foot.
+  EXPECT_LE(desk->payBtn->frame().maxY(), desk->view().height());
+  desk->tableView->setContentOffset(desk->tableView->maxOffset());
+  auto* alipayRow = dynamic_cast<VXPayCell*>(desk->tableView->cellForRow(kit::IndexPath{0, 3}));
+  ASSERT_NE(alipayRow, nullptr);
+  EXPECT_TRUE(alipayRow->moneyL->isHidden());
   EXPECT_EQ(price(), "950平台币");
   EXPECT_EQ(desk->discountL->text(), "（9.5折）");
 }

@@ -1,0 +1,284 @@
+// 50 whole passes of the game over one fake publisher world: launch, a phone
+// login through the screen's steps, a role report, a platform-coin payment at
+// the cash desk, the user centre opened from the floating button and closed,
+// and the facade's logout; against the very requests of one pass (taken from
+// the world's log) chained through the bare transports.
+// The data folder lies under TOLVIK_BENCH_DATA_ROOT (else /tmp). On a disk-backed
+// folder most of the gap is the session store's synced rewrite (fsync, rename)
+// of each value a login sets; on tmpfs the passes stay near the baseline.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "publisher-sdk/core/SdkBuilders.h"
+#include "publisher-sdk/core/ShareVale.h"
+#include "publisher-sdk/core/VXSdkInitUtil.h"
+#include "publisher-sdk/core/VelmarSDK.h"
+#include "publisher-sdk/login/VXLoginForms.h"
+#include "publisher-sdk/login/VXLoginVC.h"
+#include "publisher-sdk/login/VXSubView.h"
+#include "publisher-sdk/net/JsonValue.h"
+#include "publisher-sdk/net/NetWorkManager.h"
+#include "publisher-sdk/net/ServerPaths.h"
+#include "publisher-sdk/net/ZQTSdpNetTool.h"
+#include "publisher-sdk/pay/VXPayPlug.h"
+#include "publisher-sdk/pay/VXPayVC.h"
+#include "publisher-sdk/platform/Clock.h"
+#include "publisher-sdk/platform/Host.h"
+#include "publisher-sdk/platform/HttpWorker.h"
+#include "publisher-sdk/platform/Log.h"
+#include "publisher-sdk/platform/MainQueue.h"
+#include "publisher-sdk/platform/SecretStore.h"
+#include "publisher-sdk/platform/Settings.h"
+#include "publisher-sdk/platform/kit/Button.h"
+#include "publisher-sdk/platform/kit/NavigationController.h"
+#include "publisher-sdk/platform/kit/TableView.h"
+#include "publisher-sdk/platform/kit/TextField.h"
+#include "publisher-sdk/platform/kit/UiHost.h"
+#include "publisher-sdk/platform/kit/ViewController.h"
+#include "publisher-sdk/platform/kit/Window.h"
+#include "publisher-sdk/ui/ZQTHelperBtn.h"
+#include "publisher-sdk/usercentre/VXSuTabBarVC.h"
+#include "publisher-sdk/usercentre/VXSuUserVC.h"
+#include "support/FakePublisherWorld.h"
+#include "support/PublisherFakeServer.h"
+
+namespace {
+
+constexpr int kScenarioBenchPasses = 50;
+
+std::u16string scenarioBenchKeys() {
+  const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  return std::u16string(alphabet, alphabet + 64);
+}
+
+struct ScenarioBenchGame {
+  std::unique_ptr<vx::test::PublisherFakeServer> fake;
+  std::unique_ptr<vx::test::FakePublisherWorld> world;
+  std::shared_ptr<vx::VirtualClock> clock = std::make_shared<vx::VirtualClock>();
+  std::shared_ptr<vx::kit::ViewController> root = std::make_shared<vx::kit::ViewController>();
+  std::string dataFolder;
+  vx::LogSink previousSink;
+
+  ScenarioBenchGame() {
+    vx::test::PublisherFakeServer::Options options;
+    options.keys = scenarioBenchKeys();
+    fake = std::make_unique<vx::test::PublisherFakeServer>(options);
+    world = std::make_unique<vx::test::FakePublisherWorld>(*fake);
+    world->pay().setBalances(1000000000, 1000000000, 1000000000);
+    world->accounts().addSmsCode(vx::test::FakePublisherWorld::kPhone, vx::test::FakeAccountServer::kSmsCode);
+    std::string json = "{\"scrambleKeys\":[";
+    std::u16string keys = scenarioBenchKeys();
+    for (int i = 0; i < 64; ++i) json += std::string(i ? "," : "") + "\"" + static_cast<char>(keys[i]) + "\"";
+    json += "],\"apiBaseUrl\":\"" + fake->origin() +
+            "\",\"allowLoopbackHttp\":true,\"VELMAR_GAMEID\":\"g7\",\"VELMAR_APPID\":\"a3\",\"channel\":\"c9\"}";
+    std::string pattern = std::string(std::getenv("TOLVIK_BENCH_DATA_ROOT") ? std::getenv("TOLVIK_BENCH_DATA_ROOT") : "/tmp") + "/bench_scenario_XXXXXX";
+    char* folder = pattern.data();
+    dataFolder = mkdtemp(folder) ? folder : "/tmp";
+    std::filesystem::create_directories(dataFolder + "/res/VXSDK.bundle");
+    previousSink = vx::setLogSink([](const std::string&) {});
+    vx::HostConfig config;
+    config.clock = clock;
+    config.settings = std::make_shared<vx::Settings>(*vx::Settings::parse(json));
+    config.secrets = std::make_unique<vx::MemorySecretStore>();
+    config.dataFolder = dataFolder;
+    config.resourceRoot = dataFolder + "/res";
+    vx::Host::install(std::move(config));
+    vx::kit::UiHost::install();
+    vx::kit::UiHost::get().gameWindow()->setRootViewController(root);
+    // The notice was seen once; later passes skip it, as a returning player would.
+    vx::ShareVale::sharedInstance().setNoticeId(std::string("7"));
+  }
+  ~ScenarioBenchGame() {
+    if (root->presentedViewController()) root->dismiss(false);
+    vx::VXSdkInitUtil::distroyInstance();
+    vx::VXPayPlug::distroyInstance();
+    vx::ZQTHelperBtn::destroyShared();
+    vx::kit::UiHost::shutdown();
+    vx::ShareVale::distroyInstance();
+    vx::Host::shutdown();
+    vx::setLogSink(std::move(previousSink));
+    world.reset();
+    fake.reset();
+    if (dataFolder != "/tmp") {
+      std::error_code ec;
+      std::filesystem::remove_all(dataFolder, ec);
+    }
+  }
+
+  // False when `done` does not come within two seconds.
+  bool pumpUntil(const std::function<bool()>& done) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      if (vx::Host::get().mainQueue().pump() == 0) std::this_thread::sleep_for(std::chrono::microseconds(20));
+    }
+    return true;
+  }
+  // As pumpUntil, moving the virtual clock on in small steps while no reply is on its way.
+  bool waitAdvancing(const std::function<bool()>& done) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      if (vx::Host::get().mainQueue().pump() > 0) continue;
+      if (vx::Host::get().http().inFlight() > 0) std::this_thread::sleep_for(std::chrono::microseconds(20));
+      else clock->advance(0.05);
+    }
+    return true;
+  }
+  void advance(double seconds) {
+    clock->advance(seconds);
+    vx::Host::get().mainQueue().pump();
+  }
+  // Requests the world has seen; the log's copy by path would cost more than the pass.
+  std::size_t seen() const { return fake->requestCount(); }
+};
+
+std::shared_ptr<vx::VXLoginVC> scenarioBenchScreen() {
+  for (const auto& w : vx::kit::UiHost::get().windows()) {
+    auto* nav = dynamic_cast<vx::kit::NavigationController*>(w->rootViewController().get());
+    if (nav && !nav->viewControllers().empty())
+      if (auto screen = std::dynamic_pointer_cast<vx::VXLoginVC>(nav->viewControllers().front())) return screen;
+  }
+  return nullptr;
+}
+
+vx::kit::Control* scenarioBenchControl(vx::kit::View& view, const std::string& id) {
+  if (view.accessibilityIdentifier() == id) return dynamic_cast<vx::kit::Control*>(&view);
+  for (const auto& sub : view.subviews())
+    if (auto* found = scenarioBenchControl(*sub, id)) return found;
+  return nullptr;
+}
+
+std::string g_scenarioBenchFailure;
+
+bool scenarioBenchFailed(const char* step) {
+  g_scenarioBenchFailure = step;
+  return false;
+}
+
+// One pass; false when a step did not complete (the step in g_scenarioBenchFailure).
+bool scenarioBenchPass(ScenarioBenchGame& game) {
+  const std::size_t settings = game.seen();
+  vx::VelmarSDK::didFinishLaunching();
+  if (!game.pumpUntil([&] { return game.seen() > settings; })) return scenarioBenchFailed("step 1");
+
+  bool loggedIn = false;
+  vx::VelmarSDK::loadLoginViewResultSuccess(
+      [&](const std::string&, const std::string&, const std::string&, const std::string&) { loggedIn = true; },
+      [](std::int64_t, const std::string&) {});
+  auto screen = scenarioBenchScreen();
+  if (!screen) return scenarioBenchFailed("step 2");
+  game.advance(0.5);
+  screen->phoneView->phoneF->setText(vx::test::FakePublisherWorld::kPhone);
+  screen->phoneView->codeF->setText(vx::test::FakeAccountServer::kSmsCode);
+  scenarioBenchControl(*screen->phoneView, "loginBtnClick:")->sendActions(vx::kit::ControlEvent::kTouchUpInside);
+  if (!game.pumpUntil([&] { return screen->loginData != nullptr; })) return scenarioBenchFailed("step 3");
+  game.advance(1);
+  if (!game.pumpUntil([&] { return screen->subNameView && screen->subNameView->dataSource.size() > 0; })) return scenarioBenchFailed("step 4");
+  screen->subNameView->tableView->selectRow({0, 0});
+  if (!game.waitAdvancing([&] { return loggedIn; })) return scenarioBenchFailed("step 5");
+  game.advance(0.6);
+
+  std::int64_t role = -1;
+  vx::VelmarSDK::SetUserInfoDataWithRoleId("r1", "hero", "10", "z1", "zone", "", [&](std::int64_t r) { role = r; });
+  if (!game.pumpUntil([&] { return role >= 0; }) || role != 1) return scenarioBenchFailed("step 6");
+
+  bool paid = false;
+  vx::VelmarSDK::loadToPayVCWithroleid(
+      "r1", "100", "s1", "gem", "60 gems", "ext", [&](const std::string&, const std::string&) { paid = true; },
+      [](const std::string&, std::int64_t, const std::string&) {});
+  auto* nav = dynamic_cast<vx::kit::NavigationController*>(game.root->presentedViewController());
+  auto desk = nav ? std::dynamic_pointer_cast<vx::VXPayVC>(nav->viewControllers().front()) : nullptr;
+  if (!desk || !game.pumpUntil([&] { return desk->selectedIndex >= 0; })) return scenarioBenchFailed("step 7");
+  desk->doPay();
+  if (!game.pumpUntil([&] { return paid; })) return scenarioBenchFailed("step 8");
+  game.advance(1);
+  desk.reset();
+
+  const std::size_t homes = game.seen();
+  vx::ZQTHelperBtn::shared()->doShowHelperVC();
+  if (!dynamic_cast<vx::VXSuTabBarVC*>(game.root->presentedViewController())) return scenarioBenchFailed("step 9");
+  game.advance(0.5);
+  if (!game.pumpUntil([&] { return game.seen() > homes && vx::Host::get().http().inFlight() == 0; })) return scenarioBenchFailed("step 10");
+  game.advance(0);
+  auto* tabs = dynamic_cast<vx::VXSuTabBarVC*>(game.root->presentedViewController());
+  auto& mine = dynamic_cast<vx::kit::NavigationController&>(*tabs->viewControllers().at(0));
+  std::dynamic_pointer_cast<vx::VXSuUserVC>(mine.viewControllers().front())->goBack();
+  game.advance(1);
+  if (game.root->presentedViewController()) return scenarioBenchFailed("step 11");
+
+  const std::size_t logouts = game.seen();
+  vx::VelmarSDK::LoginOut();
+  if (!game.pumpUntil([&] { return game.seen() > logouts && vx::Host::get().http().inFlight() == 0; })) return scenarioBenchFailed("logout");
+  return true;
+}
+
+void BM_ScenarioWholePasses(benchmark::State& state) {
+  ScenarioBenchGame game;
+  if (!scenarioBenchPass(game)) {
+    state.SkipWithError(("the first pass stopped at " + g_scenarioBenchFailure).c_str());
+    return;
+  }
+  for (auto _ : state) {
+    for (int i = 0; i < kScenarioBenchPasses; ++i) {
+      if (!scenarioBenchPass(game)) {
+        state.SkipWithError(("a pass stopped at " + g_scenarioBenchFailure).c_str());
+        return;
+      }
+    }
+  }
+  state.counters["requests_per_pass"] = static_cast<double>(game.seen()) /
+                                        ((state.iterations() * kScenarioBenchPasses) + 1);
+}
+BENCHMARK(BM_ScenarioWholePasses)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ScenarioRawRequestsBaseline(benchmark::State& state) {
+  ScenarioBenchGame game;
+  // One pass recorded, then its requests replayed as they were sent.
+  if (!scenarioBenchPass(game)) {
+    state.SkipWithError(("the recording pass stopped at " + g_scenarioBenchFailure).c_str());
+    return;
+  }
+  const std::vector<vx::test::FakeRequest> recorded = game.world->requests();
+  const std::string api = game.fake->origin() + "/sdkapicoupon2/";
+  vx::ShareVale::sharedInstance().setLoginToken(std::string(vx::test::FakePublisherWorld::kToken));
+  auto chain = [&] {
+    for (const auto& r : recorded) {
+      bool finished = false;
+      const vx::JsonValue params = r.params ? *r.params : vx::JsonValue::object();
+      if (vx::transportOfPath(r.path.c_str()) == vx::ServerTransport::kScrambled) {
+        vx::NetWorkManager::sharedInstance().PostCouponURL(
+            r.path, params, [&](std::optional<vx::JsonValue> reply) { benchmark::DoNotOptimize(reply); finished = true; },
+            [&](const vx::NetError&) { finished = true; });
+      } else {
+        vx::ZQTSdpNetTool::sharedTool().requestWithURLString(
+            api + r.path, params, r.method == "GET" ? 1 : 0,
+            [&](const vx::JsonValue& reply) { benchmark::DoNotOptimize(reply); finished = true; },
+            [&](const vx::NetError&) { finished = true; });
+      }
+      if (!game.pumpUntil([&] { return finished; })) return false;
+    }
+    return true;
+  };
+  for (auto _ : state) {
+    for (int i = 0; i < kScenarioBenchPasses; ++i) {
+      if (!chain()) {
+        state.SkipWithError("a request did not finish");
+        return;
+      }
+    }
+  }
+  state.counters["requests_per_pass"] = static_cast<double>(recorded.size());
+}
+BENCHMARK(BM_ScenarioRawRequestsBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

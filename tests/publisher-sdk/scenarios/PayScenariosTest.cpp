@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ScenarioTestSupport.h"
+#include "publisher-sdk/core/VelmarSDK.h"
+#include "publisher-sdk/platform/Host.h"
+#include "publisher-sdk/platform/NotificationCenter.h"
+#include "publisher-sdk/platform/kit/Button.h"
+#include "publisher-sdk/platform/kit/NavigationController.h"
+#include "publisher-sdk/platform/kit/ViewController.h"
+
+namespace vx::test {
+namespace {
+
+using PayScenarioSteps = std::function<void(PublisherScenarioTest&)>;
+
+// One way of paying 100 yuan at the cash desk: the world's setup, the pay way's
+// row, the player's steps, what the game hears and what each balance loses.
+struct PayStyle {
+  const char* name;
+  PayScenarioSteps setup;
+  const char* way;
+  PayScenarioSteps steps;
+  std::vector<std::string> outcome;
+  std::int64_t coinsSpent, vouchersSpent, starsSpent;
+};
+
+void PrintTo(const PayStyle& style, std::ostream* os) { *os << style.name; }
+
+void scenarioPayTap(PublisherScenarioTest& t) { ASSERT_TRUE(t.driver->tap("doPay")); }
+
+// The outside order handed to Alipay, once the desk has made it.
+std::string scenarioAlipayOrder(PublisherScenarioTest& t) {
+  EXPECT_TRUE(t.driver->waitUntil([&] { return !t.alipay->orders.empty(); }));
+  auto orders = t.world->pay().outsideOrders();
+  return orders.empty() ? "" : orders.back();
+}
+
+// The Alipay app returns through the facade's URL callback with `status`.
+void scenarioAlipayReturns(PublisherScenarioTest& t, const char* status) {
+  VelmarSDK::openURLOptions(std::string("VelmarAliPaySchemeg7://safepay/?ResultStatus=") + status);
+  ASSERT_TRUE(t.alipay->deliverUrlResult({{"resultStatus", status}, {"memo", ""}}));
+}
+
+void scenarioSubsidy(PublisherScenarioTest& t) {
+  JsonValue reply = FakePayServer::deskReply(JsonValue::array());
+  JsonValue ways = JsonValue::array();
+  ways.push(FakePayServer::payWay(1, "平台币", true));
+  reply.set("data", ways);
+  reply.set("billion", true);
+  t.world->pay().setDeskReply(reply);
+}
+
+const PayStyle kPayStyles[] = {
+    {"PlatformCoin", {}, "平台币", scenarioPayTap, {"ok 支付成功 100"}, 950, 0, 0},
+    {"Voucher", {}, "代金券", scenarioPayTap, {"ok 支付成功 100"}, 0, 95, 0},
+    {"StarCoin", {}, "星币", scenarioPayTap, {"ok 支付成功 100"}, 0, 0, 95},
+    {"CouponChosenAtTheDesk",
+     [](PublisherScenarioTest& t) { t.world->addDeskCoupon(31, 50, 10); },
+     "平台币",
+     [](PublisherScenarioTest& t) {
+       ASSERT_TRUE(t.driver->tap("goToCoupons:"));
+       ASSERT_TRUE(t.driver->waitUntil([&] { return t.driver->find("btnClick") != nullptr; }));
+       ASSERT_TRUE(t.driver->tap("btnClick"));
+       t.driver->advance(0.5);
+       EXPECT_NE(t.driver->find("855平台币"), nullptr) << ScreenDriver::dumpViewTree();
+       scenarioPayTap(t);
+     },
+     {"ok 支付成功 100"},
+     855,
+     0,
+     0},
+    {"SubsidyOn", scenarioSubsidy, "平台币", scenarioPayTap, {"ok 支付成功 100"}, 900, 0, 0},
+    {"SubsidyOff",
+     scenarioSubsidy,
+     "平台币",
+     [](PublisherScenarioTest& t) {
+       ASSERT_TRUE(t.driver->tap("doBillionBtnClick:"));
+       scenarioPayTap(t);
+     },
+     {"ok 支付成功 100"},
+     950,
+     0,
+     0},
+    {"AlipayConfirmedByTheServerOnly",
+     {},
+     "支付宝",
+     [](PublisherScenarioTest& t) {
+       scenarioPayTap(t);
+       const std::string order = scenarioAlipayOrder(t);
+       scenarioAlipayReturns(t, "9000");
+       // "9000" is a hint: polls go on until the world has the order paid.
+       t.driver->advance(6.5);
+       t.driver->settle();
+       EXPECT_TRUE(t.out.pays.empty());
+       EXPECT_GE(t.world->count("Pay/getUserSuccess"), 3u);
+       t.world->pay().markPaid(order);
+       ASSERT_TRUE(t.driver->waitUntil([&] { return t.driver->find("支付成功") != nullptr; }));
+       ASSERT_TRUE(t.driver->tap("doCancel:"));
+     },
+     {"ok 支付成功 100"},
+     0,
+     0,
+     0},
+    {"AlipayCancelled",
+     {},
+     "支付宝",
+     [](PublisherScenarioTest& t) {
+       scenarioPayTap(t);
+       scenarioAlipayOrder(t);
+       scenarioAlipayReturns(t, "6001");
+       ASSERT_TRUE(t.driver->waitUntil([&] { return t.driver->find("取消充值") != nullptr; }));
+       ASSERT_TRUE(t.driver->tap("doCancel:"));
+     },
+     {"failed 取消充值 1 100"},
+     0,
+     0,
+     0},
+    {"WechatPageThenPoll",
+     {},
+     "微信支付",
+     [](PublisherScenarioTest& t) {
+       scenarioPayTap(t);
+       ASSERT_TRUE(t.driver->waitUntil([&] { return !t.world->pay().outsideOrders().empty(); }));
+       t.driver->settle();
+       Host::get().notifications().post(notification::kDidBecomeActive);
+       ASSERT_TRUE(t.driver->waitUntil([&] { return t.world->count("Pay/getUserSuccess") >= 1; }));
+       t.world->pay().markPaid(t.world->pay().outsideOrders().back());
+       ASSERT_TRUE(t.driver->waitUntil([&] { return t.driver->find("支付成功") != nullptr; }));
+       ASSERT_TRUE(t.driver->tap("doCancel:"));
+     },
+     {"ok 支付成功 100"},
+     0,
+     0,
+     0},
+    {"FreeOrder",
+     [](PublisherScenarioTest& t) {
+       JsonValue free = JsonValue::object();
+       free.set("z", 11);
+       free.set("b", "免单");
+       t.server->script("AlipayappBillion/apppay", FakeReply::scrambled(free));
+     },
+     "支付宝",
+     [](PublisherScenarioTest& t) {
+       scenarioPayTap(t);
+       ASSERT_TRUE(t.driver->waitUntil([&] { return t.driver->find("支付成功") != nullptr; }));
+       ASSERT_TRUE(t.driver->tap("doCancel:"));
+     },
+     {"ok 支付成功 100"},
+     0,
+     0,
+     0},
+    {"PriceTheWorldRefuses",
+     [](PublisherScenarioTest& t) {
+       // A desk reply whose discount the server does not grant.
+       JsonValue reply = FakePayServer::deskReply(JsonValue::array());
+       JsonValue ways = JsonValue::array();
+       ways.push(FakePayServer::payWay(1, "平台币", false));
+       reply.set("data", ways);
+       reply.set("discount", "0.5");
+       t.world->pay().setDeskReply(reply);
+     },
+     "平台币",
+     scenarioPayTap,
+     {"failed 金额错误 0 100"},
+     0,
+     0,
+     0},
+    {"BackItemReportsNothing",
+     {},
+     "平台币",
+     [](PublisherScenarioTest& t) {
+       // The kit draws no navigation bar: the back item is pressed where it is held.
+       auto* nav = dynamic_cast<kit::NavigationController*>(t.root->presentedViewController());
+       ASSERT_NE(nav, nullptr);
+       auto item = nav->topViewController()->navigationItem().leftBarItem;
+       ASSERT_NE(item, nullptr);
+       auto* back = item->subviews().empty() ? nullptr : dynamic_cast<kit::Button*>(item->subviews()[0].get());
+       ASSERT_NE(back, nullptr);
+       EXPECT_EQ(back->accessibilityIdentifier(), "popAction");
+       back->sendActions(kit::ControlEvent::kTouchUpInside);
+       t.driver->advance(1);
+       EXPECT_EQ(t.root->presentedViewController(), nullptr);
+     },
+     {},
+     0,
+     0,
+     0},
+};
+
+class PayStyleScenarioTest : public PublisherScenarioTest, public ::testing::WithParamInterface<PayStyle> {};
+
+TEST_P(PayStyleScenarioTest, ReachesTheGameAndTheWorldsBalances) {
+  const PayStyle& style = GetParam();
+  launch();
+  login();
+  phoneLogin();
+  ASSERT_EQ(out.loginSuccesses.size(), 1u);
+  if (style.setup) style.setup(*this);
+  const std::int64_t coins = world->pay().coins(), vouchers = world->pay().vouchers(), stars = world->pay().stars();
+  pay("100");
+  ASSERT_TRUE(driver->waitUntil([&] { return driver->find("（余额:120平台币）") != nullptr; }));
+  driver->settle();
+  ASSERT_TRUE(driver->tapRow(style.way));
+  style.steps(*this);
+  if (HasFatalFailure()) return;
+  if (!style.outcome.empty()) {
+    ASSERT_TRUE(driver->waitUntil([this] { return !out.pays.empty(); }));
+  }
+  driver->settle();
+  EXPECT_EQ(out.pays, style.outcome);
+  EXPECT_EQ(coins - world->pay().coins(), style.coinsSpent);
+  EXPECT_EQ(vouchers - world->pay().vouchers(), style.vouchersSpent);
+  EXPECT_EQ(stars - world->pay().stars(), style.starsSpent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, PayStyleScenarioTest, ::testing::ValuesIn(kPayStyles),
+                         [](const ::testing::TestParamInfo<PayStyle>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vx::test

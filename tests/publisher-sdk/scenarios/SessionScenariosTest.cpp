@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ScenarioTestSupport.h"
+#include "publisher-sdk/core/ShareVale.h"
+#include "publisher-sdk/core/VelmarSDK.h"
+#include "publisher-sdk/platform/kit/Label.h"
+#include "publisher-sdk/platform/kit/UiHost.h"
+#include "publisher-sdk/platform/kit/ViewController.h"
+#include "publisher-sdk/platform/kit/Window.h"
+#include "publisher-sdk/ui/ZQTHelperBtn.h"
+#include "publisher-sdk/ui/ZQTWindowManager.h"
+#include "publisher-sdk/platform/kit/NavigationController.h"
+#include "publisher-sdk/usercentre/VXSuTabBarVC.h"
+#include "publisher-sdk/usercentre/VXSuUserVC.h"
+
+namespace vx::test {
+namespace {
+
+class SessionScenarioTest : public PublisherScenarioTest {
+ protected:
+  void loggedIn() {
+    launch();
+    login();
+    phoneLogin();
+    ASSERT_EQ(out.loginSuccesses.size(), 1u);
+  }
+  // The floating button tapped: the user centre over the game, its mine page loaded.
+  void openCentre() {
+    auto button = ZQTHelperBtn::shared();
+    ASSERT_FALSE(button->isHidden());
+    ASSERT_TRUE(driver->tapView(*button));
+    ASSERT_TRUE(driver->waitUntil([this] { return dynamic_cast<VXSuTabBarVC*>(root->presentedViewController()); }));
+    ASSERT_TRUE(driver->waitUntil([this] { return world->count("sdkhomexiao/index") > homeLoads; }));
+    driver->settle();
+    homeLoads = world->count("sdkhomexiao/index");
+  }
+  std::string labelText(const std::string& id) {
+    auto* label = dynamic_cast<kit::Label*>(driver->find(id));
+    return label ? label->text() : "<none>";
+  }
+
+  std::size_t homeLoads = 0;
+};
+
+TEST_F(SessionScenarioTest, TheFloatingButtonOpensTheCentreAndSwitchedOffStaysHidden) {
+  FakeAccountCentreServer::Home home;
+  home.money = "1000";
+  home.djq = "100";
+  home.starcoin = "100";
+  world->centre().setHome(home);
+  loggedIn();
+  openCentre();
+  // The balances the world holds.
+  EXPECT_EQ(labelText("ptbL"), std::to_string(world->pay().coins()));
+  EXPECT_EQ(labelText("djqL"), std::to_string(world->pay().vouchers()));
+  EXPECT_EQ(labelText("xinL"), std::to_string(world->pay().stars()));
+  EXPECT_EQ(world->requestsOn("sdkhomexiao/index").back().header("authorization"),
+            std::string("Bearer ") + FakePublisherWorld::kToken);
+
+  ASSERT_TRUE(driver->tap("doShowOrHideSuspenBtn:"));
+  driver->advance(0.5);
+  ASSERT_TRUE(driver->tapAlert("确定"));
+  driver->advance(1);
+  ASSERT_TRUE(driver->tap("goBack"));
+  driver->advance(1);
+  EXPECT_EQ(root->presentedViewController(), nullptr);
+  EXPECT_TRUE(ZQTHelperBtn::shared()->isHidden());
+  driver->advance(5);
+  EXPECT_TRUE(ZQTHelperBtn::shared()->isHidden());
+}
+
+TEST_F(SessionScenarioTest, TheMinePageBindsAPhoneAndReadingAMessageTakesOneOffTheBadge) {
+  world->centre().addMessage({1, "第一条", ""});
+  world->centre().addMessage({2, "第二条", ""});
+  loggedIn();
+  openCentre();
+  EXPECT_EQ(labelText("msgNumL"), "2");
+  EXPECT_EQ(labelText("mobileL"), "去绑定");
+
+  // Bind a phone: the row shows it masked, the world holds it.
+  ASSERT_TRUE(driver->tap("showBangView"));
+  ASSERT_TRUE(driver->typeInto("numF", "13900139000"));
+  ASSERT_TRUE(driver->tap("doSendCode:"));
+  driver->settle();
+  ASSERT_TRUE(driver->typeInto("codeF", FakeAccountCentreServer::kSmsCode));
+  ASSERT_TRUE(driver->tap("doCommit"));
+  ASSERT_TRUE(driver->waitUntil([this] { return world->centre().boundPhone() == "13900139000"; }));
+  ASSERT_TRUE(driver->waitUntil([this] { return labelText("mobileL") != "去绑定"; }));
+  EXPECT_EQ(labelText("mobileL").find("13900139000"), std::string::npos);
+  EXPECT_EQ(labelText("mobileL").substr(0, 3), "139");
+  driver->advance(3);
+
+  // Read one message: the badge counts one fewer.
+  ASSERT_TRUE(driver->tap("消息"));
+  driver->advance(1);
+  ASSERT_TRUE(driver->waitUntil([this] { return driver->find("第一条") != nullptr; }));
+  ASSERT_TRUE(driver->tapRow("第一条"));
+  ASSERT_TRUE(driver->waitUntil([this] { return world->centre().isRead(1); }));
+  driver->settle();
+  EXPECT_FALSE(world->centre().isRead(2));
+  auto* tabs = dynamic_cast<VXSuTabBarVC*>(root->presentedViewController());
+  ASSERT_NE(tabs, nullptr);
+  auto& mine = dynamic_cast<kit::NavigationController&>(*tabs->viewControllers().at(0));
+  auto page = std::dynamic_pointer_cast<VXSuUserVC>(mine.viewControllers().front());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->msgNumL->text(), "1");
+  EXPECT_FALSE(page->msgNumL->isHidden());
+}
+
+TEST_F(SessionScenarioTest, TheVoucherLedgerFiltersIncomeAndSpending) {
+  world->centre().addLedger("Sdkhome/getdjqlog", 0, 3, 100);
+  world->centre().addLedger("Sdkhome/paydjqlog", 1, 2, 95);
+  loggedIn();
+  openCentre();
+  ASSERT_TRUE(driver->tap("goToBillVc"));
+  driver->advance(1);
+  ASSERT_TRUE(driver->waitUntil([this] { return driver->find("+100") != nullptr; }));
+  EXPECT_EQ(driver->find("-95"), nullptr);
+  ASSERT_TRUE(driver->tap("twoBtn"));
+  ASSERT_TRUE(driver->waitUntil([this] { return driver->find("-95") != nullptr; }));
+  EXPECT_EQ(driver->find("+100"), nullptr);
+  auto spent = world->requestsOn("Sdkhome/paydjqlog");
+  ASSERT_EQ(spent.size(), 1u);
+  EXPECT_EQ(param(spent[0], "screen"), "1");
+  EXPECT_EQ(spent[0].header("authorization"), std::string("Bearer ") + FakePublisherWorld::kToken);
+}
+
+TEST_F(SessionScenarioTest, LogoutFromTheMinePageReportsMinusNineAndTheNextLoginNeedsThePlayer) {
+  loggedIn();
+  openCentre();
+  ASSERT_TRUE(driver->tap("doLogout"));
+  ASSERT_TRUE(driver->waitUntil([this] { return !out.loginFailures.empty(); }));
+  driver->advance(1);
+  EXPECT_EQ(out.loginFailures, std::vector<std::string>{"-9|注销"});
+  EXPECT_EQ(root->presentedViewController(), nullptr);
+  EXPECT_TRUE(ZQTHelperBtn::shared()->isHidden());
+  EXPECT_FALSE(ZQTHelperBtn::shared()->timerRunning());
+
+  login();
+  driver->advance(1);
+  driver->settle();
+  EXPECT_TRUE(loginScreenShown());
+  EXPECT_EQ(world->count("Login/auto_login"), 0u);
+  EXPECT_EQ(out.loginSuccesses.size(), 1u);
+}
+
+TEST_F(SessionScenarioTest, OnlineTimeUploadsEvery120SecondsUntilTheWorldSaysStopOrTheGameLogsOut) {
+  struct Row {
+    const char* name;
+    bool refused;  // the world answers -2: time is up
+  } rows[] = {{"logout", false}, {"refused", true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    restartGame();
+    world = std::make_unique<FakePublisherWorld>(*server);
+    loggedIn();
+    const std::size_t before = world->count("login/setTime");
+    driver->advance(119);
+    driver->settle();
+    EXPECT_EQ(world->count("login/setTime"), before);
+    driver->advance(1);
+    ASSERT_TRUE(driver->waitUntil([&] { return world->count("login/setTime") == before + 1; }, 0));
+    EXPECT_EQ(world->requestsOn("login/setTime").back().header("authorization"),
+              std::string("Bearer ") + FakePublisherWorld::kToken);
+    if (row.refused) {
+      world->accounts().setOnlineStatus(-2);
+      driver->advance(120);
+      ASSERT_TRUE(driver->waitUntil([&] { return world->count("login/setTime") == before + 2; }, 0));
+      driver->settle();
+      driver->advance(0.5);
+      // The game-over cover lies over the top window now and takes every touch.
+      auto windows = kit::UiHost::get().windows();
+      ASSERT_FALSE(windows.empty());
+      ASSERT_FALSE(windows.front()->subviews().empty());
+      EXPECT_NE(dynamic_cast<VXGameOverView*>(windows.front()->subviews().back().get()), nullptr)
+          << ScreenDriver::dumpViewTree();
+      EXPECT_NE(dynamic_cast<VXGameOverView*>(kit::UiHost::get().hitTest(kit::Point{284, 160})), nullptr);
+    } else {
+      VelmarSDK::LoginOut();
+      driver->settle();
+    }
+    const std::size_t stopped = world->count("login/setTime");
+    driver->advance(360);
+    driver->settle();
+    EXPECT_EQ(world->count("login/setTime"), stopped);
+  }
+}
+
+}  // namespace
+}  // namespace vx::test

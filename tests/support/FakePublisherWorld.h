@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "publisher-sdk/FakeAccountCentreServer.h"
+#include "publisher-sdk/FakeAccountServer.h"
+#include "publisher-sdk/FakePayServer.h"
+#include "publisher-sdk/FakeUserCentreServer.h"
+#include "support/PublisherFakeServer.h"
+
+namespace vx::test {
+
+// One publisher behind every path the SDK calls: the account, pay, coupon and
+// account-centre route sets of the screen tests installed together on one fake,
+// sharing one player. Logins that hand out a token hand out `kToken`, the one
+// every user-centre route checks, so a session flows from the login screen into
+// the centre. Replies leave passwords out.
+class FakePublisherWorld {
+ public:
+  static constexpr const char* kToken = FakeAccountCentreServer::kToken;
+  static constexpr const char* kPhone = "13800138000";
+  static constexpr const char* kAccount = "hank01";
+  static constexpr const char* kPassword = "pw123456";
+
+  // Resets `fake` and installs the routes; a phone account and a password
+  // account exist, each with one accepted sub-account.
+  explicit FakePublisherWorld(PublisherFakeServer& fake);
+
+  FakeAccountServer& accounts() { return *accounts_; }
+  FakePayServer& pay() { return *pay_; }
+  FakeUserCentreServer& coupons() { return *coupons_; }
+  FakeAccountCentreServer& centre() { return *centre_; }
+
+  // The settings reply of "Service/getkefu": an update address or none.
+  void setUpdateUrl(const std::string& url);
+  // The notice "Sdkmsg/getmsg" serves; status 1 shows it at every login, else once per id.
+  void setNotice(int id, int status = 0);
+
+  // A coupon the cash desk's chooser lists; balance payments naming it must
+  // have taken its amount off.
+  void addDeskCoupon(int cid, int payMoney, int couponMoney);
+  // The desk's discount without and with the subsidy (the pay-way reply's
+  // "discount" and "b_discount"); balance payments are recomputed from them.
+  static constexpr double kDiscount = 0.95;
+  static constexpr double kSubsidyDiscount = 0.9;
+  // The amount due the world computes for a balance payment's fields.
+  std::int64_t amountDue(const FakeRequest& request) const;
+
+  std::string phoneSub() const { return phoneSub_; }
+  std::string accountSub() const { return accountSub_; }
+
+  std::vector<FakeRequest> requests() const { return fake_.requests(); }
+  std::vector<FakeRequest> requestsOn(const std::string& path) const;
+  std::size_t count(const std::string& path) const { return requestsOn(path).size(); }
+
+ private:
+  PublisherFakeServer& fake_;
+  std::unique_ptr<FakeAccountServer> accounts_;
+  std::unique_ptr<FakePayServer> pay_;
+  std::unique_ptr<FakeUserCentreServer> coupons_;
+  std::unique_ptr<FakeAccountCentreServer> centre_;
+  std::string phoneSub_, accountSub_;
+  struct Shared {
+    std::mutex mutex;
+    std::map<std::string, int> couponMoney;  // cid -> amount off
+    JsonValue deskCoupons = JsonValue::array();
+  };
+  std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+  static std::int64_t amountDueOf(Shared& shared, const FakeRequest& request);
+};
+
+}  // namespace vx::test

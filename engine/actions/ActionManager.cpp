@@ -90,9 +90,17 @@ ActionManager::~ActionManager() {
 }
 
 inline bool ActionManager::isActionDone(const Action* action) {
-  if (__builtin_expect(action->answersIntervalDone_, true)) {
-    return static_cast<const ActionInterval*>(action)->ActionInterval::isDone();
-  }
+  // Both flags in one load: the usual case is an interval still running.
+  static_assert(sizeof(Action::DoneState) == sizeof(uint16_t), "the done flags fill two bytes");
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  constexpr uint16_t kRunningInterval = 0x0100;
+#else
+  constexpr uint16_t kRunningInterval = 0x0001;
+#endif
+  uint16_t bits;
+  std::memcpy(&bits, &action->doneState_, sizeof bits);
+  if (__builtin_expect(bits == kRunningInterval, true)) return false;
+  if (action->doneState_.answersIntervalDone) return action->doneState_.done;
   return action->isDone();
 }
 

@@ -120,9 +120,11 @@ class ActionInterval : public FiniteTimeAction {
     const float progress = elapsed_ / duration_;
 #if defined(__SSE__)
     // The min and max instructions answer exactly these two tests, without a branch.
-    typedef float ClampLanes __attribute__((vector_size(16)));
-    const ClampLanes high = __builtin_ia32_minss(ClampLanes{progress}, ClampLanes{1.0f});
-    return __builtin_ia32_maxss(ClampLanes{0.0f}, high)[0];
+    float high = progress;
+    __asm__("minss %1, %0" : "+x"(high) : "xm"(1.0f));  // high < 1 ? high : 1, NaN gives 1
+    float clamped = 0.0f;
+    __asm__("maxss %1, %0" : "+x"(clamped) : "x"(high));  // 0 > high ? 0 : high
+    return clamped;
 #else
     const float high = progress < 1.0f ? progress : 1.0f;  // NaN fails the test too
     return high < 0.0f ? 0.0f : high;

@@ -314,9 +314,13 @@ void ActionManager::update(float dt) {
     // the entry's own list, read here in place: one load less per action (a
     // list never made or already freed has a count of 0).
     const gxArray* actions = &entry->list;
-    if (__builtin_expect(!entry->paused, true)) {
-      for (entry->actionIndex = 0; entry->actionIndex < actions->count; ++entry->actionIndex) {
-        Action* action = actionManagerItemAt(actions, entry->actionIndex);  // never null
+    if (__builtin_expect(!entry->paused, true) && actions->count > 0) {
+      // The index lives in the entry while an action steps (removals move it);
+      // between steps it is carried in a register.
+      int64_t index = 0;
+      do {
+        entry->actionIndex = static_cast<int>(index);
+        Action* action = actionManagerItemAt(actions, index);  // never null
         entry->currentAction = action;
         action->step(dt);
         // Most steps neither finish nor remove their action: hinted so the
@@ -335,13 +339,14 @@ void ActionManager::update(float dt) {
           // An action whose original target is not this entry's (a script moved it,
           // or its start was refused) is not found there: take it out here.
           if (action->managed_) {
-            int64_t index = gxArrayGetIndexOfObject(entry->actions, action);
-            if (index >= 0) removeActionAtIndex(static_cast<ssize_t>(index), entry);
+            const int64_t at = gxArrayGetIndexOfObject(entry->actions, action);
+            if (at >= 0) removeActionAtIndex(static_cast<ssize_t>(at), entry);
           }
           action->release();
           if (removedByStop) action->release();
         }
-      }
+        index = static_cast<int64_t>(entry->actionIndex) + 1;
+      } while (index < actions->count);
     }
     auto* next = actionManagerNextEntry(entry);
     if (__builtin_expect(currentTargetSalvaged_, false) && (!entry->actions || entry->actions->count == 0)) {

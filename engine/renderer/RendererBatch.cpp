@@ -35,9 +35,11 @@ void writeQuadPattern(unsigned short* indices, int count) {
   for (int i = 0; i < count; ++i) indices[i] = static_cast<unsigned short>(i / 6 * 4 + kQuadCorner[i % 6]);
 }
 
-// A run whose indices are the quad commands' shared ones over whole quads.
+// A run whose indices are the quad commands' shared ones over whole quads, or
+// one quad with the same six corners of its own (a sprite's).
 bool isQuadRun(const unsigned short* indices, int vertCount, int indexCount) {
-  return indices == QuadCommand::sharedIndices() && vertCount % 4 == 0 && indexCount == vertCount / 4 * 6;
+  if (indices == QuadCommand::sharedIndices()) return vertCount % 4 == 0 && indexCount == vertCount / 4 * 6;
+  return vertCount == 4 && indexCount == 6 && std::equal(indices, indices + 6, kQuadCorner);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ bool ActionInterval::initWithDuration(float d) {
   duration_ = d;
   elapsed_ = 0;
   firstTick_ = true;
-  done_ = false;
+  doneState_.done = false;
   return true;
 }
 
@@ -32,7 +32,7 @@ void ActionInterval::startWithTarget(Node* target) {
   Action::startWithTarget(target);
   elapsed_ = 0;
   firstTick_ = true;
-  done_ = false;
+  doneState_.done = false;
 }
 
 void ActionInterval::step(float dt) {
@@ -42,11 +42,11 @@ void ActionInterval::step(float dt) {
 
 void ActionInstant::startWithTarget(Node* target) {
   Action::startWithTarget(target);
-  done_ = false;
+  doneState_.done = false;
 }
 
 void ActionInstant::step(float) { update(1); }
 
-void ActionInstant::update(float) { done_ = true; }
+void ActionInstant::update(float) { doneState_.done = true; }
 
 }  // namespace gx

@@ -59,16 +59,22 @@ class Action : public Ref, public Clonable {
   Node* target_ = nullptr;          // not retained
   int tag_ = kInvalidTag;
   unsigned int flags_ = 0;
+  // The flag intervals and instants answer isDone() with, and whether the class
+  // answers with it: side by side, so the manager tests both with one load
+  // instead of calling isDone() through the table after each step.
+  struct DoneState {
+    bool done = false;
+    bool answersIntervalDone = false;
+  };
+  DoneState doneState_;
 
  private:
+
   friend class ActionManager;
   template <class T>
   friend T* finishActionCreate(T* action, bool initialised);
   // Set while an action manager's array holds the action, so it is never run twice.
   bool managed_ = false;
-  // Set when the action's class answers isDone() with ActionInterval's flag: the
-  // manager reads the flag after each step instead of calling through the table.
-  bool answersIntervalDone_ = false;
 };
 
 class FiniteTimeAction : public Action {
@@ -86,7 +92,7 @@ class ActionInterval : public FiniteTimeAction {
   // Stores the duration unchanged (zero and negative included); always true.
   bool initWithDuration(float d);
 
-  bool isDone() const override { return done_; }
+  bool isDone() const override { return doneState_.done; }
   void startWithTarget(Node* target) override;
   // The first step after a start discards its dt; progress is elapsed / duration
   // clamped to 0..1 (a duration of 0 gives 1, a negative one 0).
@@ -112,27 +118,34 @@ class ActionInterval : public FiniteTimeAction {
     // Clamped to 0..1 with NaN read as 1 (0/0 for a zero duration), as min(1, x)
     // then max(0, x) answering the number operand would; no library call per step.
     const float progress = elapsed_ / duration_;
-    if (__builtin_expect(progress < 1.0f, true)) return progress < 0.0f ? 0.0f : progress;
-    return 1.0f;  // NaN fails the test too
+#if defined(__SSE__)
+    // The min and max instructions answer exactly these two tests, without a branch.
+    float high = progress;
+    __asm__("minss %1, %0" : "+x"(high) : "xm"(1.0f));  // high < 1 ? high : 1, NaN gives 1
+    float clamped = 0.0f;
+    __asm__("maxss %1, %0" : "+x"(clamped) : "x"(high));  // 0 > high ? 0 : high
+    return clamped;
+#else
+    const float high = progress < 1.0f ? progress : 1.0f;  // NaN fails the test too
+    return high < 0.0f ? 0.0f : high;
+#endif
   }
   // The second half: done once elapsed reached the duration.
-  void settle() { done_ = elapsed_ >= duration_; }
+  void settle() { doneState_.done = elapsed_ >= duration_; }
 
   float elapsed_ = 0;
   bool firstTick_ = true;
-  bool done_ = false;
 };
 
 class ActionInstant : public FiniteTimeAction {
  public:
-  bool isDone() const override { return done_; }
+  bool isDone() const override { return doneState_.done; }
   void startWithTarget(Node* target) override;
   void step(float dt) override;
   void update(float t) override;
 
  protected:
   ActionInstant() = default;
-  bool done_ = false;
 };
 
 // Finishes a create function (`action` is a new T, not a subclass): destroys the
@@ -146,7 +159,7 @@ T* finishActionCreate(T* action, bool initialised) {
   }
   // &T::isDone names ActionInterval's member exactly when no class from there
   // down to T overrides it.
-  action->answersIntervalDone_ = std::is_same<decltype(&T::isDone), bool (ActionInterval::*)() const>::value;
+  action->doneState_.answersIntervalDone = std::is_same<decltype(&T::isDone), bool (ActionInterval::*)() const>::value;
   action->autorelease();
   return action;
 }

@@ -116,8 +116,8 @@ Sequence* Sequence::reverse() const {
 }
 
 bool Sequence::isDone() const {
-  if (dynamic_cast<ActionInstant*>(actions_[1])) return done_ && actions_[1]->isDone();
-  return done_;
+  if (dynamic_cast<ActionInstant*>(actions_[1])) return doneState_.done && actions_[1]->isDone();
+  return doneState_.done;
 }
 
 void Sequence::startWithTarget(Node* target) {

@@ -90,9 +90,17 @@ ActionManager::~ActionManager() {
 }
 
 inline bool ActionManager::isActionDone(const Action* action) {
-  if (__builtin_expect(action->answersIntervalDone_, true)) {
-    return static_cast<const ActionInterval*>(action)->ActionInterval::isDone();
-  }
+  // Both flags in one load: the usual case is an interval still running.
+  static_assert(sizeof(Action::DoneState) == sizeof(uint16_t), "the done flags fill two bytes");
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  constexpr uint16_t kRunningInterval = 0x0100;
+#else
+  constexpr uint16_t kRunningInterval = 0x0001;
+#endif
+  uint16_t bits;
+  std::memcpy(&bits, &action->doneState_, sizeof bits);
+  if (__builtin_expect(bits == kRunningInterval, true)) return false;
+  if (action->doneState_.answersIntervalDone) return action->doneState_.done;
   return action->isDone();
 }
 
@@ -306,9 +314,13 @@ void ActionManager::update(float dt) {
     // the entry's own list, read here in place: one load less per action (a
     // list never made or already freed has a count of 0).
     const gxArray* actions = &entry->list;
-    if (__builtin_expect(!entry->paused, true)) {
-      for (entry->actionIndex = 0; entry->actionIndex < actions->count; ++entry->actionIndex) {
-        Action* action = actionManagerItemAt(actions, entry->actionIndex);  // never null
+    if (__builtin_expect(!entry->paused, true) && actions->count > 0) {
+      // The index lives in the entry while an action steps (removals move it);
+      // between steps it is carried in a register.
+      int64_t index = 0;
+      do {
+        entry->actionIndex = static_cast<int>(index);
+        Action* action = actionManagerItemAt(actions, index);  // never null
         entry->currentAction = action;
         action->step(dt);
         // Most steps neither finish nor remove their action: hinted so the
@@ -327,13 +339,14 @@ void ActionManager::update(float dt) {
           // An action whose original target is not this entry's (a script moved it,
           // or its start was refused) is not found there: take it out here.
           if (action->managed_) {
-            int64_t index = gxArrayGetIndexOfObject(entry->actions, action);
-            if (index >= 0) removeActionAtIndex(static_cast<ssize_t>(index), entry);
+            const int64_t at = gxArrayGetIndexOfObject(entry->actions, action);
+            if (at >= 0) removeActionAtIndex(static_cast<ssize_t>(at), entry);
           }
           action->release();
           if (removedByStop) action->release();
         }
-      }
+        index = static_cast<int64_t>(entry->actionIndex) + 1;
+      } while (index < actions->count);
     }
     auto* next = actionManagerNextEntry(entry);
     if (__builtin_expect(currentTargetSalvaged_, false) && (!entry->actions || entry->actions->count == 0)) {

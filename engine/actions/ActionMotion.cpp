@@ -49,9 +49,18 @@ inline void MoveBy::applyProgress(float t) {
 
 void MoveBy::update(float t) { applyProgress(t); }
 
+// The update inlined and rearranged so that telling the node is the last thing
+// done: the call becomes a jump, with no frame to build or restore per move.
+// Done is settled first (nothing reads it before the step returns), and the
+// node gets the position from previousPosition_, already stored.
 void MoveBy::step(float dt) {
-  applyProgress(advance(dt));
+  const float t = advance(dt);
   settle();
+  if (!target_) return;
+  const Vec3 current = target_->getPosition3D();
+  startPosition_ = startPosition_ + (current - previousPosition_);
+  previousPosition_ = startPosition_ + positionDelta_ * t;
+  target_->setPosition3D(previousPosition_);
 }
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {

@@ -31,8 +31,10 @@ class MoveBy : public ActionInterval {
  protected:
   void applyProgress(float t);
 
-  Vec3 positionDelta_;
+  // The delta sits between the two positions the step writes: stored apart, the
+  // previous position reaches the node's setter as the loads there expect it.
   Vec3 startPosition_;
+  Vec3 positionDelta_;
   Vec3 previousPosition_;
 };
 

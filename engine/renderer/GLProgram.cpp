@@ -1,6 +1,7 @@
 #include "renderer/GLProgram.h"
 
 #include <cinttypes>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -51,6 +52,42 @@ const char kBuiltinUniforms[] =
     "uniform sampler2D GX_Texture2;\n"
     "uniform sampler2D GX_Texture3;\n"
     "//GX INCLUDES END\n\n";
+
+// Whether the GL runs shaders on the CPU (Mesa's llvmpipe and softpipe). Their
+// compiler lowers medium and low precision to 16-bit floats, and the CPU then
+// converts every value back and forth around each operation: there, shaders
+// cost less at full precision, and no colour loses bits on the way.
+bool glProgramRunsOnCpu() {
+  const auto* renderer = reinterpret_cast<const char*>(gl::api().getString(GL_RENDERER));
+  return renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"));
+}
+
+// The text with each lowp and mediump qualifier (whole words only) made highp.
+std::string glProgramAtFullPrecision(const char* text) {
+  auto isWordChar = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  };
+  std::string out;
+  out.reserve(std::strlen(text) + 64);
+  for (const char* p = text; *p;) {
+    if (!isWordChar(*p)) {
+      out += *p++;
+      continue;
+    }
+    const char* end = p;
+    while (isWordChar(*end)) ++end;
+    const size_t length = static_cast<size_t>(end - p);
+    const bool lowered = (length == 4 && std::strncmp(p, "lowp", 4) == 0) ||
+                         (length == 7 && std::strncmp(p, "mediump", 7) == 0);
+    if (lowered) {
+      out += "highp";
+    } else {
+      out.append(p, length);
+    }
+    p = end;
+  }
+  return out;
+}
 
 std::string shaderLog(GLuint shader) {
   if (!shader) return "";
@@ -204,10 +241,19 @@ bool GLProgram::compileShader(GLuint* shader, GLenum type, const char* source,
                               const std::string& headers, const std::string& defines) {
   if (!source) return false;
   gl::Api& gl = gl::api();
-  const char* precision = headers.empty()
-                              ? (type == GL_VERTEX_SHADER ? kVertexPrecision : kFragmentPrecision)
-                              : headers.c_str();
-  const GLchar* sources[] = {precision, kBuiltinUniforms, defines.c_str(), source};
+  const bool fullPrecision = glProgramRunsOnCpu();
+  const char* precision = headers.empty() ? (type == GL_VERTEX_SHADER || fullPrecision ? kVertexPrecision
+                                                                                       : kFragmentPrecision)
+                                          : headers.c_str();
+  std::string raised[3];
+  if (fullPrecision) {
+    raised[0] = glProgramAtFullPrecision(precision);
+    raised[1] = glProgramAtFullPrecision(defines.c_str());
+    raised[2] = glProgramAtFullPrecision(source);
+  }
+  const GLchar* sources[] = {fullPrecision ? raised[0].c_str() : precision, kBuiltinUniforms,
+                             fullPrecision ? raised[1].c_str() : defines.c_str(),
+                             fullPrecision ? raised[2].c_str() : source};
   *shader = gl.createShader(type);
   gl.shaderSource(*shader, 4, sources, nullptr);
   gl.compileShader(*shader);

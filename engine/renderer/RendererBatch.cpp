@@ -15,14 +15,17 @@ namespace gx {
 
 namespace {
 
-void transformInPlace(const Mat4& mv, TexturedVertex* verts, int count) {
+// Copies the vertices with their positions moved by mv: one pass over the
+// batch array (the sources are scattered over the commands, often cold).
+void copyTransformed(const Mat4& mv, const TexturedVertex* from, int count, TexturedVertex* to) {
   const float* m = mv.m;
   for (int i = 0; i < count; ++i) {
-    Vec3& p = verts[i].vertices;
-    float x = p.x, y = p.y, z = p.z;
-    p.x = m[0] * x + m[4] * y + m[8] * z + m[12];
-    p.y = m[1] * x + m[5] * y + m[9] * z + m[13];
-    p.z = m[2] * x + m[6] * y + m[10] * z + m[14];
+    const Vec3& p = from[i].vertices;
+    const float x = p.x, y = p.y, z = p.z;
+    to[i].vertices = Vec3(m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
+                          m[2] * x + m[6] * y + m[10] * z + m[14]);
+    to[i].colors = from[i].colors;
+    to[i].texCoords = from[i].texCoords;
   }
 }
 
@@ -35,9 +38,11 @@ void writeQuadPattern(unsigned short* indices, int count) {
   for (int i = 0; i < count; ++i) indices[i] = static_cast<unsigned short>(i / 6 * 4 + kQuadCorner[i % 6]);
 }
 
-// A run whose indices are the quad commands' shared ones over whole quads.
+// A run whose indices are the quad commands' shared ones over whole quads, or
+// one quad with the same six corners of its own (a sprite's).
 bool isQuadRun(const unsigned short* indices, int vertCount, int indexCount) {
-  return indices == QuadCommand::sharedIndices() && vertCount % 4 == 0 && indexCount == vertCount / 4 * 6;
+  if (indices == QuadCommand::sharedIndices()) return vertCount % 4 == 0 && indexCount == vertCount / 4 * 6;
+  return vertCount == 4 && indexCount == 6 && std::equal(indices, indices + 6, kQuadCorner);
 }
 
 }  // namespace
@@ -81,9 +86,7 @@ void Renderer::queueTriangles(const QueuedTriangles& run) {
 }
 
 void Renderer::fillVerticesAndIndices(const QueuedTriangles& run, bool* quadPattern) {
-  TexturedVertex* dst = verts_.get() + filledVertex_;
-  std::copy(run.verts, run.verts + run.vertCount, dst);
-  transformInPlace(run.command->getModelView(), dst, run.vertCount);
+  copyTransformed(run.command->getModelView(), run.verts, run.vertCount, verts_.get() + filledVertex_);
   // While every run so far is whole quads, the batch's indices are the quad
   // pattern and need not be written; the first other run writes them out.
   if (*quadPattern && !isQuadRun(run.indices, run.vertCount, run.indexCount)) {
@@ -179,8 +182,8 @@ void Renderer::drawBatchedTriangles() {
 
 void Renderer::drawTrianglesAlone(const TrianglesCommand* command) {
   drawBatchedTriangles();
-  std::vector<TexturedVertex> verts(command->getVertices(), command->getVertices() + command->getVertexCount());
-  transformInPlace(command->getModelView(), verts.data(), command->getVertexCount());
+  std::vector<TexturedVertex> verts(static_cast<size_t>(command->getVertexCount()));
+  copyTransformed(command->getModelView(), command->getVertices(), command->getVertexCount(), verts.data());
 
   gl::Api& api = gl::api();
   api.bindBuffer(GL_ARRAY_BUFFER, buffersVBO_[0]);

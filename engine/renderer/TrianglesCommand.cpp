@@ -36,6 +36,8 @@ void TrianglesCommand::init(float globalOrder, Texture2D* texture, GLProgramStat
 }
 
 void TrianglesCommand::setDrawCallback(std::function<void()> callback) {
+  // Sprites clear theirs every frame: no callback before and after leaves the id as it is.
+  if (!callback && !drawCallback_) return;
   drawCallback_ = std::move(callback);
   generateMaterialID();
 }

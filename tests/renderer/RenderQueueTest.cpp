@@ -1,4 +1,5 @@
 // Routing, sorting and batching of render commands, on the recording GL fake.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -272,6 +273,41 @@ TEST_F(RendererTest, QuadBatchesDrawWithOneIndexPatternUploadedOnce) {
     EXPECT_EQ(draws()[0].args[1], 18);
   }
   EXPECT_EQ(gl.count("glBufferData"), 0u);
+  QuadCommand::releaseSharedIndices();
+}
+
+// A sprite's command is one quad with the same corners in an index array of its
+// own: such batches draw with the pattern too; other corners upload their indices.
+TEST_F(RendererTest, OneQuadCommandsWithTheCornersOfTheirOwnDrawWithThePattern) {
+  Tris a(4, 6), b(4, 6), other(4, 6);  // other keeps the corners 0, 1, 2, 3, 0, 1
+  const unsigned short corners[6] = {0, 1, 2, 3, 2, 1};
+  std::copy(corners, corners + 6, a.i.begin());
+  std::copy(corners, corners + 6, b.i.begin());
+  for (int frame = 0; frame < 3; ++frame) {
+    gl.clear();
+    renderer.addCommand(&a.cmd);
+    renderer.addCommand(&b.cmd);
+    renderer.render();
+    const std::vector<GLCall> indexWrites = bufferWrites(gl, GL_ELEMENT_ARRAY_BUFFER);
+    if (frame == 0) {
+      ASSERT_EQ(indexWrites.size(), 1u);
+      EXPECT_EQ(indexWrites[0].name, "glBufferData");
+    } else {
+      EXPECT_TRUE(indexWrites.empty()) << "frame " << frame;
+    }
+    ASSERT_EQ(draws().size(), 1u);
+    EXPECT_EQ(draws()[0].args[1], 12);
+  }
+  gl.clear();
+  renderer.addCommand(&a.cmd);
+  renderer.addCommand(&other.cmd);
+  renderer.render();
+  const std::vector<GLCall> indexWrites = bufferWrites(gl, GL_ELEMENT_ARRAY_BUFFER);
+  ASSERT_FALSE(indexWrites.empty());
+  ASSERT_EQ(indexWrites.back().args[2], 12.0 * sizeof(unsigned short));
+  const auto* indices = reinterpret_cast<const unsigned short*>(static_cast<uintptr_t>(indexWrites.back().args[3]));
+  EXPECT_EQ(std::vector<unsigned short>(indices, indices + 12),
+            (std::vector<unsigned short>{0, 1, 2, 3, 2, 1, 4, 5, 6, 7, 4, 5}));
   QuadCommand::releaseSharedIndices();
 }
 

@@ -28,6 +28,7 @@ FakePublisherWorld::FakePublisherWorld(PublisherFakeServer& fake) : fake_(fake) 
   // Last: its sub-account routes replace the account server's.
   centre_ = std::make_unique<FakeAccountCentreServer>(fake_);
   accounts_->issueFixedToken(kToken);
+  accounts_->leaveOutPasswordField();
   accounts_->addAccount(kAccount, kPassword);
   phoneSub_ = accounts_->addSubAccount(kPhone, "大号");
   accountSub_ = accounts_->addSubAccount(kAccount, "大号");

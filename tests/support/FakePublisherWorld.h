@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -41,9 +40,9 @@ class FakePublisherWorld {
   // The notice "Sdkmsg/getmsg" serves; status 1 shows it at every login, else once per id.
   void setNotice(int id, int status = 0);
 
-  // A coupon the cash desk's chooser lists; balance payments naming it must
-  // have taken its amount off.
-  void addDeskCoupon(int cid, int payMoney, int couponMoney);
+  // The cash desk's chooser lists the coupons the paying sub-account claimed in
+  // the coupon centre (`coupons()`); balance payments naming one must have
+  // taken its amount off.
   // The desk's discount without and with the subsidy (the pay-way reply's
   // "discount" and "b_discount"); balance payments are recomputed from them.
   static constexpr double kDiscount = 0.95;
@@ -62,16 +61,11 @@ class FakePublisherWorld {
   PublisherFakeServer& fake_;
   std::unique_ptr<FakeAccountServer> accounts_;
   std::unique_ptr<FakePayServer> pay_;
-  std::unique_ptr<FakeUserCentreServer> coupons_;
+  // Shared with the routes, which may outlive the world until the fake's next reset.
+  std::shared_ptr<FakeUserCentreServer> coupons_;
   std::unique_ptr<FakeAccountCentreServer> centre_;
   std::string phoneSub_, accountSub_;
-  struct Shared {
-    std::mutex mutex;
-    std::map<std::string, int> couponMoney;  // cid -> amount off
-    JsonValue deskCoupons = JsonValue::array();
-  };
-  std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
-  static std::int64_t amountDueOf(Shared& shared, const FakeRequest& request);
+  static std::int64_t amountDueOf(const FakeUserCentreServer& coupons, const FakeRequest& request);
 };
 
 }  // namespace vx::test

@@ -27,6 +27,7 @@ FakePublisherWorld::FakePublisherWorld(PublisherFakeServer& fake) : fake_(fake) 
   coupons_ = std::make_shared<FakeUserCentreServer>(fake_);
   // Last: its sub-account routes replace the account server's.
   centre_ = std::make_unique<FakeAccountCentreServer>(fake_);
+  comments_ = std::make_unique<FakeCommentServer>(fake_, kToken);
   accounts_->issueFixedToken(kToken);
   accounts_->leaveOutPasswordField();
   accounts_->addAccount(kAccount, kPassword);

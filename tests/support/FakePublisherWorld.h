@@ -8,6 +8,7 @@
 
 #include "publisher-sdk/FakeAccountCentreServer.h"
 #include "publisher-sdk/FakeAccountServer.h"
+#include "publisher-sdk/FakeCommentServer.h"
 #include "publisher-sdk/FakePayServer.h"
 #include "publisher-sdk/FakeUserCentreServer.h"
 #include "support/PublisherFakeServer.h"
@@ -15,7 +16,7 @@
 namespace vx::test {
 
 // One publisher behind every path the SDK calls: the account, pay, coupon and
-// account-centre route sets of the screen tests installed together on one fake,
+// gift, account-centre and comment route sets of the screen tests installed together on one fake,
 // sharing one player. Logins that hand out a token hand out `kToken`, the one
 // every user-centre route checks, so a session flows from the login screen into
 // the centre. Replies leave passwords out.
@@ -34,6 +35,7 @@ class FakePublisherWorld {
   FakePayServer& pay() { return *pay_; }
   FakeUserCentreServer& coupons() { return *coupons_; }
   FakeAccountCentreServer& centre() { return *centre_; }
+  FakeCommentServer& comments() { return *comments_; }
 
   // The settings reply of "Service/getkefu": an update address or none.
   void setUpdateUrl(const std::string& url);
@@ -64,6 +66,7 @@ class FakePublisherWorld {
   // Shared with the routes, which may outlive the world until the fake's next reset.
   std::shared_ptr<FakeUserCentreServer> coupons_;
   std::unique_ptr<FakeAccountCentreServer> centre_;
+  std::unique_ptr<FakeCommentServer> comments_;
   std::string phoneSub_, accountSub_;
   static std::int64_t amountDueOf(const FakeUserCentreServer& coupons, const FakeRequest& request);
 };

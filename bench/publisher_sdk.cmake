@@ -25,5 +25,6 @@ tolvik_add_bench(bench_publisher_sdk
     ${CMAKE_SOURCE_DIR}/tests/support/FakePublisherWorld.cpp
     ${CMAKE_SOURCE_DIR}/tests/publisher-sdk/FakePayServer.cpp
     ${CMAKE_SOURCE_DIR}/tests/publisher-sdk/FakeUserCentreServer.cpp
+    ${CMAKE_SOURCE_DIR}/tests/publisher-sdk/FakeCommentServer.cpp
   LIBS publisher_sdk ${TOLVIK_BENCH_CIVETWEB} PkgConfig::TOLVIK_BENCH_TLS)
 target_include_directories(bench_publisher_sdk PRIVATE ${CMAKE_SOURCE_DIR}/tests)

@@ -27,18 +27,19 @@ FakeAccountServer::FakeAccountServer(PublisherFakeServer& fake) {
   // Called with the state's lock held.
   auto loginReply = [state](const std::string& account, const char* message) {
     const bool realNamed = state->realNamed.count(account) != 0;
-    return fakeAccountReply({{"z", 1},
-                             {"rz", state->rz},
-                             {"b", account},
-                             {"c", ""},
-                             {"d", "sign-" + account},
-                             {"e", "1700000000"},
-                             {"x", message},
-                             {"sid", "s1"},
-                             {"frz", state->frz},
-                             {"nrz", realNamed ? 1 : 0},
-                             {"isck", realNamed ? "1" : "0"},
-                             {"lmit", 90}});
+    JsonValue reply = fakeAccountReply({{"z", 1},
+                                        {"rz", state->rz},
+                                        {"b", account},
+                                        {"d", "sign-" + account},
+                                        {"e", "1700000000"},
+                                        {"x", message},
+                                        {"sid", "s1"},
+                                        {"frz", state->frz},
+                                        {"nrz", realNamed ? 1 : 0},
+                                        {"isck", realNamed ? "1" : "0"},
+                                        {"lmit", 90}});
+    if (state->echoEmptyPassword) reply.set("c", "");
+    return reply;
   };
 
   fake.route("Login/telregister", [state, issueToken, loginReply](const FakeRequest& r) {
@@ -90,7 +91,9 @@ FakeAccountServer::FakeAccountServer(PublisherFakeServer& fake) {
     if (!state->passwords.emplace(name, fakeAccountParam(r, "b")).second) {
       return FakeReply::scrambled(fakeAccountReply({{"z", 0}, {"d", "账号已存在"}}));
     }
-    return FakeReply::scrambled(fakeAccountReply({{"z", 1}, {"b", name}, {"c", ""}, {"d", "注册成功"}}));
+    JsonValue reply = fakeAccountReply({{"z", 1}, {"b", name}, {"d", "注册成功"}});
+    if (state->echoEmptyPassword) reply.set("c", "");
+    return FakeReply::scrambled(reply);
   });
   fake.route("login/idcheck", [](const FakeRequest& r) {
     if (fakeAccountParam(r, "id").size() != 18) {
@@ -213,6 +216,11 @@ std::string FakeAccountServer::password(const std::string& account) const {
 void FakeAccountServer::issueFixedToken(const std::string& token) {
   std::lock_guard<std::mutex> lock(state_->mutex);
   state_->fixedToken = token;
+}
+
+void FakeAccountServer::leaveOutPasswordField() {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  state_->echoEmptyPassword = false;
 }
 
 void FakeAccountServer::setRealNameStep(bool asked, bool mandatory) {

@@ -40,6 +40,8 @@ class FakeAccountServer {
   // Every login that hands out a token hands out this one (the user-centre
   // fakes check a fixed token); empty: numbered tokens.
   void issueFixedToken(const std::string& token);
+  // Login and register replies carry no "c" at all (by default an empty one).
+  void leaveOutPasswordField();
   // The real-name fields of the login replies: "rz" 1 asks for the step, "frz"
   // makes it mandatory.
   void setRealNameStep(bool asked, bool mandatory);
@@ -64,6 +66,7 @@ class FakeAccountServer {
     std::string fixedToken;
     int rz = 0;
     std::string frz = "1";
+    bool echoEmptyPassword = true;
   };
   std::shared_ptr<State> state_ = std::make_shared<State>();
 };

@@ -199,6 +199,14 @@ void FakeUserCentreServer::addCoupon(const std::string& sub, int cid, const std:
   state_->coupons.push_back(Coupon{sub, cid, money, pay, game, state});
 }
 
+std::vector<FakeUserCentreServer::HeldCoupon> FakeUserCentreServer::claimed(const std::string& sub) const {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  std::vector<HeldCoupon> held;
+  for (const Coupon& c : state_->coupons)
+    if (c.state == CouponState::kClaimed && (sub.empty() || c.sub == sub)) held.push_back({c.cid, c.money, c.pay});
+  return held;
+}
+
 void FakeUserCentreServer::addSubAccount(const std::string& id, const std::string& nickname,
                                          const std::string& status) {
   std::lock_guard<std::mutex> lock(state_->mutex);

@@ -31,6 +31,12 @@ class FakeUserCentreServer {
   void setWelfare(const std::string& fanli, int vipRecords, const std::string& box);
   // Holds each "my coupons" reply of the state for `millis` before answering.
   void delayMyCoupons(const std::string& status, int millis);
+  struct HeldCoupon {
+    int cid;
+    std::string money, pay;
+  };
+  // The coupons `sub` has claimed and not used; every sub-account's when `sub` is empty.
+  std::vector<HeldCoupon> claimed(const std::string& sub) const;
 
  private:
   struct Coupon {

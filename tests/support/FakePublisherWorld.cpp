@@ -24,51 +24,45 @@ FakePublisherWorld::FakePublisherWorld(PublisherFakeServer& fake) : fake_(fake) 
   fake_.reset();
   accounts_ = std::make_unique<FakeAccountServer>(fake_);
   pay_ = std::make_unique<FakePayServer>(fake_);
-  coupons_ = std::make_unique<FakeUserCentreServer>(fake_);
+  coupons_ = std::make_shared<FakeUserCentreServer>(fake_);
   // Last: its sub-account routes replace the account server's.
   centre_ = std::make_unique<FakeAccountCentreServer>(fake_);
+  comments_ = std::make_unique<FakeCommentServer>(fake_, kToken);
   accounts_->issueFixedToken(kToken);
+  accounts_->leaveOutPasswordField();
   accounts_->addAccount(kAccount, kPassword);
   phoneSub_ = accounts_->addSubAccount(kPhone, "大号");
   accountSub_ = accounts_->addSubAccount(kAccount, "大号");
   setNotice(7);
   // The server's own price: what the order's fields come to, not what the SDK says.
-  pay_->setAmountCheck([shared = shared_](const FakeRequest& r) {
-    return std::to_string(amountDueOf(*shared, r)) == worldParam(r, "b");
+  pay_->setAmountCheck([coupons = coupons_](const FakeRequest& r) {
+    return std::to_string(amountDueOf(*coupons, r)) == worldParam(r, "b");
+  });
+  // The desk's chooser: what the sub-account claimed in the coupon centre.
+  fake_.route("payxiao/getcoupons", [coupons = coupons_](const FakeRequest& r) {
+    JsonValue listed = JsonValue::array();
+    for (const auto& c : coupons->claimed(worldParam(r, "xiaohao_id")))
+      listed.push(worldObject({{"cid", c.cid},
+                               {"coupon_name", "满减"},
+                               {"pay_money", std::atoi(c.pay.c_str())},
+                               {"coupon_money", std::atoi(c.money.c_str())},
+                               {"av_time", "2027-01-01"},
+                               {"av", "1"},
+                               {"gid", "0"}}));
+    return FakeReply::scrambled(worldObject({{"code", 1}, {"msg", "ok"}, {"data", listed}}));
   });
 }
 
-void FakePublisherWorld::addDeskCoupon(int cid, int payMoney, int couponMoney) {
-  JsonValue listed;
-  {
-    std::lock_guard<std::mutex> lock(shared_->mutex);
-    shared_->couponMoney[std::to_string(cid)] = couponMoney;
-    shared_->deskCoupons.push(worldObject({{"cid", cid},
-                                           {"coupon_name", "满减"},
-                                           {"pay_money", payMoney},
-                                           {"coupon_money", couponMoney},
-                                           {"av_time", "2027-01-01"},
-                                           {"av", "1"},
-                                           {"gid", "0"}}));
-    listed = shared_->deskCoupons;
-  }
-  // Outside the world's lock: the pay server's own lock is held while the
-  // amount check takes the world's.
-  pay_->setCoupons(std::move(listed));
-}
+std::int64_t FakePublisherWorld::amountDue(const FakeRequest& r) const { return amountDueOf(*coupons_, r); }
 
-std::int64_t FakePublisherWorld::amountDue(const FakeRequest& r) const { return amountDueOf(*shared_, r); }
-
-std::int64_t FakePublisherWorld::amountDueOf(Shared& shared, const FakeRequest& r) {
+std::int64_t FakePublisherWorld::amountDueOf(const FakeUserCentreServer& coupons, const FakeRequest& r) {
   const bool coins = worldParam(r, "z") == "ptb";
   double base = std::strtod(worldParam(r, "p").c_str(), nullptr);
   if (coins) base /= 10;
   double off = 0;
-  {
-    std::lock_guard<std::mutex> lock(shared.mutex);
-    auto coupon = shared.couponMoney.find(worldParam(r, "cid"));
-    if (coupon != shared.couponMoney.end()) off = coupon->second;
-  }
+  // Balance payments do not name the sub-account: any coupon the player claimed.
+  for (const auto& c : coupons.claimed(""))
+    if (std::to_string(c.cid) == worldParam(r, "cid")) off = std::strtod(c.money.c_str(), nullptr);
   const double discount = worldParam(r, "sb") == "1" ? kSubsidyDiscount : kDiscount;
   double due = std::max(0.0, base - off) * discount * (coins ? 10 : 1);
   return static_cast<std::int64_t>(std::ceil(due - 1e-6));

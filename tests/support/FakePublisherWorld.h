@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "publisher-sdk/FakeAccountCentreServer.h"
 #include "publisher-sdk/FakeAccountServer.h"
+#include "publisher-sdk/FakeCommentServer.h"
 #include "publisher-sdk/FakePayServer.h"
 #include "publisher-sdk/FakeUserCentreServer.h"
 #include "support/PublisherFakeServer.h"
@@ -16,7 +16,7 @@
 namespace vx::test {
 
 // One publisher behind every path the SDK calls: the account, pay, coupon and
-// account-centre route sets of the screen tests installed together on one fake,
+// gift, account-centre and comment route sets of the screen tests installed together on one fake,
 // sharing one player. Logins that hand out a token hand out `kToken`, the one
 // every user-centre route checks, so a session flows from the login screen into
 // the centre. Replies leave passwords out.
@@ -35,15 +35,16 @@ class FakePublisherWorld {
   FakePayServer& pay() { return *pay_; }
   FakeUserCentreServer& coupons() { return *coupons_; }
   FakeAccountCentreServer& centre() { return *centre_; }
+  FakeCommentServer& comments() { return *comments_; }
 
   // The settings reply of "Service/getkefu": an update address or none.
   void setUpdateUrl(const std::string& url);
   // The notice "Sdkmsg/getmsg" serves; status 1 shows it at every login, else once per id.
   void setNotice(int id, int status = 0);
 
-  // A coupon the cash desk's chooser lists; balance payments naming it must
-  // have taken its amount off.
-  void addDeskCoupon(int cid, int payMoney, int couponMoney);
+  // The cash desk's chooser lists the coupons the paying sub-account claimed in
+  // the coupon centre (`coupons()`); balance payments naming one must have
+  // taken its amount off.
   // The desk's discount without and with the subsidy (the pay-way reply's
   // "discount" and "b_discount"); balance payments are recomputed from them.
   static constexpr double kDiscount = 0.95;
@@ -62,16 +63,12 @@ class FakePublisherWorld {
   PublisherFakeServer& fake_;
   std::unique_ptr<FakeAccountServer> accounts_;
   std::unique_ptr<FakePayServer> pay_;
-  std::unique_ptr<FakeUserCentreServer> coupons_;
+  // Shared with the routes, which may outlive the world until the fake's next reset.
+  std::shared_ptr<FakeUserCentreServer> coupons_;
   std::unique_ptr<FakeAccountCentreServer> centre_;
+  std::unique_ptr<FakeCommentServer> comments_;
   std::string phoneSub_, accountSub_;
-  struct Shared {
-    std::mutex mutex;
-    std::map<std::string, int> couponMoney;  // cid -> amount off
-    JsonValue deskCoupons = JsonValue::array();
-  };
-  std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
-  static std::int64_t amountDueOf(Shared& shared, const FakeRequest& request);
+  static std::int64_t amountDueOf(const FakeUserCentreServer& coupons, const FakeRequest& request);
 };
 
 }  // namespace vx::test

@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "ScenarioTestSupport.h"
+#include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/core/VelmarSDK.h"
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/NotificationCenter.h"
 #include "publisher-sdk/platform/kit/Button.h"
 #include "publisher-sdk/platform/kit/NavigationController.h"
 #include "publisher-sdk/platform/kit/ViewController.h"
+#include "publisher-sdk/ui/ZQTHelperBtn.h"
+#include "publisher-sdk/usercentre/VXSuTabBarVC.h"
 
 namespace vx::test {
 namespace {
@@ -54,12 +57,38 @@ void scenarioSubsidy(PublisherScenarioTest& t) {
   t.world->pay().setDeskReply(reply);
 }
 
+// The player claims the world's coupon in the coupon centre, opened from the
+// floating button's mine page, and closes the centre again.
+void scenarioClaimCoupon(PublisherScenarioTest& t) {
+  // Coupons belong to the sub-account the login chose.
+  ASSERT_TRUE(ShareVale::sharedInstance().xiaohao_id.has_value());
+  const std::string sub = std::to_string(*ShareVale::sharedInstance().xiaohao_id);
+  t.world->coupons().addCoupon(sub, 31, "10", "50", FakeUserCentreServer::CouponState::kClaimable);
+  ASSERT_TRUE(t.driver->tapView(*ZQTHelperBtn::shared()));
+  ASSERT_TRUE(t.driver->waitUntil([&] { return t.driver->find("goToCouponVc") != nullptr; }));
+  t.driver->settle();
+  ASSERT_TRUE(t.driver->tap("goToCouponVc"));
+  ASSERT_TRUE(t.driver->waitUntil([&] { return t.driver->find("满50元可用") != nullptr; }));
+  ASSERT_TRUE(t.driver->tapRow("满50元可用"));
+  ASSERT_TRUE(t.driver->waitUntil([&] { return !t.world->coupons().claimed(sub).empty(); }));
+  t.driver->advance(3);
+  // Back to the mine page where the back item is held, then its close button.
+  auto* tabs = dynamic_cast<VXSuTabBarVC*>(t.root->presentedViewController());
+  ASSERT_NE(tabs, nullptr);
+  auto& mine = dynamic_cast<kit::NavigationController&>(*tabs->viewControllers().at(0));
+  mine.pop(false);
+  t.driver->advance(0.5);
+  ASSERT_TRUE(t.driver->tap("goBack"));
+  t.driver->advance(1);
+  ASSERT_EQ(t.root->presentedViewController(), nullptr);
+}
+
 const PayStyle kPayStyles[] = {
     {"PlatformCoin", {}, "平台币", scenarioPayTap, {"ok 支付成功 100"}, 950, 0, 0},
     {"Voucher", {}, "代金券", scenarioPayTap, {"ok 支付成功 100"}, 0, 95, 0},
     {"StarCoin", {}, "星币", scenarioPayTap, {"ok 支付成功 100"}, 0, 0, 95},
-    {"CouponChosenAtTheDesk",
-     [](PublisherScenarioTest& t) { t.world->addDeskCoupon(31, 50, 10); },
+    {"CouponClaimedInTheCentreThenChosenAtTheDesk",
+     scenarioClaimCoupon,
      "平台币",
      [](PublisherScenarioTest& t) {
        ASSERT_TRUE(t.driver->tap("goToCoupons:"));

@@ -13,6 +13,11 @@
 #include "publisher-sdk/ui/ZQTHelperBtn.h"
 #include "publisher-sdk/ui/ZQTWindowManager.h"
 #include "publisher-sdk/platform/kit/NavigationController.h"
+#include "publisher-sdk/platform/kit/Button.h"
+#include "publisher-sdk/platform/kit/TextView.h"
+#include "publisher-sdk/platform/kit/UrlOpener.h"
+#include "publisher-sdk/usercentre/VXInputView.h"
+#include "publisher-sdk/usercentre/VXPingCell.h"
 #include "publisher-sdk/usercentre/VXSuTabBarVC.h"
 #include "publisher-sdk/usercentre/VXSuUserVC.h"
 
@@ -126,6 +131,70 @@ TEST_F(SessionScenarioTest, TheVoucherLedgerFiltersIncomeAndSpending) {
   ASSERT_EQ(spent.size(), 1u);
   EXPECT_EQ(param(spent[0], "screen"), "1");
   EXPECT_EQ(spent[0].header("authorization"), std::string("Bearer ") + FakePublisherWorld::kToken);
+}
+
+// The comment row holding `shown`.
+VXPingCell* sessionPingRow(kit::View* shown) {
+  for (kit::View* v = shown; v; v = v->superview())
+    if (auto* cell = dynamic_cast<VXPingCell*>(v)) return cell;
+  return nullptr;
+}
+
+TEST_F(SessionScenarioTest, AGiftCodeIsCopiedAndACommentIsPostedAndLiked) {
+  world->coupons().addGift(1, 2, "至尊礼包", "CODE-S3CRET-42", true);
+  FakeCommentServer::Comment old;
+  old.author = "a";
+  old.content = "老玩家的评论";
+  old.baseLikes = 3;
+  const int oldId = world->comments().addComment(old);
+  loggedIn();
+  openCentre();
+
+  // Welfare tab, its gift page: a claimed gift's code goes to the pasteboard.
+  // The kit draws no tab bar: tabs are chosen where they are held.
+  auto* tabs = dynamic_cast<VXSuTabBarVC*>(root->presentedViewController());
+  ASSERT_NE(tabs, nullptr);
+  tabs->setSelectedIndex(1);
+  driver->advance(1);
+  ASSERT_TRUE(driver->tap("礼包"));
+  driver->advance(1);
+  ASSERT_TRUE(driver->waitUntil([this] { return driver->find("复制") != nullptr; }));
+  ASSERT_TRUE(driver->tap("复制"));
+  EXPECT_EQ(kit::UiHost::get().pasteboard().string(), "CODE-S3CRET-42");
+  driver->advance(3);
+
+  // The board: a comment typed and sent reaches the world.
+  tabs->setSelectedIndex(3);
+  driver->advance(1);
+  ASSERT_TRUE(driver->tap("评论"));
+  driver->advance(1);
+  ASSERT_TRUE(driver->waitUntil([this] { return driver->find("老玩家的评论") != nullptr; }));
+  VXPingCell* row = sessionPingRow(driver->find("老玩家的评论"));
+  ASSERT_NE(row, nullptr);
+  auto* board = dynamic_cast<VXInputView*>(driver->find("发送") ? driver->find("发送")->superview() : nullptr);
+  ASSERT_NE(board, nullptr) << ScreenDriver::dumpViewTree();
+  // The board's input bar and its rows are laid out above and outside the
+  // landscape page the kit gives them, so touches miss them: their controls
+  // are driven directly, as the player's touches would.
+  ASSERT_TRUE(board->textView().becomeFirstResponder());
+  driver->type("新来的评论");
+  board->sendBtn().sendActions(kit::ControlEvent::kTouchUpInside);
+  ASSERT_TRUE(driver->waitUntil([this] {
+    for (const auto& c : world->comments().comments())
+      if (c.content == "新来的评论") return true;
+    return false;
+  }));
+  EXPECT_EQ(world->requestsOn("Sdkcomments/commit").back().header("authorization"),
+            std::string("Bearer ") + FakePublisherWorld::kToken);
+  driver->advance(3);
+
+  // A like: the count goes up, the button is spent, the world counts the player once.
+  EXPECT_EQ(row->like.numberL->text(), "3");
+  row->like.goodBtn->sendActions(kit::ControlEvent::kTouchUpInside);
+  ASSERT_TRUE(driver->waitUntil([&] { return row->like.numberL->text() == "4"; }));
+  EXPECT_FALSE(row->like.goodBtn->isEnabled());
+  for (const auto& c : world->comments().comments())
+    if (c.id == oldId) EXPECT_EQ(c.likedBy.size(), 1u);
 }
 
 TEST_F(SessionScenarioTest, LogoutFromTheMinePageReportsMinusNineAndTheNextLoginNeedsThePlayer) {

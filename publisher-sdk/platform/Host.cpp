@@ -37,17 +37,11 @@ Host::Host(HostConfig config)
                               : std::make_unique<FileSecretStore>(config.dataFolder + "/keychain")),
       alipay_(config.alipay ? std::move(config.alipay) : std::make_shared<HostAlipayClient>()),
       resourceRoot_(std::move(config.resourceRoot)),
-      dataFolder_(std::move(config.dataFolder)) {
-  // The queue dies before the store (see the destructor), so its tasks never
-  // outlive it.
-  defaults_->syncAtTurnEnd([queue = mainQueue_.get()](std::function<void()> sync) { queue->post(std::move(sync)); });
-}
+      dataFolder_(std::move(config.dataFolder)) {}
 
 Host::~Host() {
   // Transfers in flight are cancelled before the queue their completions go to.
   http_.reset();
-  // The last turn's changes reach the disk before the queue that would sync them goes.
-  defaults_->flush();
   // The queue goes first: its tasks may hold timers; the clock outlives it.
   mainQueue_.reset();
 }

@@ -28,7 +28,7 @@ FileRead readWholeFile(const std::string& path, std::string* bytes) {
   return FileRead::kOk;
 }
 
-bool writeFileAtomically(const std::string& path, const std::string& bytes, unsigned mode, bool sync) {
+bool writeFileAtomically(const std::string& path, const std::string& bytes, unsigned mode) {
   std::string temp = path + ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
   if (fd < 0) return false;
@@ -40,18 +40,11 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes, unsi
     if (n <= 0) ok = false;
     else done += static_cast<std::size_t>(n);
   }
-  ok = ok && (!sync || ::fsync(fd) == 0);
+  ok = ok && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) ::unlink(temp.c_str());
   return ok;
-}
-
-bool syncFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  return ::close(fd) == 0 && ok;
 }
 
 bool ensureFolder(const std::string& path, std::optional<unsigned> mode) {

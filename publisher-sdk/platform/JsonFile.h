@@ -12,11 +12,8 @@ enum class FileRead { kOk, kMissing, kError };
 FileRead readWholeFile(const std::string& path, std::string* bytes);
 
 // Writes `bytes` to path + ".tmp" with the given mode, syncs it and renames it over
-// `path`, so a reader sees the old file or the new one, never a torn one. Without
-// `sync` the caller must call syncFile on `path` soon after.
-bool writeFileAtomically(const std::string& path, const std::string& bytes, unsigned mode, bool sync = true);
-// Flushes the file's data to the disk.
-bool syncFile(const std::string& path);
+// `path`, so a reader sees the old file or the new one, never a torn one.
+bool writeFileAtomically(const std::string& path, const std::string& bytes, unsigned mode);
 
 // Creates the folder (and its parents) if missing; with `mode` set, the folder itself
 // gets exactly that mode.

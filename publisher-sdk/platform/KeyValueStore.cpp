@@ -101,18 +101,13 @@ bool KeyValueStore::save() {
     w.EndObject();
   }
   w.EndObject();
-  const bool deferSync = static_cast<bool>(schedule_);
   if (!ensureFolder(folder_) ||
-      !writeFileAtomically(path_, std::string(buffer.GetString(), buffer.GetSize()), 0600, !deferSync)) {
+      !writeFileAtomically(path_, std::string(buffer.GetString(), buffer.GetSize()), 0600)) {
     logLine("user defaults: cannot write " + path_);
     unsaved_ = true;
     return false;
   }
   unsaved_ = false;
-  if (deferSync && !syncPending_) {
-    syncPending_ = true;
-    schedule_([this] { flush(); });
-  }
   return true;
 }
 
@@ -165,16 +160,6 @@ bool KeyValueStore::set(const std::string& key, Value value) {
 bool KeyValueStore::remove(const std::string& key) {
   if (values_.erase(key) == 0) return true;
   return save();
-}
-
-void KeyValueStore::syncAtTurnEnd(Scheduler schedule) { schedule_ = std::move(schedule); }
-
-bool KeyValueStore::flush() {
-  if (!syncPending_) return true;
-  syncPending_ = false;
-  if (syncFile(path_)) return true;
-  logLine("user defaults: cannot sync " + path_);
-  return false;
 }
 
 }  // namespace vx

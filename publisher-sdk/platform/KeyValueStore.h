@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,8 +9,7 @@
 namespace vx {
 
 // The SDK's user defaults: typed values in one JSON file in the data folder.
-// Every change is written at once (temporary file, synced, then rename); with
-// `syncAtTurnEnd` the changes of one main-queue turn share one disk flush. A file that
+// Every change is written at once (temporary file, then rename). A file that
 // cannot be read as the store's JSON is set aside as ".bad" and the store starts empty.
 class KeyValueStore {
  public:
@@ -40,16 +38,6 @@ class KeyValueStore {
 
   const std::string& path() const { return path_; }
 
-  // Each change still replaces the file at once, but unsynced; the first one
-  // after a flush hands `schedule` a task that syncs the file, which `schedule`
-  // runs after the caller's current work (the main queue's next turn). A login
-  // sets half a dozen values in one reply's handler, and each disk flush costs
-  // more than all the rest of the rewrite.
-  using Scheduler = std::function<void(std::function<void()>)>;
-  void syncAtTurnEnd(Scheduler schedule);
-  // Syncs a file written since the last flush; false (with a log line) when that failed.
-  bool flush();
-
  private:
   void load();
   bool save();
@@ -59,8 +47,6 @@ class KeyValueStore {
   std::map<std::string, Value> values_;
   // True while the file may lag behind values_ (its last write failed).
   bool unsaved_ = false;
-  Scheduler schedule_;
-  bool syncPending_ = false;
 };
 
 }  // namespace vx

@@ -3,8 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <vector>
 
 #include "SdkTestSupport.h"
 #include "publisher-sdk/platform/KeyValueStore.h"
@@ -95,32 +93,6 @@ TEST(KeyValueStoreTest, SameValueAfterAFailedWriteIsWrittenAgain) {
   // An unchanged value on a saved store is not a failure.
   EXPECT_TRUE(kv.setText("VX_sid", "b"));
   EXPECT_EQ(KeyValueStore(folder).getText("VX_sid"), "b");
-}
-
-TEST(KeyValueStoreTest, ChangesOfOneTurnAreInTheFileAtOnceAndShareOneSync) {
-  gx::test::TempDir dir;
-  std::string folder = dir.path() + "defaults";
-  std::vector<std::function<void()>> syncs;
-  KeyValueStore kv(folder);
-  kv.syncAtTurnEnd([&syncs](std::function<void()> sync) { syncs.push_back(std::move(sync)); });
-  EXPECT_TRUE(kv.setText("VX_username", "ann"));
-  EXPECT_TRUE(kv.setText("VX_sid", "s1"));
-  kv.remove("VX_username");
-  // Another reader sees every change before the turn ends.
-  KeyValueStore reader(folder);
-  EXPECT_FALSE(reader.contains("VX_username"));
-  EXPECT_EQ(reader.getText("VX_sid"), "s1");
-  ASSERT_EQ(syncs.size(), 1u);
-  syncs[0]();
-  EXPECT_TRUE(kv.flush());
-  // The next turn's change asks for a sync of its own; an unchanged value none.
-  kv.setText("VX_sid", "s1");
-  EXPECT_EQ(syncs.size(), 1u);
-  kv.setText("VX_sid", "s2");
-  EXPECT_EQ(syncs.size(), 2u);
-  EXPECT_TRUE(kv.flush());
-  EXPECT_EQ(KeyValueStore(folder).getText("VX_sid"), "s2");
-  EXPECT_EQ(storesMode(kv.path()), 0600u);
 }
 
 TEST(SecretStoreTest, FileStoreRoundTripsWithPrivateModesAcrossInstances) {

@@ -4,10 +4,9 @@
 // and the facade's logout; against the very requests of one pass (taken from
 // the world's log) chained through the bare transports.
 // The data folder lies under TOLVIK_BENCH_DATA_ROOT (else /tmp). On a disk-backed
-// folder most of the gap is the session store's disk syncs: each pass changes the
-// user name and the login style at login and again at logout, and the changes of
-// one main-queue turn share one sync (about three a pass); on tmpfs the passes
-// stay near the baseline.
+// folder most of the gap is the session store's synced rewrite (write, fsync,
+// rename) of each value it changes: each pass changes the user name and the login
+// style at login and again at logout; on tmpfs the passes stay near the baseline.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 

@@ -277,6 +277,41 @@ void TableView::selectRow(IndexPath path) {
   if (delegate.didSelectRow) delegate.didSelectRow(*this, path);
 }
 
+namespace {
+// A touch whose first view lies inside a nested table belongs to that table's rows.
+bool tableOwnsTouch(const TableView* table, const Touch& touch) {
+  for (const View* v = touch.view.get(); v && v != table; v = v->superview())
+    if (dynamic_cast<const TableView*>(v)) return false;
+  return true;
+}
+}  // namespace
+
+void TableView::touchesBegan(const Touch& touch) {
+  rowPressed_ = tableOwnsTouch(this, touch) && indexPathForPoint(touch.locationIn(this), &pressedRow_);
+  ScrollView::touchesBegan(touch);
+}
+
+void TableView::touchesMoved(const Touch& touch) {
+  ScrollView::touchesMoved(touch);
+  if (isDragging()) rowPressed_ = false;
+}
+
+void TableView::touchesEnded(const Touch& touch) {
+  std::shared_ptr<View> keep = weak_from_this().lock();  // the selection may close the screen
+  bool tapped = rowPressed_ && !isDragging();
+  rowPressed_ = false;
+  IndexPath upRow{};
+  const Point up = touch.locationIn(this);
+  tapped = tapped && pointInside(up) && indexPathForPoint(up, &upRow) && upRow == pressedRow_;
+  ScrollView::touchesEnded(touch);
+  if (tapped) selectRow(upRow);
+}
+
+void TableView::touchesCancelled(const Touch& touch) {
+  rowPressed_ = false;
+  ScrollView::touchesCancelled(touch);
+}
+
 void TableView::layoutSubviews() {
   if (!loaded_) reloadData();
 }

@@ -71,7 +71,8 @@ void AlertController::buildPanel() {
   buttons_.clear();
 
   const bool sheet = style_ == AlertStyle::kActionSheet;
-  const double width = sheet ? std::max(0.0, root.width() - 2 * kSheetMargin) : kAlertWidth;
+  const double fits = std::max(0.0, root.width() - 2 * kSheetMargin);
+  const double width = sheet ? fits : std::min(kAlertWidth, fits);
   panel_ = std::make_shared<View>(Rect(0, 0, width, 0));
   panel_->setBackgroundColor(Color::white());
   panel_->layer().cornerRadius = 13;
@@ -98,7 +99,6 @@ void AlertController::buildPanel() {
     auto button = std::make_shared<Button>(frame);
     button->setTitle(action.title);
     button->setTitleColor(alertActionColor(action.style));
-    button->titleLabel().setFont(action.style == AlertActionStyle::kCancel ? Font::bold(17) : Font::system(17));
     button->addTarget(ControlEvent::kTouchUpInside, [weak, i](Control&) {
       if (auto self = std::static_pointer_cast<AlertController>(weak.lock())) self->tapAction(i);
     });

@@ -449,6 +449,8 @@ TEST_F(KitTableTapTest, ATouchDownAndUpOnOneRowWithoutScrollingSelectsIt) {
       {"tap on a row's label area", {{5, 101}}, {{0, 0}}, 0},
       {"tap on the button in row 1", {{280, 100 + 44 + 20}}, {}, 1},
       {"drag over the rows scrolls", {{100, 300}, {100, 280}, {100, 250}}, {}, 0},
+      {"a finger that strays a little still taps", {{100, 120}, {103, 124}, {102, 126}}, {{0, 0}}, 0},
+      {"a drag that comes back is no tap", {{100, 120}, {100, 160}, {100, 120}}, {}, 0},
       {"up on another row", {{100, 120}, {100, 120}, {100, 120 + 3 * 44}}, {}, 0},
       {"up outside the table", {{100, 120}, {100, 120}, {100, 90}}, {}, 0},
   };

@@ -60,6 +60,7 @@ void NavigationController::updateNavigationBar() {
 }
 
 void NavigationController::updateNavigationBarSoon() {
+  if (!Host::installed()) return;
   std::weak_ptr<ViewController> weak = weak_from_this();
   Host::get().mainQueue().post([weak] {
     if (auto nav = std::static_pointer_cast<NavigationController>(weak.lock())) nav->updateNavigationBar();

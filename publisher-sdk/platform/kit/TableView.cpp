@@ -284,21 +284,27 @@ bool tableOwnsTouch(const TableView* table, const Touch& touch) {
     if (dynamic_cast<const TableView*>(v)) return false;
   return true;
 }
+
+bool tableTouchStrayed(Point start, Point now) {
+  const double dx = now.x - start.x, dy = now.y - start.y;
+  return dx * dx + dy * dy > TableView::kTapSlop * TableView::kTapSlop;
+}
 }  // namespace
 
 void TableView::touchesBegan(const Touch& touch) {
   rowPressed_ = tableOwnsTouch(this, touch) && indexPathForPoint(touch.locationIn(this), &pressedRow_);
+  pressStart_ = touch.screenLocation;
   ScrollView::touchesBegan(touch);
 }
 
 void TableView::touchesMoved(const Touch& touch) {
   ScrollView::touchesMoved(touch);
-  if (isDragging()) rowPressed_ = false;
+  if (tableTouchStrayed(pressStart_, touch.screenLocation)) rowPressed_ = false;
 }
 
 void TableView::touchesEnded(const Touch& touch) {
   std::shared_ptr<View> keep = weak_from_this().lock();  // the selection may close the screen
-  bool tapped = rowPressed_ && !isDragging();
+  bool tapped = rowPressed_ && !tableTouchStrayed(pressStart_, touch.screenLocation);
   rowPressed_ = false;
   IndexPath upRow{};
   const Point up = touch.locationIn(this);

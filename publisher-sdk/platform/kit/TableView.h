@@ -103,7 +103,9 @@ class TableView : public ScrollView {
 
   void layoutSubviews() override;
 
-  // A touch that goes down and up on the same row without scrolling selects it.
+  // A touch that goes down and up on the same row without scrolling selects it;
+  // a finger that strays less than this far still taps.
+  static constexpr double kTapSlop = 10;
   void touchesBegan(const Touch& touch) override;
   void touchesMoved(const Touch& touch) override;
   void touchesEnded(const Touch& touch) override;
@@ -168,6 +170,7 @@ class TableView : public ScrollView {
   // The row a touch went down on, while it may still become a tap.
   bool rowPressed_ = false;
   IndexPath pressedRow_{};
+  Point pressStart_;
 };
 
 }  // namespace vx::kit

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "KitTestSupport.h"
+#include "publisher-sdk/platform/kit/Button.h"
+#include "publisher-sdk/platform/kit/Label.h"
+#include "publisher-sdk/platform/kit/NavigationBar.h"
 #include "publisher-sdk/platform/kit/NavigationController.h"
 #include "publisher-sdk/platform/kit/TabBarController.h"
 #include "publisher-sdk/platform/kit/ViewController.h"
@@ -237,6 +240,55 @@ TEST_F(KitControllerTest, DismissingAChainTakesOffWhatStayedUnderACustomModal) {
   // Shown again, it hears its appearance again.
   ASSERT_TRUE(a->present(b, false));
   EXPECT_EQ(take(), (Trace{"A.willDisappear", "B.willAppear", "B.didAppear", "A.didDisappear"}));
+}
+
+TEST_F(KitControllerTest, TheBarShowsTheTopPagesItemsAndItsBackItemTakesTheTap) {
+  auto a = make("A");
+  a->setTitle("首页");
+  auto nav = std::make_shared<kit::NavigationController>(a);
+  kit::ViewController::showAsRoot(game(), nav);
+  kit::NavigationBar* bar = nav->navigationBar();
+  ASSERT_NE(bar, nullptr);
+  const double w = game().width(), allowance = ui().profile().navigationBarAllowance();
+  EXPECT_EQ(bar->frame(), kit::Rect(0, 0, w, allowance));
+  auto centre = [](kit::View& v) { return v.convertToScreen({v.bounds().midX(), v.bounds().midY()}); };
+  auto* title = dynamic_cast<kit::Label*>(bar->titleView());
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->text(), "首页");
+  EXPECT_EQ(centre(*title), (kit::Point{w / 2, allowance - 22}));
+
+  // A page's own items: the back item keeps its frame inside the bar's holder.
+  auto b = make("B");
+  auto holder = std::make_shared<kit::View>(kit::Rect(15, 0, 70, 30));
+  auto back = std::make_shared<kit::Button>(kit::Rect(0, 2, 30, 25));
+  back->setAccessibilityIdentifier("popAction");
+  back->addTarget(kit::ControlEvent::kTouchUpInside, [&](kit::Control&) { nav->pop(true); });
+  holder->addSubview(back);
+  b->navigationItem().leftBarItem = holder;
+  b->navigationItem().titleView = std::make_shared<kit::View>(kit::Rect(0, 0, 120, 30));
+  ASSERT_TRUE(nav->push(b, true));
+  EXPECT_EQ(bar->leftItem(), holder.get());
+  EXPECT_EQ(holder->frame(), kit::Rect(15, 0, 70, 30));
+  EXPECT_EQ(centre(*bar->titleView()), (kit::Point{w / 2, allowance - 22}));
+  EXPECT_EQ(back->convertToScreen({0, 0}).x, kit::NavigationBar::kSideMargin);
+  finishTransition();
+  // The bar lies over the page: its strip is not the page's.
+  EXPECT_EQ(ui().hitTest(centre(*back)), back.get());
+  EXPECT_EQ(ui().hitTest({w / 2 + 80, allowance - 5}), bar);
+  ui().tap(centre(*back));
+  finishTransition();
+  EXPECT_EQ(nav->topViewController(), a.get());
+  EXPECT_EQ(bar->leftItem(), nullptr);
+  EXPECT_EQ(bar->titleView(), title);
+  EXPECT_EQ(holder->superview(), nullptr);
+
+  a->setTitle("改名");
+  EXPECT_EQ(title->text(), "改名");
+  // A hidden bar takes no touch: the page under it does.
+  nav->setNavigationBarHidden(true);
+  EXPECT_EQ(ui().hitTest({w / 2, allowance / 2}), &a->view());
+  nav->setNavigationBarHidden(false);
+  EXPECT_EQ(ui().hitTest({w - 4, allowance / 2}), bar);
 }
 
 }  // namespace

@@ -113,5 +113,53 @@ TEST_F(KitModalsTest, ADropdownAsksItsDataSourceAndReportsTheChoice) {
   EXPECT_EQ(chosen, (std::vector<int>{0, 1}));
 }
 
+TEST_F(KitModalsTest, AlertActionsAreButtonsInThePanelThatTakeTheTap) {
+  auto centre = [](kit::View& v) { return v.convertToScreen({v.bounds().midX(), v.bounds().midY()}); };
+  std::vector<std::string> ran;
+  auto record = [&](const kit::AlertAction& a) { ran.push_back(a.title); };
+  auto alert = std::make_shared<kit::AlertController>("提示", "确定退出吗？");
+  auto field = alert->addTextField();
+  alert->addAction({"取消", kit::AlertActionStyle::kCancel, record});
+  alert->addAction({"确定", kit::AlertActionStyle::kDefault, record});
+  ASSERT_TRUE(screen->present(alert, true));
+  afterTransition();
+  kit::View* panel = alert->panel();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(alert->actionButtons().size(), 2u);
+  // Two actions share the bottom row of a panel in the middle of the screen.
+  EXPECT_EQ(centre(*panel), centre(game()));
+  const auto& cancel = *alert->actionButtons()[0];
+  const auto& ok = *alert->actionButtons()[1];
+  EXPECT_EQ(cancel.currentTitle(), "取消");
+  EXPECT_EQ(cancel.frame().origin.y, ok.frame().origin.y);
+  EXPECT_EQ(ok.frame().origin.y + ok.height(), panel->height());
+  EXPECT_LT(field->frame().origin.y + field->height(), ok.frame().origin.y);
+  EXPECT_EQ(field->superview(), panel);
+  // Outside the panel the dimmed cover takes the touch and nothing runs.
+  EXPECT_EQ(ui().tap({2, 2}), &alert->view());
+  ui().tap(centre(*alert->actionButtons()[1]));
+  afterTransition();
+  EXPECT_EQ(ran, (std::vector<std::string>{"确定"}));
+  EXPECT_EQ(screen->presentedViewController(), nullptr);
+
+  // More actions stack; a sheet sits at the bottom.
+  for (auto style : {kit::AlertStyle::kAlert, kit::AlertStyle::kActionSheet}) {
+    auto three = std::make_shared<kit::AlertController>("t", "", style);
+    for (const char* t : {"一", "二", "取消"}) three->addAction({t, kit::AlertActionStyle::kDefault, record});
+    ASSERT_TRUE(screen->present(three, false));
+    const auto& buttons = three->actionButtons();
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_LT(buttons[0]->frame().origin.y, buttons[1]->frame().origin.y);
+    EXPECT_LT(buttons[1]->frame().origin.y, buttons[2]->frame().origin.y);
+    if (style == kit::AlertStyle::kActionSheet)
+      EXPECT_DOUBLE_EQ(three->panel()->frame().origin.y + three->panel()->height(), game().height() - 8);
+    ran.clear();
+    ui().tap(centre(*buttons[1]));
+    afterTransition();
+    EXPECT_EQ(ran, (std::vector<std::string>{"二"}));
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace vx::test

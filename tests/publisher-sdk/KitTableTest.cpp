@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "KitTestSupport.h"
+#include "publisher-sdk/platform/kit/Button.h"
 #include "publisher-sdk/platform/kit/CollectionView.h"
 #include "publisher-sdk/platform/kit/TableView.h"
 
@@ -409,6 +410,72 @@ TEST(KitCollection, KeptCellsAndReloadsFromTheDataSourceLeaveOneCellPerItem) {
       ASSERT_EQ(grid->subviews().size(), seen.size()) << c.name << " at " << y;
     }
   }
+}
+
+// Rows of 44 points in a table on the screen at (0, 100); row 1's cell holds a button.
+class KitTableTapTest : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    t.rows = 20;
+    t.table->setFrame(Rect(0, 100, 320, 320));
+    t.table->delegate.didSelectRow = [this](kit::TableView&, IndexPath p) { selected.push_back(p); };
+    t.table->dataSource.cellForRow = [this](kit::TableView& table, IndexPath p) {
+      auto cell = table.dequeueReusableCell("row");
+      if (p.row == 1 && cell->subviews().empty()) {
+        auto button = std::make_shared<kit::Button>(Rect(250, 0, 60, 44));
+        button->addTarget(kit::ControlEvent::kTouchUpInside, [this](kit::Control&) { ++buttonTaps; });
+        cell->addSubview(button);
+      }
+      return cell;
+    };
+    game().addSubview(t.table);
+    t.table->reloadData();
+  }
+  CountingTable t;
+  std::vector<IndexPath> selected;
+  int buttonTaps = 0;
+};
+
+TEST_F(KitTableTapTest, ATouchDownAndUpOnOneRowWithoutScrollingSelectsIt) {
+  struct Case {
+    const char* what;
+    std::vector<kit::Point> path;  // down, moves, up (screen points)
+    std::vector<IndexPath> selected;
+    int buttonTaps;
+  };
+  const Case cases[] = {
+      {"tap on row 2", {{100, 100 + 2 * 44 + 20}}, {{0, 2}}, 0},
+      {"tap on a row's label area", {{5, 101}}, {{0, 0}}, 0},
+      {"tap on the button in row 1", {{280, 100 + 44 + 20}}, {}, 1},
+      {"drag over the rows scrolls", {{100, 300}, {100, 280}, {100, 250}}, {}, 0},
+      {"a finger that strays a little still taps", {{100, 120}, {103, 124}, {102, 126}}, {{0, 0}}, 0},
+      {"a drag that comes back is no tap", {{100, 120}, {100, 160}, {100, 120}}, {}, 0},
+      {"up on another row", {{100, 120}, {100, 120}, {100, 120 + 3 * 44}}, {}, 0},
+      {"up outside the table", {{100, 120}, {100, 120}, {100, 90}}, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    selected.clear();
+    buttonTaps = 0;
+    t.table->setContentOffset({0, 0});
+    if (c.path.size() == 1) {
+      ui().tap(c.path[0]);
+    } else if (c.path[1] == c.path[0]) {
+      // Down and up without a move in between.
+      auto id = ui().touchDown(c.path[0]);
+      ui().touchUp(id, c.path.back());
+    } else {
+      ui().drag(c.path);
+    }
+    EXPECT_EQ(selected, c.selected);
+    EXPECT_EQ(buttonTaps, c.buttonTaps);
+  }
+  // The scrolled table selects the row under the finger, not the one first laid there.
+  t.table->setContentOffset({0, 44 * 5});
+  selected.clear();
+  ui().tap({100, 110});
+  EXPECT_EQ(selected, (std::vector<IndexPath>{{0, 5}}));
 }
 
 }  // namespace

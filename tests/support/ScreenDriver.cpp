@@ -172,7 +172,8 @@ bool ScreenDriver::tapAlert(const std::string& title) {
     kit::ViewController* vc = window->rootViewController().get();
     while (vc && vc->presentedViewController()) vc = vc->presentedViewController();
     if (auto* alert = dynamic_cast<kit::AlertController*>(vc)) {
-      if (alert->tapAction(title)) return true;
+      for (const auto& button : alert->actionButtons())
+        if (button->currentTitle() == title) return tapView(*button);
       break;
     }
   }
@@ -189,18 +190,14 @@ bool ScreenDriver::tapView(kit::View& view) {
 }
 
 bool ScreenDriver::tapRow(const std::string& key) {
-  if (!tap(key)) return false;
-  kit::View* view = find(key);
-  for (kit::View* v = view; v; v = v->superview()) {
-    auto* table = dynamic_cast<kit::TableView*>(v);
-    if (!table) continue;
-    kit::IndexPath path{};
-    if (!table->indexPathForPoint(table->convertFromScreen(screenDriverCentre(*view)), &path)) break;
-    table->selectRow(path);
-    return true;
+  kit::View* view = reveal(key);
+  bool inRow = false;
+  for (kit::View* v = view; v && !inRow; v = v->superview()) inRow = dynamic_cast<kit::TableViewCell*>(v) != nullptr;
+  if (view && !inRow) {
+    ADD_FAILURE() << "\"" << key << "\" is in no table row\n" << dumpViewTree();
+    return false;
   }
-  ADD_FAILURE() << "\"" << key << "\" is in no table row\n" << dumpViewTree();
-  return false;
+  return tap(key);
 }
 
 bool ScreenDriver::typeInto(const std::string& key, const std::string& text) {

@@ -29,13 +29,12 @@ class ScreenDriver {
   // Taps the centre of `key`; false (with the view tree printed) when it is not
   // shown or something else takes the touch.
   bool tap(const std::string& key);
-  // Taps the action of the front-most alert with the title (alerts draw no
-  // buttons of their own); false without such an alert.
+  // Taps the button of the front-most alert's action with the title; false
+  // without such an alert.
   bool tapAlert(const std::string& title);
   // Taps the centre of `view` through the host; false when another view takes it.
   bool tapView(kit::View& view);
-  // Taps the row holding `key`; the table's row selection follows the tap, as
-  // the kit's tables leave row taps to their owner.
+  // Taps the table row holding `key` (the table selects it).
   bool tapRow(const std::string& key);
   // Taps the field, then types into it.
   bool typeInto(const std::string& key, const std::string& text);

@@ -9,6 +9,7 @@
 
 namespace vx::kit {
 
+class Button;
 class TextField;
 class AlertController;
 
@@ -23,8 +24,9 @@ struct AlertAction {
 };
 
 // A modal alert: title, message, text fields and actions. Presented over the
-// presenter, which stays on screen. A tap on an action dismisses the alert and
-// then runs that action's handler; later taps do nothing.
+// presenter, which stays on screen, dimmed: a panel in the middle (a sheet at
+// the bottom) with a button per action. A tap on an action dismisses the alert
+// and then runs that action's handler; later taps do nothing.
 class AlertController : public ViewController {
  public:
   AlertController(std::string title, std::string message, AlertStyle style = AlertStyle::kAlert);
@@ -39,6 +41,12 @@ class AlertController : public ViewController {
   std::shared_ptr<TextField> addTextField(const std::function<void(TextField&)>& configure = {});
   const std::vector<std::shared_ptr<TextField>>& textFields() const { return fields_; }
 
+  // The panel and its action buttons, built each time the alert appears.
+  View* panel() const { return panel_.get(); }
+  const std::vector<std::shared_ptr<Button>>& actionButtons() const { return buttons_; }
+
+  void viewWillAppear(bool animated) override;
+
   // The injected tap; false for an index out of range, a second tap or an
   // alert not held by a shared pointer.
   bool tapAction(std::size_t index);
@@ -52,6 +60,9 @@ class AlertController : public ViewController {
   std::vector<AlertAction> actions_;
   std::vector<std::shared_ptr<TextField>> fields_;
   bool tapped_ = false;
+  void buildPanel();
+  std::shared_ptr<View> panel_;
+  std::vector<std::shared_ptr<Button>> buttons_;
 };
 
 }  // namespace vx::kit

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "publisher-sdk/platform/Host.h"
+#include "publisher-sdk/platform/MainQueue.h"
+#include "publisher-sdk/platform/kit/NavigationBar.h"
+#include "publisher-sdk/platform/kit/UiHost.h"
+
 namespace vx::kit {
 
 NavigationController::NavigationController(const std::shared_ptr<ViewController>& root) {
@@ -11,10 +16,55 @@ NavigationController::NavigationController(const std::shared_ptr<ViewController>
 }
 
 void NavigationController::viewDidLoad() {
-  if (stack_.empty()) return;
-  auto& v = stack_.back()->view();
-  v.setFrame(view().bounds());
-  view().addSubview(stack_.back()->viewHandle());
+  bar_ = std::make_shared<NavigationBar>();
+  view().addSubview(bar_);
+  if (!stack_.empty()) {
+    stack_.back()->view().setFrame(view().bounds());
+    addPageView(stack_.back()->viewHandle());
+  }
+  updateNavigationBar();
+}
+
+void NavigationController::viewWillAppear(bool animated) {
+  ViewController::viewWillAppear(animated);
+  updateNavigationBar();
+  updateNavigationBarSoon();
+}
+
+void NavigationController::viewDidAppear(bool animated) {
+  ViewController::viewDidAppear(animated);
+  updateNavigationBar();
+}
+
+void NavigationController::addPageView(const std::shared_ptr<View>& page) {
+  const auto& views = view().subviews();
+  auto at = std::find(views.begin(), views.end(), bar_);
+  view().insertSubview(page, static_cast<std::size_t>(at - views.begin()));
+}
+
+void NavigationController::setNavigationBarHidden(bool hidden, bool) {
+  barHidden_ = hidden;
+  if (bar_) bar_->setHidden(hidden);
+}
+
+void NavigationController::updateNavigationBar() {
+  if (!bar_) return;
+  // Over the status bar's strip and the items' strip, as the pages allow for.
+  double allowance = UiHost::installed() ? UiHost::get().profile().navigationBarAllowance()
+                                         : NavigationBar::kItemsHeight + 20;
+  bar_->setFrame(Rect(0, 0, view().width(), allowance));
+  bar_->setBackgroundColor(barTintColor.alpha > 0 ? barTintColor : Color::white());
+  bar_->setHidden(barHidden_);
+  ViewController* top = topViewController();
+  bar_->show(top ? &top->navigationItem() : nullptr, titleColor);
+}
+
+void NavigationController::updateNavigationBarSoon() {
+  if (!Host::installed()) return;
+  std::weak_ptr<ViewController> weak = weak_from_this();
+  Host::get().mainQueue().post([weak] {
+    if (auto nav = std::static_pointer_cast<NavigationController>(weak.lock())) nav->updateNavigationBar();
+  });
 }
 
 std::vector<ViewController*> NavigationController::childrenOnScreen() const {
@@ -34,12 +84,13 @@ void NavigationController::transition(const std::shared_ptr<ViewController>& fro
   const bool onScreen = isOnScreen();
   if (isViewLoaded() && to) {
     to->view().setFrame(view().bounds());
-    view().addSubview(to->viewHandle());
+    addPageView(to->viewHandle());
   }
   if (onScreen) {
     if (from) from->beginAppearance(false, animated);
     if (to) to->beginAppearance(true, animated);
   }
+  updateNavigationBar();
   std::weak_ptr<ViewController> weakFrom = from;
   std::weak_ptr<ViewController> weakTo = to;
   std::weak_ptr<ViewController> weakNav = weak_from_this();
@@ -53,6 +104,7 @@ void NavigationController::transition(const std::shared_ptr<ViewController>& fro
       if (f) f->endAppearance(animated);
       if (t) t->endAppearance(animated);
     }
+    if (nav) nav->updateNavigationBar();
   });
 }
 

@@ -8,6 +8,8 @@
 
 namespace vx::kit {
 
+class NavigationBar;
+
 // A stack of controllers; the top one's view fills the container's view.
 class NavigationController : public ViewController {
  public:
@@ -24,8 +26,13 @@ class NavigationController : public ViewController {
   std::vector<std::shared_ptr<ViewController>> popToRoot(bool animated);
 
   bool isNavigationBarHidden() const { return barHidden_; }
-  void setNavigationBarHidden(bool hidden, bool animated = false) { barHidden_ = hidden; }
-  // Bar colours, recorded for the renderer.
+  void setNavigationBarHidden(bool hidden, bool animated = false);
+  // The bar over the pages (made with the view): the top page's navigation item.
+  NavigationBar* navigationBar() const { return bar_.get(); }
+  // Shows the top page's navigation item again; pushes, pops, appearances and
+  // titles set through the controller call it, other item changes ask for it.
+  void updateNavigationBar();
+  // Bar colours (the bar is white while its tint is clear).
   Color barTintColor;
   Color tintColor;
   Color titleColor;
@@ -33,6 +40,8 @@ class NavigationController : public ViewController {
   bool bottomBarHidden() const;
 
   void viewDidLoad() override;
+  void viewWillAppear(bool animated) override;
+  void viewDidAppear(bool animated) override;
 
  protected:
   std::vector<ViewController*> childrenOnScreen() const override;
@@ -41,8 +50,14 @@ class NavigationController : public ViewController {
   void transition(const std::shared_ptr<ViewController>& from, const std::shared_ptr<ViewController>& to,
                   bool animated, std::vector<std::shared_ptr<ViewController>> leaving);
 
+  // Puts a page's view under the bar.
+  void addPageView(const std::shared_ptr<View>& page);
+  // Updates the bar once the pages' own appearance calls have set their items.
+  void updateNavigationBarSoon();
+
   std::vector<std::shared_ptr<ViewController>> stack_;
   bool barHidden_ = false;
+  std::shared_ptr<NavigationBar> bar_;
 };
 
 }  // namespace vx::kit

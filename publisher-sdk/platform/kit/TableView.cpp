@@ -277,6 +277,47 @@ void TableView::selectRow(IndexPath path) {
   if (delegate.didSelectRow) delegate.didSelectRow(*this, path);
 }
 
+namespace {
+// A touch whose first view lies inside a nested table belongs to that table's rows.
+bool tableOwnsTouch(const TableView* table, const Touch& touch) {
+  for (const View* v = touch.view.get(); v && v != table; v = v->superview())
+    if (dynamic_cast<const TableView*>(v)) return false;
+  return true;
+}
+
+bool tableTouchStrayed(Point start, Point now) {
+  const double dx = now.x - start.x, dy = now.y - start.y;
+  return dx * dx + dy * dy > TableView::kTapSlop * TableView::kTapSlop;
+}
+}  // namespace
+
+void TableView::touchesBegan(const Touch& touch) {
+  rowPressed_ = tableOwnsTouch(this, touch) && indexPathForPoint(touch.locationIn(this), &pressedRow_);
+  pressStart_ = touch.screenLocation;
+  ScrollView::touchesBegan(touch);
+}
+
+void TableView::touchesMoved(const Touch& touch) {
+  ScrollView::touchesMoved(touch);
+  if (tableTouchStrayed(pressStart_, touch.screenLocation)) rowPressed_ = false;
+}
+
+void TableView::touchesEnded(const Touch& touch) {
+  std::shared_ptr<View> keep = weak_from_this().lock();  // the selection may close the screen
+  bool tapped = rowPressed_ && !tableTouchStrayed(pressStart_, touch.screenLocation);
+  rowPressed_ = false;
+  IndexPath upRow{};
+  const Point up = touch.locationIn(this);
+  tapped = tapped && pointInside(up) && indexPathForPoint(up, &upRow) && upRow == pressedRow_;
+  ScrollView::touchesEnded(touch);
+  if (tapped) selectRow(upRow);
+}
+
+void TableView::touchesCancelled(const Touch& touch) {
+  rowPressed_ = false;
+  ScrollView::touchesCancelled(touch);
+}
+
 void TableView::layoutSubviews() {
   if (!loaded_) reloadData();
 }

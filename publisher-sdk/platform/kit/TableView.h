@@ -103,6 +103,14 @@ class TableView : public ScrollView {
 
   void layoutSubviews() override;
 
+  // A touch that goes down and up on the same row without scrolling selects it;
+  // a finger that strays less than this far still taps.
+  static constexpr double kTapSlop = 10;
+  void touchesBegan(const Touch& touch) override;
+  void touchesMoved(const Touch& touch) override;
+  void touchesEnded(const Touch& touch) override;
+  void touchesCancelled(const Touch& touch) override;
+
  protected:
   void offsetChanged() override { tileVisibleRows(); }
 
@@ -159,6 +167,10 @@ class TableView : public ScrollView {
   bool loaded_ = false;
   std::shared_ptr<View> tableHeader_;
   std::shared_ptr<View> tableFooter_;
+  // The row a touch went down on, while it may still become a tap.
+  bool rowPressed_ = false;
+  IndexPath pressedRow_{};
+  Point pressStart_;
 };
 
 }  // namespace vx::kit

@@ -33,6 +33,12 @@ void ViewController::loadView() {
   view_ = std::make_shared<View>(frame);
 }
 
+void ViewController::setTitle(const std::string& title) {
+  navigationItem_.title = title;
+  NavigationController* nav = navigationController();
+  if (nav && nav->topViewController() == this) nav->updateNavigationBar();
+}
+
 void ViewController::addChild(const std::shared_ptr<ViewController>& child) {
   if (!child || child->parent_ == this) return;
   // A controller above this one (or this one) would close a loop.

@@ -65,7 +65,8 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
 
   NavigationItem& navigationItem() { return navigationItem_; }
   const std::string& title() const { return navigationItem_.title; }
-  void setTitle(const std::string& title) { navigationItem_.title = title; }
+  // Shown at once when this controller is its navigation controller's top page.
+  void setTitle(const std::string& title);
   bool hidesBottomBarWhenPushed() const { return hidesBottomBar_; }
   void setHidesBottomBarWhenPushed(bool on) { hidesBottomBar_ = on; }
 

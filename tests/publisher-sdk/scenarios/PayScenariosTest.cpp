@@ -202,15 +202,7 @@ const PayStyle kPayStyles[] = {
      {},
      "平台币",
      [](PublisherScenarioTest& t) {
-       // The kit draws no navigation bar: the back item is pressed where it is held.
-       auto* nav = dynamic_cast<kit::NavigationController*>(t.root->presentedViewController());
-       ASSERT_NE(nav, nullptr);
-       auto item = nav->topViewController()->navigationItem().leftBarItem;
-       ASSERT_NE(item, nullptr);
-       auto* back = item->subviews().empty() ? nullptr : dynamic_cast<kit::Button*>(item->subviews()[0].get());
-       ASSERT_NE(back, nullptr);
-       EXPECT_EQ(back->accessibilityIdentifier(), "popAction");
-       back->sendActions(kit::ControlEvent::kTouchUpInside);
+       ASSERT_TRUE(t.driver->tap("popAction"));
        t.driver->advance(1);
        EXPECT_EQ(t.root->presentedViewController(), nullptr);
      },

@@ -60,6 +60,8 @@ class CommentScreensTest : public UserCentreTest {
   void openBoard() {
     board = std::make_shared<VXPingVC>();
     nav = show(board);
+    // In the centre the board lies below the guides tab's bar; here it is the page itself.
+    nav->setNavigationBarHidden(true);
     ASSERT_TRUE(pumpUntil([this] { return !board->models().empty(); }));
     settle();
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "base/Director.h"
 #include "base/Log.h"
@@ -27,6 +28,19 @@ constexpr int kMaxQueueNesting = 64;
 constexpr int kInitialBatchCapacity = 500;
 
 }  // namespace
+
+// What the cull reads of the camera and the director, the same for every node of
+// one camera's visit: reading it per node cost more than the test itself.
+struct Renderer::VisibilityView {
+  const Camera* camera = nullptr;
+  uint32_t visitSerial = 0;
+  bool valid = false;
+  bool cullsThisCamera = false;
+  Mat4 viewProjection;
+  Size window;
+  Vec2 origin;
+  Size visible;
+};
 
 int Renderer::cullingCounter_ = 0;
 Renderer* Renderer::rendering_ = nullptr;
@@ -95,6 +109,7 @@ void Renderer::render() {
   }
   clean();
   cullingCounter_ = 0;
+  if (visibilityView_) visibilityView_->valid = false;
   rendering_ = outer;
 }
 
@@ -252,19 +267,49 @@ void Renderer::setDepthTest(bool enable) {
   isDepthTestFor2D_ = enable;
 }
 
-bool Renderer::checkVisibility(const Mat4& transform, const Size& size) {
+const Renderer::VisibilityView* Renderer::visibilityViewFor(Camera* camera) {
+  // A camera class with its own projection is asked every time.
+  if (typeid(*camera) != typeid(Camera)) return nullptr;
+  if (!visibilityView_) visibilityView_.reset(new VisibilityView());
+  VisibilityView& view = *visibilityView_;
+  if (view.valid && view.camera == camera && view.visitSerial == Camera::getVisitSerial()) return &view;
   Director* director = Director::peekInstance();
   Scene* scene = director ? director->getRunningScene() : nullptr;
-  Camera* camera = Camera::getVisitingCamera();
-  if (!scene || !camera || scene->getDefaultCamera() != camera) return true;
+  view.camera = camera;
+  view.visitSerial = Camera::getVisitSerial();
+  view.valid = true;
+  view.cullsThisCamera = scene && scene->getDefaultCamera() == camera;
+  if (view.cullsThisCamera) {
+    view.viewProjection = camera->getViewProjectionMatrix();
+    view.window = director->getWinSize();
+    view.origin = director->getVisibleOrigin();
+    view.visible = director->getVisibleSize();
+  }
+  return &view;
+}
 
-  Vec2 origin = director->getVisibleOrigin();
-  Size visible = director->getVisibleSize();
+bool Renderer::checkVisibility(const Mat4& transform, const Size& size) {
+  Camera* camera = Camera::getVisitingCamera();
+  if (!camera) return true;
+  const VisibilityView* kept = visibilityViewFor(camera);
+  Vec2 origin;
+  Size visible;
+  if (kept) {
+    if (!kept->cullsThisCamera) return true;
+    origin = kept->origin;
+    visible = kept->visible;
+  } else {
+    Director* director = Director::peekInstance();
+    Scene* scene = director ? director->getRunningScene() : nullptr;
+    if (!scene || scene->getDefaultCamera() != camera) return true;
+    origin = director->getVisibleOrigin();
+    visible = director->getVisibleSize();
+  }
   float hx = size.width / 2;
   float hy = size.height / 2;
   const float* m = transform.m;
   Vec3 centre(m[0] * hx + m[4] * hy + m[12], m[1] * hx + m[5] * hy + m[13], m[2] * hx + m[6] * hy + m[14]);
-  Vec2 screen = camera->projectGL(centre);
+  Vec2 screen = kept ? Camera::projectGLThrough(kept->viewProjection, kept->window, centre) : camera->projectGL(centre);
   float extentX = std::max(std::fabs(hx * m[0] + hy * m[4]), std::fabs(hx * m[0] - hy * m[4]));
   float extentY = std::max(std::fabs(hx * m[1] + hy * m[5]), std::fabs(hx * m[1] - hy * m[5]));
   float left = origin.x - extentX;

@@ -15,6 +15,7 @@
 
 namespace gx {
 
+class Camera;
 class GroupCommandManager;
 class Mat4;
 class MeshCommand;
@@ -106,6 +107,9 @@ class Renderer {
   void bindQuadIndexPattern();
   void endMeshBatch();
 
+  struct VisibilityView;
+  const VisibilityView* visibilityViewFor(Camera* camera);
+
   static int cullingCounter_;
   static Renderer* rendering_;
 
@@ -128,6 +132,8 @@ class Renderer {
   int64_t drawnBatches_ = 0;
   int64_t drawnVertices_ = 0;
   bool isDepthTestFor2D_ = false;
+  // The culling inputs of the camera being visited, taken once per visit.
+  std::unique_ptr<VisibilityView> visibilityView_;
   GroupCommandManager* groupCommandManager_ = nullptr;
   int visitDepth_ = 0;
 };

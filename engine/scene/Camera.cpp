@@ -149,11 +149,14 @@ Vec2 Camera::project(const Vec3& src) const {
 }
 
 Vec2 Camera::projectGL(const Vec3& src) const {
-  const Size size = cameraWindowSize();
+  return projectGLThrough(getViewProjectionMatrix(), cameraWindowSize(), src);
+}
+
+Vec2 Camera::projectGLThrough(const Mat4& viewProjection, const Size& window, const Vec3& src) {
   Vec4 clip;
-  getViewProjectionMatrix().transformVector(Vec4(src.x, src.y, src.z, 1.0f), &clip);
+  viewProjection.transformVector(Vec4(src.x, src.y, src.z, 1.0f), &clip);
   const float ndcX = clip.x / clip.w, ndcY = clip.y / clip.w;
-  return Vec2((ndcX + 1.0f) * 0.5f * size.width, (ndcY + 1.0f) * 0.5f * size.height);
+  return Vec2((ndcX + 1.0f) * 0.5f * window.width, (ndcY + 1.0f) * 0.5f * window.height);
 }
 
 namespace {

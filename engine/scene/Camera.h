@@ -51,6 +51,8 @@ class Camera : public Node {
   // unprojectGL), over the director's window size.
   Vec2 project(const Vec3& src) const;
   virtual Vec2 projectGL(const Vec3& src) const;
+  // projectGL's arithmetic over a view-projection and window size the caller holds.
+  static Vec2 projectGLThrough(const Mat4& viewProjection, const Size& window, const Vec3& src);
   Vec3 unproject(const Vec3& src) const;
   Vec3 unprojectGL(const Vec3& src) const;
   void unproject(const Size& viewport, const Vec3* src, Vec3* dst) const;
@@ -87,7 +89,13 @@ class Camera : public Node {
 
   // The camera whose view of the scene is being visited, null when none.
   static Camera* getVisitingCamera() { return visitingCamera_; }
-  static void setVisitingCamera(Camera* camera) { visitingCamera_ = camera; }
+  static void setVisitingCamera(Camera* camera) {
+    visitingCamera_ = camera;
+    ++visitSerial_;
+  }
+  // Changes at every setVisitingCamera: what a caller kept for one camera's visit
+  // is stale once it differs.
+  static uint32_t getVisitSerial() { return visitSerial_; }
   // The running scene's default camera, or null without a running scene.
   static Camera* getDefaultCamera();
 
@@ -128,6 +136,7 @@ class Camera : public Node {
 
  private:
   static inline Camera* visitingCamera_ = nullptr;
+  static inline uint32_t visitSerial_ = 0;
   static inline experimental::Viewport defaultViewport_;
 };
 

@@ -147,8 +147,11 @@ void Node::updateRotationQuat() {
   const float halfRadx = kNodeDegToRad * (rotationX_ / 2.f);
   const float halfRady = kNodeDegToRad * (rotationY_ / 2.f);
   const float halfRadz = rotationZ_X_ == rotationZ_Y_ ? -kNodeDegToRad * (rotationZ_X_ / 2.f) : 0;
-  const float coshalfRadx = std::cos(halfRadx), sinhalfRadx = std::sin(halfRadx);
-  const float coshalfRady = std::cos(halfRady), sinhalfRady = std::sin(halfRady);
+  // Most nodes turn only about z: a zero angle needs no sine (sin(+-0) is +-0).
+  const float coshalfRadx = halfRadx == 0 ? 1.f : std::cos(halfRadx);
+  const float sinhalfRadx = halfRadx == 0 ? halfRadx : std::sin(halfRadx);
+  const float coshalfRady = halfRady == 0 ? 1.f : std::cos(halfRady);
+  const float sinhalfRady = halfRady == 0 ? halfRady : std::sin(halfRady);
   const float coshalfRadz = std::cos(halfRadz), sinhalfRadz = std::sin(halfRadz);
   rotationQuat_.x = sinhalfRadx * coshalfRady * coshalfRadz - coshalfRadx * sinhalfRady * sinhalfRadz;
   rotationQuat_.y = coshalfRadx * sinhalfRady * coshalfRadz + sinhalfRadx * coshalfRady * sinhalfRadz;

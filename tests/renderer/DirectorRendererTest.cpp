@@ -101,6 +101,32 @@ TEST_F(DirectorRendererTest, BoxesNearTheScreenCountByTheirTransformedExtent) {
   EXPECT_TRUE(renderer->checkVisibility(placed(-5000, 0), Size(10, 10)));
 }
 
+TEST_F(DirectorRendererTest, AMovedCameraCullsByItsNewViewFromTheNextVisitOn) {
+  Renderer* renderer = director->getRenderer();
+  Camera* real = Camera::createOrthographic(480, 320, -1024, 1024);
+  real->retain();
+  scene->setDefaultCamera(real);
+  const Mat4 box = placed(10, 10);
+  Camera::setVisitingCamera(real);
+  EXPECT_TRUE(renderer->checkVisibility(box, Size(100, 50)));
+
+  // Moved 1000 to the right: the box is off screen at the next visit, and after
+  // a render within the same visit.
+  real->setPosition(1000, 0);
+  Camera::setVisitingCamera(real);
+  EXPECT_FALSE(renderer->checkVisibility(box, Size(100, 50)));
+  real->setPosition(0, 0);
+  renderer->render();
+  EXPECT_TRUE(renderer->checkVisibility(box, Size(100, 50)));
+
+  // No longer the scene's default camera: nothing is culled under it.
+  scene->setDefaultCamera(&camera);
+  Camera::setVisitingCamera(real);
+  EXPECT_TRUE(renderer->checkVisibility(placed(-5000, 0), Size(10, 10)));
+  Camera::setVisitingCamera(nullptr);
+  real->release();
+}
+
 TEST_F(DirectorRendererTest, BackEndCarriesTheTextureSettingsCacheAndExtraPass) {
   // The configuration's default PNG format reached the textures at start-up.
   EXPECT_EQ(Texture2D::getDefaultAlphaPixelFormat(), PixelFormat::RGBA8888);

@@ -347,5 +347,21 @@ TEST_F(KitControllerTest, TheTabBarSitsOverThePagesAndATapOnAnItemSelectsItsTab)
   }
 }
 
+TEST_F(KitControllerTest, APagePushedWithTheBottomBarHiddenTakesTheTabBarAwayUntilItsPop) {
+  auto nav = std::make_shared<kit::NavigationController>(make("A"));
+  auto tabs = std::make_shared<kit::TabBarController>();
+  tabs->setViewControllers({nav, make("B")}, {{"One", "", ""}, {"Two", "", ""}});
+  kit::ViewController::showAsRoot(game(), tabs);
+  ASSERT_NE(tabs->tabBar(), nullptr);
+  EXPECT_FALSE(tabs->tabBar()->isHidden());
+  auto page = make("P");
+  page->setHidesBottomBarWhenPushed(true);
+  ASSERT_TRUE(nav->push(page, false));
+  EXPECT_TRUE(tabs->tabBar()->isHidden());
+  nav->pop(false);
+  finishTransition();
+  EXPECT_FALSE(tabs->tabBar()->isHidden());
+}
+
 }  // namespace
 }  // namespace vx::test

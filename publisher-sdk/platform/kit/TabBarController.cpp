@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "publisher-sdk/platform/kit/NavigationController.h"
 #include "publisher-sdk/platform/kit/TabBar.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
 
@@ -73,6 +74,8 @@ void TabBarController::updateTabBar() {
   const double height = UiHost::installed() ? UiHost::get().profile().tabBarAllowance() : TabBar::kItemsHeight;
   bar_->setFrame(Rect(0, view().height() - height, view().width(), height));
   bar_->setBackgroundColor(barTintColor.alpha > 0 ? barTintColor : Color::white());
+  auto* nav = dynamic_cast<NavigationController*>(selectedViewController());
+  bar_->setHidden(nav && nav->bottomBarHidden());
   std::weak_ptr<ViewController> weak = weak_from_this();
   bar_->show(items_, selected_, {tintColor, unselectedTintColor, shadowImage}, [weak](int index) {
     if (auto self = std::static_pointer_cast<TabBarController>(weak.lock())) self->tapTab(index);

@@ -46,12 +46,14 @@ void VXBaseVC::SetBarTitleViewWithTitle(const std::string& title, kit::ImageRef 
   setCenterY(*icon, centerY(*label));
   container->addSubview(icon);
   navigationItem().titleView = container;
+  redrawNavigationBar();
 }
 
 void VXBaseVC::setTitle(const std::string& title) {
   if (!titlelable_) return;
   titlelable_->setText(title);
   navigationItem().titleView = titlelable_;
+  redrawNavigationBar();
 }
 
 void VXBaseVC::createLeftItem() {
@@ -62,9 +64,18 @@ void VXBaseVC::createLeftItem() {
   back->addTarget(kit::ControlEvent::kTouchUpInside, [this](kit::Control&) { popAction(); });
   holder->addSubview(back);
   navigationItem().leftBarItem = holder;
+  redrawNavigationBar();
 }
 
-void VXBaseVC::hiddenLeftBtn() { navigationItem().leftBarItem = std::make_shared<kit::View>(); }
+void VXBaseVC::hiddenLeftBtn() {
+  navigationItem().leftBarItem = std::make_shared<kit::View>();
+  redrawNavigationBar();
+}
+
+void VXBaseVC::redrawNavigationBar() {
+  // A page that changes its items after it appeared is shown with the new ones.
+  if (kit::NavigationController* nav = navigationController()) nav->updateNavigationBar();
+}
 
 void VXBaseVC::popAction() {
   hiddenLeftBtn();

@@ -47,6 +47,8 @@ class VXBaseVC : public kit::ViewController {
   virtual void updateViewConstraints() {}
 
  private:
+  void redrawNavigationBar();
+
   std::shared_ptr<kit::Label> titlelable_;
 };
 

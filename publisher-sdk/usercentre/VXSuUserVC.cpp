@@ -187,7 +187,10 @@ void VXSuUserVC::loadView() {
   }
   versionL = userPageLabel(*setView, "versionL", kit::Rect(15, 98, cardW - 30, 24), 13);
   addAction(*userPageButton(page, "doLogout", kit::Rect(15, 664, cardW, 44), "退出登录"), &VXSuUserVC::doLogout);
-  scrollView->setContentSize(kit::Size{w, 724});
+  // The page runs under the tab bar (no automatic insets): the logout button
+  // must scroll clear of it.
+  const double bar = kit::UiHost::installed() ? kit::UiHost::get().profile().tabBarAllowance() : 49;
+  scrollView->setContentSize(kit::Size{w, 724 + bar});
 }
 
 void VXSuUserVC::addAction(kit::Button& button, void (VXSuUserVC::*action)()) {

@@ -7,6 +7,9 @@
 #include "publisher-sdk/platform/kit/Button.h"
 #include "publisher-sdk/platform/kit/NavigationBar.h"
 #include "publisher-sdk/platform/kit/NavigationController.h"
+#include "publisher-sdk/platform/kit/TabBar.h"
+#include "publisher-sdk/platform/kit/TabBarController.h"
+#include "publisher-sdk/platform/kit/UiHost.h"
 
 namespace vx::test {
 namespace {
@@ -56,6 +59,36 @@ TEST_F(SdkKitBarsPixelTest, TheNavigationBarAndAlertButtonsAreDrawn) {
       }
     EXPECT_GT(ink, 10) << button->currentTitle();
   }
+}
+
+TEST_F(SdkKitBarsPixelTest, TheTabBarIsDrawnOverThePagesAndATapSwitchesItsImages) {
+  auto one = std::make_shared<kit::ViewController>();
+  one->view().setBackgroundColor({0, 0, 1, 1});
+  auto two = std::make_shared<kit::ViewController>();
+  two->view().setBackgroundColor({1, 1, 0, 1});
+  auto tabs = std::make_shared<kit::TabBarController>();
+  tabs->shadowImage = kit::imageWithColor({1, 0, 0, 1});
+  const auto on = kit::imageWithColor({0, 1, 0, 1});
+  const auto off = kit::imageWithColor({1, 0, 1, 1});
+  tabs->setViewControllers({one, two}, {{"一", "", "", off, on}, {"二", "", "", off, on}});
+  kit::ViewController::showAsRoot(*window(), tabs);
+  const kit::Rect bar = tabs->tabBar()->frame();
+  ASSERT_EQ(bar.size.height, kit::TabBar::kItemsHeight);
+  const double imageY = bar.origin.y + 6 + kit::TabBar::kImageSide / 2;
+  draw();
+  EXPECT_TRUE(sdkNear(at(160, bar.origin.y - 10), 0, 0, 255)) << "the page above the bar";
+  EXPECT_TRUE(sdkNear(at(160, bar.origin.y + 0.5), 255, 0, 0)) << "the line along the top";
+  EXPECT_TRUE(sdkNear(at(4, bar.origin.y + 4), 255, 255, 255)) << "the bar over the page";
+  EXPECT_TRUE(sdkNear(at(80, imageY), 0, 255, 0)) << "the selected item's image";
+  EXPECT_TRUE(sdkNear(at(240, imageY), 255, 0, 255)) << "the other item's image";
+
+  kit::UiHost::get().tap({240, imageY});
+  draw();
+  EXPECT_EQ(tabs->selectedIndex(), 1);
+  EXPECT_TRUE(sdkNear(at(160, bar.origin.y - 10), 255, 255, 0)) << "the second page";
+  EXPECT_TRUE(sdkNear(at(80, imageY), 255, 0, 255));
+  EXPECT_TRUE(sdkNear(at(240, imageY), 0, 255, 0));
+  EXPECT_TRUE(sdkNear(at(4, bar.origin.y + 4), 255, 255, 255)) << "still over the new page";
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 
 #include "KitTestSupport.h"
 #include "publisher-sdk/platform/kit/Button.h"
+#include "publisher-sdk/platform/kit/ImageView.h"
 #include "publisher-sdk/platform/kit/Label.h"
 #include "publisher-sdk/platform/kit/NavigationBar.h"
 #include "publisher-sdk/platform/kit/NavigationController.h"
+#include "publisher-sdk/platform/kit/TabBar.h"
 #include "publisher-sdk/platform/kit/TabBarController.h"
 #include "publisher-sdk/platform/kit/ViewController.h"
 
@@ -289,6 +291,76 @@ TEST_F(KitControllerTest, TheBarShowsTheTopPagesItemsAndItsBackItemTakesTheTap) 
   EXPECT_EQ(ui().hitTest({w / 2, allowance / 2}), &a->view());
   nav->setNavigationBarHidden(false);
   EXPECT_EQ(ui().hitTest({w - 4, allowance / 2}), bar);
+}
+
+TEST_F(KitControllerTest, TheTabBarSitsOverThePagesAndATapOnAnItemSelectsItsTab) {
+  for (bool homeIndicator : {false, true}) {
+    SCOPED_TRACE(homeIndicator);
+    if (homeIndicator) ui().setProfile(kit::DeviceProfile::withHomeIndicator());
+    auto tabs = std::make_shared<kit::TabBarController>();
+    tabs->tintColor = {0, 0, 1, 1};
+    tabs->unselectedTintColor = {0.5, 0.5, 0.5, 1};
+    tabs->shadowImage = kit::imageWithColor({0.9, 0.9, 0.9, 1});
+    auto on = kit::imageWithColor({1, 0, 0, 1});
+    auto off = kit::imageWithColor({0, 1, 0, 1});
+    auto x = make("X");
+    auto y = make("Y");
+    auto z = make("Z");
+    tabs->setViewControllers({x, y, z}, {{"One", "", "", off, on}, {"Two", "", "", off, on}, {"Three", "", "", off, on}});
+    int told = -1;
+    tabs->didSelect = [&](kit::TabBarController&, int i) { told = i; };
+    kit::ViewController::showAsRoot(game(), tabs);
+    kit::TabBar* bar = tabs->tabBar();
+    ASSERT_NE(bar, nullptr);
+    const double w = game().width(), h = game().height();
+    const double allowance = homeIndicator ? 83 : 49;
+    EXPECT_EQ(ui().profile().tabBarAllowance(), allowance);
+    EXPECT_EQ(bar->frame(), kit::Rect(0, h - allowance, w, allowance));
+    ASSERT_EQ(bar->itemViews().size(), 3u);
+
+    auto centre = [](kit::View& v) { return v.convertToScreen({v.bounds().midX(), v.bounds().midY()}); };
+    auto& item = *bar->itemViews()[2];
+    EXPECT_NEAR(centre(item).x, w * 5 / 6, 1e-9);
+    EXPECT_EQ(centre(item).y, h - allowance + 24.5);
+    EXPECT_EQ(ui().hitTest(centre(item)), &item);
+    ui().tap(centre(item));
+    EXPECT_EQ(tabs->selectedIndex(), 2);
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(bar->itemViews()[2].get(), &item) << "the item the tap hit outlives it";
+    EXPECT_EQ(tabs->view().subviews().back().get(), bar) << "the new page goes under the bar";
+    EXPECT_EQ(z->view().superview(), &tabs->view());
+    // The items redrawn: the chosen one in its selected image and colour.
+    for (int i = 0; i < 3; ++i) {
+      const auto& parts = bar->itemViews()[static_cast<std::size_t>(i)]->subviews();
+      ASSERT_EQ(parts.size(), 2u);
+      auto* image = dynamic_cast<kit::ImageView*>(parts[0].get());
+      auto* title = dynamic_cast<kit::Label*>(parts[1].get());
+      ASSERT_TRUE(image && title);
+      EXPECT_EQ(image->image(), i == 2 ? on : off) << i;
+      EXPECT_EQ(title->textColor(), i == 2 ? tabs->tintColor : tabs->unselectedTintColor) << i;
+    }
+    // The rebuilt items take taps too; the current tab's is told again, as a tap should be.
+    told = -1;
+    ui().tap(centre(*bar->itemViews()[0]));
+    EXPECT_EQ(tabs->selectedIndex(), 0);
+    EXPECT_EQ(told, 0);
+  }
+}
+
+TEST_F(KitControllerTest, APagePushedWithTheBottomBarHiddenTakesTheTabBarAwayUntilItsPop) {
+  auto nav = std::make_shared<kit::NavigationController>(make("A"));
+  auto tabs = std::make_shared<kit::TabBarController>();
+  tabs->setViewControllers({nav, make("B")}, {{"One", "", ""}, {"Two", "", ""}});
+  kit::ViewController::showAsRoot(game(), tabs);
+  ASSERT_NE(tabs->tabBar(), nullptr);
+  EXPECT_FALSE(tabs->tabBar()->isHidden());
+  auto page = make("P");
+  page->setHidesBottomBarWhenPushed(true);
+  ASSERT_TRUE(nav->push(page, false));
+  EXPECT_TRUE(tabs->tabBar()->isHidden());
+  nav->pop(false);
+  finishTransition();
+  EXPECT_FALSE(tabs->tabBar()->isHidden());
 }
 
 }  // namespace

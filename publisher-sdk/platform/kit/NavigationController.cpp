@@ -5,6 +5,7 @@
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/MainQueue.h"
 #include "publisher-sdk/platform/kit/NavigationBar.h"
+#include "publisher-sdk/platform/kit/TabBarController.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
 
 namespace vx::kit {
@@ -91,6 +92,8 @@ void NavigationController::transition(const std::shared_ptr<ViewController>& fro
     if (to) to->beginAppearance(true, animated);
   }
   updateNavigationBar();
+  // A page pushed with the bottom bar hidden takes the tab bar away (and back on its pop).
+  if (TabBarController* tabs = tabBarController()) tabs->updateTabBar();
   std::weak_ptr<ViewController> weakFrom = from;
   std::weak_ptr<ViewController> weakTo = to;
   std::weak_ptr<ViewController> weakNav = weak_from_this();

@@ -1,5 +1,11 @@
 #include "publisher-sdk/platform/kit/TabBarController.h"
 
+#include <algorithm>
+
+#include "publisher-sdk/platform/kit/NavigationController.h"
+#include "publisher-sdk/platform/kit/TabBar.h"
+#include "publisher-sdk/platform/kit/UiHost.h"
+
 namespace vx::kit {
 
 void TabBarController::setViewControllers(std::vector<std::shared_ptr<ViewController>> vcs,
@@ -22,11 +28,15 @@ void TabBarController::setViewControllers(std::vector<std::shared_ptr<ViewContro
   items_ = std::move(items);
   items_.resize(tabs_.size());
   selected_ = tabs_.empty() ? -1 : 0;
-  if (tabs_.empty()) return;
+  if (tabs_.empty()) {
+    updateTabBar();
+    return;
+  }
   if (isViewLoaded()) {
     tabs_[0]->view().setFrame(view().bounds());
-    view().addSubview(tabs_[0]->viewHandle());
+    addPageView(tabs_[0]->viewHandle());
   }
+  updateTabBar();
   if (isOnScreen()) {
     tabs_[0]->beginAppearance(true, false);
     tabs_[0]->endAppearance(false);
@@ -38,10 +48,38 @@ ViewController* TabBarController::selectedViewController() const {
 }
 
 void TabBarController::viewDidLoad() {
+  bar_ = std::make_shared<TabBar>();
+  view().addSubview(bar_);
   if (auto* vc = selectedViewController()) {
     vc->view().setFrame(view().bounds());
-    view().addSubview(tabs_[selected_]->viewHandle());
+    addPageView(tabs_[selected_]->viewHandle());
   }
+  updateTabBar();
+}
+
+void TabBarController::viewWillAppear(bool animated) {
+  ViewController::viewWillAppear(animated);
+  updateTabBar();
+}
+
+void TabBarController::addPageView(const std::shared_ptr<View>& page) {
+  // Pages go under the bar.
+  const auto& views = view().subviews();
+  auto at = std::find(views.begin(), views.end(), bar_);
+  view().insertSubview(page, static_cast<std::size_t>(at - views.begin()));
+}
+
+void TabBarController::updateTabBar() {
+  if (!bar_) return;
+  const double height = UiHost::installed() ? UiHost::get().profile().tabBarAllowance() : TabBar::kItemsHeight;
+  bar_->setFrame(Rect(0, view().height() - height, view().width(), height));
+  bar_->setBackgroundColor(barTintColor.alpha > 0 ? barTintColor : Color::white());
+  auto* nav = dynamic_cast<NavigationController*>(selectedViewController());
+  bar_->setHidden(nav && nav->bottomBarHidden());
+  std::weak_ptr<ViewController> weak = weak_from_this();
+  bar_->show(items_, selected_, {tintColor, unselectedTintColor, shadowImage}, [weak](int index) {
+    if (auto self = std::static_pointer_cast<TabBarController>(weak.lock())) self->tapTab(index);
+  });
 }
 
 std::vector<ViewController*> TabBarController::childrenOnScreen() const {
@@ -57,7 +95,7 @@ bool TabBarController::setSelectedIndex(int index) {
   selected_ = index;
   if (isViewLoaded()) {
     to->view().setFrame(view().bounds());
-    view().addSubview(to->viewHandle());
+    addPageView(to->viewHandle());
   }
   if (isOnScreen()) {
     from->beginAppearance(false, false);
@@ -68,6 +106,7 @@ bool TabBarController::setSelectedIndex(int index) {
     from->endAppearance(false);
     to->endAppearance(false);
   }
+  updateTabBar();
   return true;
 }
 

@@ -11,6 +11,8 @@
 
 namespace vx::kit {
 
+class TabBar;
+
 struct TabBarItem {
   std::string title;
   std::string image;
@@ -42,15 +44,24 @@ class TabBarController : public ViewController {
   // The line above the bar.
   ImageRef shadowImage;
 
+  // The bar of items over the bottom of the pages (null until the view loads).
+  TabBar* tabBar() const { return bar_.get(); }
+  // Redraws the bar from the items, the selection and the colours.
+  void updateTabBar();
+
   void viewDidLoad() override;
+  void viewWillAppear(bool animated) override;
 
  protected:
   std::vector<ViewController*> childrenOnScreen() const override;
 
  private:
+  void addPageView(const std::shared_ptr<View>& page);
+
   std::vector<std::shared_ptr<ViewController>> tabs_;
   std::vector<TabBarItem> items_;
   int selected_ = -1;
+  std::shared_ptr<TabBar> bar_;
 };
 
 }  // namespace vx::kit

@@ -151,10 +151,9 @@ TEST_F(SessionScenarioTest, AGiftCodeIsCopiedAndACommentIsPostedAndLiked) {
   openCentre();
 
   // Welfare tab, its gift page: a claimed gift's code goes to the pasteboard.
-  // The kit draws no tab bar: tabs are chosen where they are held.
   auto* tabs = dynamic_cast<VXSuTabBarVC*>(root->presentedViewController());
   ASSERT_NE(tabs, nullptr);
-  tabs->setSelectedIndex(1);
+  ASSERT_TRUE(driver->tap("福利"));
   driver->advance(1);
   ASSERT_TRUE(driver->tap("礼包"));
   driver->advance(1);
@@ -164,7 +163,7 @@ TEST_F(SessionScenarioTest, AGiftCodeIsCopiedAndACommentIsPostedAndLiked) {
   driver->advance(3);
 
   // The board: a comment typed and sent reaches the world.
-  tabs->setSelectedIndex(3);
+  ASSERT_TRUE(driver->tap("攻略"));
   driver->advance(1);
   ASSERT_TRUE(driver->tap("评论"));
   driver->advance(1);

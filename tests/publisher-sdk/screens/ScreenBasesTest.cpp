@@ -7,6 +7,7 @@
 #include "KitTestSupport.h"
 #include "publisher-sdk/platform/kit/Button.h"
 #include "publisher-sdk/platform/kit/Label.h"
+#include "publisher-sdk/platform/kit/NavigationBar.h"
 #include "publisher-sdk/platform/kit/RefreshControl.h"
 #include "publisher-sdk/platform/kit/TableView.h"
 #include "publisher-sdk/platform/kit/TextField.h"
@@ -84,6 +85,23 @@ TEST_F(ScreenBasesTest, TheBackItemAndTitleLabel) {
   page->SetBarTitleViewWithTitle("充值", nullptr);
   ASSERT_TRUE(page->navigationItem().titleView);
   EXPECT_EQ(page->navigationItem().titleView->tag(), VXBaseVC::kTitleViewTag);
+}
+
+TEST_F(ScreenBasesTest, ItemsChangedAfterTheAppearanceAreShownInTheBar) {
+  auto page = std::make_shared<BasesPage>();
+  auto nav = std::make_shared<VXNavigationController>(page);
+  ASSERT_TRUE(root->present(nav, false));
+  clock->advance(1);
+  kit::NavigationBar* bar = nav->navigationBar();
+  ASSERT_NE(bar, nullptr);
+  page->setTitle("登录");
+  EXPECT_EQ(bar->titleView(), page->titlelable().get());
+  page->SetBarTitleViewWithTitle("充值", nullptr);
+  EXPECT_EQ(bar->titleView(), page->navigationItem().titleView.get());
+  page->hiddenLeftBtn();
+  EXPECT_EQ(bar->leftItem(), page->navigationItem().leftBarItem.get());
+  page->createLeftItem();
+  EXPECT_EQ(bar->leftItem(), page->navigationItem().leftBarItem.get());
 }
 
 TEST_F(ScreenBasesTest, ReturnClosesTheKeyboardWithoutALineFeed) {

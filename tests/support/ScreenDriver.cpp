@@ -151,6 +151,22 @@ kit::View* ScreenDriver::find(const std::string& key) const {
   return found.empty() ? nullptr : found.front();
 }
 
+namespace {
+
+// The tapped view and the view the touch will meet, kept alive until the tap has
+// been checked: a handler may free the control it was tapped on.
+struct ScreenDriverHeldTap {
+  explicit ScreenDriverHeldTap(kit::View& view)
+      : centre(screenDriverCentre(view)), target(view.weak_from_this().lock()) {
+    if (kit::View* first = kit::UiHost::get().hitTest(centre)) met = first->weak_from_this().lock();
+  }
+  kit::Point centre;
+  std::shared_ptr<kit::View> target;
+  std::shared_ptr<kit::View> met;
+};
+
+}  // namespace
+
 bool ScreenDriver::tap(const std::string& key) {
   kit::View* view = reveal(key);
   if (!view) {
@@ -158,7 +174,8 @@ bool ScreenDriver::tap(const std::string& key) {
     return false;
   }
   if (!screenDriverRelated(kit::UiHost::get().hitTest(screenDriverCentre(*view)), view)) screenDriverScrollTo(*view);
-  kit::View* hit = kit::UiHost::get().tap(screenDriverCentre(*view));
+  const ScreenDriverHeldTap held(*view);
+  kit::View* hit = kit::UiHost::get().tap(held.centre);
   if (!screenDriverRelated(hit, view)) {
     ADD_FAILURE() << "the tap on \"" << key << "\" went to " << (hit ? screenDriverClass(*hit) : std::string("nothing")) << "\n"
                   << dumpViewTree();
@@ -182,7 +199,8 @@ bool ScreenDriver::tapAlert(const std::string& title) {
 }
 
 bool ScreenDriver::tapView(kit::View& view) {
-  kit::View* hit = kit::UiHost::get().tap(screenDriverCentre(view));
+  const ScreenDriverHeldTap held(view);
+  kit::View* hit = kit::UiHost::get().tap(held.centre);
   if (screenDriverRelated(hit, &view)) return true;
   ADD_FAILURE() << "the tap on a " << screenDriverClass(view) << " went to "
                 << (hit ? screenDriverClass(*hit) : std::string("nothing")) << "\n" << dumpViewTree();

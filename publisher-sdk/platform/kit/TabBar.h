@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "publisher-sdk/platform/kit/Control.h"
+#include "publisher-sdk/platform/kit/Image.h"
 #include "publisher-sdk/platform/kit/View.h"
 
 namespace vx::kit {

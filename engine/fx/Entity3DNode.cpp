@@ -91,44 +91,11 @@ void Entity3DNode::update(float delta) {
 // by the turn about y.
 const Mat4& Entity3DNode::getNodeToParentTransform() const {
   if (transformDirty_) {
-    float x = position_.x, y = position_.y;
-    const float z = positionZ_;
-    if (ignoreAnchorPointForPosition_) {
-      x += anchorPointInPoints_.x;
-      y += anchorPointInPoints_.y;
-    }
     Quaternion rotation(Vec3(1.f, 0.f, 0.f), kEntityTilt);
     rotation.multiply(Quaternion(Vec3(0.f, 1.f, 0.f), getRotation() * kEntityDegToRad));
     Mat4::createRotation(rotation, &transform_);
-    Mat4 translation;
-    Mat4::createTranslation(x, y, z, &translation);
-    transform_ = translation * transform_;
-
-    float* m = transform_.m;
-    const float scales[3] = {scaleX_, scaleY_, scaleZ_};
-    for (int col = 0; col < 3; ++col) {
-      if (scales[col] == 1.f) continue;
-      for (int row = 0; row < 3; ++row) m[col * 4 + row] *= scales[col];
-    }
-    if (skewX_ != 0 || skewY_ != 0) {
-      Mat4 skew;
-      skew.m[1] = std::tan(kEntityDegToRad * skewY_);
-      skew.m[4] = std::tan(kEntityDegToRad * skewX_);
-      transform_ = transform_ * skew;
-    }
-    if (anchorPointInPoints_.x != 0 || anchorPointInPoints_.y != 0) {
-      const float ax = -anchorPointInPoints_.x, ay = -anchorPointInPoints_.y;
-      m[12] += m[0] * ax + m[4] * ay;
-      m[13] += m[1] * ax + m[5] * ay;
-      m[14] += m[2] * ax + m[6] * ay;
-    }
   }
-  if (additionalTransform_) {
-    if (transformDirty_) additionalTransform_[1] = transform_;
-    if (transformUpdated_) transform_ = additionalTransform_[1] * additionalTransform_[0];
-  }
-  transformDirty_ = additionalTransformDirty_ = false;
-  return transform_;
+  return finishNodeToParentTransform();
 }
 
 Entity3DContainer* Entity3DContainer::create() {

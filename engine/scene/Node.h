@@ -301,6 +301,9 @@ class Node : public Ref {
   bool isTransitionFinished() const { return transitionFinished_; }
 
  protected:
+  // The rest of the node-to-parent matrix once `transform_` holds the rotation (when
+  // the transform is dirty): position, scale, skew, anchor and the additional transform.
+  const Mat4& finishNodeToParentTransform() const;
   // The middle of a visit: children below zero, this node's own draw when the camera
   // sees it, then the rest of the children, all under the model-view transform.
   void visitChildrenAroundDraw(Renderer* renderer, uint32_t flags, bool drawSelf);

@@ -205,14 +205,6 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
 
 const Mat4& Node::getNodeToParentTransform() const {
   if (transformDirty_) {
-    float x = position_.x, y = position_.y;
-    const float z = positionZ_;
-    if (ignoreAnchorPointForPosition_) {
-      x += anchorPointInPoints_.x;
-      y += anchorPointInPoints_.y;
-    }
-    const bool needsSkew = skewX_ != 0 || skewY_ != 0;
-
     Mat4::createRotation(rotationQuat_, &transform_);
     if (rotationZ_X_ != rotationZ_Y_) {
       const float radiansX = -kNodeDegToRad * rotationZ_X_;
@@ -228,6 +220,19 @@ const Mat4& Node::getNodeToParentTransform() const {
       m[5] = sy * m4 + cx * m5;
       m[9] = sy * m8 + cx * m9;
     }
+  }
+  return finishNodeToParentTransform();
+}
+
+const Mat4& Node::finishNodeToParentTransform() const {
+  if (transformDirty_) {
+    float x = position_.x, y = position_.y;
+    const float z = positionZ_;
+    if (ignoreAnchorPointForPosition_) {
+      x += anchorPointInPoints_.x;
+      y += anchorPointInPoints_.y;
+    }
+    const bool needsSkew = skewX_ != 0 || skewY_ != 0;
     Mat4 translation;
     Mat4::createTranslation(x, y, z, &translation);
     transform_ = translation * transform_;

@@ -48,10 +48,22 @@ void VXLoginRzView::setLoginData(std::shared_ptr<LoginResult> data) {
   setRzBtnLeft(mandatory ? kSubmitLeadingAlone : kSubmitLeadingBeside);
 }
 
+const char* realNameFormMissing(const std::string& name, const std::string& idNumber) {
+  if (name.empty()) return "请输入姓名";
+  if (idNumber.empty()) return "请输入身份证号";
+  return nullptr;
+}
+
+void keepRealNameResult(const rzResult& result, LoginResult* loginData) {
+  ShareVale::sharedInstance().setIsRz(textReading(result.rzStatus));
+  if (!loginData) return;
+  loginData->isMustRZ = result.isMustRZ;
+  loginData->lmitTime = result.lmitTime;
+  loginData->rzStatus = result.rzStatus;
+}
+
 bool VXLoginRzView::isOK() {
-  const char* message = nullptr;
-  if (nameF->text().empty()) message = "请输入姓名";
-  else if (codeF->text().empty()) message = "请输入身份证号";
+  const char* message = realNameFormMissing(nameF->text(), codeF->text());
   if (!message) return true;
   ZQTMessage::showMessage(std::string(message), this);
   return false;
@@ -65,12 +77,7 @@ void VXLoginRzView::doCommit() {
       [weak](const rzResult& result) {
         auto self = std::static_pointer_cast<VXLoginRzView>(weak.lock());
         if (!self) return;
-        ShareVale::sharedInstance().setIsRz(textReading(result.rzStatus));
-        if (self->loginData_) {
-          self->loginData_->isMustRZ = result.isMustRZ;
-          self->loginData_->lmitTime = result.lmitTime;
-          self->loginData_->rzStatus = result.rzStatus;
-        }
+        keepRealNameResult(result, self->loginData_.get());
         if (auto block = self->rzBlock) block();
         self->leave();
       },

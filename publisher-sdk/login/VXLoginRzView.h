@@ -14,6 +14,13 @@ class TextField;
 namespace vx {
 
 struct LoginResult;
+struct rzResult;
+
+// The message for a real-name form with a field left empty; null when both are filled.
+const char* realNameFormMissing(const std::string& name, const std::string& idNumber);
+// Keeps an accepted real-name submission: the session's status and, when there is
+// one, the login reply's real-name fields.
+void keepRealNameResult(const rzResult& result, LoginResult* loginData);
 
 // The real-name form: legal name and ID-card number for the anti-addiction
 // rules. The number is personal data: it goes to the server and nowhere else.

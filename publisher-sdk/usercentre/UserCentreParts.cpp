@@ -24,6 +24,12 @@ std::shared_ptr<kit::Label> ucLabel(kit::View& parent, const std::string& id, ki
   return label;
 }
 
+std::shared_ptr<kit::Label> ucLabel(kit::View& parent, const std::string& id, kit::Rect frame, double fontSize) {
+  auto label = ucLabel(parent, id, frame);
+  label->setFont(kit::Font::system(fontSize));
+  return label;
+}
+
 std::shared_ptr<kit::Button> ucButton(kit::View& parent, const std::string& id, kit::Rect frame,
                                       const std::string& title, std::function<void(kit::Button&)> action) {
   auto button = std::make_shared<kit::Button>(frame);

@@ -33,6 +33,8 @@ std::optional<std::string> ucSubAccountId();
 
 // Nib parts: a label or a button with an accessibility identifier, added to `parent`.
 std::shared_ptr<kit::Label> ucLabel(kit::View& parent, const std::string& id, kit::Rect frame);
+// The same in the system font of `fontSize` points.
+std::shared_ptr<kit::Label> ucLabel(kit::View& parent, const std::string& id, kit::Rect frame, double fontSize);
 std::shared_ptr<kit::Button> ucButton(kit::View& parent, const std::string& id, kit::Rect frame,
                                       const std::string& title, std::function<void(kit::Button&)> action);
 

@@ -76,12 +76,7 @@ std::shared_ptr<kit::TableViewCell> VXPingTwoVC::cellForRow(const kit::IndexPath
 
 VXInputView& VXPingTwoVC::inputView() {
   if (!inputView_) {
-    inputView_ = std::make_shared<VXInputView>();
-    inputView_->delegate.didClickSendButton = [this](VXInputView& bar) {
-      const std::string text = bar.plainText();
-      bar.clearText();
-      doCommitWithText(text);
-    };
+    inputView_ = makeCommentInputBar([this](const std::string& text) { doCommitWithText(text); });
   }
   return *inputView_;
 }

@@ -173,12 +173,7 @@ void VXPingVC::goToRoleVC() { pushCommentWebPage(this, kCommentRulesTitle, kComm
 
 VXInputView& VXPingVC::inputView() {
   if (!inputView_) {
-    inputView_ = std::make_shared<VXInputView>();
-    inputView_->delegate.didClickSendButton = [this](VXInputView& bar) {
-      const std::string text = bar.plainText();
-      bar.clearText();
-      doCommitWithText(text);
-    };
+    inputView_ = makeCommentInputBar([this](const std::string& text) { doCommitWithText(text); });
   }
   return *inputView_;
 }
@@ -202,6 +197,16 @@ void VXPingVC::load(bool first) {
 }
 
 JsonValue commentBaseParams() { return pingVcBaseParams(); }
+
+std::shared_ptr<VXInputView> makeCommentInputBar(std::function<void(const std::string&)> send) {
+  auto bar = std::make_shared<VXInputView>();
+  bar->delegate.didClickSendButton = [send = std::move(send)](VXInputView& input) {
+    const std::string text = input.plainText();
+    input.clearText();
+    send(text);
+  };
+  return bar;
+}
 
 void loadCommentPage(VXRefreshViewController& list, std::vector<std::shared_ptr<VXPingModel>>& models,
                      const char* path, const JsonValue& params, bool first, const std::shared_ptr<bool>& owner) {

@@ -23,6 +23,10 @@ class ImageView;
 void sendCommentLike(const std::shared_ptr<VXPingModel>& model, std::weak_ptr<void> alive,
                      std::function<void()> done);
 
+// The input bar of a comment screen: a tap on send empties it and hands its
+// plain text to `send`.
+std::shared_ptr<VXInputView> makeCommentInputBar(std::function<void(const std::string&)> send);
+
 // "gid", "username", "appid" and "cpsId" of the session, as every comment request sends.
 JsonValue commentBaseParams();
 // Asks `path` for a page of comments for `list`: "a" 1 fills `models` (replacing

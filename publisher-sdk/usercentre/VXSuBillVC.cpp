@@ -9,6 +9,7 @@
 #include "publisher-sdk/platform/kit/Label.h"
 #include "publisher-sdk/ui/UiHelpers.h"
 #include "publisher-sdk/usercentre/UserCentrePaging.h"
+#include "publisher-sdk/usercentre/UserCentreParts.h"
 
 namespace vx {
 namespace {
@@ -38,14 +39,6 @@ const BillKind& billKindOf(bool isPtb, bool isStars) {
   return isStars ? stars : vouchers;
 }
 
-std::shared_ptr<kit::Label> billLabel(kit::View& parent, const char* id, kit::Rect frame, double size) {
-  auto label = std::make_shared<kit::Label>(frame);
-  label->setAccessibilityIdentifier(id);
-  label->setFont(kit::Font::system(size));
-  parent.addSubview(label);
-  return label;
-}
-
 const kit::Color kBillSeparator{240 / 255.0, 240 / 255.0, 240 / 255.0, 1};
 const kit::Color kBillDarkGray{1 / 3.0, 1 / 3.0, 1 / 3.0, 1};
 
@@ -57,9 +50,9 @@ std::string billAmountText(const JsonValue& record, bool income) {
 
 std::shared_ptr<VXSuBillCell> VXSuBillCell::fromNib() {
   auto cell = std::make_shared<VXSuBillCell>(kit::Rect(0, 0, 300, VXSuBillVC::kRowHeight));
-  cell->timeL = billLabel(*cell, "timeL", kit::Rect(10, 5, 180, 16), 12);
-  cell->extL = billLabel(*cell, "extL", kit::Rect(10, 24, 180, 16), 11);
-  cell->numL = billLabel(*cell, "numL", kit::Rect(190, 12, 100, 20), 14);
+  cell->timeL = ucLabel(*cell, "timeL", kit::Rect(10, 5, 180, 16), 12);
+  cell->extL = ucLabel(*cell, "extL", kit::Rect(10, 24, 180, 16), 11);
+  cell->numL = ucLabel(*cell, "numL", kit::Rect(190, 12, 100, 20), 14);
   cell->numL->setAlignment(kit::TextAlignment::kRight);
   return cell;
 }
@@ -103,7 +96,7 @@ void VXSuBillVC::viewDidLoad() {
   indicator = std::make_shared<kit::View>(kit::Rect(0, 40, 20, 2));
   indicator->setBackgroundColor(kit::Color{0.38, 0.22, 0.91, 1});
   bgView->addSubview(indicator);
-  showL = billLabel(*bgView, "showL", kit::Rect(root.width() - 76, 10, 60, 20), 12);
+  showL = ucLabel(*bgView, "showL", kit::Rect(root.width() - 76, 10, 60, 20), 12);
   _initUI();
 }
 

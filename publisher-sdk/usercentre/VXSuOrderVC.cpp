@@ -12,20 +12,9 @@
 #include "publisher-sdk/ui/HexColor.h"
 #include "publisher-sdk/ui/UiHelpers.h"
 #include "publisher-sdk/usercentre/UserCentrePaging.h"
+#include "publisher-sdk/usercentre/UserCentreParts.h"
 
 namespace vx {
-namespace {
-
-std::shared_ptr<kit::Label> orderLabel(kit::View& parent, const char* id, kit::Rect frame, double size) {
-  auto label = std::make_shared<kit::Label>(frame);
-  label->setAccessibilityIdentifier(id);
-  label->setFont(kit::Font::system(size));
-  parent.addSubview(label);
-  return label;
-}
-
-}  // namespace
-
 VXSuOrderModel VXSuOrderModel::modelWithDic(const JsonValue& entry) {
   VXSuOrderModel m;
   m.gid = replyValue(entry, "id");
@@ -55,14 +44,14 @@ std::shared_ptr<VXSuOrderCell> VXSuOrderCell::fromNib() {
   auto cell = std::make_shared<VXSuOrderCell>(kit::Rect(0, 0, 320, VXSuOrderListVC::kRowHeight));
   cell->iconView = std::make_shared<kit::ImageView>(kit::Rect(16, 15, 60, 60));
   cell->addSubview(cell->iconView);
-  cell->nameL = orderLabel(*cell, "nameL", kit::Rect(86, 12, 160, 20), 15);
-  cell->showL = orderLabel(*cell, "showL", kit::Rect(86, 36, 220, 16), 11);
+  cell->nameL = ucLabel(*cell, "nameL", kit::Rect(86, 12, 160, 20), 15);
+  cell->showL = ucLabel(*cell, "showL", kit::Rect(86, 36, 220, 16), 11);
   for (int i = 0; i < 3; ++i) {
-    auto tag = orderLabel(*cell, "fuliL", kit::Rect(86 + 70 * i, 58, 64, 18), 10);
+    auto tag = ucLabel(*cell, "fuliL", kit::Rect(86 + 70 * i, 58, 64, 18), 10);
     tag->setTag(kFirstTagView + i);
     tag->setHidden(true);
   }
-  cell->tagL = orderLabel(*cell, "tagL", kit::Rect(250, 10, 60, 18), 10);
+  cell->tagL = ucLabel(*cell, "tagL", kit::Rect(250, 10, 60, 18), 10);
   cell->tagL->setHidden(true);
   return cell;
 }

@@ -1,7 +1,7 @@
 #include "publisher-sdk/usercentre/VXSuRzView.h"
 
-#include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/login/LoginNibParts.h"
+#include "publisher-sdk/login/VXLoginRzView.h"
 #include "publisher-sdk/net/ResponseModels.h"
 #include "publisher-sdk/net/VXLoginAPI.h"
 #include "publisher-sdk/platform/kit/Button.h"
@@ -34,9 +34,7 @@ void VXSuRzView::setLoginData(std::shared_ptr<LoginResult> data) {
 }
 
 bool VXSuRzView::isOK() {
-  const char* message = nullptr;
-  if (nameF->text().empty()) message = "请输入姓名";
-  else if (codeF->text().empty()) message = "请输入身份证号";
+  const char* message = realNameFormMissing(nameF->text(), codeF->text());
   if (!message) return true;
   ZQTMessage::showMessage(std::string(message), this);
   return false;
@@ -50,12 +48,7 @@ void VXSuRzView::doCommit() {
       [weak](const rzResult& result) {
         auto self = std::static_pointer_cast<VXSuRzView>(weak.lock());
         if (!self) return;
-        ShareVale::sharedInstance().setIsRz(textReading(result.rzStatus));
-        if (self->loginData_) {
-          self->loginData_->isMustRZ = result.isMustRZ;
-          self->loginData_->lmitTime = result.lmitTime;
-          self->loginData_->rzStatus = result.rzStatus;
-        }
+        keepRealNameResult(result, self->loginData_.get());
         self->leave(true);
       },
       [weak](const std::string& message) {

@@ -1,5 +1,7 @@
 #include "publisher-sdk/usercentre/VXSuSubNameVC.h"
 
+#include "publisher-sdk/usercentre/UserCentreParts.h"
+
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/net/NetWorkManager.h"
 #include "publisher-sdk/net/ReplyReadings.h"
@@ -17,14 +19,6 @@
 
 namespace vx {
 namespace {
-
-std::shared_ptr<kit::Label> subNameLabel(kit::View& parent, const char* id, kit::Rect frame, double size) {
-  auto label = std::make_shared<kit::Label>(frame);
-  label->setAccessibilityIdentifier(id);
-  label->setFont(kit::Font::system(size));
-  parent.addSubview(label);
-  return label;
-}
 
 JsonValue subNameShareText(const ShareVale::Text& text) { return JsonValue(text.value_or("")); }
 
@@ -61,14 +55,14 @@ std::shared_ptr<VXSuSuNameCell> VXSuSuNameCell::fromNib() {
   VXSuSuNameCell* self = cell.get();
   cell->bgView = std::make_shared<kit::View>(kit::Rect(10, 5, 300, kFoldedHeight - 10));
   cell->addSubview(cell->bgView);
-  cell->nameL = subNameLabel(*cell->bgView, "nameL", kit::Rect(10, 8, 180, 20), 14);
-  cell->lastL = subNameLabel(*cell->bgView, "lastL", kit::Rect(200, 8, 60, 20), 11);
+  cell->nameL = ucLabel(*cell->bgView, "nameL", kit::Rect(10, 8, 180, 20), 14);
+  cell->lastL = ucLabel(*cell->bgView, "lastL", kit::Rect(200, 8, 60, 20), 11);
   cell->lastL->setText("上次登录");
   cell->titlesView = std::make_shared<kit::View>(kit::Rect(10, 30, 280, 50));
   cell->bgView->addSubview(cell->titlesView);
-  cell->roleL = subNameLabel(*cell->titlesView, "roleL", kit::Rect(0, 0, 280, 16), 12);
-  cell->levelL = subNameLabel(*cell->titlesView, "levelL", kit::Rect(0, 17, 140, 16), 12);
-  cell->serverL = subNameLabel(*cell->titlesView, "serverL", kit::Rect(140, 17, 140, 16), 12);
+  cell->roleL = ucLabel(*cell->titlesView, "roleL", kit::Rect(0, 0, 280, 16), 12);
+  cell->levelL = ucLabel(*cell->titlesView, "levelL", kit::Rect(0, 17, 140, 16), 12);
+  cell->serverL = ucLabel(*cell->titlesView, "serverL", kit::Rect(140, 17, 140, 16), 12);
   cell->btn = std::make_shared<kit::Button>(kit::Rect(270, 20, 20, 20));
   cell->btn->setAccessibilityIdentifier("doBtnClick:");
   cell->btn->setImage(sdkImageNamed("vx_login_subArrow.png"));
@@ -115,7 +109,7 @@ void VXSuSubNameVC::viewDidLoad() {
   root.setBackgroundColor(kit::Color::white());
   iconView = std::make_shared<kit::ImageView>(kit::Rect(16, 80, 50, 50));
   root.addSubview(iconView);
-  nameL = subNameLabel(root, "nameL", kit::Rect(76, 95, 200, 20), 15);
+  nameL = ucLabel(root, "nameL", kit::Rect(76, 95, 200, 20), 15);
   tableView = std::make_shared<kit::TableView>(kit::Rect(0, 140, root.width(), root.height() - 200));
   root.addSubview(tableView);
   addBtn = std::make_shared<kit::Button>(kit::Rect(16, root.height() - 54, 140, 40));

@@ -29,6 +29,7 @@
 #include "publisher-sdk/ui/ZQTHelperBtn.h"
 #include "publisher-sdk/ui/ZQTMessage.h"
 #include "publisher-sdk/usercentre/VXSuBillVC.h"
+#include "publisher-sdk/usercentre/UserCentreParts.h"
 #include "publisher-sdk/usercentre/VXSuCouponVC.h"
 #include "publisher-sdk/usercentre/VXSuOrderVC.h"
 #include "publisher-sdk/usercentre/VXSuSecurityForms.h"
@@ -50,14 +51,6 @@ class UserPageTapImage : public kit::ImageView {
 };
 
 const kit::Color kUserPageGrey = {0.333, 0.333, 0.333, 1};  // dark grey
-
-std::shared_ptr<kit::Label> userPageLabel(kit::View& parent, const char* id, kit::Rect frame, double size) {
-  auto label = std::make_shared<kit::Label>(frame);
-  label->setAccessibilityIdentifier(id);
-  label->setFont(kit::Font::system(size));
-  parent.addSubview(label);
-  return label;
-}
 
 std::shared_ptr<kit::View> userPageCard(kit::View& parent, kit::Rect frame) {
   auto card = std::make_shared<kit::View>(frame);
@@ -119,7 +112,7 @@ void VXSuUserVC::loadView() {
   userView = userPageCard(page, kit::Rect(15, 60, cardW, 150));
   iconView = std::make_shared<kit::ImageView>(kit::Rect(15, 15, 50, 50));
   userView->addSubview(iconView);
-  nickL = userPageLabel(*userView, "nickL", kit::Rect(75, 15, 120, 20), 15);
+  nickL = ucLabel(*userView, "nickL", kit::Rect(75, 15, 120, 20), 15);
   vipPic = std::make_shared<kit::ImageView>(kit::Rect(75, 40, 50, 18));
   userView->addSubview(vipPic);
   // The title badge leads from the VIP badge's place.
@@ -127,23 +120,23 @@ void VXSuUserVC::loadView() {
   pay->setAccessibilityIdentifier("goToWebVc");
   payPic = pay;
   userView->addSubview(payPic);
-  nameL = userPageLabel(*userView, "nameL", kit::Rect(15, 72, cardW - 90, 18), 13);
-  xiaohao_nickL = userPageLabel(*userView, "xiaohao_nickL", kit::Rect(15, 92, cardW - 90, 18), 13);
+  nameL = ucLabel(*userView, "nameL", kit::Rect(15, 72, cardW - 90, 18), 13);
+  xiaohao_nickL = ucLabel(*userView, "xiaohao_nickL", kit::Rect(15, 92, cardW - 90, 18), 13);
   addAction(*userPageButton(*userView, "doCopy", kit::Rect(cardW - 70, 72, 55, 24), "复制"), &VXSuUserVC::doCopy);
   addAction(*userPageButton(*userView, "goToSubNameVC", kit::Rect(cardW - 90, 15, 75, 24), "小号管理"),
             &VXSuUserVC::goToSubNameVC);
   const double third = cardW / 3;
-  ptbL = userPageLabel(*userView, "ptbL", kit::Rect(0, 115, third, 18), 15);
-  djqL = userPageLabel(*userView, "djqL", kit::Rect(third, 115, third, 18), 15);
-  xinL = userPageLabel(*userView, "xinL", kit::Rect(2 * third, 115, third, 18), 15);
+  ptbL = ucLabel(*userView, "ptbL", kit::Rect(0, 115, third, 18), 15);
+  djqL = ucLabel(*userView, "djqL", kit::Rect(third, 115, third, 18), 15);
+  xinL = ucLabel(*userView, "xinL", kit::Rect(2 * third, 115, third, 18), 15);
   addAction(*userPageButton(*userView, "goToPtbVc", kit::Rect(0, 112, third, 36), nullptr), &VXSuUserVC::goToPtbVc);
   addAction(*userPageButton(*userView, "goToBillVc", kit::Rect(third, 112, third, 36), nullptr), &VXSuUserVC::goToBillVc);
   addAction(*userPageButton(*userView, "goToStarsVc", kit::Rect(2 * third, 112, third, 36), nullptr),
             &VXSuUserVC::goToStarsVc);
 
   couponView = userPageCard(page, kit::Rect(15, 220, cardW, 60));
-  couponMoneyL = userPageLabel(*couponView, "couponMoneyL", kit::Rect(15, 10, 120, 24), 20);
-  couponNumL = userPageLabel(*couponView, "couponNumL", kit::Rect(15, 36, 120, 16), 12);
+  couponMoneyL = ucLabel(*couponView, "couponMoneyL", kit::Rect(15, 10, 120, 24), 20);
+  couponNumL = ucLabel(*couponView, "couponNumL", kit::Rect(15, 36, 120, 16), 12);
   addAction(*userPageButton(*couponView, "goToCouponVc", kit::Rect(cardW - 95, 15, 80, 30), "领券中心"),
             &VXSuUserVC::goToCouponVc);
 
@@ -155,26 +148,26 @@ void VXSuUserVC::loadView() {
     entry->setTag(10 + i);
     entry->setImage(sdkImageNamed(icons[i]));
   }
-  msgNumL = userPageLabel(*btnsView, "msgNumL", kit::Rect(cardW / 4 + cardW / 8 + 8, 5, 20, 16), 10);
+  msgNumL = ucLabel(*btnsView, "msgNumL", kit::Rect(cardW / 4 + cardW / 8 + 8, 5, 20, 16), 10);
   msgNumL->setHidden(true);
 
   infoView = userPageCard(page, kit::Rect(15, 380, cardW, 132));
-  mobileTitleL = userPageLabel(*infoView, "mobileTitleL", kit::Rect(15, 10, 120, 24), 14);
-  mobileL = userPageLabel(*infoView, "mobileL", kit::Rect(cardW - 160, 10, 145, 24), 13);
+  mobileTitleL = ucLabel(*infoView, "mobileTitleL", kit::Rect(15, 10, 120, 24), 14);
+  mobileL = ucLabel(*infoView, "mobileL", kit::Rect(cardW - 160, 10, 145, 24), 13);
   addAction(*userPageButton(*infoView, "showBangView", kit::Rect(0, 0, cardW, 44), nullptr), &VXSuUserVC::showBangView);
-  userPageLabel(*infoView, "rzTitleL", kit::Rect(15, 54, 120, 24), 14)->setText("实名认证");
-  rzL = userPageLabel(*infoView, "rzL", kit::Rect(cardW - 160, 54, 145, 24), 13);
+  ucLabel(*infoView, "rzTitleL", kit::Rect(15, 54, 120, 24), 14)->setText("实名认证");
+  rzL = ucLabel(*infoView, "rzL", kit::Rect(cardW - 160, 54, 145, 24), 13);
   addAction(*userPageButton(*infoView, "goToRz", kit::Rect(0, 44, cardW, 44), nullptr), &VXSuUserVC::goToRz);
   addAction(*userPageButton(*infoView, "showForgetView", kit::Rect(0, 88, cardW, 44), "修改密码"),
             &VXSuUserVC::showForgetView);
 
   setView = userPageCard(page, kit::Rect(15, 522, cardW, 132));
-  userPageLabel(*setView, "autoLoginTitleL", kit::Rect(15, 10, 120, 24), 14)->setText("自动登录");
+  ucLabel(*setView, "autoLoginTitleL", kit::Rect(15, 10, 120, 24), 14)->setText("自动登录");
   autoLoginBtn = userPageButton(*setView, "doAutoLoginBtnClick:", kit::Rect(cardW - 65, 10, 50, 24), nullptr);
   autoLoginBtn->addTarget(kit::ControlEvent::kTouchUpInside, [this](kit::Control& c) {
     doAutoLoginBtnClick(static_cast<kit::Button&>(c));
   });
-  userPageLabel(*setView, "suspendTitleL", kit::Rect(15, 54, 120, 24), 14)->setText("悬浮窗");
+  ucLabel(*setView, "suspendTitleL", kit::Rect(15, 54, 120, 24), 14)->setText("悬浮窗");
   suspendStatusBtn = userPageButton(*setView, "doShowOrHideSuspenBtn:", kit::Rect(cardW - 65, 54, 50, 24), nullptr);
   // The floating button is on screen whenever the user centre opens.
   suspendStatusBtn->setSelected(true);
@@ -185,7 +178,7 @@ void VXSuUserVC::loadView() {
     b->setImage(sdkImageNamed("vx_su_switchOff.png"));
     b->setImage(sdkImageNamed("vx_su_switchOn.png"), kit::kStateSelected);
   }
-  versionL = userPageLabel(*setView, "versionL", kit::Rect(15, 98, cardW - 30, 24), 13);
+  versionL = ucLabel(*setView, "versionL", kit::Rect(15, 98, cardW - 30, 24), 13);
   addAction(*userPageButton(page, "doLogout", kit::Rect(15, 664, cardW, 44), "退出登录"), &VXSuUserVC::doLogout);
   // The page runs under the tab bar (no automatic insets): the logout button
   // must scroll clear of it.

@@ -11,21 +11,10 @@
 #include "publisher-sdk/ui/HexColor.h"
 #include "publisher-sdk/ui/UiHelpers.h"
 #include "publisher-sdk/usercentre/UserCentrePaging.h"
+#include "publisher-sdk/usercentre/UserCentreParts.h"
 #include "publisher-sdk/usercentre/VXSuWebVC.h"
 
 namespace vx {
-namespace {
-
-std::shared_ptr<kit::Label> userMsgLabel(kit::View& parent, const char* id, kit::Rect frame, double size) {
-  auto label = std::make_shared<kit::Label>(frame);
-  label->setAccessibilityIdentifier(id);
-  label->setFont(kit::Font::system(size));
-  parent.addSubview(label);
-  return label;
-}
-
-}  // namespace
-
 VXUserMsgModel VXUserMsgModel::modelWithDic(const JsonValue& entry) {
   VXUserMsgModel m;
   m.msgId = replyValue(entry, "id");
@@ -56,9 +45,9 @@ std::shared_ptr<VXUserMsgCell> VXUserMsgCell::fromNib() {
   cell->pointView->setBackgroundColor(colorWithHexString("#FF3B30"));
   setLayerCornerRadius(*cell->pointView, 4);
   cell->addSubview(cell->pointView);
-  cell->nameL = userMsgLabel(*cell, "nameL", kit::Rect(68, 14, 150, 20), 15);
-  cell->timeL = userMsgLabel(*cell, "timeL", kit::Rect(220, 14, 90, 20), 11);
-  cell->showL = userMsgLabel(*cell, "showL", kit::Rect(68, 40, 240, 30), 12);
+  cell->nameL = ucLabel(*cell, "nameL", kit::Rect(68, 14, 150, 20), 15);
+  cell->timeL = ucLabel(*cell, "timeL", kit::Rect(220, 14, 90, 20), 11);
+  cell->showL = ucLabel(*cell, "showL", kit::Rect(68, 40, 240, 30), 12);
   return cell;
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "PublisherBenchSettings.h"
 #include "publisher-sdk/FakeAccountServer.h"
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/core/VelmarSDK.h"
@@ -44,11 +45,6 @@ namespace {
 constexpr int kFacadeBenchLogins = 200;
 constexpr const char* kFacadeBenchPhone = "13800138000";
 
-std::u16string facadeBenchKeys() {
-  const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  return std::u16string(alphabet, alphabet + 64);
-}
-
 struct FacadeBenchWorld {
   std::unique_ptr<vx::test::PublisherFakeServer> fake;
   std::unique_ptr<vx::test::FakeAccountServer> accounts;
@@ -58,7 +54,7 @@ struct FacadeBenchWorld {
 
   FacadeBenchWorld() {
     vx::test::PublisherFakeServer::Options options;
-    options.keys = facadeBenchKeys();
+    options.keys = publisherBenchKeys();
     fake = std::make_unique<vx::test::PublisherFakeServer>(options);
     accounts = std::make_unique<vx::test::FakeAccountServer>(*fake);
     accounts->addSmsCode(kFacadeBenchPhone, vx::test::FakeAccountServer::kSmsCode);
@@ -77,11 +73,8 @@ struct FacadeBenchWorld {
       reply.set("data", data);
       return vx::test::FakeReply::scrambled(reply);
     });
-    std::string json = "{\"scrambleKeys\":[";
-    std::u16string keys = facadeBenchKeys();
-    for (int i = 0; i < 64; ++i) json += std::string(i ? "," : "") + "\"" + static_cast<char>(keys[i]) + "\"";
-    json += "],\"apiBaseUrl\":\"" + fake->origin() +
-            "\",\"allowLoopbackHttp\":true,\"VELMAR_GAMEID\":\"g7\",\"VELMAR_APPID\":\"a3\",\"channel\":\"c9\"}";
+    std::string json = publisherBenchSettings(fake->origin()) +
+            ",\"VELMAR_GAMEID\":\"g7\",\"VELMAR_APPID\":\"a3\",\"channel\":\"c9\"}";
     char folder[] = "/tmp/bench_facade_XXXXXX";
     dataFolder = mkdtemp(folder) ? folder : "/tmp";
     previousSink = vx::setLogSink([](const std::string&) {});

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "PublisherBenchSettings.h"
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/net/JsonValue.h"
 #include "publisher-sdk/net/NetWorkManager.h"
@@ -29,11 +30,6 @@ namespace {
 constexpr int kLoginBenchLogins = 1000;
 constexpr int kLoginBenchWarmUp = 300;
 
-std::u16string loginBenchKeys() {
-  const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  return std::u16string(alphabet, alphabet + 64);
-}
-
 // A host whose settings point at a fake server that accepts every password login.
 struct LoginBenchWorld {
   std::unique_ptr<vx::test::PublisherFakeServer> fake;
@@ -41,7 +37,7 @@ struct LoginBenchWorld {
 
   LoginBenchWorld() {
     vx::test::PublisherFakeServer::Options options;
-    options.keys = loginBenchKeys();
+    options.keys = publisherBenchKeys();
     fake = std::make_unique<vx::test::PublisherFakeServer>(options);
     fake->route(vx::path::kLoginDologin, [](const vx::test::FakeRequest& request) {
       vx::JsonValue reply = vx::JsonValue::object();
@@ -57,11 +53,8 @@ struct LoginBenchWorld {
       reply.set("url", "http://box.example/home");
       return vx::test::FakeReply::scrambled(reply);
     });
-    std::string json = "{\"scrambleKeys\":[";
-    std::u16string keys = loginBenchKeys();
-    for (int i = 0; i < 64; ++i) json += std::string(i ? "," : "") + "\"" + static_cast<char>(keys[i]) + "\"";
-    json += "],\"apiBaseUrl\":\"" + fake->origin() +
-            "\",\"allowLoopbackHttp\":true,\"VELMAR_GAMEID\":\"g7\",\"VELMAR_APPID\":\"app9\","
+    std::string json = publisherBenchSettings(fake->origin()) +
+            ",\"VELMAR_GAMEID\":\"g7\",\"VELMAR_APPID\":\"app9\","
             "\"channel\":\"ch3\",\"osVersion\":\"12.1\",\"advertisingId\":\"ad-id-1\"}";
     char folder[] = "/tmp/bench_login_XXXXXX";
     dataFolder = mkdtemp(folder) ? folder : "/tmp";

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "PublisherBenchSettings.h"
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/net/JsonValue.h"
 #include "publisher-sdk/net/NetWorkManager.h"
@@ -32,11 +33,6 @@ constexpr int kPayBenchWarmUp = 300;
 // (whichever benchmark comes first); they are spent once before any round.
 constexpr int kPayBenchProcessWarmUp = 2500;
 
-std::u16string payBenchKeys() {
-  const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  return std::u16string(alphabet, alphabet + 64);
-}
-
 // A host whose settings point at a fake server that accepts every platform-coin order.
 struct PayBenchWorld {
   std::unique_ptr<vx::test::PublisherFakeServer> fake;
@@ -44,7 +40,7 @@ struct PayBenchWorld {
 
   PayBenchWorld() {
     vx::test::PublisherFakeServer::Options options;
-    options.keys = payBenchKeys();
+    options.keys = publisherBenchKeys();
     fake = std::make_unique<vx::test::PublisherFakeServer>(options);
     fake->route(vx::path::kTtbpayBillionTtbnew, [](const vx::test::FakeRequest&) {
       vx::JsonValue reply = vx::JsonValue::object();
@@ -53,11 +49,8 @@ struct PayBenchWorld {
       reply.set("c", "支付成功");
       return vx::test::FakeReply::scrambled(reply);
     });
-    std::string json = "{\"scrambleKeys\":[";
-    std::u16string keys = payBenchKeys();
-    for (int i = 0; i < 64; ++i) json += std::string(i ? "," : "") + "\"" + static_cast<char>(keys[i]) + "\"";
-    json += "],\"apiBaseUrl\":\"" + fake->origin() +
-            "\",\"allowLoopbackHttp\":true,\"VELMAR_GAMEID\":\"g7\",\"VELMAR_APPID\":\"app9\","
+    std::string json = publisherBenchSettings(fake->origin()) +
+            ",\"VELMAR_GAMEID\":\"g7\",\"VELMAR_APPID\":\"app9\","
             "\"channel\":\"ch3\",\"advertisingId\":\"ad-id-1\",\"trackingEnabled\":true}";
     char folder[] = "/tmp/bench_pay_XXXXXX";
     dataFolder = mkdtemp(folder) ? folder : "/tmp";

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "PublisherBenchSettings.h"
 #include "publisher-sdk/core/SdkBuilders.h"
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/core/VXSdkInitUtil.h"
@@ -56,11 +57,6 @@ namespace {
 
 constexpr int kScenarioBenchPasses = 50;
 
-std::u16string scenarioBenchKeys() {
-  const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  return std::u16string(alphabet, alphabet + 64);
-}
-
 struct ScenarioBenchGame {
   std::unique_ptr<vx::test::PublisherFakeServer> fake;
   std::unique_ptr<vx::test::FakePublisherWorld> world;
@@ -71,16 +67,13 @@ struct ScenarioBenchGame {
 
   ScenarioBenchGame() {
     vx::test::PublisherFakeServer::Options options;
-    options.keys = scenarioBenchKeys();
+    options.keys = publisherBenchKeys();
     fake = std::make_unique<vx::test::PublisherFakeServer>(options);
     world = std::make_unique<vx::test::FakePublisherWorld>(*fake);
     world->pay().setBalances(1000000000, 1000000000, 1000000000);
     world->accounts().addSmsCode(vx::test::FakePublisherWorld::kPhone, vx::test::FakeAccountServer::kSmsCode);
-    std::string json = "{\"scrambleKeys\":[";
-    std::u16string keys = scenarioBenchKeys();
-    for (int i = 0; i < 64; ++i) json += std::string(i ? "," : "") + "\"" + static_cast<char>(keys[i]) + "\"";
-    json += "],\"apiBaseUrl\":\"" + fake->origin() +
-            "\",\"allowLoopbackHttp\":true,\"VELMAR_GAMEID\":\"g7\",\"VELMAR_APPID\":\"a3\",\"channel\":\"c9\"}";
+    std::string json = publisherBenchSettings(fake->origin()) +
+            ",\"VELMAR_GAMEID\":\"g7\",\"VELMAR_APPID\":\"a3\",\"channel\":\"c9\"}";
     std::string pattern = std::string(std::getenv("TOLVIK_BENCH_DATA_ROOT") ? std::getenv("TOLVIK_BENCH_DATA_ROOT") : "/tmp") + "/bench_scenario_XXXXXX";
     char* folder = pattern.data();
     dataFolder = mkdtemp(folder) ? folder : "/tmp";

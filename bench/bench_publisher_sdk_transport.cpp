@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "PublisherBenchSettings.h"
 #include "publisher-sdk/net/DecodeGzipBase64.h"
 #include "publisher-sdk/net/JsonValue.h"
 #include "publisher-sdk/net/NetWorkManager.h"
@@ -26,11 +27,6 @@ constexpr int kTransportPosts = 1000;
 // Connections, allocator and server threads warmed before timing, in both.
 constexpr int kTransportWarmUp = 300;
 
-std::u16string transportBenchKeys() {
-  const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  return std::u16string(alphabet, alphabet + 64);
-}
-
 // About 1 KiB of JSON.
 vx::JsonValue transportBenchMap() {
   vx::JsonValue map = vx::JsonValue::object();
@@ -45,15 +41,12 @@ struct TransportBenchWorld {
 
   TransportBenchWorld() {
     vx::test::PublisherFakeServer::Options options;
-    options.keys = transportBenchKeys();
+    options.keys = publisherBenchKeys();
     fake = std::make_unique<vx::test::PublisherFakeServer>(options);
     vx::JsonValue reply = vx::JsonValue::object();
     reply.set("z", 1);
     fake->route("bench", [reply](const vx::test::FakeRequest&) { return vx::test::FakeReply::scrambled(reply); });
-    std::string json = "{\"scrambleKeys\":[";
-    std::u16string keys = transportBenchKeys();
-    for (int i = 0; i < 64; ++i) json += std::string(i ? "," : "") + "\"" + static_cast<char>(keys[i]) + "\"";
-    json += "],\"apiBaseUrl\":\"" + fake->origin() + "\",\"allowLoopbackHttp\":true}";
+    std::string json = publisherBenchSettings(fake->origin()) + "}";
     vx::HostConfig config;
     config.clock = std::make_shared<vx::SystemClock>();
     config.settings = std::make_shared<vx::Settings>(*vx::Settings::parse(json));

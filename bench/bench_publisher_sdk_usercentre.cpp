@@ -3,6 +3,7 @@
 // the same 100 "sdkhomexiao/index" posts chained through the bare transport.
 #include <benchmark/benchmark.h>
 
+#include "PublisherBenchSettings.h"
 #include "PublisherBenchUiHost.h"
 
 #include <chrono>
@@ -31,24 +32,16 @@ namespace {
 
 constexpr int kCentreBenchOpenings = 100;
 
-std::u16string centreBenchKeys() {
-  const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  return std::u16string(alphabet, alphabet + 64);
-}
-
 class CentreBenchHost : public PublisherBenchUiHost {
  public:
   CentreBenchHost() : PublisherBenchUiHost("usercentre") {
     vx::test::PublisherFakeServer::Options options;
-    options.keys = centreBenchKeys();
+    options.keys = publisherBenchKeys();
     fake = std::make_unique<vx::test::PublisherFakeServer>(options);
     centre = std::make_unique<vx::test::FakeAccountCentreServer>(*fake);
     centre->setBoundPhone("13812341234");
-    std::string json = "{\"scrambleKeys\":[";
-    std::u16string keys = centreBenchKeys();
-    for (int i = 0; i < 64; ++i) json += std::string(i ? "," : "") + "\"" + static_cast<char>(keys[i]) + "\"";
-    json += "],\"apiBaseUrl\":\"" + fake->origin() +
-            "\",\"allowLoopbackHttp\":true,\"VELMAR_GAMEID\":\"g7\",\"VELMAR_APPID\":\"a3\",\"channel\":\"c9\","
+    std::string json = publisherBenchSettings(fake->origin()) +
+            ",\"VELMAR_GAMEID\":\"g7\",\"VELMAR_APPID\":\"a3\",\"channel\":\"c9\","
             "\"taskWebKey\":\"Key-of-tasks\"}";
     vx::Host::get().setSettings(*vx::Settings::parse(json));
     vx::registerSdkBuilders(vx::kit::UiHost::get().builders());

@@ -5,26 +5,6 @@
 namespace vx::test {
 namespace {
 
-std::string userCentreParam(const FakeRequest& request, const char* key) {
-  if (!request.params) return "";
-  const JsonValue* value = request.params->find(key);
-  return value && value->isString() ? value->asString() : "";
-}
-
-int userCentreIntParam(const FakeRequest& request, const char* key) {
-  try {
-    return std::stoi(userCentreParam(request, key));
-  } catch (...) {
-    return 0;
-  }
-}
-
-JsonValue userCentreReply(std::initializer_list<std::pair<const char*, JsonValue>> fields) {
-  JsonValue reply = JsonValue::object();
-  for (const auto& field : fields) reply.set(field.first, field.second);
-  return reply;
-}
-
 // Page `page` (from 1) of `rows`, `per` rows a page; and the number of pages.
 JsonValue userCentreSlice(const std::vector<JsonValue>& rows, int page, int per, int* pages) {
   *pages = static_cast<int>((rows.size() + per - 1) / per);
@@ -48,53 +28,53 @@ FakeAccountCentreServer::FakeAccountCentreServer(PublisherFakeServer& fake) {
   };
   guarded("Sdkhome/bdtel", [state](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    if (userCentreParam(r, "newcode") != kSmsCode)
-      return FakeReply::scrambled(userCentreReply({{"a", 0}, {"b", "验证码错误"}}));
-    state->boundPhone = userCentreParam(r, "tel");
-    return FakeReply::scrambled(userCentreReply({{"a", 1}, {"b", "绑定成功"}}));
+    if (r.param("newcode") != kSmsCode)
+      return FakeReply::scrambled(fakeObject({{"a", 0}, {"b", "验证码错误"}}));
+    state->boundPhone = r.param("tel");
+    return FakeReply::scrambled(fakeObject({{"a", 1}, {"b", "绑定成功"}}));
   });
   guarded("Sdkhome/jiebang", [state](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    if (state->boundPhone.empty() || userCentreParam(r, "code") != kSmsCode)
-      return FakeReply::scrambled(userCentreReply({{"a", 0}, {"b", "验证码错误"}}));
+    if (state->boundPhone.empty() || r.param("code") != kSmsCode)
+      return FakeReply::scrambled(fakeObject({{"a", 0}, {"b", "验证码错误"}}));
     state->boundPhone.clear();
-    return FakeReply::scrambled(userCentreReply({{"a", 1}, {"b", "解绑成功"}}));
+    return FakeReply::scrambled(fakeObject({{"a", 1}, {"b", "解绑成功"}}));
   });
   guarded("Sdkhome/myxiaohao", [state](const FakeRequest&) {
     std::lock_guard<std::mutex> lock(state->mutex);
     JsonValue list = JsonValue::array();
     for (const Sub& s : state->subs) {
-      list.push(userCentreReply({{"nickname", s.nickname},
+      list.push(fakeObject({{"nickname", s.nickname},
                                  {"username", s.username},
                                  {"rolename", s.rolename},
                                  {"zonename", s.zonename},
                                  {"rolelevel", s.rolelevel},
                                  {"lasttime", s.lasttime}}));
     }
-    return FakeReply::scrambled(userCentreReply({{"a", 1}, {"b", "ok"}, {"c", list}}));
+    return FakeReply::scrambled(fakeObject({{"a", 1}, {"b", "ok"}, {"c", list}}));
   });
   guarded("loginxiao/addxiaohao", [state](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    std::string name = userCentreParam(r, "x");
+    std::string name = r.param("x");
     for (const Sub& s : state->subs)
-      if (s.nickname == name) return FakeReply::scrambled(userCentreReply({{"code", 0}, {"msg", "名称已存在"}}));
+      if (s.nickname == name) return FakeReply::scrambled(fakeObject({{"code", 0}, {"msg", "名称已存在"}}));
     state->subs.push_back({name, "sub" + std::to_string(++state->subSerial), "", "", "", "0"});
-    return FakeReply::scrambled(userCentreReply({{"code", 1}, {"msg", "ok"}}));
+    return FakeReply::scrambled(fakeObject({{"code", 1}, {"msg", "ok"}}));
   });
   guarded("Sdkhome/editxiaohao", [state](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
     for (Sub& s : state->subs) {
-      if (s.username != userCentreParam(r, "xiaohao")) continue;
-      s.nickname = userCentreParam(r, "nickname");
-      return FakeReply::scrambled(userCentreReply({{"a", 1}, {"b", "ok"}}));
+      if (s.username != r.param("xiaohao")) continue;
+      s.nickname = r.param("nickname");
+      return FakeReply::scrambled(fakeObject({{"a", 1}, {"b", "ok"}}));
     }
-    return FakeReply::scrambled(userCentreReply({{"a", 0}, {"b", "小号不存在"}}));
+    return FakeReply::scrambled(fakeObject({{"a", 0}, {"b", "小号不存在"}}));
   });
   guarded("Mynews/listnews", [state](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
     std::vector<JsonValue> rows;
     for (const Message& m : state->messages) {
-      rows.push_back(userCentreReply({{"id", m.id},
+      rows.push_back(fakeObject({{"id", m.id},
                                       {"status", m.read ? "1" : "0"},
                                       {"title", m.title},
                                       {"content", "text of " + m.title},
@@ -102,30 +82,30 @@ FakeAccountCentreServer::FakeAccountCentreServer(PublisherFakeServer& fake) {
                                       {"url", m.url}}));
     }
     int pages = 0;
-    const int page = userCentreIntParam(r, "pagecode");
+    const int page = fakeWholeNumber(r.param("pagecode"));
     JsonValue list = userCentreSlice(rows, page, kMessagesPerPage, &pages);
-    return FakeReply::plainJson(userCentreReply({{"a", 1}, {"b", "ok"}, {"c", list}, {"nowpage", page}, {"allnum", pages}}));
+    return FakeReply::plainJson(fakeObject({{"a", 1}, {"b", "ok"}, {"c", list}, {"nowpage", page}, {"allnum", pages}}));
   });
   guarded("Mynews/news", [state](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
     for (Message& m : state->messages) {
-      if (std::to_string(m.id) != userCentreParam(r, "id")) continue;
+      if (std::to_string(m.id) != r.param("id")) continue;
       if (m.refuseRead) break;
       m.read = true;
-      return FakeReply::plainJson(userCentreReply({{"a", 1}, {"b", "ok"}}));
+      return FakeReply::plainJson(fakeObject({{"a", 1}, {"b", "ok"}}));
     }
-    return FakeReply::plainJson(userCentreReply({{"a", 0}, {"b", "no"}}));
+    return FakeReply::plainJson(fakeObject({{"a", 0}, {"b", "no"}}));
   });
   for (const char* path : kUserCentreLedgerPaths) {
     std::string p = path;
     guarded(p, [state, p](const FakeRequest& r) {
       std::lock_guard<std::mutex> lock(state->mutex);
-      const int page = userCentreIntParam(r, "pagecode");
+      const int page = fakeWholeNumber(r.param("pagecode"));
       int pages = 0;
       JsonValue list =
-          userCentreSlice(state->ledger[{p, userCentreIntParam(r, "screen")}], page, kLedgerRowsPerPage, &pages);
-      JsonValue c = userCentreReply({{"lists", list}, {"now_page", page}, {"total_page", pages}});
-      return FakeReply::plainJson(userCentreReply({{"a", 1}, {"b", "ok"}, {"c", c}}));
+          userCentreSlice(state->ledger[{p, fakeWholeNumber(r.param("screen"))}], page, kLedgerRowsPerPage, &pages);
+      JsonValue c = fakeObject({{"lists", list}, {"now_page", page}, {"total_page", pages}});
+      return FakeReply::plainJson(fakeObject({{"a", 1}, {"b", "ok"}, {"c", c}}));
     });
   }
   guarded("sdkhomexiao/index", [state](const FakeRequest&) {
@@ -134,7 +114,7 @@ FakeAccountCentreServer::FakeAccountCentreServer(PublisherFakeServer& fake) {
     int unread = 0;
     for (const Message& m : state->messages) unread += !m.read;
     const std::string& phone = state->boundPhone;
-    JsonValue uinfo = userCentreReply({{"avatar", h.avatar},
+    JsonValue uinfo = fakeObject({{"avatar", h.avatar},
                                        {"vippic", h.vippic},
                                        {"paypic", h.paypic},
                                        {"nicename", h.nicename},
@@ -146,17 +126,17 @@ FakeAccountCentreServer::FakeAccountCentreServer(PublisherFakeServer& fake) {
                                        {"mobile", phone.size() < 7 ? phone : phone.substr(0, 3) + "****" + phone.substr(7)},
                                        {"id_card", h.realName ? "1" : "0"}});
     if (!h.omitUnread) uinfo.set("weidu", unread);
-    JsonValue coupon = userCentreReply({{"money", h.couponMoney}, {"count", h.couponCount}});
+    JsonValue coupon = fakeObject({{"money", h.couponMoney}, {"count", h.couponCount}});
     return FakeReply::scrambled(
-        userCentreReply({{"a", 1}, {"b", "ok"}, {"c", userCentreReply({{"uinfo", uinfo}, {"coupon", coupon}})}}));
+        fakeObject({{"a", 1}, {"b", "ok"}, {"c", fakeObject({{"uinfo", uinfo}, {"coupon", coupon}})}}));
   });
   for (bool mine : {false, true}) {
     guarded(mine ? "Sdkhome/mybookinglist" : "Sdkhome/bookinglist", [state, mine](const FakeRequest& r) {
       std::lock_guard<std::mutex> lock(state->mutex);
-      const int page = userCentreIntParam(r, "pagecode");
+      const int page = fakeWholeNumber(r.param("pagecode"));
       int pages = 0;
       JsonValue list = userCentreSlice(mine ? state->myGames : state->games, page, 10, &pages);
-      return FakeReply::plainJson(userCentreReply({{"lists", list}, {"now_page", page}, {"total_page", pages}}));
+      return FakeReply::plainJson(fakeObject({{"lists", list}, {"now_page", page}, {"total_page", pages}}));
     });
   }
 }
@@ -187,7 +167,7 @@ void FakeAccountCentreServer::addLedger(const std::string& path, int screen, int
   std::lock_guard<std::mutex> lock(state_->mutex);
   auto& rows = state_->ledger[{path, screen}];
   for (int i = 0; i < count; ++i) {
-    rows.push_back(userCentreReply(
+    rows.push_back(fakeObject(
         {{"time", "2026-12-0" + std::to_string(1 + i % 9)}, {"remark", "r" + std::to_string(rows.size())}, {"money", money}}));
   }
 }

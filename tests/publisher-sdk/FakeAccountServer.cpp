@@ -1,21 +1,6 @@
 #include "FakeAccountServer.h"
 
 namespace vx::test {
-namespace {
-
-std::string fakeAccountParam(const FakeRequest& request, const char* key) {
-  if (!request.params) return "";
-  const JsonValue* value = request.params->find(key);
-  return value && value->isString() ? value->asString() : "";
-}
-
-JsonValue fakeAccountReply(std::initializer_list<std::pair<const char*, JsonValue>> fields) {
-  JsonValue reply = JsonValue::object();
-  for (const auto& field : fields) reply.set(field.first, field.second);
-  return reply;
-}
-
-}  // namespace
 
 FakeAccountServer::FakeAccountServer(PublisherFakeServer& fake) {
   std::shared_ptr<State> state = state_;
@@ -27,7 +12,7 @@ FakeAccountServer::FakeAccountServer(PublisherFakeServer& fake) {
   // Called with the state's lock held.
   auto loginReply = [state](const std::string& account, const char* message) {
     const bool realNamed = state->realNamed.count(account) != 0;
-    JsonValue reply = fakeAccountReply({{"z", 1},
+    JsonValue reply = fakeObject({{"z", 1},
                                         {"rz", state->rz},
                                         {"b", account},
                                         {"d", "sign-" + account},
@@ -44,10 +29,10 @@ FakeAccountServer::FakeAccountServer(PublisherFakeServer& fake) {
 
   fake.route("Login/telregister", [state, issueToken, loginReply](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    std::string phone = fakeAccountParam(r, "z");
+    std::string phone = r.param("z");
     auto sent = state->smsCodes.find(phone);
-    if (sent == state->smsCodes.end() || sent->second != fakeAccountParam(r, "i")) {
-      return FakeReply::scrambled(fakeAccountReply({{"z", 0}, {"x", "验证码错误"}}));
+    if (sent == state->smsCodes.end() || sent->second != r.param("i")) {
+      return FakeReply::scrambled(fakeObject({{"z", 0}, {"x", "验证码错误"}}));
     }
     state->passwords.emplace(phone, "");
     JsonValue reply = loginReply(phone, "登录成功");
@@ -57,9 +42,9 @@ FakeAccountServer::FakeAccountServer(PublisherFakeServer& fake) {
   });
   fake.route("Login/auto_login", [state, issueToken, loginReply](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    auto known = state->tokens.find(fakeAccountParam(r, "tk"));
-    if (known == state->tokens.end() || known->second != fakeAccountParam(r, "z")) {
-      return FakeReply::scrambled(fakeAccountReply({{"z", 3}, {"x", "登录已过期"}}));
+    auto known = state->tokens.find(r.param("tk"));
+    if (known == state->tokens.end() || known->second != r.param("z")) {
+      return FakeReply::scrambled(fakeObject({{"z", 3}, {"x", "登录已过期"}}));
     }
     std::string account = known->second;
     state->tokens.erase(known);
@@ -69,17 +54,17 @@ FakeAccountServer::FakeAccountServer(PublisherFakeServer& fake) {
   });
   fake.route("Sdkhome/yzm", [state](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    std::string phone = fakeAccountParam(r, "sj");
-    if (phone.size() != 11) return FakeReply::plainJson(fakeAccountReply({{"a", 0}, {"b", "手机号错误"}}));
+    std::string phone = r.param("sj");
+    if (phone.size() != 11) return FakeReply::plainJson(fakeObject({{"a", 0}, {"b", "手机号错误"}}));
     state->smsCodes[phone] = kSmsCode;
-    return FakeReply::plainJson(fakeAccountReply({{"a", 1}, {"b", "ok"}}));
+    return FakeReply::plainJson(fakeObject({{"a", 1}, {"b", "ok"}}));
   });
   fake.route("login/dologin", [state, loginReply](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    std::string name = fakeAccountParam(r, "z");
+    std::string name = r.param("z");
     auto account = state->passwords.find(name);
-    if (account == state->passwords.end() || account->second != fakeAccountParam(r, "b")) {
-      return FakeReply::scrambled(fakeAccountReply({{"z", 2}, {"x", "账号或密码错误"}}));
+    if (account == state->passwords.end() || account->second != r.param("b")) {
+      return FakeReply::scrambled(fakeObject({{"z", 2}, {"x", "账号或密码错误"}}));
     }
     JsonValue reply = loginReply(name, "登录成功");
     reply.set("url", kBoxUrl);
@@ -87,53 +72,53 @@ FakeAccountServer::FakeAccountServer(PublisherFakeServer& fake) {
   });
   fake.route("login/register", [state](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    std::string name = fakeAccountParam(r, "z");
-    if (!state->passwords.emplace(name, fakeAccountParam(r, "b")).second) {
-      return FakeReply::scrambled(fakeAccountReply({{"z", 0}, {"d", "账号已存在"}}));
+    std::string name = r.param("z");
+    if (!state->passwords.emplace(name, r.param("b")).second) {
+      return FakeReply::scrambled(fakeObject({{"z", 0}, {"d", "账号已存在"}}));
     }
-    JsonValue reply = fakeAccountReply({{"z", 1}, {"b", name}, {"d", "注册成功"}});
+    JsonValue reply = fakeObject({{"z", 1}, {"b", name}, {"d", "注册成功"}});
     if (state->echoEmptyPassword) reply.set("c", "");
     return FakeReply::scrambled(reply);
   });
   fake.route("login/idcheck", [](const FakeRequest& r) {
-    if (fakeAccountParam(r, "id").size() != 18) {
-      return FakeReply::scrambled(fakeAccountReply({{"z", 0}, {"b", "身份证号错误"}}));
+    if (r.param("id").size() != 18) {
+      return FakeReply::scrambled(fakeObject({{"z", 0}, {"b", "身份证号错误"}}));
     }
-    return FakeReply::scrambled(fakeAccountReply({{"z", 1}, {"b", "认证成功"}, {"frz", 0}, {"nrz", 1}, {"lmit", 0}}));
+    return FakeReply::scrambled(fakeObject({{"z", 1}, {"b", "认证成功"}, {"frz", 0}, {"nrz", 1}, {"lmit", 0}}));
   });
   fake.route("Sdkmsg/getmsg", [](const FakeRequest&) {
-    JsonValue data = fakeAccountReply({{"content", "维护公告"}, {"status", 1}, {"id", 7}});
-    return FakeReply::scrambled(fakeAccountReply({{"code", 1}, {"msg", "ok"}, {"data", data}}));
+    JsonValue data = fakeObject({{"content", "维护公告"}, {"status", 1}, {"id", 7}});
+    return FakeReply::scrambled(fakeObject({{"code", 1}, {"msg", "ok"}, {"data", data}}));
   });
   fake.route("login/logout", [](const FakeRequest&) {
-    return FakeReply::scrambled(fakeAccountReply({{"z", 1}, {"b", "ok"}}));
+    return FakeReply::scrambled(fakeObject({{"z", 1}, {"b", "ok"}}));
   });
   fake.route("User/setRole", [](const FakeRequest& r) {
-    if (fakeAccountParam(r, "c").empty()) {
-      return FakeReply::scrambled(fakeAccountReply({{"code", 0}, {"msg", "缺少角色"}}));
+    if (r.param("c").empty()) {
+      return FakeReply::scrambled(fakeObject({{"code", 0}, {"msg", "缺少角色"}}));
     }
-    return FakeReply::scrambled(fakeAccountReply({{"code", 1}, {"msg", "ok"}}));
+    return FakeReply::scrambled(fakeObject({{"code", 1}, {"msg", "ok"}}));
   });
   fake.route("login/oneRegister", [state](const FakeRequest&) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    if (state->proposedName.empty()) return FakeReply::scrambled(fakeAccountReply({{"z", 0}, {"b", ""}}));
-    return FakeReply::scrambled(fakeAccountReply({{"z", 1}, {"b", state->proposedName}}));
+    if (state->proposedName.empty()) return FakeReply::scrambled(fakeObject({{"z", 0}, {"b", ""}}));
+    return FakeReply::scrambled(fakeObject({{"z", 1}, {"b", state->proposedName}}));
   });
   fake.route("Sdkhome/forgetpassword", [state](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    std::string phone = fakeAccountParam(r, "phone");
+    std::string phone = r.param("phone");
     auto sent = state->smsCodes.find(phone);
-    if (sent == state->smsCodes.end() || sent->second != fakeAccountParam(r, "yzm")) {
-      return FakeReply::scrambled(fakeAccountReply({{"a", 0}, {"b", "验证码错误"}}));
+    if (sent == state->smsCodes.end() || sent->second != r.param("yzm")) {
+      return FakeReply::scrambled(fakeObject({{"a", 0}, {"b", "验证码错误"}}));
     }
-    state->passwords[phone] = fakeAccountParam(r, "password");
-    return FakeReply::scrambled(fakeAccountReply({{"a", 1}, {"b", "修改成功"}}));
+    state->passwords[phone] = r.param("password");
+    return FakeReply::scrambled(fakeObject({{"a", 1}, {"b", "修改成功"}}));
   });
   auto subList = [state](const std::string& account) {
     JsonValue data = JsonValue::array();
     int id = 0;
     for (const State::Sub& sub : state->subs[account]) {
-      data.push(fakeAccountReply({{"id", ++id},
+      data.push(fakeObject({{"id", ++id},
                                   {"nickname", sub.nickname},
                                   {"username", sub.username},
                                   {"sign", "sign-" + sub.username},
@@ -144,33 +129,33 @@ FakeAccountServer::FakeAccountServer(PublisherFakeServer& fake) {
   };
   fake.route("loginxiao/xiaohao", [state, subList](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    JsonValue data = subList(fakeAccountParam(r, "z"));
+    JsonValue data = subList(r.param("z"));
     const char* msg = data.size() == 0 ? "暂无小号" : "ok";
     return FakeReply::scrambled(
-        fakeAccountReply({{"code", 1}, {"msg", msg}, {"headimage", "https://img.example/head.png"}, {"data", data}}));
+        fakeObject({{"code", 1}, {"msg", msg}, {"headimage", "https://img.example/head.png"}, {"data", data}}));
   });
   fake.route("loginxiao/addxiaohao", [state, subList](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    std::string account = fakeAccountParam(r, "z");
-    std::string nickname = fakeAccountParam(r, "x");
+    std::string account = r.param("z");
+    std::string nickname = r.param("x");
     for (const State::Sub& sub : state->subs[account]) {
-      if (sub.nickname == nickname) return FakeReply::scrambled(fakeAccountReply({{"code", 0}, {"msg", "小号已存在"}}));
+      if (sub.nickname == nickname) return FakeReply::scrambled(fakeObject({{"code", 0}, {"msg", "小号已存在"}}));
     }
     state->subs[account].push_back({nickname, account + "-sub" + std::to_string(++state->subSerial), true, false});
-    return FakeReply::scrambled(fakeAccountReply({{"code", 1}, {"msg", "ok"}, {"data", subList(account)}}));
+    return FakeReply::scrambled(fakeObject({{"code", 1}, {"msg", "ok"}, {"data", subList(account)}}));
   });
   fake.route("Index/adddllog", [state](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    for (const State::Sub& sub : state->subs[fakeAccountParam(r, "username")]) {
-      if (sub.username != fakeAccountParam(r, "xh")) continue;
-      if (sub.accepted) return FakeReply::plainJson(fakeAccountReply({{"a", 1}, {"b", "ok"}}));
+    for (const State::Sub& sub : state->subs[r.param("username")]) {
+      if (sub.username != r.param("xh")) continue;
+      if (sub.accepted) return FakeReply::plainJson(fakeObject({{"a", 1}, {"b", "ok"}}));
       break;
     }
-    return FakeReply::plainJson(fakeAccountReply({{"a", 0}, {"b", "该小号不可用"}}));
+    return FakeReply::plainJson(fakeObject({{"a", 0}, {"b", "该小号不可用"}}));
   });
   fake.route("login/setTime", [state](const FakeRequest&) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    return FakeReply::scrambled(fakeAccountReply({{"z", state->onlineStatus}, {"b", "今日游戏时间已用完"}}));
+    return FakeReply::scrambled(fakeObject({{"z", state->onlineStatus}, {"b", "今日游戏时间已用完"}}));
   });
 }
 

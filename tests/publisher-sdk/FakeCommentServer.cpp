@@ -5,23 +5,6 @@
 namespace vx::test {
 namespace {
 
-std::string fakeCommentParam(const FakeRequest& request, const char* key) {
-  if (!request.params) return "";
-  const JsonValue* value = request.params->find(key);
-  if (!value) return "";
-  if (value->isString()) return value->asString();
-  if (value->isNumber()) return std::to_string(value->asInt());
-  return "";
-}
-
-int fakeCommentInt(const FakeRequest& request, const char* key) {
-  try {
-    return std::stoi(fakeCommentParam(request, key));
-  } catch (...) {
-    return 0;
-  }
-}
-
 JsonValue fakeCommentStatus(int a, const std::string& b) {
   JsonValue reply = JsonValue::object();
   reply.set("a", a);
@@ -77,31 +60,31 @@ FakeCommentServer::FakeCommentServer(PublisherFakeServer& fake, const std::strin
     std::vector<const Comment*> board;
     for (const Comment& c : state->comments)
       if (c.pid == 0) board.push_back(&c);
-    const bool byLikes = fakeCommentInt(r, "px") == 1;
+    const bool byLikes = fakeWholeNumber(r.paramText("px")) == 1;
     std::stable_sort(board.begin(), board.end(), [byLikes](const Comment* a, const Comment* b) {
       if (byLikes) return a->baseLikes + a->likedBy.size() > b->baseLikes + b->likedBy.size();
       return a->id > b->id;
     });
     std::vector<JsonValue> rows;
-    const std::string user = fakeCommentParam(r, "username");
+    const std::string user = r.paramText("username");
     for (const Comment* c : board) rows.push_back(fakeCommentRecord(*c, user));
-    return FakeReply::plainJson(fakeCommentPage(rows, state->perPage, fakeCommentInt(r, "pagecode")));
+    return FakeReply::plainJson(fakeCommentPage(rows, state->perPage, fakeWholeNumber(r.paramText("pagecode"))));
   });
 
   fake.route("Sdkcomments/listscomments", [state](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    const int pid = fakeCommentInt(r, "comments_id");
+    const int pid = fakeWholeNumber(r.paramText("comments_id"));
     std::vector<JsonValue> rows;
-    const std::string user = fakeCommentParam(r, "username");
+    const std::string user = r.paramText("username");
     for (const Comment& c : state->comments)
       if (pid != 0 && c.pid == pid) rows.push_back(fakeCommentRecord(c, user));
-    return FakeReply::plainJson(fakeCommentPage(rows, state->perPage, fakeCommentInt(r, "pagecode")));
+    return FakeReply::plainJson(fakeCommentPage(rows, state->perPage, fakeWholeNumber(r.paramText("pagecode"))));
   });
 
   fake.route("Sdkcomments/good", [state](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    const int id = fakeCommentInt(r, "comments_id");
-    const std::string user = fakeCommentParam(r, "username");
+    const int id = fakeWholeNumber(r.paramText("comments_id"));
+    const std::string user = r.paramText("username");
     for (Comment& c : state->comments) {
       if (c.id != id) continue;
       if (user.empty() || !c.likedBy.insert(user).second) return FakeReply::plainJson(fakeCommentStatus(0, "已点赞"));
@@ -112,13 +95,13 @@ FakeCommentServer::FakeCommentServer(PublisherFakeServer& fake, const std::strin
 
   fake.route("Sdkcomments/commit", [state](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    const std::string content = fakeCommentParam(r, "content");
+    const std::string content = r.paramText("content");
     if (content.empty()) return FakeReply::plainJson(fakeCommentStatus(0, "内容不能为空"));
     Comment c;
     c.id = state->nextId++;
-    c.author = fakeCommentParam(r, "username");
+    c.author = r.paramText("username");
     c.content = content;
-    c.pid = fakeCommentInt(r, "pid");
+    c.pid = fakeWholeNumber(r.paramText("pid"));
     const char* said = c.pid ? "回复成功" : "评论成功";
     state->comments.push_back(std::move(c));
     return FakeReply::plainJson(fakeCommentStatus(1, said));
@@ -127,7 +110,7 @@ FakeCommentServer::FakeCommentServer(PublisherFakeServer& fake, const std::strin
   // Guides answer without a status field.
   fake.route("Sdkdetail/gonglue", [state](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    const int page = fakeCommentInt(r, "pagecode");
+    const int page = fakeWholeNumber(r.paramText("pagecode"));
     const int perPage = state->guidesPerPage > 0 ? state->guidesPerPage : 1;
     JsonValue lists = JsonValue::array();
     for (int i = (page - 1) * perPage; page > 0 && i < state->guides && i < page * perPage; ++i) {

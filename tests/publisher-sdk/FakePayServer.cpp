@@ -5,18 +5,6 @@
 namespace vx::test {
 namespace {
 
-std::string fakePayParam(const FakeRequest& request, const char* key) {
-  if (!request.params) return "";
-  const JsonValue* value = request.params->find(key);
-  return value && value->isString() ? value->asString() : "";
-}
-
-JsonValue fakePayObject(std::initializer_list<std::pair<const char*, JsonValue>> fields) {
-  JsonValue object = JsonValue::object();
-  for (const auto& field : fields) object.set(field.first, field.second);
-  return object;
-}
-
 // The amount due of a balance payment; -1 when it is not a whole number.
 std::int64_t fakePayAmount(const std::string& text) {
   char* end = nullptr;
@@ -42,49 +30,49 @@ FakePayServer::FakePayServer(PublisherFakeServer& fake) {
   // A signed order: what the Alipay app would be handed.
   auto recordOutside = [state](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    if (r.path != "Alipay/alipay" && r.path != "Wxh5ptb/wxpay") state->outsideOrders.push_back(fakePayParam(r, "x"));
+    if (r.path != "Alipay/alipay" && r.path != "Wxh5ptb/wxpay") state->outsideOrders.push_back(r.param("x"));
   };
   auto alipayOrder = [recordOutside](const FakeRequest& r) {
     recordOutside(r);
-    std::string amount = fakePayParam(r, "b");
+    std::string amount = r.param("b");
     return FakeReply::scrambled(
-        fakePayObject({{"z", 1}, {"b", "ok"}, {"c", "app_id=fake&total_amount=" + amount + "&sign=fake-sign"}}));
+        fakeObject({{"z", 1}, {"b", "ok"}, {"c", "app_id=fake&total_amount=" + amount + "&sign=fake-sign"}}));
   };
   fake.route("Alipay/alipay", alipayOrder);
   fake.route("AlipayappBillion/apppay", alipayOrder);
   fake.route("AlipayappotherBillion/apppay", alipayOrder);
   fake.route("Wxh5ptb/wxpay", [](const FakeRequest& r) {
     return FakeReply::scrambled(
-        fakePayObject({{"z", 1}, {"b", "ok"}, {"c", std::string(kWxPage) + "?m=" + fakePayParam(r, "b")}}));
+        fakeObject({{"z", 1}, {"b", "ok"}, {"c", std::string(kWxPage) + "?m=" + r.param("b")}}));
   });
   auto wxPage = [recordOutside](const FakeRequest& r) {
     recordOutside(r);
     return FakeReply::scrambled(
-        fakePayObject({{"code", 1}, {"msg", "ok"}, {"data", std::string(kWxPage) + "?o=" + fakePayParam(r, "x")}}));
+        fakeObject({{"code", 1}, {"msg", "ok"}, {"data", std::string(kWxPage) + "?o=" + r.param("x")}}));
   };
   fake.route("Wxh5Billion/h5pay", wxPage);
   fake.route("Wxh5otherBillion/h5pay", wxPage);
   fake.route("H5pay/pay", [](const FakeRequest& r) {
     return FakeReply::scrambled(
-        fakePayObject({{"z", 1}, {"b", "ok"}, {"c", std::string(kH5Page) + "?o=" + fakePayParam(r, "x")}}));
+        fakeObject({{"z", 1}, {"b", "ok"}, {"c", std::string(kH5Page) + "?o=" + r.param("x")}}));
   });
 
   // Balance payments take the amount due from the balance they name.
   auto balancePay = [state](std::int64_t State::*balance, const char* shortage) {
     return [state, balance, shortage](const FakeRequest& r) {
       std::lock_guard<std::mutex> lock(state->mutex);
-      std::int64_t due = fakePayAmount(fakePayParam(r, "b"));
+      std::int64_t due = fakePayAmount(r.param("b"));
       if (due < 0 || (state->amountCheck && !state->amountCheck(r)))
-        return FakeReply::scrambled(fakePayObject({{"z", 0}, {"c", "金额错误"}}));
-      if (due > (*state).*balance) return FakeReply::scrambled(fakePayObject({{"z", 2}, {"c", shortage}}));
+        return FakeReply::scrambled(fakeObject({{"z", 0}, {"c", "金额错误"}}));
+      if (due > (*state).*balance) return FakeReply::scrambled(fakeObject({{"z", 2}, {"c", shortage}}));
       (*state).*balance -= due;
       std::string order = "order-" + std::to_string(++state->orderSerial);
-      state->records.push(fakePayObject({{"z", order},
-                                         {"b", fakePayParam(r, "b")},
-                                         {"paytype", fakePayParam(r, "z")},
+      state->records.push(fakeObject({{"z", order},
+                                         {"b", r.param("b")},
+                                         {"paytype", r.param("z")},
                                          {"create_time", "1700000000"},
                                          {"d", "2026-12-14"}}));
-      return FakeReply::scrambled(fakePayObject({{"z", 1}, {"b", order}, {"c", "支付成功"}}));
+      return FakeReply::scrambled(fakeObject({{"z", 1}, {"b", order}, {"c", "支付成功"}}));
     };
   };
   fake.route("TtbpayBillion/ttbnew", balancePay(&State::coins, "平台币不足"));
@@ -92,34 +80,34 @@ FakePayServer::FakePayServer(PublisherFakeServer& fake) {
   fake.route("TtbpayBillion/starcoinpay", balancePay(&State::stars, "星币不足"));
 
   fake.route("Service/getkefu", [](const FakeRequest&) {
-    JsonValue data = fakePayObject({{"qq", "10000"}, {"tel", "400-000"}, {"url", ""}});
-    return FakeReply::scrambled(fakePayObject({{"code", 1}, {"msg", "ok"}, {"data", data}}));
+    JsonValue data = fakeObject({{"qq", "10000"}, {"tel", "400-000"}, {"url", ""}});
+    return FakeReply::scrambled(fakeObject({{"code", 1}, {"msg", "ok"}, {"data", data}}));
   });
   fake.route("Ttbpay/getTTB", [state](const FakeRequest&) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    return FakeReply::scrambled(fakePayObject({{"z", "1"}, {"b", std::to_string(state->coins)}, {"c", "ok"}}));
+    return FakeReply::scrambled(fakeObject({{"z", "1"}, {"b", std::to_string(state->coins)}, {"c", "ok"}}));
   });
   fake.route("Ttbpay/getDJQ", [state](const FakeRequest&) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    return FakeReply::scrambled(fakePayObject({{"z", "1"}, {"b", std::to_string(state->vouchers)}, {"c", "ok"}}));
+    return FakeReply::scrambled(fakeObject({{"z", "1"}, {"b", std::to_string(state->vouchers)}, {"c", "ok"}}));
   });
   fake.route("pay/payRecords", [state](const FakeRequest&) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    return FakeReply::scrambled(fakePayObject({{"code", "1"}, {"msg", "ok"}, {"data", state->records}}));
+    return FakeReply::scrambled(fakeObject({{"code", "1"}, {"msg", "ok"}, {"data", state->records}}));
   });
   fake.route("d", [](const FakeRequest&) {
-    JsonValue data = fakePayObject({{"z", "https://img.example/icon.png"}, {"b", "游戏"}, {"f", "Tolvik"}});
-    return FakeReply::scrambled(fakePayObject({{"code", "1"}, {"msg", "ok"}, {"data", data}}));
+    JsonValue data = fakeObject({{"z", "https://img.example/icon.png"}, {"b", "游戏"}, {"f", "Tolvik"}});
+    return FakeReply::scrambled(fakeObject({{"code", "1"}, {"msg", "ok"}, {"data", data}}));
   });
   fake.route("payxiao/getcoupons", [state](const FakeRequest&) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    return FakeReply::scrambled(fakePayObject({{"code", 1}, {"msg", "ok"}, {"data", state->coupons}}));
+    return FakeReply::scrambled(fakeObject({{"code", 1}, {"msg", "ok"}, {"data", state->coupons}}));
   });
   // Confirms only the order the poll names.
   fake.route("Pay/getUserSuccess", [state](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    bool paid = state->paid.count(fakePayParam(r, "x")) != 0;
-    return FakeReply::scrambled(fakePayObject({{"z", paid ? 1 : 0}, {"b", paid ? "支付成功" : "未支付"}}));
+    bool paid = state->paid.count(r.param("x")) != 0;
+    return FakeReply::scrambled(fakeObject({{"z", paid ? 1 : 0}, {"b", paid ? "支付成功" : "未支付"}}));
   });
   fake.route("PayBillion/getPayWayios", [state](const FakeRequest& r) {
     if (r.params && r.params->find("zz")) {
@@ -127,10 +115,10 @@ FakePayServer::FakePayServer(PublisherFakeServer& fake) {
       return FakeReply::scrambled(state->deskReply);
     }
     JsonValue ways = JsonValue::array();
-    ways.push(fakePayObject({{"z", 1}, {"d", "platform-coin"}}));
-    ways.push(fakePayObject({{"z", 2}, {"d", kAlipayWay}}));
-    ways.push(fakePayObject({{"z", 2}, {"d", "second-alipay"}}));
-    return FakeReply::scrambled(fakePayObject({{"code", "1"}, {"msg", "ok"}, {"data", ways}}));
+    ways.push(fakeObject({{"z", 1}, {"d", "platform-coin"}}));
+    ways.push(fakeObject({{"z", 2}, {"d", kAlipayWay}}));
+    ways.push(fakeObject({{"z", 2}, {"d", "second-alipay"}}));
+    return FakeReply::scrambled(fakeObject({{"code", "1"}, {"msg", "ok"}, {"data", ways}}));
   });
 }
 
@@ -142,7 +130,7 @@ void FakePayServer::setBalances(std::int64_t coins, std::int64_t vouchers, std::
 }
 
 JsonValue FakePayServer::deskReply(JsonValue ways) {
-  return fakePayObject({{"code", 1},
+  return fakeObject({{"code", 1},
                         {"msg", "ok"},
                         {"data", std::move(ways)},
                         {"djq", "50"},
@@ -155,7 +143,7 @@ JsonValue FakePayServer::deskReply(JsonValue ways) {
 }
 
 JsonValue FakePayServer::payWay(int style, const char* name, bool billion) {
-  return fakePayObject({{"z", style}, {"b", name}, {"c", billion ? 1 : 0}});
+  return fakeObject({{"z", style}, {"b", name}, {"c", billion ? 1 : 0}});
 }
 
 void FakePayServer::setDeskReply(JsonValue reply) {

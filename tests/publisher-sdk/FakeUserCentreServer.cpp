@@ -6,23 +6,6 @@
 namespace vx::test {
 namespace {
 
-std::string fakeUcParam(const FakeRequest& request, const char* key) {
-  if (!request.params) return "";
-  const JsonValue* value = request.params->find(key);
-  if (!value) return "";
-  if (value->isString()) return value->asString();
-  if (value->isNumber()) return std::to_string(value->asInt());
-  return "";
-}
-
-int fakeUcInt(const FakeRequest& request, const char* key) {
-  try {
-    return std::stoi(fakeUcParam(request, key));
-  } catch (...) {
-    return 0;
-  }
-}
-
 JsonValue fakeUcStatus(int a, const std::string& b) {
   JsonValue reply = JsonValue::object();
   reply.set("a", a);
@@ -57,7 +40,7 @@ FakeUserCentreServer::FakeUserCentreServer(PublisherFakeServer& fake) {
     std::lock_guard<std::mutex> lock(state->mutex);
     JsonValue data = JsonValue::array();
     for (const Coupon& c : state->coupons) {
-      if (c.sub != fakeUcParam(r, "xiaohao_id")) continue;
+      if (c.sub != r.paramText("xiaohao_id")) continue;
       if (c.state != CouponState::kClaimable && c.state != CouponState::kClaimed) continue;
       JsonValue row = JsonValue::object();
       row.set("cid", c.cid);
@@ -85,14 +68,14 @@ FakeUserCentreServer::FakeUserCentreServer(PublisherFakeServer& fake) {
   };
   fake.route("Sdkdetailxiao/getcoupon", [state, claim](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    int cid = fakeUcInt(r, "cid");
-    if (cid == 0 || claim(fakeUcParam(r, "xiaohao_id"), cid) == 0)
+    int cid = fakeWholeNumber(r.paramText("cid"));
+    if (cid == 0 || claim(r.paramText("xiaohao_id"), cid) == 0)
       return FakeReply::scrambled(fakeUcStatus(0, "已领取过了"));
     return FakeReply::scrambled(fakeUcStatus(1, "领取成功"));
   });
   fake.route("Sdkdetailxiao/getcouponall", [state, claim](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    if (claim(fakeUcParam(r, "xiaohao_id"), 0) == 0) return FakeReply::scrambled(fakeUcStatus(0, "没有可领的券"));
+    if (claim(r.paramText("xiaohao_id"), 0) == 0) return FakeReply::scrambled(fakeUcStatus(0, "没有可领的券"));
     return FakeReply::scrambled(fakeUcStatus(1, "全部领取成功"));
   });
   auto records = [state](const FakeRequest&) {
@@ -105,7 +88,7 @@ FakeUserCentreServer::FakeUserCentreServer(PublisherFakeServer& fake) {
   fake.route("Sdkdetailxiao/allRecord", records);
 
   fake.route("Sdkhomexiao/mycoupon", [state](const FakeRequest& r) {
-    std::string status = fakeUcParam(r, "status");
+    std::string status = r.paramText("status");
     int delay = 0;
     std::vector<Coupon> held;
     int perPage = 0;
@@ -115,11 +98,11 @@ FakeUserCentreServer::FakeUserCentreServer(PublisherFakeServer& fake) {
       if (d != state->delays.end()) delay = d->second;
       CouponState want = status == "1" ? CouponState::kClaimed : status == "2" ? CouponState::kUsed : CouponState::kExpired;
       for (const Coupon& c : state->coupons)
-        if (c.sub == fakeUcParam(r, "xiaohao_id") && c.state == want) held.push_back(c);
+        if (c.sub == r.paramText("xiaohao_id") && c.state == want) held.push_back(c);
       perPage = state->myCouponsPerPage;
     }
     if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-    return FakeReply::plainJson(fakeUcPage(static_cast<int>(held.size()), perPage, fakeUcInt(r, "pagecode"), [&](int i) {
+    return FakeReply::plainJson(fakeUcPage(static_cast<int>(held.size()), perPage, fakeWholeNumber(r.paramText("pagecode")), [&](int i) {
       JsonValue row = JsonValue::object();
       row.set("cid", held[static_cast<std::size_t>(i)].cid);
       row.set("coupon_money", held[static_cast<std::size_t>(i)].money);
@@ -132,7 +115,7 @@ FakeUserCentreServer::FakeUserCentreServer(PublisherFakeServer& fake) {
 
   fake.route("Sdkdetail/gameActivity", [state](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    return FakeReply::plainJson(fakeUcPage(state->activities, state->activitiesPerPage, fakeUcInt(r, "pagecode"), [](int i) {
+    return FakeReply::plainJson(fakeUcPage(state->activities, state->activitiesPerPage, fakeWholeNumber(r.paramText("pagecode")), [](int i) {
       JsonValue row = JsonValue::object();
       row.set("flag", "活动");
       row.set("flag_color", "#FF0000");
@@ -148,7 +131,7 @@ FakeUserCentreServer::FakeUserCentreServer(PublisherFakeServer& fake) {
     std::lock_guard<std::mutex> lock(state->mutex);
     JsonValue list = JsonValue::array();
     for (const Gift& g : state->gifts) {
-      if (g.kind != fakeUcInt(r, "lx")) continue;
+      if (g.kind != fakeWholeNumber(r.paramText("lx"))) continue;
       JsonValue row = JsonValue::object();
       row.set("id", g.id);
       row.set("name", g.name);
@@ -164,7 +147,7 @@ FakeUserCentreServer::FakeUserCentreServer(PublisherFakeServer& fake) {
   fake.route("Card1/receive", [state](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
     for (Gift& g : state->gifts)
-      if (g.id == fakeUcInt(r, "cardid") && !g.claimed) {
+      if (g.id == fakeWholeNumber(r.paramText("cardid")) && !g.claimed) {
         g.claimed = true;
         return FakeReply::scrambled(fakeUcStatus(1, "礼包领取成功"));
       }
@@ -173,7 +156,7 @@ FakeUserCentreServer::FakeUserCentreServer(PublisherFakeServer& fake) {
 
   fake.route("Server/lists2", [state](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    JsonValue reply = fakeUcPage(state->servers, state->serversPerPage, fakeUcInt(r, "pagecode"), [](int i) {
+    JsonValue reply = fakeUcPage(state->servers, state->serversPerPage, fakeWholeNumber(r.paramText("pagecode")), [](int i) {
       JsonValue row = JsonValue::object();
       row.set("servername", "S" + std::to_string(i + 1));
       row.set("day", "12-" + std::to_string(i + 1));

@@ -84,6 +84,35 @@ std::string FakeRequest::header(const std::string& lowerName) const {
   return it == headers.end() ? "" : it->second;
 }
 
+std::string FakeRequest::param(const char* key) const {
+  if (!params) return "";
+  const JsonValue* value = params->find(key);
+  return value && value->isString() ? value->asString() : "";
+}
+
+std::string FakeRequest::paramText(const char* key) const {
+  if (!params) return "";
+  const JsonValue* value = params->find(key);
+  if (!value) return "";
+  if (value->isString()) return value->asString();
+  if (value->isNumber()) return std::to_string(value->asInt());
+  return "";
+}
+
+int fakeWholeNumber(const std::string& text) {
+  try {
+    return std::stoi(text);
+  } catch (...) {
+    return 0;
+  }
+}
+
+JsonValue fakeObject(std::initializer_list<std::pair<const char*, JsonValue>> fields) {
+  JsonValue object = JsonValue::object();
+  for (const auto& field : fields) object.set(field.first, field.second);
+  return object;
+}
+
 FakeReply FakeReply::scrambled(JsonValue value, int status) {
   FakeReply r;
   r.status = status;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -32,7 +33,16 @@ struct FakeRequest {
   std::optional<JsonValue> params;
 
   std::string header(const std::string& lowerName) const;
+  // A text parameter; "" when absent or not a text.
+  std::string param(const char* key) const;
+  // A text parameter, or a number as its decimal text; "" otherwise.
+  std::string paramText(const char* key) const;
 };
+
+// The whole number a parameter's text spells; 0 when it spells none.
+int fakeWholeNumber(const std::string& text);
+// A JSON object of the fields, as the fakes' replies are built.
+JsonValue fakeObject(std::initializer_list<std::pair<const char*, JsonValue>> fields);
 
 // What the fake answers.
 struct FakeReply {

@@ -28,6 +28,10 @@ namespace {
 
 const char kVertexPrecision[] = "precision highp float;\n precision highp int;\n";
 const char kFragmentPrecision[] = "precision mediump float;\n precision mediump int;\n";
+// A fragment shader's samplers default to low precision without a word in the
+// text, so what they fetch would still pass through 16-bit floats on a CPU
+// rasteriser; this names their precision before the built-in samplers.
+const char kFullPrecisionSamplers[] = "precision highp sampler2D;\n precision highp samplerCube;\n";
 
 // GLSL ES wants a uniform seen by both stages to carry the same precision, so
 // the shared built-ins name theirs instead of taking each stage's default.
@@ -247,7 +251,7 @@ bool GLProgram::compileShader(GLuint* shader, GLenum type, const char* source,
                                           : headers.c_str();
   std::string raised[3];
   if (fullPrecision) {
-    raised[0] = glProgramAtFullPrecision(precision);
+    raised[0] = glProgramAtFullPrecision(precision) + kFullPrecisionSamplers;
     raised[1] = glProgramAtFullPrecision(defines.c_str());
     raised[2] = glProgramAtFullPrecision(source);
   }

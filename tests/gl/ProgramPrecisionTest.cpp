@@ -76,6 +76,9 @@ TEST(ProgramPrecision, ACpuRasteriserGetsFullPrecisionOtherGLsTheTextsAsWritten)
     EXPECT_EQ(hasWord(vertex, "mediump"), !c.raised);
     EXPECT_NE(vertex.find("u_lowpass_mediump"), std::string::npos);
     EXPECT_EQ(gl.texts[1].rfind("precision highp float;", 0) == 0, c.raised);
+    // Samplers fetch at full precision too: a fragment shader's default for them is low.
+    const std::string preamble = gl.texts[1].substr(0, gl.texts[1].find("uniform sampler2D"));
+    EXPECT_EQ(preamble.find("precision highp sampler2D;") != std::string::npos, c.raised);
     EXPECT_EQ(gl.texts[1].rfind("precision mediump float;", 0) == 0, !c.raised);
   }
 }

@@ -10,6 +10,7 @@
 #include "base/IMEDispatcher.h"
 #include "base/Log.h"
 #include "platform/GLView.h"
+#include "platform/host/HeapPolicy.h"
 #include "platform/host/HostTextResponder.h"
 
 namespace gx {
@@ -19,6 +20,7 @@ std::unique_ptr<NativeGLView> NativeGLView::create(const Options& options) {
     gx::log("NativeGLView: invalid surface size %d x %d", options.width, options.height);
     return nullptr;
   }
+  keepFreedHeapForNextFrames();
   std::unique_ptr<NativeGLView> view(new NativeGLView(options));
   view->surface_ = options.flavour == Flavour::Window ? createWindowSurface(options)
                                                       : createHeadlessSurface(options);

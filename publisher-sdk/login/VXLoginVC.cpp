@@ -11,6 +11,7 @@
 #include "publisher-sdk/net/ResponseModels.h"
 #include "publisher-sdk/net/VXLoginAPI.h"
 #include "publisher-sdk/platform/Host.h"
+#include "publisher-sdk/platform/KeyValueStore.h"
 #include "publisher-sdk/platform/Settings.h"
 #include "publisher-sdk/platform/MainQueue.h"
 #include "publisher-sdk/platform/kit/AlertController.h"
@@ -177,12 +178,16 @@ void VXLoginVC::scrollViewDidEndDecelerating() {
 
 void VXLoginVC::accepted(const LoginResult& result) {
   auto& share = ShareVale::sharedInstance();
-  share.setUserName(textReading(result.userName));
-  // The password stays in memory for this run; it is never written out.
-  share.passWord = textReading(result.urserPwd);
-  share.setSid(textReading(result.sid));
-  share.setIsRz(textReading(result.isck));
-  share.setLoginStyle(1);
+  {
+    // The login's values are stored together, before the game view comes up.
+    KeyValueStore::Batch together(Host::get().defaults());
+    share.setUserName(textReading(result.userName));
+    // The password stays in memory for this run; it is never written out.
+    share.passWord = textReading(result.urserPwd);
+    share.setSid(textReading(result.sid));
+    share.setIsRz(textReading(result.isck));
+    share.setLoginStyle(1);
+  }
   loginData = std::make_shared<LoginResult>(result);
   initGameView();
 }

@@ -1,5 +1,6 @@
 #include "publisher-sdk/platform/Host.h"
 
+#include <atomic>
 #include <mutex>
 #include <stdexcept>
 
@@ -27,6 +28,13 @@ std::unique_ptr<Host>& sdkHostSlot() {
 
 }  // namespace
 
+namespace {
+std::uint64_t nextHostInstallSerial() {
+  static std::atomic<std::uint64_t> serial{0};
+  return ++serial;
+}
+}  // namespace
+
 Host::Host(HostConfig config)
     : clock_(config.clock ? std::move(config.clock) : std::make_shared<SystemClock>()),
       mainQueue_(std::make_shared<MainQueue>(*clock_)),
@@ -37,7 +45,8 @@ Host::Host(HostConfig config)
                               : std::make_unique<FileSecretStore>(config.dataFolder + "/keychain")),
       alipay_(config.alipay ? std::move(config.alipay) : std::make_shared<HostAlipayClient>()),
       resourceRoot_(std::move(config.resourceRoot)),
-      dataFolder_(std::move(config.dataFolder)) {}
+      dataFolder_(std::move(config.dataFolder)),
+      installSerial_(nextHostInstallSerial()) {}
 
 Host::~Host() {
   // Transfers in flight are cancelled before the queue their completions go to.

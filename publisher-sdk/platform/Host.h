@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -47,6 +48,9 @@ class Host {
   KeyValueStore& defaults() const { return *defaults_; }
   SecretStore& secrets() const { return *secrets_; }
   const std::string& resourceRoot() const { return resourceRoot_; }
+  // Different for every host installed in this process: what was read from one
+  // host's resources is not taken for the next one's.
+  std::uint64_t installSerial() const { return installSerial_; }
   const std::string& dataFolder() const { return dataFolder_; }
   AlipayClient& alipay() const { return *alipay_; }
   // Tests put a recording client in; an empty pointer brings back the host's own.
@@ -66,6 +70,7 @@ class Host {
   std::shared_ptr<AlipayClient> alipay_;
   std::string resourceRoot_;
   std::string dataFolder_;
+  std::uint64_t installSerial_;
   std::mutex httpMutex_;
   std::unique_ptr<HttpWorker> http_;
 };

@@ -154,12 +154,24 @@ bool KeyValueStore::set(const std::string& key, Value value) {
   // only paying for another synced write.
   if (it != values_.end() && it->second == value && !unsaved_) return true;
   values_[key] = std::move(value);
-  return save();
+  return saveOrDefer();
 }
 
 bool KeyValueStore::remove(const std::string& key) {
   if (values_.erase(key) == 0) return true;
-  return save();
+  return saveOrDefer();
+}
+
+bool KeyValueStore::saveOrDefer() {
+  if (batchDepth_ == 0) return save();
+  batchChanged_ = true;
+  return true;
+}
+
+KeyValueStore::Batch::~Batch() {
+  if (--store_.batchDepth_ > 0 || !store_.batchChanged_) return;
+  store_.batchChanged_ = false;
+  store_.save();
 }
 
 }  // namespace vx

@@ -38,15 +38,32 @@ class KeyValueStore {
 
   const std::string& path() const { return path_; }
 
+  // Values set while a batch is open reach the file together, in one synced
+  // write when the outermost batch closes: the values of one event land all or
+  // none, and an event changing several of them pays for one write.
+  class Batch {
+   public:
+    explicit Batch(KeyValueStore& store) : store_(store) { ++store_.batchDepth_; }
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    KeyValueStore& store_;
+  };
+
  private:
   void load();
   bool save();
+  bool saveOrDefer();
 
   std::string folder_;
   std::string path_;
   std::map<std::string, Value> values_;
   // True while the file may lag behind values_ (its last write failed).
   bool unsaved_ = false;
+  int batchDepth_ = 0;
+  bool batchChanged_ = false;
 };
 
 }  // namespace vx

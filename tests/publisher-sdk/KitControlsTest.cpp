@@ -7,6 +7,7 @@
 
 #include "KitTestSupport.h"
 #include "publisher-sdk/platform/Host.h"
+#include "publisher-sdk/platform/SecretStore.h"
 #include "publisher-sdk/platform/kit/DeviceProfile.h"
 #include "publisher-sdk/platform/kit/ImageView.h"
 #include "publisher-sdk/platform/kit/ScrollView.h"
@@ -64,6 +65,31 @@ TEST_F(KitTest, NamedImagesComeFromTheSdkBundleFirst) {
   EXPECT_EQ(icon.image()->name, "vx_logo");
   icon.sizeToFit();
   EXPECT_EQ(icon.frame().size, (kit::Size{30, 10}));
+}
+
+class KitImageLookupTest : public SdkHostTest {};
+
+TEST_F(KitImageLookupTest, EachNameIsLookedUpOncePerHost) {
+  std::filesystem::path root(resourceRoot);
+  writePngHead(root / "vx_logo.png", 30, 10);
+  const kit::ImageRef logo = kit::imageNamed("vx_logo");
+  ASSERT_NE(logo, nullptr);
+  EXPECT_EQ(kit::imageNamed("vx_missing"), nullptr);
+  // Files changing under a host's resources change none of its answers.
+  writePngHead(root / "vx_missing.png", 8, 8);
+  std::filesystem::remove(root / "vx_logo.png");
+  EXPECT_EQ(kit::imageNamed("vx_missing"), nullptr);
+  EXPECT_EQ(kit::imageNamed("vx_logo"), logo);
+  // The next host looks again.
+  HostConfig config;
+  config.clock = clock;
+  config.dataFolder = dataFolder;
+  config.resourceRoot = resourceRoot;
+  config.secrets = std::make_unique<MemorySecretStore>();
+  Host::install(std::move(config));
+  ASSERT_NE(kit::imageNamed("vx_missing"), nullptr);
+  EXPECT_EQ(kit::imageNamed("vx_missing")->size, (kit::Size{8, 8}));
+  EXPECT_EQ(kit::imageNamed("vx_logo"), nullptr);
 }
 
 TEST_F(KitTest, ScrollViewDragsPagesAndReportsAnimatedScrolls) {

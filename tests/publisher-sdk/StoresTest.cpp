@@ -46,6 +46,32 @@ TEST(KeyValueStoreTest, ValuesSurviveARestartWithTheirTypes) {
   EXPECT_FALSE(kv.getBool("VX_missing"));
 }
 
+TEST(KeyValueStoreTest, ValuesSetInABatchReachTheFileTogetherWhenTheOutermostCloses) {
+  gx::test::TempDir dir;
+  const std::string folder = dir.path() + "defaults";
+  KeyValueStore kv(folder);
+  kv.setText("VX_sid", "s0");
+  {
+    KeyValueStore::Batch outer(kv);
+    kv.setText("VX_username", "u1");
+    {
+      KeyValueStore::Batch inner(kv);
+      kv.setUnsigned("VX_LoginStyle", 1);
+    }
+    // Reads see the values at once; the file waits for the outermost batch.
+    EXPECT_EQ(kv.getText("VX_username"), "u1");
+    EXPECT_EQ(KeyValueStore(folder).getText("VX_username"), std::nullopt);
+    EXPECT_EQ(KeyValueStore(folder).getUnsigned("VX_LoginStyle"), 0u);
+  }
+  KeyValueStore reread(folder);
+  EXPECT_EQ(reread.getText("VX_username"), "u1");
+  EXPECT_EQ(reread.getUnsigned("VX_LoginStyle"), 1u);
+  EXPECT_EQ(reread.getText("VX_sid"), "s0");
+  // Outside a batch each change is written at once again.
+  kv.setText("VX_sid", "s1");
+  EXPECT_EQ(KeyValueStore(folder).getText("VX_sid"), "s1");
+}
+
 TEST(KeyValueStoreTest, LeftoverTemporaryFileIsIgnored) {
   gx::test::TempDir dir;
   std::string folder = dir.path() + "defaults";

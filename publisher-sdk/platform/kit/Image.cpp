@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "publisher-sdk/platform/Host.h"
@@ -24,6 +26,37 @@ std::vector<ImageCandidate> imageCandidates(const std::string& name) {
   }
   return {{name + "@2x.png", 2}, {name + "@3x.png", 3}, {name + ".png", 1}};
 }
+
+ImageRef findNamedImage(const std::filesystem::path& root, const std::string& name) {
+  std::error_code ec;
+  for (const std::filesystem::path& folder : {root / "VXSDK.bundle", root}) {
+    for (const ImageCandidate& c : imageCandidates(name)) {
+      std::filesystem::path file = folder / c.file;
+      if (!std::filesystem::is_regular_file(file, ec)) continue;
+      auto image = std::make_shared<Image>();
+      image->name = name;
+      image->path = file.string();
+      image->scale = c.scale;
+      if (auto px = pngPixelSize(image->path)) image->size = Size{px->width / c.scale, px->height / c.scale};
+      return image;
+    }
+  }
+  return nullptr;
+}
+
+// Screens ask for the same few images each time they are built; the resource
+// folder does not change while it is the host's, so each name is looked up once
+// per host (a missing image too: up to six failed lookups each time).
+struct NamedImageCache {
+  std::mutex mutex;
+  std::uint64_t host = 0;
+  std::unordered_map<std::string, ImageRef> images;
+};
+
+NamedImageCache& namedImageCache() {
+  static NamedImageCache cache;
+  return cache;
+}
 }  // namespace
 
 std::optional<Size> pngPixelSize(const std::string& path) {
@@ -45,21 +78,18 @@ ImageRef imageNamed(const std::string& name) {
   if (name.empty() || !Host::installed()) return nullptr;
   // Names are resource names, never paths out of the resource root.
   if (name.find("..") != std::string::npos || name.front() == '/') return nullptr;
-  std::filesystem::path root(Host::get().resourceRoot());
-  std::error_code ec;
-  for (const std::filesystem::path& folder : {root / "VXSDK.bundle", root}) {
-    for (const ImageCandidate& c : imageCandidates(name)) {
-      std::filesystem::path file = folder / c.file;
-      if (!std::filesystem::is_regular_file(file, ec)) continue;
-      auto image = std::make_shared<Image>();
-      image->name = name;
-      image->path = file.string();
-      image->scale = c.scale;
-      if (auto px = pngPixelSize(image->path)) image->size = Size{px->width / c.scale, px->height / c.scale};
-      return image;
-    }
+  const Host& host = Host::get();
+  NamedImageCache& cache = namedImageCache();
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  if (cache.host != host.installSerial()) {
+    cache.images.clear();
+    cache.host = host.installSerial();
   }
-  return nullptr;
+  auto found = cache.images.find(name);
+  if (found != cache.images.end()) return found->second;
+  ImageRef image = findNamedImage(host.resourceRoot(), name);
+  cache.images.emplace(name, image);
+  return image;
 }
 
 ImageRef imageWithColor(Color color) {

@@ -33,7 +33,8 @@ using ImageRef = std::shared_ptr<const Image>;
 
 // The named image: "VXSDK.bundle/<name>" in the resource root first, then the
 // root itself; a name without extension also finds "<name>@2x.png",
-// "<name>@3x.png" and "<name>.png". Null when there is no such file.
+// "<name>@3x.png" and "<name>.png". Null when there is no such file. Each name
+// is looked up once per installed host; later calls return the same answer.
 ImageRef imageNamed(const std::string& name);
 // A 1 × 1 image of one colour.
 ImageRef imageWithColor(Color color);

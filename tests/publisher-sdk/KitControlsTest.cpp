@@ -7,7 +7,6 @@
 
 #include "KitTestSupport.h"
 #include "publisher-sdk/platform/Host.h"
-#include "publisher-sdk/platform/SecretStore.h"
 #include "publisher-sdk/platform/kit/DeviceProfile.h"
 #include "publisher-sdk/platform/kit/ImageView.h"
 #include "publisher-sdk/platform/kit/ScrollView.h"
@@ -81,12 +80,7 @@ TEST_F(KitImageLookupTest, EachNameIsLookedUpOncePerHost) {
   EXPECT_EQ(kit::imageNamed("vx_missing"), nullptr);
   EXPECT_EQ(kit::imageNamed("vx_logo"), logo);
   // The next host looks again.
-  HostConfig config;
-  config.clock = clock;
-  config.dataFolder = dataFolder;
-  config.resourceRoot = resourceRoot;
-  config.secrets = std::make_unique<MemorySecretStore>();
-  Host::install(std::move(config));
+  installHost();
   ASSERT_NE(kit::imageNamed("vx_missing"), nullptr);
   EXPECT_EQ(kit::imageNamed("vx_missing")->size, (kit::Size{8, 8}));
   EXPECT_EQ(kit::imageNamed("vx_logo"), nullptr);

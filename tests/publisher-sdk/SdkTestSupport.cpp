@@ -35,6 +35,10 @@ void SdkHostTest::SetUp() {
   clock = std::make_shared<VirtualClock>();
   dataFolder = dir.path() + "data";
   resourceRoot = dir.path() + "resources";
+  installHost();
+}
+
+void SdkHostTest::installHost() {
   HostConfig config;
   config.clock = clock;
   config.dataFolder = dataFolder;

@@ -34,6 +34,8 @@ class SdkHostTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // A fresh host (clock, folders and an empty keychain) in place of the current one.
+  void installHost();
   // The host's own settings replaced by the given JSON (which must parse).
   void useSettings(const std::string& json);
 

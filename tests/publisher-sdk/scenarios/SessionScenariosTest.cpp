@@ -232,13 +232,15 @@ TEST_F(SessionScenarioTest, OnlineTimeUploadsEvery120SecondsUntilTheWorldSaysSto
     driver->settle();
     EXPECT_EQ(world->count("login/setTime"), before);
     driver->advance(1);
-    ASSERT_TRUE(driver->waitUntil([&] { return world->count("login/setTime") == before + 1; }, 0));
+    // One step of slack: a clock moved in 0.05 s steps may stop a rounding
+    // error short of the tick.
+    ASSERT_TRUE(driver->waitUntil([&] { return world->count("login/setTime") == before + 1; }, 0.05));
     EXPECT_EQ(world->requestsOn("login/setTime").back().header("authorization"),
               std::string("Bearer ") + FakePublisherWorld::kToken);
     if (row.refused) {
       world->accounts().setOnlineStatus(-2);
       driver->advance(120);
-      ASSERT_TRUE(driver->waitUntil([&] { return world->count("login/setTime") == before + 2; }, 0));
+      ASSERT_TRUE(driver->waitUntil([&] { return world->count("login/setTime") == before + 2; }, 0.05));
       driver->settle();
       driver->advance(0.5);
       // The game-over cover lies over the top window now and takes every touch.

@@ -103,6 +103,9 @@ void VXPingVC::layoutPage() {
     chromeView_->addSubview(topView_);
     tableView().setFrame(kit::Rect(0, 0, w, inputView_->y()));
     if (tableView().tableHeaderView() != chromeView_.get()) tableView().setTableHeaderView(chromeView_);
+    // A table not loaded yet (the first page still on its way, or failed)
+    // would not show its header.
+    if (chromeView_->superview() != &tableView()) tableView().reloadData();
     return;
   }
   if (chromeView_ && tableView().tableHeaderView() == chromeView_.get()) {

@@ -171,8 +171,13 @@ TEST_F(CommentScreensTest, BoardSortsLikesAndOpensItsPages) {
 }
 
 TEST_F(CommentScreensTest, OnAShortPageTheBannerAndTitleRowScrollWithTheList) {
-  addComment("c", 0);
-  openBoard();
+  // The first page fails, so the list never loads: its head must show all the same.
+  fake->script(VXPingVC::kPath, FakeReply::closed());
+  board = std::make_shared<VXPingVC>();
+  nav = show(board);
+  nav->setNavigationBarHidden(true);
+  ASSERT_TRUE(pumpUntil([this] { return requestsTo(VXPingVC::kPath) == 1; }));
+  settle();
   struct Case {
     double height;
     bool headed;  // banner and title row head the list
@@ -187,6 +192,7 @@ TEST_F(CommentScreensTest, OnAShortPageTheBannerAndTitleRowScrollWithTheList) {
     EXPECT_EQ(board->tableView().tableHeaderView() != nullptr, c.headed);
     EXPECT_EQ(board->picView().superview() == &board->view(), !c.headed);
     EXPECT_EQ(board->topView().superview() == &board->view(), !c.headed);
+    EXPECT_EQ(board->picView().superview()->superview() == &board->tableView(), c.headed);
     tapView(board->picView());
     settle(1);
     ASSERT_NE(topWebPage(), nullptr);

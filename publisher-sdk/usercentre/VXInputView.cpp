@@ -1,6 +1,7 @@
 #include "publisher-sdk/usercentre/VXInputView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "publisher-sdk/platform/Host.h"
@@ -30,6 +31,14 @@ double inputViewPayloadNumber(const Notification& note, const char* key) {
   char* end = nullptr;
   double v = std::strtod(it->second.c_str(), &end);
   return end == it->second.c_str() ? 0 : v;
+}
+
+// A frame read back from the view (kept as a centre) may differ from the one
+// set in its last bits: such a frame is the same place.
+bool inputViewSameFrame(const kit::Rect& a, const kit::Rect& b) {
+  const auto near = [](double p, double q) { return std::abs(p - q) < 1e-6; };
+  return near(a.origin.x, b.origin.x) && near(a.origin.y, b.origin.y) && near(a.size.width, b.size.width) &&
+         near(a.size.height, b.size.height);
 }
 
 const kit::DeviceProfile& inputViewProfile() {
@@ -267,19 +276,18 @@ void VXInputView::placeFrame(kit::Rect frame) {
   setFrame(frame);
   const double screenHeight = inputViewProfile().screenPoints.height;
   bottomBGView().setFrame(kit::Rect(0, frame.maxY(), width(), screenHeight - frame.maxY()));
+  // Nothing else lays the bar out: its field and buttons follow its frame now.
+  layoutIfNeeded();
 }
 
 void VXInputView::setFrameAnimated(kit::Rect frame, bool animated) {
-  if (frame == this->frame()) return;
+  if (inputViewSameFrame(frame, this->frame())) return;
+  setNeedsLayout();
   if (!animated || !kit::UiHost::installed()) {
     placeFrame(frame);
-    setNeedsLayout();
     return;
   }
-  kit::animate(0.25, [this, frame] {
-    placeFrame(frame);
-    setNeedsLayout();
-  });
+  kit::animate(0.25, [this, frame] { placeFrame(frame); });
 }
 
 void VXInputView::keyboardWillShow(const Notification& note) {
@@ -297,7 +305,7 @@ void VXInputView::keyboardWillShow(const Notification& note) {
   const double h = heightThatFits();
   const kit::DeviceProfile& profile = inputViewProfile();
   const double e = parent->height() == profile.screenPoints.height ? 0 : profile.tabBarAllowance();
-  const kit::Rect target(x(), parent->height() - keyboard - h + e, width(), h);
+  const kit::Rect target(x(), topInsideSuperview(parent->height() - keyboard - h + e, h), width(), h);
   if (duration > 0 && kit::UiHost::installed()) kit::animate(duration, [this, target] { placeFrame(target); });
   else placeFrame(target);
 }
@@ -311,6 +319,15 @@ void VXInputView::keyboardWillHide(const Notification& note) {
   const double duration = inputViewPayloadNumber(note, "duration");
   if (duration > 0 && kit::UiHost::installed()) kit::animate(duration, [this, target] { placeFrame(target); });
   else placeFrame(target);
+}
+
+double VXInputView::topInsideSuperview(double top, double h) const {
+  // A page shorter than the keyboard (the landscape user centre) would push
+  // the bar above itself, where it is clipped and no touch reaches it: it
+  // stays at the page's top instead, growing downwards.
+  const kit::View* parent = superview();
+  if (!parent) return top;
+  return std::max(0.0, std::min(top, parent->height() - h));
 }
 
 double VXInputView::superviewBottomInset() const {
@@ -387,7 +404,7 @@ void VXInputView::emojiDidDelete() {
 void VXInputView::textDidChange() {
   refreshTextUI();
   const double h = heightThatFits();
-  setFrameAnimated(kit::Rect(x(), bottom() - h, width(), h), true);
+  setFrameAnimated(kit::Rect(x(), topInsideSuperview(bottom() - h, h), width(), h), true);
   if (!idle_) textView().setFrame(frameTextView());
   if (delegate.didChange) delegate.didChange(*this);
 }

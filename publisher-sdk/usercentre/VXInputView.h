@@ -95,6 +95,8 @@ class VXInputView : public kit::View {
   void textDidChange();
   void idlePlacement();
   double superviewBottomInset() const;
+  // `top` moved so a bar `h` high lies inside its super view.
+  double topInsideSuperview(double top, double h) const;
 
   std::shared_ptr<kit::TextView> textView_;
   std::shared_ptr<kit::EnlargedTouchButton> emojiBtn_;

@@ -99,6 +99,7 @@ CommentLikeViews::CommentLikeViews()
       goldL(pingLabel(10, colorWithHexString("#6137E7"))),
       goldPicView(std::make_shared<kit::ImageView>(kit::Rect(0, 0, 56, 56))) {
   numberL->setFrame(kit::Rect(28, 2, 42, 20));
+  goodBtn->setAccessibilityIdentifier("doGoodBtnClick");
   goodBtn->addSubview(goodIcon);
   goodBtn->addSubview(numberL);
   // Centred on the picture, so both turn about the same point.

@@ -1,5 +1,7 @@
 #include "publisher-sdk/usercentre/VXPingVC.h"
 
+#include <algorithm>
+
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/net/ReplyReadings.h"
 #include "publisher-sdk/net/ServerPaths.h"
@@ -90,7 +92,32 @@ void VXPingVC::layoutPage() {
   inputView_->placeFrame(kit::Rect(0, view().height() - h, w, h));
   picView().setFrame(kit::Rect(0, 0, w, 44));
   topView().setFrame(kit::Rect(0, picView_->bottom() + 10, w, 30));
-  tableView().setFrame(kit::Rect(0, topView_->bottom(), w, inputView_->y() - topView_->bottom()));
+  const double listTop = topView_->bottom();
+  // A page too short for one comment below the banner and the title row (the
+  // landscape user centre) lets both scroll away with the list instead.
+  const bool shortPage = inputView_->y() - listTop < VXPingCell::heightFor(VXPingModel(), w);
+  if (shortPage) {
+    if (!chromeView_) chromeView_ = std::make_shared<kit::View>();
+    chromeView_->setFrame(kit::Rect(0, 0, w, listTop));
+    chromeView_->addSubview(picView_);
+    chromeView_->addSubview(topView_);
+    tableView().setFrame(kit::Rect(0, 0, w, inputView_->y()));
+    if (tableView().tableHeaderView() != chromeView_.get()) tableView().setTableHeaderView(chromeView_);
+    // A table not loaded yet (the first page still on its way, or failed)
+    // would not show its header.
+    if (chromeView_->superview() != &tableView()) tableView().reloadData();
+    return;
+  }
+  if (chromeView_ && tableView().tableHeaderView() == chromeView_.get()) {
+    tableView().setTableHeaderView(nullptr);
+    // Back between the list and the input bar.
+    const auto& views = view().subviews();
+    const std::size_t bar = static_cast<std::size_t>(
+        std::find(views.begin(), views.end(), std::static_pointer_cast<kit::View>(inputView_)) - views.begin());
+    view().insertSubview(picView_, bar);
+    view().insertSubview(topView_, bar + 1);
+  }
+  tableView().setFrame(kit::Rect(0, listTop, w, inputView_->y() - listTop));
 }
 
 kit::ImageView& VXPingVC::picView() {

@@ -47,7 +47,8 @@ class VXPingVC : public VXRefreshViewController {
 
   void viewDidLoad() override;
   void viewDidAppear(bool animated) override;
-  // Input bar at the bottom, banner, title row, and the table between them.
+  // Input bar at the bottom, banner, title row, and the table between them;
+  // on a page too short for that, the banner and title row head the list.
   void layoutPage();
   int numberOfRows(int section) override;
   std::shared_ptr<kit::TableViewCell> cellForRow(const kit::IndexPath& path) override;
@@ -82,6 +83,8 @@ class VXPingVC : public VXRefreshViewController {
   std::shared_ptr<kit::ImageView> picView_;
   std::shared_ptr<kit::View> topView_;
   std::shared_ptr<kit::DropdownMenu> menu_;
+  // Holds the banner and the title row at the list's top on a short page.
+  std::shared_ptr<kit::View> chromeView_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -30,7 +30,9 @@ FakePayServer::FakePayServer(PublisherFakeServer& fake) {
   // A signed order: what the Alipay app would be handed.
   auto recordOutside = [state](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    if (r.path != "Alipay/alipay" && r.path != "Wxh5ptb/wxpay") state->outsideOrders.push_back(r.param("x"));
+    if (r.path == "Alipay/alipay" || r.path == "Wxh5ptb/wxpay") return;
+    state->outsideOrders.push_back(r.param("x"));
+    state->outsideRequests[r.param("x")] = r;
   };
   auto alipayOrder = [recordOutside](const FakeRequest& r) {
     recordOutside(r);
@@ -66,6 +68,7 @@ FakePayServer::FakePayServer(PublisherFakeServer& fake) {
         return FakeReply::scrambled(fakeObject({{"z", 0}, {"c", "金额错误"}}));
       if (due > (*state).*balance) return FakeReply::scrambled(fakeObject({{"z", 2}, {"c", shortage}}));
       (*state).*balance -= due;
+      if (state->paidHook) state->paidHook(r);
       std::string order = "order-" + std::to_string(++state->orderSerial);
       state->records.push(fakeObject({{"z", order},
                                          {"b", r.param("b")},
@@ -163,7 +166,14 @@ std::vector<std::string> FakePayServer::outsideOrders() const {
 
 void FakePayServer::markPaid(const std::string& orderNumber) {
   std::lock_guard<std::mutex> lock(state_->mutex);
-  state_->paid.insert(orderNumber);
+  if (!state_->paid.insert(orderNumber).second) return;
+  auto order = state_->outsideRequests.find(orderNumber);
+  if (order != state_->outsideRequests.end() && state_->paidHook) state_->paidHook(order->second);
+}
+
+void FakePayServer::setPaidHook(std::function<void(const FakeRequest&)> paid) {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  state_->paidHook = std::move(paid);
 }
 
 void FakePayServer::setAmountCheck(std::function<bool(const FakeRequest&)> check) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -46,6 +47,9 @@ class FakePayServer {
   // Balance payments pass this check before they are charged; a refusal
   // answers "z" 0 with "金额错误".
   void setAmountCheck(std::function<bool(const FakeRequest&)> check);
+  // Runs with an order's request once the order is paid: a balance payment as
+  // it is charged, an Alipay or WeChat order when it is marked paid.
+  void setPaidHook(std::function<void(const FakeRequest&)> paid);
 
  private:
   struct State {
@@ -58,8 +62,10 @@ class FakePayServer {
     JsonValue deskReply;
     JsonValue coupons = JsonValue::array();
     std::vector<std::string> outsideOrders;
+    std::map<std::string, FakeRequest> outsideRequests;  // by order number
     std::set<std::string> paid;
     std::function<bool(const FakeRequest&)> amountCheck;
+    std::function<void(const FakeRequest&)> paidHook;
   };
   std::shared_ptr<State> state_ = std::make_shared<State>();
 };

@@ -190,6 +190,16 @@ std::vector<FakeUserCentreServer::HeldCoupon> FakeUserCentreServer::claimed(cons
   return held;
 }
 
+bool FakeUserCentreServer::useCoupon(const std::string& sub, int cid) {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  for (Coupon& c : state_->coupons)
+    if (c.state == CouponState::kClaimed && c.cid == cid && (sub.empty() || c.sub == sub)) {
+      c.state = CouponState::kUsed;
+      return true;
+    }
+  return false;
+}
+
 void FakeUserCentreServer::addSubAccount(const std::string& id, const std::string& nickname,
                                          const std::string& status) {
   std::lock_guard<std::mutex> lock(state_->mutex);

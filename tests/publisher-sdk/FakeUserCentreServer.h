@@ -37,6 +37,9 @@ class FakeUserCentreServer {
   };
   // The coupons `sub` has claimed and not used; every sub-account's when `sub` is empty.
   std::vector<HeldCoupon> claimed(const std::string& sub) const;
+  // A paid order used the claimed coupon `cid` of `sub` (of any sub-account when
+  // `sub` is empty): it is listed as used from now on. False when none was held.
+  bool useCoupon(const std::string& sub, int cid);
 
  private:
   struct Coupon {

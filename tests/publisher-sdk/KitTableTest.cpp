@@ -149,6 +149,40 @@ TEST(KitTable, ContentHeightSumsRowsHeadersAndFooters) {
   EXPECT_EQ(firstCell->frame(), Rect(0, 15, 320, 10));
 }
 
+// A view whose one child fills it once laid out, as nib-like rows are.
+class KitTableFillingCell : public kit::TableViewCell {
+ public:
+  KitTableFillingCell() { addSubview(child); }
+  void layoutSubviews() override { child->setFrame(bounds()); }
+  std::shared_ptr<kit::View> child = std::make_shared<kit::View>();
+};
+
+TEST(KitTable, RowsAndTheHeaderAreLaidOutWhereTheTablePlacesThem) {
+  // Nothing else runs a layout pass: a row the table placed but did not lay
+  // out keeps its controls at 0 x 0, out of every touch's reach.
+  CountingTable t;
+  t.rows = 3;
+  t.heights = {10, 20, 30};
+  t.useHeights();
+  t.table->registerCell("row", [] { return std::make_shared<KitTableFillingCell>(); });
+  auto header = std::make_shared<KitTableFillingCell>();
+  header->setFrame(Rect(0, 0, 100, 40));
+  t.table->setTableHeaderView(header);
+  t.table->reloadData();
+  EXPECT_EQ(header->child->frame(), Rect(0, 0, 320, 40));
+  for (int row = 0; row < 3; ++row) {
+    auto* cell = dynamic_cast<KitTableFillingCell*>(t.table->cellForRow({0, row}));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->child->frame(), Rect(0, 0, 320, t.heights[row]));
+  }
+  // A row that changes height is laid out again at its new size.
+  t.heights[1] = 50;
+  t.table->reloadRows({{0, 1}});
+  auto* grown = dynamic_cast<KitTableFillingCell*>(t.table->cellForRow({0, 1}));
+  ASSERT_NE(grown, nullptr);
+  EXPECT_EQ(grown->child->frame(), Rect(0, 0, 320, 50));
+}
+
 TEST(KitTable, SelectionReachesTheDelegateWithItsIndexPath) {
   CountingTable t;
   t.table->dataSource.numberOfSections = [](kit::TableView&) { return 2; };

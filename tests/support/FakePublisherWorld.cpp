@@ -38,7 +38,12 @@ FakePublisherWorld::FakePublisherWorld(PublisherFakeServer& fake) : fake_(fake) 
   pay_->setAmountCheck([coupons = coupons_](const FakeRequest& r) {
     return std::to_string(amountDueOf(*coupons, r)) == worldParam(r, "b");
   });
-  // The desk's chooser: what the sub-account claimed in the coupon centre.
+  // Orders name no sub-account the coupons know: the player's coupon with that id.
+  pay_->setPaidHook([coupons = coupons_](const FakeRequest& r) {
+    const int cid = std::atoi(worldParam(r, "cid").c_str());
+    if (cid != 0) coupons->useCoupon("", cid);
+  });
+  // The desk's chooser: what the sub-account claimed and has not used.
   fake_.route("payxiao/getcoupons", [coupons = coupons_](const FakeRequest& r) {
     JsonValue listed = JsonValue::array();
     for (const auto& c : coupons->claimed(worldParam(r, "xiaohao_id")))
@@ -60,7 +65,8 @@ std::int64_t FakePublisherWorld::amountDueOf(const FakeUserCentreServer& coupons
   double base = std::strtod(worldParam(r, "p").c_str(), nullptr);
   if (coins) base /= 10;
   double off = 0;
-  // Balance payments do not name the sub-account: any coupon the player claimed.
+  // Balance payments do not name the sub-account: any coupon the player claimed
+  // and has not used; a used one takes nothing off.
   for (const auto& c : coupons.claimed(""))
     if (std::to_string(c.cid) == worldParam(r, "cid")) off = std::strtod(c.money.c_str(), nullptr);
   const double discount = worldParam(r, "sb") == "1" ? kSubsidyDiscount : kDiscount;

@@ -44,7 +44,8 @@ class FakePublisherWorld {
 
   // The cash desk's chooser lists the coupons the paying sub-account claimed in
   // the coupon centre (`coupons()`); balance payments naming one must have
-  // taken its amount off.
+  // taken its amount off. A paid order uses the coupon it named: the coupon
+  // lists show it used, and no later order is priced with it.
   // The desk's discount without and with the subsidy (the pay-way reply's
   // "discount" and "b_discount"); balance payments are recomputed from them.
   static constexpr double kDiscount = 0.95;

@@ -99,6 +99,8 @@ void TableView::rebuildLayout() {
   if (tableHeader_) {
     tableHeader_->setFrame(Rect(0, 0, width(), tableHeader_->height()));
     if (tableHeader_->superview() != this) addSubview(tableHeader_);
+    // No layout pass runs on its own: what the table places, it lays out.
+    tableHeader_->layoutIfNeeded();
     y = tableHeader_->height();
   }
   sections_.resize(count);
@@ -188,7 +190,10 @@ void TableView::relayout() {
   }
   updating_ = true;
   rebuildLayout();
-  for (auto& [path, cell] : visible_) cell->setFrame(rectForRow(path));
+  for (auto& [path, cell] : visible_) {
+    cell->setFrame(rectForRow(path));
+    cell->layoutIfNeeded();
+  }
   updating_ = false;
   tileVisibleRows();
 }
@@ -419,6 +424,7 @@ void TableView::tilePass() {
       cell->onScreen_ = true;
       cell->setFrame(rectForRow(p));
       if (cell->superview() != this) insertSubview(cell, 0);
+      cell->layoutIfNeeded();
       next_.emplace_back(p, std::move(cell));
     }
   }

@@ -7,6 +7,7 @@
 #include "ScenarioTestSupport.h"
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/core/VelmarSDK.h"
+#include "publisher-sdk/net/VXPayAPI.h"
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/NotificationCenter.h"
 #include "publisher-sdk/platform/kit/Button.h"
@@ -240,6 +241,88 @@ TEST_P(PayStyleScenarioTest, ReachesTheGameAndTheWorldsBalances) {
 
 INSTANTIATE_TEST_SUITE_P(Styles, PayStyleScenarioTest, ::testing::ValuesIn(kPayStyles),
                          [](const ::testing::TestParamInfo<PayStyle>& info) { return std::string(info.param.name); });
+
+// The cash desk up for 100 yuan, paid in platform coins.
+void scenarioDeskForCoins(PublisherScenarioTest& t) {
+  t.pay("100");
+  ASSERT_TRUE(t.driver->waitUntil([&] { return t.driver->find("（余额:120平台币）") != nullptr; }));
+  t.driver->settle();
+  ASSERT_TRUE(t.driver->tapRow("平台币"));
+}
+
+class PayCouponScenarioTest : public PublisherScenarioTest {};
+
+TEST_F(PayCouponScenarioTest, AClaimedCouponLowersOneOrderAndIsThenUsed) {
+  launch();
+  login();
+  phoneLogin();
+  ASSERT_EQ(out.loginSuccesses.size(), 1u);
+  scenarioClaimCoupon(*this);
+  if (HasFatalFailure()) return;
+  const std::string sub = std::to_string(*ShareVale::sharedInstance().xiaohao_id);
+  world->pay().setBalances(5000, 100, 100);
+  const std::int64_t coins = world->pay().coins();
+
+  // The first order takes the coupon off.
+  scenarioDeskForCoins(*this);
+  ASSERT_TRUE(driver->tap("goToCoupons:"));
+  ASSERT_TRUE(driver->waitUntil([&] { return driver->find("btnClick") != nullptr; }));
+  ASSERT_TRUE(driver->tap("btnClick"));
+  driver->advance(0.5);
+  scenarioPayTap(*this);
+  ASSERT_TRUE(driver->waitUntil([this] { return out.pays.size() == 1; }));
+  driver->advance(1);
+  ASSERT_EQ(root->presentedViewController(), nullptr) << ScreenDriver::dumpViewTree();
+  EXPECT_EQ(coins - world->pay().coins(), 855);
+  EXPECT_TRUE(world->coupons().claimed(sub).empty());
+
+  // The player's coupon list shows it used.
+  ASSERT_TRUE(driver->tapView(*ZQTHelperBtn::shared()));
+  ASSERT_TRUE(driver->waitUntil([&] { return driver->find("goToCouponVc") != nullptr; }));
+  driver->settle();
+  ASSERT_TRUE(driver->tap("goToCouponVc"));
+  driver->advance(1);
+  ASSERT_TRUE(driver->tap("navBtn"));
+  driver->advance(1);
+  ASSERT_TRUE(driver->tap("已使用"));
+  ASSERT_TRUE(driver->waitUntil([&] { return driver->find("满50减10") != nullptr; }));
+  auto* tabs = dynamic_cast<VXSuTabBarVC*>(root->presentedViewController());
+  ASSERT_NE(tabs, nullptr);
+  dynamic_cast<kit::NavigationController&>(*tabs->viewControllers().at(0)).popToRoot(false);
+  driver->advance(0.5);
+  ASSERT_TRUE(driver->tap("goBack"));
+  driver->advance(1);
+
+  // The next order: the chooser offers it no more, the price is the full one.
+  scenarioDeskForCoins(*this);
+  const std::size_t asked = world->count("payxiao/getcoupons");
+  ASSERT_TRUE(driver->tap("goToCoupons:"));
+  ASSERT_TRUE(driver->waitUntil([&] { return world->count("payxiao/getcoupons") > asked; }));
+  driver->settle();
+  EXPECT_EQ(driver->find("btnClick"), nullptr);
+  ASSERT_TRUE(driver->tap("doCancel:"));
+  driver->advance(0.5);
+  EXPECT_NE(driver->find("950平台币"), nullptr) << ScreenDriver::dumpViewTree();
+  scenarioPayTap(*this);
+  ASSERT_TRUE(driver->waitUntil([this] { return out.pays.size() == 2; }));
+  EXPECT_EQ(out.pays, (std::vector<std::string>{"ok 支付成功 100", "ok 支付成功 100"}));
+  EXPECT_EQ(coins - world->pay().coins(), 855 + 950);
+
+  // An order that still names the used coupon at the lowered price is refused.
+  VXPayAPI::PayOrder replay;
+  replay.money = "1000";
+  replay.realMoney = "855";
+  replay.cid = "31";
+  replay.sb = "0";
+  replay.discount = "0.95";
+  std::string refusal;
+  VXPayAPI::doPtbPayWithMoney(
+      replay, [&](const PtbPay&) { refusal = "paid"; },
+      [&](const std::string& message, const std::string& code) { refusal = code + " " + message; });
+  ASSERT_TRUE(driver->waitUntil([&] { return !refusal.empty(); }));
+  EXPECT_EQ(refusal, "0 金额错误");
+  EXPECT_EQ(coins - world->pay().coins(), 855 + 950);
+}
 
 }  // namespace
 }  // namespace vx::test

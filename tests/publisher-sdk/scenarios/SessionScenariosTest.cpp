@@ -172,12 +172,13 @@ TEST_F(SessionScenarioTest, AGiftCodeIsCopiedAndACommentIsPostedAndLiked) {
   ASSERT_NE(row, nullptr);
   auto* board = dynamic_cast<VXInputView*>(driver->find("发送") ? driver->find("发送")->superview() : nullptr);
   ASSERT_NE(board, nullptr) << ScreenDriver::dumpViewTree();
-  // The board's input bar and its rows are laid out above and outside the
-  // landscape page the kit gives them, so touches miss them: their controls
-  // are driven directly, as the player's touches would.
-  ASSERT_TRUE(board->textView().becomeFirstResponder());
+  // The landscape page is shorter than the keyboard: the bar stays inside it,
+  // where the player's touches reach it.
+  ASSERT_TRUE(driver->tapView(board->textView()));
+  driver->advance(1);
+  ASSERT_TRUE(board->isEditingText());
   driver->type("新来的评论");
-  board->sendBtn().sendActions(kit::ControlEvent::kTouchUpInside);
+  ASSERT_TRUE(driver->tap("发送"));
   ASSERT_TRUE(driver->waitUntil([this] {
     for (const auto& c : world->comments().comments())
       if (c.content == "新来的评论") return true;
@@ -186,10 +187,11 @@ TEST_F(SessionScenarioTest, AGiftCodeIsCopiedAndACommentIsPostedAndLiked) {
   EXPECT_EQ(world->requestsOn("Sdkcomments/commit").back().header("authorization"),
             std::string("Bearer ") + FakePublisherWorld::kToken);
   driver->advance(3);
+  EXPECT_FALSE(board->isEditingText());
 
   // A like: the count goes up, the button is spent, the world counts the player once.
   EXPECT_EQ(row->like.numberL->text(), "3");
-  row->like.goodBtn->sendActions(kit::ControlEvent::kTouchUpInside);
+  ASSERT_TRUE(driver->tap("doGoodBtnClick"));
   ASSERT_TRUE(driver->waitUntil([&] { return row->like.numberL->text() == "4"; }));
   EXPECT_FALSE(row->like.goodBtn->isEnabled());
   for (const auto& c : world->comments().comments())
@@ -230,13 +232,15 @@ TEST_F(SessionScenarioTest, OnlineTimeUploadsEvery120SecondsUntilTheWorldSaysSto
     driver->settle();
     EXPECT_EQ(world->count("login/setTime"), before);
     driver->advance(1);
-    ASSERT_TRUE(driver->waitUntil([&] { return world->count("login/setTime") == before + 1; }, 0));
+    // One step of slack: a clock moved in 0.05 s steps may stop a rounding
+    // error short of the tick.
+    ASSERT_TRUE(driver->waitUntil([&] { return world->count("login/setTime") == before + 1; }, 0.05));
     EXPECT_EQ(world->requestsOn("login/setTime").back().header("authorization"),
               std::string("Bearer ") + FakePublisherWorld::kToken);
     if (row.refused) {
       world->accounts().setOnlineStatus(-2);
       driver->advance(120);
-      ASSERT_TRUE(driver->waitUntil([&] { return world->count("login/setTime") == before + 2; }, 0));
+      ASSERT_TRUE(driver->waitUntil([&] { return world->count("login/setTime") == before + 2; }, 0.05));
       driver->settle();
       driver->advance(0.5);
       // The game-over cover lies over the top window now and takes every touch.

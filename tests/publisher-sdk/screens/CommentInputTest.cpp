@@ -31,7 +31,6 @@ class CommentInputTest : public KitTest {
     bar = std::make_shared<VXInputView>();
     screen->addSubview(bar);
     bar->placeFrame(kit::Rect(0, screenHeight - 44, 568, 44));
-    bar->layoutIfNeeded();
     bar->delegate.didClickSendButton = [this](VXInputView& v) { sent.push_back(v.plainText()); };
   }
   void settle() { clock->advance(1); }
@@ -110,6 +109,21 @@ TEST_F(CommentInputTest, FullScreenThreadUsesNoTabBarAllowance) {
   settle();
   // e = 0 when the screen fills the display.
   EXPECT_DOUBLE_EQ(bar->frame().minY(), 320 - ui().profile().keyboardHeight - bar->heightThatFits());
+}
+
+TEST_F(CommentInputTest, APageShorterThanTheKeyboardKeepsTheBarInsideIt) {
+  // The landscape user centre's comment page: the keyboard reaches above it.
+  place(120);
+  bar->textView().becomeFirstResponder();
+  settle();
+  EXPECT_DOUBLE_EQ(bar->frame().minY(), 0);
+  EXPECT_EQ(bar->sendBtn().frame(), bar->frameSendBtn());
+  // Growing text grows the bar downwards, still inside.
+  bar->textView().insertText(std::string(400, 'x'));
+  settle();
+  EXPECT_DOUBLE_EQ(bar->frame().size.height, bar->heightWithLine(4) + 25);
+  EXPECT_DOUBLE_EQ(bar->frame().minY(), 0);
+  EXPECT_EQ(bar->textView().frame(), bar->frameTextView());
 }
 
 TEST_F(CommentInputTest, DeleteKeyTakesWholeEmojiOrTheSelection) {

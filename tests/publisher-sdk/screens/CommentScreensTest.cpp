@@ -66,9 +66,7 @@ class CommentScreensTest : public UserCentreTest {
     settle();
   }
   VXPingCell* row(int i) {
-    auto* cell = dynamic_cast<VXPingCell*>(board->tableView().cellForRow({0, i}));
-    if (cell) cell->layoutIfNeeded();
-    return cell;
+    return dynamic_cast<VXPingCell*>(board->tableView().cellForRow({0, i}));
   }
   std::shared_ptr<VXSuWebVC> topWebPage() const {
     return std::dynamic_pointer_cast<VXSuWebVC>(nav->viewControllers().back());
@@ -172,6 +170,39 @@ TEST_F(CommentScreensTest, BoardSortsLikesAndOpensItsPages) {
   EXPECT_EQ(board->models().size(), 2u);
 }
 
+TEST_F(CommentScreensTest, OnAShortPageTheBannerAndTitleRowScrollWithTheList) {
+  // The first page fails, so the list never loads: its head must show all the same.
+  fake->script(VXPingVC::kPath, FakeReply::closed());
+  board = std::make_shared<VXPingVC>();
+  nav = show(board);
+  nav->setNavigationBarHidden(true);
+  ASSERT_TRUE(pumpUntil([this] { return requestsTo(VXPingVC::kPath) == 1; }));
+  settle();
+  struct Case {
+    double height;
+    bool headed;  // banner and title row head the list
+  } cases[] = {{129, true}, {320, false}};  // the landscape centre's page; a tall one
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.height);
+    board->view().setFrame(kit::Rect(0, 0, 568, c.height));
+    board->layoutPage();
+    EXPECT_EQ(board->inputView().bottom(), c.height);
+    EXPECT_EQ(board->tableView().bottom(), board->inputView().y());
+    EXPECT_EQ(board->tableView().y(), c.headed ? 0 : board->topView().bottom());
+    EXPECT_EQ(board->tableView().tableHeaderView() != nullptr, c.headed);
+    EXPECT_EQ(board->picView().superview() == &board->view(), !c.headed);
+    EXPECT_EQ(board->topView().superview() == &board->view(), !c.headed);
+    EXPECT_EQ(board->picView().superview()->superview() == &board->tableView(), c.headed);
+    tapView(board->picView());
+    settle(1);
+    ASSERT_NE(topWebPage(), nullptr);
+    EXPECT_EQ(topWebPage()->name, kCommentRulesTitle);
+    nav->pop(false);
+  }
+  // Back on a tall page the input bar still lies above everything.
+  EXPECT_EQ(board->view().subviews().back().get(), &board->inputView());
+}
+
 TEST_F(CommentScreensTest, ThreadLayoutFollowsTheHomeIndicator) {
   struct Case {
     kit::DeviceProfile profile;
@@ -196,7 +227,6 @@ TEST_F(CommentScreensTest, ThreadLayoutFollowsTheHomeIndicator) {
     thread->tableView().setContentOffset({0, thread->headView().height()});
     auto* reply = dynamic_cast<VXPingTwoCell*>(thread->tableView().cellForRow({0, 0}));
     ASSERT_NE(reply, nullptr);
-    reply->layoutIfNeeded();
     EXPECT_EQ(reply->author.showL->text(), "a reply");
     tapView(*reply->author.payPic);
     settle(1);

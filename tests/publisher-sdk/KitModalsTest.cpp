@@ -113,6 +113,49 @@ TEST_F(KitModalsTest, ADropdownAsksItsDataSourceAndReportsTheChoice) {
   EXPECT_EQ(chosen, (std::vector<int>{0, 1}));
 }
 
+// A menu in a row no taller than itself, as screens place it: its list must
+// still take taps, show under the menu, and go when the menu goes.
+TEST_F(KitModalsTest, ADropdownInARowAsTallAsItselfTakesTapsOnItsOptionsAndTidiesUp) {
+  kit::View& page = screen->view();
+  auto row = add<kit::View>(page, kit::Rect(0, 100, page.width(), 30));
+  auto menu = add<kit::DropdownMenu>(*row, kit::Rect(200, 0, 80, 30));
+  std::vector<int> chosen;
+  menu->dataSource.numberOfOptions = [](kit::DropdownMenu&) { return 2; };
+  menu->dataSource.titleForOption = [](kit::DropdownMenu&, int i) { return i == 0 ? "按时间" : "按热度"; };
+  menu->delegate.didSelectOption = [&](kit::DropdownMenu&, int i) { chosen.push_back(i); };
+  const std::size_t pageViews = page.subviews().size();
+
+  ui().tap({240, 115});
+  ASSERT_TRUE(menu->isOpen());
+  EXPECT_EQ(menu->optionButtons()[0]->convertToScreen({0, 0}), (kit::Point{200, 130}));
+  EXPECT_EQ(ui().tap({240, 175}), menu->optionButtons()[1].get());
+  EXPECT_EQ(chosen, (std::vector<int>{1}));
+  EXPECT_EQ(page.subviews().size(), pageViews);
+
+  // Moved off its row, or off screen with it, the menu takes its list along.
+  menu->open();
+  EXPECT_EQ(page.subviews().size(), pageViews + 1);
+  page.addSubview(menu);
+  EXPECT_FALSE(menu->isOpen());
+  EXPECT_EQ(page.subviews().size(), pageViews + 1);  // the menu itself, no list
+  row->addSubview(menu);
+  menu->open();
+  row->removeFromSuperview();
+  EXPECT_FALSE(menu->isOpen());
+  EXPECT_EQ(page.subviews().size(), pageViews - 1);
+
+  // Off screen nothing closes it; when it goes, its list goes too.
+  auto loose = std::make_shared<kit::View>(kit::Rect(0, 0, 320, 200));
+  loose->addSubview(row);
+  menu->open();
+  ASSERT_EQ(loose->subviews().size(), 2u);
+  loose->addSubview(std::make_shared<kit::View>(kit::Rect(0, 0, 1, 1)));
+  row->removeFromSuperview();
+  menu.reset();
+  row.reset();
+  EXPECT_EQ(loose->subviews().size(), 1u);
+}
+
 TEST_F(KitModalsTest, AlertActionsAreButtonsInThePanelThatTakeTheTap) {
   auto centre = [](kit::View& v) { return v.convertToScreen({v.bounds().midX(), v.bounds().midY()}); };
   std::vector<std::string> ran;

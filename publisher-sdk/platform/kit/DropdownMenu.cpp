@@ -8,6 +8,32 @@
 
 namespace vx::kit {
 
+namespace {
+
+bool dropdownRectHolds(const Rect& outer, const Rect& inner) {
+  return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+         inner.maxY() <= outer.maxY();
+}
+
+// The deepest of `from` and its ancestors whose bounds, and those of every view
+// above it, hold `onScreen`: hit testing reaches all of the rectangle there. The
+// root when even it cannot hold the whole rectangle.
+View* dropdownListHost(View* from, const Rect& onScreen) {
+  std::vector<View*> chain;
+  for (View* v = from; v; v = v->superview()) chain.push_back(v);
+  View* host = chain.back();
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    View* v = *it;
+    const Rect b = v->bounds();
+    const Point origin = v->convertToScreen(b.origin);
+    if (!dropdownRectHolds(Rect(origin.x, origin.y, b.size.width, b.size.height), onScreen)) break;
+    host = v;
+  }
+  return host;
+}
+
+}  // namespace
+
 DropdownMenu::DropdownMenu(Rect frame)
     : Control(frame), titleLabel_(std::make_shared<Label>()), arrow_(std::make_shared<ImageView>()) {
   addSubview(titleLabel_);
@@ -71,12 +97,24 @@ void DropdownMenu::open() {
     }
   }
   list_->setHeight(y);
-  superview()->addSubview(list_);
+  // Below the menu, in a view that holds the whole list: the menu's own row is
+  // usually no taller than the menu, and touches outside a view's bounds never
+  // reach its subviews.
+  const Point below = superview()->convertToScreen(Point{x(), bottom()});
+  View* host = dropdownListHost(superview(), Rect(below.x, below.y, width(), y));
+  list_->setOrigin(host->convertFromScreen(below));
+  host->addSubview(list_);
+  openedIn_ = superview();
   arrow_->setLayerRotation(kHalfTurn);
+}
+
+DropdownMenu::~DropdownMenu() {
+  if (list_) list_->removeFromSuperview();
 }
 
 void DropdownMenu::close() {
   if (!list_) return;
+  openedIn_ = nullptr;
   list_->removeFromSuperview();
   list_.reset();
   rows_.clear();
@@ -84,7 +122,7 @@ void DropdownMenu::close() {
 }
 
 void DropdownMenu::didMoveToSuperview() {
-  if (list_ && list_->superview() != superview()) close();
+  if (list_ && superview() != openedIn_) close();
 }
 
 void DropdownMenu::didMoveToWindow() {

@@ -32,6 +32,7 @@ struct DropdownDelegate {
 class DropdownMenu : public Control {
  public:
   explicit DropdownMenu(Rect frame);
+  ~DropdownMenu() override;
 
   DropdownDataSource dataSource;
   DropdownDelegate delegate;
@@ -61,7 +62,8 @@ class DropdownMenu : public Control {
   bool chooseOption(int index);
 
   void layoutSubviews() override;
-  // The open list lies beside the menu: it goes when the menu leaves.
+  // The open list lies outside the menu (under its superview or further up):
+  // it goes when the menu leaves.
   void didMoveToSuperview() override;
   void didMoveToWindow() override;
 
@@ -72,6 +74,8 @@ class DropdownMenu : public Control {
   std::shared_ptr<ImageView> arrow_;
   double titleInset_ = 0;
   std::shared_ptr<View> list_;
+  // The menu's superview when the list opened.
+  View* openedIn_ = nullptr;
   std::vector<std::shared_ptr<Button>> rows_;
 };
 

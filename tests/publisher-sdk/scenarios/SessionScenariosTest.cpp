@@ -196,6 +196,16 @@ TEST_F(SessionScenarioTest, AGiftCodeIsCopiedAndACommentIsPostedAndLiked) {
   EXPECT_FALSE(row->like.goodBtn->isEnabled());
   for (const auto& c : world->comments().comments())
     if (c.id == oldId) EXPECT_EQ(c.likedBy.size(), 1u);
+
+  // The sort menu: its list opens below the title row and an option's tap
+  // reloads the board in that order.
+  const std::size_t loads = world->requestsOn("Sdkcomments/get").size();
+  EXPECT_EQ(param(world->requestsOn("Sdkcomments/get").back(), "px"), "1");
+  ASSERT_TRUE(driver->tap("按热度"));
+  ASSERT_TRUE(driver->tap("按时间"));
+  ASSERT_TRUE(driver->waitUntil([&] { return world->requestsOn("Sdkcomments/get").size() > loads; }));
+  EXPECT_EQ(param(world->requestsOn("Sdkcomments/get").back(), "px"), "0");
+  EXPECT_EQ(param(world->requestsOn("Sdkcomments/get").back(), "pagecode"), "1");
 }
 
 TEST_F(SessionScenarioTest, LogoutFromTheMinePageReportsMinusNineAndTheNextLoginNeedsThePlayer) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "UserCentreAccountTestSupport.h"
+#include "publisher-sdk/platform/kit/Button.h"
 #include "publisher-sdk/platform/kit/DropdownMenu.h"
+#include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/usercentre/VXSuBillVC.h"
 
 namespace vx::test {
@@ -73,8 +75,13 @@ TEST_F(LedgerTest, TabsAndMenuChoosePathAndScreen) {
       if (action == "two") tapControl(page->view(), "twoBtn");
       if (action == "one") tapControl(page->view(), "oneBtn");
       if (action.rfind("option ", 0) == 0) {
-        page->menu().open();
-        ASSERT_TRUE(page->menu().chooseOption(std::stoi(action.substr(7))));
+        // Taps on the screen: the list hangs below the header the menu sits in.
+        auto centre = [](kit::View& v) { return v.convertToScreen({v.bounds().midX(), v.bounds().midY()}); };
+        kit::UiHost::get().tap(centre(page->menu()));
+        ASSERT_TRUE(page->menu().isOpen());
+        kit::Button& option = *page->menu().optionButtons().at(std::stoul(action.substr(7)));
+        ASSERT_EQ(kit::UiHost::get().tap(centre(option)), &option);
+        EXPECT_FALSE(page->menu().isOpen());
       }
       ASSERT_TRUE(settle());
       EXPECT_EQ(last(), step.want);

@@ -28,6 +28,8 @@ const Rgba kOrange{1.0, 0.6, 0.2, 1};
 const Rgba kBlue{0.09, 0.47, 1.0, 1};
 const Rgba kGreen{0.1, 0.72, 0.3, 1};
 const Rgba kYellow{1.0, 0.8, 0.2, 1};
+const Rgba kLightAccent{0x82 / 255.0, 0x62 / 255.0, 0xEC / 255.0, 1};
+const Rgba kRibbonGold{0xE6 / 255.0, 0xA0 / 255.0, 0x4D / 255.0, 1};
 
 // A coverage test in point coordinates (y down).
 using Shape = std::function<bool(double x, double y)>;
@@ -144,6 +146,14 @@ std::vector<Entry> sdkPictures() {
     };
   };
   const auto check = [] { return both(stroke(7, 12.5, 10.5, 16, 2.2), stroke(10.5, 16, 17, 8.5, 2.2)); };
+  const auto heart = [] {
+    return both(both(disc(5.5, 6, 3.5), disc(10.5, 6, 3.5)),
+                [](double x, double y) { return y >= 6 && y <= 14 && std::abs(x - 8) <= (14 - y) * 0.75; });
+  };
+  // A band across the top right corner, where the turned reward text lies.
+  const auto ribbon = [](Rgba c) {
+    return [=](Picture& p) { p.fill([](double x, double y) { return x - y > 14 && x - y < 34; }, c); };
+  };
   const auto placeholder = [](Picture& p) {
     p.fill(roundRect(0, 0, 40, 40, 4), kLightGrey);
     p.fill(disc(14, 14, 4), kGrey);
@@ -203,6 +213,20 @@ std::vector<Entry> sdkPictures() {
       {"vel_pay_wxIcon.png", 24, 24, badge(kGreen, [] { return both(disc(10, 11, 4), disc(15, 14, 3.5)); })},
       {"vel_pay_djqIcon.png", 24, 24, badge(kOrange, [] { return roundRect(6, 8, 18, 16, 2); })},
       {"vel_pay_ptbIcon.png", 24, 24, badge(kAccent, [] { return ring(12, 12, 6, 2.2); })},
+      // The comment board: its banner, the like icon (not liked, liked) and a
+      // corner ribbon for each reward level (level 1 in the accent colour).
+      {"vx_tab_ping_topPic.png", 375, 44,
+       [](Picture& p) {
+         p.fill(roundRect(0, 0, 375, 44, 6), kAccent);
+         p.fill([](double x, double y) { return std::fmod(x + y, 28) < 6 && y > 4 && y < 40; }, kLightAccent);
+       }},
+      {"vx_tab_ping_good0.png", 16, 16, [heart](Picture& p) { p.fill(heart(), kGrey); }},
+      {"vx_tab_ping_good1.png", 16, 16, [heart](Picture& p) { p.fill(heart(), kAccent); }},
+      {"vx_tab_ping_gold1.png", 56, 56, ribbon(kAccent)},
+      {"vx_tab_ping_gold2.png", 56, 56, ribbon(kRibbonGold)},
+      {"vx_tab_ping_gold3.png", 56, 56, ribbon(kRibbonGold)},
+      {"vx_tab_ping_gold4.png", 56, 56, ribbon(kRibbonGold)},
+      {"vx_tab_ping_gold5.png", 56, 56, ribbon(kRibbonGold)},
       {"vel_pay_btnNormalBg.png", 80, 32,
        [](Picture& p) {
          p.fill(roundRect(0, 0, 80, 32, 4), kLightGrey);

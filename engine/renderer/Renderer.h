@@ -104,6 +104,7 @@ class Renderer {
   void flush();
   void drawBatchedTriangles();
   void fillVerticesAndIndices(const QueuedTriangles& run, bool* quadPattern);
+  static void prefetchRun(const QueuedTriangles& run);
   void bindQuadIndexPattern();
   void endMeshBatch();
 

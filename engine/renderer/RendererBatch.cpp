@@ -45,7 +45,18 @@ bool isQuadRun(const unsigned short* indices, int vertCount, int indexCount) {
   return vertCount == 4 && indexCount == 6 && std::equal(indices, indices + 6, kQuadCorner);
 }
 
+// Each command's matrix and vertices sit in their own node, which the visit
+// touched long before: fetching a few runs ahead hides the wait for memory.
+constexpr size_t kFillLookAhead = 4;
+
 }  // namespace
+
+void Renderer::prefetchRun(const QueuedTriangles& run) {
+  __builtin_prefetch(run.command);
+  __builtin_prefetch(run.command->getModelView().m);
+  __builtin_prefetch(run.verts);
+  __builtin_prefetch(reinterpret_cast<const char*>(run.verts + run.vertCount) - 1);
+}
 
 void setTexturedVertexPointers(const void* base) {
   const char* start = static_cast<const char*>(base);
@@ -126,7 +137,10 @@ void Renderer::drawBatchedTriangles() {
   int64_t prevMaterialID = -1;
   bool first = true;
   bool quadPattern = true;
-  for (const QueuedTriangles& run : queuedTriangleCommands_) {
+  const size_t runCount = queuedTriangleCommands_.size();
+  for (size_t i = 0; i < runCount; ++i) {
+    const QueuedTriangles& run = queuedTriangleCommands_[i];
+    if (i + kFillLookAhead < runCount) prefetchRun(queuedTriangleCommands_[i + kFillLookAhead]);
     fillVerticesAndIndices(run, &quadPattern);
     const TrianglesCommand* cmd = run.command;
     if (!cmd->isSkipBatching() && (first || cmd->getMaterialID() == prevMaterialID)) {

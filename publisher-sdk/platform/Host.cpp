@@ -26,13 +26,11 @@ std::unique_ptr<Host>& sdkHostSlot() {
   return host;
 }
 
-}  // namespace
-
-namespace {
 std::uint64_t nextHostInstallSerial() {
   static std::atomic<std::uint64_t> serial{0};
   return ++serial;
 }
+
 }  // namespace
 
 Host::Host(HostConfig config)

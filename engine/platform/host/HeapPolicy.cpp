@@ -22,13 +22,9 @@ constexpr int kMmapThresholdBytes = 4 << 20;   // blocks below this come from th
 
 void keepFreedHeapForNextFrames() {
 #if defined(__GLIBC__)
-  static const bool applied = [] {
-    mallopt(M_TOP_PAD, kTopPadBytes);
-    mallopt(M_TRIM_THRESHOLD, kTrimThresholdBytes);
-    mallopt(M_MMAP_THRESHOLD, kMmapThresholdBytes);
-    return true;
-  }();
-  (void)applied;
+  mallopt(M_TOP_PAD, kTopPadBytes);
+  mallopt(M_TRIM_THRESHOLD, kTrimThresholdBytes);
+  mallopt(M_MMAP_THRESHOLD, kMmapThresholdBytes);
 #endif
 }
 

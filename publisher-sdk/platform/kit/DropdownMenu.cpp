@@ -10,11 +10,6 @@ namespace vx::kit {
 
 namespace {
 
-bool dropdownRectHolds(const Rect& outer, const Rect& inner) {
-  return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
-         inner.maxY() <= outer.maxY();
-}
-
 // The deepest of `from` and its ancestors whose bounds, and those of every view
 // above it, hold `onScreen`: hit testing reaches all of the rectangle there. The
 // root when even it cannot hold the whole rectangle.
@@ -26,7 +21,7 @@ View* dropdownListHost(View* from, const Rect& onScreen) {
     View* v = *it;
     const Rect b = v->bounds();
     const Point origin = v->convertToScreen(b.origin);
-    if (!dropdownRectHolds(Rect(origin.x, origin.y, b.size.width, b.size.height), onScreen)) break;
+    if (!Rect(origin.x, origin.y, b.size.width, b.size.height).contains(onScreen)) break;
     host = v;
   }
   return host;

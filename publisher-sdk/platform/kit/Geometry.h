@@ -32,6 +32,10 @@ struct Rect {
   double midY() const { return origin.y + size.height / 2; }
   // Half-open, as the platform's: the far edges are outside.
   bool contains(Point p) const { return p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY(); }
+  // Whether `r` lies wholly inside, edges included.
+  bool contains(const Rect& r) const {
+    return r.minX() >= minX() && r.maxX() <= maxX() && r.minY() >= minY() && r.maxY() <= maxY();
+  }
   bool operator==(const Rect& o) const { return origin == o.origin && size == o.size; }
   bool operator!=(const Rect& o) const { return !(*this == o); }
 };

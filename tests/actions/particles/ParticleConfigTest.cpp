@@ -11,6 +11,7 @@
 
 #include "ParticleTestSupport.h"
 #include "platform/FileUtils.h"
+#include "platform/MissingFileLog.h"
 #include "scene/SpriteTestSupport.h"
 
 namespace gx::test {
@@ -211,6 +212,7 @@ TEST_F(ParticleConfigTest, ZeroLifeEmitsTheFreeCapacityOnly) {
 }
 
 TEST_F(ParticleConfigTest, MissingFilesGiveInertSystemsAndFallbackTextures) {
+  forgetReportedMissingFiles();  // a missing path is named once per run
   ::testing::internal::CaptureStdout();
   ParticleSystem* inert = ParticleSystem::create("nowhere/missing.plist");
   const std::string out = ::testing::internal::GetCapturedStdout();

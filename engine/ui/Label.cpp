@@ -428,6 +428,7 @@ void Label::updateContent() {
     loadKernings(codepoints_);
     finished = layoutText();
   } else {
+    advanceWidth_ = -1;  // measured when asked for
     createStringSprite();
   }
   if (lineDrawer_) drawTextLines();

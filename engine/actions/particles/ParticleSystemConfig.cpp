@@ -1,6 +1,7 @@
 // Reading a particle system from a property-list dictionary: every emitter key
 // with its conversion and default, then the texture, named relative to the
 // description file or embedded as base64 of compressed image bytes.
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 
@@ -23,7 +24,12 @@ struct ParticleConfigBuffer {
   ~ParticleConfigBuffer() { std::free(bytes); }
 };
 
+std::atomic<int> g_particleConfigCapacityBound{ParticleSystem::kMaxParticlesFromFile};
+
 }  // namespace
+
+void ParticleSystem::setMaxParticlesFromFile(int count) { g_particleConfigCapacityBound = count; }
+int ParticleSystem::getMaxParticlesFromFile() { return g_particleConfigCapacityBound; }
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
   FileUtils* files = FileUtils::getInstance();
@@ -42,6 +48,11 @@ bool ParticleSystem::initWithDictionary(ValueMap& dictionary, const std::string&
   const int maxParticles = d["maxParticles"].asInt();
   if (maxParticles < 0) {
     log("ParticleSystem: \"maxParticles\" %d is negative", maxParticles);
+    return false;
+  }
+  // The capacity is allocated up front; a description cannot claim gigabytes.
+  if (maxParticles > getMaxParticlesFromFile()) {
+    log("ParticleSystem: \"maxParticles\" %d is above the bound of %d", maxParticles, getMaxParticlesFromFile());
     return false;
   }
   if (!initWithTotalParticles(maxParticles)) return false;

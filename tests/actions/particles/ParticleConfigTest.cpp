@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -115,6 +116,41 @@ TEST_F(ParticleConfigTest, DictionaryKeysAreInsertedAsRead) {
   EXPECT_EQ(map.count("minRadiusVariance"), 0u);
   EXPECT_EQ(map.count("yCoordFlipped"), 0u);
   EXPECT_EQ(s->getEmissionRate(), std::numeric_limits<float>::infinity());  // life 0
+}
+
+// A description's capacity is allocated at once, so it is bounded: above the
+// setting it is refused with a log line and the system keeps what it had.
+TEST_F(ParticleConfigTest, CapacityFromADescriptionIsBounded) {
+  struct Case {
+    int maxParticles;
+    int bound;
+    bool accepted;
+  };
+  const std::vector<Case> cases = {
+      {ParticleSystem::kMaxParticlesFromFile, ParticleSystem::kMaxParticlesFromFile, true},
+      {ParticleSystem::kMaxParticlesFromFile + 1, ParticleSystem::kMaxParticlesFromFile, false},
+      {std::numeric_limits<int>::max(), ParticleSystem::kMaxParticlesFromFile, false},
+      {-1, ParticleSystem::kMaxParticlesFromFile, false},
+      {11, 10, false},
+      {10, 10, true},
+  };
+  ASSERT_EQ(ParticleSystem::getMaxParticlesFromFile(), ParticleSystem::kMaxParticlesFromFile);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.maxParticles);
+    ParticleSystem::setMaxParticlesFromFile(c.bound);
+    ValueMap map;
+    map["maxParticles"] = Value(c.maxParticles);
+    auto* s = ParticleProbe::make(3);
+    ::testing::internal::CaptureStdout();
+    const bool ok = s->initWithDictionary(map);
+    const std::string logged = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ok, c.accepted);
+    EXPECT_EQ(s->getTotalParticles(), c.accepted ? c.maxParticles : 3);
+    EXPECT_EQ(logged.find("maxParticles") != std::string::npos, !c.accepted) << logged;
+  }
+  ParticleSystem::setMaxParticlesFromFile(ParticleSystem::kMaxParticlesFromFile);
+  // The 314-byte description that asked for 2^31 - 1 particles.
+  EXPECT_EQ(load("max-particles-huge.plist"), nullptr);
 }
 
 TEST_F(ParticleConfigTest, TextureNamesAreResolvedAgainstTheDescription) {

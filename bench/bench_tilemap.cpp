@@ -123,6 +123,12 @@ BENCHMARK(BM_TMXReadBaselineTinyxmlDecodeInflate)->Unit(benchmark::kMillisecond)
 
 // ---- set-up ----
 
+// The fixture tileset's folder: maps name their image inside it.
+std::string tilemapBenchFolder() {
+  const std::string path = TOLVIK_TMX_TILESET;
+  return path.substr(0, path.rfind('/'));
+}
+
 
 using TilemapBenchNullGL = gx::test::NullGL;
 
@@ -145,9 +151,9 @@ class TilemapBenchWorld {
     layer += "</data></layer>";
     const std::string text = std::string("<map orientation=\"orthogonal\" width=\"128\" height=\"128\" tilewidth=\"4\" "
                                          "tileheight=\"4\"><tileset firstgid=\"1\" name=\"t\" tilewidth=\"4\" "
-                                         "tileheight=\"4\"><image source=\"") +
-                             TOLVIK_TMX_TILESET + "\"/></tileset>" + layer + "</map>";
-    info_ = TMXMapInfo::createWithXML(text, "");
+                                         "tileheight=\"4\"><image source=\"tiles.png\"/></tileset>") +
+                             layer + "</map>";
+    info_ = TMXMapInfo::createWithXML(text, tilemapBenchFolder());
     if (!info_ || info_->getLayers().empty() || !info_->getLayers().at(0)->tiles_) {
       info_ = nullptr;
       return;
@@ -284,9 +290,10 @@ class FastTilemapBench {
     layer += "</data></layer>";
     const std::string text = std::string("<map orientation=\"orthogonal\" width=\"256\" height=\"256\" "
                                          "tilewidth=\"32\" tileheight=\"32\"><tileset firstgid=\"1\" name=\"t\" "
-                                         "tilewidth=\"4\" tileheight=\"4\"><image source=\"") +
-                             TOLVIK_TMX_TILESET + "\"/></tileset>" + layer + "</map>";
-    map_ = experimental::TMXTiledMap::createWithXML(text, "");
+                                         "tilewidth=\"4\" tileheight=\"4\"><image source=\"tiles.png\"/>"
+                                         "</tileset>") +
+                             layer + "</map>";
+    map_ = experimental::TMXTiledMap::createWithXML(text, tilemapBenchFolder());
     if (!map_) return;
     map_->retain();
     layer_ = map_->getLayer("l");

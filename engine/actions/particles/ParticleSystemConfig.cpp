@@ -9,6 +9,7 @@
 #include "base/Base64.h"
 #include "base/Director.h"
 #include "base/Log.h"
+#include "platform/ContentPath.h"
 #include "platform/FileUtils.h"
 #include "platform/ZipUtils.h"
 #include "renderer/Image.h"
@@ -140,13 +141,15 @@ bool ParticleSystem::initWithDictionary(ValueMap& dictionary, const std::string&
 }
 
 bool ParticleSystem::readTextureFromDictionary(ValueMap& d, const std::string& dirname) {
+  // The name comes with the description: it may not leave the folders content may name.
   std::string name = d["textureFileName"].asString();
   const size_t slash = name.rfind('/');
   if (slash != std::string::npos) {
     const std::string textureDir = name.substr(0, slash + 1);
-    if (!dirname.empty() && dirname != textureDir) name = dirname + name.substr(slash + 1);
-  } else if (!dirname.empty() && !name.empty()) {
-    name = dirname + name;
+    name = !dirname.empty() && dirname != textureDir ? resolveContentPath(name.substr(slash + 1), dirname)
+                                                      : resolveContentPath(name, "");
+  } else {
+    name = resolveContentPath(name, dirname);
   }
 
   Director* director = Director::peekInstance();

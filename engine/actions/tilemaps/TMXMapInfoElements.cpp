@@ -9,7 +9,7 @@
 #include "base/Base64.h"
 #include "base/Director.h"
 #include "base/Log.h"
-#include "platform/FileUtils.h"
+#include "platform/ContentPath.h"
 #include "platform/ZipUtils.h"
 
 namespace gx {
@@ -82,9 +82,8 @@ void TMXMapInfo::startTileset(const ValueMap& a) {
     return;
   }
   externalTilesetFileName_ = source;
-  const std::string folder = folderOfMap();
-  std::string path = !folder.empty() ? folder + source : resourcePath_ + "/" + source;
-  if (FileUtils* files = FileUtils::getInstance()) path = files->fullPathForFilename(path);
+  const std::string path = resolveContentPath(source, folderOfNames());
+  if (path.empty()) return;  // refused: the map goes on without the tileset
   pendingFirstGid_ = tmxNonNegative(get("firstgid").asInt());
   readFirstGid_ = false;
   parseXMLFile(path);
@@ -141,9 +140,7 @@ void TMXMapInfo::startImage(const ValueMap& a) {
   auto it = a.find("source");
   const std::string source = it != a.end() ? it->second.asString() : std::string();
   tileset->imageSourceAttribute_ = source;
-  const std::string folder = folderOfMap();
-  if (!folder.empty()) tileset->imagePath_ = folder + source;
-  else tileset->imagePath_ = resourcePath_ + (resourcePath_.empty() ? "" : "/") + source;
+  tileset->imagePath_ = resolveContentPath(source, folderOfNames());
 }
 
 void TMXMapInfo::startData(const ValueMap& a) {

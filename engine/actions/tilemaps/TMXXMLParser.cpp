@@ -156,9 +156,10 @@ bool TMXMapInfo::parseXMLString(const std::string& xmlString) {
   return true;
 }
 
-std::string TMXMapInfo::folderOfMap() const {
+std::string TMXMapInfo::folderOfNames() const {
   const size_t slash = TMXFileName_.find_last_of('/');
-  return slash == std::string::npos ? std::string() : TMXFileName_.substr(0, slash + 1);
+  if (slash != std::string::npos) return TMXFileName_.substr(0, slash + 1);
+  return resourcePath_.empty() || resourcePath_.back() == '/' ? resourcePath_ : resourcePath_ + "/";
 }
 
 void TMXMapInfo::startElement(void*, const char* name, const char** atts) {

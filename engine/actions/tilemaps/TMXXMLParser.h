@@ -183,7 +183,10 @@ class TMXMapInfo : public Ref, public SAXDelegator {
   TMXObjectGroup* lastGroup() const {
     return objectGroups_.empty() ? nullptr : objectGroups_.at(objectGroups_.size() - 1);
   }
-  std::string folderOfMap() const;
+  // The folder file names in the map resolve in: the map file's, else the resource path.
+  std::string folderOfNames() const;
+  // Removes the dropped layers from the description.
+  void removeDroppedLayers();
 
   int orientation_ = TMXOrientationOrtho;
   int staggerAxis_ = TMXStaggerAxis_Y;

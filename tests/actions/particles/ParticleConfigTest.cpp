@@ -173,6 +173,31 @@ TEST_F(ParticleConfigTest, TextureNamesAreResolvedAgainstTheDescription) {
   EXPECT_NE(s->getTexture(), effects);
 }
 
+// The texture a description names stays in the folders content may name: an
+// absolute name or one climbing out is refused (logged) and never asked for. In a
+// description's folder only the name's last part counts, which stays there.
+TEST_F(ParticleConfigTest, TextureNamesLeavingTheFoldersAreRefused) {
+  struct Case {
+    const char* name;
+    const char* folder;
+    bool refused;
+  };
+  for (const Case& c : {Case{"/etc/x.png", "", true}, Case{"../../../../etc/x.png", "", true},
+                        Case{"a/../../x.png", "", true}, Case{"/etc/x.png", "effects/", false}}) {
+    SCOPED_TRACE(std::string(c.name) + " from " + c.folder);
+    ValueMap map;
+    map["maxParticles"] = Value(1);
+    map["textureFileName"] = Value(c.name);
+    auto* s = ParticleProbe::make(0);
+    ::testing::internal::CaptureStdout();
+    ASSERT_TRUE(s->initWithDictionary(map, c.folder));
+    const std::string logged = ::testing::internal::GetCapturedStdout();
+    // A name that is asked for gets at least the cache's stand-in for a missing file.
+    EXPECT_EQ(s->getTexture() == nullptr, c.refused);
+    EXPECT_EQ(logged.find("refused") != std::string::npos, c.refused) << logged;
+  }
+}
+
 TEST_F(ParticleConfigTest, EmbeddedImagesAndTheirFaults) {
   for (const char* fixture : {"embedded-gzip.plist", "embedded-zlib.plist"}) {
     SCOPED_TRACE(fixture);

@@ -163,10 +163,9 @@ TEST_F(TMXParserTest, ExternalTilesets) {
   EXPECT_EQ(info->getTilesets().at(1)->firstGid_, 20u);  // inline tilesets read their own again
   EXPECT_EQ(info->getExternalTilesetFileName(), "ext.tsx");
 
-  // From text with an empty resource path the tileset file is "/" + source.
-  const std::string folder = tilemapFixtures();
-  const std::string text = "<map width=\"1\" height=\"1\"><tileset firstgid=\"3\" source=\"" + folder.substr(1) +
-                           "ext.tsx\"/></map>";
+  // From text with an empty resource path the tileset file is looked up by the
+  // search paths (the resource root here), as its image is.
+  const std::string text = "<map width=\"1\" height=\"1\"><tileset firstgid=\"3\" source=\"ext.tsx\"/></map>";
   TMXMapInfo* fromText = TMXMapInfo::createWithXML(text, "");
   ASSERT_NE(fromText, nullptr);
   ASSERT_EQ(fromText->getTilesets().size(), 1);
@@ -176,6 +175,39 @@ TEST_F(TMXParserTest, ExternalTilesets) {
   TMXMapInfo* withFolder = TMXMapInfo::createWithXML(tmxText("", 1, 1), "res");
   ASSERT_NE(withFolder, nullptr);
   EXPECT_EQ(withFolder->getTilesets().at(0)->imagePath_, "res/tiles.png");
+}
+
+// Tileset files and images named by a map stay in the map's folder, the search
+// paths or the writable folder: an absolute source or one climbing out is refused
+// with a log line, and the map is read without it.
+TEST_F(TMXParserTest, SourcesLeavingTheFoldersAreRefused) {
+  const std::string outside = "../../../../../../../../../../etc/";
+  for (const std::string& folder : {std::string(""), tilemapFixtures().substr(0, tilemapFixtures().size() - 1)}) {
+    SCOPED_TRACE(folder);
+    for (const std::string& source : {outside + "x.tsx", tilemapFixtures() + "ext.tsx", std::string("/ext.tsx")}) {
+      TMXMapInfo* info = nullptr;
+      const std::string log = captureLog([&] {
+        info = TMXMapInfo::createWithXML("<map width=\"1\" height=\"1\"><tileset firstgid=\"3\" source=\"" +
+                                             source + "\"/></map>", folder);
+      });
+      ASSERT_NE(info, nullptr) << source;
+      EXPECT_EQ(info->getTilesets().size(), 0) << source;
+      EXPECT_NE(log.find("refused"), std::string::npos) << log;
+    }
+    for (const std::string& source : {outside + "x.png", std::string("/etc/x.png")}) {
+      TMXMapInfo* info = nullptr;
+      const std::string log = captureLog([&] {
+        info = TMXMapInfo::createWithXML(
+            "<map width=\"1\" height=\"1\"><tileset firstgid=\"1\"><image source=\"" + source + "\"/></tileset></map>",
+            folder);
+      });
+      ASSERT_NE(info, nullptr) << source;
+      ASSERT_EQ(info->getTilesets().size(), 1);
+      EXPECT_EQ(info->getTilesets().at(0)->imagePath_, "") << source;
+      EXPECT_EQ(info->getTilesets().at(0)->imageSourceAttribute_, source);
+      EXPECT_NE(log.find("refused"), std::string::npos) << log;
+    }
+  }
 }
 
 // A tileset file that names itself, or a chain of them deeper than 8 files, is

@@ -7,7 +7,11 @@
 // 960 x 640 view (culling and index upload), against a plain loop writing the
 // same six indices for each cell of the same visible rectangle; a still frame;
 // the rebuild after one cell edit.
+// Sparse: a 4096 x 4096 layer holding two tiles read, built as both kinds of
+// layer and drawn once, against the same two tiles in a 2 x 2 layer; with the
+// peak resident memory.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <tinyxml2.h>
 #include <zlib.h>
 
@@ -22,6 +26,7 @@
 #include "actions/tilemaps/FastTMXLayer.h"
 #include "actions/tilemaps/FastTMXTiledMap.h"
 #include "actions/tilemaps/TMXLayer.h"
+#include "actions/tilemaps/TMXTiledMap.h"
 #include "actions/tilemaps/TMXXMLParser.h"
 #include "base/AsyncTaskPool.h"
 #include "base/AutoreleasePool.h"
@@ -393,5 +398,58 @@ BENCHMARK(BM_FastTMXPanCullUpload)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FastTMXPanBaselineIndexLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FastTMXStillFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FastTMXRebuildAfterSetTileGID)->Unit(benchmark::kMicrosecond);
+
+// ---- a large layer holding two tiles ----
+
+// A map whose one layer is side x side cells with tiles in its first two cells
+// (the rest of the csv block is empty), as a 370-byte file states it.
+std::string sparseBenchMapText(int side) {
+  const std::string n = std::to_string(side);
+  return "<map orientation=\"orthogonal\" width=\"" + n + "\" height=\"" + n +
+         "\" tilewidth=\"4\" tileheight=\"4\"><tileset firstgid=\"1\" name=\"t\" tilewidth=\"4\" "
+         "tileheight=\"4\"><image source=\"tiles.png\"/></tileset><layer name=\"l\" width=\"" + n +
+         "\" height=\"" + n + "\"><data encoding=\"csv\">1,2</data></layer></map>";
+}
+
+// Peak resident memory of the process so far, in MB.
+double sparseBenchPeakMB() {
+  struct rusage usage;
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// Reading the map, building both kinds of layer and the fast layer's first draw.
+// Run alone (--benchmark_filter) for the peak to be this work's own.
+void sparseBenchLoadAndDraw(benchmark::State& state, int side) {
+  TilemapBenchWorld world;
+  if (!world.ready()) {
+    state.SkipWithError("the tileset texture could not be made");
+    return;
+  }
+  const std::string text = sparseBenchMapText(side);
+  size_t quads = 0;
+  for (auto _ : state) {
+    TMXTiledMap* classic = TMXTiledMap::createWithXML(text, tilemapBenchFolder());
+    experimental::TMXTiledMap* fast = experimental::TMXTiledMap::createWithXML(text, tilemapBenchFolder());
+    experimental::TMXLayer* layer = fast ? fast->getLayer("l") : nullptr;
+    if (!classic || !layer) {
+      state.SkipWithError("the map could not be built");
+      break;
+    }
+    layer->draw(Director::getInstance()->getRenderer(), Mat4::IDENTITY, Node::FLAGS_TRANSFORM_DIRTY);
+    quads = layer->getQuads().size();
+    Director::getInstance()->getRenderer()->clean();
+    PoolManager::getInstance()->getCurrentPool()->clear();
+  }
+  state.counters["quads"] = static_cast<double>(quads);
+  state.counters["peak_MB"] = sparseBenchPeakMB();
+}
+
+void BM_TMXSparse4096TwoTilesLoadAndFirstDraw(benchmark::State& state) { sparseBenchLoadAndDraw(state, 4096); }
+// The same two tiles in a 2 x 2 layer: the work the tiles themselves take.
+void BM_TMXSparseBaselineSameTilesIn2x2(benchmark::State& state) { sparseBenchLoadAndDraw(state, 2); }
+
+BENCHMARK(BM_TMXSparse4096TwoTilesLoadAndFirstDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TMXSparseBaselineSameTilesIn2x2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -224,14 +224,20 @@ void TMXMapInfo::endData() {
     unsigned char* bytes = decoded;
     size_t size = static_cast<size_t>(length > 0 ? length : 0);
     if (encoding & (TMXLayerAttribGzip | TMXLayerAttribZlib)) {
+      // The cells are all a stream may hold: a bomb cannot pass the layer's size.
       const int cells = layer->cellCount();
-      const ssize_t hint = cells > 0 ? static_cast<ssize_t>(cells) * 4 : ZipUtils::kDefaultHint;
+      const size_t room = cells > 0 ? static_cast<size_t>(cells) * 4 : 0;
       unsigned char* inflated = nullptr;
-      const ssize_t inflatedSize = ZipUtils::inflateMemoryWithHint(decoded, static_cast<ssize_t>(size), &inflated, hint);
+      const ssize_t inflatedSize = ZipUtils::inflateMemoryWithin(decoded, static_cast<ssize_t>(size), &inflated, room);
       std::free(decoded);
+      if (inflatedSize < 0) {
+        log("TMXMapInfo: layer '%s' inflates past its %zu bytes of cells; it is dropped", layer->name_.c_str(), room);
+        droppedLayers_.push_back(layer);
+        return;
+      }
       if (!inflated) return;
       bytes = inflated;
-      size = static_cast<size_t>(inflatedSize > 0 ? inflatedSize : 0);
+      size = static_cast<size_t>(inflatedSize);
     }
     if (size % 4 != 0) log("TMXMapInfo: layer '%s' ends in a partial cell; it is dropped", layer->name_.c_str());
     // Cells are little-endian 32-bit values.

@@ -105,12 +105,21 @@ bool TMXMapInfo::initWithTMXFile(const std::string& tmxFile) {
     log("TMXMapInfo: cannot find the map '%s'", tmxFile.c_str());
     return false;
   }
-  return parseXMLFile(TMXFileName_);
+  const bool ok = parseXMLFile(TMXFileName_);
+  removeDroppedLayers();
+  return ok;
 }
 
 bool TMXMapInfo::initWithXML(const std::string& tmxString, const std::string& resourcePath) {
   prepare("", resourcePath);
-  return parseXMLString(tmxString);
+  const bool ok = parseXMLString(tmxString);
+  removeDroppedLayers();
+  return ok;
+}
+
+void TMXMapInfo::removeDroppedLayers() {
+  for (TMXLayerInfo* layer : droppedLayers_) layers_.eraseObject(layer);
+  droppedLayers_.clear();
 }
 
 bool TMXMapInfo::parseXMLFile(const std::string& xmlFilename) {

@@ -215,6 +215,8 @@ class TMXMapInfo : public Ref, public SAXDelegator {
   int dataEncoding_ = 0;
   // Whether the current layer's plain tile elements have a cell array to fill.
   bool plainTilesOpen_ = false;
+  // Layers whose data could not be held by their size; removed once the document is read.
+  std::vector<TMXLayerInfo*> droppedLayers_;
   // Full paths of the map and the tileset files being read, outermost first.
   std::vector<std::string> openFiles_;
   bool parseFailed_ = false;

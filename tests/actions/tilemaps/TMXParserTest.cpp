@@ -311,5 +311,34 @@ TEST_F(TMXParserTest, ShortBlocksAndUnusableSizes) {
   EXPECT_EQ(cells(layerNamed(info, "fine")), kCells);
 }
 
+// A compressed layer inflates into its own cells and no further: a stream that
+// holds more drops that layer (logged), and the map loads without it.
+TEST_F(TMXParserTest, ALayerThatInflatesPastItsCellsIsDropped) {
+  TMXMapInfo* info = nullptr;
+  std::string log = captureLog([&] { info = TMXMapInfo::create("bomb.tmx"); });  // a megabyte for 5 x 4 cells
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(layerNamed(info, "bomb"), nullptr);
+  EXPECT_EQ(cells(layerNamed(info, "kept")), Cells(20, 1));
+  EXPECT_EQ(info->getLayers().size(), 1);
+  EXPECT_NE(log.find("layer 'bomb' inflates past its 80 bytes"), std::string::npos) << log;
+
+  // At, under and just past the 80 bytes of a 5 x 4 layer.
+  for (const size_t bytes : {size_t(76), size_t(80), size_t(81), size_t(84)}) {
+    SCOPED_TRACE(bytes);
+    const std::string data = "<data encoding=\"base64\" compression=\"zlib\">" +
+                             zlibBase64(std::string(bytes, '\x01')) + "</data>";
+    log = captureLog([&] {
+      info = TMXMapInfo::createWithXML(
+          tmxText("<layer name=\"l\" width=\"5\" height=\"4\">" + data + "</layer>", 5, 4), "");
+    });
+    ASSERT_NE(info, nullptr);
+    TMXLayerInfo* layer = layerNamed(info, "l");
+    EXPECT_EQ(layer != nullptr, bytes <= 80) << log;
+    if (layer) {
+      EXPECT_EQ(cells(layer)[0], 0x01010101u);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace gx::test

@@ -7,15 +7,16 @@
 // 960 x 640 view (culling and index upload), against a plain loop writing the
 // same six indices for each cell of the same visible rectangle; a still frame;
 // the rebuild after one cell edit.
-// Sparse: a 4096 x 4096 layer holding two tiles read, built as both kinds of
-// layer and drawn once, against the same two tiles in a 2 x 2 layer; with the
-// peak resident memory.
+// Sparse: the first draw of a 4096 x 4096 fast layer holding two tiles, against
+// the same two tiles in a 2 x 2 layer; with the time to read the map and build
+// both kinds of layer, and the peak resident memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <tinyxml2.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -418,8 +419,9 @@ double sparseBenchPeakMB() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// Reading the map, building both kinds of layer and the fast layer's first draw.
-// Run alone (--benchmark_filter) for the peak to be this work's own.
+// The fast layer's first draw, timed; reading the map and building both kinds of
+// layer around it are counted apart (load_ms). Run alone (--benchmark_filter) for
+// the peak to be this work's own.
 void sparseBenchLoadAndDraw(benchmark::State& state, int side) {
   TilemapBenchWorld world;
   if (!world.ready()) {
@@ -428,20 +430,28 @@ void sparseBenchLoadAndDraw(benchmark::State& state, int side) {
   }
   const std::string text = sparseBenchMapText(side);
   size_t quads = 0;
+  double loadMs = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    const auto start = std::chrono::steady_clock::now();
     TMXTiledMap* classic = TMXTiledMap::createWithXML(text, tilemapBenchFolder());
     experimental::TMXTiledMap* fast = experimental::TMXTiledMap::createWithXML(text, tilemapBenchFolder());
     experimental::TMXLayer* layer = fast ? fast->getLayer("l") : nullptr;
+    loadMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (!classic || !layer) {
       state.SkipWithError("the map could not be built");
       break;
     }
+    state.ResumeTiming();
     layer->draw(Director::getInstance()->getRenderer(), Mat4::IDENTITY, Node::FLAGS_TRANSFORM_DIRTY);
+    state.PauseTiming();
     quads = layer->getQuads().size();
     Director::getInstance()->getRenderer()->clean();
     PoolManager::getInstance()->getCurrentPool()->clear();
+    state.ResumeTiming();
   }
   state.counters["quads"] = static_cast<double>(quads);
+  state.counters["load_ms"] = state.iterations() ? loadMs / static_cast<double>(state.iterations()) : 0;
   state.counters["peak_MB"] = sparseBenchPeakMB();
 }
 

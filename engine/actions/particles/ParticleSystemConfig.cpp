@@ -1,6 +1,7 @@
 // Reading a particle system from a property-list dictionary: every emitter key
 // with its conversion and default, then the texture, named relative to the
 // description file or embedded as base64 of compressed image bytes.
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 
@@ -8,6 +9,7 @@
 #include "base/Base64.h"
 #include "base/Director.h"
 #include "base/Log.h"
+#include "platform/ContentPath.h"
 #include "platform/FileUtils.h"
 #include "platform/ZipUtils.h"
 #include "renderer/Image.h"
@@ -23,7 +25,12 @@ struct ParticleConfigBuffer {
   ~ParticleConfigBuffer() { std::free(bytes); }
 };
 
+std::atomic<int> g_particleConfigCapacityBound{ParticleSystem::kMaxParticlesFromFile};
+
 }  // namespace
+
+void ParticleSystem::setMaxParticlesFromFile(int count) { g_particleConfigCapacityBound = count; }
+int ParticleSystem::getMaxParticlesFromFile() { return g_particleConfigCapacityBound; }
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
   FileUtils* files = FileUtils::getInstance();
@@ -42,6 +49,11 @@ bool ParticleSystem::initWithDictionary(ValueMap& dictionary, const std::string&
   const int maxParticles = d["maxParticles"].asInt();
   if (maxParticles < 0) {
     log("ParticleSystem: \"maxParticles\" %d is negative", maxParticles);
+    return false;
+  }
+  // The capacity is allocated up front; a description cannot claim gigabytes.
+  if (maxParticles > getMaxParticlesFromFile()) {
+    log("ParticleSystem: \"maxParticles\" %d is above the bound of %d", maxParticles, getMaxParticlesFromFile());
     return false;
   }
   if (!initWithTotalParticles(maxParticles)) return false;
@@ -129,13 +141,15 @@ bool ParticleSystem::initWithDictionary(ValueMap& dictionary, const std::string&
 }
 
 bool ParticleSystem::readTextureFromDictionary(ValueMap& d, const std::string& dirname) {
+  // The name comes with the description: it may not leave the folders content may name.
   std::string name = d["textureFileName"].asString();
   const size_t slash = name.rfind('/');
   if (slash != std::string::npos) {
     const std::string textureDir = name.substr(0, slash + 1);
-    if (!dirname.empty() && dirname != textureDir) name = dirname + name.substr(slash + 1);
-  } else if (!dirname.empty() && !name.empty()) {
-    name = dirname + name;
+    name = !dirname.empty() && dirname != textureDir ? resolveContentPath(name.substr(slash + 1), dirname)
+                                                      : resolveContentPath(name, "");
+  } else {
+    name = resolveContentPath(name, dirname);
   }
 
   Director* director = Director::peekInstance();

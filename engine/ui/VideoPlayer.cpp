@@ -82,12 +82,10 @@ void VideoPlayer::addEventListener(const VideoCallback& callback) { eventCallbac
 void VideoPlayer::onPlayEvent(int event) {
   isPlaying_ = event == static_cast<int>(VideoEvent::PLAYING);
   if (!eventCallback_) return;
-  // Held to the frame's end: a listener may let go of the player, whose wrapper
-  // is still on the stack.
-  retain();
+  // A listener may let go of the player, whose wrapper is still on the stack.
+  holdUntilFrameEnd();
   VideoCallback callback = eventCallback_;
   callback(this, static_cast<VideoEvent>(event));
-  autorelease();
 }
 
 void VideoPlayer::setVisible(bool visible) {

@@ -260,6 +260,53 @@ TEST_F(ParticleConfigTest, BlendFunctionFollowsTheTexture) {
   EXPECT_FALSE(p->isOpacityModifyRGB());
 }
 
+// Factors GL ES 2.0 does not take fall back to the default blend, which the texture
+// then fits (premultiplied alpha, or non-premultiplied for a plain texture).
+TEST_F(ParticleConfigTest, UnknownBlendFactorsFallBackToTheDefault) {
+  const Bytes white(16, 255);
+  auto* image = new Image();
+  ASSERT_TRUE(image->initWithRawData(white.data(), 16, 2, 2, 8, false));
+  Texture2D* plain = cache()->addImage(image, "plain-blend");
+  image->release();
+  struct Case {
+    const char* configName;
+    double src;
+    int dst;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"", -99, 1, false},
+      {"", 770, 123456, false},
+      {"named", -99, 1, false},
+      {"", 1, 0x308, false},  // SRC_ALPHA_SATURATE is a source factor only
+      {"", 0x308, 1, true},
+      {"named", 770.5, 771, true},
+      {"", 0x8003, 0x307, true},
+      {"", 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.src) + ", " + std::to_string(c.dst) + " " + c.configName);
+    ValueMap d;
+    d["maxParticles"] = Value(4);
+    d["configName"] = Value(c.configName);
+    d["blendFuncSource"] = Value(c.src);
+    d["blendFuncDestination"] = Value(c.dst);
+    auto* s = ParticleProbe::make(4);
+    ASSERT_TRUE(s->initWithDictionary(d));
+    const BlendFunc read = s->getBlendFunc();
+    s->setTexture(plain);
+    if (c.kept) {
+      EXPECT_EQ(read.src, static_cast<uint32_t>(static_cast<int64_t>(c.src)));
+      EXPECT_EQ(read.dst, static_cast<uint32_t>(c.dst));
+    } else {
+      EXPECT_EQ(read.src, BlendFunc::ALPHA_PREMULTIPLIED.src);
+      EXPECT_EQ(read.dst, BlendFunc::ALPHA_PREMULTIPLIED.dst);
+      EXPECT_EQ(s->getBlendFunc().src, BlendFunc::ALPHA_NON_PREMULTIPLIED.src);
+      EXPECT_EQ(s->getBlendFunc().dst, BlendFunc::ALPHA_NON_PREMULTIPLIED.dst);
+    }
+  }
+}
+
 TEST_F(ParticleConfigTest, ZeroLifeEmitsTheFreeCapacityOnly) {
   ParticleSystem* s = load("life-zero.plist");
   ASSERT_NE(s, nullptr);

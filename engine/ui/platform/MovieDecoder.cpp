@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -183,7 +184,14 @@ bool MovieDecoder::open(Work& work) {
   armDeadline(true);
   int result = avformat_open_input(&work.format, settings_.address.url.c_str(), nullptr, &options);
   av_dict_free(&options);
-  if (result >= 0) result = avformat_find_stream_info(work.format, nullptr);
+  if (result >= 0) {
+    // The probing decoders use as many threads as the playing ones.
+    std::vector<AVDictionary*> probing(work.format->nb_streams, nullptr);
+    const std::string threads = std::to_string(s_movieDecoderThreads.load());
+    for (AVDictionary*& d : probing) av_dict_set(&d, "threads", threads.c_str(), 0);
+    result = avformat_find_stream_info(work.format, probing.empty() ? nullptr : probing.data());
+    for (AVDictionary*& d : probing) av_dict_free(&d);
+  }
   armDeadline(false);
   if (stop_.load()) return false;
   if (result < 0) {

@@ -73,6 +73,19 @@ TEST_F(VideoPixelTest, KeepAspectLetterboxesAndFillStretches) {
   EXPECT_EQ(frameAt(125, 114), 0) << "and the right end";
 }
 
+// Drawn smaller than the clip, the pictures are scaled down on the decoder's
+// thread once the drawn size is known, into a texture of the new size.
+TEST_F(VideoPixelTest, APlayerSmallerThanTheClipShowsItWhole) {
+  VideoPlayer* p = player(150, 20, 32, 24);
+  p->setFileName(VideoClips::lossless());
+  p->play();
+  for (int i = 0; i < 12; ++i) readyFrame(p);
+  EXPECT_EQ(frameAt(151, 21), 6);
+  EXPECT_EQ(frameAt(180, 42), 6);
+  EXPECT_TRUE(clearAt(182, 45));
+  EXPECT_TRUE(clearAt(148, 18));
+}
+
 TEST_F(VideoPixelTest, HiddenDrawsNothingAndFullScreenFillsTheView) {
   VideoPlayer* p = clipPlayer();
   p->play();
@@ -130,8 +143,11 @@ TEST_F(VideoPixelTest, ALossyClipPlaysInStepWithItsSound) {
   int shown = 0;
   for (int i = 0; i < 400 && (events.empty() || events.back() != Event::COMPLETED); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // A loaded machine may hold the decoder's thread back: the picture two
+    // frames on is decoded before the step, so what is checked is the choice of picture.
+    waitUntil([&] { return movie(p)->isPictureReadyAt(movie(p)->getCurrentPlaybackTime() + 2 / 30.0); }, 0.2);
     frame();
-    if (movie(p) && movie(p)->getShownPictureTime() < 0) continue;
+    if (movie(p)->getShownPictureTime() < 0) continue;
     if (!p->isPlaying()) continue;
     ASSERT_TRUE(movie(p)->hasSound());
     const int k = frameAt(kMidX, kMidY, 10);

@@ -160,25 +160,53 @@ TEST_F(VideoPlayerTest, ACloneOwnsItsWrapperAndPlaysTheCopiedSource) {
   copy->release();
 }
 
-// A listener may let go of the player from any event, the last one included:
-// the player and its movie stay until the frame is over.
-TEST_F(VideoPlayerTest, AListenerRemovingThePlayerDuringAnEventIsSafe) {
-  for (const Event last : {Event::PLAYING, Event::COMPLETED}) {
-    SCOPED_TRACE(static_cast<int>(last));
+// A listener may let go of the player, or of the movie that sent the event, from
+// any event, the last one included: both stay until the frame is over.
+TEST_F(VideoPlayerTest, AListenerLettingGoOfThePlayerOrItsMovieDuringAnEventIsSafe) {
+  const std::string notAVideo = VideoClips::folder().write("not-a-video.mkv", "no movie here");
+  const struct {
+    Event last;
+    std::string source;
+    float from;
+    bool replaceSource;  // a new source instead of leaving the scene
+  } cases[] = {
+      {Event::PLAYING, VideoClips::lossless(), 0, false},
+      {Event::COMPLETED, VideoClips::lossless(), 1.0f, false},
+      {Event::STOPPED, notAVideo, 0, false},
+      {Event::COMPLETED, VideoClips::lossless(), 1.0f, true},
+      {Event::STOPPED, notAVideo, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.last) * 10 + c.replaceSource);
     events.clear();
     const ssize_t before = scene->getChildrenCount();
-    VideoPlayer* p = clipPlayer();
-    p->addEventListener([this, p, last](Ref*, Event e) {
+    VideoPlayer* p = player(40, 30, 64, 48);
+    p->setFileName(c.source);
+    p->addEventListener([this, p, c](Ref*, Event e) {
       events.push_back(e);
-      if (e == last) scene->removeChild(p);
+      if (e != c.last) return;
+      if (c.replaceSource) {
+        p->setFileName(VideoClips::lossless());
+      } else {
+        scene->removeChild(p);
+      }
     });
-    if (last == Event::COMPLETED) p->seekTo(1.0f);
+    if (c.from > 0) p->seekTo(c.from);
     p->play();
-    for (int i = 0; i < 20 && (events.empty() || events.back() != last); ++i) readyFrame(p);
+    for (int i = 0; i < 300 && (events.empty() || events.back() != c.last); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      frame();
+    }
     frame();
     frame();
-    EXPECT_EQ(events.back(), last);
-    EXPECT_EQ(scene->getChildrenCount(), before);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), c.last);
+    if (c.replaceSource) {
+      EXPECT_EQ(movie(p)->getContentURL(), VideoClips::lossless());
+      scene->removeChild(p);
+    } else {
+      EXPECT_EQ(scene->getChildrenCount(), before);
+    }
   }
 }
 

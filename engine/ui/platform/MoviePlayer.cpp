@@ -137,10 +137,10 @@ double MoviePlayerController::getShownPictureTime() const {
 
 bool MoviePlayerController::isPictureReadyAt(double seconds) const {
   if (failed_ || !decoder_ || decoder_->failed(nullptr)) return true;
-  if (surface_->hasPicture() && surface_->pictureTime() <= seconds && surface_->pictureEnd() > seconds) return true;
+  // Pictures come in time order: once one after the time is queued, every
+  // picture up to it is there.
   bool ready = false;
-  // A queued picture covers the time, or the queue is already past it.
-  pictures_->peek([&](const VideoFrame& picture) { ready = ready || picture.end() > seconds; });
+  pictures_->peek([&](const VideoFrame& picture) { ready = ready || picture.pts > seconds; });
   return ready || decoder_->ended(generation_);
 }
 

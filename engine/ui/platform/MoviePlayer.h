@@ -83,7 +83,7 @@ class MoviePlayerController {
   bool hasSound() const;
   // The start time of the picture drawn; negative before the first.
   double getShownPictureTime() const;
-  // The picture for the time is decoded (or the movie ended or failed).
+  // Every picture up to the time is decoded (or the movie ended or failed).
   bool isPictureReadyAt(double seconds) const;
 
  private:

@@ -116,6 +116,13 @@ class VideoTest : public TextureTest {
     scene->addChild(p);
     return p;
   }
+  // The lossless clip, 1:1 at (40, 30); its middle is at (kMidX, kMidY).
+  static constexpr int kMidX = 72, kMidY = 54;
+  experimental::ui::VideoPlayer* clipPlayer() {
+    experimental::ui::VideoPlayer* p = player(40, 30, 64, 48);
+    p->setFileName(VideoClips::lossless());
+    return p;
+  }
   static ui::MoviePlayerController* movie(experimental::ui::VideoPlayer* p) {
     return p->getVideoView()->moviePlayer();
   }

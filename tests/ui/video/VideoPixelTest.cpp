@@ -14,16 +14,7 @@ namespace {
 using experimental::ui::VideoPlayer;
 using Event = VideoPlayer::VideoEvent;
 
-class VideoPixelTest : public VideoTest {
- protected:
-  // The lossless clip, 1:1 at (40, 30); its middle is at (72, 54).
-  VideoPlayer* clipPlayer() {
-    VideoPlayer* p = player(40, 30, 64, 48);
-    p->setFileName(VideoClips::lossless());
-    return p;
-  }
-  static constexpr int kMidX = 72, kMidY = 54;
-};
+using VideoPixelTest = VideoTest;
 
 TEST_F(VideoPixelTest, EachFrameShowsItsColourAfterASeek) {
   VideoPlayer* p = clipPlayer();

@@ -14,15 +14,7 @@ using experimental::ui::VideoPlayer;
 using Event = VideoPlayer::VideoEvent;
 using State = ui::MoviePlayerController::PlaybackState;
 
-class VideoPlayerTest : public VideoTest {
- protected:
-  // The lossless clip on a 64 x 48 player at (40, 30).
-  VideoPlayer* clipPlayer() {
-    VideoPlayer* p = player(40, 30, 64, 48);
-    p->setFileName(VideoClips::lossless());
-    return p;
-  }
-};
+using VideoPlayerTest = VideoTest;
 
 TEST_F(VideoPlayerTest, PlayBeforeASourceDoesNothing) {
   VideoPlayer* p = player(40, 30, 100, 50);

@@ -49,7 +49,7 @@ bool clipWriterDrain(ClipWriterState& s, AVCodecContext* codec, AVStream* stream
   return true;
 }
 
-AVCodecContext* clipWriterOpen(ClipWriterState& s, AVCodecID id, const ClipSpec& spec, AVStream** stream,
+AVCodecContext* clipWriterOpen(ClipWriterState& s, AVCodecID id, const ClipRecipe& recipe, AVStream** stream,
                                std::string* error) {
   const AVCodec* codec = avcodec_find_encoder(id);
   if (!codec) {
@@ -58,10 +58,10 @@ AVCodecContext* clipWriterOpen(ClipWriterState& s, AVCodecID id, const ClipSpec&
   }
   AVCodecContext* context = avcodec_alloc_context3(codec);
   if (codec->type == AVMEDIA_TYPE_VIDEO) {
-    context->width = spec.width;
-    context->height = spec.height;
-    context->time_base = AVRational{1, spec.fps};
-    context->framerate = AVRational{spec.fps, 1};
+    context->width = recipe.width;
+    context->height = recipe.height;
+    context->time_base = AVRational{1, recipe.fps};
+    context->framerate = AVRational{recipe.fps, 1};
     context->gop_size = 10;
     // FFV1 keeps RGB as it is: its pictures come back exact.
     context->pix_fmt = id == AV_CODEC_ID_FFV1 ? AV_PIX_FMT_0RGB32 : AV_PIX_FMT_YUV420P;
@@ -88,12 +88,12 @@ AVCodecContext* clipWriterOpen(ClipWriterState& s, AVCodecID id, const ClipSpec&
 }
 
 // One RGBA picture of frame k.
-void clipWriterPaint(uint8_t* rgba, const ClipSpec& spec, int k) {
+void clipWriterPaint(uint8_t* rgba, const ClipRecipe& recipe, int k) {
   const ClipColour c = clipColour(k);
-  for (int y = 0; y < spec.height; ++y) {
-    for (int x = 0; x < spec.width; ++x) {
-      uint8_t* p = rgba + (static_cast<size_t>(y) * spec.width + x) * 4;
-      const int shade = spec.pattern && ((x + y + k * 4) & 32) ? 24 : 0;
+  for (int y = 0; y < recipe.height; ++y) {
+    for (int x = 0; x < recipe.width; ++x) {
+      uint8_t* p = rgba + (static_cast<size_t>(y) * recipe.width + x) * 4;
+      const int shade = recipe.pattern && ((x + y + k * 4) & 32) ? 24 : 0;
       p[0] = static_cast<uint8_t>(std::min(255, c.r + shade));
       p[1] = static_cast<uint8_t>(std::min(255, c.g + shade));
       p[2] = static_cast<uint8_t>(std::min(255, c.b + shade));
@@ -118,38 +118,38 @@ int clipFrameOfColour(uint8_t r, uint8_t g, uint8_t b, int tolerance) {
   return -1;
 }
 
-bool writeClip(const std::string& path, const ClipSpec& spec, std::string* error) {
+bool writeClip(const std::string& path, const ClipRecipe& recipe, std::string* error) {
   ClipWriterState s;
-  if (avformat_alloc_output_context2(&s.format, nullptr, spec.container, path.c_str()) < 0 || !s.format) {
+  if (avformat_alloc_output_context2(&s.format, nullptr, recipe.container, path.c_str()) < 0 || !s.format) {
     *error = "no muxer";
     return false;
   }
-  if (spec.video != ClipSpec::Video::None) {
-    const AVCodecID id = spec.video == ClipSpec::Video::Ffv1 ? AV_CODEC_ID_FFV1 : AV_CODEC_ID_MPEG4;
-    if (!(s.video = clipWriterOpen(s, id, spec, &s.videoStream, error))) return false;
+  if (recipe.video != ClipRecipe::Video::None) {
+    const AVCodecID id = recipe.video == ClipRecipe::Video::Ffv1 ? AV_CODEC_ID_FFV1 : AV_CODEC_ID_MPEG4;
+    if (!(s.video = clipWriterOpen(s, id, recipe, &s.videoStream, error))) return false;
   }
-  if (spec.tone && !(s.sound = clipWriterOpen(s, AV_CODEC_ID_PCM_S16LE, spec, &s.soundStream, error))) return false;
+  if (recipe.tone && !(s.sound = clipWriterOpen(s, AV_CODEC_ID_PCM_S16LE, recipe, &s.soundStream, error))) return false;
   if (avio_open(&s.format->pb, path.c_str(), AVIO_FLAG_WRITE) < 0 || avformat_write_header(s.format, nullptr) < 0) {
     *error = "cannot write " + path;
     return false;
   }
   s.frame = av_frame_alloc();
   s.packet = av_packet_alloc();
-  std::unique_ptr<uint8_t[]> rgba(new uint8_t[static_cast<size_t>(spec.width) * spec.height * 4]);
-  const int samplesPerFrame = kClipToneRate / spec.fps;
-  for (int k = 0; k < spec.frames; ++k) {
+  std::unique_ptr<uint8_t[]> rgba(new uint8_t[static_cast<size_t>(recipe.width) * recipe.height * 4]);
+  const int samplesPerFrame = kClipToneRate / recipe.fps;
+  for (int k = 0; k < recipe.frames; ++k) {
     if (s.video) {
-      clipWriterPaint(rgba.get(), spec, k);
+      clipWriterPaint(rgba.get(), recipe, k);
       av_frame_unref(s.frame);
       s.frame->format = s.video->pix_fmt;
-      s.frame->width = spec.width;
-      s.frame->height = spec.height;
+      s.frame->width = recipe.width;
+      s.frame->height = recipe.height;
       av_frame_get_buffer(s.frame, 0);
-      s.scaler = sws_getCachedContext(s.scaler, spec.width, spec.height, AV_PIX_FMT_RGBA, spec.width, spec.height,
+      s.scaler = sws_getCachedContext(s.scaler, recipe.width, recipe.height, AV_PIX_FMT_RGBA, recipe.width, recipe.height,
                                       s.video->pix_fmt, SWS_BILINEAR, nullptr, nullptr, nullptr);
       const uint8_t* planes[1] = {rgba.get()};
-      const int strides[1] = {spec.width * 4};
-      sws_scale(s.scaler, planes, strides, 0, spec.height, s.frame->data, s.frame->linesize);
+      const int strides[1] = {recipe.width * 4};
+      sws_scale(s.scaler, planes, strides, 0, recipe.height, s.frame->data, s.frame->linesize);
       s.frame->pts = k;
       if (!clipWriterDrain(s, s.video, s.videoStream, s.frame)) {
         *error = "video encoding failed";

@@ -16,7 +16,7 @@ ClipColour clipColour(int frame);
 // The frame whose colour is within `tolerance` per channel of the pixel; -1 when none.
 int clipFrameOfColour(uint8_t r, uint8_t g, uint8_t b, int tolerance);
 
-struct ClipSpec {
+struct ClipRecipe {
   enum class Video { Ffv1, Mpeg4, None };
   Video video = Video::Ffv1;
   const char* container = "matroska";
@@ -29,6 +29,6 @@ struct ClipSpec {
 };
 
 // Writes the clip; false with a reason when it could not.
-bool writeClip(const std::string& path, const ClipSpec& spec, std::string* error);
+bool writeClip(const std::string& path, const ClipRecipe& recipe, std::string* error);
 
 }  // namespace gx::test

@@ -42,9 +42,9 @@ class VideoClips {
   VideoClips() {
     std::string error;
     lossless_ = dir_.path() + "lossless.mkv";
-    if (!writeClip(lossless_, ClipSpec{}, &error)) lossless_ = "unwritten: " + error;
-    ClipSpec lossy;
-    lossy.video = ClipSpec::Video::Mpeg4;
+    if (!writeClip(lossless_, ClipRecipe{}, &error)) lossless_ = "unwritten: " + error;
+    ClipRecipe lossy;
+    lossy.video = ClipRecipe::Video::Mpeg4;
     lossy.container = "avi";
     lossy.frames = 60;
     lossy.tone = true;

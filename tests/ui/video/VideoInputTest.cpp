@@ -42,14 +42,14 @@ class VideoInputTest : public VideoTest {
 
 TEST_F(VideoInputTest, FilesThatCannotPlayStopOnceWithALogLine) {
   std::string error;
-  ClipSpec huge;
+  ClipRecipe huge;
   huge.width = 9000;
   huge.height = 2;
   huge.frames = 2;
   const std::string hugePath = VideoClips::folder().path() + "huge.mkv";
   ASSERT_TRUE(writeClip(hugePath, huge, &error)) << error;
-  ClipSpec silentPictures;
-  silentPictures.video = ClipSpec::Video::None;
+  ClipRecipe silentPictures;
+  silentPictures.video = ClipRecipe::Video::None;
   silentPictures.tone = true;
   const std::string tonePath = VideoClips::folder().path() + "tone.mkv";
   ASSERT_TRUE(writeClip(tonePath, silentPictures, &error)) << error;

@@ -66,7 +66,7 @@ std::vector<uint8_t> videoWindowScreen(int* width, int* height) {
 std::string playInWindow(const std::string& folder) {
   std::string error;
   const std::string clip = folder + "clip.mkv";
-  if (!writeClip(clip, ClipSpec{}, &error)) return "no clip: " + error;
+  if (!writeClip(clip, ClipRecipe{}, &error)) return "no clip: " + error;
   NativeGLView::Options options;
   options.flavour = NativeGLView::Flavour::Window;
   options.width = kWindowWidth;

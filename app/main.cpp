@@ -1,7 +1,8 @@
 // Entry point of the client: reads the settings file, launches the application
 // over the host layer (headless by default, a window with --window), runs a
 // number of frames (optionally tapping the view once), writes a screenshot of the
-// last one and prints a one-line summary.
+// last one and prints a one-line summary. The status is 1 when the screenshot could
+// not be written or an entry script (Agent, CodeRename, Main) failed.
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,10 +14,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "AppController.h"
 #include "AppDelegate.h"
 #include "ScriptBindings.h"
+#include "ScriptBundleLoader.h"
 #include "Settings.h"
 #include "base/Director.h"
 #include "base/ScriptEngineManager.h"
@@ -180,6 +183,15 @@ void shutDown() {
   director->mainLoop();
 }
 
+// "entry module Main" or "entry modules Agent, Main"; empty when all ran.
+std::string failedEntryModuleList() {
+  const std::vector<std::string>& failed = StartupScriptState::getInstance()->failedEntryModules();
+  if (failed.empty()) return "";
+  std::string list = failed.size() == 1 ? "entry module " : "entry modules ";
+  for (size_t i = 0; i < failed.size(); ++i) list += (i ? ", " : "") + failed[i];
+  return list;
+}
+
 std::string absolute(const std::string& path) {
   if (!path.empty() && path[0] == '/') return path;
   char cwd[PATH_MAX];
@@ -247,9 +259,13 @@ int main(int argc, char** argv) {
               options.window ? "window" : "headless", frames > 0 ? elapsedMs / frames : 0.0,
               saved ? savedPath.c_str() : "not written");
   std::fflush(stdout);
-  if (!saved && options.frames > 0) {
+  // The scripts' own error handler has shown what went wrong; this says which.
+  const std::string failedEntries = failedEntryModuleList();
+  if (!failedEntries.empty()) std::fprintf(stderr, "tolvik: %s failed\n", failedEntries.c_str());
+  if ((!saved && options.frames > 0) || !failedEntries.empty()) {
     // Ending the director ends the process with status 0; a run that could not
-    // write its screenshot must not report success, so it stops here.
+    // write its screenshot or start its scripts must not report success, so it
+    // stops here.
     gx::ScriptEngineManager::getInstance()->removeScriptEngine();
     std::fflush(nullptr);
     std::_Exit(1);

@@ -1,6 +1,7 @@
 #include "ScriptBundleLoader.h"
 
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "ScriptBundleManager.h"
@@ -104,8 +105,13 @@ void StartupScriptState::installScriptLoader() {
 }
 
 int StartupScriptState::runStartupChunk() {
+  static const char* const kEntryModules[] = {"Agent", "CodeRename", "Main"};
+  failedEntryModules_.clear();
   gx::LuaEngine* engine = gx::LuaEngine::getInstance();
-  if (!engine) return 0;
+  if (!engine || !engine->getLuaStack()) {
+    failedEntryModules_.assign(std::begin(kEntryModules), std::end(kEntryModules));
+    return 0;
+  }
   gx::ScriptEngineManager::getInstance()->setScriptEngine(engine);
   const std::string& root = Tolvik::getLuaDirectory();
   const std::string prefix = "require '" + root + (root.empty() ? "" : ".");
@@ -116,8 +122,9 @@ int StartupScriptState::runStartupChunk() {
   cdf::CPageAllocator::getInstance()->setOption(99, 0);
 
   int result = 0;
-  for (const char* module : {"Agent", "CodeRename", "Main"}) {
+  for (const char* module : kEntryModules) {
     result = engine->runString((prefix + module + "'").c_str());
+    if (engine->getLuaStack()->lastCallFailed()) failedEntryModules_.emplace_back(module);
   }
   return result;
 }

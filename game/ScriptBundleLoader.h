@@ -1,6 +1,9 @@
 #pragma once
 // The Lua side of the script bundles: the package loader that serves `require`
 // from the bundle manager's module table, and the start-up steps the shell runs.
+#include <string>
+#include <vector>
+
 struct lua_State;
 class ScriptBundleManager;
 
@@ -11,7 +14,8 @@ void loader_Script(ScriptBundleManager* manager, lua_State* L);
 // The Lua C function installed in package.loaders; always 1 result.
 int luaLoaderScriptBundle(lua_State* L);
 
-// Start-up steps. The state holds nothing; the shell gets it before each step.
+// Start-up steps; the shell gets the state before each step. It keeps which entry
+// modules failed in the last start-up chunk, for the program's exit status.
 class StartupScriptState {
  public:
   static StartupScriptState* getInstance();
@@ -20,6 +24,13 @@ class StartupScriptState {
   // Creates the Lua engine when needed and installs the bundle loader.
   void installScriptLoader();
   // Installs the Lua engine as the script engine, loads all bundles and requires
-  // Agent, CodeRename and Main; the result of the last chunk.
+  // Agent, CodeRename and Main; the result of the last chunk. A failing chunk does
+  // not stop the next one.
   int runStartupChunk();
+  // The entry modules whose chunk failed (a Lua error, or a module not found) in
+  // the last runStartupChunk, in the order they ran.
+  const std::vector<std::string>& failedEntryModules() const { return failedEntryModules_; }
+
+ private:
+  std::vector<std::string> failedEntryModules_;
 };

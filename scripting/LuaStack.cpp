@@ -209,10 +209,14 @@ int LuaStack::runScriptFile(const char* filename) {
   }
   std::string fullPath = files->fullPathForFilename(chosen);
   Data data = files->getDataFromFile(fullPath);
-  if (data.isNull()) return 0;
+  if (data.isNull()) {
+    lastCallFailed_ = true;
+    return 0;
+  }
   ChunkOrigin origin = files->isReadOnlyResource(fullPath) ? ChunkOrigin::ReadOnlyResource : ChunkOrigin::Untrusted;
   if (loadChunk(state_, reinterpret_cast<const char*>(data.getBytes()), static_cast<int>(data.getSize()),
                 fullPath.c_str(), origin) != 0) {
+    lastCallFailed_ = true;
     return 0;
   }
   return callFunction(0);
@@ -224,6 +228,7 @@ int LuaStack::callGlobalFunction(const char* name) {
   lua_rawget(state_, LUA_GLOBALSINDEX);
   if (!lua_isfunction(state_, -1)) {
     lua_pop(state_, 1);
+    lastCallFailed_ = false;  // nothing to call
     return 0;
   }
   return callFunction(0);

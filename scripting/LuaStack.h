@@ -78,6 +78,11 @@ class LuaStack : public Ref {
                 ChunkOrigin origin = ChunkOrigin::Untrusted);
 
   int callDepth() const { return callDepth_; }
+  // Whether the last chunk run or protected call failed: a Lua error, a chunk that
+  // did not load, or a value that was not a function. A handler id or a global
+  // without a function calls nothing and counts as no failure. Nothing is logged: the
+  // scripts' "__G__TRACKBACK__" shows the error.
+  bool lastCallFailed() const { return lastCallFailed_; }
   // True while a function runs on the main state (a binding, say): its frame is
   // then not the engine's to clear.
   bool insideLuaCall() const;
@@ -110,6 +115,7 @@ class LuaStack : public Ref {
   lua_State* state_ = nullptr;
   RunningCoroutine runningCoroutine_;
   int callDepth_ = 0;
+  bool lastCallFailed_ = false;
   bool decryptEnabled_ = false;
   unsigned char* key_ = nullptr;
   int keyLength_ = 0;

@@ -146,6 +146,7 @@ int LuaStack::protectedCall(int functionIndex, int argumentCount) {
   ++callDepth_;
   const int error = lua_pcall(L, argumentCount, 1, handler);
   --callDepth_;
+  lastCallFailed_ = error != 0;
   const int result = error ? 0 : resultAsInt(-1);
   lua_settop(L, handler ? -3 : -2);
   return result;
@@ -156,11 +157,14 @@ int LuaStack::callFunction(int argumentCount) {
   const int top = lua_gettop(L);
   if (argumentCount < 0 || top < argumentCount + 1) {
     lua_settop(L, 0);
+    lastCallFailed_ = true;
     return 0;
   }
   const int functionIndex = top - argumentCount;
   if (lua_type(L, functionIndex) != LUA_TFUNCTION) {
+    // A chunk that did not compile leaves its message here.
     lua_settop(L, functionIndex - 1);
+    lastCallFailed_ = true;
     return 0;
   }
   return protectedCall(functionIndex, argumentCount);
@@ -169,10 +173,10 @@ int LuaStack::callFunction(int argumentCount) {
 namespace {
 // Calls a stored handler by id as a protected call under "__G__TRACKBACK__" (looked up
 // raw on every call; without a function there, the call is made without a message
-// handler) and returns its first result, or nothing when there is no such function or
-// the call failed. One C-to-Lua entry per call costs less than the API calls the same
-// rules take from C. ARGS becomes the argument list: a fixed one for the usual counts
-// (varargs make xpcall markedly slower), "..." for the rest.
+// handler) and returns its first result, or nil and true when the call failed, or
+// nothing when there is no such function. One C-to-Lua entry per call costs less
+// than the API calls the same rules take from C. ARGS becomes the argument list: a
+// fixed one for the usual counts (varargs make xpcall markedly slower), "..." for the rest.
 const char kHandlerTrampolineSource[] =
     "local functions, globals = ...\n"
     "local rawget, type, xpcall, pcall = rawget, type, xpcall, pcall\n"
@@ -183,10 +187,11 @@ const char kHandlerTrampolineSource[] =
     "  if type(traceback) == 'function' then\n"
     "    local ok, result = xpcall(f, traceback ARGS)\n"
     "    if ok then return result end\n"
-    "    return\n"
+    "    return nil, true\n"
     "  end\n"
     "  local ok, result = pcall(f ARGS)\n"
     "  if ok then return result end\n"
+    "  return nil, true\n"
     "end\n";
 
 std::string handlerTrampolineSource(int argumentCount) {
@@ -237,8 +242,12 @@ int LuaStack::callHandler(int handlerId, int argumentCount) {
     lua_pushinteger(L, handlerId);
     for (int i = top - argumentCount + 1; i <= top; ++i) lua_pushvalue(L, i);
     ++callDepth_;
-    if (lua_pcall(L, argumentCount + 1, 1, 0) == 0) result = resultAsInt(-1);
+    const int error = lua_pcall(L, argumentCount + 1, 2, 0);
     --callDepth_;
+    lastCallFailed_ = error != 0 || lua_toboolean(L, -1) != 0;
+    if (!error) result = resultAsInt(-2);
+  } else {
+    lastCallFailed_ = true;
   }
   // Outermost: empty the stack. Inside a Lua call the frame below the arguments
   // belongs to the binding that fired the handler (clearStack says why).
@@ -258,6 +267,7 @@ int LuaStack::callHandlerIntoArray(int handlerId, int argumentCount, int resultC
   const int base = top - argumentCount;
   if (!pushHandler(handlerId)) {
     lua_settop(L, base);
+    lastCallFailed_ = false;
     return 1;
   }
   if (argumentCount > 0) lua_insert(L, -(argumentCount + 1));
@@ -265,6 +275,7 @@ int LuaStack::callHandlerIntoArray(int handlerId, int argumentCount, int resultC
   ++callDepth_;
   const int error = lua_pcall(L, argumentCount, resultCount, handler);
   --callDepth_;
+  lastCallFailed_ = error != 0;
   if (error || resultCount <= 0) {
     lua_settop(L, base);
     return 0;
@@ -293,13 +304,17 @@ int LuaStack::callHandlerIntoArray(int handlerId, int argumentCount, int resultC
 int LuaStack::callHandlerWithCallback(int handlerId, int argumentCount, int resultCount,
                                       const std::function<void(lua_State*, int)>& reader) {
   lua_State* L = state_;
-  if (!pushHandler(handlerId)) return 1;
+  if (!pushHandler(handlerId)) {
+    lastCallFailed_ = false;
+    return 1;
+  }
   if (argumentCount > 0) lua_insert(L, -(argumentCount + 1));
   const int functionIndex = lua_gettop(L) - argumentCount;
   const int handler = insertTraceback(functionIndex);
   ++callDepth_;
   const int error = lua_pcall(L, argumentCount, resultCount, handler);
   --callDepth_;
+  lastCallFailed_ = error != 0;
   if (error) {
     lua_pop(L, handler ? 2 : 1);
     return 0;

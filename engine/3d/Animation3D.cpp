@@ -5,6 +5,7 @@
 #include "3d/Bundle3D.h"
 #include "3d/Bundle3DData.h"
 #include "platform/FileUtils.h"
+#include "platform/MissingFileLog.h"
 
 namespace gx {
 namespace {
@@ -63,6 +64,10 @@ Animation3D::~Animation3D() {
 }
 
 bool Animation3D::initWithFile(const std::string& fileName, const std::string& animationName) {
+  if (!FileUtils::getInstance()->isFileExist(fileName)) {
+    logMissingFile("Animation3D", fileName);
+    return false;
+  }
   const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(fileName);
   Bundle3D* bundle = Bundle3D::createBundle();
   if (!bundle) return false;

@@ -8,6 +8,7 @@
 #include "3d/Skeleton3D.h"
 #include "3d/Sprite3DCache.h"
 #include "platform/FileUtils.h"
+#include "platform/MissingFileLog.h"
 #include "renderer/GLProgramState.h"
 #include "renderer/Texture2D.h"
 
@@ -102,6 +103,10 @@ void Sprite3D::releaseModel() {
 bool Sprite3D::loadFromFile(const std::string& path, NodeDatas* nodeDatas, MeshDatas* meshDatas,
                             MaterialDatas* materialDatas) {
   FileUtils* files = FileUtils::getInstance();
+  if (!files->isFileExist(path)) {
+    logMissingFile("Sprite3D", path);
+    return false;
+  }
   const std::string fullPath = files->fullPathForFilename(path);
   const std::string extension = files->getFileExtension(path);
   if (extension == ".obj") return Bundle3D::loadObj(*meshDatas, *materialDatas, *nodeDatas, fullPath);

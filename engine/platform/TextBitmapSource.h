@@ -25,14 +25,27 @@ struct TextBitmap {
 using TextBitmapRenderer =
     std::function<bool(const char* text, const FontDefinition& definition, int alignment, TextBitmap& out)>;
 
+// Measures a text as the renderer lays it out without a box (only line feeds break
+// it), but with the blanks that end a line counted, which the rendered width leaves
+// out: the widest line's advance in pixels; negative when it cannot.
+using TextAdvanceMeasurer = std::function<float(const char* text, const FontDefinition& definition)>;
+
 inline TextBitmapRenderer& textBitmapRendererSlot() {
   static TextBitmapRenderer renderer;
   return renderer;
 }
 
-// Installs the renderer; an empty one removes it.
-inline void setTextBitmapRenderer(TextBitmapRenderer renderer) {
+inline TextAdvanceMeasurer& textAdvanceMeasurerSlot() {
+  static TextAdvanceMeasurer measurer;
+  return measurer;
+}
+
+// Installs the renderer with the measurer that matches it (none: texts measure by
+// their rendered width); an empty renderer removes both.
+inline void setTextBitmapRenderer(TextBitmapRenderer renderer, TextAdvanceMeasurer measurer = nullptr) {
+  const bool installed = static_cast<bool>(renderer);
   textBitmapRendererSlot() = std::move(renderer);
+  textAdvanceMeasurerSlot() = installed ? std::move(measurer) : TextAdvanceMeasurer();
 }
 
 // Installs the host's renderer (FreeType over the fonts it finds; "Helvetica",
@@ -44,6 +57,11 @@ inline bool renderTextBitmap(const char* text, const FontDefinition& definition,
                              TextBitmap& out) {
   const TextBitmapRenderer& renderer = textBitmapRendererSlot();
   return renderer && renderer(text, definition, alignment, out);
+}
+
+inline float measureTextAdvance(const char* text, const FontDefinition& definition) {
+  const TextAdvanceMeasurer& measurer = textAdvanceMeasurerSlot();
+  return measurer ? measurer(text, definition) : -1.0f;
 }
 
 }  // namespace gx

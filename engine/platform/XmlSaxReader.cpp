@@ -10,6 +10,15 @@ namespace {
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool endsName(char c) { return isSpace(c) || c == '/' || c == '>' || c == '?' || c == '=' || c == '\0'; }
 
+// A non-empty run of whitespace without a line break.
+bool blanksOnOneLine(const char* begin, const char* end) {
+  if (begin == end) return false;
+  for (const char* p = begin; p < end; ++p) {
+    if (*p == '\n' || *p == '\r') return false;
+  }
+  return true;
+}
+
 // Writes the UTF-8 form of `code` at `out`; returns the bytes written, 0 when the
 // code is no character (it is then left untranslated).
 size_t encodeUtf8(uint32_t code, char* out) {
@@ -179,11 +188,13 @@ bool Reader::run() {
       if (!parseMarkup()) return false;
       continue;
     }
-    // Element contents: whitespace before a tag is dropped; text keeps it.
+    // Element contents: whitespace before a tag is dropped when it breaks the line
+    // (the mark-up's own indentation); blanks on one line, as between "</b> <i>",
+    // part two words and are text. Other text keeps its whitespace.
     char* contentStart = p_;
     skipSpace();
     if (atEnd(p_)) return fail("unexpected end of data");
-    if (*p_ != '<') {
+    if (*p_ != '<' || blanksOnOneLine(contentStart, p_)) {
       p_ = contentStart;
       if (!parseText()) return false;
       continue;

@@ -5,8 +5,9 @@
 //
 // Accepted: a leading UTF-8 byte-order mark; declarations, processing instructions,
 // comments and DOCTYPE (skipped); CDATA sections (reported as text); any number of
-// top-level elements. Text that is only whitespace between tags is not reported;
-// other text keeps its surrounding whitespace. Closing tag names are not compared
+// top-level elements. Whitespace between tags that breaks the line is not reported;
+// blanks on one line (the space in "<b>a</b> <i>b</i>") and other text are, with
+// their surrounding whitespace. Closing tag names are not compared
 // with their opening tags: endElement reports the closing tag's own name, so a
 // handler that needs proper nesting checks it.
 #include <cstddef>

@@ -9,6 +9,8 @@
 #include "base/EventListenerCustom.h"
 #include "base/Log.h"
 #include "base/StringUtils.h"
+#include "platform/FileUtils.h"
+#include "platform/MissingFileLog.h"
 #include "renderer/GLProgramCache.h"
 #include "renderer/GLProgramState.h"
 #include "renderer/Image.h"
@@ -42,6 +44,14 @@ TextureCache* spriteTextureCache() {
 }
 
 float spriteStretchComponent(float value) { return std::isnan(value) ? 0.0f : std::max(value, 0.0f); }
+
+// The placeholder stands in for an image that is not there (or not yet: the game
+// downloads missing images); a script author still wants to hear about it.
+void spriteNoteMissingFile(Texture2D* texture, const std::string& filename) {
+  if (texture->isDefaultTexture() && !FileUtils::getInstance()->isFileExist(filename)) {
+    logMissingFile("Sprite", filename);
+  }
+}
 
 }  // namespace
 
@@ -133,6 +143,7 @@ bool Sprite::initWithFile(const std::string& filename) {
   TextureCache* cache = spriteTextureCache();
   Texture2D* texture = cache ? cache->addImage(filename) : nullptr;
   if (!texture) return false;
+  spriteNoteMissingFile(texture, filename);
   checkMissing(texture, filename);
   return initWithTexture(texture, Rect(Vec2(), textureSizeForWholeImage(texture)));
 }
@@ -144,6 +155,7 @@ bool Sprite::initWithFile(const std::string& filename, const Rect& rect) {
   TextureCache* cache = spriteTextureCache();
   Texture2D* texture = cache ? cache->addImage(filename) : nullptr;
   if (!texture) return false;
+  spriteNoteMissingFile(texture, filename);
   checkMissing(texture, filename);
   return initWithTexture(texture, rect);
 }

@@ -10,6 +10,7 @@
 #include "base/Log.h"
 #include "platform/ContentPath.h"
 #include "platform/FileUtils.h"
+#include "platform/MissingFileLog.h"
 #include "renderer/Image.h"
 #include "renderer/NinePatchImageParser.h"
 #include "renderer/Texture2D.h"
@@ -20,6 +21,10 @@ namespace gx {
 namespace {
 
 SpriteFrameCache* s_sharedSpriteFrameCache = nullptr;
+
+void frameCacheNoteMissingList(const std::string& plist) {
+  if (!FileUtils::getInstance()->isFileExist(plist)) logMissingFile("SpriteFrameCache", plist);
+}
 
 const Value& frameCacheLookup(const ValueMap& map, const char* key) {
   static const Value none;
@@ -243,8 +248,10 @@ void SpriteFrameCache::addFramesWithDictionary(const ValueMap& dictionary, const
 }
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+  if (loadedFileNames_.count(plist)) return;
+  frameCacheNoteMissingList(plist);
   const std::string full = FileUtils::getInstance()->fullPathForFilename(plist);
-  if (full.empty() || loadedFileNames_.count(plist)) return;
+  if (full.empty()) return;
   const ValueMap dictionary = FileUtils::getInstance()->getValueMapFromFile(full);
   addFramesWithDictionary(dictionary, frameCacheTexturePath(dictionary, plist));
   loadedFileNames_.insert(plist);
@@ -252,6 +259,7 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFileName) {
   if (loadedFileNames_.count(plist)) return;
+  frameCacheNoteMissingList(plist);
   const std::string full = FileUtils::getInstance()->fullPathForFilename(plist);
   addFramesWithDictionary(FileUtils::getInstance()->getValueMapFromFile(full), textureFileName);
   loadedFileNames_.insert(plist);
@@ -259,6 +267,7 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture2D* texture) {
   if (loadedFileNames_.count(plist)) return;
+  frameCacheNoteMissingList(plist);
   const std::string full = FileUtils::getInstance()->fullPathForFilename(plist);
   addFramesWithDictionary(FileUtils::getInstance()->getValueMapFromFile(full), texture);
   loadedFileNames_.insert(plist);

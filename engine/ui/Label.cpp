@@ -12,6 +12,7 @@
 #include "base/MissingResourceReporter.h"
 #include "base/StringUtils.h"
 #include "platform/FileUtils.h"
+#include "platform/MissingFileLog.h"
 #include "scene/DrawNode.h"
 #include "scene/Sprite.h"
 #include "scene/SpriteBatchNode.h"
@@ -215,7 +216,11 @@ void Label::reset() {
 bool Label::initWithTTF(const std::string& text, const std::string& fontFilePath, float fontSize,
                         const Size& dimensions) {
   FileUtils* files = FileUtils::getInstance();
-  if (!files || !files->isFileExist(fontFilePath)) return false;
+  if (!files) return false;
+  if (!files->isFileExist(fontFilePath)) {
+    logMissingFile("Label", fontFilePath);
+    return false;
+  }
   TTFConfig config;
   config.fontFilePath = fontFilePath;
   config.fontSize = fontSize;
@@ -228,7 +233,12 @@ bool Label::initWithTTF(const std::string& text, const std::string& fontFilePath
 
 bool Label::initWithTTF(const TTFConfig& ttfConfig, const std::string& text, int maxLineWidth) {
   FileUtils* files = FileUtils::getInstance();
-  if (!files || !files->isFileExist(ttfConfig.fontFilePath) || !setTTFConfig(ttfConfig)) return false;
+  if (!files) return false;
+  if (!files->isFileExist(ttfConfig.fontFilePath)) {
+    logMissingFile("Label", ttfConfig.fontFilePath);
+    return false;
+  }
+  if (!setTTFConfig(ttfConfig)) return false;
   if (boxWidth_ == 0) setMaxLineWidth(static_cast<float>(maxLineWidth));
   setString(text);
   return true;
@@ -301,6 +311,7 @@ bool Label::setBMFontFilePath(const std::string& bmfontFilePath, const Vec2& ima
   if (reporter) reporter->getDefaultLoadingImage();  // a pending loading image is not ours to show
   FontAtlas* atlas = FontAtlasCache::getFontAtlasFNT(bmfontFilePath, imageOffset);
   if (!atlas) {
+    if (!FileUtils::getInstance()->isFileExist(bmfontFilePath)) logMissingFile("Label", bmfontFilePath);
     if (reporter) reporter->toDownloadRes(bmfontFilePath);
     reset();
     return false;
@@ -417,6 +428,7 @@ void Label::updateContent() {
     loadKernings(codepoints_);
     finished = layoutText();
   } else {
+    advanceWidth_ = -1;  // measured when asked for
     createStringSprite();
   }
   if (lineDrawer_) drawTextLines();

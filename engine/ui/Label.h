@@ -145,6 +145,11 @@ class Label : public Node, public LabelProtocol, public BlendProtocol {
   const std::vector<float>& getLineWidths() const { return lineWidths_; }
   const std::vector<float>& getLineOffsets() const { return lineOffsets_; }
   float getTextHeight() const { return textHeight_; }
+  // How far the text moves the pen: the widest line's advance in points, counting
+  // the blanks that end a line, which the content width (ending at the last visible
+  // character) leaves out. Runs of text set one after another step by it. A label
+  // with a fixed width answers that width.
+  float getAdvanceWidth();
   float getBitmapFontScale() const { return bitmapFontScale_; }
   const std::vector<SpriteBatchNode*>& getPageBatches() const { return pageBatches_; }
 
@@ -280,6 +285,7 @@ class Label : public Node, public LabelProtocol, public BlendProtocol {
   TextHAlignment hAlignment_ = TextHAlignment::LEFT;
   TextVAlignment vAlignment_ = TextVAlignment::TOP;
   float textHeight_ = 0;
+  float advanceWidth_ = 0;  // negative: a system-font text not measured yet
   std::vector<float> lineWidths_;
   std::vector<float> lineOffsets_;
   float textTop_ = 0;

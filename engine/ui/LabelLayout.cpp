@@ -7,6 +7,7 @@
 #include "base/Director.h"
 #include "base/Log.h"
 #include "base/StringUtils.h"
+#include "platform/TextBitmapSource.h"
 #include "renderer/Texture2D.h"
 #include "renderer/TextureAtlas.h"
 #include "scene/Sprite.h"
@@ -25,7 +26,34 @@ float labelLayoutContentScale() {
   return director ? director->getContentScaleFactor() : 1.0f;
 }
 
+// Whether a line of the text ends with a blank, which a rendered width leaves out.
+bool labelLineEndsWithBlank(const std::string& text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if ((text[i] == ' ' || text[i] == '\t') && (i + 1 == text.size() || text[i + 1] == '\n')) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+float Label::getAdvanceWidth() {
+  const float contentWidth = getContentSize().width;  // lays the text out when that is due
+  if (boxWidth_ > 0) return contentWidth;
+  if (fontKind_ != LabelType::SYSTEM_FONT) return std::max(advanceWidth_, 0.0f);
+  if (advanceWidth_ < 0) {
+    // A text that rendered nothing (all blanks) keeps no width of its own.
+    advanceWidth_ = stringSprite_ ? contentWidth : 0.0f;
+    if (labelLineEndsWithBlank(displayText_)) {
+      const float csf = labelLayoutContentScale();
+      FontDefinition definition = systemFontDefinition();
+      definition.fontSize = static_cast<int32_t>(systemFontSize_ * csf);
+      definition.dimensions = Size::ZERO;
+      const float measured = measureTextAdvance(displayText_.c_str(), definition);
+      if (measured > 0) advanceWidth_ = std::max(advanceWidth_, measured / csf);
+    }
+  }
+  return advanceWidth_;
+}
 
 // ---- settings ----
 
@@ -104,6 +132,7 @@ void Label::setOverflow(Overflow overflow) {
 // ---- layout ----
 
 bool Label::layoutText() {
+  advanceWidth_ = 0;
   if (!fontAtlas_ || codepoints_.empty()) {
     setContentSize(Size::ZERO);
     // Nothing is laid out: no lines to count or underline, no letters to hand out.
@@ -199,6 +228,7 @@ bool Label::wrapText(TokenLengthFn tokenLengthOf) {
 
   int line = 0;
   float lineX = 0, lineY = 0, lineRight = 0, widestLine = 0, topMost = 0, bottomMost = 0;
+  float widestAdvance = 0;  // pixels
   bool advanceNext = true;
   int index = 0;
   LetterDefinition def;
@@ -206,6 +236,7 @@ bool Label::wrapText(TokenLengthFn tokenLengthOf) {
     const char32_t first = codepoints_[index];
     if (first == U'\n') {
       lineWidths_.push_back(lineRight);
+      widestAdvance = std::max(widestAdvance, lineX);
       recordPlaceholder(index, first);
       lineY -= lineStep;
       ++line;
@@ -233,6 +264,7 @@ bool Label::wrapText(TokenLengthFn tokenLengthOf) {
       if (wrapEnabled_ && maxLineWidth_ > 0 && lineX > 0 && glyphX + def.width * scale > maxLineWidth_ &&
           !StringUtils::isUnicodeSpace(ch) && advanceNext) {
         lineWidths_.push_back(widthBeforeToken);
+        widestAdvance = std::max(widestAdvance, lineX);
         ++line;
         lineY -= lineStep;
         lineRight = lineX = 0;
@@ -258,6 +290,8 @@ bool Label::wrapText(TokenLengthFn tokenLengthOf) {
     lineX = tokenX;
   }
   lineWidths_.push_back(lineRight);
+  widestAdvance = std::max(widestAdvance, lineX);
+  advanceWidth_ = widestAdvance / csf;
   lineCount_ = line + 1;
   textHeight_ = lineCount_ * lineHeight_ * scale / csf;
   if (line >= 1) textHeight_ += line * lineSpacing_;

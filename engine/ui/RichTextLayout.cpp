@@ -1,12 +1,14 @@
 // Rich text layout: elements become labels, sprites and nodes, text is split into
 // rows by word or by character, rows are stacked and aligned; link renderers get
-// a touch component that opens their URL.
+// a touch component that opens their URL. Text steps by its advance, so a space
+// that ends one element still parts it from the next.
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <memory>
 #include <new>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Director.h"
@@ -90,6 +92,9 @@ class RichTextLayoutPass {
 
   void addNewLine();
   void pushToRow(Node* node);
+  // A text renderer; it steps the row by its advance rather than its content width.
+  void pushTextToRow(Label* label, float advance);
+  float advanceOf(Node* node) const;
   void clearRows();
   float customWidth() const { return rt_.customSize_.width; }
   // Links call the widget only while it lives, and keep it alive during the call.
@@ -117,6 +122,7 @@ class RichTextLayoutPass {
   void layoutRows();
 
   RichText& rt_;
+  std::unordered_map<const Node*, float> textAdvances_;
 };
 
 namespace {
@@ -133,7 +139,7 @@ std::string richTextJoin(const std::vector<std::string>& chars, size_t count) {
 
 float richTextMeasure(Label* label, const std::vector<std::string>& chars, size_t count) {
   label->setString(richTextJoin(chars, count));
-  return label->getContentSize().width;
+  return label->getAdvanceWidth();
 }
 
 // The first breakable position after k (or the length).
@@ -186,10 +192,11 @@ void RichTextLayoutPass::run() {
     for (size_t i = 0; i < elements.size(); ++i) {
       RichElement* element = elements[i];
       Node* renderer = nullptr;
+      Label* label = nullptr;
       switch (element->_type) {
         case RichElement::Type::TEXT: {
           auto* text = static_cast<RichElementText*>(element);
-          renderer = makeLabel(*text, text->_text, FileUtils::getInstance()->isFileExist(text->_fontName));
+          renderer = label = makeLabel(*text, text->_text, FileUtils::getInstance()->isFileExist(text->_fontName));
           break;
         }
         case RichElement::Type::IMAGE: {
@@ -213,7 +220,8 @@ void RichTextLayoutPass::run() {
       if (renderer) {
         renderer->setColor(element->_color);
         renderer->setOpacity(element->_opacity);
-        pushToRow(renderer);
+        if (label) pushTextToRow(label, label->getAdvanceWidth());
+        else pushToRow(renderer);
       }
     }
   } else {
@@ -256,11 +264,22 @@ void RichTextLayoutPass::pushToRow(Node* node) {
   rt_.elementRenders_.back().push_back(node);
 }
 
+void RichTextLayoutPass::pushTextToRow(Label* label, float advance) {
+  textAdvances_[label] = advance;
+  pushToRow(label);
+}
+
+float RichTextLayoutPass::advanceOf(Node* node) const {
+  auto it = textAdvances_.find(node);
+  return it != textAdvances_.end() ? it->second : node->getContentSize().width;
+}
+
 void RichTextLayoutPass::clearRows() {
   for (auto& row : rt_.elementRenders_) {
     for (Node* node : row) node->release();
   }
   rt_.elementRenders_.clear();
+  textAdvances_.clear();
 }
 
 void RichTextLayoutPass::addBlankRowIfDoubleBreak(size_t index, const RichElementNewLine& element) {
@@ -347,11 +366,11 @@ void RichTextLayoutPass::handleLine(const RichElementText& element, const std::s
     if (!label) return;
     label->setColor(element._color);
     label->setOpacity(element._opacity);
-    const float width = label->getContentSize().width;
+    const float width = label->getAdvanceWidth();
     const float left = rt_.leftSpaceWidth_;
     if (width > 0 && left >= width) {
       rt_.leftSpaceWidth_ -= width;
-      pushToRow(label);
+      pushTextToRow(label, width);
       return;
     }
     // First guess of how many characters fit; the rules refine it by measuring.
@@ -365,7 +384,7 @@ void RichTextLayoutPass::handleLine(const RichElementText& element, const std::s
                                        : charWrapCount(label, chars, estimate, left, freshRow);
     if (count > 0) {
       label->setString(richTextJoin(chars, count));
-      pushToRow(label);
+      pushTextToRow(label, label->getAdvanceWidth());
     }
     size_t next = count;
     while (next < chars.size() && chars[next].size() == 1 &&
@@ -442,9 +461,13 @@ void RichTextLayoutPass::layoutRows() {
   float height = 0.0f;
   for (size_t i = 0; i < rows.size(); ++i) {
     if (rows[i].empty()) continue;
+    // Nodes step by their advance; the row ends where its last visible content
+    // does, so blanks that end the row do not count.
+    float x = 0;
     for (Node* node : rows[i]) {
-      rowWidths[i] += node->getContentSize().width;
+      rowWidths[i] = std::max(rowWidths[i], x + node->getContentSize().width);
       rowHeights[i] = std::max(rowHeights[i], node->getContentSize().height);
+      x += advanceOf(node);
     }
     width = std::max(width, rowWidths[i]);
     height += rowHeights[i] + (i > 0 ? space : 0.0f);
@@ -460,7 +483,7 @@ void RichTextLayoutPass::layoutRows() {
       node->setAnchorPoint(Vec2(0, 0));
       node->setPosition(Vec2(x, y));
       if (!node->getParent()) rt_.addProtectedChild(node, 1);
-      x += node->getContentSize().width;
+      x += advanceOf(node);
     }
   }
 

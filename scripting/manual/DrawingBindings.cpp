@@ -21,11 +21,18 @@ namespace gx {
 namespace {
 
 // `count` points from the table at slot 2, each a {x, y} table; false when an
-// element is not a table. The buffer grows with the elements actually read, so a
-// huge count costs nothing before its first missing element.
-bool drawingReadCountedPoints(lua_State* L, unsigned count, const char* luaName, std::vector<Vec2>* out) {
+// element is not a table. Anything but a table at slot 2 raises the binding's
+// "invalid arguments" error rather than Lua's bare index error. The buffer grows
+// with the elements actually read, so a huge count costs nothing before its first
+// missing element.
+bool drawingReadCountedPoints(lua_State* L, unsigned count, const char* luaName, const char* bindingName,
+                              std::vector<Vec2>* out) {
+  if (!lua_istable(L, 2)) {
+    luaRaiseBadArguments(L, bindingName);
+    return false;
+  }
   std::vector<Vec2> points;
-  if (lua_istable(L, 2)) points.reserve(std::min<size_t>(count, lua_objlen(L, 2)));
+  points.reserve(std::min<size_t>(count, lua_objlen(L, 2)));
   tolua_Error err;
   for (unsigned i = 0; i < count; ++i) {
     lua_pushnumber(L, static_cast<lua_Number>(i) + 1);
@@ -58,7 +65,7 @@ int drawingBindingDrawPolygon(lua_State* L) {
   const unsigned count = gx::luaconv::toUInt32(lua_tonumber(L, 3));
   if (count == 0) return luaRaiseCount(L, kLuaCountFormat1, luaName, argc, 5);
   std::vector<Vec2> points;
-  if (!drawingReadCountedPoints(L, count, luaName, &points)) return 0;
+  if (!drawingReadCountedPoints(L, count, luaName, "tolua_gx_DrawNode_drawPolygon", &points)) return 0;
   Color4F fill;
   Color4F border;
   if (!luaconv_read_color4f(L, 4, &fill, luaName)) return 0;
@@ -78,7 +85,7 @@ bool drawingCountedStart(lua_State* L, const char* bindingName, const char* luaN
   luaconv_read_uint32(L, 3, &n, luaName);
   if (n == 0) luaRaiseCount(L, kLuaCountFormat2, luaName, argc, expected);
   *count = n;
-  return drawingReadCountedPoints(L, n, luaName, points);
+  return drawingReadCountedPoints(L, n, luaName, bindingName, points);
 }
 
 int drawingBindingDrawSolidPoly(lua_State* L) {

@@ -52,9 +52,10 @@ TEST_F(Sprite3DLoadTest, PathsByExtension) {
   struct Case {
     const char* file;
     bool loads;
+    bool missing;  // named in the log
   };
-  const Case cases[] = {{"model.G3B", true}, {"model.g3t", true}, {"model.obj", true},
-                        {"tex.png", false}, {"missing.g3b", false}};
+  const Case cases[] = {{"model.G3B", true, false}, {"model.g3t", true, false}, {"model.obj", true, false},
+                        {"tex.png", false, false}, {"missing.g3b", false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     ::testing::internal::CaptureStdout();
@@ -62,7 +63,9 @@ TEST_F(Sprite3DLoadTest, PathsByExtension) {
     const std::string output = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(c.loads, sprite != nullptr);
     if (sprite) EXPECT_GT(sprite->getMeshCount(), 0);
-    if (!c.loads) EXPECT_EQ("", output);
+    if (!c.loads) {
+      EXPECT_EQ(c.missing ? "Sprite3D: cannot find the file \"" + dir.path() + c.file + "\"\n" : "", output);
+    }
   }
 }
 

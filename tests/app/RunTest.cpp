@@ -8,9 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/FileUtils.h"
-#include "renderer/Image.h"
-#include "support/RunCommand.h"
+#include "TolvikRunSupport.h"
 #include "support/TempDir.h"
 #include "support/VirtualDisplay.h"
 
@@ -18,34 +16,15 @@ namespace gx::test {
 
 namespace {
 
-struct RunResult {
-  int status = -1;
-  std::string output;  // standard output and standard error
-};
-
-RunResult runTolvik(const TempDir& home, const std::string& arguments, const std::string& environment = "") {
-  RunResult result;
-  const std::string command = "( " + environment + " XDG_DATA_HOME='" + home.path() + "data' XDG_CONFIG_HOME='" + home.path() +
-                              "config' XDG_CACHE_HOME='" + home.path() + "cache' '" TOLVIK_PROGRAM "' " + arguments +
-                              " 2>&1 )";
-  result.status = runCommand(command, &result.output);
-  return result;
-}
-
 std::string demoArguments(const TempDir& home, const char* extra = "", int frames = 5) {
   return "--frames " + std::to_string(frames) + " --settings '" TOLVIK_SETTINGS "' --screenshot '" + home.path() +
          "shot.png' " + extra;
 }
 
-// A run with no settings file: no bundle loads and the C++ fallback scene shows.
+// A run with no settings file: no bundle loads, the C++ fallback scene shows and
+// the run fails for want of its entry scripts.
 std::string fallbackArguments(const TempDir& home, const std::string& shot, const char* extra = "") {
   return "--frames 5 --settings '" + home.path() + "absent.json' --screenshot '" + home.path() + shot + "' " + extra;
-}
-
-size_t countOf(const std::string& text, const std::string& needle) {
-  size_t count = 0;
-  for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++count;
-  return count;
 }
 
 void expectBootLines(const RunResult& run) {
@@ -56,43 +35,8 @@ void expectBootLines(const RunResult& run) {
                            "[LUA-print] note from the final bundle", "[LUA-print] cjson round trip: Tolvik demo / 3"}) {
     EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
   }
-}
-
-// A screenshot's pixels, rows counted from the top.
-class Shot {
- public:
-  explicit Shot(const std::string& path) : image_(new Image()) {
-    FileUtils::destroyInstance();
-    loaded_ = image_->initWithImageFile(path) && image_->getWidth() > 0 && image_->getHeight() > 0;
-    FileUtils::destroyInstance();
-  }
-  ~Shot() { image_->release(); }
-  Shot(const Shot&) = delete;
-  Shot& operator=(const Shot&) = delete;
-
-  bool loaded() const { return loaded_; }
-  int width() const { return image_->getWidth(); }
-  int height() const { return image_->getHeight(); }
-  const unsigned char* at(int x, int y) const {
-    const int bytes = image_->hasAlpha() ? 4 : 3;
-    return image_->getData() + (static_cast<size_t>(y) * width() + x) * bytes;
-  }
-  bool whiteAt(int x, int y) const {
-    const unsigned char* p = at(x, y);
-    return p[0] > 200 && p[1] > 200 && p[2] > 200;
-  }
-
- private:
-  Image* image_;
-  bool loaded_ = false;
-};
-
-::testing::AssertionResult colourNear(const unsigned char* p, int r, int g, int b, int tolerance) {
-  if (std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << "pixel " << int(p[0]) << "," << int(p[1]) << "," << int(p[2]) << " is not "
-                                       << r << "," << g << "," << b << " +- " << tolerance;
+  // The demo's own scripts raise nothing its error handler would show.
+  EXPECT_EQ(out.find("LUA ERROR"), std::string::npos) << out;
 }
 
 // White pixels the statistics overlay's line `line` leaves: six lines 22 pixels
@@ -274,9 +218,9 @@ TEST(RunTest, ATapOutsideTheFrameOrTheRunIsAUsageError) {
 TEST(RunTest, TheStatsSwitchLeavesTheOverlayInTheScreenshot) {
   TempDir home;
   const RunResult plain = runTolvik(home, fallbackArguments(home, "shot.png"));
-  ASSERT_EQ(plain.status, 0) << plain.output;
+  ASSERT_EQ(plain.status, 1) << plain.output;
   const RunResult stats = runTolvik(home, fallbackArguments(home, "stats.png", "--stats"));
-  ASSERT_EQ(stats.status, 0) << stats.output;
+  ASSERT_EQ(stats.status, 1) << stats.output;
 
   const Shot without(home.path() + "shot.png");
   const Shot with(home.path() + "stats.png");
@@ -290,7 +234,11 @@ TEST(RunTest, WithoutASettingsFileItSaysSoAndRunsOn) {
   TempDir home;
   const RunResult run = runTolvik(home, "--frames 2 --settings '" + home.path() + "absent.json' --screenshot '" +
                                             home.path() + "shot.png'");
-  EXPECT_EQ(run.status, 0) << run.output;
+  // It runs its frames and writes its screenshot, but no entry script could run.
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_TRUE(Shot(home.path() + "shot.png").loaded()) << run.output;
+  EXPECT_NE(run.output.find("tolvik: entry modules Agent, CodeRename, Main failed"), std::string::npos)
+      << run.output;
   EXPECT_NE(run.output.find("tolvik: no settings file at " + home.path() + "absent.json"), std::string::npos)
       << run.output;
   EXPECT_NE(run.output.find("******** TolVik run **********"), std::string::npos) << run.output;
@@ -299,10 +247,12 @@ TEST(RunTest, WithoutASettingsFileItSaysSoAndRunsOn) {
 
 TEST(RunTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
   TempDir home;
-  const RunResult run = runTolvik(home, "--frames 2 --settings '" + home.path() + "absent.json' --screenshot '" +
-                                            home.path() + "no-such-folder/shot.png'");
+  // The demo's scripts run; only the screenshot fails.
+  const RunResult run = runTolvik(home, "--frames 2 --settings '" TOLVIK_SETTINGS "' --screenshot '" + home.path() +
+                                            "no-such-folder/shot.png'");
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("screenshot not written"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("entry module"), std::string::npos) << run.output;
 }
 
 }  // namespace

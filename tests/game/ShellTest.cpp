@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "ScriptBundleLoader.h"
 #include "Tolvik.h"
 #include "astar/MapAStar.h"
 #include "base/Director.h"
@@ -162,6 +163,24 @@ TEST_F(ShellTest, PurgeGameRunsTheShellAgainOnAFreshLuaStateAfterTheNextFrame) {
   // The user system and the notification bridge outlive the purge.
   EXPECT_EQ(UserSystemManager::getInstance(), users);
   EXPECT_EQ(KXPushNotificationCenter::getInstance(), notifications);
+}
+
+// The start-up chunk notes which entry modules failed, raising or missing, without
+// stopping the others; the next run keeps a record of its own.
+TEST_F(ShellTest, TheStartUpChunkNotesWhichEntryModulesFailed) {
+  packBundle(root.path() + "MorvaneS_arm64", {{"Agent", "agentRan = true"}, {"CodeRename", "error('no rename')"}});
+  ::testing::internal::CaptureStderr();
+  Tolvik::getInstance()->run();
+  EXPECT_EQ(StartupScriptState::getInstance()->failedEntryModules(), (std::vector<std::string>{"CodeRename", "Main"}));
+  lua_State* L = LuaEngine::currentInstance()->getLuaStack()->luaState();
+  lua_getglobal(L, "agentRan");
+  EXPECT_TRUE(lua_toboolean(L, -1));
+  lua_settop(L, 0);
+
+  packBundle(root.path() + "MorvaneS_arm64", {{"Agent", ""}, {"CodeRename", ""}, {"Main", "return 3"}});
+  Tolvik::getInstance()->run();
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(StartupScriptState::getInstance()->failedEntryModules().empty());
 }
 
 // The notification and voice bridges outlive the purge; the restarted game's

@@ -79,6 +79,11 @@ TEST_F(DrawingBindingsTest, ShapesFromPointTables) {
       {"dn:drawPoints(tri)", "gx.DrawNode:drawPoints has wrong number of arguments: 1, was expecting 3 \n"},
       {"dn.drawPoly(nil, tri, 3, true, red)", "invalid 'self' in function 'lua_gx_DrawNode_drawPoly'"},
       {"dn:drawCatmullRom(tri, 4)", "gx.DrawNode:drawCatmullRom has wrong number of arguments: 2, was expecting 3 \n"},
+      // Points that are not a table at all: the binding's own error, not Lua's index error.
+      {"dn:drawPolygon(nil, 3, red, 0, red)", "invalid arguments in function 'tolua_gx_DrawNode_drawPolygon'"},
+      {"dn:drawSolidPoly('tri', 3, red)", "invalid arguments in function 'lua_gx_DrawNode_drawSolidPoly'"},
+      {"dn:drawPoly(nil, 3, true, red)", "invalid arguments in function 'lua_gx_DrawNode_drawPoly'"},
+      {"dn:drawPoints(7, 3, 5, red)", "invalid arguments in function 'lua_gx_DrawNode_drawPoints'"},
   };
   for (const Case& c : cases) EXPECT_TRUE(endsWith(runError(c.script), c.message)) << c.script << runError(c.script);
 }

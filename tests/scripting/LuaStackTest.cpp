@@ -1,8 +1,11 @@
 // The Lua stack: start-up sequence, running text and files, protected calls.
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <string>
 
 #include "LuaFixture.h"
+#include "base/LegacyArray.h"
 #include "base/StatsDisplay.h"
 #include "scripting/ModuleLoader.h"
 #include "scripting/ScriptFileSource.h"
@@ -11,6 +14,16 @@
 namespace gx::test {
 
 using LuaStackTest = LuaFixture;
+
+namespace {
+// Stores the global function `name` as a handler; returns its id.
+int storeGlobalAsHandler(lua_State* l, const char* name) {
+  lua_getglobal(l, name);
+  const int id = toluafix_store_function(l, lua_gettop(l), 0);
+  lua_settop(l, 0);
+  return id;
+}
+}  // namespace
 
 TEST_F(LuaStackTest, OnlyLuaJitIsLoaded) {
   std::ifstream maps("/proc/self/maps");
@@ -187,12 +200,8 @@ TEST_F(LuaStackTest, HandlersCallDuplicateAndClear) {
 // (a message handler only when it is a function); the caller gets 0 and an empty stack.
 TEST_F(LuaStackTest, HandlerErrorsReachTheCurrentTracebackHandler) {
   run("function fail(x) error('bad ' .. tostring(x)) end function ok(x) return x end");
-  lua_getglobal(L(), "fail");
-  const int fail = toluafix_store_function(L(), 1, 0);
-  lua_settop(L(), 0);
-  lua_getglobal(L(), "ok");
-  const int ok = toluafix_store_function(L(), 1, 0);
-  lua_settop(L(), 0);
+  const int fail = storeGlobalAsHandler(L(), "fail");
+  const int ok = storeGlobalAsHandler(L(), "ok");
   struct Case {
     const char* traceback;  // script run before the call
     int handler;
@@ -222,6 +231,73 @@ TEST_F(LuaStackTest, HandlerErrorsReachTheCurrentTracebackHandler) {
     }
   }
   run("__G__TRACKBACK__ = nil");
+}
+
+// Calls the stored handler named by the global "innerHandler" through the stack,
+// as an engine event fired from inside a running chunk would.
+int callInnerHandler(lua_State* l) {
+  lua_getglobal(l, "innerHandler");
+  const int id = static_cast<int>(lua_tointeger(l, -1));
+  lua_pop(l, 1);
+  LuaEngine::getInstance()->getLuaStack()->callHandler(id, 0);
+  return 0;
+}
+
+// Every way into Lua records whether it failed, without a word and without changing
+// what it returns; a call nested in a chunk does not decide for the chunk.
+TEST_F(LuaStackTest, TheLastCallRecordsWhetherItFailed) {
+  run("function fail() error('bad') end function ok() return 3 end");
+  const int fail = storeGlobalAsHandler(L(), "fail");
+  const int ok = storeGlobalAsHandler(L(), "ok");
+  lua_register(L(), "callInnerHandler", callInnerHandler);
+  __Array* results = __Array::create();
+  struct Case {
+    const char* what;
+    std::function<int()> call;
+    int result;
+    bool failed;
+  };
+  LuaStack* s = stack();
+  const Case cases[] = {
+      {"chunk", [s] { return s->runString("return 4"); }, 4, false},
+      {"chunk raising", [s] { return s->runString("error('x')"); }, 0, true},
+      {"chunk not compiling", [s] { return s->runString("return ("); }, 0, true},
+      {"missing file", [s] { return s->runScriptFile("absent.lua"); }, 0, true},
+      {"handler", [s, ok] { return s->callHandler(ok, 0); }, 3, false},
+      {"handler raising", [s, fail] { return s->callHandler(fail, 0); }, 0, true},
+      {"handler id without a function", [s] { return s->callHandler(999999, 0); }, 0, false},
+      {"global without a function", [s] { return s->callGlobalFunction("nothingHere"); }, 0, false},
+      {"handler into an array", [s, ok, results] { return s->callHandlerIntoArray(ok, 0, 1, results); }, 1, false},
+      {"handler into an array raising",
+       [s, fail, results] { return s->callHandlerIntoArray(fail, 0, 1, results); }, 0, true},
+      {"handler with a reader", [s, ok] { return s->callHandlerWithCallback(ok, 0, 1, nullptr); }, 1, false},
+      {"handler with a reader raising", [s, fail] { return s->callHandlerWithCallback(fail, 0, 1, nullptr); }, 0,
+       true},
+      {"chunk whose inner handler raised",
+       [s, fail] {
+         return s->runString(("innerHandler = " + std::to_string(fail) + " callInnerHandler() return 2").c_str());
+       },
+       2, false},
+      {"chunk raising after its inner handler ran",
+       [s, ok] {
+         return s->runString(("innerHandler = " + std::to_string(ok) + " callInnerHandler() error('late')").c_str());
+       },
+       0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The opposite outcome first, so each case shows that it sets the record itself.
+    s->runString(c.failed ? "return 1" : "error('before')");
+    ASSERT_EQ(s->lastCallFailed(), !c.failed);
+    s->clearStack();
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(c.call(), c.result);
+    EXPECT_EQ(s->lastCallFailed(), c.failed);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    s->clearStack();
+  }
 }
 
 int callAssert(lua_State* l) {

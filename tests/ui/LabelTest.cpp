@@ -164,6 +164,40 @@ TEST_F(LabelTest, ContentSizeFollowsTheTextOrTheBox) {
   EXPECT_EQ(empty->getStringNumLines(), 0);
 }
 
+// The advance counts the blanks that end a line; the content width stops at the
+// last visible letter.
+TEST_F(LabelTest, AdvanceWidthCountsBlanksThatEndALine) {
+  struct Case {
+    const char* text;
+    float content, advance;
+  } cases[] = {
+      // A space is a letter without a box: only a second one moves the content's edge.
+      {"ab", 20, 20}, {"ab ", 20, 30}, {" ", 0, 10}, {"ab  \ncd", 30, 40}, {"i", 2, 2}, {"", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Label* label = gridLabel(c.text);
+    EXPECT_FLOAT_EQ(label->getContentSize().width, c.content);
+    EXPECT_FLOAT_EQ(label->getAdvanceWidth(), c.advance);
+  }
+  Label* boxed = gridLabel("ab ");
+  boxed->setDimensions(100, 0);
+  EXPECT_FLOAT_EQ(boxed->getAdvanceWidth(), 100);
+
+  // System fonts measure through the host: the rendered width drops ending blanks.
+  installHostTextRenderer();
+  Label* word = Label::createWithSystemFont("ab", "Arial", 20);
+  Label* spaced = Label::createWithSystemFont("ab ", "Arial", 20);
+  Label* blank = Label::createWithSystemFont(" ", "Arial", 20);
+  EXPECT_FLOAT_EQ(word->getAdvanceWidth(), word->getContentSize().width);
+  EXPECT_FLOAT_EQ(spaced->getContentSize().width, word->getContentSize().width);
+  EXPECT_NEAR(spaced->getAdvanceWidth() - word->getAdvanceWidth(), blank->getAdvanceWidth(), 1.0f);
+  EXPECT_GT(blank->getAdvanceWidth(), 2.0f);
+  spaced->setString("ab");
+  EXPECT_FLOAT_EQ(spaced->getAdvanceWidth(), word->getAdvanceWidth()) << "measured anew after a change";
+  setTextBitmapRenderer(nullptr);
+}
+
 TEST_F(LabelTest, BitmapFontScaleUnderContentScale) {
   director->setContentScaleFactor(2);
   Label* label = gridLabel("ab");

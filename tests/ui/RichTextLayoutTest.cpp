@@ -137,9 +137,10 @@ TEST_F(RichTextLayoutTest, WordAndCharacterWrapping) {
   } cases[] = {
       {"three rows", "aaa bbb ccc", 6.5f, RichText::WRAP_PER_WORD, {"aaa ", "bbb ", "ccc"}},
       {"two rows", "aaa bbb ccc", 9.5f, RichText::WRAP_PER_WORD, {"aaa bbb ", "ccc"}},
-      // A label's width ends at its last visible character, so the spaces fit.
-      {"spaces before a break stay on the row", "aa   bb", 3.5f, RichText::WRAP_PER_WORD, {"aa  ", "bb"}},
-      {"spaces at the start of a row are dropped", "aaa   bb", 3.5f, RichText::WRAP_PER_CHAR, {"aaa ", "bb"}},
+      // Spaces take their advance: those that fit stay on the row, the rest go.
+      {"spaces before a break stay on the row as far as they fit", "aa   bb", 3.5f, RichText::WRAP_PER_WORD,
+       {"aa ", "bb"}},
+      {"spaces at the start of a row are dropped", "aaa   bb", 3.5f, RichText::WRAP_PER_CHAR, {"aaa", "bb"}},
       {"characters", "abcdefghij", 3.5f, RichText::WRAP_PER_CHAR, {"abc", "def", "ghi", "j"}},
       {"long word whole on a fresh row", "abcdefghijkl", 5, RichText::WRAP_PER_WORD, {"abcdefghijkl"}},
       {"narrower than one character", "abc", 0.5f, RichText::WRAP_PER_CHAR, {"a", "b", "c"}},
@@ -319,6 +320,66 @@ TEST_F(RichTextLayoutTest, TouchesEndingOnALinkOpenIt) {
   director->mainLoop(1.0f / 60);
   touches(EventTouch::EventCode::ENDED, {Vec2(300 + c, 200 + lineHeight / 2)});
   EXPECT_TRUE(app.opened.empty());
+}
+
+// A space that ends an element still parts it from the next: elements step by their
+// advance, with TrueType and system fonts alike, in both modes and from mark-up.
+TEST_F(RichTextLayoutTest, ElementsStepByTheirAdvanceSoEndingSpacesCount) {
+  // The renderers of a format from left to right, and where the last one ends.
+  auto renderers = [](RichText* rt) {
+    rt->formatText();
+    std::vector<Node*> nodes(rt->getProtectedChildren().begin(), rt->getProtectedChildren().end());
+    std::sort(nodes.begin(), nodes.end(), [](Node* a, Node* b) { return a->getPositionX() < b->getPositionX(); });
+    return nodes;
+  };
+  auto rightEdge = [](Node* n) { return n->getPositionX() + n->getContentSize().width; };
+  for (const std::string& face : {kDejaVuSans, std::string("Verdana")}) {
+    SCOPED_TRACE(face);
+    auto element = [&face](const std::string& s) {
+      return RichElementText::create(0, Color3B(255, 255, 255), 255, s, face, kSize, 0, "");
+    };
+    auto label = [&face](const std::string& s) {
+      return face == kDejaVuSans ? Label::createWithTTF(s, face, kSize) : Label::createWithSystemFont(s, face, kSize);
+    };
+    const float space = label(" ")->getAdvanceWidth();
+    ASSERT_GT(space, 2.0f);
+    // The gap between where one word's letters end and the next word's begin: a
+    // space, less what a glyph's box reaches past its advance.
+    auto gapAfter = [&label](Node* word, const std::string& letters, Node* next) {
+      return next->getPositionX() - word->getPositionX() - label(letters)->getContentSize().width;
+    };
+
+    for (bool freeMode : {true, false}) {
+      SCOPED_TRACE(freeMode ? "free" : "wrap");
+      auto widget = [freeMode]() {
+        RichText* rt = RichText::create();
+        rt->ignoreContentAdaptWithSize(freeMode);
+        if (!freeMode) rt->setContentSize(Size(400, 0));
+        return rt;
+      };
+      RichText* split = widget();
+      split->pushBackElement(element("Rich "));
+      split->pushBackElement(element("red "));
+      RichText* whole = widget();
+      whole->pushBackElement(element("Rich red"));
+      const std::vector<Node*> parts = renderers(split);
+      const std::vector<Node*> one = renderers(whole);
+      ASSERT_EQ(parts.size(), 2u);
+      ASSERT_EQ(one.size(), 1u);
+      EXPECT_NEAR(rightEdge(parts[1]), rightEdge(one[0]), 1.0f);
+      EXPECT_GE(gapAfter(parts[0], "Rich", parts[1]), 0.5f * space);
+      if (freeMode) EXPECT_NEAR(split->getContentSize().width, whole->getContentSize().width, 1.0f);
+    }
+
+    RichText* markup = RichText::create();
+    ASSERT_TRUE(markup->initWithXML("<font face=\"" + face + "\" size=\"20\">XML <b>bold</b> <i>italic</i></font>"));
+    const std::vector<Node*> words = renderers(markup);
+    std::vector<std::string> texts;
+    for (Node* n : words) texts.push_back(static_cast<Label*>(n)->getString());
+    ASSERT_EQ(texts, (std::vector<std::string>{"XML ", "bold", " ", "italic"}));
+    EXPECT_GE(gapAfter(words[0], "XML", words[1]), 0.5f * space) << "the space after XML";
+    EXPECT_GE(gapAfter(words[1], "bold", words[3]), 0.5f * space) << "the space between bold and italic";
+  }
 }
 
 // Sizes from outside mark-up that no font can take are laid out, not fatal.

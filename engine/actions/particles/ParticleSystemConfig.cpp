@@ -11,6 +11,7 @@
 #include "base/Log.h"
 #include "platform/ContentPath.h"
 #include "platform/FileUtils.h"
+#include "platform/MissingFileLog.h"
 #include "platform/ZipUtils.h"
 #include "renderer/Image.h"
 #include "renderer/TextureCache.h"
@@ -61,7 +62,11 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
   FileUtils* files = FileUtils::getInstance();
   plistFile_ = files->fullPathForFilename(plistFile);
   ValueMap dictionary = files->getValueMapFromFile(plistFile_);
-  if (dictionary.empty()) log("ParticleSystem: cannot read the description \"%s\"", plistFile.c_str());
+  if (!files->isFileExist(plistFile)) {
+    logMissingFile("ParticleSystem", plistFile);
+  } else if (dictionary.empty()) {
+    log("ParticleSystem: cannot read the description \"%s\"", plistFile.c_str());
+  }
   const size_t slash = plistFile.rfind('/');
   const std::string dirname = slash == std::string::npos ? std::string() : plistFile.substr(0, slash + 1);
   return initWithDictionary(dictionary, dirname);

@@ -148,6 +148,23 @@ int shrinkTextToFit(TextTypesetter& setter, const std::u32string& text, bool wra
   return size;
 }
 
+// The widest line's advance, blanks that end a line counted; -1 when the text or
+// the font does not measure.
+float measureTextAdvanceWithFreeType(const char* text, const FontDefinition& definition) {
+  std::u32string codepoints;
+  if (!text || !StringUtils::UTF8ToUTF32(text, codepoints) || definition.fontSize <= 0) return -1;
+  const std::string fontFile = findFontFile(definition.fontName);
+  std::unique_ptr<FreeTypeFace> font = fontFile.empty() ? nullptr : FreeTypeFace::open(fontFile);
+  if (!font) return -1;
+  TextTypesetter setter(font->get());
+  if (!setter.setSize(definition.fontSize)) return -1;
+  float widest = 0;
+  for (const TextTypesetter::Line& line : setter.layout(codepoints, 0).lines) {
+    widest = std::max(widest, setter.advanceOf(line.text));
+  }
+  return widest;
+}
+
 }  // namespace
 
 Data Device::getTextureDataForText(const char* text, const FontDefinition& definition,
@@ -222,18 +239,20 @@ Data Device::getTextureDataForText(const char* text, const FontDefinition& defin
 }
 
 void installHostTextRenderer() {
-  setTextBitmapRenderer([](const char* text, const FontDefinition& definition, int alignment, TextBitmap& out) {
-    int width = 0, height = 0;
-    bool premultiplied = false;
-    Data pixels = Device::getTextureDataForText(text, definition, static_cast<Device::TextAlign>(alignment), width,
-                                                height, premultiplied);
-    if (pixels.isNull()) return false;
-    out.pixels = std::move(pixels);
-    out.width = width;
-    out.height = height;
-    out.premultiplied = premultiplied;
-    return true;
-  });
+  setTextBitmapRenderer(
+      [](const char* text, const FontDefinition& definition, int alignment, TextBitmap& out) {
+        int width = 0, height = 0;
+        bool premultiplied = false;
+        Data pixels = Device::getTextureDataForText(text, definition, static_cast<Device::TextAlign>(alignment),
+                                                    width, height, premultiplied);
+        if (pixels.isNull()) return false;
+        out.pixels = std::move(pixels);
+        out.width = width;
+        out.height = height;
+        out.premultiplied = premultiplied;
+        return true;
+      },
+      measureTextAdvanceWithFreeType);
 }
 
 }  // namespace gx

@@ -34,6 +34,10 @@ float TextTypesetter::advance(char32_t c, char32_t previous) {
 
 float TextTypesetter::measure(const std::u32string& text, size_t begin, size_t end) {
   while (end > begin && isBlank(text[end - 1])) --end;
+  return sumAdvances(text, begin, end);
+}
+
+float TextTypesetter::sumAdvances(const std::u32string& text, size_t begin, size_t end) {
   float width = 0;
   char32_t previous = 0;
   for (size_t i = begin; i < end; ++i) {

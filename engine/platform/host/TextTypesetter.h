@@ -31,9 +31,12 @@ class TextTypesetter {
   // maxWidth <= 0 keeps each paragraph on one line.
   Layout layout(const std::u32string& text, float maxWidth);
   float advance(char32_t c, char32_t previous);
+  // The pen's travel over the whole text, trailing blanks included.
+  float advanceOf(const std::u32string& text) { return sumAdvances(text, 0, text.size()); }
 
  private:
   float measure(const std::u32string& text, size_t begin, size_t end);
+  float sumAdvances(const std::u32string& text, size_t begin, size_t end);
   void addLine(Layout& layout, const std::u32string& text, size_t begin, size_t end);
 
   FT_Face face_;

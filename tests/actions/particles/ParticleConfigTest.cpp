@@ -12,6 +12,7 @@
 
 #include "ParticleTestSupport.h"
 #include "platform/FileUtils.h"
+#include "platform/MissingFileLog.h"
 #include "scene/SpriteTestSupport.h"
 
 namespace gx::test {
@@ -319,6 +320,7 @@ TEST_F(ParticleConfigTest, ZeroLifeEmitsTheFreeCapacityOnly) {
 }
 
 TEST_F(ParticleConfigTest, MissingFilesGiveInertSystemsAndFallbackTextures) {
+  forgetReportedMissingFiles();  // a missing path is named once per run
   ::testing::internal::CaptureStdout();
   ParticleSystem* inert = ParticleSystem::create("nowhere/missing.plist");
   const std::string out = ::testing::internal::GetCapturedStdout();

@@ -1,0 +1,157 @@
+// A script author's own Lua in the program: the README's example is the file it
+// names, and packed as the main bundle of a copy of `tolvik` it draws its sprite
+// and its label; with the demo's Agent.lua every Lua error shows its text and its
+// stack in the log, and only a failed entry script fails the run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "TolvikRunSupport.h"
+#include "support/RunCommand.h"
+#include "support/TempDir.h"
+
+namespace gx::test {
+namespace {
+
+std::string readSource(const std::string& relative) {
+  std::ifstream in(std::string(TOLVIK_SOURCE_DIR) + "/" + relative, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A folder holding a copy of `tolvik` with the demo's Info.plist and images beside
+// it (its resource root), made once; each run packs its own main bundle into it.
+const TempDir& stage() {
+  static const std::unique_ptr<TempDir> folder = [] {
+    auto made = std::make_unique<TempDir>();
+    namespace fs = std::filesystem;
+    const fs::path app(TOLVIK_APP_DIR);
+    fs::copy_file(TOLVIK_PROGRAM, made->path() + "tolvik");
+    fs::copy_file(app / "Info.plist", made->path() + "Info.plist");
+    fs::copy(app / "images", made->path() + "images", fs::copy_options::recursive);
+    return made;
+  }();
+  return *folder;
+}
+
+struct EntryScripts {
+  std::string agent = readSource("demo/scripts/main/Agent.lua");
+  std::string codeRename = readSource("demo/scripts/main/CodeRename.lua");
+  std::string main;
+};
+
+// Packs the three entry scripts as the staged program's main bundle and runs it.
+RunResult runOwnLua(const EntryScripts& scripts, const std::string& extra, const TempDir& home) {
+  const TempDir sources;
+  sources.write("Agent.lua", scripts.agent);
+  sources.write("CodeRename.lua", scripts.codeRename);
+  sources.write("Main.lua", scripts.main);
+  const std::string pack = std::string("'") + TOLVIK_RESPACK + "' bundle --key-file '" TOLVIK_BUNDLE_KEY "' '" +
+                           sources.path() + "' '" + stage().path() + "MorvaneS_arm64'";
+  if (runCommand(pack) != 0) return RunResult{-1, "respack failed: " + pack};
+  return runTolvik(home,
+                   "--frames 5 --settings '" TOLVIK_SETTINGS "' --screenshot '" + home.path() + "shot.png' " + extra,
+                   "", stage().path() + "tolvik");
+}
+
+TEST(OwnLuaRunTest, TheReadmeQuotesTheHelloExample) {
+  const std::string readme = readSource("README.md");
+  const size_t section = readme.find("## Writing your own Lua");
+  ASSERT_NE(section, std::string::npos);
+  const std::string open = "```lua\n";
+  const size_t begin = readme.find(open, section);
+  ASSERT_NE(begin, std::string::npos);
+  const size_t end = readme.find("```", begin + open.size());
+  ASSERT_NE(end, std::string::npos);
+  const std::string example = readSource("demo/examples/hello/Main.lua");
+  ASSERT_FALSE(example.empty());
+  EXPECT_EQ(readme.substr(begin + open.size(), end - begin - open.size()), example);
+}
+
+TEST(OwnLuaRunTest, TheHelloExampleDrawsItsSpriteAndLabel) {
+  EntryScripts scripts;
+  scripts.main = readSource("demo/examples/hello/Main.lua");
+  const TempDir home;
+  const RunResult run = runOwnLua(scripts, "", home);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output.find("LUA ERROR"), std::string::npos) << run.output;
+  const Shot shot(home.path() + "shot.png");
+  ASSERT_TRUE(shot.loaded()) << run.output;
+
+  // The sheet (red, green and blue 48-point squares, 152 wide) centred on the
+  // screen; a design point is a pixel headless.
+  const int cx = shot.width() / 2, cy = shot.height() / 2;
+  EXPECT_TRUE(colourNear(shot.at(cx - 52, cy), 255, 0, 0, 8)) << "red square";
+  EXPECT_TRUE(colourNear(shot.at(cx, cy), 0, 255, 0, 8)) << "green square";
+  EXPECT_TRUE(colourNear(shot.at(cx + 52, cy), 0, 0, 255, 8)) << "blue square";
+  // 40-point white text centred 100 points above it.
+  int ink = 0;
+  for (int y = cy - 125; y < cy - 75; ++y) {
+    for (int x = cx - 200; x < cx + 200; ++x) ink += shot.whiteAt(x, y);
+  }
+  EXPECT_GE(ink, 300) << "the label";
+}
+
+// A scene of its own, so the C++ fallback scene does not stand in.
+const char kSceneStart[] =
+    "local director = gx.Director:getInstance()\n"
+    "local scene = gx.Scene:create()\n"
+    "director:runWithScene(scene)\n";
+
+TEST(OwnLuaRunTest, ErrorsShowInTheLogAndOnlyEntryScriptsFailTheRun) {
+  struct Case {
+    const char* where;
+    std::string agentWork, codeRename, mainTail;  // agentWork: Agent's own work, when not the demo's
+    const char* extra;
+    int status;
+  };
+  const std::string demoCodeRename = EntryScripts().codeRename;
+  const std::string demoAgentWork = "release_print(\"Agent ready\")";
+  const Case cases[] = {
+      {"Agent", "error('boom in Agent')", demoCodeRename, "", "", 1},
+      {"CodeRename", "", "error('boom in CodeRename')\n", "", "", 1},
+      {"Main", "", demoCodeRename, "error('boom in Main')\n", "", 1},
+      {"a scheduled function", "", demoCodeRename,
+       "local scheduler = director:getScheduler()\n"
+       "local entry\n"
+       "entry = scheduler:scheduleScriptFunc(function()\n"
+       "  scheduler:unscheduleScriptEntry(entry)\n"
+       "  error('boom in a scheduled function')\n"
+       "end, 0, false)\n",
+       "", 0},
+      {"a CallFunc", "", demoCodeRename,
+       "scene:runAction(gx.CallFunc:create(function() error('boom in a CallFunc') end))\n", "", 0},
+      {"a click handler", "", demoCodeRename,
+       "local panel = gxui.Layout:create()\n"
+       "panel:setContentSize(director:getVisibleSize())\n"
+       "panel:setTouchEnabled(true)\n"
+       "panel:addClickEventListener(function() error('boom in a click handler') end)\n"
+       "scene:addChild(panel)\n",
+       "--tap 100,100@3", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    EntryScripts scripts;
+    if (!c.agentWork.empty()) {
+      const size_t work = scripts.agent.find(demoAgentWork);
+      ASSERT_NE(work, std::string::npos);
+      scripts.agent.replace(work, demoAgentWork.size(), c.agentWork);
+    }
+    scripts.codeRename = c.codeRename;
+    scripts.main = kSceneStart + c.mainTail;
+    const TempDir home;
+    const RunResult run = runOwnLua(scripts, c.extra, home);
+    EXPECT_EQ(run.status, c.status) << run.output;
+    EXPECT_EQ(countOf(run.output, std::string(": boom in ") + c.where), 1u) << run.output;
+    EXPECT_NE(run.output.find("[LUA-print] LUA ERROR: stack traceback:"), std::string::npos) << run.output;
+    const std::string failed = std::string("tolvik: entry module ") + c.where + " failed";
+    EXPECT_EQ(countOf(run.output, failed), c.status == 1 ? 1u : 0u) << run.output;
+    EXPECT_TRUE(Shot(home.path() + "shot.png").loaded()) << "the frames ran\n" << run.output;
+  }
+}
+
+}  // namespace
+}  // namespace gx::test

@@ -37,7 +37,8 @@ TEST_P(ScreenAuditTest, EveryScreenOfTheRoadPassesTheAudit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenAuditTest,
-                         ::testing::Combine(::testing::Range(0, 2), ::testing::Range(0, 3)),
+                         ::testing::Combine(::testing::Range(0, 2),
+                                            ::testing::Range(0, static_cast<int>(screenAuditRoads().size()))),
                          [](const ::testing::TestParamInfo<AuditCase>& info) {
                            std::string name = std::string(kAuditDevices[std::get<0>(info.param)].name) + "_" +
                                               screenAuditRoads().at(std::get<1>(info.param)).name;

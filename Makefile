@@ -45,6 +45,17 @@ test: deps configure-testing
 	cmake --build $(TESTING) -j $(JOBS)
 	cd $(TESTING) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# PNGs of the publisher SDK's screens as the screen audit draws them, one per
+# screen and device profile, for people to look at.
+.PHONY: sdk-shots
+sdk-shots: deps configure-testing
+	cmake --build $(TESTING) -j $(JOBS) --target test_sdk_screen_audit
+	rm -rf build/sdk-shots
+	SDK_SHOTS=$(ROOT)/build/sdk-shots LSAN_OPTIONS=suppressions=$(ROOT)/tests/support/lsan.supp:use_tls=0 \
+	  $(TESTING)/tests/app/audit/test_sdk_screen_audit --gtest_filter='Screens/*' \
+	  || echo "sdk-shots: the audit found faults (above); the pictures are written all the same"
+	@echo "sdk-shots: build/sdk-shots/"
+
 .PHONY: configure-tsan
 configure-tsan:
 	cmake -S . -B $(TSAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVIK_TSAN=ON

@@ -73,11 +73,18 @@ void SdkMirror::setContent(gx::Sprite* sprite) {
   if (content) contentHolder->addChild(content, 1);
 }
 
+void SdkMirror::setImageContent(gx::Sprite* sprite) {
+  if (imageContent == sprite) return;
+  if (imageContent) imageContent->removeFromParent();
+  imageContent = sprite;
+  if (imageContent) contentHolder->addChild(imageContent, 2);
+}
+
 void SdkMirror::setTextContent(gx::Sprite* sprite) {
   if (textContent == sprite) return;
   if (textContent) textContent->removeFromParent();
   textContent = sprite;
-  if (textContent) contentHolder->addChild(textContent, 2);
+  if (textContent) contentHolder->addChild(textContent, 3);
 }
 
 std::size_t SdkMirror::count() const {

@@ -27,8 +27,9 @@ struct SdkMirror {
 
   // 0: none, 1: rectangle (scissor), 2: rounded (stencil). Keeps the children.
   void setClipKind(int kind);
-  // Replace the image and the text sprites (null: none).
+  // Replace the background image, the image and the text sprites (null: none).
   void setContent(gx::Sprite* sprite);
+  void setImageContent(gx::Sprite* sprite);
   void setTextContent(gx::Sprite* sprite);
   std::size_t count() const;
 
@@ -38,6 +39,7 @@ struct SdkMirror {
   gx::Node* contentHolder = nullptr;  // one-colour and gradient fills, and the sprite
   gx::DrawNode* fill = nullptr;
   gx::Sprite* content = nullptr;
+  gx::Sprite* imageContent = nullptr;  // a button's image over its background
   gx::Sprite* textContent = nullptr;
   gx::DrawNode* border = nullptr;
   gx::Node* container = nullptr;

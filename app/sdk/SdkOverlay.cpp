@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <memory>
 #include <set>
 #include <unordered_set>
 #include <vector>
@@ -55,13 +57,17 @@ View::AnimatableState overlayMix(const View::AnimatableState& a, const View::Ani
 }  // namespace
 
 struct SdkPresentation {
+  // Views animated in a frame, each held weakly: a toast or HUD that removes
+  // itself when its fade ends is freed before the next sync, and only live
+  // views are walked from.
+  using Animated = std::unordered_map<const View*, std::weak_ptr<const View>>;
   std::unordered_map<const View*, View::AnimatableState> states;
   // Views with a presentation this frame or the last (the last frame's must
   // go back to their model values), and the ancestors of both: the sync walks
   // into them whatever their revisions say.
   std::unordered_set<const View*> walk;
-  std::unordered_set<const View*> animatedBefore;
-  std::unordered_set<const View*> animatedNow;
+  Animated animatedBefore;
+  Animated animatedNow;
 };
 
 SdkOverlay* SdkOverlay::create(std::shared_ptr<vx::kit::TextRasteriser> rasteriser) {
@@ -110,14 +116,15 @@ void SdkOverlay::sync() {
     if (gx::GLView* view = director->getOpenGLView(); view && view->getScaleX() > 0) pixelsPerUnit = view->getScaleX();
   }
   const float scale = static_cast<float>(textScale_) / pixelsPerUnit;
-  const bool rescaled = scale != pointScale_;
+  const bool rescaled = scale != pointScale_ || redrawAll_;
+  redrawAll_ = false;
   pointScale_ = scale;
   setScale(pointScale_);
 
   // Presentation values of running animations on the SDK clock.
   SdkPresentation& p = *presentation_;
   p.states.clear();
-  std::unordered_set<const View*> animated;
+  SdkPresentation::Animated animated;
   if (vx::Host::installed()) {
     const double now = static_cast<double>(vx::Host::get().clock().steadyNow()) / 1e9;
     for (const auto& running : host.animator().runningAnimations()) {
@@ -126,17 +133,22 @@ void SdkOverlay::sync() {
       const double f = overlayEase((now - start) / duration, running.spec.spring);
       for (const auto& track : running.tracks) {
         p.states[track.view.get()] = overlayMix(track.from, track.to, f);
-        animated.insert(track.view.get());
+        animated.emplace(track.view.get(), track.view);
       }
     }
   }
   p.walk.clear();
+  // A live view's superviews are live: a view going clears its subviews' links.
   for (const auto* set : {&animated, &p.animatedNow}) {
-    for (const View* v : *set)
-      for (const View* a = v; a && p.walk.insert(a).second; a = a->superview()) {
+    for (const auto& [key, weak] : *set) {
+      const std::shared_ptr<const View> view = weak.lock();
+      for (const View* a = view.get(); a && p.walk.insert(a).second; a = a->superview()) {
       }
+    }
   }
   p.animatedBefore = std::move(p.animatedNow);
+  for (auto it = p.animatedBefore.begin(); it != p.animatedBefore.end();)
+    it = it->second.expired() ? p.animatedBefore.erase(it) : std::next(it);
   p.animatedNow = std::move(animated);
 
   // Windows back to front; the game's window is drawn too (toasts and the
@@ -164,6 +176,12 @@ void SdkOverlay::sync() {
     it = windows_.erase(it);
   }
   syncTextInput();
+}
+
+void SdkOverlay::setTextOmitted(std::unordered_set<const View*> views) {
+  if (views == textOmitted_) return;
+  textOmitted_ = std::move(views);
+  redrawAll_ = true;
 }
 
 void SdkOverlay::syncView(SdkMirror& mirror, const View& view, double parentHeight, double originX, double originY,
@@ -244,7 +262,8 @@ void SdkOverlay::applyOwn(SdkMirror& mirror, const View& view, double parentHeig
   const gx::Rect box(0, 0, static_cast<float>(w), static_cast<float>(h));
   mirror.decor->clear();
   if (!isGameWindow) {
-    if (layer.shadowOpacity > 0 && !layer.masksToBounds) {
+    // The shadow of the view's own background: a clear view casts none here.
+    if (layer.shadowOpacity > 0 && !layer.masksToBounds && state.backgroundColor.alpha > 0) {
       gx::Rect shadow = box;
       shadow.origin.x += static_cast<float>(layer.shadowOffset.width);
       shadow.origin.y -= static_cast<float>(layer.shadowOffset.height);

@@ -9,16 +9,20 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/IMEDelegate.h"
 #include "platform/host/HostTextResponder.h"
+#include "publisher-sdk/platform/kit/Geometry.h"
 #include "scene/Node.h"
 
 namespace gx {
 class EventListenerTouchOneByOne;
+class Sprite;
 }  // namespace gx
 
 namespace vx::kit {
+struct Image;
 class TextRasteriser;
 class View;
 }  // namespace vx::kit
@@ -44,6 +48,10 @@ class SdkOverlay : public gx::Node, public gx::HostTextResponder, public gx::IME
   std::size_t mirrorCount() const;
   // Text and image textures made so far.
   std::uint64_t texturesMade() const { return texturesMade_; }
+  // Views drawn without their text from the next sync on (their background,
+  // images and subviews stay): a screen audit compares what lies behind a
+  // text with the text's colour. The views are only compared, never read.
+  void setTextOmitted(std::unordered_set<const vx::kit::View*> views);
 
   // The window's typing while a kit text input is first responder: from the
   // native view's text responder (with the input method's composition), or
@@ -64,6 +72,11 @@ class SdkOverlay : public gx::Node, public gx::HostTextResponder, public gx::IME
                 bool force);
   void applyOwn(SdkMirror& mirror, const vx::kit::View& view, double parentHeight, double originX, double originY);
   void applyContent(SdkMirror& mirror, const vx::kit::View& view);
+  // Draws a picture into `where` (kit points in a box of `box`): colours (with
+  // the corners rounded by `radius`) and gradients into the mirror's fill, a
+  // file as the returned sprite.
+  gx::Sprite* contentPicture(SdkMirror& mirror, const vx::kit::Image& image, const vx::kit::Rect& where,
+                             vx::kit::Size box, double radius, unsigned corners);
   void applyClip(SdkMirror& mirror, const vx::kit::View& view);
   void syncTextInput();
   void setTextInput(bool on);
@@ -84,6 +97,8 @@ class SdkOverlay : public gx::Node, public gx::HostTextResponder, public gx::IME
   double screenHeight_ = 0;
   std::uint64_t texturesMade_ = 0;
   bool textInputOn_ = false;
+  std::unordered_set<const vx::kit::View*> textOmitted_;
+  bool redrawAll_ = false;
 };
 
 }  // namespace tolvik

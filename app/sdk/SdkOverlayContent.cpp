@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "base/Director.h"
 #include "publisher-sdk/platform/kit/Button.h"
@@ -31,14 +32,17 @@ namespace kit = vx::kit;
 constexpr double kContentTextViewInsetX = 5;
 constexpr double kContentTextViewInsetY = 8;
 constexpr double kContentCaretWidth = 2;
-constexpr double kContentButtonTitleSize = 15;  // the title label's own font
-const kit::Color kContentPlaceholderColor{0.78, 0.78, 0.80, 1};
 const kit::Color kContentCaretColor{0.0, 0.478, 1.0, 1};
 
 std::string contentNumber(double v) {
   char text[32];
   std::snprintf(text, sizeof text, "%.4g,", v);
   return text;
+}
+
+std::string contentRectKey(const kit::Rect& r) {
+  return contentNumber(r.origin.x) + contentNumber(r.origin.y) + contentNumber(r.size.width) +
+         contentNumber(r.size.height);
 }
 
 std::string contentColorKey(const kit::Color& c) {
@@ -100,8 +104,12 @@ gx::Sprite* contentSprite(gx::Texture2D* texture, const gx::Rect& rect) {
 
 void SdkOverlay::applyContent(SdkMirror& mirror, const vx::kit::View& view) {
   const kit::Size box = view.bounds().size;
+  // The picture filling the box (an image view's, a button's background), a
+  // button's own image in its place, and the text in its area.
   kit::ImageRef image;
   kit::ContentMode mode = kit::ContentMode::kScaleToFill;
+  kit::ImageRef buttonImage;
+  kit::Rect buttonImageRect;
   std::optional<kit::TextBlock> text;
   kit::Rect textArea(0, 0, box.width, box.height);
   bool centreText = true;
@@ -113,20 +121,29 @@ void SdkOverlay::applyContent(SdkMirror& mirror, const vx::kit::View& view) {
     mode = imageView->contentMode();
   } else if (const auto* button = dynamic_cast<const kit::Button*>(&view)) {
     image = button->currentBackgroundImage();
-    // A title nobody asked the label of is drawn as the label would show it.
-    const bool hasLabel = std::any_of(button->subviews().begin(), button->subviews().end(),
+    // What no subview shows is drawn where the button would place it: the
+    // image unless an image view shows it, the title unless a label does.
+    const auto& subviews = button->subviews();
+    const bool hasImageView = std::any_of(subviews.begin(), subviews.end(),
+                                          [](const auto& v) { return dynamic_cast<const kit::ImageView*>(v.get()); });
+    const bool hasLabel = std::any_of(subviews.begin(), subviews.end(),
                                       [](const auto& v) { return dynamic_cast<const kit::Label*>(v.get()); });
+    const kit::Rect content = button->contentRectForBounds(kit::Rect(0, 0, box.width, box.height));
+    if (!hasImageView && button->currentImage()) {
+      buttonImage = button->currentImage();
+      buttonImageRect = button->imageRectForContentRect(content);
+    }
     if (!hasLabel && !button->currentTitle().empty()) {
-      text = kit::TextBlock::plain(button->currentTitle(), kit::Font::system(kContentButtonTitleSize),
-                                   button->currentTitleColor());
+      textArea = button->titleRectForContentRect(content);
+      text = kit::TextBlock::plain(button->currentTitle(), button->titleFont(), button->currentTitleColor());
       text->alignment = kit::TextAlignment::kCenter;
-      text->width = box.width;
+      text->width = textArea.size.width;
     }
   } else if (const auto* label = dynamic_cast<const kit::Label*>(&view)) {
     text = kit::TextBlock::ofLabel(*label);
   } else if (const auto* field = dynamic_cast<const kit::TextField*>(&view)) {
     const std::string shown = field->displayedText() + field->markedText();
-    text = shown.empty() ? kit::TextBlock::plain(field->placeholder(), field->font(), kContentPlaceholderColor)
+    text = shown.empty() ? kit::TextBlock::plain(field->placeholder(), field->font(), field->placeholderColor())
                          : kit::TextBlock::plain(shown, field->font(), field->textColor());
     text->alignment = field->alignment();
     text->width = box.width;
@@ -148,46 +165,46 @@ void SdkOverlay::applyContent(SdkMirror& mirror, const vx::kit::View& view) {
     centreText = false;
     caret = textView->isFirstResponder();
   }
+  if (text && textOmitted_.count(&view)) {
+    text.reset();
+    caret = false;
+  }
 
   std::string key;
   if (image) {
+    const vx::kit::Layer& layer = view.layer();
     key = "i" + std::to_string(reinterpret_cast<std::uintptr_t>(image.get())) + "," +
-          std::to_string(static_cast<int>(mode)) + "," + contentNumber(box.width) + contentNumber(box.height);
+          std::to_string(static_cast<int>(mode)) + "," + contentNumber(box.width) + contentNumber(box.height) +
+          (layer.masksToBounds ? contentNumber(layer.cornerRadius) + std::to_string(layer.maskedCorners) : "");
   }
-  if (text) key += contentTextKey(*text) + (caret ? "^" : "") + contentNumber(textScale_) + contentNumber(box.height);
+  if (buttonImage) {
+    key += "b" + std::to_string(reinterpret_cast<std::uintptr_t>(buttonImage.get())) + "," +
+           contentRectKey(buttonImageRect);
+  }
+  if (text) {
+    key += contentTextKey(*text) + (caret ? "^" : "") + contentNumber(textScale_) + contentNumber(box.height) +
+           contentRectKey(textArea);
+  }
   if (key == mirror.contentKey) return;
   mirror.contentKey = key;
   mirror.fill->clear();
   mirror.setContent(nullptr);
+  mirror.setImageContent(nullptr);
   mirror.setTextContent(nullptr);
 
   if (image) {
-    const gx::Rect rect = contentEngineRect(contentImageRect(mode, box, image->size), box.height);
-    if (image->fill) {
-      sdk::drawRoundedRect(mirror.fill, rect, 0, 0, sdk::mirrorColor(*image->fill));
-    } else if (image->gradient) {
-      kit::ImageGradient unit = *image->gradient;
-      const double iw = image->size.width > 0 ? image->size.width : 1;
-      const double ih = image->size.height > 0 ? image->size.height : 1;
-      unit.start = {unit.start.x / iw, unit.start.y / ih};
-      unit.end = {unit.end.x / iw, unit.end.y / ih};
-      sdk::drawGradient(mirror.fill, rect, unit);
-    } else if (!image->path.empty()) {
-      gx::Director* director = gx::Director::peekInstance();
-      gx::TextureCache* cache = director ? director->getTextureCache() : nullptr;
-      // A file that does not decode draws nothing.
-      if (gx::Texture2D* texture = cache ? cache->addImage(image->path) : nullptr) {
-        mirror.setContent(contentSprite(texture, rect));
-        ++texturesMade_;
-      }
-    }
-    if (!text) return;
+    // A view that clips to rounded corners rounds the colour filling it too.
+    const vx::kit::Layer& layer = view.layer();
+    const bool rounded = layer.masksToBounds && layer.cornerRadius > 0;
+    mirror.setContent(contentPicture(mirror, *image, contentImageRect(mode, box, image->size), box,
+                                     rounded ? layer.cornerRadius : 0, layer.maskedCorners));
   }
+  if (buttonImage) mirror.setImageContent(contentPicture(mirror, *buttonImage, buttonImageRect, box, 0, 0));
   if (!text || !rasteriser_) return;
   const kit::TextBitmap bitmap = rasteriser_->render(*text, textScale_);
   const double textW = bitmap.width / textScale_, textH = bitmap.height / textScale_;
   double top = textArea.origin.y;
-  if (centreText) top = (box.height - textH) / 2;
+  if (centreText) top = textArea.origin.y + (textArea.size.height - textH) / 2;
   if (gx::Texture2D* texture = sdk::textureFromBitmap(bitmap)) {
     const kit::Rect where(textArea.origin.x, top, textW, textH);
     mirror.setTextContent(contentSprite(texture, contentEngineRect(where, box.height)));
@@ -202,13 +219,37 @@ void SdkOverlay::applyContent(SdkMirror& mirror, const vx::kit::View& view) {
       if (!lines.empty()) x += lines.back().width;
     }
     const double lineH = rasteriser_->layout(kit::TextBlock::plain("|", text->font, text->color)).at(0).height;
-    const double caretTop = centreText ? (box.height - lineH) / 2 : textArea.origin.y;
+    const double caretTop = centreText ? textArea.origin.y + (textArea.size.height - lineH) / 2 : textArea.origin.y;
     sdk::drawRoundedRect(mirror.fill,
                          contentEngineRect(kit::Rect(std::min(x, box.width - kContentCaretWidth), caretTop,
                                                      kContentCaretWidth, lineH),
                                            box.height),
                          0, 0, sdk::mirrorColor(kContentCaretColor));
   }
+}
+
+gx::Sprite* SdkOverlay::contentPicture(SdkMirror& mirror, const vx::kit::Image& image, const vx::kit::Rect& where,
+                                       vx::kit::Size box, double radius, unsigned corners) {
+  const gx::Rect rect = contentEngineRect(where, box.height);
+  if (image.fill) {
+    sdk::drawRoundedRect(mirror.fill, rect, radius, corners, sdk::mirrorColor(*image.fill));
+  } else if (image.gradient) {
+    kit::ImageGradient unit = *image.gradient;
+    const double iw = image.size.width > 0 ? image.size.width : 1;
+    const double ih = image.size.height > 0 ? image.size.height : 1;
+    unit.start = {unit.start.x / iw, unit.start.y / ih};
+    unit.end = {unit.end.x / iw, unit.end.y / ih};
+    sdk::drawGradient(mirror.fill, rect, unit);
+  } else if (!image.path.empty()) {
+    gx::Director* director = gx::Director::peekInstance();
+    gx::TextureCache* cache = director ? director->getTextureCache() : nullptr;
+    // A file that does not decode draws nothing.
+    if (gx::Texture2D* texture = cache ? cache->addImage(image.path) : nullptr) {
+      ++texturesMade_;
+      return contentSprite(texture, rect);
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace tolvik

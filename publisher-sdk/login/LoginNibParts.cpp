@@ -6,6 +6,8 @@
 #include "publisher-sdk/platform/kit/CountdownButton.h"
 #include "publisher-sdk/platform/kit/Label.h"
 #include "publisher-sdk/platform/kit/TextField.h"
+#include "publisher-sdk/ui/HexColor.h"
+#include "publisher-sdk/ui/UiHelpers.h"
 #include "publisher-sdk/ui/ZQTMessage.h"
 
 namespace vx {
@@ -19,11 +21,17 @@ std::string smsCountdownTitle(int seconds) { return "剩余" + std::to_string(se
 
 std::shared_ptr<kit::TextField> loginNibField(kit::View& parent, const std::string& id, kit::Rect frame,
                                               const std::string& placeholder, bool secure) {
+  // A rule under the field shows where to type.
+  auto rule = std::make_shared<kit::View>(kit::Rect(frame.origin.x, frame.maxY() - 1, frame.size.width, 1));
+  rule->setBackgroundColor(colorWithHexString("#E0E0E0"));
+  rule->setUserInteractionEnabled(false);
+  parent.addSubview(rule);
   auto field = std::make_shared<kit::TextField>(frame);
   field->setAccessibilityIdentifier(id);
   field->setPlaceholder(placeholder);
   field->setSecureTextEntry(secure);
   field->setFont(kit::Font::system(14));
+  field->setTextColor(loginNibTextColor());
   parent.addSubview(field);
   return field;
 }
@@ -33,6 +41,7 @@ std::shared_ptr<kit::Button> loginNibButton(kit::View& parent, const std::string
   auto button = std::make_shared<kit::Button>(frame);
   button->setAccessibilityIdentifier(id);
   button->setTitle(title);
+  button->setTitleColor(loginNibTextColor());
   if (action) {
     button->addTarget(kit::ControlEvent::kTouchUpInside,
                       [action](kit::Control& c) { action(static_cast<kit::Button&>(c)); });
@@ -41,11 +50,36 @@ std::shared_ptr<kit::Button> loginNibButton(kit::View& parent, const std::string
   return button;
 }
 
+void loginNibFill(kit::Button& button) {
+  button.setTitleColor(kit::Color::white());
+  button.setBackgroundColorForState(loginNibAccentColor(), kit::kStateNormal);
+  button.setBackgroundColorForState(colorWithHexString("#B8A7F3"), kit::kStateDisabled);
+  setLayerCornerRadius(button, 6);
+}
+
+std::shared_ptr<kit::Button> loginNibCloseButton(kit::View& parent, const std::string& id, kit::Rect frame,
+                                                 std::function<void(kit::Button&)> action) {
+  auto button = loginNibButton(parent, id, frame, "", std::move(action));
+  loginNibPicture(*button, "vx_login_close.png");
+  return button;
+}
+
+void loginNibPicture(kit::Button& button, const char* image, const char* selectedImage) {
+  button.setImage(sdkImageNamed(image));
+  if (selectedImage) button.setImage(sdkImageNamed(selectedImage), kit::kStateSelected);
+}
+
+kit::Color loginNibTextColor() { return colorWithHexString("#333333"); }
+kit::Color loginNibAccentColor() { return colorWithHexString("#6137E7"); }
+
 std::shared_ptr<kit::CountdownButton> loginNibCodeButton(kit::View& parent, const std::string& id, kit::Rect frame,
                                                          std::function<void(kit::Button&)> action) {
   auto button = std::make_shared<kit::CountdownButton>(frame);
   button->setAccessibilityIdentifier(id);
   button->setTitle("获取验证码");
+  button->setTitleColor(loginNibAccentColor());
+  button->setTitleColor(colorWithHexString("#888888"), kit::kStateDisabled);
+  button->titleLabel().setFont(kit::Font::system(14));
   button->addTarget(kit::ControlEvent::kTouchUpInside,
                     [action](kit::Control& c) { action(static_cast<kit::Button&>(c)); });
   parent.addSubview(button);
@@ -57,6 +91,7 @@ std::shared_ptr<kit::Label> loginNibLabel(kit::View& parent, const std::string& 
   auto label = std::make_shared<kit::Label>(frame);
   label->setAccessibilityIdentifier(id);
   label->setText(text);
+  label->setTextColor(loginNibTextColor());
   parent.addSubview(label);
   return label;
 }

@@ -35,6 +35,7 @@ void VXLoginFormView::buildForm(const std::string& firstId, const std::string& f
   }
   protocolBtn = loginNibButton(*this, "protocolBtn", kit::Rect(20, 230, 20, 20), "",
                                [this](kit::Button& b) { doProtocalBtnClick(b); });
+  loginNibPicture(*protocolBtn, "vx_login_protocol0.png", "vx_login_protocol1.png");
   protocolBtn->setSelected(true);
   auto agreement = loginNibButton(*this, "goToWebVc:", kit::Rect(45, 230, 110, 20), "《用户协议》",
                                   [this](kit::Button& b) { goToWebVc(b); });
@@ -42,6 +43,7 @@ void VXLoginFormView::buildForm(const std::string& firstId, const std::string& f
   auto privacy = loginNibButton(*this, "goToWebVc:privacy", kit::Rect(160, 230, 110, 20), "《隐私协议》",
                                 [this](kit::Button& b) { goToWebVc(b); });
   privacy->setTag(11);
+  for (kit::Button* link : {agreement.get(), privacy.get()}) link->setTitleColor(loginNibAccentColor());
 }
 
 void VXLoginFormView::doProtocalBtnClick(kit::Button& button) { button.setSelected(!button.isSelected()); }
@@ -79,10 +81,12 @@ std::shared_ptr<VXPhoneLoginView> VXPhoneLoginView::fromNib() {
   view->phoneF = view->first_;
   view->codeF = view->second_;
   VXPhoneLoginView* self = view.get();
+  // The code field leaves the code button its room.
+  view->codeF->setWidth(160);
   view->codeBtn = loginNibCodeButton(*view, "getCode:", kit::Rect(190, 100, 90, 40),
                                      [self](kit::Button& b) { self->getCode(b); });
-  loginNibButton(*view, "loginBtnClick:", kit::Rect(20, 170, 260, 44), "登录",
-                 [self](kit::Button& b) { self->loginBtnClick(b); });
+  loginNibFill(*loginNibButton(*view, "loginBtnClick:", kit::Rect(20, 170, 260, 44), "登录",
+                               [self](kit::Button& b) { self->loginBtnClick(b); }));
   view->awakeFromNib();
   return view;
 }
@@ -110,9 +114,9 @@ std::shared_ptr<VXPwdLoginView> VXPwdLoginView::fromNib() {
   VXPwdLoginView* self = view.get();
   loginNibButton(*view, "forgetPwd", kit::Rect(200, 145, 80, 20), "忘记密码", [self](kit::Button&) {
     self->forgetPwd();
-  });
-  loginNibButton(*view, "loginBtnClick:", kit::Rect(20, 170, 260, 44), "登录",
-                 [self](kit::Button& b) { self->loginBtnClick(b); });
+  })->setTitleColor(loginNibAccentColor());
+  loginNibFill(*loginNibButton(*view, "loginBtnClick:", kit::Rect(20, 170, 260, 44), "登录",
+                               [self](kit::Button& b) { self->loginBtnClick(b); }));
   view->awakeFromNib();
   return view;
 }
@@ -146,10 +150,12 @@ std::shared_ptr<VXRandomLoginView> VXRandomLoginView::fromNib() {
   view->nameF = view->first_;
   view->pwdF = view->second_;
   VXRandomLoginView* self = view.get();
-  loginNibButton(*view, "showOrHidePwd:", kit::Rect(250, 110, 20, 20), "",
-                 [self](kit::Button& b) { self->showOrHidePwd(b); });
-  loginNibButton(*view, "doLoginBtnClick:", kit::Rect(20, 170, 260, 44), "一键注册",
-                 [self](kit::Button& b) { self->doLoginBtnClick(b); });
+  view->pwdF->setWidth(225);
+  loginNibPicture(*loginNibButton(*view, "showOrHidePwd:", kit::Rect(255, 110, 20, 20), "",
+                                  [self](kit::Button& b) { self->showOrHidePwd(b); }),
+                  "vx_login_eye0.png", "vx_login_eye1.png");
+  loginNibFill(*loginNibButton(*view, "doLoginBtnClick:", kit::Rect(20, 170, 260, 44), "一键注册",
+                               [self](kit::Button& b) { self->doLoginBtnClick(b); }));
   view->awakeFromNib();
   return view;
 }
@@ -184,8 +190,8 @@ void VXRandomLoginView::showOrHidePwd(kit::Button& button) {
 std::shared_ptr<VXQuickLoginView> VXQuickLoginView::fromNib() {
   auto view = std::make_shared<VXQuickLoginView>(kLoginFormFrame);
   VXQuickLoginView* self = view.get();
-  loginNibButton(*view, "doBtnClick", kit::Rect(20, 110, 260, 44), "盒子一键登录",
-                 [self](kit::Button&) { self->doBtnClick(); });
+  loginNibFill(*loginNibButton(*view, "doBtnClick", kit::Rect(20, 110, 260, 44), "盒子一键登录",
+                               [self](kit::Button&) { self->doBtnClick(); }));
   return view;
 }
 

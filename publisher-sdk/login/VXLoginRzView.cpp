@@ -5,6 +5,7 @@
 #include "publisher-sdk/net/ResponseModels.h"
 #include "publisher-sdk/net/VXLoginAPI.h"
 #include "publisher-sdk/platform/kit/Button.h"
+#include "publisher-sdk/platform/kit/Label.h"
 #include "publisher-sdk/platform/kit/TextField.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/platform/kit/UrlOpener.h"
@@ -15,7 +16,9 @@ namespace vx {
 
 std::shared_ptr<VXLoginRzView> VXLoginRzView::fromNib() {
   auto view = std::make_shared<VXLoginRzView>(kit::Rect(0, 0, 300, 310));
+  view->setBackgroundColor(kit::Color::white());
   VXLoginRzView* self = view.get();
+  loginNibLabel(*view, "titleL", kit::Rect(20, 15, 260, 30), "实名认证")->setFont(kit::Font::bold(17));
   view->nameF = loginNibField(*view, "nameF", kit::Rect(20, 60, 260, 40), "请输入真实姓名", false);
   view->codeF = loginNibField(*view, "codeF", kit::Rect(20, 110, 260, 40), "请输入身份证号", false);
   for (kit::TextField* field : {view->nameF.get(), view->codeF.get()}) {
@@ -23,16 +26,18 @@ std::shared_ptr<VXLoginRzView> VXLoginRzView::fromNib() {
   }
   loginNibButton(*view, "showDetail", kit::Rect(20, 160, 130, 20), "防沉迷系统详情", [self](kit::Button&) {
     self->showDetail();
-  });
+  })->setTitleColor(loginNibAccentColor());
   loginNibButton(*view, "doReceive", kit::Rect(160, 160, 120, 20), "领取实名奖励", [self](kit::Button&) {
     self->doReceive();
-  });
+  })->setTitleColor(loginNibAccentColor());
   view->closeBtn = loginNibButton(*view, "doClose", kit::Rect(15, 240, 127.5, 44), "稍后认证",
                                   [self](kit::Button&) { self->doClose(); });
   view->closeBtn->layer().borderColor = colorWithHexString("#999999");
   view->closeBtn->layer().borderWidth = 1;
+  view->closeBtn->layer().cornerRadius = 6;
   view->rzBtn = loginNibButton(*view, "doCommit", kit::Rect(kSubmitLeadingBeside, 240, 127.5, 44), "提交认证",
                                [self](kit::Button&) { self->doCommit(); });
+  loginNibFill(*view->rzBtn);
   return view;
 }
 

@@ -1,5 +1,7 @@
 #include "publisher-sdk/login/VXLoginVC.h"
 
+#include <algorithm>
+
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/login/VXLoginForms.h"
 #include "publisher-sdk/login/VXLoginRzView.h"
@@ -66,7 +68,8 @@ std::shared_ptr<VXLoginVC> VXLoginVC::loadAlterLoginVCResultSuccess(SuccessBlock
 
 void VXLoginVC::loadView() {
   VXBaseVC::loadView();
-  loginView = std::make_shared<kit::View>(kit::Rect(134, 25, kLoginPageWidth, 310));
+  const kit::Point home = panelHome();
+  loginView = std::make_shared<kit::View>(kit::Rect(home.x, home.y, kLoginPageWidth, kPanelHeight));
   loginView->setBackgroundColor(kit::Color::white());
   btnsView = std::make_shared<kit::View>(kit::Rect(0, 0, kLoginPageWidth, 40));
   const char* titles[] = {"手机登录", "账号登录", "一键注册"};
@@ -92,6 +95,12 @@ void VXLoginVC::loadView() {
   view().addSubview(loginView);
 }
 
+kit::Point VXLoginVC::panelHome() {
+  const kit::Size screen = isViewLoaded() ? view().bounds().size : kit::Size{568, 320};
+  return kit::Point{std::max(0.0, (screen.width - kLoginPageWidth) / 2),
+                    std::max(0.0, (screen.height - kPanelHeight) / 2)};
+}
+
 void VXLoginVC::viewDidLoad() {
   VXBaseVC::viewDidLoad();
   view().setBackgroundColor(kit::Color{0, 0, 0, 0});
@@ -113,7 +122,7 @@ void VXLoginVC::viewWillAppear(bool animated) {
 
 void VXLoginVC::viewDidAppear(bool animated) {
   VXBaseVC::viewDidAppear(animated);
-  const double homeY = 25;
+  const double homeY = panelHome().y;
   if (loginView->y() == homeY) return;
   kit::animateSpring(0.5, 0, 0.6, 0.8, [panel = loginView.get(), homeY] { panel->setY(homeY); });
 }
@@ -277,7 +286,7 @@ void VXLoginVC::initGameView() {
       if (!self->rzView) {
         self->rzView = VXLoginRzView::fromNib();
         if (!self->rzView) return self->ShowOrHideNotice();
-        self->rzView->setFrame(kit::Rect(0, 0, kLoginPageWidth, 310));
+        self->rzView->setFrame(kit::Rect(0, 0, kLoginPageWidth, kPanelHeight));
         self->rzView->goToDetail = [weak = self->weakSelf()] {
           if (auto screen = weak.lock()) screen->goToDetailWebVc();
         };

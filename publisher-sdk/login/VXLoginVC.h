@@ -34,6 +34,7 @@ class VXLoginVC : public VXBaseVC {
   static constexpr const char* kStoryboard = "VXUserShow";
   static constexpr const char* kScene = "VXLoginVC";
   static constexpr double kPanelOffset = 600;
+  static constexpr double kPanelHeight = 310;
   static constexpr double kFollowUpDelay = 1;
   static constexpr int kFirstTabTag = 10;
 
@@ -45,6 +46,9 @@ class VXLoginVC : public VXBaseVC {
   void viewWillAppear(bool animated) override;
   void viewDidAppear(bool animated) override;
   bool shouldAutorotate() const override { return false; }
+
+  // Where the panel rests: in the middle of the screen.
+  kit::Point panelHome();
 
   void doTypeBtnClick(kit::Button& button);
   void scrollViewDidEndDecelerating();

@@ -14,11 +14,16 @@ namespace vx {
 
 std::shared_ptr<VXLoginWebView> VXLoginWebView::fromNib() {
   auto view = std::make_shared<VXLoginWebView>(kit::Rect(0, 0, 300, 310));
+  view->setBackgroundColor(kit::Color::white());
   VXLoginWebView* self = view.get();
-  loginNibButton(*view, "goBack", kit::Rect(5, 5, 30, 30), "", [self](kit::Button&) { self->goBack(); });
+  auto back = loginNibButton(*view, "goBack", kit::Rect(5, 5, 30, 30), "", [self](kit::Button&) { self->goBack(); });
+  loginNibPicture(*back, "VX_nav_back.png");
   view->titleL = loginNibLabel(*view, "titleL", kit::Rect(40, 5, 220, 30), "");
+  view->titleL->setAlignment(kit::TextAlignment::kCenter);
+  view->titleL->setFont(kit::Font::bold(17));
   view->moreBtn = loginNibButton(*view, "doMoreBtnClick", kit::Rect(265, 5, 30, 30), "",
                                  [self](kit::Button&) { self->doMoreBtnClick(); });
+  loginNibPicture(*view->moreBtn, "vx_tab_webMore.png");
   view->webView = SdkWebPolicy::makeWebView(kit::Rect(0, 40, 300, 270));
   view->webView->setAccessibilityIdentifier("webView");
   view->addSubview(view->webView);

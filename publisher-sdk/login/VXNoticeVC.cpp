@@ -1,5 +1,7 @@
 #include "publisher-sdk/login/VXNoticeVC.h"
 
+#include <algorithm>
+
 #include "publisher-sdk/login/LoginNibParts.h"
 #include "publisher-sdk/net/ResponseModels.h"
 #include "publisher-sdk/platform/kit/Button.h"
@@ -10,11 +12,20 @@ namespace vx {
 void VXNoticeVC::loadView() {
   kit::ViewController::loadView();
   kit::View& root = view();
-  textView = std::make_shared<kit::TextView>(kit::Rect(root.width() / 2 - 150, root.height() / 2 - 120, 300, 200));
+  // The notice on a white panel of its own in the screen's middle.
+  const double w = 320, h = std::min(280.0, root.height() - 20);
+  auto panel = std::make_shared<kit::View>(kit::Rect((root.width() - w) / 2, (root.height() - h) / 2, w, h));
+  panel->setBackgroundColor(kit::Color::white());
+  panel->layer().cornerRadius = 8;
+  panel->setClipsToBounds(true);
+  root.addSubview(panel);
+  textView = std::make_shared<kit::TextView>(kit::Rect(10, 10, w - 20, h - 66));
   textView->setAccessibilityIdentifier("textView");
-  root.addSubview(textView);
-  loginNibButton(root, "doCloseBtnClick", kit::Rect(root.width() / 2 - 60, root.height() / 2 + 90, 120, 36), "关闭",
-                 [this](kit::Button&) { doCloseBtnClick(); });
+  textView->setFont(kit::Font::system(14));
+  textView->setTextColor(loginNibTextColor());
+  panel->addSubview(textView);
+  loginNibFill(*loginNibButton(*panel, "doCloseBtnClick", kit::Rect((w - 120) / 2, h - 48, 120, 36), "关闭",
+                               [this](kit::Button&) { doCloseBtnClick(); }));
 }
 
 void VXNoticeVC::viewDidLoad() {

@@ -7,6 +7,7 @@
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/MainQueue.h"
 #include "publisher-sdk/platform/kit/CountdownButton.h"
+#include "publisher-sdk/platform/kit/Label.h"
 #include "publisher-sdk/platform/kit/TextField.h"
 #include "publisher-sdk/platform/kit/Utf8.h"
 #include "publisher-sdk/ui/ZQTMessage.h"
@@ -25,21 +26,24 @@ bool forgetViewFail(kit::View& view, const char* message) {
 
 std::shared_ptr<VXSuForgetView> VXSuForgetView::fromNib() {
   auto view = std::make_shared<VXSuForgetView>(kit::Rect(0, 0, 300, 310));
+  view->setBackgroundColor(kit::Color::white());
   VXSuForgetView* self = view.get();
+  loginNibLabel(*view, "titleL", kit::Rect(20, 10, 200, 30), "找回密码")->setFont(kit::Font::bold(17));
   view->numF = loginNibField(*view, "numF", kit::Rect(20, 50, 260, 40), "请输入手机号", false);
   view->codeF = loginNibField(*view, "codeF", kit::Rect(20, 100, 160, 40), "请输入验证码", false);
-  view->pwdF = loginNibField(*view, "pwdF", kit::Rect(20, 150, 260, 40), "请输入新密码", true);
+  view->pwdF = loginNibField(*view, "pwdF", kit::Rect(20, 150, 225, 40), "请输入新密码", true);
   for (kit::TextField* field : {view->numF.get(), view->codeF.get(), view->pwdF.get()}) {
     field->delegate.shouldReturn = [self](kit::TextField& f) { return self->textFieldShouldReturn(f); };
   }
   view->codeBtn = loginNibCodeButton(*view, "doSendCode:", kit::Rect(190, 100, 90, 40),
                                      [self](kit::Button& b) { self->doSendCode(b); });
-  loginNibButton(*view, "showPwdOrHide:", kit::Rect(250, 160, 20, 20), "",
-                 [self](kit::Button& b) { self->showPwdOrHide(b); });
-  loginNibButton(*view, "doCommit", kit::Rect(20, 210, 260, 44), "确认修改", [self](kit::Button&) {
+  loginNibPicture(*loginNibButton(*view, "showPwdOrHide:", kit::Rect(255, 160, 20, 20), "",
+                                  [self](kit::Button& b) { self->showPwdOrHide(b); }),
+                  "vx_login_eye0.png", "vx_login_eye1.png");
+  loginNibFill(*loginNibButton(*view, "doCommit", kit::Rect(20, 210, 260, 44), "确认修改", [self](kit::Button&) {
     self->doCommit();
-  });
-  loginNibButton(*view, "doClose", kit::Rect(260, 10, 30, 30), "", [self](kit::Button&) { self->doClose(); });
+  }));
+  loginNibCloseButton(*view, "doClose", kit::Rect(260, 10, 30, 30), [self](kit::Button&) { self->doClose(); });
   return view;
 }
 

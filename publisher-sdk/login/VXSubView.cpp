@@ -54,18 +54,20 @@ std::shared_ptr<VXSubViewCell> VXSubViewCell::fromNib() {
 }
 
 std::shared_ptr<VXSubView> VXSubView::fromNib() {
-  auto view = std::make_shared<VXSubView>(kit::Rect(0, 0, 300, 270));
+  // Opaque over the whole panel: the login forms under it do not show.
+  auto view = std::make_shared<VXSubView>(kit::Rect(0, 0, 300, 310));
+  view->setBackgroundColor(kit::Color::white());
   VXSubView* self = view.get();
   view->iconView = std::make_shared<kit::ImageView>(kit::Rect(15, 10, 40, 40));
   view->iconView->setAccessibilityIdentifier("iconView");
   view->addSubview(view->iconView);
   view->nameL = loginNibLabel(*view, "nameL", kit::Rect(65, 10, 220, 40), "");
-  view->tableView = std::make_shared<kit::TableView>(kit::Rect(0, 60, 300, 160));
+  view->tableView = std::make_shared<kit::TableView>(kit::Rect(0, 60, 300, 190));
   view->tableView->setAccessibilityIdentifier("tableView");
   view->addSubview(view->tableView);
-  loginNibButton(*view, "addSub:", kit::Rect(15, 225, 270, 40), "添加小号", [self](kit::Button& b) {
+  loginNibFill(*loginNibButton(*view, "addSub:", kit::Rect(15, 258, 270, 40), "添加小号", [self](kit::Button& b) {
     self->addSub(b);
-  });
+  }));
   view->awakeFromNib();
   return view;
 }

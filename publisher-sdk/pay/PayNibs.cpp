@@ -1,5 +1,7 @@
 #include "publisher-sdk/pay/PayNibs.h"
 
+#include <algorithm>
+
 #include "publisher-sdk/net/ReplyReadings.h"
 #include "publisher-sdk/pay/VXCouponsVC.h"
 #include "publisher-sdk/pay/VXPayNoticeView.h"
@@ -10,6 +12,7 @@
 #include "publisher-sdk/platform/kit/ImageView.h"
 #include "publisher-sdk/platform/kit/Label.h"
 #include "publisher-sdk/login/LoginNibParts.h"
+#include "publisher-sdk/ui/HexColor.h"
 #include "publisher-sdk/ui/UiHelpers.h"
 
 namespace vx {
@@ -43,14 +46,26 @@ std::shared_ptr<VXPayCell> VXPayCell::fromNib() {
   cell->iconView = std::make_shared<kit::ImageView>(kit::Rect(15, 13, 24, 24));
   cell->iconView->setAccessibilityIdentifier("iconView");
   cell->addSubview(cell->iconView);
-  cell->nameL = loginNibLabel(*cell, "nameL", kit::Rect(50, 15, 120, 20), "");
-  cell->moneyL = loginNibLabel(*cell, "moneyL", kit::Rect(170, 15, 140, 20), "");
+  cell->nameL = loginNibLabel(*cell, "nameL", kit::Rect(50, 15, 90, 20), "");
+  cell->moneyL = loginNibLabel(*cell, "moneyL", kit::Rect(140, 15, 180, 20), "");
+  cell->moneyL->setFont(kit::Font::system(13));
+  cell->moneyL->setTextColor(colorWithHexString("#666666"));
   cell->statusBtn = loginNibButton(*cell, "statusBtn", kit::Rect(320, 13, 24, 24), "", {});
   cell->statusBtn->setUserInteractionEnabled(false);
+  loginNibPicture(*cell->statusBtn, "vel_pay_check0.png", "vel_pay_check1.png");
   cell->line = std::make_shared<kit::View>(kit::Rect(15, 49, 345, 1));
   cell->line->setAccessibilityIdentifier("line");
   cell->addSubview(cell->line);
   return cell;
+}
+
+void VXPayCell::layoutSubviews() {
+  if (!nameL || !moneyL || !statusBtn || !line) return;
+  // The balance and the mark keep to the row's right end, however wide.
+  const double w = width();
+  moneyL->setFrame(kit::Rect(nameL->frame().maxX(), 15, std::max(0.0, w - 39 - nameL->frame().maxX()), 20));
+  statusBtn->setX(w - 39);
+  line->setWidth(std::max(0.0, w - 15));
 }
 
 void VXPayCell::setDic(const JsonValue& entry) {

@@ -11,6 +11,7 @@
 #include "publisher-sdk/platform/kit/Label.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/platform/kit/UrlOpener.h"
+#include "publisher-sdk/ui/HexColor.h"
 #include "publisher-sdk/ui/UiHelpers.h"
 
 namespace vx {
@@ -37,14 +38,26 @@ VXCouponsModel VXCouponsModel::initWithDictionary(const JsonValue& dic) {
 std::shared_ptr<VXCouponsCell> VXCouponsCell::fromNib() {
   auto cell = std::make_shared<VXCouponsCell>(kit::Rect(0, 0, 340, 100));
   cell->setBackgroundColor(kit::Color::clear());
-  cell->nameL = loginNibLabel(*cell, "nameL", kit::Rect(10, 10, 200, 20), "");
-  cell->couponsL = loginNibLabel(*cell, "couponsL", kit::Rect(10, 35, 100, 20), "");
-  cell->moneyL = loginNibLabel(*cell, "moneyL", kit::Rect(110, 35, 120, 20), "");
-  cell->timeL = loginNibLabel(*cell, "timeL", kit::Rect(10, 60, 200, 20), "");
-  cell->showL = loginNibLabel(*cell, "showL", kit::Rect(220, 10, 60, 20), "");
+  cell->bgView = std::make_shared<kit::View>(kit::Rect(0, 6, 340, 88));
+  cell->bgView->setAccessibilityIdentifier("bgView");
+  cell->bgView->setBackgroundColor(colorWithHexString("#F4F1FE"));
+  setLayerCornerRadius(*cell->bgView, 5);
+  cell->addSubview(cell->bgView);
+  cell->nameL = loginNibLabel(*cell, "nameL", kit::Rect(12, 14, 200, 20), "");
+  cell->couponsL = loginNibLabel(*cell, "couponsL", kit::Rect(12, 38, 90, 22), "");
+  cell->couponsL->setFont(kit::Font::bold(18));
+  cell->couponsL->setTextColor(loginNibAccentColor());
+  cell->moneyL = loginNibLabel(*cell, "moneyL", kit::Rect(105, 40, 150, 20), "");
+  cell->timeL = loginNibLabel(*cell, "timeL", kit::Rect(12, 64, 240, 20), "");
+  cell->timeL->setFont(kit::Font::system(13));
+  cell->timeL->setTextColor(colorWithHexString("#666666"));
+  cell->showL = loginNibLabel(*cell, "showL", kit::Rect(220, 14, 60, 20), "");
+  cell->showL->setFont(kit::Font::system(13));
   VXCouponsCell* self = cell.get();
-  cell->btn = loginNibButton(*cell, "btnClick", kit::Rect(270, 35, 60, 30), "立即使用",
+  cell->btn = loginNibButton(*cell, "btnClick", kit::Rect(262, 35, 68, 30), "立即使用",
                              [self](kit::Button&) { self->btnClick(); });
+  cell->btn->titleLabel().setFont(kit::Font::system(14));
+  cell->btn->setTitleColor(kit::Color::white());
   setLayerCornerRadius(*cell->btn, 5);
   cell->btn->setBackgroundColorForState(kit::Color{48 / 255.0, 146 / 255.0, 246 / 255.0, 1}, kit::kStateNormal);
   cell->btn->setBackgroundColorForState(kit::Color{170 / 255.0, 170 / 255.0, 170 / 255.0, 1}, kit::kStateDisabled);
@@ -67,12 +80,26 @@ void VXCouponsCell::btnClick() {
 
 void VXCouponsVC::loadView() {
   kit::ViewController::loadView();
-  tableView = std::make_shared<kit::TableView>(kit::Rect(10, 40, 340, 300));
+  kit::View& root = view();
+  root.setBackgroundColor(kit::Color{0, 0, 0, 0.4});
+  // A device with a home indicator held sideways keeps the panel clear of its rounded corner.
+  const kit::Size screen = root.bounds().size;
+  left = screen.width > screen.height && isHomeIndicatorDevice() ? 40 : 10;
+  const double h = screen.height - 20;
+  couponsView = std::make_shared<kit::View>(kit::Rect(left, 10, 360, h));
+  couponsView->setAccessibilityIdentifier("couponsView");
+  couponsView->setBackgroundColor(kit::Color::white());
+  setLayerCornerRadius(*couponsView, 8);
+  root.addSubview(couponsView);
+  loginNibLabel(*couponsView, "titleL", kit::Rect(15, 10, 200, 24), "选择抵扣券")->setFont(kit::Font::bold(16));
+  loginNibCloseButton(*couponsView, "doCancel:", kit::Rect(320, 7, 30, 30), [this](kit::Button&) { doCancel(); });
+  tableView = std::make_shared<kit::TableView>(kit::Rect(10, 42, 340, h - 42 - 40));
   tableView->setAccessibilityIdentifier("tableView");
-  view().addSubview(tableView);
-  loginNibButton(view(), "doCancel:", kit::Rect(320, 5, 30, 30), "", [this](kit::Button&) { doCancel(); });
-  loginNibButton(view(), "goToGameBox", kit::Rect(10, 345, 200, 30), "去游戏盒领券",
-                 [this](kit::Button&) { goToGameBox(); });
+  tableView->setContentInset(kit::EdgeInsets{0, 0, 50, 0});
+  couponsView->addSubview(tableView);
+  loginNibButton(*couponsView, "goToGameBox", kit::Rect(10, h - 36, 200, 30), "去游戏盒领券",
+                 [this](kit::Button&) { goToGameBox(); })
+      ->setTitleColor(loginNibAccentColor());
 }
 
 void VXCouponsVC::viewDidLoad() {

@@ -34,6 +34,7 @@ class VXCouponsCell : public kit::TableViewCell {
 
   std::shared_ptr<kit::Label> nameL, couponsL, moneyL, timeL, showL;
   std::shared_ptr<kit::Button> btn;
+  std::shared_ptr<kit::View> bgView;
   VXCouponsModel model;
   std::function<void(const VXCouponsModel&)> couponsBlock;
 };
@@ -54,6 +55,9 @@ class VXCouponsVC : public kit::ViewController {
 
   std::string money;
   std::function<void(const VXCouponsModel&)> couponsBlock;
+  // The panel holding the list, `left` points from the screen's edge.
+  std::shared_ptr<kit::View> couponsView;
+  double left = 10;
   std::shared_ptr<kit::TableView> tableView;
   std::vector<VXCouponsModel> dataSource;
 };

@@ -13,10 +13,15 @@ std::shared_ptr<VXPayNoticeView> VXPayNoticeView::fromNib() {
   setLayerCornerRadius(*notice, 5);
   notice->statusL = loginNibLabel(*notice, "statusL", kit::Rect(15, 30, 240, 30), "");
   VXPayNoticeView* self = notice.get();
-  loginNibButton(*notice, "doCancel:", kit::Rect(15, 100, 115, 36), "返回游戏",
-                 [self](kit::Button&) { self->doCancel(); });
-  loginNibButton(*notice, "doGo:", kit::Rect(140, 100, 115, 36), "领取返利",
-                 [self](kit::Button&) { self->doGo(); });
+  notice->statusL->setAlignment(kit::TextAlignment::kCenter);
+  notice->statusL->setFont(kit::Font::bold(17));
+  auto back = loginNibButton(*notice, "doCancel:", kit::Rect(15, 100, 115, 36), "返回游戏",
+                             [self](kit::Button&) { self->doCancel(); });
+  setLayerBorderWidth(*back, 1, loginNibAccentColor());
+  back->layer().cornerRadius = 6;
+  back->setTitleColor(loginNibAccentColor());
+  loginNibFill(*loginNibButton(*notice, "doGo:", kit::Rect(140, 100, 115, 36), "领取返利",
+                               [self](kit::Button&) { self->doGo(); }));
   return notice;
 }
 

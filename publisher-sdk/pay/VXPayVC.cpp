@@ -109,24 +109,49 @@ std::weak_ptr<VXPayVC> VXPayVC::weakSelf() {
 void VXPayVC::loadView() {
   VXBaseVC::loadView();
   kit::View& root = view();
-  productNameL = loginNibLabel(root, "productNameL", kit::Rect(15, 10, 300, 20), "");
-  moneyL = loginNibLabel(root, "moneyL", kit::Rect(15, 35, 150, 20), "");
-  realMoneyL = loginNibLabel(root, "realMoneyL", kit::Rect(170, 35, 150, 20), "");
-  discountL = loginNibLabel(root, "discountL", kit::Rect(15, 60, 150, 20), "");
-  billionShowL = loginNibLabel(root, "billionShowL", kit::Rect(60, 85, 200, 20), "");
+  // Two columns below the navigation bar on a landscape screen: the order,
+  // its discounts and the pay button on the left, the pay ways on the right.
+  const double top = navigationBarAllowance() + 10;
+  const double left = 15, column = 200;
+  productNameL = loginNibLabel(root, "productNameL", kit::Rect(left, top, column, 22), "");
+  productNameL->setFont(kit::Font::bold(16));
+  moneyL = loginNibLabel(root, "moneyL", kit::Rect(left, top + 30, 90, 20), "");
+  moneyL->setTextColor(colorWithHexString("#666666"));
+  realMoneyL = loginNibLabel(root, "realMoneyL", kit::Rect(left + 95, top + 28, column - 95, 22), "");
+  realMoneyL->setFont(kit::Font::bold(17));
+  realMoneyL->setTextColor(loginNibAccentColor());
+  discountL = loginNibLabel(root, "discountL", kit::Rect(left, top + 54, column, 20), "");
   VXPayVC* self = this;
-  billionBtn = loginNibButton(root, "doBillionBtnClick:", kit::Rect(15, 85, 40, 30), "",
+  billionBtn = loginNibButton(root, "doBillionBtnClick:", kit::Rect(left, top + 82, 40, 24), "",
                               [self](kit::Button&) { self->doBillionBtnClick(); });
-  couponBtn = loginNibButton(root, "goToCoupons:", kit::Rect(15, 120, 200, 30), kPayDeskChooseCoupon,
+  loginNibPicture(*billionBtn, "vx_su_switchOff.png", "vx_su_switchOn.png");
+  billionShowL = loginNibLabel(root, "billionShowL", kit::Rect(left + 48, top + 82, column - 48, 24), "");
+  couponBtn = loginNibButton(root, "goToCoupons:", kit::Rect(left, top + 116, column, 32), kPayDeskChooseCoupon,
                              [self](kit::Button&) { self->goToCoupons(); });
-  // The pay button keeps to the foot of a short (landscape) screen; the list
-  // between scrolls.
-  const double payY = std::min(420.0, root.height() - 50);
-  tableView = std::make_shared<kit::TableView>(kit::Rect(0, 160, 360, std::max(50.0, payY - 170)));
-  tableView->setAccessibilityIdentifier("tableView");
-  root.addSubview(tableView);
-  payBtn = loginNibButton(root, "doPay", kit::Rect(15, payY, 330, 40), "立即支付",
+  couponTop_ = top + 82;
+  couponBtn->setTitleColor(loginNibAccentColor());
+  setLayerBorderWidth(*couponBtn, 1, colorWithHexString("#E0E0E0"));
+  couponBtn->layer().cornerRadius = 6;
+  // The pay button keeps to the foot of the screen.
+  const double payY = root.height() - kit::UiHost::get().profile().bottomGap() - 54;
+  payBtn = loginNibButton(root, "doPay", kit::Rect(left, payY, column, 44), "立即支付",
                           [self](kit::Button&) { self->doPay(); });
+  loginNibFill(*payBtn);
+  const double tableX = left + column + 15;
+  tableView = std::make_shared<kit::TableView>(
+      kit::Rect(tableX, top, root.width() - tableX - 15, std::max(50.0, payY + 44 - top)));
+  tableView->setAccessibilityIdentifier("tableView");
+  tableView->setBackgroundColor(kit::Color::white());
+  tableView->layer().cornerRadius = 6;
+  root.addSubview(tableView);
+}
+
+void VXPayVC::placeBillionRow() {
+  // The subsidy row takes its height only while the server offers it.
+  const bool shown = billionViewH > 0;
+  billionBtn->setHidden(!shown);
+  billionShowL->setHidden(!shown);
+  couponBtn->setY(couponTop_ + (shown ? 34 : 0));
 }
 
 void VXPayVC::viewDidLoad() {
@@ -160,6 +185,7 @@ void VXPayVC::viewDidLoad() {
     self->tableViewDidSelectRow(path.row);
   };
   discount = billionDiscount = finalDiscount = 1;
+  placeBillionRow();
   initUI();
   loadData();
 }
@@ -210,6 +236,7 @@ void VXPayVC::loadData() {
         self->billionDiscount = payDeskNumber(body, "b_discount");
         bool billion = booleanReading(replyValue(body, "billion"));
         self->billionViewH = billion ? 42 : 0;
+        self->placeBillionRow();
         self->isBillionSupportCoupon = booleanReading(replyValue(body, "coupon"));
         self->billionShowL->setText(payDeskFormat("优惠%.f%%", (1 - self->billionDiscount) * 100));
         self->tableView->reloadData();

@@ -58,6 +58,7 @@ class VXPayCell : public kit::TableViewCell {
   // The entry's name, its icon, and the balance label only for balance styles.
   void setDic(const JsonValue& dic);
   void setCellSelected(bool on);
+  void layoutSubviews() override;
 
   std::shared_ptr<kit::ImageView> iconView;
   std::shared_ptr<kit::Label> nameL, moneyL;
@@ -116,6 +117,8 @@ class VXPayVC : public VXBaseVC {
   std::shared_ptr<kit::Button> couponBtn, payBtn, billionBtn;
   std::shared_ptr<kit::Label> productNameL, moneyL, realMoneyL, discountL, billionShowL;
   double billionViewH = 0;
+  // Shows or hides the subsidy row by `billionViewH`; the coupon button follows.
+  void placeBillionRow();
 
   JsonValue dataSource = JsonValue::array();
   std::uint64_t payStyle = 0;
@@ -137,6 +140,7 @@ class VXPayVC : public VXBaseVC {
   std::string linePrice_;  // the struck-through text shown
   int checkedRow_ = -1;    // the row whose check mark is on
   std::string orderNumber_;  // of the Alipay or WeChat order being confirmed
+  double couponTop_ = 0;     // the coupon button's place without the subsidy row
   std::shared_ptr<TimerSource> timer_;
   std::weak_ptr<VXPayVC> weakSelf();
 };

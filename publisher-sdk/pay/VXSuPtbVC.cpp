@@ -18,6 +18,7 @@
 #include "publisher-sdk/platform/kit/TextField.h"
 #include "publisher-sdk/ui/HexColor.h"
 #include "publisher-sdk/ui/UiHelpers.h"
+#include "publisher-sdk/ui/VXNavigationController.h"
 #include "publisher-sdk/ui/ZQTMessage.h"
 
 namespace vx {
@@ -32,12 +33,16 @@ kit::Color ptbGreyBorder() { return kit::Color{220 / 255.0, 220 / 255.0, 220 / 2
 void VXSuPtbVC::loadView() {
   VXBaseVC::loadView();
   kit::View& root = view();
-  iconView = std::make_shared<kit::ImageView>(kit::Rect(15, 10, 50, 50));
+  root.setBackgroundColor(kit::Color::white());
+  // Two columns below the navigation bar on a landscape screen: the player and
+  // the amount on the left, the way to pay and the pay button on the right.
+  const double top = navigationBarAllowance() + 8;
+  iconView = std::make_shared<kit::ImageView>(kit::Rect(15, top, 44, 44));
   iconView->setAccessibilityIdentifier("iconView");
   root.addSubview(iconView);
-  nameL = loginNibLabel(root, "nameL", kit::Rect(75, 10, 200, 20), "");
-  ptbL = loginNibLabel(root, "ptbL", kit::Rect(75, 35, 200, 20), "");
-  priceView = std::make_shared<kit::View>(kit::Rect(15, 70, 330, 100));
+  nameL = loginNibLabel(root, "nameL", kit::Rect(67, top + 2, 270, 20), "");
+  ptbL = loginNibLabel(root, "ptbL", kit::Rect(67, top + 24, 270, 20), "");
+  priceView = std::make_shared<kit::View>(kit::Rect(15, top + 54, 330, 90));
   priceView->setAccessibilityIdentifier("priceView");
   root.addSubview(priceView);
   const char* titles[] = {"10元", "30元", "50元", "100元", "500元", "1000元"};
@@ -46,17 +51,21 @@ void VXSuPtbVC::loadView() {
                                  kit::Rect(110.0 * (i % 3), 50.0 * (i / 3), 100, 40), titles[i],
                                  [this](kit::Button& b) { doSelectedPriceBtn(b); });
     button->setTag(10 + i);
+    button->layer().cornerRadius = 5;
   }
-  priceF = loginNibField(root, "priceF", kit::Rect(15, 180, 330, 40), "请输入金额", false);
-  alipayBtn = loginNibButton(root, "payTypeBtnClick:alipay", kit::Rect(15, 230, 330, 40), "支付宝",
-                             [this](kit::Button& b) { payTypeBtnClick(b); });
-  wxBtn = loginNibButton(root, "payTypeBtnClick:wx", kit::Rect(15, 275, 330, 40), "微信",
-                         [this](kit::Button& b) { payTypeBtnClick(b); });
-  alipayIcon = std::make_shared<kit::ImageView>(kit::Rect(320, 240, 20, 20));
-  wxIcon = std::make_shared<kit::ImageView>(kit::Rect(320, 285, 20, 20));
+  priceF = loginNibField(root, "priceF", kit::Rect(15, top + 150, 330, 40), "请输入金额", false);
+  const double right = 360, rightWidth = root.width() - right - 15;
+  // Each choice's card picture lies behind its button.
+  alipayIcon = std::make_shared<kit::ImageView>(kit::Rect(right, top, rightWidth, 40));
+  wxIcon = std::make_shared<kit::ImageView>(kit::Rect(right, top + 50, rightWidth, 40));
   root.addSubview(alipayIcon);
   root.addSubview(wxIcon);
-  loginNibButton(root, "doPay", kit::Rect(15, 330, 330, 44), "立即支付", [this](kit::Button&) { doPay(); });
+  alipayBtn = loginNibButton(root, "payTypeBtnClick:alipay", kit::Rect(right, top, rightWidth, 40), "支付宝",
+                             [this](kit::Button& b) { payTypeBtnClick(b); });
+  wxBtn = loginNibButton(root, "payTypeBtnClick:wx", kit::Rect(right, top + 50, rightWidth, 40), "微信",
+                         [this](kit::Button& b) { payTypeBtnClick(b); });
+  loginNibFill(*loginNibButton(root, "doPay", kit::Rect(right, top + 146, rightWidth, 44), "立即支付",
+                               [this](kit::Button&) { doPay(); }));
 }
 
 void VXSuPtbVC::viewWillAppear(bool animated) {
@@ -84,6 +93,7 @@ void VXSuPtbVC::initUI() {
   ptbL->setText(dataDic.isObject() ? textReading(replyValue(dataDic, "money")).value_or("(null)") : "(null)");
   nowBtn = alipayBtn.get();
   alipayBtn->setSelected(true);
+  showPayChoice(true);
   pricesArr = {"10", "30", "50", "100", "500", "1000"};
   money = "10";
   doCheckPtb();
@@ -109,10 +119,13 @@ void VXSuPtbVC::payTypeBtnClick(kit::Button& button) {
   if (&button == nowBtn) return;
   button.setSelected(true);
   if (nowBtn) nowBtn->setSelected(false);
-  bool alipay = &button == alipayBtn.get();
+  showPayChoice(&button == alipayBtn.get());
+  nowBtn = &button;
+}
+
+void VXSuPtbVC::showPayChoice(bool alipay) {
   alipayIcon->setImage(sdkImageNamed(alipay ? "vel_pay_btnSelectedBg.png" : "vel_pay_btnNormalBg.png"));
   wxIcon->setImage(sdkImageNamed(alipay ? "vel_pay_btnNormalBg.png" : "vel_pay_btnSelectedBg.png"));
-  nowBtn = &button;
 }
 
 void VXSuPtbVC::doPay() {
@@ -176,7 +189,7 @@ void VXSuPtbVC::doPay() {
           if (nav && nav->topViewController() == &left) nav->pop(true);
           owner->paySuccess();
         };
-        if (kit::NavigationController* nav = self->navigationController()) nav->push(web, true);
+        vxPushViewController(self->navigationController(), web, true);
       },
       failed);
 }

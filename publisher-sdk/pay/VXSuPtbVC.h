@@ -33,6 +33,8 @@ class VXSuPtbVC : public VXBaseVC {
   void doSelectedPriceBtn(kit::Button& button);
   void textFieldDidBeginEditing();
   void payTypeBtnClick(kit::Button& button);
+  // The cards behind the two choices: the chosen one marked.
+  void showPayChoice(bool alipay);
   void doPay();
   void paySuccess();
   void doCheckPtb();

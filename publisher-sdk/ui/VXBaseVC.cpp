@@ -1,5 +1,7 @@
 #include "publisher-sdk/ui/VXBaseVC.h"
 
+#include <algorithm>
+
 #include "publisher-sdk/platform/kit/Button.h"
 #include "publisher-sdk/platform/kit/ImageView.h"
 #include "publisher-sdk/platform/kit/Label.h"
@@ -21,7 +23,7 @@ void VXBaseVC::viewDidLoad() {
 
 void VXBaseVC::viewWillAppear(bool animated) {
   kit::ViewController::viewWillAppear(animated);
-  titlelable_ = std::make_shared<kit::Label>(kit::Rect(0, 0, 95, 30));
+  titlelable_ = std::make_shared<kit::Label>(kit::Rect(0, 0, kTitleWidth, 30));
   titlelable_->setAlignment(kit::TextAlignment::kCenter);
   titlelable_->setFont(kit::Font::bold(20));
   titlelable_->setTextColor(kit::Color::black());
@@ -52,6 +54,9 @@ void VXBaseVC::SetBarTitleViewWithTitle(const std::string& title, kit::ImageRef 
 void VXBaseVC::setTitle(const std::string& title) {
   if (!titlelable_) return;
   titlelable_->setText(title);
+  // The bar gives a title its whole width, as the device's bar sizes a title
+  // view to its text: never narrower than the label was made.
+  titlelable_->setWidth(std::max(kTitleWidth, titlelable_->intrinsicContentSize().width));
   navigationItem().titleView = titlelable_;
   redrawNavigationBar();
 }

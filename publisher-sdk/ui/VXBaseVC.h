@@ -20,6 +20,7 @@ namespace vx {
 class VXBaseVC : public kit::ViewController {
  public:
   static constexpr int kTitleViewTag = 10001;
+  static constexpr double kTitleWidth = 95;
 
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;

@@ -26,6 +26,7 @@ bool VXNavigationController::pushViewController(const std::shared_ptr<kit::ViewC
 
 void VXNavigationController::addbackBtn(kit::ViewController& vc) {
   auto back = std::make_shared<kit::Button>(kit::Rect(0, 0, 25, 25));
+  back->setAccessibilityIdentifier("backBtnClick");
   back->setImage(sdkImageNamed("VX_nav_back.png"));
   // The button lives in the page's item: it must not keep this controller.
   std::weak_ptr<kit::ViewController> weak = weak_from_this();
@@ -36,6 +37,13 @@ void VXNavigationController::addbackBtn(kit::ViewController& vc) {
 }
 
 void VXNavigationController::backBtnClick() { pop(true); }
+
+bool vxPushViewController(kit::NavigationController* nav, const std::shared_ptr<kit::ViewController>& page,
+                          bool animated) {
+  if (!nav) return false;
+  if (auto* own = dynamic_cast<VXNavigationController*>(nav)) return own->pushViewController(page, animated);
+  return nav->push(page, animated);
+}
 
 void VXBaseNav::viewDidLoad() {
   kit::NavigationController::viewDidLoad();

@@ -26,6 +26,11 @@ class VXNavigationController : public kit::NavigationController {
   kit::ImageRef shadowImage_;
 };
 
+// Pushes as the stack's own push does: through a VXNavigationController the
+// page gets its back button and hides the bottom bar. False without a stack.
+bool vxPushViewController(kit::NavigationController* nav, const std::shared_ptr<kit::ViewController>& page,
+                          bool animated);
+
 // The cash desk's navigation controller: black bar-button titles, white bar,
 // and the page on top decides the orientations.
 class VXBaseNav : public kit::NavigationController {

@@ -10,6 +10,7 @@
 #include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/ui/HexColor.h"
 #include "publisher-sdk/ui/UiHelpers.h"
+#include "publisher-sdk/ui/VXNavigationController.h"
 #include "publisher-sdk/usercentre/UserCentreParts.h"
 #include "publisher-sdk/usercentre/VXSuWebVC.h"
 
@@ -19,6 +20,7 @@ std::shared_ptr<VXActivityCell> VXActivityCell::fromNib() {
   auto cell = std::make_shared<VXActivityCell>(kit::Rect(0, 0, 375, 240));
   cell->bgView = std::make_shared<kit::View>(kit::Rect(15, 10, 345, 220));
   cell->bgView->setAccessibilityIdentifier("bgView");
+  cell->bgView->setBackgroundColor(kit::Color::white());
   cell->addSubview(cell->bgView);
   cell->picView = std::make_shared<kit::ImageView>(kit::Rect(0, 0, 345, 150));
   cell->picView->setAccessibilityIdentifier("picView");
@@ -132,7 +134,7 @@ void VXActivityVC::didSelectRow(const kit::IndexPath& path) {
   web->name = "";
   web->url = ucText(dataSource().at(static_cast<std::size_t>(path.row)), "openurl");
   web->isShowSuperVc = true;
-  if (kit::NavigationController* nav = navigationController()) nav->push(web, true);
+  vxPushViewController(navigationController(), web, true);
 }
 
 }  // namespace vx

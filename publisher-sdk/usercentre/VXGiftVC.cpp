@@ -82,6 +82,9 @@ void VXGiftVC::loadView() {
                              if (auto self = std::static_pointer_cast<VXGiftVC>(weak.lock())) self->doBtnClick(b);
                            });
     button->setTag(10 + i + 1);
+    button->setTitleColor(ucDarkGray());
+    button->setTitleColor(kit::Color::white(), kit::kStateSelected);
+    button->layer().cornerRadius = 18;
     if (i == 0) {
       oneBtn = button;
       button->setSelected(true);

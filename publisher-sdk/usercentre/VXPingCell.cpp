@@ -10,6 +10,7 @@
 #include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/ui/HexColor.h"
 #include "publisher-sdk/ui/UiHelpers.h"
+#include "publisher-sdk/ui/VXNavigationController.h"
 #include "publisher-sdk/usercentre/VXPingModel.h"
 #include "publisher-sdk/usercentre/VXPingVC.h"
 #include "publisher-sdk/usercentre/VXSuWebVC.h"
@@ -22,6 +23,9 @@ constexpr double kPingAvatar = 40;
 constexpr double kPingMarkW = 50;
 constexpr double kPingMarkH = 16;
 constexpr double kPingRibbonTurn = -0.78539816339744830962;  // −45°
+
+// Times and counts: lighter than the text, still readable on the white card.
+kit::Color pingQuietTextColor() { return colorWithHexString("#888888"); }
 
 std::shared_ptr<kit::Label> pingLabel(double size, kit::Color color) {
   auto label = std::make_shared<kit::Label>();
@@ -53,13 +57,13 @@ void pushCommentWebPage(kit::ViewController* from, const std::string& title, con
   web->name = title;
   web->url = Host::get().settings().apiUrl().value_or("") + page;
   web->isShowSuperVc = true;
-  from->navigationController()->push(web, true);
+  vxPushViewController(from->navigationController(), web, true);
 }
 
 CommentAuthorViews::CommentAuthorViews()
     : iconView(std::make_shared<kit::ImageView>()),
       nameL(pingLabel(14, colorWithHexString("#333333"))),
-      timeL(pingLabel(12, colorWithHexString("#999999"))),
+      timeL(pingLabel(12, pingQuietTextColor())),
       showL(pingLabel(14, colorWithHexString("#3B3B3B"))),
       vipPic(std::make_shared<kit::ImageView>()),
       payPic(std::make_shared<kit::ImageView>()) {
@@ -93,7 +97,7 @@ void CommentAuthorViews::placeMarks(double anchorX, double y) {
 
 CommentLikeViews::CommentLikeViews()
     : goodBtn(std::make_shared<kit::Button>(kit::Rect(0, 0, 70, 24))),
-      numberL(pingLabel(12, colorWithHexString("#999999"))),
+      numberL(pingLabel(12, pingQuietTextColor())),
       goodIcon(std::make_shared<kit::ImageView>(kit::Rect(8, 4, 16, 16))),
       goldView(std::make_shared<kit::View>(kit::Rect(0, 0, 56, 56))),
       goldL(pingLabel(10, colorWithHexString("#6137E7"))),

@@ -13,6 +13,7 @@
 #include "publisher-sdk/platform/kit/TableView.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/ui/UiHelpers.h"
+#include "publisher-sdk/ui/VXNavigationController.h"
 #include "publisher-sdk/ui/ZQTMessage.h"
 #include "publisher-sdk/usercentre/VXInputView.h"
 #include "publisher-sdk/usercentre/VXPingCell.h"
@@ -193,7 +194,7 @@ void VXPingVC::didSelectRow(const kit::IndexPath& path) {
   if (path.row < 0 || row >= models_.size() || !navigationController()) return;
   auto thread = std::make_shared<VXPingTwoVC>();
   thread->headModel = models_[row];
-  navigationController()->push(thread, true);
+  vxPushViewController(navigationController(), thread, true);
 }
 
 void VXPingVC::goToRoleVC() { pushCommentWebPage(this, kCommentRulesTitle, kCommentRulesPage); }

@@ -10,6 +10,7 @@
 #include "publisher-sdk/platform/kit/NavigationController.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/ui/UiHelpers.h"
+#include "publisher-sdk/ui/VXNavigationController.h"
 #include "publisher-sdk/usercentre/VXPingModel.h"
 #include "publisher-sdk/usercentre/VXSuWebVC.h"
 
@@ -135,7 +136,7 @@ void VXStrategyVC::didSelectRow(const kit::IndexPath& path) {
   page->name = "";
   page->url = VXGuideRecord::fromReply(guide).openurl;
   page->isShowSuperVc = true;
-  navigationController()->push(page, true);
+  vxPushViewController(navigationController(), page, true);
 }
 
 }  // namespace vx

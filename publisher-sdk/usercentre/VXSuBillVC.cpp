@@ -86,6 +86,7 @@ void VXSuBillVC::viewDidLoad() {
     auto button = std::make_shared<kit::Button>(kit::Rect(x, 0, 60, 40));
     button->setAccessibilityIdentifier(id);
     button->setTitle(title);
+    button->setTitleColor(kBillDarkGray);
     button->addTarget(kit::ControlEvent::kTouchUpInside,
                       [this](kit::Control& c) { doTypeBtnClick(static_cast<kit::Button&>(c)); });
     bgView->addSubview(button);

@@ -11,6 +11,7 @@
 #include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/platform/kit/UrlOpener.h"
 #include "publisher-sdk/ui/UiHelpers.h"
+#include "publisher-sdk/ui/VXNavigationController.h"
 #include "publisher-sdk/ui/ZQTMessage.h"
 #include "publisher-sdk/usercentre/UserCentreParts.h"
 #include "publisher-sdk/usercentre/VXSuMyCouponVC.h"
@@ -23,7 +24,7 @@ std::shared_ptr<VXSuCouponCell> VXSuCouponCell::fromNib() {
   cell->bgPic->setAccessibilityIdentifier("bgPic");
   cell->addSubview(cell->bgPic);
   cell->moneyL = ucLabel(*cell, "moneyL", kit::Rect(20, 20, 80, 40));
-  cell->manL = ucLabel(*cell, "manL", kit::Rect(20, 65, 80, 20));
+  cell->manL = ucLabel(*cell, "manL", kit::Rect(20, 65, 80, 20), 13);
   cell->showL = ucLabel(*cell, "showL", kit::Rect(120, 20, 230, 20));
   cell->timeL = ucLabel(*cell, "timeL", kit::Rect(120, 65, 230, 20));
   cell->awakeFromNib();
@@ -196,7 +197,7 @@ void VXSuCouponVC::getAllCoupons() {
 }
 
 void VXSuCouponVC::goToMyCouponVC() {
-  if (kit::NavigationController* nav = navigationController()) nav->push(std::make_shared<VXSuMyCouponVC>(), true);
+  vxPushViewController(navigationController(), std::make_shared<VXSuMyCouponVC>(), true);
 }
 
 void VXSuCouponVC::goToBox() {

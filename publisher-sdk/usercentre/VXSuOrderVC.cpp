@@ -11,6 +11,7 @@
 #include "publisher-sdk/platform/kit/UrlOpener.h"
 #include "publisher-sdk/ui/HexColor.h"
 #include "publisher-sdk/ui/UiHelpers.h"
+#include "publisher-sdk/ui/VXNavigationController.h"
 #include "publisher-sdk/usercentre/UserCentrePaging.h"
 #include "publisher-sdk/usercentre/UserCentreParts.h"
 
@@ -142,7 +143,7 @@ kit::Button& VXSuOrderVC::navBtn() {
 }
 
 void VXSuOrderVC::goToMyOrderVc() {
-  if (kit::NavigationController* nav = navigationController()) nav->push(std::make_shared<VXSuMyOrderVC>(), true);
+  vxPushViewController(navigationController(), std::make_shared<VXSuMyOrderVC>(), true);
 }
 
 const char* VXSuOrderVC::listPath() const { return path::kSdkhomeBookinglist; }

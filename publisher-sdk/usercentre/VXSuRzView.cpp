@@ -5,26 +5,30 @@
 #include "publisher-sdk/net/ResponseModels.h"
 #include "publisher-sdk/net/VXLoginAPI.h"
 #include "publisher-sdk/platform/kit/Button.h"
+#include "publisher-sdk/platform/kit/Label.h"
 #include "publisher-sdk/platform/kit/TextField.h"
+#include "publisher-sdk/ui/UiHelpers.h"
 #include "publisher-sdk/ui/ZQTMessage.h"
 
 namespace vx {
 
 std::shared_ptr<VXSuRzView> VXSuRzView::fromNib() {
   auto view = std::make_shared<VXSuRzView>(kit::Rect(0, 0, 300, 250));
+  view->setBackgroundColor(kit::Color::white());
+  setLayerCornerRadius(*view, 8);
   VXSuRzView* self = view.get();
-  loginNibLabel(*view, "titleL", kit::Rect(20, 10, 200, 30), "实名认证");
+  loginNibLabel(*view, "titleL", kit::Rect(20, 10, 200, 30), "实名认证")->setFont(kit::Font::bold(17));
   view->nameF = loginNibField(*view, "nameF", kit::Rect(20, 60, 260, 40), "请输入真实姓名", false);
   view->codeF = loginNibField(*view, "codeF", kit::Rect(20, 110, 260, 40), "请输入身份证号", false);
   for (kit::TextField* field : {view->nameF.get(), view->codeF.get()}) {
     field->delegate.shouldReturn = [self](kit::TextField& f) { return self->textFieldShouldReturn(f); };
   }
-  view->closeBtn = loginNibButton(*view, "doClose", kit::Rect(260, 10, 30, 30), "", [self](kit::Button&) {
+  view->closeBtn = loginNibCloseButton(*view, "doClose", kit::Rect(260, 10, 30, 30), [self](kit::Button&) {
     self->doClose();
   });
-  loginNibButton(*view, "doCommit", kit::Rect(20, 175, 260, 44), "提交认证", [self](kit::Button&) {
+  loginNibFill(*loginNibButton(*view, "doCommit", kit::Rect(20, 175, 260, 44), "提交认证", [self](kit::Button&) {
     self->doCommit();
-  });
+  }));
   return view;
 }
 

@@ -6,8 +6,10 @@
 #include "publisher-sdk/net/ReplyReadings.h"
 #include "publisher-sdk/net/ServerPaths.h"
 #include "publisher-sdk/platform/kit/CountdownButton.h"
+#include "publisher-sdk/platform/kit/Label.h"
 #include "publisher-sdk/platform/kit/TextField.h"
 #include "publisher-sdk/platform/kit/Utf8.h"
+#include "publisher-sdk/ui/UiHelpers.h"
 #include "publisher-sdk/ui/ZQTMessage.h"
 
 namespace vx {
@@ -54,8 +56,10 @@ std::string maskedPhoneNumber(const std::string& number) {
 
 std::shared_ptr<VXSuBangView> VXSuBangView::fromNib() {
   auto view = std::make_shared<VXSuBangView>(kit::Rect(0, 0, 300, 250));
+  view->setBackgroundColor(kit::Color::white());
+  setLayerCornerRadius(*view, 8);
   VXSuBangView* self = view.get();
-  loginNibLabel(*view, "titleL", kit::Rect(20, 10, 200, 30), "绑定手机");
+  loginNibLabel(*view, "titleL", kit::Rect(20, 10, 200, 30), "绑定手机")->setFont(kit::Font::bold(17));
   view->numF = loginNibField(*view, "numF", kit::Rect(20, 60, 260, 40), "请输入手机号", false);
   view->codeF = loginNibField(*view, "codeF", kit::Rect(20, 110, 160, 40), "请输入验证码", false);
   for (kit::TextField* field : {view->numF.get(), view->codeF.get()}) {
@@ -63,10 +67,10 @@ std::shared_ptr<VXSuBangView> VXSuBangView::fromNib() {
   }
   view->codeBtn = loginNibCodeButton(*view, "doSendCode:", kit::Rect(190, 110, 90, 40),
                                      [self](kit::Button& b) { self->doSendCode(b); });
-  loginNibButton(*view, "doCommit", kit::Rect(20, 175, 260, 44), "确认绑定", [self](kit::Button&) {
+  loginNibFill(*loginNibButton(*view, "doCommit", kit::Rect(20, 175, 260, 44), "确认绑定", [self](kit::Button&) {
     self->doCommit();
-  });
-  loginNibButton(*view, "doClose", kit::Rect(260, 10, 30, 30), "", [self](kit::Button&) { self->doClose(); });
+  }));
+  loginNibCloseButton(*view, "doClose", kit::Rect(260, 10, 30, 30), [self](kit::Button&) { self->doClose(); });
   return view;
 }
 
@@ -114,16 +118,18 @@ void VXSuBangView::touchesBegan(const kit::Touch&) { endEditing(true); }
 
 std::shared_ptr<VXSuJieView> VXSuJieView::fromNib() {
   auto view = std::make_shared<VXSuJieView>(kit::Rect(0, 0, 300, 200));
+  view->setBackgroundColor(kit::Color::white());
+  setLayerCornerRadius(*view, 8);
   VXSuJieView* self = view.get();
-  loginNibLabel(*view, "titleL", kit::Rect(20, 10, 200, 30), "解绑手机");
+  loginNibLabel(*view, "titleL", kit::Rect(20, 10, 200, 30), "解绑手机")->setFont(kit::Font::bold(17));
   view->codeF = loginNibField(*view, "codeF", kit::Rect(20, 60, 160, 40), "请输入验证码", false);
   view->codeF->delegate.shouldReturn = [self](kit::TextField& f) { return self->textFieldShouldReturn(f); };
   view->codeBtn = loginNibCodeButton(*view, "doGetCode:", kit::Rect(190, 60, 90, 40),
                                      [self](kit::Button& b) { self->doGetCode(b); });
-  loginNibButton(*view, "doCommit", kit::Rect(20, 125, 260, 44), "确认解绑", [self](kit::Button&) {
+  loginNibFill(*loginNibButton(*view, "doCommit", kit::Rect(20, 125, 260, 44), "确认解绑", [self](kit::Button&) {
     self->doCommit();
-  });
-  loginNibButton(*view, "doClose", kit::Rect(260, 10, 30, 30), "", [self](kit::Button&) { self->doClose(); });
+  }));
+  loginNibCloseButton(*view, "doClose", kit::Rect(260, 10, 30, 30), [self](kit::Button&) { self->doClose(); });
   return view;
 }
 

@@ -3,6 +3,7 @@
 #include "publisher-sdk/usercentre/UserCentreParts.h"
 
 #include "publisher-sdk/core/ShareVale.h"
+#include "publisher-sdk/login/LoginNibParts.h"
 #include "publisher-sdk/net/NetWorkManager.h"
 #include "publisher-sdk/net/ReplyReadings.h"
 #include "publisher-sdk/net/ServerPaths.h"
@@ -121,6 +122,10 @@ void VXSuSubNameVC::viewDidLoad() {
   // Plain pointers: the buttons and the table live in this controller's view.
   addBtn->addTarget(kit::ControlEvent::kTouchUpInside, [this](kit::Control&) { addSubName(); });
   logoutBtn->addTarget(kit::ControlEvent::kTouchUpInside, [this](kit::Control&) { doLogout(); });
+  loginNibFill(*addBtn);
+  logoutBtn->setTitleColor(colorWithHexString("#E64340"));
+  setLayerBorderWidth(*logoutBtn, 1, colorWithHexString("#E64340"));
+  logoutBtn->layer().cornerRadius = 6;
   root.addSubview(addBtn);
   root.addSubview(logoutBtn);
   tableView->dataSource.numberOfRows = [this](kit::TableView&, int) { return numberOfRows(); };

@@ -20,6 +20,7 @@
 #include "publisher-sdk/platform/kit/Label.h"
 #include "publisher-sdk/platform/kit/NavigationController.h"
 #include "publisher-sdk/platform/kit/ScrollView.h"
+#include "publisher-sdk/platform/kit/TabBarController.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/platform/kit/UrlOpener.h"
 #include "publisher-sdk/ui/ButtonLayout.h"
@@ -51,6 +52,7 @@ class UserPageTapImage : public kit::ImageView {
 };
 
 const kit::Color kUserPageGrey = {0.333, 0.333, 0.333, 1};  // dark grey
+const kit::Color kUserPageAccent = {0x61 / 255.0, 0x37 / 255.0, 0xE7 / 255.0, 1};
 
 std::shared_ptr<kit::View> userPageCard(kit::View& parent, kit::Rect frame) {
   auto card = std::make_shared<kit::View>(frame);
@@ -59,12 +61,26 @@ std::shared_ptr<kit::View> userPageCard(kit::View& parent, kit::Rect frame) {
   return card;
 }
 
+// A button on the page's white cards: its title in the accent colour.
 std::shared_ptr<kit::Button> userPageButton(kit::View& parent, const char* id, kit::Rect frame, const char* title) {
   auto button = std::make_shared<kit::Button>(frame);
   button->setAccessibilityIdentifier(id);
   if (title) button->setTitle(title);
+  button->setTitleColor(kUserPageAccent);
   parent.addSubview(button);
   return button;
+}
+
+// A balance over its caption, in a third of the account card.
+std::shared_ptr<kit::Label> userPageBalance(kit::View& card, const char* id, const char* caption, double x,
+                                            double width) {
+  auto amount = ucLabel(card, id, kit::Rect(x, 112, width, 20), 16);
+  amount->setAlignment(kit::TextAlignment::kCenter);
+  auto title = ucLabel(card, std::string(id) + "Title", kit::Rect(x, 132, width, 16), 12);
+  title->setText(caption);
+  title->setAlignment(kit::TextAlignment::kCenter);
+  title->setTextColor(kit::Color{0.4, 0.4, 0.4, 1});
+  return amount;
 }
 
 // "%@" of a reply value: an absent one prints "(null)".
@@ -126,9 +142,9 @@ void VXSuUserVC::loadView() {
   addAction(*userPageButton(*userView, "goToSubNameVC", kit::Rect(cardW - 90, 15, 75, 24), "小号管理"),
             &VXSuUserVC::goToSubNameVC);
   const double third = cardW / 3;
-  ptbL = ucLabel(*userView, "ptbL", kit::Rect(0, 115, third, 18), 15);
-  djqL = ucLabel(*userView, "djqL", kit::Rect(third, 115, third, 18), 15);
-  xinL = ucLabel(*userView, "xinL", kit::Rect(2 * third, 115, third, 18), 15);
+  ptbL = userPageBalance(*userView, "ptbL", "平台币", 0, third);
+  djqL = userPageBalance(*userView, "djqL", "代金券", third, third);
+  xinL = userPageBalance(*userView, "xinL", "星币", 2 * third, third);
   addAction(*userPageButton(*userView, "goToPtbVc", kit::Rect(0, 112, third, 36), nullptr), &VXSuUserVC::goToPtbVc);
   addAction(*userPageButton(*userView, "goToBillVc", kit::Rect(third, 112, third, 36), nullptr), &VXSuUserVC::goToBillVc);
   addAction(*userPageButton(*userView, "goToStarsVc", kit::Rect(2 * third, 112, third, 36), nullptr),
@@ -145,6 +161,7 @@ void VXSuUserVC::loadView() {
   const char* const icons[] = {"vx_su_box.png", "vx_su_msg.png", "vx_su_kefu.png", "vx_su_order.png"};
   for (int i = 0; i < 4; ++i) {
     auto entry = userPageButton(*btnsView, entries[i], kit::Rect(i * cardW / 4, 5, cardW / 4, 70), entries[i]);
+    entry->setTitleColor(kUserPageGrey);
     entry->setTag(10 + i);
     entry->setImage(sdkImageNamed(icons[i]));
   }
@@ -154,11 +171,14 @@ void VXSuUserVC::loadView() {
   infoView = userPageCard(page, kit::Rect(15, 380, cardW, 132));
   mobileTitleL = ucLabel(*infoView, "mobileTitleL", kit::Rect(15, 10, 120, 24), 14);
   mobileL = ucLabel(*infoView, "mobileL", kit::Rect(cardW - 160, 10, 145, 24), 13);
+  mobileL->setAlignment(kit::TextAlignment::kRight);
   addAction(*userPageButton(*infoView, "showBangView", kit::Rect(0, 0, cardW, 44), nullptr), &VXSuUserVC::showBangView);
   ucLabel(*infoView, "rzTitleL", kit::Rect(15, 54, 120, 24), 14)->setText("实名认证");
   rzL = ucLabel(*infoView, "rzL", kit::Rect(cardW - 160, 54, 145, 24), 13);
+  rzL->setAlignment(kit::TextAlignment::kRight);
   addAction(*userPageButton(*infoView, "goToRz", kit::Rect(0, 44, cardW, 44), nullptr), &VXSuUserVC::goToRz);
-  addAction(*userPageButton(*infoView, "showForgetView", kit::Rect(0, 88, cardW, 44), "修改密码"),
+  ucLabel(*infoView, "pwdTitleL", kit::Rect(15, 98, 120, 24), 14)->setText("修改密码");
+  addAction(*userPageButton(*infoView, "showForgetView", kit::Rect(0, 88, cardW, 44), nullptr),
             &VXSuUserVC::showForgetView);
 
   setView = userPageCard(page, kit::Rect(15, 522, cardW, 132));
@@ -178,8 +198,15 @@ void VXSuUserVC::loadView() {
     b->setImage(sdkImageNamed("vx_su_switchOff.png"));
     b->setImage(sdkImageNamed("vx_su_switchOn.png"), kit::kStateSelected);
   }
-  versionL = ucLabel(*setView, "versionL", kit::Rect(15, 98, cardW - 30, 24), 13);
-  addAction(*userPageButton(page, "doLogout", kit::Rect(15, 664, cardW, 44), "退出登录"), &VXSuUserVC::doLogout);
+  ucLabel(*setView, "versionTitleL", kit::Rect(15, 98, 120, 24), 14)->setText("SDK版本");
+  versionL = ucLabel(*setView, "versionL", kit::Rect(cardW - 160, 98, 145, 24), 13);
+  versionL->setAlignment(kit::TextAlignment::kRight);
+  versionL->setTextColor(kUserPageGrey);
+  auto logout = userPageButton(page, "doLogout", kit::Rect(15, 664, cardW, 44), "退出登录");
+  logout->setBackgroundColorForState(kit::Color::white(), kit::kStateNormal);
+  logout->setTitleColor(colorWithHexString("#E64340"));
+  setLayerCornerRadius(*logout, 10);
+  addAction(*logout, &VXSuUserVC::doLogout);
   // The page runs under the tab bar (no automatic insets): the logout button
   // must scroll clear of it.
   const double bar = kit::UiHost::installed() ? kit::UiHost::get().profile().tabBarAllowance() : 49;
@@ -327,12 +354,7 @@ void VXSuUserVC::setIsRz(bool on) {
 }
 
 void VXSuUserVC::pushPage(const std::shared_ptr<kit::ViewController>& page) {
-  kit::NavigationController* nav = navigationController();
-  if (auto* own = dynamic_cast<VXNavigationController*>(nav)) {
-    own->pushViewController(page, true);
-  } else if (nav) {
-    nav->push(page, true);
-  }
+  vxPushViewController(navigationController(), page, true);
 }
 
 void VXSuUserVC::goToWebVc() {
@@ -409,9 +431,16 @@ void VXSuUserVC::goToSubNameVC() {
   pushPage(subs);
 }
 
+kit::View& VXSuUserVC::coverHost() {
+  // Over the tab bar too: a landscape screen is shorter than a form and the
+  // bar, and a form's buttons must not lie under the bar.
+  if (kit::TabBarController* tabs = tabBarController()) return tabs->view();
+  return view();
+}
+
 const std::shared_ptr<kit::View>& VXSuUserVC::coverView() {
   if (!coverView_) {
-    coverView_ = std::make_shared<kit::View>(view().frame());
+    coverView_ = std::make_shared<kit::View>(coverHost().bounds());
     coverView_->setAccessibilityIdentifier("coverView");
     coverView_->setBackgroundColor(kit::Color{0, 0, 0, 0.2});
   }
@@ -499,7 +528,7 @@ const std::shared_ptr<VXLoginWebView>& VXSuUserVC::webView() {
 void VXSuUserVC::showOnCover(const std::shared_ptr<kit::View>& form) {
   if (!form) return;
   coverView()->addSubview(form);
-  view().addSubview(coverView());
+  coverHost().addSubview(coverView());
 }
 
 void VXSuUserVC::showBangView() {

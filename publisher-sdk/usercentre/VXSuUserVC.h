@@ -72,6 +72,8 @@ class VXSuUserVC : public kit::ViewController {
 
   // The overlays, each made on first use and kept.
   const std::shared_ptr<kit::View>& coverView();
+  // Where the cover goes: the user centre's whole screen, its tab bar included.
+  kit::View& coverHost();
   const std::shared_ptr<VXLoginRzView>& rzView();
   const std::shared_ptr<VXSuForgetView>& forgetView();
   const std::shared_ptr<VXSuBangView>& bangView();

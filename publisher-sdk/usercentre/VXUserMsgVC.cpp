@@ -10,6 +10,7 @@
 #include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/ui/HexColor.h"
 #include "publisher-sdk/ui/UiHelpers.h"
+#include "publisher-sdk/ui/VXNavigationController.h"
 #include "publisher-sdk/usercentre/UserCentrePaging.h"
 #include "publisher-sdk/usercentre/UserCentreParts.h"
 #include "publisher-sdk/usercentre/VXSuWebVC.h"
@@ -106,7 +107,7 @@ void VXUserMsgVC::didSelectRow(const kit::IndexPath& path) {
   page->name = message->title;
   page->url = message->url;
   page->isShowSuperVc = true;
-  if (kit::NavigationController* nav = navigationController()) nav->push(page, true);
+  vxPushViewController(navigationController(), page, true);
   if (!message->isRead()) readNewsWithModel(message, path);
 }
 

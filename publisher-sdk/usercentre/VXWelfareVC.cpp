@@ -1,5 +1,6 @@
 #include "publisher-sdk/usercentre/VXWelfareVC.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "publisher-sdk/core/ShareVale.h"
@@ -8,6 +9,7 @@
 #include "publisher-sdk/net/ZQTSdpNetTool.h"
 #include "publisher-sdk/platform/kit/Button.h"
 #include "publisher-sdk/platform/kit/Label.h"
+#include "publisher-sdk/platform/kit/ScrollView.h"
 #include "publisher-sdk/platform/kit/TabBarController.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/ui/HexColor.h"
@@ -51,24 +53,38 @@ void VXWelfareVipCell::setIsFirst(bool first) {
 void VXWelfareVC::loadView() {
   kit::ViewController::loadView();
   view().setFrame(kit::Rect(0, 0, 375, 600));
-  fanliView = std::make_shared<kit::View>(kit::Rect(16, 0, 343, 90));
-  view().addSubview(fanliView);
+  scrollView = std::make_shared<kit::ScrollView>(view().bounds());
+  view().addSubview(scrollView);
+  auto card = [this] {
+    auto v = std::make_shared<kit::View>();
+    v->setBackgroundColor(kit::Color::white());
+    scrollView->addSubview(v);
+    return v;
+  };
+  // The expand buttons say what a tap does; selected means expanded.
+  auto expander = [](kit::Button& button) {
+    button.setTitle("收起", kit::kStateSelected);
+    button.setTitleColor(colorWithHexString("#6137E7"));
+  };
+  fanliView = card();
   fanliL = ucLabel(*fanliView, "fanliL", kit::Rect(16, 16, 220, 58));
+  fanliL->setNumberOfLines(0);
   std::weak_ptr<kit::ViewController> weak = weak_from_this();
   auto self = [weak] { return std::static_pointer_cast<VXWelfareVC>(weak.lock()); };
   fanliBtn = ucButton(*fanliView, "fanliBtn", kit::Rect(250, 30, 80, 30), "申请返利", [self](kit::Button&) {
     if (auto vc = self()) vc->doFanliBtnClick();
   });
-  vipView = std::make_shared<kit::View>(kit::Rect(16, 106, 343, 0));
-  view().addSubview(vipView);
+  fanliBtn->setTitleColor(colorWithHexString("#4816CA"));
+  fanliBtn->titleLabel().setFont(kit::Font::system(14));
+  vipView = card();
   tableView = std::make_shared<kit::TableView>(kit::Rect(16, 16, 311, 0));
   tableView->setAccessibilityIdentifier("vipTable");
   vipView->addSubview(tableView);
   vipBtn = ucButton(*vipView, "vipBtn", kit::Rect(120, 0, 100, 24), "展开", [self](kit::Button& b) {
     if (auto vc = self()) vc->doVipBtnClick(b);
   });
-  fuliView = std::make_shared<kit::View>(kit::Rect(16, 0, 343, 0));
-  view().addSubview(fuliView);
+  expander(*vipBtn);
+  fuliView = card();
   fuliL = std::make_shared<VXShowLabel>();
   fuliL->setFrame(kit::Rect(16, 16, 311, 0));
   fuliL->setFont(kit::Font::system(14));
@@ -77,6 +93,34 @@ void VXWelfareVC::loadView() {
   fuliBtn = ucButton(*fuliView, "fuliBtn", kit::Rect(120, 0, 100, 24), "展开", [self](kit::Button& b) {
     if (auto vc = self()) vc->showFuliOrClose(b);
   });
+  expander(*fuliBtn);
+}
+
+void VXWelfareVC::layoutCards() {
+  const double w = view().width(), cardW = w - 32, inner = cardW - 32;
+  scrollView->setFrame(view().bounds());
+  fanliView->setFrame(kit::Rect(16, 16, cardW, 90));
+  fanliL->setFrame(kit::Rect(16, 16, inner - 100, 58));
+  fanliBtn->setFrame(kit::Rect(cardW - 96, 30, 80, 30));
+  double height = 16 + tableViewH;
+  tableView->setFrame(kit::Rect(16, 16, inner, tableViewH));
+  if (!vipBtn->isHidden()) {
+    vipBtn->setFrame(kit::Rect((cardW - 100) / 2, height + 8, 100, 24));
+    height += 40;
+  } else {
+    height += std::max(tableViewBottom, 16.0);
+  }
+  vipView->setFrame(kit::Rect(16, fanliView->bottom() + 16, cardW, height));
+  height = 16 + fuliH;
+  fuliL->setFrame(kit::Rect(16, 16, inner, fuliH));
+  if (!fuliBtn->isHidden()) {
+    fuliBtn->setFrame(kit::Rect((cardW - 100) / 2, height + 8, 100, 24));
+    height += 40;
+  } else {
+    height += fuliBottom;
+  }
+  fuliView->setFrame(kit::Rect(16, vipView->bottom() + 16, cardW, height));
+  scrollView->setContentSize(kit::Size{w, fuliView->bottom() + 16});
 }
 
 void VXWelfareVC::viewDidLoad() {
@@ -87,6 +131,8 @@ void VXWelfareVC::viewDidLoad() {
 void VXWelfareVC::_initUI() {
   view().setBackgroundColor(kit::Color::clear());
   fanliBtn->layer().borderColor = colorWithHexString("#4816CA");
+  fanliBtn->layer().borderWidth = 1;
+  fanliBtn->layer().cornerRadius = 15;
   vipView->layer().borderColor = colorWithHexString("#F08726");
   vipView->layer().borderWidth = 1;
   tableView->registerCell(VXWelfareVipCell::kNib, [] {
@@ -106,6 +152,8 @@ void VXWelfareVC::_initUI() {
   };
   setShadowWithRadius(*fanliView, 10);
   setShadowWithRadius(*fuliView, 10);
+  vipView->layer().cornerRadius = 10;
+  layoutCards();
   loadData();
 }
 
@@ -163,7 +211,7 @@ void VXWelfareVC::loadData() {
           self->vipBtn->setHidden(false);
           self->vipBtn->setSelected(true);
         }
-        self->tableView->setHeight(self->tableViewH);
+        self->layoutCards();
         self->tableView->reloadData();
       },
       [weak](const NetError&) {
@@ -180,12 +228,13 @@ void VXWelfareVC::doFanliBtnClick() {
 void VXWelfareVC::showFuliOrClose(kit::Button& button) {
   button.setSelected(!button.isSelected());
   fuliH = button.isSelected() ? fuliL->maxHeight() : collapsedFuliHeight();
+  layoutCards();
 }
 
 void VXWelfareVC::doVipBtnClick(kit::Button& button) {
   button.setSelected(!button.isSelected());
   tableViewH = button.isSelected() ? static_cast<double>(dataSource.size()) * kVipRowHeight : kVipCollapsed;
-  tableView->setHeight(tableViewH);
+  layoutCards();
 }
 
 }  // namespace vx

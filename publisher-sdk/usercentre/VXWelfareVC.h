@@ -9,6 +9,7 @@
 namespace vx::kit {
 class Button;
 class Label;
+class ScrollView;
 }  // namespace vx::kit
 
 namespace vx {
@@ -46,7 +47,12 @@ class VXWelfareVC : public kit::ViewController {
   void doFanliBtnClick();
   void showFuliOrClose(kit::Button& button);
   void doVipBtnClick(kit::Button& button);
+  // Stacks the three cards in the page's scroll view, each as tall as what it
+  // shows with its button (when shown) under its content.
+  void layoutCards();
 
+  // The page scrolls: a landscape screen shows little of it at once.
+  std::shared_ptr<kit::ScrollView> scrollView;
   std::shared_ptr<kit::View> fanliView;
   std::shared_ptr<kit::Label> fanliL;
   std::shared_ptr<kit::Button> fanliBtn;

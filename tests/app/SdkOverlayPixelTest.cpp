@@ -4,10 +4,12 @@
 
 #include "SdkOverlayTestSupport.h"
 #include "publisher-sdk/platform/kit/Animation.h"
+#include "publisher-sdk/platform/kit/Button.h"
 #include "publisher-sdk/platform/kit/Image.h"
 #include "publisher-sdk/platform/kit/ImageView.h"
 #include "publisher-sdk/platform/kit/FreeTypeMeasurer.h"
 #include "publisher-sdk/platform/kit/Label.h"
+#include "publisher-sdk/platform/kit/ScrollView.h"
 #include "publisher-sdk/ui/HexColor.h"
 #include "publisher-sdk/ui/UiHelpers.h"
 #include "publisher-sdk/ui/ZQTMessage.h"
@@ -61,7 +63,13 @@ TEST_F(SdkOverlayPixelTest, ClipsAndHalfAlpha) {
   overlayBox(*rounded, Rect(0, 0, 16, 16), {0, 0, 1, 1});
   auto faded = overlayBox(*window(), Rect(0, 24, 8, 8), kit::Color::black());
   faded->setAlpha(0.5);
+  // A scroll view shows its content inside its bounds only.
+  auto scroll = std::make_shared<kit::ScrollView>(Rect(24, 0, 8, 8));
+  window()->addSubview(scroll);
+  overlayBox(*scroll, Rect(0, 0, 8, 16), {0, 0, 1, 1});
   draw(gx::Color4F(1, 1, 1, 1));
+  EXPECT_TRUE(sdkNear(at(28, 4), 0, 0, 255)) << "the scroll view's content";
+  EXPECT_TRUE(sdkNear(at(28, 12), 255, 255, 255)) << "cut off below it";
   EXPECT_TRUE(sdkNear(at(12, 12), 0, 0, 255)) << "inside the clip";
   EXPECT_TRUE(sdkNear(at(20, 12), 255, 255, 255)) << "the child's overflow is hidden";
   EXPECT_TRUE(sdkNear(at(24, 24), 0, 0, 255)) << "inside the rounded clip";
@@ -127,6 +135,55 @@ TEST_F(SdkOverlayPixelTest, AToastHalfwayThroughItsFadeIsHalfDrawn) {
   clock->advance(1.1);
   draw(gx::Color4F(1, 1, 1, 1));
   EXPECT_TRUE(sdkNear(at(centre.x, centre.y), 255, 255, 255)) << "gone after the fade";
+}
+
+TEST_F(SdkOverlayPixelTest, ButtonsDrawTheImageOfTheirStateWhereTheyPlaceIt) {
+  auto picture = [this](const char* name, gx::test::Rgba colour) {
+    auto image = std::make_shared<kit::Image>();
+    image->path = writePng(name, 8, 8, colour);
+    image->size = {8, 8};
+    return image;
+  };
+  const auto off = picture("off.png", {255, 0, 0, 255});
+  const auto on = picture("on.png", {0, 255, 0, 255});
+  // A switch: one picture per state, nothing else to show.
+  auto toggle = std::make_shared<kit::Button>(Rect(0, 0, 16, 16));
+  toggle->setImage(off);
+  toggle->setImage(on, kit::kStateSelected);
+  window()->addSubview(toggle);
+  // An image pushed up by its insets.
+  auto raised = std::make_shared<kit::Button>(Rect(16, 0, 16, 32));
+  raised->setImage(on);
+  raised->setImageEdgeInsets({-16, 0, 0, 0});
+  window()->addSubview(raised);
+  draw();
+  EXPECT_TRUE(sdkNear(at(8, 8), 255, 0, 0)) << "the image in the middle";
+  EXPECT_TRUE(sdkNear(at(2, 2), 0, 0, 0)) << "at its own size";
+  EXPECT_TRUE(sdkNear(at(24, 8), 0, 255, 0)) << "moved up by half its insets";
+  EXPECT_TRUE(sdkNear(at(24, 16), 0, 0, 0)) << "not where it would sit without them";
+  toggle->setSelected(true);
+  draw();
+  EXPECT_TRUE(sdkNear(at(8, 8), 0, 255, 0)) << "the selected state's picture";
+
+  // Once an image view shows the picture, the button draws it no more: at
+  // half alpha it shows at half strength, not over a full one.
+  toggle->imageView().setAlpha(0.5);
+  draw();
+  EXPECT_TRUE(sdkNear(at(8, 8), 0, 128, 0, 3));
+}
+
+TEST_F(SdkOverlayPixelTest, RoundedClipsRoundTheColourFillAndClearViewsCastNoShadow) {
+  auto button = std::make_shared<kit::Button>(Rect(0, 0, 16, 16));
+  button->setBackgroundColorForState({1, 0, 0, 1}, kit::kStateNormal);
+  setLayerCornerRadius(*button, 8);
+  window()->addSubview(button);
+  auto clear = overlayBox(*window(), Rect(16, 16, 16, 16), kit::Color::clear());
+  clear->layer().shadowColor = kit::Color::white();
+  clear->layer().shadowOpacity = 1;
+  draw();
+  EXPECT_TRUE(sdkNear(at(8, 8), 255, 0, 0)) << "the fill";
+  EXPECT_TRUE(sdkNear(at(0.5, 0.5), 0, 0, 0)) << "its corner cut like the button's";
+  EXPECT_TRUE(sdkNear(at(24, 24), 0, 0, 0)) << "no shadow box for a clear view";
 }
 
 TEST_F(SdkOverlayPixelTest, AnUnchangedTreeMakesNoTexturesAndAChangedLabelOne) {

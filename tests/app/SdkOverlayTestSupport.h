@@ -2,11 +2,10 @@
 // The SDK's kit over a headless GL target: a 64 × 64 pixel director view, a
 // 32 × 32 point kit screen at scale 2, the fonts, and the overlay that mirrors
 // the kit's windows. Kit points (x, y) are GL pixels (2x, 64 − 2y).
-#include <GLES2/gl2.h>
-
 #include <memory>
 #include <string>
 
+#include "SdkOverlayStage.h"
 #include "SdkTestSupport.h"
 #include "base/Director.h"
 #include "publisher-sdk/platform/kit/FontFaces.h"
@@ -24,7 +23,7 @@ class SdkOverlayPixelTest : public SdkHostTest {
   static constexpr int kPixels = 64;
   // A target of w × h pixels showing a kit screen of `points` at `scale`.
   explicit SdkOverlayPixelTest(int w = kPixels, int h = kPixels, kit::Size points = {32, 32}, double scale = 2)
-      : context(w, h), width_(w), height_(h), points_(points), scale_(scale) {}
+      : stage(w, h), context(stage.context), width_(w), height_(h), points_(points), scale_(scale) {}
   void SetUp() override;
   void TearDown() override;
 
@@ -38,10 +37,10 @@ class SdkOverlayPixelTest : public SdkHostTest {
   // Writes a w × h PNG of one colour into the bundle; its full path.
   std::string writePng(const std::string& name, int w, int h, gx::test::Rgba colour);
 
-  gx::test::HeadlessGL context;
+  SdkOverlayStage stage;
+  gx::test::HeadlessGL& context;
   gx::Director* director = nullptr;
   gx::testing::TestGLView* view = nullptr;
-  std::unique_ptr<gx::test::TempDir> bundle;
   std::shared_ptr<kit::TextRasteriser> rasteriser;
   tolvik::SdkOverlay* overlay = nullptr;
   std::shared_ptr<kit::Window> sdkWindow;

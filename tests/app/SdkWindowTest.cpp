@@ -20,8 +20,8 @@ namespace {
 // The login panel and its tab indicator, in the SDK's points (scale 2 on the
 // program's 1136 × 640 window).
 constexpr int kSdkWindowScale = 2;
-constexpr double kPanelCentreX = 134 + 150, kPanelCentreY = 25 + 200;
-constexpr double kIndicatorY = 25 + 39;
+constexpr double kPanelCentreX = 134 + 150, kPanelCentreY = 5 + 200;
+constexpr double kIndicatorY = 5 + 39, kTabY = 5 + 19;
 constexpr double kPhoneTabX = 134 + 50, kPasswordTabX = 134 + 150;
 
 class SdkWindowShot {
@@ -71,7 +71,7 @@ TEST_F(SdkWindowTest, TheLoginPanelShowsAndATapOnThePasswordTabSwitchesThePage) 
   if (!display.start()) GTEST_SKIP() << "Xvfb is not available";
   const std::string plain = run("plain.png", "");
   const std::string tapped = run("tapped.png", "--tap " + std::to_string(int(kPasswordTabX * kSdkWindowScale)) + "," +
-                                                   std::to_string(int(44 * kSdkWindowScale)) + "@60");
+                                                   std::to_string(int(kTabY * kSdkWindowScale)) + "@60");
   display.stop();
   unsetenv("DISPLAY");
   ASSERT_EQ(status, 0) << tapped;

@@ -89,6 +89,7 @@ TEST_F(KitModalsTest, ADropdownAsksItsDataSourceAndReportsTheChoice) {
   std::vector<int> chosen;
   menu->delegate.didSelectOption = [&](kit::DropdownMenu&, int i) { chosen.push_back(i); };
   menu->setTitle("按热度");
+  EXPECT_EQ(menu->titleLabel().frame(), kit::Rect(0, 0, 75, 30)) << "the title fills the menu, the arrow aside";
 
   ui().tap({240, 15});
   ASSERT_TRUE(menu->isOpen());

@@ -79,6 +79,7 @@ TEST_F(KitRefreshTest, TheFooterTriggersAtTheEndAndStaysQuietWithoutMoreData) {
   footer->setAccessibilityIdentifier("refresh_footer");
   table->setRefreshFooter(footer);
   EXPECT_EQ(footer->frame().minY(), 20 * 44);
+  EXPECT_EQ(footer->stateLabel().frame(), footer->bounds()) << "the state text fills the footer";
 
   table->setContentOffset({0, 300});
   EXPECT_EQ(loads, 0);  // the end is not in view yet

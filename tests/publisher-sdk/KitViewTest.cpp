@@ -7,6 +7,7 @@
 #include "publisher-sdk/platform/kit/Button.h"
 #include "publisher-sdk/platform/kit/Label.h"
 #include "publisher-sdk/platform/kit/DeviceProfile.h"
+#include "publisher-sdk/platform/kit/ImageView.h"
 #include "publisher-sdk/platform/kit/ScrollView.h"
 
 namespace vx::test {
@@ -217,6 +218,47 @@ TEST_F(KitTest, ButtonShowsPerStateValuesWithTheNormalOneAsFallback) {
   b.setHighlighted(true);
   ASSERT_NE(b.currentBackgroundImage(), nullptr);
   EXPECT_EQ(*b.currentBackgroundImage()->fill, (kit::Color{0, 1, 0, 1}));
+}
+
+TEST_F(KitTest, AButtonPlacesItsImageAndTitleAsAPairMovedByTheirInsets) {
+  kit::Button b(Rect(0, 0, 120, 80));
+  auto icon = std::make_shared<kit::Image>();
+  icon->size = {20, 24};
+  b.setImage(icon);
+  b.setTitle("设置");  // 30 × 18 in the fixed-advance system font of 15
+  auto image = [&b] { return b.imageRectForContentRect(b.contentRectForBounds(b.bounds())); };
+  auto title = [&b] { return b.titleRectForContentRect(b.contentRectForBounds(b.bounds())); };
+  EXPECT_EQ(image(), Rect(35, 28, 20, 24)) << "side by side, centred together";
+  EXPECT_EQ(title(), Rect(55, 31, 30, 18));
+
+  // The image over the title, 5 apart, both centred across.
+  b.setTitleEdgeInsets({0, -20, -24 - 5, 0});
+  b.setImageEdgeInsets({-18 - 5, 0, 0, -30});
+  EXPECT_EQ(image(), Rect(50, 16.5, 20, 24));
+  EXPECT_EQ(title(), Rect(45, 45.5, 30, 18));
+  // The label and image view sit there, and follow the button's size.
+  EXPECT_EQ(b.titleLabel().frame(), title());
+  EXPECT_EQ(b.imageView().frame(), image());
+  b.setFrame(Rect(0, 0, 200, 80));
+  EXPECT_EQ(b.titleLabel().frame(), Rect(85, 45.5, 30, 18));
+  EXPECT_EQ(b.imageView().frame(), Rect(90, 16.5, 20, 24));
+  // A new font for the title places it again at its new size.
+  b.titleLabel().setFont(kit::Font::system(20));
+  EXPECT_EQ(b.titleLabel().frame().size, b.titleLabel().intrinsicContentSize());
+  EXPECT_EQ(b.titleLabel().frame().midX(), 100);
+
+  // A picture larger than the room left by its insets shrinks into it.
+  kit::Button docked(Rect(0, 0, 60, 90));
+  auto big = std::make_shared<kit::Image>();
+  big->size = {48, 48};
+  docked.setImage(big);
+  docked.setImageEdgeInsets({0, 0, 0, 30});
+  EXPECT_EQ(docked.imageRectForContentRect(docked.contentRectForBounds(docked.bounds())), Rect(0, 30, 30, 30));
+
+  // A title wider than the room is cut to it.
+  kit::Button narrow(Rect(0, 0, 40, 30));
+  narrow.setTitle("很长的按钮标题");
+  EXPECT_EQ(narrow.titleRectForContentRect(narrow.contentRectForBounds(narrow.bounds())).size.width, 40);
 }
 
 TEST_F(KitTest, WindowsKeepAFrontToBackOrderAndAKeyWindow) {

@@ -65,6 +65,13 @@ kit::Point screenDriverCentre(const kit::View& view) {
 bool screenDriverRelated(const kit::View* hit, const kit::View* view) {
   for (const kit::View* v = hit; v; v = v->superview())
     if (v == view) return true;
+  // A touch inside the row that holds the view reaches the row.
+  for (const kit::View* cell = view; cell; cell = cell->superview()) {
+    if (!dynamic_cast<const kit::TableViewCell*>(cell)) continue;
+    for (const kit::View* v = hit; v; v = v->superview())
+      if (v == cell) return true;
+    break;
+  }
   if (!dynamic_cast<const kit::Control*>(hit) && !dynamic_cast<const kit::TableViewCell*>(hit)) return false;
   for (const kit::View* v = view; v; v = v->superview())
     if (v == hit) return true;
@@ -272,6 +279,8 @@ void ScreenDriver::settle(std::chrono::milliseconds span) {
   }
   Host::get().mainQueue().pump();
 }
+
+std::string ScreenDriver::className(const kit::View& view) { return screenDriverClass(view); }
 
 std::string ScreenDriver::dumpViewTree() {
   if (!kit::UiHost::installed()) return "(no UI host)\n";

@@ -54,6 +54,8 @@ class ScreenDriver {
 
   // Class, identifier, text and frame of every view of the front window, indented.
   static std::string dumpViewTree();
+  // The view's class as C++ names it.
+  static std::string className(const kit::View& view);
 
  private:
   VirtualClock& clock_;

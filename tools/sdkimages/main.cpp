@@ -30,6 +30,12 @@ const Rgba kGreen{0.1, 0.72, 0.3, 1};
 const Rgba kYellow{1.0, 0.8, 0.2, 1};
 const Rgba kLightAccent{0x82 / 255.0, 0x62 / 255.0, 0xEC / 255.0, 1};
 const Rgba kRibbonGold{0xE6 / 255.0, 0xA0 / 255.0, 0x4D / 255.0, 1};
+// The user centre's tab bar: its tint for the chosen tab, a darker grey than
+// the system's for the others (readable on the white bar).
+const Rgba kTabBlue{0x49 / 255.0, 0x88 / 255.0, 0xFD / 255.0, 1};
+const Rgba kTabGrey{0.45, 0.45, 0.47, 1};
+const Rgba kDarkGrey{0.4, 0.4, 0.42, 1};
+const Rgba kShade{0, 0, 0, 0.28};
 
 // A coverage test in point coordinates (y down).
 using Shape = std::function<bool(double x, double y)>;
@@ -122,6 +128,16 @@ Shape both(Shape a, Shape b) {
   return [=](double x, double y) { return a(x, y) || b(x, y); };
 }
 
+Shape minus(Shape a, Shape b) {
+  return [=](double x, double y) { return a(x, y) && !b(x, y); };
+}
+
+// The outline of a rounded rectangle, `width` thick.
+Shape frame(double x0, double y0, double x1, double y1, double r, double width) {
+  return minus(roundRect(x0, y0, x1, y1, r),
+               roundRect(x0 + width, y0 + width, x1 - width, y1 - width, std::max(0.0, r - width)));
+}
+
 Shape ring(double cx, double cy, double r, double width) {
   return [=](double x, double y) {
     const double d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
@@ -160,8 +176,119 @@ std::vector<Entry> sdkPictures() {
     p.fill([](double x, double y) { return y > 34 - (x < 20 ? x - 4 : 36 - x) && y < 34 && x > 4 && x < 36; },
            kGrey);
   };
+  // Tab bar icons, 25 points: a person, a gift, a task list, a book, a chat bubble.
+  const auto tabIcon = [](int kind, Rgba c) {
+    return [=](Picture& p) {
+      switch (kind) {
+        case 0:
+          p.fill(ring(12.5, 8, 4.5, 2), c);
+          p.fill(minus(ring(12.5, 23, 9, 2), [](double, double y) { return y > 22; }), c);
+          break;
+        case 1:
+          p.fill(frame(4, 10, 21, 22, 1.5, 2), c);
+          p.fill(roundRect(3, 7, 22, 11, 1), c);
+          p.fill(roundRect(11.5, 7, 13.5, 22, 0), c);
+          p.fill(both(ring(9.5, 5.5, 2.5, 1.6), ring(15.5, 5.5, 2.5, 1.6)), c);
+          break;
+        case 2:
+          p.fill(frame(5, 4, 20, 22, 2, 2), c);
+          for (int i = 0; i < 3; ++i) p.fill(roundRect(8.5, 9 + i * 4, 16.5, 10.8 + i * 4, 0.6), c);
+          break;
+        case 3:
+          p.fill(frame(3, 5, 12.5, 21, 1.5, 2), c);
+          p.fill(frame(12.5, 5, 22, 21, 1.5, 2), c);
+          break;
+        default:
+          p.fill(frame(3, 5, 22, 18, 4, 2), c);
+          p.fill(stroke(8, 17, 6.5, 21.5, 2.2), c);
+          p.fill(both(disc(8.5, 11.5, 1.4), both(disc(12.5, 11.5, 1.4), disc(16.5, 11.5, 1.4))), c);
+          break;
+      }
+    };
+  };
+  const auto cross = [](double a, double b, double width) {
+    return both(stroke(a, a, b, b, width), stroke(a, b, b, a, width));
+  };
+  // A switch: the track and its knob, at the right when on.
+  const auto toggle = [](bool on) {
+    return [=](Picture& p) {
+      p.fill(roundRect(1, 1, 43, 25, 12), on ? kAccent : Rgba{0.8, 0.8, 0.82, 1});
+      p.fill(disc(on ? 31 : 13, 13, 10), kWhite);
+    };
+  };
   return {
       {"VX_nav_back.png", 24, 24, chevron(15, 5, 8, 12, 15, 19, {0.2, 0.2, 0.22, 1})},
+      {"vx_tabbar_one0.png", 25, 25, tabIcon(0, kTabGrey)},
+      {"vx_tabbar_one1.png", 25, 25, tabIcon(0, kTabBlue)},
+      {"vx_tabbar_two0.png", 25, 25, tabIcon(1, kTabGrey)},
+      {"vx_tabbar_two1.png", 25, 25, tabIcon(1, kTabBlue)},
+      {"vx_tabbar_three0.png", 25, 25, tabIcon(2, kTabGrey)},
+      {"vx_tabbar_three1.png", 25, 25, tabIcon(2, kTabBlue)},
+      {"vx_tabbar_four0.png", 25, 25, tabIcon(3, kTabGrey)},
+      {"vx_tabbar_four1.png", 25, 25, tabIcon(3, kTabBlue)},
+      {"vx_tabbar_five0.png", 25, 25, tabIcon(4, kTabGrey)},
+      {"vx_tabbar_five1.png", 25, 25, tabIcon(4, kTabBlue)},
+      // The mine page's close button over its coloured header, and the forms' on white.
+      {"vx_su_close.png", 24, 24,
+       [cross](Picture& p) {
+         p.fill(disc(12, 12, 12), kShade);
+         p.fill(cross(7.5, 16.5, 2), kWhite);
+       }},
+      {"vx_login_close.png", 24, 24, [cross](Picture& p) { p.fill(cross(6.5, 17.5, 2), kDarkGrey); }},
+      {"vx_su_switchOn.png", 44, 26, toggle(true)},
+      {"vx_su_switchOff.png", 44, 26, toggle(false)},
+      // The mine page's entries: the box app, messages, customer service, reservations.
+      {"vx_su_box.png", 28, 28,
+       [](Picture& p) {
+         p.fill(disc(14, 14, 14), kAccent);
+         p.fill(frame(7, 9, 21, 20, 2, 2), kWhite);
+         p.fill(roundRect(10, 12.5, 18, 14.5, 0.5), kWhite);
+       }},
+      {"vx_su_msg.png", 28, 28,
+       [](Picture& p) {
+         p.fill(disc(14, 14, 14), kOrange);
+         p.fill(frame(7, 9, 21, 19.5, 1.5, 1.8), kWhite);
+         p.fill(both(stroke(8, 10.5, 14, 15, 1.8), stroke(14, 15, 20, 10.5, 1.8)), kWhite);
+       }},
+      {"vx_su_kefu.png", 28, 28,
+       [](Picture& p) {
+         p.fill(disc(14, 14, 14), kBlue);
+         p.fill(minus(ring(14, 15, 7, 2), [](double, double y) { return y > 15; }), kWhite);
+         p.fill(both(roundRect(6, 14, 9, 20, 1.2), roundRect(19, 14, 22, 20, 1.2)), kWhite);
+       }},
+      {"vx_su_order.png", 28, 28,
+       [](Picture& p) {
+         p.fill(disc(14, 14, 14), kGreen);
+         p.fill(frame(7.5, 8.5, 20.5, 20.5, 1.5, 1.8), kWhite);
+         p.fill(roundRect(7.5, 8.5, 20.5, 12, 1), kWhite);
+         p.fill(both(roundRect(10.5, 6.5, 12, 10, 0.5), roundRect(16, 6.5, 17.5, 10, 0.5)), kWhite);
+       }},
+      // The agreement tick box, the password's eye, the pay row's mark.
+      {"vx_login_protocol0.png", 16, 16, [](Picture& p) { p.fill(frame(1, 1, 15, 15, 3, 1.5), kGrey); }},
+      {"vx_login_protocol1.png", 16, 16,
+       [](Picture& p) {
+         p.fill(roundRect(1, 1, 15, 15, 3), kAccent);
+         p.fill(both(stroke(4.5, 8.5, 7, 11, 1.8), stroke(7, 11, 11.8, 5.5, 1.8)), kWhite);
+       }},
+      {"vx_login_eye0.png", 20, 20,
+       [](Picture& p) {
+         p.fill([](double x, double y) { return ring(10, 2, 10, 1.8)(x, y) && y > 6; }, kGrey);
+         for (double x : {5.0, 10.0, 15.0}) p.fill(stroke(x, 11.5, x + (x - 10) * 0.2, 14.5, 1.5), kGrey);
+       }},
+      {"vx_login_eye1.png", 20, 20,
+       [](Picture& p) {
+         p.fill([](double x, double y) {
+           const double a = (x - 10) / 9, b = (y - 10) / 5.5;
+           return a * a + b * b <= 1 && !(a * a * 0.8 + b * b * 0.8 <= 0.62);
+         }, kGrey);
+         p.fill(disc(10, 10, 2.8), kGrey);
+       }},
+      {"vel_pay_check0.png", 20, 20, [](Picture& p) { p.fill(ring(10, 10, 9, 1.5), kGrey); }},
+      {"vel_pay_check1.png", 20, 20,
+       [](Picture& p) {
+         p.fill(disc(10, 10, 9), kAccent);
+         p.fill(both(stroke(5.5, 10.5, 8.5, 13.5, 2), stroke(8.5, 13.5, 14.5, 6.5, 2)), kWhite);
+       }},
       {"vx_login_subArrow.png", 16, 16, chevron(4, 6, 8, 10, 12, 6, kGrey)},
       {"vx_tab_autoArrow.png", 16, 16, chevron(6, 4, 10, 8, 6, 12, kGrey)},
       {"vx_noPic.png", 40, 40, placeholder},
@@ -227,18 +354,20 @@ std::vector<Entry> sdkPictures() {
       {"vx_tab_ping_gold3.png", 56, 56, ribbon(kRibbonGold)},
       {"vx_tab_ping_gold4.png", 56, 56, ribbon(kRibbonGold)},
       {"vx_tab_ping_gold5.png", 56, 56, ribbon(kRibbonGold)},
-      {"vel_pay_btnNormalBg.png", 80, 32,
+      // The top-up page's payment choices: cards the width of the page's
+      // right column (drawn stretched until pictures can keep their corners).
+      {"vel_pay_btnNormalBg.png", 200, 40,
        [](Picture& p) {
-         p.fill(roundRect(0, 0, 80, 32, 4), kLightGrey);
-         p.fill(roundRect(1, 1, 79, 31, 3.5), kWhite);
+         p.fill(roundRect(0, 0, 200, 40, 5), kLightGrey);
+         p.fill(roundRect(1, 1, 199, 39, 4.5), kWhite);
        }},
-      {"vel_pay_btnSelectedBg.png", 80, 32,
+      {"vel_pay_btnSelectedBg.png", 200, 40,
        [](Picture& p) {
-         p.fill(roundRect(0, 0, 80, 32, 4), kAccent);
-         p.fill(roundRect(1.5, 1.5, 78.5, 30.5, 3), kWhite);
+         p.fill(roundRect(0, 0, 200, 40, 5), kAccent);
+         p.fill(roundRect(1.5, 1.5, 198.5, 38.5, 4), kWhite);
          // A check mark in the corner.
-         p.fill([](double x, double y) { return x > 66 && y > 18 && (80 - x) + (32 - y) < 16; }, kAccent);
-         p.fill(both(stroke(70, 26, 72.5, 28.5, 1.5), stroke(72.5, 28.5, 77, 23.5, 1.5)), kWhite);
+         p.fill([](double x, double y) { return x > 184 && y > 24 && (200 - x) + (40 - y) < 18; }, kAccent);
+         p.fill(both(stroke(189, 34, 191.5, 36.5, 1.5), stroke(191.5, 36.5, 196, 31.5, 1.5)), kWhite);
        }},
   };
 }

@@ -23,6 +23,10 @@ std::shared_ptr<TextField> AlertController::addTextField(const std::function<voi
     return nullptr;
   }
   auto field = std::make_shared<TextField>(Rect(0, 0, 240, 30));
+  // A thin frame shows where to type, as the system's alert fields have.
+  field->layer().borderWidth = 1;
+  field->layer().borderColor = Color{0.78, 0.78, 0.8, 1};
+  field->setFont(Font::system(13));
   if (configure) configure(*field);
   fields_.push_back(field);
   view().addSubview(field);

@@ -1,9 +1,12 @@
 #include "publisher-sdk/platform/kit/Button.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "publisher-sdk/platform/kit/ImageView.h"
 #include "publisher-sdk/platform/kit/Label.h"
+#include "publisher-sdk/platform/kit/TextMeasurer.h"
+#include "publisher-sdk/platform/kit/UiHost.h"
 
 namespace vx::kit {
 
@@ -62,6 +65,82 @@ ImageRef Button::backgroundImageForState(unsigned state) const {
   return i ? *i : nullptr;
 }
 
+void Button::setTitleEdgeInsets(EdgeInsets insets) {
+  titleInsets_ = insets;
+  noteChanged();
+  placeContent();
+}
+
+void Button::setImageEdgeInsets(EdgeInsets insets) {
+  imageInsets_ = insets;
+  noteChanged();
+  placeContent();
+}
+
+void Button::setContentEdgeInsets(EdgeInsets insets) {
+  contentInsets_ = insets;
+  noteChanged();
+  placeContent();
+}
+
+Font Button::titleFont() const { return titleLabel_ ? titleLabel_->font() : Font::system(15); }
+
+Size Button::imageSizeIn(Rect content) const {
+  ImageRef image = currentImage();
+  if (!image || image->size.width <= 0 || image->size.height <= 0) return Size{};
+  // Shrunk to the content less the image's insets (insets below 0 give room).
+  const double w = std::max(0.0, content.size.width - imageInsets_.left - imageInsets_.right);
+  const double h = std::max(0.0, content.size.height - imageInsets_.top - imageInsets_.bottom);
+  const Size s = image->size;
+  const double fit = std::min({1.0, w / s.width, h / s.height});
+  return Size{s.width * fit, s.height * fit};
+}
+
+Size Button::titleSize() const {
+  const std::string title = currentTitle();
+  if (title.empty() || !UiHost::installed()) return Size{};
+  if (titleLabel_) return titleLabel_->intrinsicContentSize();
+  const TextMeasurer& m = UiHost::get().measurer();
+  const Font font = titleFont();
+  return Size{std::ceil(m.lineWidth(title, font)), std::ceil(m.lineHeight(font))};
+}
+
+Rect Button::contentRectForBounds(Rect bounds) const {
+  return Rect(bounds.origin.x + contentInsets_.left, bounds.origin.y + contentInsets_.top,
+              bounds.size.width - contentInsets_.left - contentInsets_.right,
+              bounds.size.height - contentInsets_.top - contentInsets_.bottom);
+}
+
+Rect Button::imageRectForContentRect(Rect content) const {
+  const Size image = imageSizeIn(content);
+  const double title = std::min(titleSize().width, std::max(0.0, content.size.width - image.width));
+  const double x = content.midX() - (image.width + title) / 2 + (imageInsets_.left - imageInsets_.right) / 2;
+  const double y = content.midY() - image.height / 2 + (imageInsets_.top - imageInsets_.bottom) / 2;
+  return Rect(x, y, image.width, image.height);
+}
+
+Rect Button::titleRectForContentRect(Rect content) const {
+  const Size image = imageSizeIn(content);
+  const Size title = titleSize();
+  const double w = std::min(title.width, std::max(0.0, content.size.width - image.width));
+  const double x = content.midX() - (image.width + w) / 2 + image.width + (titleInsets_.left - titleInsets_.right) / 2;
+  const double y = content.midY() - title.height / 2 + (titleInsets_.top - titleInsets_.bottom) / 2;
+  return Rect(x, y, w, title.height);
+}
+
+void Button::placeContent() {
+  if (!titleLabel_ && !imageView_) return;
+  const Rect content = contentRectForBounds(Rect(0, 0, width(), height()));
+  if (titleLabel_) titleLabel_->setFrame(titleRectForContentRect(content));
+  if (imageView_) imageView_->setFrame(imageRectForContentRect(content));
+}
+
+void Button::layoutSubviews() { placeContent(); }
+
+void Button::subviewContentSizeChanged(View& subview) {
+  if (&subview == titleLabel_.get()) placeContent();
+}
+
 Label& Button::titleLabel() {
   if (!titleLabel_) {
     titleLabel_ = std::make_shared<Label>();
@@ -101,12 +180,9 @@ void Button::refresh() {
   if (titleLabel_) {
     titleLabel_->setText(currentTitle());
     titleLabel_->setTextColor(currentTitleColor());
-    titleLabel_->setSize(titleLabel_->intrinsicContentSize());
   }
-  if (imageView_) {
-    imageView_->setImage(currentImage());
-    imageView_->setSize(imageView_->sizeThatFits(Size{}));
-  }
+  if (imageView_) imageView_->setImage(currentImage());
+  placeContent();
 }
 
 Size Button::sizeThatFits(Size) const {

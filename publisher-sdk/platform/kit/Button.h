@@ -38,23 +38,44 @@ class Button : public Control {
   ImageRef currentBackgroundImage() const { return backgroundImageForState(state()); }
 
   EdgeInsets titleEdgeInsets() const { return titleInsets_; }
-  void setTitleEdgeInsets(EdgeInsets insets) { titleInsets_ = insets; noteChanged(); }
+  void setTitleEdgeInsets(EdgeInsets insets);
   EdgeInsets imageEdgeInsets() const { return imageInsets_; }
-  void setImageEdgeInsets(EdgeInsets insets) { imageInsets_ = insets; noteChanged(); }
+  void setImageEdgeInsets(EdgeInsets insets);
   EdgeInsets contentEdgeInsets() const { return contentInsets_; }
-  void setContentEdgeInsets(EdgeInsets insets) { contentInsets_ = insets; noteChanged(); }
+  void setContentEdgeInsets(EdgeInsets insets);
 
-  // The title label and image view showing the current state.
+  // The title label and image view showing the current state, placed where
+  // the rectangles below put the title and the image.
   Label& titleLabel();
   ImageView& imageView();
+  // The title's font: its label's once asked for, else the system font of 15.
+  Font titleFont() const;
+
+  // Where the current image and title go: the image (shrunk, keeping its
+  // shape, to fit the content less its insets) and the title side by side,
+  // centred together in the bounds less the content insets, each then moved by
+  // half the difference of its own opposite insets; the title is no wider than
+  // the image leaves room for.
+  Rect contentRectForBounds(Rect bounds) const;
+  Rect imageRectForContentRect(Rect content) const;
+  Rect titleRectForContentRect(Rect content) const;
+
+  void layoutSubviews() override;
+  void subviewContentSizeChanged(View& subview) override;
 
   void setEnabled(bool on) override;
   void setSelected(bool on) override;
   void setHighlighted(bool on) override;
   Size sizeThatFits(Size size) const override;
 
+ protected:
+  void boundsSizeChanged() override { placeContent(); }
+
  private:
   void refresh();
+  void placeContent();
+  Size imageSizeIn(Rect content) const;
+  Size titleSize() const;
   template <typename T>
   static const T* pick(const std::map<unsigned, T>& values, unsigned state);
 

@@ -33,6 +33,7 @@ DropdownMenu::DropdownMenu(Rect frame)
     : Control(frame), titleLabel_(std::make_shared<Label>()), arrow_(std::make_shared<ImageView>()) {
   addSubview(titleLabel_);
   addSubview(arrow_);
+  layoutSubviews();
   addTarget(ControlEvent::kTouchUpInside, [](Control& c) {
     auto& menu = static_cast<DropdownMenu&>(c);
     if (menu.isOpen()) {
@@ -49,13 +50,13 @@ const std::string& DropdownMenu::title() const { return titleLabel_->text(); }
 
 void DropdownMenu::setTitleLeftInset(double inset) {
   titleInset_ = inset;
-  setNeedsLayout();
+  layoutSubviews();
 }
 
 void DropdownMenu::setArrowImage(ImageRef image, Size size) {
   arrow_->setImage(std::move(image));
   arrow_->setSize(size);
-  setNeedsLayout();
+  layoutSubviews();
 }
 
 void DropdownMenu::layoutSubviews() {

@@ -67,6 +67,9 @@ class DropdownMenu : public Control {
   void didMoveToSuperview() override;
   void didMoveToWindow() override;
 
+ protected:
+  void boundsSizeChanged() override { layoutSubviews(); }
+
  private:
   static constexpr double kHalfTurn = 3.14159265358979323846;
 

@@ -1,5 +1,6 @@
 #include "publisher-sdk/platform/kit/Image.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -90,6 +91,17 @@ ImageRef imageNamed(const std::string& name) {
   ImageRef image = findNamedImage(host.resourceRoot(), name);
   cache.images.emplace(name, image);
   return image;
+}
+
+std::vector<std::pair<std::string, bool>> imageNamesLookedUp() {
+  std::vector<std::pair<std::string, bool>> names;
+  if (!Host::installed()) return names;
+  NamedImageCache& cache = namedImageCache();
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  if (cache.host != Host::get().installSerial()) return names;
+  for (const auto& [name, image] : cache.images) names.emplace_back(name, image != nullptr);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 ImageRef imageWithColor(Color color) {

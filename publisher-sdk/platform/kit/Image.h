@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "publisher-sdk/platform/kit/Geometry.h"
@@ -36,6 +37,9 @@ using ImageRef = std::shared_ptr<const Image>;
 // "<name>@3x.png" and "<name>.png". Null when there is no such file. Each name
 // is looked up once per installed host; later calls return the same answer.
 ImageRef imageNamed(const std::string& name);
+// The names imageNamed was asked for in the installed host, each with whether
+// a file was found, in name order: what the screens asked of the bundle.
+std::vector<std::pair<std::string, bool>> imageNamesLookedUp();
 // A 1 × 1 image of one colour.
 ImageRef imageWithColor(Color color);
 // Width and height in pixels of a PNG file; nothing when it is not one.

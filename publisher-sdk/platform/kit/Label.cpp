@@ -16,13 +16,23 @@ Label::Label(Rect frame) : View(frame) { setUserInteractionEnabled(false); }
 void Label::setText(std::string text) {
   text_ = std::move(text);
   attributed_.reset();
-  noteChanged();
+  contentChanged();
 }
 
 void Label::setAttributedText(AttributedText text) {
   text_ = text.string();
   attributed_ = std::move(text);
+  contentChanged();
+}
+
+void Label::setFont(Font font) {
+  font_ = font;
+  contentChanged();
+}
+
+void Label::contentChanged() {
   noteChanged();
+  if (View* up = superview()) up->subviewContentSizeChanged(*this);
 }
 
 Size Label::sizeThatFits(Size) const {

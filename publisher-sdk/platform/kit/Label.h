@@ -20,7 +20,7 @@ class Label : public View {
   const std::optional<AttributedText>& attributedText() const { return attributed_; }
   void setAttributedText(AttributedText text);
   const Font& font() const { return font_; }
-  void setFont(Font font) { font_ = font; noteChanged(); }
+  void setFont(Font font);
   Color textColor() const { return textColor_; }
   void setTextColor(Color color) { textColor_ = color; noteChanged(); }
   TextAlignment alignment() const { return alignment_; }
@@ -37,6 +37,7 @@ class Label : public View {
 
  private:
   Size measure(double maxWidth, int maxLines) const;
+  void contentChanged();
 
   std::string text_;
   std::optional<AttributedText> attributed_;

@@ -41,6 +41,8 @@ class RefreshControl : public View {
 
  protected:
   explicit RefreshControl(double height);
+  // The state text fills the control, whatever its size.
+  void boundsSizeChanged() override { layoutSubviews(); }
   ScrollView* scrollView() const { return scroll_; }
   void setState(RefreshState state);
   double controlHeight() const { return height_; }

@@ -25,7 +25,9 @@ class ScrollView : public View {
   // How long an animated scroll takes before it reports its end.
   static constexpr double kScrollAnimationSeconds = 0.3;
 
-  using View::View;
+  // Content outside the bounds is cut off, as on the device.
+  ScrollView() { setClipsToBounds(true); }
+  explicit ScrollView(Rect frame) : View(frame) { setClipsToBounds(true); }
   ~ScrollView() override;
 
   Size contentSize() const { return contentSize_; }

@@ -44,7 +44,8 @@ void TabBar::show(const std::vector<TabBarItem>& items, int selected, const Styl
     titles_.push_back(std::move(title));
   }
   const Color on = style.selectedColor.alpha > 0 ? style.selectedColor : Color{0, 0.478, 1, 1};
-  const Color off = style.unselectedColor.alpha > 0 ? style.unselectedColor : Color{0.6, 0.6, 0.6, 1};
+  // Unchosen titles darker than the system's grey, readable on a white bar.
+  const Color off = style.unselectedColor.alpha > 0 ? style.unselectedColor : Color{0.45, 0.45, 0.47, 1};
   for (std::size_t i = 0; i < items.size(); ++i) {
     const bool isSelected = static_cast<int>(i) == selected;
     images_[i]->setImage(isSelected && items[i].selectedImageRef ? items[i].selectedImageRef : items[i].imageRef);

@@ -31,6 +31,8 @@ class TextField : public Control, public TextInput {
   void setText(std::string text) { text_ = std::move(text); noteChanged(); }
   const std::string& placeholder() const { return placeholder_; }
   void setPlaceholder(std::string text) { placeholder_ = std::move(text); noteChanged(); }
+  Color placeholderColor() const { return placeholderColor_; }
+  void setPlaceholderColor(Color color) { placeholderColor_ = color; noteChanged(); }
   bool isSecureTextEntry() const { return secure_; }
   void setSecureTextEntry(bool on) { secure_ = on; noteChanged(); }
   // What is on screen: a dot per character for secure entry.
@@ -70,6 +72,7 @@ class TextField : public Control, public TextInput {
   bool secure_ = false;
   Font font_ = Font::system(17);
   Color textColor_ = Color::black();
+  Color placeholderColor_ = kPlaceholderTextColor;
   TextAlignment alignment_ = TextAlignment::kNatural;
 };
 

@@ -3,7 +3,13 @@
 #include <cstddef>
 #include <string>
 
+#include "publisher-sdk/platform/kit/Geometry.h"
+
 namespace vx::kit {
+
+// Placeholders of text inputs unless set otherwise: lighter than typed text,
+// still readable on white and light grey (over 3:1).
+inline const Color kPlaceholderTextColor{0.47, 0.47, 0.49, 1};
 
 // A range of characters (code points).
 struct TextRange {

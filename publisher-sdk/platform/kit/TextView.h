@@ -84,7 +84,7 @@ class TextView : public ScrollView, public TextInput {
   Font font_ = Font::system(12);
   Color textColor_ = Color::black();
   std::string placeholder_;
-  Color placeholderColor_{0.7, 0.7, 0.7, 1};
+  Color placeholderColor_ = kPlaceholderTextColor;
   bool editable_ = true;
   TextRange selected_;
   std::optional<TextRange> markedRange_;

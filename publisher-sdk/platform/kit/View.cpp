@@ -36,13 +36,16 @@ void View::setFrame(Rect frame) {
   center_ = Point{frame.midX() - translation_.x, frame.midY() - translation_.y};
   if (resized) needsLayout_ = true;
   noteChanged();
+  if (resized) boundsSizeChanged();
 }
 
 void View::setBounds(Rect bounds) {
   noteAnimatable();
-  if (bounds.size != bounds_.size) needsLayout_ = true;
+  const bool resized = bounds.size != bounds_.size;
+  if (resized) needsLayout_ = true;
   bounds_ = bounds;
   noteChanged();
+  if (resized) boundsSizeChanged();
 }
 
 void View::setCenter(Point center) {

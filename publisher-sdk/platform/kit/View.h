@@ -138,6 +138,9 @@ class View : public std::enable_shared_from_this<View> {
   virtual void didMoveToWindow() {}
   // The size the view would like; a plain view keeps its own.
   virtual Size sizeThatFits(Size size) const { return bounds_.size; }
+  // A subview's own size changed with its content (a label's text or font):
+  // views that place subviews by their content place them again.
+  virtual void subviewContentSizeChanged(View& subview) {}
   void sizeToFit();
 
   // Hit testing in this view's coordinates: skips hidden views, alpha below
@@ -177,6 +180,8 @@ class View : public std::enable_shared_from_this<View> {
  protected:
   // Called for each change of an animatable property.
   void noteAnimatable();
+  // The bounds' size changed (views that place their own content do it here).
+  virtual void boundsSizeChanged() {}
 
  private:
   void detachChild(View* child);

@@ -54,11 +54,7 @@ TEST_F(PublisherScenarioTest, AWholeRunKeepsSecretsOutOfFilesAndLogsAndSendsTheT
 
   launch();
   login();
-  ASSERT_TRUE(driver->typeInto("phoneF", FakePublisherWorld::kPhone));
-  ASSERT_TRUE(driver->tap("getCode:"));
-  driver->settle();
-  ASSERT_TRUE(driver->typeInto("codeF", FakeAccountServer::kSmsCode));
-  ASSERT_TRUE(driver->tap("loginBtnClick:"));
+  ASSERT_NO_FATAL_FAILURE(submitPhoneLogin());
   ASSERT_TRUE(driver->waitUntil([this] { return driver->find("doCommit") != nullptr; }));
   ASSERT_TRUE(driver->typeInto("nameF", "张三"));
   ASSERT_TRUE(driver->typeInto("codeF", kAuditIdCard));

@@ -67,11 +67,7 @@ void scenarioPasswordLogin(PublisherScenarioTest& t, const char* password) {
 
 void scenarioRealName(PublisherScenarioTest& t, bool mandatory) {
   t.world->accounts().setRealNameStep(true, mandatory);
-  ASSERT_TRUE(t.driver->typeInto("phoneF", FakePublisherWorld::kPhone));
-  ASSERT_TRUE(t.driver->tap("getCode:"));
-  t.driver->settle();
-  ASSERT_TRUE(t.driver->typeInto("codeF", FakeAccountServer::kSmsCode));
-  ASSERT_TRUE(t.driver->tap("loginBtnClick:"));
+  ASSERT_NO_FATAL_FAILURE(t.submitPhoneLogin());
   ASSERT_TRUE(t.driver->waitUntil([&] { return t.driver->find("doCommit") != nullptr; }));
   if (mandatory) {
     // No way round it: no close button, the game's forms covered.
@@ -171,11 +167,7 @@ TEST_F(PublisherScenarioTest, ARefusedSubAccountGoesBackToTheFormsWithoutAFailur
   world->accounts().addSubAccount(FakePublisherWorld::kPhone, "禁号", false);
   launch();
   login();
-  ASSERT_TRUE(driver->typeInto("phoneF", FakePublisherWorld::kPhone));
-  ASSERT_TRUE(driver->tap("getCode:"));
-  driver->settle();
-  ASSERT_TRUE(driver->typeInto("codeF", FakeAccountServer::kSmsCode));
-  ASSERT_TRUE(driver->tap("loginBtnClick:"));
+  ASSERT_NO_FATAL_FAILURE(submitPhoneLogin());
   ASSERT_TRUE(driver->waitUntil([this] { return driver->find("doCloseBtnClick") != nullptr; }));
   ASSERT_TRUE(driver->tap("doCloseBtnClick"));
   ASSERT_TRUE(driver->waitUntil([this] { return driver->find("禁号") != nullptr; }));
@@ -198,11 +190,7 @@ TEST_F(PublisherScenarioTest, TheNoticeShowsOncePerId) {
   driver->settle();
   // The same notice again: straight to the chooser.
   login();
-  ASSERT_TRUE(driver->typeInto("phoneF", FakePublisherWorld::kPhone));
-  ASSERT_TRUE(driver->tap("getCode:"));
-  driver->settle();
-  ASSERT_TRUE(driver->typeInto("codeF", FakeAccountServer::kSmsCode));
-  ASSERT_TRUE(driver->tap("loginBtnClick:"));
+  ASSERT_NO_FATAL_FAILURE(submitPhoneLogin());
   ASSERT_TRUE(driver->waitUntil([this] { return driver->find("大号") != nullptr; }));
   EXPECT_EQ(driver->find("doCloseBtnClick"), nullptr);
   EXPECT_EQ(world->count("Sdkmsg/getmsg"), 2u);

@@ -16,6 +16,7 @@
 #include "publisher-sdk/platform/SecretStore.h"
 #include "publisher-sdk/platform/Settings.h"
 #include "publisher-sdk/platform/kit/NavigationController.h"
+#include "publisher-sdk/platform/kit/TextMeasurer.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/platform/kit/UrlOpener.h"
 #include "publisher-sdk/platform/kit/ViewController.h"
@@ -60,10 +61,12 @@ std::string PublisherScenarioTest::settingsJson(const std::string& extra) const 
 void PublisherScenarioTest::SetUp() {
   clock = std::make_shared<VirtualClock>();
   dataFolder = dir.path() + "data";
-  resourceRoot = dir.path() + "resources";
-  std::filesystem::create_directories(resourceRoot + "/VXSDK.bundle");
-  for (const char* image : {"vx_noPic.png", "vx_tab_noPic.png", "vx_tab_myCouponBg0.png", "vx_tab_myCouponBg1.png"})
-    std::ofstream(resourceRoot + "/VXSDK.bundle/" + image) << "x";
+  if (resourceRoot.empty()) {
+    resourceRoot = dir.path() + "resources";
+    std::filesystem::create_directories(resourceRoot + "/VXSDK.bundle");
+    for (const char* image : {"vx_noPic.png", "vx_tab_noPic.png", "vx_tab_myCouponBg0.png", "vx_tab_myCouponBg1.png"})
+      std::ofstream(resourceRoot + "/VXSDK.bundle/" + image) << "x";
+  }
   world = std::make_unique<FakePublisherWorld>(*server);
   startGame();
 }
@@ -86,7 +89,7 @@ void PublisherScenarioTest::startGame() {
   auto settings = Settings::parse(settingsJson(settingsExtra));
   ASSERT_TRUE(settings.has_value()) << log.joined();
   Host::get().setSettings(std::move(*settings));
-  kit::UiHost::install(kit::DeviceProfile{});
+  kit::UiHost::install(profile, measurer ? measurer() : nullptr);
   opener = std::make_shared<kit::RecordingUrlOpener>();
   kit::UiHost::get().setUrlOpener(opener);
   SdkWebPolicy::setWebViewMaker([](kit::Rect frame) { return std::make_shared<kit::ScriptedWebView>(frame); });
@@ -152,12 +155,16 @@ void PublisherScenarioTest::reportRole(const std::string& zoneName) {
                                        [this](std::int64_t r) { out.roles.push_back(r); });
 }
 
-void PublisherScenarioTest::phoneLogin() {
+void PublisherScenarioTest::submitPhoneLogin() {
   ASSERT_TRUE(driver->typeInto("phoneF", FakePublisherWorld::kPhone));
   ASSERT_TRUE(driver->tap("getCode:"));
   ASSERT_TRUE(driver->waitUntil([this] { return driver->find("剩余30秒") != nullptr; }, 0.5));
   ASSERT_TRUE(driver->typeInto("codeF", FakeAccountServer::kSmsCode));
   ASSERT_TRUE(driver->tap("loginBtnClick:"));
+}
+
+void PublisherScenarioTest::phoneLogin() {
+  ASSERT_NO_FATAL_FAILURE(submitPhoneLogin());
   finishLoginSteps();
 }
 

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "SdkTestSupport.h"
+#include "publisher-sdk/platform/kit/DeviceProfile.h"
 #include "support/FakePublisherWorld.h"
 #include "support/RecordingAlipayClient.h"
 #include "support/ScreenDriver.h"
@@ -15,6 +17,7 @@
 
 namespace vx::kit {
 class RecordingUrlOpener;
+class TextMeasurer;
 class ViewController;
 }  // namespace vx::kit
 
@@ -52,8 +55,9 @@ class PublisherScenarioTest : public ::testing::Test {
   void pay(const std::string& money);
   void reportRole(const std::string& zoneName);
 
-  // Through the phone form with the code the world sent, then every step, to the
-  // success block.
+  // The phone form filled with the code the world sent, and its login tapped.
+  void submitPhoneLogin();
+  // submitPhoneLogin, then every step to the success block.
   void phoneLogin();
   // Closes the notice and picks the first sub-account once they show.
   void finishLoginSteps();
@@ -65,6 +69,10 @@ class PublisherScenarioTest : public ::testing::Test {
   // Settings of the next start: the in-game web hosts and any further fields.
   std::string webHosts = R"(["127.0.0.1","wx.example"])";
   std::string settingsExtra;
+  // The device the next start lays out for, and the measurer of its texts
+  // (the fixed-advance one when unset).
+  kit::DeviceProfile profile;
+  std::function<std::unique_ptr<kit::TextMeasurer>()> measurer;
 
   static PublisherFakeServer* server;
   static gx::test::TempDir* certFolder;
@@ -72,6 +80,8 @@ class PublisherScenarioTest : public ::testing::Test {
 
   gx::test::TempDir dir;
   std::shared_ptr<VirtualClock> clock;
+  // A resource root set before SetUp is used as it is; otherwise one of the
+  // test's own holds the few pictures the scenarios look for.
   std::string dataFolder, resourceRoot;
   LogCapture log;
   std::unique_ptr<FakePublisherWorld> world;

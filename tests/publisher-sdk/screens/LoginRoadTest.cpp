@@ -316,7 +316,7 @@ TEST_F(LoginRoadTest, BackdropAndPanelKeepTheirTimings) {
   EXPECT_TRUE(has(0.5, false));
   EXPECT_TRUE(has(0.5, true, 0.6, 0.8));
   EXPECT_EQ(screen->keyWindow->backgroundColor(), (kit::Color{0, 0, 0, 0.5}));
-  EXPECT_EQ(screen->loginView->y(), 25);
+  EXPECT_EQ(screen->loginView->frame(), kit::Rect(134, 5, 300, VXLoginVC::kPanelHeight)) << "in the screen's middle";
   settle(0.5);
   EXPECT_EQ(kit::UiHost::get().animator().activeCount(), 0u);
 
@@ -327,7 +327,7 @@ TEST_F(LoginRoadTest, BackdropAndPanelKeepTheirTimings) {
   screen->callBackLoginWithModel(model);
   // Slide-out: 0.3 s spring; success only when it has finished.
   EXPECT_TRUE(has(0.3, true, 0.75));
-  EXPECT_EQ(screen->loginView->y(), 25 + VXLoginVC::kPanelOffset);
+  EXPECT_EQ(screen->loginView->y(), 5 + VXLoginVC::kPanelOffset);
   settle(0.29);
   EXPECT_TRUE(successes.empty());
   settle(0.01);

@@ -136,7 +136,9 @@ TEST_F(MinePageTest, BindingAndUnbindingTurnThePhoneRowAndTheResetEntry) {
   auto bang = page.bangView();
   ASSERT_NE(bang, nullptr);
   EXPECT_EQ(bang->superview(), page.coverView().get());
-  EXPECT_EQ(page.coverView()->superview(), &page.view());
+  // Over the whole user centre: a form's buttons lie over the tab bar, not under it.
+  EXPECT_EQ(page.coverView()->superview(), &tabs->view());
+  EXPECT_EQ(page.coverView()->frame(), tabs->view().bounds());
   bang->numF->setText("13812341234");
   bang->codeF->setText(FakeAccountCentreServer::kSmsCode);
   tapControl(*bang, "doCommit");

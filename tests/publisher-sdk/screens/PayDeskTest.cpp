@@ -59,6 +59,8 @@ TEST_F(PayDeskTest, LoadFillsTheRowsAndSelectsTheFirst) {
   open("100");
   EXPECT_EQ(desk->tableViewH, 5 * 50);
   EXPECT_EQ(desk->billionViewH, 0);
+  EXPECT_TRUE(desk->billionBtn->isHidden()) << "no subsidy row";
+  EXPECT_TRUE(desk->billionShowL->isHidden());
   EXPECT_EQ(desk->payStyle, 1u);
   auto* first = dynamic_cast<VXPayCell*>(desk->tableView->cellForRow(kit::IndexPath{0, 0}));
   auto* voucher = dynamic_cast<VXPayCell*>(desk->tableView->cellForRow(kit::IndexPath{0, 1}));
@@ -185,6 +187,9 @@ TEST_F(PayDeskTest, SubsidyAndCouponRules) {
   open("100");
   ASSERT_TRUE(pumpUntil([this] { return desk->billionBtn->isSelected(); }));
   EXPECT_EQ(desk->billionViewH, 42);
+  EXPECT_FALSE(desk->billionBtn->isHidden());
+  EXPECT_FALSE(desk->billionShowL->isHidden());
+  EXPECT_GE(desk->couponBtn->y(), desk->billionBtn->frame().maxY()) << "the coupon button below the row";
   EXPECT_EQ(desk->billionShowL->text(), "优惠10%");
   EXPECT_EQ(desk->finalDiscount, static_cast<float>(0.9));
   EXPECT_EQ(desk->couponBtn->currentTitle(), "不可使用");
@@ -234,6 +239,11 @@ TEST_F(PayDeskTest, CouponChooserListsTextsAndHandsTheChoiceBack) {
   ASSERT_NE(chooser, nullptr);
   ASSERT_TRUE(pumpUntil([&] { return chooser->dataSource.size() == 2; }));
   EXPECT_EQ(param(requestsOn("payxiao/getcoupons")[0], "mm"), "100");
+  // The list's panel 10 from the edge (40 beside a home indicator), room under the last row.
+  EXPECT_EQ(chooser->left, 10);
+  EXPECT_EQ(chooser->couponsView->x(), 10);
+  EXPECT_EQ(chooser->tableView->superview(), chooser->couponsView.get());
+  EXPECT_EQ(chooser->tableView->contentInset().bottom, 50);
   auto* usable = dynamic_cast<VXCouponsCell*>(chooser->tableView->cellForRow(kit::IndexPath{0, 0}));
   auto* disabled = dynamic_cast<VXCouponsCell*>(chooser->tableView->cellForRow(kit::IndexPath{0, 1}));
   ASSERT_TRUE(usable && disabled);
@@ -251,9 +261,12 @@ TEST_F(PayDeskTest, CouponChooserListsTextsAndHandsTheChoiceBack) {
   EXPECT_EQ(price(), before);
   EXPECT_FALSE(VXPayOrderContext::shared().cid);
 
+  kit::UiHost::get().setProfile(kit::DeviceProfile::withHomeIndicator());
   desk->goToCoupons();
   chooser = dynamic_cast<VXCouponsVC*>(root->presentedViewController()->presentedViewController());
   ASSERT_NE(chooser, nullptr);
+  EXPECT_EQ(chooser->left, 40);
+  kit::UiHost::get().setProfile(kit::DeviceProfile{});
   ASSERT_TRUE(pumpUntil([&] { return chooser->dataSource.size() == 2; }));
   usable = dynamic_cast<VXCouponsCell*>(chooser->tableView->cellForRow(kit::IndexPath{0, 0}));
   ASSERT_NE(usable, nullptr);

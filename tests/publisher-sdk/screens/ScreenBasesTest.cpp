@@ -72,6 +72,10 @@ TEST_F(ScreenBasesTest, TheBackItemAndTitleLabel) {
   EXPECT_EQ(page->titlelable()->text(), "登录");
   EXPECT_EQ(page->navigationItem().titleView, page->titlelable());
   EXPECT_EQ(page->titlelable()->frame(), Rect(0, 0, 95, 30));
+  // A longer title keeps its whole width, as the device's bar gives it.
+  page->setTitle("平台币充值中心");
+  EXPECT_EQ(page->titlelable()->width(), page->titlelable()->intrinsicContentSize().width);
+  EXPECT_GT(page->titlelable()->width(), 95);
   // The left item holds the back button; tapping it runs popAction.
   auto& item = page->navigationItem().leftBarItem;
   ASSERT_TRUE(item);
@@ -145,6 +149,17 @@ TEST_F(ScreenBasesTest, PushesAfterTheRootGetABackButtonAndAlwaysAnimate) {
   clock->advance(1);
   EXPECT_EQ(nav->topViewController(), first.get());
   EXPECT_EQ(nav->barTintColor, kit::Color::white());
+
+  // Pages push through the stack's own push: the back button comes with it
+  // there, and not on a plain stack.
+  auto third = std::make_shared<PlainPage>();
+  ASSERT_TRUE(vxPushViewController(nav.get(), third, false));
+  EXPECT_NE(dynamic_cast<kit::Button*>(third->navigationItem().leftBarItem.get()), nullptr);
+  auto plain = std::make_shared<kit::NavigationController>(std::make_shared<PlainPage>());
+  auto fourth = std::make_shared<PlainPage>();
+  ASSERT_TRUE(vxPushViewController(plain.get(), fourth, false));
+  EXPECT_EQ(fourth->navigationItem().leftBarItem, nullptr);
+  EXPECT_FALSE(vxPushViewController(nullptr, std::make_shared<PlainPage>(), false));
 }
 
 TEST_F(ScreenBasesTest, TheCashDeskNavigationAsksTheTopPage) {

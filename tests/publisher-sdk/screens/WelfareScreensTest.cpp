@@ -215,10 +215,19 @@ TEST_F(WelfareScreensTest, WelfareTextAndVipTableCollapse) {
     auto vc = openWelfare();
     EXPECT_EQ(vc->tableViewH, c.height) << c.vips;
     EXPECT_EQ(vc->vipBtn->isHidden(), !c.button) << c.vips;
+    // The cards stack down the page's scroll view, the table as tall as its
+    // height, the button under it.
+    EXPECT_EQ(vc->tableView->height(), c.height);
+    EXPECT_GE(vc->vipView->y(), vc->fanliView->frame().maxY());
+    EXPECT_GE(vc->fuliView->y(), vc->vipView->frame().maxY());
+    EXPECT_GE(vc->scrollView->contentSize().height, vc->fuliView->frame().maxY());
     if (c.button) {
+      EXPECT_GE(vc->vipBtn->y(), vc->tableView->frame().maxY());
+      EXPECT_LE(vc->vipBtn->frame().maxY(), vc->vipView->height());
       EXPECT_TRUE(vc->vipBtn->isSelected());
       vc->doVipBtnClick(*vc->vipBtn);
       EXPECT_EQ(vc->tableViewH, 176);
+      EXPECT_EQ(vc->tableView->height(), 176);
       vc->doVipBtnClick(*vc->vipBtn);
       EXPECT_EQ(vc->tableViewH, c.height);
     } else {

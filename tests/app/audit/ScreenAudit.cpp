@@ -1,0 +1,371 @@
+#include "ScreenAudit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <unordered_set>
+
+#include "../../renderer/ImageFixtures.h"
+#include "../SdkOverlayStage.h"
+#include "ScreenAuditViews.h"
+#include "publisher-sdk/platform/kit/Button.h"
+#include "publisher-sdk/platform/kit/Control.h"
+#include "publisher-sdk/platform/kit/Image.h"
+#include "publisher-sdk/platform/kit/Label.h"
+#include "publisher-sdk/platform/kit/TextField.h"
+#include "publisher-sdk/platform/kit/TextMeasurer.h"
+#include "publisher-sdk/platform/kit/TextView.h"
+#include "publisher-sdk/platform/kit/UiHost.h"
+#include "sdk/SdkOverlay.h"
+#include "support/ScreenDriver.h"
+
+namespace vx::test {
+
+namespace {
+
+// What lies behind the SDK's windows: a game's scene of middling darkness.
+const gx::Color4F kAuditGameColour(0.18f, 0.32f, 0.42f, 1.0f);
+constexpr double kAuditMinContrast = 3.0;
+constexpr int kAuditChannelStep = 8;
+constexpr double kAuditDrawnShare = 0.01;
+// Texts are measured in whole points; frames may be a fraction short.
+constexpr double kAuditTextSlack = 1.0;
+
+double auditLinear(double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
+
+double auditLuminance(kit::Color c) {
+  return 0.2126 * auditLinear(c.red) + 0.7152 * auditLinear(c.green) + 0.0722 * auditLinear(c.blue);
+}
+
+// `top` at its alpha (times `alpha`) over the opaque `under`.
+kit::Color auditOver(kit::Color top, double alpha, kit::Color under) {
+  const double a = std::clamp(top.alpha * alpha, 0.0, 1.0);
+  return kit::Color{top.red * a + under.red * (1 - a), top.green * a + under.green * (1 - a),
+                    top.blue * a + under.blue * (1 - a), 1};
+}
+
+std::string auditHex(kit::Color c) {
+  char text[16];
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", static_cast<int>(std::lround(c.red * 255)),
+                static_cast<int>(std::lround(c.green * 255)), static_cast<int>(std::lround(c.blue * 255)));
+  return text;
+}
+
+std::string auditNumber(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", v);
+  return text;
+}
+
+std::string auditRectText(const kit::Rect& r) {
+  char text[96];
+  std::snprintf(text, sizeof text, "(%.1f,%.1f %.1fx%.1f)", r.origin.x, r.origin.y, r.size.width, r.size.height);
+  return text;
+}
+
+// The colours a view's text is drawn in.
+std::vector<kit::Color> auditTextColours(const kit::View& view) {
+  if (const auto* label = dynamic_cast<const kit::Label*>(&view)) {
+    if (!label->attributedText()) return {label->textColor()};
+    std::vector<kit::Color> colours;
+    for (const kit::TextRun& run : label->attributedText()->runs()) {
+      if (run.text.find_first_not_of(" \n\t") == std::string::npos) continue;
+      colours.push_back(run.hasColor ? run.color : label->textColor());
+    }
+    return colours;
+  }
+  if (const auto* button = dynamic_cast<const kit::Button*>(&view)) return {button->currentTitleColor()};
+  if (const auto* field = dynamic_cast<const kit::TextField*>(&view))
+    return {field->text().empty() ? field->placeholderColor() : field->textColor()};
+  if (const auto* text = dynamic_cast<const kit::TextView*>(&view))
+    return {text->text().empty() ? text->placeholderColor() : text->textColor()};
+  return {};
+}
+
+bool auditHasText(const kit::View& view) {
+  return auditOwnText(view).find_first_not_of(" \n\t") != std::string::npos;
+}
+
+// Why a text does not fit its frame, or nothing.
+std::string auditCutText(const AuditedView& seen) {
+  const kit::TextMeasurer& measurer = kit::UiHost::get().measurer();
+  const kit::Rect& f = seen.frame;
+  if (const auto* label = dynamic_cast<const kit::Label*>(seen.view)) {
+    if (label->numberOfLines() == 1) {
+      const kit::Size need = label->intrinsicContentSize();
+      if (need.width > f.size.width + kAuditTextSlack || need.height > f.size.height + kAuditTextSlack)
+        return "needs " + auditNumber(need.width) + "x" + auditNumber(need.height) + " in " + auditRectText(f);
+      return "";
+    }
+    const double all = std::ceil(measurer.boundingHeight(label->text(), f.size.width, label->font()));
+    const double shown = label->sizeThatFits(kit::Size{}).height;
+    if (all > shown + kAuditTextSlack) return "needs " + auditNumber(all) + " high, shows " + auditNumber(shown);
+    if (shown > f.size.height + kAuditTextSlack)
+      return "needs " + auditNumber(shown) + " high in " + auditRectText(f);
+    return "";
+  }
+  if (const auto* button = dynamic_cast<const kit::Button*>(seen.view)) {
+    const std::string title = auditOwnText(*button);
+    if (title.empty()) return "";
+    const kit::Font font = button->titleFont();
+    const double width = measurer.lineWidth(title, font);
+    const kit::Rect room =
+        button->titleRectForContentRect(button->contentRectForBounds(kit::Rect(0, 0, f.size.width, f.size.height)));
+    if (width > room.size.width + kAuditTextSlack || measurer.lineHeight(font) > f.size.height + kAuditTextSlack)
+      return "title needs " + auditNumber(width) + " wide, has " + auditNumber(room.size.width) + " in " +
+             auditRectText(f);
+    return "";
+  }
+  if (const auto* field = dynamic_cast<const kit::TextField*>(seen.view)) {
+    if (!field->text().empty()) return "";
+    const double width = measurer.lineWidth(field->placeholder(), field->font());
+    if (width > f.size.width + kAuditTextSlack)
+      return "placeholder needs " + auditNumber(width) + " wide in " + auditRectText(f);
+  }
+  return "";
+}
+
+// Groups of views whose shown parts (a little grown) neither meet nor hold
+// one another, so that one drawing serves the whole group.
+std::vector<std::vector<std::size_t>> auditBatches(const std::vector<AuditedView>& seen) {
+  std::vector<kit::Rect> areas;
+  std::vector<const kit::View*> views;
+  for (const AuditedView& s : seen) {
+    areas.push_back(s.visible);
+    views.push_back(s.view);
+  }
+  std::vector<std::vector<std::size_t>> batches;
+  std::vector<bool> placed(areas.size(), false);
+  auto grown = [](kit::Rect r) {
+    return kit::Rect(r.origin.x - 3, r.origin.y - 3, r.size.width + 6, r.size.height + 6);
+  };
+  auto related = [&](std::size_t a, std::size_t b) {
+    for (const kit::View* v = views[a]; v; v = v->superview())
+      if (v == views[b]) return true;
+    for (const kit::View* v = views[b]; v; v = v->superview())
+      if (v == views[a]) return true;
+    return false;
+  };
+  for (std::size_t first = 0; first < areas.size(); ++first) {
+    if (placed[first]) continue;
+    std::vector<std::size_t> batch{first};
+    placed[first] = true;
+    for (std::size_t i = first + 1; i < areas.size(); ++i) {
+      if (placed[i]) continue;
+      bool apart = true;
+      for (std::size_t j : batch)
+        if (related(i, j) || !auditEmpty(auditIntersect(grown(areas[i]), grown(areas[j])))) apart = false;
+      if (!apart) continue;
+      batch.push_back(i);
+      placed[i] = true;
+    }
+    batches.push_back(std::move(batch));
+  }
+  return batches;
+}
+
+// The pixels under a rectangle of points: [x0, x1) × [y0, y1) from the top.
+struct AuditPixels {
+  int x0, y0, x1, y1;
+};
+
+AuditPixels auditPixelsOf(const kit::Rect& area, double scale, int width, int height) {
+  AuditPixels p;
+  p.x0 = std::clamp(static_cast<int>(std::floor(area.minX() * scale)), 0, width);
+  p.x1 = std::clamp(static_cast<int>(std::ceil(area.maxX() * scale)), 0, width);
+  p.y0 = std::clamp(static_cast<int>(std::floor(area.minY() * scale)), 0, height);
+  p.y1 = std::clamp(static_cast<int>(std::ceil(area.maxY() * scale)), 0, height);
+  return p;
+}
+
+}  // namespace
+
+std::string AuditFailure::message() const {
+  return screen + ": " + view + ": " + rule + (detail.empty() ? "" : " (" + detail + ")");
+}
+
+double contrastRatio(kit::Color a, kit::Color b) {
+  const double la = auditLuminance(a), lb = auditLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+struct ScreenAudit::Frame {
+  int width = 0;
+  int height = 0;
+  std::unique_ptr<std::uint8_t[]> rgba;  // rows bottom-up
+  const std::uint8_t* at(int x, int yTop) const {
+    return &rgba[(static_cast<std::size_t>(height - 1 - yTop) * width + x) * 4];
+  }
+};
+
+ScreenAudit::ScreenAudit(SdkOverlayStage& stage, double scale, std::vector<AuditException> exceptions)
+    : stage_(stage), scale_(scale), exceptions_(std::move(exceptions)) {}
+
+ScreenAudit::Frame ScreenAudit::drawFrame() {
+  stage_.draw(kAuditGameColour);
+  Frame frame;
+  frame.width = stage_.width();
+  frame.height = stage_.height();
+  frame.rgba = stage_.context.readAll();
+  return frame;
+}
+
+kit::Color ScreenAudit::medianBehind(const Frame& frame, const kit::Rect& area) const {
+  const AuditPixels p = auditPixelsOf(area, scale_, frame.width, frame.height);
+  std::vector<int> channels[3];
+  for (int y = p.y0; y < p.y1; ++y)
+    for (int x = p.x0; x < p.x1; ++x) {
+      const std::uint8_t* px = frame.at(x, y);
+      for (int c = 0; c < 3; ++c) channels[c].push_back(px[c]);
+    }
+  double median[3] = {0, 0, 0};
+  for (int c = 0; c < 3; ++c) {
+    auto& v = channels[c];
+    if (v.empty()) continue;
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    median[c] = v[v.size() / 2] / 255.0;
+  }
+  return kit::Color{median[0], median[1], median[2], 1};
+}
+
+double ScreenAudit::changedShare(const Frame& a, const Frame& b, const kit::Rect& area) const {
+  const AuditPixels p = auditPixelsOf(area, scale_, a.width, a.height);
+  std::size_t changed = 0, all = 0;
+  for (int y = p.y0; y < p.y1; ++y)
+    for (int x = p.x0; x < p.x1; ++x) {
+      const std::uint8_t* pa = a.at(x, y);
+      const std::uint8_t* pb = b.at(x, y);
+      ++all;
+      for (int c = 0; c < 3; ++c)
+        if (std::abs(pa[c] - pb[c]) > kAuditChannelStep) {
+          ++changed;
+          break;
+        }
+    }
+  return all ? static_cast<double>(changed) / static_cast<double>(all) : 0;
+}
+
+bool ScreenAudit::excepted(const std::string& rule, const kit::View& view) const {
+  const std::string text = auditOwnText(view);
+  for (const AuditException& e : exceptions_) {
+    if (rule != e.rule) continue;
+    if (*e.viewClass && ScreenDriver::className(view) != e.viewClass) continue;
+    if (*e.identifier && view.accessibilityIdentifier() != e.identifier) continue;
+    if (*e.text && text != e.text) continue;
+    return true;
+  }
+  return false;
+}
+
+void ScreenAudit::contrast(const std::vector<AuditedView>& texts, std::vector<AuditFailure>& out,
+                           const std::string& screen) {
+  for (const auto& batch : auditBatches(texts)) {
+    std::unordered_set<const kit::View*> omitted;
+    for (std::size_t i : batch) omitted.insert(texts[i].view);
+    stage_.overlay->setTextOmitted(omitted);
+    const Frame behind = drawFrame();
+    for (std::size_t i : batch) {
+      const AuditedView& seen = texts[i];
+      const kit::Color back = medianBehind(behind, seen.visible);
+      for (const kit::Color& colour : auditTextColours(*seen.view)) {
+        const kit::Color text = auditOver(colour, seen.alpha, back);
+        const double ratio = contrastRatio(text, back);
+        if (ratio >= kAuditMinContrast || excepted("contrast", *seen.view)) continue;
+        out.push_back({screen, auditViewName(*seen.view), "contrast",
+                       auditNumber(ratio) + ":1, " + auditHex(text) + " on " + auditHex(back)});
+        break;
+      }
+    }
+  }
+  stage_.overlay->setTextOmitted({});
+}
+
+void ScreenAudit::drawn(const std::vector<AuditedView>& controls, const Frame& shown, std::vector<AuditFailure>& out,
+                        const std::string& screen) {
+  for (const auto& batch : auditBatches(controls)) {
+    for (std::size_t i : batch) controls[i].view->setHidden(true);
+    const Frame without = drawFrame();
+    for (std::size_t i : batch) controls[i].view->setHidden(false);
+    for (std::size_t i : batch) {
+      const AuditedView& seen = controls[i];
+      const double share = changedShare(shown, without, seen.visible);
+      if (share >= kAuditDrawnShare || excepted("drawn", *seen.view)) continue;
+      out.push_back({screen, auditViewName(*seen.view), "drawn",
+                     auditNumber(share * 100) + "% of its pixels change"});
+    }
+  }
+}
+
+std::vector<AuditFailure> ScreenAudit::check(const std::string& screen) {
+  std::vector<AuditFailure> out;
+  const std::vector<AuditedView> views = auditViews();
+  Frame shown = drawFrame();
+  lastShot_.assign(shown.rgba.get(), shown.rgba.get() + static_cast<std::size_t>(shown.width) * shown.height * 4);
+
+  std::vector<AuditedView> texts, controls;
+  const std::vector<AuditBar> bars = auditNavigationBars(views);
+  for (std::size_t order = 0; order < views.size(); ++order) {
+    const AuditedView& seen = views[order];
+    kit::View& view = *seen.view;
+    const auto* control = dynamic_cast<const kit::Control*>(&view);
+    const auto* textView = dynamic_cast<const kit::TextView*>(&view);
+    const bool input = control || (textView && textView->isEditable());
+    if (input && seen.interactive) {
+      std::string where;
+      if (!seen.allowed.contains(seen.frame)) where = "outside " + auditRectText(seen.allowed);
+      // Under a bar drawn over it.
+      for (const AuditBar& bar : bars)
+        if (bar.order > order && !seen.inNavigationBar && !auditEmpty(auditIntersect(seen.frame, bar.frame)))
+          where = "under the navigation bar";
+      if (!where.empty() && !excepted("placed", view))
+        out.push_back({screen, auditViewName(view), "placed", auditRectText(seen.frame) + " " + where});
+    }
+    // A text drawn in no room at all.
+    if (!seen.covered && auditEmpty(seen.frame) && auditHasText(view) && !excepted("whole", view))
+      out.push_back({screen, auditViewName(view), "whole", "no room: " + auditRectText(seen.frame)});
+    if (seen.covered || auditEmpty(seen.visible)) continue;
+    if (auditHasText(view)) {
+      texts.push_back(seen);
+      const std::string cut = auditCutText(seen);
+      if (!cut.empty() && !excepted("whole", view)) out.push_back({screen, auditViewName(view), "whole", cut});
+    }
+    if (control && auditCarriesTitleOrImage(view)) controls.push_back(seen);
+  }
+  contrast(texts, out, screen);
+  drawn(controls, shown, out, screen);
+  for (AuditFailure& f : checkPictures(screen)) out.push_back(std::move(f));
+  return out;
+}
+
+std::vector<AuditFailure> ScreenAudit::checkPictures(const std::string& screen) {
+  std::vector<AuditFailure> out;
+  for (const auto& [name, found] : kit::imageNamesLookedUp()) {
+    if (found || std::find(picturesReported_.begin(), picturesReported_.end(), name) != picturesReported_.end())
+      continue;
+    picturesReported_.push_back(name);
+    std::string shown = name;
+    const std::string bundle = "VXSDK.bundle/";
+    if (shown.rfind(bundle, 0) == 0) shown.erase(0, bundle.size());
+    out.push_back({screen, "picture \"" + shown + "\"", "pictures", "not in the bundle"});
+  }
+  return out;
+}
+
+bool ScreenAudit::writeShot(const std::string& path) const {
+  const int w = stage_.width(), h = stage_.height();
+  if (lastShot_.size() != static_cast<std::size_t>(w) * h * 4) return false;
+  gx::test::Bytes rows;
+  rows.reserve(lastShot_.size());
+  for (int y = h - 1; y >= 0; --y) {
+    const std::uint8_t* row = &lastShot_[static_cast<std::size_t>(y) * w * 4];
+    rows.insert(rows.end(), row, row + static_cast<std::size_t>(w) * 4);
+  }
+  for (std::size_t i = 3; i < rows.size(); i += 4) rows[i] = 255;
+  const gx::test::Bytes png = gx::test::encodePNG(w, h, 6, 8, rows);
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  return static_cast<bool>(out);
+}
+
+}  // namespace vx::test

@@ -1,0 +1,90 @@
+#pragma once
+// What a player sees of the publisher SDK's screens, checked on the overlay's
+// drawing of the kit's windows. Every visible view that nothing opaque covers
+// is looked at, in points:
+// - contrast: a text's colour against the median colour behind it (the
+//   screen drawn again without that text) is at least 3:1;
+// - drawn: a control with a title or an image changes the drawing (more than
+//   8 in a channel on at least 1% of its pixels) against the screen drawn
+//   without it;
+// - placed: an interactive control lies wholly inside the window (inside its
+//   scroll view's content when it scrolls) and not under a navigation bar
+//   unless it belongs to the bar;
+// - whole: a text fits its frame, unless it wraps or is cut by design;
+// - pictures: every picture the screens asked for is in the bundle.
+// Views whose look the design fixes against a rule are exceptions, each with
+// its reason.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "publisher-sdk/platform/kit/Geometry.h"
+
+namespace vx::kit {
+class View;
+}
+
+namespace vx::test {
+
+class SdkOverlayStage;
+struct AuditedView;
+
+// One broken rule on one view.
+struct AuditFailure {
+  std::string screen;
+  std::string view;  // class, identifier and text
+  std::string rule;
+  std::string detail;
+  std::string message() const;
+};
+
+// A view whose look the design gives, and the rule it may break for it. Empty
+// fields match any view; at least one is set.
+struct AuditException {
+  const char* rule;
+  const char* viewClass;   // as failures name it, e.g. "vx::ZQTHelperBtn"
+  const char* identifier;  // accessibility identifier
+  const char* text;        // the text the view shows
+  const char* reason;
+};
+const std::vector<AuditException>& screenAuditExceptions();
+
+// The contrast ratio of two opaque colours, from 1 (the same) to 21.
+double contrastRatio(kit::Color a, kit::Color b);
+
+class ScreenAudit {
+ public:
+  // Draws through `stage`, `scale` pixels to the point.
+  ScreenAudit(SdkOverlayStage& stage, double scale,
+              std::vector<AuditException> exceptions = screenAuditExceptions());
+
+  // Draws what the kit shows now and checks every visible view; the failures
+  // name `screen`.
+  std::vector<AuditFailure> check(const std::string& screen);
+  // The pictures looked up since the host started that the bundle lacks and
+  // were not reported before.
+  std::vector<AuditFailure> checkPictures(const std::string& screen);
+  // The last full drawing as a PNG file.
+  bool writeShot(const std::string& path) const;
+
+ private:
+  struct Frame;
+  Frame drawFrame();
+  kit::Color medianBehind(const Frame& frame, const kit::Rect& area) const;
+  double changedShare(const Frame& a, const Frame& b, const kit::Rect& area) const;
+  bool excepted(const std::string& rule, const kit::View& view) const;
+  // Each text against what the drawing without it shows behind it.
+  void contrast(const std::vector<AuditedView>& texts, std::vector<AuditFailure>& out, const std::string& screen);
+  // Each control against the drawing without it.
+  void drawn(const std::vector<AuditedView>& controls, const Frame& shown, std::vector<AuditFailure>& out,
+             const std::string& screen);
+
+  SdkOverlayStage& stage_;
+  double scale_;
+  std::vector<AuditException> exceptions_;
+  std::vector<std::uint8_t> lastShot_;
+  std::vector<std::string> picturesReported_;
+};
+
+}  // namespace vx::test

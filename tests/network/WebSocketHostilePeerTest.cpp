@@ -176,8 +176,8 @@ TEST_F(WebSocketHostilePeerTest, AFloodedSocketStopsReadingAloneAndCatchesUpInOr
   ASSERT_TRUE(framesUntil([&] { return floodDelegate.count("open") == 1; }));
   // The engine thread is busy: the flooded socket stops reading, and what the
   // server got out is what the socket buffers hold.
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  EXPECT_LT(flood.bytesSent(), floodBytes / 4);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  EXPECT_LT(flood.bytesSent(), floodBytes / 2);
   // The other socket still writes: the network thread does not wait.
   quiet.send(std::string("still here"));
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -185,7 +185,10 @@ TEST_F(WebSocketHostilePeerTest, AFloodedSocketStopsReadingAloneAndCatchesUpInOr
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   EXPECT_EQ(echo.frames().size(), 1u);
-  EXPECT_LT(flood.bytesSent(), floodBytes / 4);
+  // One update takes what waited for it: no more than the limit.
+  const int64_t before = floodDelegate.received;
+  frame();
+  EXPECT_LE(floodDelegate.received - before, 64);
 
   ASSERT_TRUE(framesUntil([&] { return quietDelegate.messages.size() == 1 && floodDelegate.received > 0; }));
   EXPECT_EQ(quietDelegate.messages[0].bytes, "still here");

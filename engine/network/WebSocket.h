@@ -105,7 +105,7 @@ class WebSocket {
   int onLibraryEvent(struct lws* wsi, int reason, void* in, size_t len);
   void onConnectionError();
   void onConnectionOpened();
-  // Non-zero when the connection must close.
+  // Gathers and checks the message; always 0 (the library parses on after it).
   int onClientReceive(void* in, size_t len);
   // Fails the connection when the peer's close frame breaks the protocol.
   int onPeerClose(const void* in, size_t len);

@@ -137,9 +137,9 @@ TEST_F(WebSocketHostilePeerTest, AFloodOfTinyMessagesWaitsInBoundedMemory) {
   }
   EXPECT_EQ(delegate.received, kFrames);
   EXPECT_EQ(delegate.wrong, 0);
-  // What waits for one update is bounded by the pending limit (and what the
-  // library had already read when reading stopped).
-  EXPECT_LE(mostInOneUpdate, 1024 + 16384);
+  // What waits for one update is bounded by the pending limit: the library keeps
+  // the rest of a read once reading stops.
+  EXPECT_LE(mostInOneUpdate, 1024);
   const int64_t growth = gxtest::peakResidentBytes() - before;
   RecordProperty("peak_resident_growth_bytes", std::to_string(growth));
   RecordProperty("most_messages_in_one_update", std::to_string(mostInOneUpdate));
@@ -171,7 +171,8 @@ TEST_F(WebSocketHostilePeerTest, AFloodedSocketStopsReadingAloneAndCatchesUpInOr
 
   SlowCountingDelegate floodDelegate(std::chrono::microseconds(0), options.floodPayload);
   WebSocket flooded;
-  flooded.setMaxPendingMessages(64);
+  // Bounded by bytes this time: 64 KiB are some 64 of these messages.
+  flooded.setMaxPendingBytes(64 << 10);
   ASSERT_TRUE(flooded.init(floodDelegate, flood.url()));
   ASSERT_TRUE(framesUntil([&] { return floodDelegate.count("open") == 1; }));
   // The engine thread is busy: the flooded socket stops reading, and what the
@@ -185,7 +186,7 @@ TEST_F(WebSocketHostilePeerTest, AFloodedSocketStopsReadingAloneAndCatchesUpInOr
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   EXPECT_EQ(echo.frames().size(), 1u);
-  // One update takes what waited for it: no more than the limit.
+  // One update takes what waited for it: no more than the limit allows.
   const int64_t before = floodDelegate.received;
   frame();
   EXPECT_LE(floodDelegate.received - before, 64);

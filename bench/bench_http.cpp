@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "base/Director.h"
 #include "base/Scheduler.h"
@@ -15,12 +17,15 @@
 #include "network/HttpResponse.h"
 #include "platform/FileUtils.h"
 #include "support/HttpTestServer.h"
+#include "support/MemoryProbe.h"
 #include "support/TempDir.h"
 
 namespace {
 
 constexpr int kBenchHttpRequests = 1000;
 constexpr int64_t kBenchHttpFileBytes = int64_t{256} << 20;
+// The default cap of a body held in memory.
+constexpr int64_t kBenchHttpBodyBytes = int64_t{64} << 20;
 
 gx::test::HttpTestServer& benchHttpServer() {
   static auto* server = [] {
@@ -29,6 +34,11 @@ gx::test::HttpTestServer& benchHttpServer() {
     gx::test::HttpReply big;
     big.body.assign(static_cast<size_t>(kBenchHttpFileBytes), 'b');
     s->on("/big", std::move(big));
+    gx::test::HttpReply body;
+    body.body.assign(static_cast<size_t>(kBenchHttpBodyBytes), 'm');
+    s->on("/body", body);
+    body.noLength = true;
+    s->on("/body-unannounced", std::move(body));
     return s;
   }();
   return *server;
@@ -70,6 +80,72 @@ void BM_HttpClientQueued1k(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kBenchHttpRequests);
 }
 BENCHMARK(BM_HttpClientQueued1k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// One queued GET of a body as large as the in-memory cap, with (argument 0) and
+// without (1) a Content-Length: the peak resident memory it adds, until the
+// callback has seen the body.
+void BM_HttpClientBodyAtTheCapPeakMemory(benchmark::State& state) {
+  const std::string url = benchHttpServer().url(state.range(0) == 0 ? "/body" : "/body-unannounced");
+  gx::Director* director = gx::Director::getInstance();
+  gx::Scheduler* scheduler = director->getScheduler();
+  int64_t growth = 0;
+  for (auto _ : state) {
+    gxtest::resetPeakResident();
+    const int64_t start = gxtest::residentBytes();
+    size_t bytes = 0;
+    bool answered = false;
+    auto* request = new gx::network::HttpRequest();
+    request->setUrl(url);
+    request->setMethod(gx::network::RequestMethod::GET);
+    request->setResponseCallback([&](gx::network::HttpClient*, gx::network::HttpResponse* response) {
+      answered = true;
+      bytes = response->getResponseData().size();
+    });
+    gx::network::HttpClient::getInstance()->send(request);
+    request->release();
+    while (!answered) {
+      scheduler->update(0.016f);
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    growth = std::max(growth, gxtest::peakResidentBytes() - start);
+    if (bytes != static_cast<size_t>(kBenchHttpBodyBytes)) state.SkipWithError("short response");
+  }
+  gx::network::HttpClient::destroyInstance();
+  director->release();
+  state.counters["peak_growth_MB"] = static_cast<double>(growth) / (1 << 20);
+  state.SetBytesProcessed(state.iterations() * kBenchHttpBodyBytes);
+}
+BENCHMARK(BM_HttpClientBodyAtTheCapPeakMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+size_t benchHttpAppend(char* data, size_t size, size_t count, void* user) {
+  auto* body = static_cast<std::vector<char>*>(user);
+  body->insert(body->end(), data, data + size * count);
+  return size * count;
+}
+
+// The baseline: the same body gathered by a plain libcurl transfer into a
+// growing vector.
+void BM_CurlEasyBodyAtTheCapPeakMemory(benchmark::State& state) {
+  const std::string url = benchHttpServer().url(state.range(0) == 0 ? "/body" : "/body-unannounced");
+  int64_t growth = 0;
+  for (auto _ : state) {
+    gxtest::resetPeakResident();
+    const int64_t start = gxtest::residentBytes();
+    std::vector<char> body;
+    CURL* curl = curl_easy_init();
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &benchHttpAppend);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    growth = std::max(growth, gxtest::peakResidentBytes() - start);
+    if (body.size() != static_cast<size_t>(kBenchHttpBodyBytes)) state.SkipWithError("short response");
+  }
+  state.counters["peak_growth_MB"] = static_cast<double>(growth) / (1 << 20);
+  state.SetBytesProcessed(state.iterations() * kBenchHttpBodyBytes);
+}
+BENCHMARK(BM_CurlEasyBodyAtTheCapPeakMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // The baseline: the same GETs in a plain loop, a new easy handle each.
 void BM_CurlEasyLoop1k(benchmark::State& state) {

@@ -12,6 +12,7 @@
 #include "base/Scheduler.h"
 #include "network/ParsedUri.h"
 #include "network/WebSocket.h"
+#include "support/MemoryProbe.h"
 #include "support/WsRawServer.h"
 #include "support/WsTestServer.h"
 
@@ -210,17 +211,13 @@ int benchPlainLwsCallback(struct lws* wsi, enum lws_callback_reasons reason, voi
   return 0;
 }
 
-// Baseline: the same message to a plain libwebsockets client in this binary,
-// with the library's defaults, servicing on the benchmark's thread.
-void BM_WebSocketReceive16MiBPlainLws(benchmark::State& state) {
-  gxtest::WsRawServer::Options options;
-  options.messageBytes = kBenchBigMessageBytes;
-  gxtest::WsRawServer server(options);
+// A plain libwebsockets client with the library's defaults, connecting to the
+// port on 127.0.0.1; null when the context cannot be made.
+struct lws_context* benchPlainLwsConnect(int port, BenchPlainLwsState& plain, struct lws*& wsi) {
   static const struct lws_protocols kProtocols[] = {
       {"", &benchPlainLwsCallback, 0, 65536, 0, nullptr, 0},
       {nullptr, nullptr, 0, 0, 0, nullptr, 0},
   };
-  BenchPlainLwsState plain;
   struct lws_context_creation_info info;
   std::memset(&info, 0, sizeof info);
   info.port = CONTEXT_PORT_NO_LISTEN;
@@ -229,20 +226,33 @@ void BM_WebSocketReceive16MiBPlainLws(benchmark::State& state) {
   info.uid = -1;
   info.user = &plain;
   struct lws_context* context = lws_create_context(&info);
-  if (!context) {
-    state.SkipWithError("no context");
-    return;
-  }
+  if (!context) return nullptr;
   struct lws_client_connect_info connect;
   std::memset(&connect, 0, sizeof connect);
   connect.context = context;
   connect.address = "127.0.0.1";
   connect.host = "127.0.0.1";
-  connect.port = server.port();
+  connect.port = port;
   connect.path = "/";
   connect.origin = "127.0.0.1";
   connect.ietf_version_or_minus_one = -1;
-  struct lws* wsi = lws_client_connect_via_info(&connect);
+  wsi = lws_client_connect_via_info(&connect);
+  return context;
+}
+
+// Baseline: the same message to a plain libwebsockets client in this binary,
+// with the library's defaults, servicing on the benchmark's thread.
+void BM_WebSocketReceive16MiBPlainLws(benchmark::State& state) {
+  gxtest::WsRawServer::Options options;
+  options.messageBytes = kBenchBigMessageBytes;
+  gxtest::WsRawServer server(options);
+  BenchPlainLwsState plain;
+  struct lws* wsi = nullptr;
+  struct lws_context* context = benchPlainLwsConnect(server.port(), plain, wsi);
+  if (!context) {
+    state.SkipWithError("no context");
+    return;
+  }
   for (int i = 0; wsi && i < 100000 && !plain.open && !plain.failed; ++i) lws_service(context, 0);
   if (!plain.open) {
     lws_context_destroy(context);
@@ -262,5 +272,65 @@ void BM_WebSocketReceive16MiBPlainLws(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kBenchBigMessageBytes));
 }
 BENCHMARK(BM_WebSocketReceive16MiBPlainLws)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+constexpr int64_t kBenchFloodFrames = 5000000;
+
+gxtest::WsRawServer::Options benchFloodOptions() {
+  gxtest::WsRawServer::Options options;
+  options.mode = gxtest::WsRawServer::Mode::kFlood;
+  options.floodFrames = static_cast<size_t>(kBenchFloodFrames);
+  options.floodPayload = "abc";
+  return options;
+}
+
+// Peak resident memory over the run, and its growth from the start.
+void benchFloodMemory(benchmark::State& state, int64_t start) {
+  state.counters["peak_rss_MB"] = static_cast<double>(gxtest::peakResidentBytes()) / (1 << 20);
+  state.counters["peak_growth_MB"] = static_cast<double>(gxtest::peakResidentBytes() - start) / (1 << 20);
+}
+
+// Five million three-byte messages (15 MB on the wire) from a server that sends
+// as fast as the client takes them; the engine thread only counts them.
+void BM_WebSocketFlood5MTinyMessages(benchmark::State& state) {
+  gx::Director* director = gx::Director::getInstance();
+  int64_t start = 0;
+  for (auto _ : state) {
+    gxtest::resetPeakResident();
+    start = gxtest::residentBytes();
+    gxtest::WsRawServer server(benchFloodOptions());
+    BenchEchoDelegate delegate;
+    gx::network::WebSocket ws;
+    ws.init(delegate, server.url());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(300);
+    while (delegate.received < kBenchFloodFrames && std::chrono::steady_clock::now() < until) {
+      director->getScheduler()->update(0.0f);
+    }
+    if (delegate.received != kBenchFloodFrames) state.SkipWithError("messages missing");
+  }
+  benchFloodMemory(state, start);
+  state.SetItemsProcessed(state.iterations() * kBenchFloodFrames);
+  director->getScheduler()->removeAllFunctionsToBePerformedInEngineThread();
+}
+BENCHMARK(BM_WebSocketFlood5MTinyMessages)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// Baseline: the same flood to a plain libwebsockets client that counts the
+// messages in its callback, servicing on the benchmark's thread.
+void BM_WebSocketFlood5MTinyMessagesPlainLws(benchmark::State& state) {
+  int64_t start = 0;
+  for (auto _ : state) {
+    gxtest::resetPeakResident();
+    start = gxtest::residentBytes();
+    gxtest::WsRawServer server(benchFloodOptions());
+    BenchPlainLwsState plain;
+    struct lws* wsi = nullptr;
+    struct lws_context* context = benchPlainLwsConnect(server.port(), plain, wsi);
+    while (wsi && plain.messages < kBenchFloodFrames && !plain.failed) lws_service(context, 0);
+    if (plain.messages != kBenchFloodFrames) state.SkipWithError("messages missing");
+    if (context) lws_context_destroy(context);
+  }
+  benchFloodMemory(state, start);
+  state.SetItemsProcessed(state.iterations() * kBenchFloodFrames);
+}
+BENCHMARK(BM_WebSocketFlood5MTinyMessagesPlainLws)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

@@ -1,5 +1,6 @@
-# The HTTP client's queue against a plain libcurl loop, and a large file through
-# the downloader against a bare libcurl download, on the loopback test server.
+# The HTTP client's queue against a plain libcurl loop, a large file through the
+# downloader against a bare libcurl download, and the peak memory of a body at
+# the in-memory cap against a plain libcurl transfer, on the loopback test server.
 pkg_check_modules(BENCH_HTTP_CRYPTO REQUIRED IMPORTED_TARGET libssl libcrypto)
 pkg_check_modules(BENCH_HTTP_CURL REQUIRED IMPORTED_TARGET libcurl)
 find_library(BENCH_HTTP_CIVETWEB civetweb REQUIRED)

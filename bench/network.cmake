@@ -1,6 +1,7 @@
 # URI parsing against one regular expression match, the WebSocket echo round
-# trip through the loopback test server of tests/support, and a 16 MiB message
-# received by the engine's client against a plain libwebsockets client.
+# trip through the loopback test server of tests/support, a 16 MiB message and a
+# flood of five million tiny messages received by the engine's client against a
+# plain libwebsockets client.
 tolvik_add_bench(bench_network
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_network.cpp ${CMAKE_SOURCE_DIR}/tests/support/WsTestServer.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/WsRawServer.cpp

@@ -55,8 +55,20 @@ bool kxHttpCodeCarriesBody(int64_t code) { return code == 33 || code == 200 || c
 
 // The bytes as text: up to the first zero byte, within `size`.
 std::string kxHttpTextOf(const char* bytes, size_t size) {
+  if (size == 0) return std::string();
   const void* zero = std::memchr(bytes, 0, size);
   return std::string(bytes, zero ? static_cast<size_t>(static_cast<const char*>(zero) - bytes) : size);
+}
+
+// Where the save separator starts in the body's text (up to its first zero byte);
+// npos when it is not there.
+size_t kxHttpSeparatorAt(const std::vector<char>& body) {
+  if (body.empty()) return std::string::npos;
+  const void* zero = std::memchr(body.data(), 0, body.size());
+  const char* end = zero ? static_cast<const char*>(zero) : body.data() + body.size();
+  const char* separator = KXHttpClient::kSaveSeparator;
+  const char* found = std::search(body.data(), end, separator, separator + std::strlen(separator));
+  return found == end ? std::string::npos : static_cast<size_t>(found - body.data());
 }
 
 }  // namespace
@@ -203,15 +215,14 @@ void KXHttpClient::onHttpResponse(gx::network::HttpResponse* response) {
   autorelease();
   if (!response) return;
   const int64_t code = response->getResponseCode();
-  std::vector<char> body = response->getResponseData();
+  // Taken over, not copied: the response goes right after this call.
+  std::vector<char> body = std::move(response->responseData());
   int64_t size = static_cast<int64_t>(body.size());
-  bool hasData = false;
-  std::string data;
+  gx::LuaValueDict table;
   if (dlStatus == kStatusOk) {
     if (kxHttpCodeCarriesBody(code)) {
-      hasData = true;
-      const std::string text = saveBody ? kxHttpTextOf(body.data(), body.size()) : std::string();
-      const size_t at = saveBody ? text.find(kSaveSeparator) : std::string::npos;
+      std::string data;
+      const size_t at = saveBody ? kxHttpSeparatorAt(body) : std::string::npos;
       if (at == std::string::npos) {
         putResponseData(body, data);
       } else {
@@ -220,23 +231,25 @@ void KXHttpClient::onHttpResponse(gx::network::HttpResponse* response) {
         body.erase(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(at + std::strlen(kSaveSeparator)));
         appendToSaveFile(body, size);
       }
+      // The body is text now: let it go before the table copies the text.
+      std::vector<char>().swap(body);
+      table["data"] = gx::LuaValue::fromString(data);
     } else {
       dlStatus = kStatusBadResponseCode;
     }
   }
-  gx::LuaValueDict table;
   table["status"] = gx::LuaValue::fromInt(kxHttpIntOf(code));
   table["dlstatus"] = gx::LuaValue::fromInt(dlStatus);
   table["dltotal"] = gx::LuaValue::fromInt(kxHttpIntOf(size));
   table["dlmsg"] = gx::LuaValue::fromString(message);
   table["dlspeed"] = gx::LuaValue::fromInt(speed);
-  if (hasData) table["data"] = gx::LuaValue::fromString(data);
   kxHttpCallHandler(handlerId, table);
 }
 
 void KXHttpClient::putResponseData(std::vector<char>& bytes, std::string& data) {
-  bytes.push_back('\0');
-  if (unpack && bytes.size() >= 4) {
+  // Read as if one zero byte followed the bytes (it would end the text), without
+  // growing a body that may be large.
+  if (unpack && bytes.size() + 1 >= 4) {
     unsigned char* inflated = nullptr;
     const ssize_t length = gx::ZipUtils::inflateMemoryWithHint(reinterpret_cast<const unsigned char*>(bytes.data()),
                                                                 static_cast<ssize_t>(bytes.size()), &inflated,

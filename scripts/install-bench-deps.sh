@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages only the benchmarks use: the peer engine the
-# sprite scene is compared with (bench/peer). `make bench` calls it.
+# Installs the Debian packages only the benchmarks and manual checks use: the
+# peer engine the sprite scene is compared with (bench/peer), and valgrind.
+# `make bench` calls it.
 # Idempotent: when everything is already present it returns at once.
 set -euo pipefail
 
@@ -9,6 +10,9 @@ PACKAGES=(
   love
   # the virtual X display both window scenes run under
   xvfb xauth
+  # memory checks of the network client against hostile peers inside libraries
+  # the sanitizers do not see
+  valgrind
 )
 
 missing=()

@@ -243,6 +243,7 @@ void HttpClient::performRequest(HttpResponse* response, char* failureText, const
   HttpTransferLimits limits;
   limits.connectTimeoutSeconds = getTimeoutForConnect();
   limits.idleTimeoutSeconds = getTimeoutForRead();
+  limits.maxRequestSeconds = getMaxRequestSeconds();
   limits.maxBodyBytes = getMaxBodyBytes();
   performHttpTransfer(response, limits, caFile, failureText);
 }
@@ -279,6 +280,16 @@ void HttpClient::setTimeoutForRead(int value) {
 int HttpClient::getTimeoutForRead() {
   std::lock_guard<std::mutex> lock(readTimeoutMutex_);
   return readTimeout_;
+}
+
+void HttpClient::setMaxRequestSeconds(int value) {
+  std::lock_guard<std::mutex> lock(maxRequestSecondsMutex_);
+  maxRequestSeconds_ = value;
+}
+
+int HttpClient::getMaxRequestSeconds() {
+  std::lock_guard<std::mutex> lock(maxRequestSecondsMutex_);
+  return maxRequestSeconds_;
 }
 
 void HttpClient::setMaxBodyBytes(int64_t value) {

@@ -43,6 +43,12 @@ class HttpClient {
   // this long fails and the queue moves on (0 or less: no limit).
   void setTimeoutForRead(int value);
   int getTimeoutForRead();
+  // The total limit: a request that has not finished this many seconds after it
+  // began fails and the queue moves on, however its server drips (0 or less:
+  // no limit).
+  static constexpr int kDefaultMaxRequestSeconds = 120;
+  void setMaxRequestSeconds(int value);
+  int getMaxRequestSeconds();
   // Bodies are held in memory: a longer one fails the transfer (0 or less: no cap).
   void setMaxBodyBytes(int64_t value);
   int64_t getMaxBodyBytes();
@@ -82,6 +88,8 @@ class HttpClient {
   std::mutex connectTimeoutMutex_;
   int readTimeout_ = 60;
   std::mutex readTimeoutMutex_;
+  int maxRequestSeconds_ = kDefaultMaxRequestSeconds;
+  std::mutex maxRequestSecondsMutex_;
   int64_t maxBodyBytes_ = kDefaultMaxInMemoryBodyBytes;
   std::mutex maxBodyBytesMutex_;
   int32_t threadUseCount_ = 0;

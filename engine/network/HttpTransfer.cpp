@@ -2,8 +2,12 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <strings.h>
 #include <utility>
 #include <vector>
@@ -16,6 +20,8 @@
 namespace gx::network {
 namespace {
 
+constexpr size_t kHttpTransferGrowToCapPast = size_t{1} << 20;
+
 // What one transfer collects while libcurl runs it.
 struct HttpTransferSink {
   HttpResponse* response = nullptr;
@@ -23,6 +29,24 @@ struct HttpTransferSink {
   bool bodyOverCap = false;
   std::vector<std::pair<std::string, std::string>> fields;  // of the last response only
 };
+
+// Room for the announced body, so it is not grown (and copied) as it arrives. The
+// length is the server's claim: only what the cap allows is reserved, one byte
+// more for a terminator a reader may add.
+void httpTransferReserveBody(HttpTransferSink* sink, const std::string& value) {
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long long announced = std::strtoull(value.c_str(), &end, 10);
+  if (errno != 0 || end == value.c_str() || *end != '\0' || value[0] == '-') return;
+  const uint64_t limit = sink->maxBodyBytes > 0 ? static_cast<uint64_t>(sink->maxBodyBytes)
+                                                : static_cast<uint64_t>(kDefaultMaxInMemoryBodyBytes);
+  const uint64_t room = std::min<uint64_t>(announced, limit) + 1;
+  try {
+    sink->response->responseData().reserve(static_cast<size_t>(room));
+  } catch (const std::bad_alloc&) {
+    // Grown as the bytes come instead.
+  }
+}
 
 std::string httpTransferTrim(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t");
@@ -47,6 +71,7 @@ size_t httpTransferOnHeader(char* data, size_t size, size_t count, void* user) {
   if (line.empty() || colon == std::string::npos) return length;
   std::string name = line.substr(0, colon);
   std::string value = httpTransferTrim(line.substr(colon + 1));
+  if (strcasecmp(name.c_str(), "Content-Length") == 0) httpTransferReserveBody(sink, value);
   for (auto& field : sink->fields) {
     if (strcasecmp(field.first.c_str(), name.c_str()) == 0) {
       field.second += ", " + value;  // repeated fields read as one, joined
@@ -65,7 +90,23 @@ size_t httpTransferOnBody(char* data, size_t size, size_t count, void* user) {
     sink->bodyOverCap = true;
     return 0;  // libcurl aborts the transfer
   }
-  body.insert(body.end(), data, data + length);
+  try {
+    if (body.size() + length > body.capacity()) {
+      size_t room = std::max(body.size() + length, body.capacity() * 2);
+      if (sink->maxBodyBytes > 0) {
+        // A body of unannounced length that has grown past a megabyte gets the
+        // whole cap at once: room not written to costs no memory, and the body
+        // is not copied (nor its old blocks kept) again on the way to the cap.
+        const size_t limit = static_cast<size_t>(sink->maxBodyBytes) + 1;
+        if (room > kHttpTransferGrowToCapPast) room = limit;
+        room = std::max(body.size() + length, std::min(room, limit));
+      }
+      body.reserve(room);
+    }
+    body.insert(body.end(), data, data + length);
+  } catch (const std::bad_alloc&) {
+    return 0;  // libcurl aborts the transfer
+  }
   return length;
 }
 
@@ -165,6 +206,7 @@ void performHttpTransfer(HttpResponse* response, const HttpTransferLimits& limit
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, limits.idleTimeoutSeconds);
   }
+  if (limits.maxRequestSeconds > 0) curl_easy_setopt(curl, CURLOPT_TIMEOUT, limits.maxRequestSeconds);
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &httpTransferOnHeader);
   curl_easy_setopt(curl, CURLOPT_HEADERDATA, &sink);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &httpTransferOnBody);

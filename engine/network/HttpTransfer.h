@@ -17,7 +17,11 @@ struct HttpTransferLimits {
   // Ends a transfer that goes this long receiving (on average) less than a
   // byte a second, so a silent or dripping server cannot hold the queue.
   long idleTimeoutSeconds = 60;
-  int64_t maxBodyBytes = 0;  // the body is held in memory
+  // Ends a transfer that has not finished this long after it began, so a server
+  // that drips just fast enough for the idle limit cannot hold the queue either.
+  long maxRequestSeconds = 120;
+  // The body is held in memory, in at most this many bytes.
+  int64_t maxBodyBytes = 0;
 };
 
 // Performs the response's request with one libcurl transfer on the calling thread

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
 #include "base/EventListenerCustom.h"
+#include "network/WebSocketInboundFlow.h"
 #include "network/WebSocketShared.h"
 #include "platform/FileUtils.h"
 
@@ -22,8 +24,8 @@ std::atomic<unsigned int> g_wsProtocolIdCounter{1};
 
 }  // namespace
 
-WebSocket::WebSocket() : destroyed_(std::make_shared<std::atomic<bool>>(false)) {
-  receiveBuffer_.reserve(4096);
+WebSocket::WebSocket()
+    : inbound_(std::make_shared<WsInboundFlow>()), destroyed_(std::make_shared<std::atomic<bool>>(false)) {
   {
     std::lock_guard<std::recursive_mutex> lock(wsGlobalMutex());
     wsLiveSockets().push_back(this);
@@ -44,7 +46,12 @@ WebSocket::~WebSocket() {
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
     if (g_wsHelper) g_wsHelper->dropMessagesOf(this);
     if (wsi_) {
-      wsOrphanedConnections().push_back(wsi_);
+      // The network thread writes these under the global mutex too.
+      WsOrphan orphan;
+      orphan.wsi = wsi_;
+      orphan.open = established_;
+      orphan.closing = closeHandshakeBegun_;
+      wsOrphanedConnections().push_back(orphan);
       wsWakeNetworkThread();
     }
     if (protocolTable_) {
@@ -76,12 +83,28 @@ WebSocket::~WebSocket() {
   destroyed_->store(true);
 }
 
+void WebSocket::setMaxPendingMessages(int64_t count) { maxPendingMessages_ = count; }
+
+void WebSocket::setMaxPendingBytes(int64_t bytes) { maxPendingBytes_ = bytes; }
+
+int64_t WebSocket::getMaxPendingMessages() const {
+  return maxPendingMessages_ > 0 ? maxPendingMessages_ : kDefaultMaxPendingMessages;
+}
+
+int64_t WebSocket::getMaxPendingBytes() const {
+  if (maxPendingBytes_ > 0) return maxPendingBytes_;
+  const int64_t cap = maxMessageSize_.load();
+  if (cap <= 0) return 2 * kDefaultMaxMessageSize;
+  return cap > INT64_MAX / 2 ? INT64_MAX : 2 * cap;
+}
+
 bool WebSocket::init(Delegate& delegate, const std::string& url, const std::vector<std::string>* protocols,
                      const std::string& caFilePath) {
   delegate_ = &delegate;
   url_ = url;
   caFilePath_ = caFilePath;
   if (url.empty()) return false;
+  inbound_->setLimits(getMaxPendingMessages(), getMaxPendingBytes());
 
   // File lookups belong to the engine thread: the CA file is found here.
   caFileFound_ = false;
@@ -194,8 +217,10 @@ void WebSocket::close() {
   }
   wsWakeNetworkThread();
   {
+    // The network thread ends the close handshake within kCloseWaitMs; the
+    // margin only guards against a stuck network thread.
     std::unique_lock<std::mutex> lock(closeMutex_);
-    closeCondition_.wait(lock, [this] { return closeSignalled_; });
+    closeCondition_.wait_for(lock, std::chrono::milliseconds(kCloseWaitMs + 1000), [this] { return closeSignalled_; });
     closeState_.store(2);
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(5));

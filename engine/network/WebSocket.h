@@ -19,6 +19,7 @@ class EventListenerCustom;
 namespace network {
 
 class WsThreadHelper;
+class WsInboundFlow;
 
 // A WebSocket client connection (ws and wss). Every socket of the process shares
 // one network thread; all delegate calls arrive on the engine thread.
@@ -58,6 +59,24 @@ class WebSocket {
   void setMaxMessageSize(int64_t bytes) { maxMessageSize_.store(bytes); }
   int64_t getMaxMessageSize() const { return maxMessageSize_.load(); }
 
+  // Received messages wait for the engine thread; once this many, or this many
+  // bytes, wait, the socket stops reading until the engine thread has taken half
+  // of them. Other sockets read on. Engine thread, before init; 0 or less: the
+  // default (bytes: twice the message cap, or twice the default cap without one).
+  static constexpr int64_t kDefaultMaxPendingMessages = 1024;
+  void setMaxPendingMessages(int64_t count);
+  void setMaxPendingBytes(int64_t bytes);
+  int64_t getMaxPendingMessages() const;
+  int64_t getMaxPendingBytes() const;
+
+  // A text message that is not UTF-8 fails the connection with status 1007
+  // unless this is set, for servers known to send such text. Before init.
+  void setAcceptInvalidUtf8(bool accept) { acceptInvalidUtf8_.store(accept); }
+
+  // How long a close waits for the peer's close frame before the connection is
+  // dropped.
+  static constexpr int kCloseWaitMs = 1000;
+
   // Starts connecting. False (and nothing else) for an empty url.
   bool init(Delegate& delegate, const std::string& url, const std::vector<std::string>* protocols = nullptr,
             const std::string& caFilePath = "");
@@ -66,9 +85,10 @@ class WebSocket {
   void send(const std::string& message);
   void send(const unsigned char* binaryMsg, unsigned int len);
 
-  // Returns at once; the network thread closes the connection.
+  // Returns at once; the network thread sends a close frame (1000) and ends the
+  // connection when the peer answers, or after kCloseWaitMs.
   void closeAsync();
-  // Waits until the network thread has closed the connection, then calls
+  // The same close, waited for (at most about kCloseWaitMs); then calls
   // handleClose directly.
   void close();
 
@@ -85,8 +105,21 @@ class WebSocket {
   int onLibraryEvent(struct lws* wsi, int reason, void* in, size_t len);
   void onConnectionError();
   void onConnectionOpened();
-  // Non-zero when the connection must close.
+  // Gathers and checks the message; always 0 (the library parses on after it).
   int onClientReceive(void* in, size_t len);
+  // Fails the connection when the peer's close frame breaks the protocol.
+  int onPeerClose(const void* in, size_t len);
+  // Network thread: fails the connection with the close status (once); what
+  // arrives afterwards is dropped. Status 0: the library is closing it already.
+  void failConnection(int status, const char* reason);
+  // Network thread: hands a whole message to the engine thread.
+  void deliverMessage(bool binary);
+  // Network thread: reading stopped for pending messages starts again once the
+  // engine thread took enough of them.
+  void resumeReadingIfAllowed();
+  // Network thread: the close frame goes out with the writable callback that
+  // returns -1; the connection ends kCloseWaitMs later at the latest.
+  void beginClosingHandshake();
   int onClientWritable();
   void onConnectionClosed();
   void postToEngineThread(std::function<void(WebSocket*, Delegate*)> call);
@@ -97,7 +130,16 @@ class WebSocket {
   std::string url_;
   std::vector<char> receiveBuffer_;
   std::atomic<int64_t> maxMessageSize_{kDefaultMaxMessageSize};
-  bool messageTooLarge_ = false;  // network thread: closing after an oversized message
+  std::atomic<bool> acceptInvalidUtf8_{false};
+  std::shared_ptr<WsInboundFlow> inbound_;
+  int64_t maxPendingMessages_ = 0;  // engine thread; 0 or less: the default
+  int64_t maxPendingBytes_ = 0;
+  // Network thread: the message being received.
+  bool messageStarted_ = false;
+  bool messageIsText_ = false;
+  size_t utf8CheckedBytes_ = 0;
+  bool failing_ = false;         // network thread: the connection is being failed
+  bool closeHandshakeBegun_ = false;  // network thread
   struct lws* wsi_ = nullptr;
   struct lws_protocols* protocolTable_ = nullptr;
   std::string clientProtocols_;
@@ -111,8 +153,8 @@ class WebSocket {
   std::string caFilePath_;
   bool caFileFound_ = false;
   EventListenerCustom* resetListener_ = nullptr;
-  bool connectQueued_ = false;
-  bool established_ = false;  // network thread: the handshake ended  // engine thread: a connect was requested by init
+  bool connectQueued_ = false;  // engine thread: a connect was requested by init
+  bool established_ = false;  // network thread: the handshake ended
 };
 
 }  // namespace network

@@ -22,14 +22,6 @@ namespace {
 
 constexpr int64_t kWsFragmentSize = 65536;
 
-// One fragment in flight: head room for the frame header, then the bytes.
-struct WsFrameBuffer {
-  std::vector<unsigned char> bytes;
-  size_t writeOffset = LWS_PRE;
-  size_t remaining = 0;
-  size_t fragmentLength = 0;
-};
-
 }  // namespace
 
 void WebSocket::postToEngineThread(std::function<void(WebSocket*, Delegate*)> call) {
@@ -134,8 +126,14 @@ int WebSocket::onLibraryEvent(struct lws* wsi, int reason, void* in, size_t len)
       return 0;
     case LWS_CALLBACK_CLIENT_RECEIVE:
       return onClientReceive(in, len);
+    case LWS_CALLBACK_WS_PEER_INITIATED_CLOSE:
+      return onPeerClose(in, len);
     case LWS_CALLBACK_CLIENT_WRITEABLE:
       return onClientWritable();
+    case LWS_CALLBACK_TIMER:
+      // The peer did not answer the close frame in time.
+      if (closeHandshakeBegun_) lws_set_timeout(wsi, PENDING_TIMEOUT_CLOSE_ACK, LWS_TO_KILL_ASYNC);
+      return 0;
     case LWS_CALLBACK_WSI_DESTROY:
       if (wsi_ == wsi) wsi_ = nullptr;
       // The library gave up on a handshake (its time-out) without a connection
@@ -172,64 +170,19 @@ void WebSocket::onConnectionOpened() {
   postToEngineThread([](WebSocket* ws, Delegate* d) { d->handleOpen(ws); });
 }
 
-int WebSocket::onClientReceive(void* in, size_t len) {
-  if (messageTooLarge_) return -1;
-  wsNoteNetworkTraffic();
-  const int64_t cap = maxMessageSize_.load();
-  if (cap > 0 && static_cast<uint64_t>(cap) - receiveBuffer_.size() < len) {
-    // A peer that never ends its message must not grow the client without bound.
-    messageTooLarge_ = true;
-    receiveBuffer_ = std::vector<char>();
-    if (wsi_) {
-      static const char kReason[] = "message too large";
-      lws_close_reason(wsi_, LWS_CLOSE_STATUS_MESSAGE_TOO_LARGE,
-                       reinterpret_cast<unsigned char*>(const_cast<char*>(kReason)), sizeof(kReason) - 1);
-    }
-    {
-      std::lock_guard<std::mutex> lock(readyStateMutex_);
-      if (readyState_ != State::CLOSED) readyState_ = State::CLOSING;
-    }
-    postToEngineThread([](WebSocket* ws, Delegate* d) { d->handleError(ws, ErrorCode::CONNECTION_FAILURE); });
-    return -1;
-  }
-  if (in && len > 0) {
-    const char* bytes = static_cast<const char*>(in);
-    receiveBuffer_.insert(receiveBuffer_.end(), bytes, bytes + len);
-  }
-  if (!wsi_) return 0;
-  if (lws_remaining_packet_payload(wsi_) > 0 || !lws_is_final_fragment(wsi_)) return 0;
-
-  auto* message = new std::vector<char>(std::move(receiveBuffer_));
-  receiveBuffer_ = std::vector<char>();
-  receiveBuffer_.reserve(4096);
-  const bool binary = lws_frame_is_binary(wsi_) != 0;
-  const int64_t length = static_cast<int64_t>(message->size());
-  if (!binary) message->push_back('\0');
-
-  Director* director = Director::peekInstance();
-  Scheduler* scheduler = director ? director->getScheduler() : nullptr;
-  if (!scheduler) {
-    delete message;
-    return 0;
-  }
-  auto destroyed = destroyed_;
-  WebSocket* self = this;
-  Delegate* delegate = delegate_;
-  scheduler->performFunctionInEngineThread([self, delegate, destroyed, message, length, binary] {
-    if (!destroyed->load() && delegate) {
-      Data data;
-      data.bytes = message->data();
-      data.len = length;
-      data.isBinary = binary;
-      delegate->handleMessage(self, data);
-    }
-    delete message;
-  });
-  return 0;
+void WebSocket::beginClosingHandshake() {
+  if (closeHandshakeBegun_ || !wsi_) return;
+  closeHandshakeBegun_ = true;
+  lws_close_reason(wsi_, LWS_CLOSE_STATUS_NORMAL, nullptr, 0);
+  lws_set_timer_usecs(wsi_, static_cast<lws_usec_t>(kCloseWaitMs) * 1000);
 }
 
 int WebSocket::onClientWritable() {
-  if (getReadyState() == State::CLOSING) return -1;
+  if (getReadyState() == State::CLOSING) {
+    // -1 has the library send the close frame and wait for the peer's.
+    beginClosingHandshake();
+    return -1;
+  }
   if (!g_wsHelper) return 0;
   {
     std::lock_guard<std::mutex> lock(g_wsHelper->queueMutex);
@@ -305,6 +258,11 @@ int WebSocket::onClientWritable() {
 void WebSocket::onConnectionClosed() {
   std::unique_lock<std::mutex> lock(readyStateMutex_);
   if (readyState_ == State::CLOSED) return;
+  if (closeState_.load() == 2) {
+    // The synchronous close has told the delegate already.
+    readyState_ = State::CLOSED;
+    return;
+  }
   if (readyState_ == State::CLOSING && closeState_.load() == 1) {
     // A synchronous close is waiting: wake it until it acknowledges.
     while (closeState_.load() != 2) {

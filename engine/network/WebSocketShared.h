@@ -19,6 +19,15 @@ namespace network {
 
 enum WsMessageKind : int32_t { kWsSendText = 0, kWsSendBinary = 1, kWsCreateConnection = 2 };
 
+// One fragment in flight (a send's pending frame): head room for the frame
+// header, then the bytes.
+struct WsFrameBuffer {
+  std::vector<unsigned char> bytes;
+  size_t writeOffset = LWS_PRE;
+  size_t remaining = 0;
+  size_t fragmentLength = 0;
+};
+
 struct WsMessage {
   uint32_t id = 0;
   int32_t kind = kWsSendText;
@@ -68,8 +77,15 @@ std::mutex& wsContextMutex();
 void wsWakeNetworkThread();
 // Network thread: a callback moved bytes, so the next pass services at once.
 void wsNoteNetworkTraffic();
-// Connections of destroyed sockets, closed by the network thread.
-std::vector<struct lws*>& wsOrphanedConnections();
+// The connection of a destroyed socket, closed by the network thread: with a
+// close frame when it was open, else at once.
+struct WsOrphan {
+  struct lws* wsi = nullptr;
+  bool open = false;
+  bool closing = false;  // the close has begun
+};
+std::vector<WsOrphan>& wsOrphanedConnections();
+WsOrphan* wsFindOrphan(const struct lws* wsi);
 // Protocol tables in use by the current context's virtual hosts; freed with it.
 std::vector<struct lws_protocols*>& wsRetiredProtocolTables();
 void wsFreeProtocolTable(struct lws_protocols* table);

@@ -66,9 +66,16 @@ bool wsIsLive(const WebSocket* socket) {
   return std::find(live.begin(), live.end(), socket) != live.end();
 }
 
-std::vector<struct lws*>& wsOrphanedConnections() {
-  static std::vector<struct lws*>* connections = new std::vector<struct lws*>();
+std::vector<WsOrphan>& wsOrphanedConnections() {
+  static std::vector<WsOrphan>* connections = new std::vector<WsOrphan>();
   return *connections;
+}
+
+WsOrphan* wsFindOrphan(const struct lws* wsi) {
+  for (WsOrphan& orphan : wsOrphanedConnections()) {
+    if (orphan.wsi == wsi) return &orphan;
+  }
+  return nullptr;
 }
 
 std::vector<struct lws_protocols*>& wsRetiredProtocolTables() {
@@ -87,7 +94,7 @@ const void* WsThreadHelper::clientExtensions() { return kWsClientExtensions; }
 
 void WsThreadHelper::freeSendData(WebSocket::Data* data) {
   if (!data) return;
-  delete static_cast<std::vector<unsigned char>*>(data->pendingFrame);
+  delete static_cast<WsFrameBuffer*>(data->pendingFrame);
   delete[] data->bytes;
   delete data;
 }
@@ -166,9 +173,23 @@ void WsThreadHelper::connectQueuedSockets() {
     if (wsIsLive(socket)) socket->connectOnNetworkThread();
   }
   if (g_wsContext) {
-    for (struct lws* wsi : wsOrphanedConnections()) lws_callback_on_writable(wsi);
-    // A connection closed before its handshake ended gets no writable callback.
-    for (WebSocket* socket : wsLiveSockets()) socket->abortIfClosingBeforeOpen();
+    for (WsOrphan& orphan : wsOrphanedConnections()) {
+      if (orphan.closing) continue;
+      orphan.closing = true;
+      if (orphan.open) {
+        // The close frame goes with the next writable callback; the timer ends
+        // the wait for the peer's.
+        lws_set_timer_usecs(orphan.wsi, static_cast<lws_usec_t>(WebSocket::kCloseWaitMs) * 1000);
+        lws_callback_on_writable(orphan.wsi);
+      } else {
+        lws_set_timeout(orphan.wsi, PENDING_TIMEOUT_USER_OK, LWS_TO_KILL_ASYNC);
+      }
+    }
+    for (WebSocket* socket : wsLiveSockets()) {
+      // A connection closed before its handshake ended gets no writable callback.
+      socket->abortIfClosingBeforeOpen();
+      socket->resumeReadingIfAllowed();
+    }
   }
 }
 
@@ -191,7 +212,22 @@ void WsThreadHelper::run() {
     g_wsContext = context;
   }
 
-  while (!quit_.load()) {
+  // On quit the connections of destroyed sockets still get their close
+  // handshake, for as long as one close may wait.
+  auto drainUntil = std::chrono::steady_clock::time_point::max();
+  for (;;) {
+    if (quit_.load()) {
+      const auto now = std::chrono::steady_clock::now();
+      if (drainUntil == std::chrono::steady_clock::time_point::max()) {
+        drainUntil = now + std::chrono::milliseconds(WebSocket::kCloseWaitMs + 100);
+      }
+      bool drained = true;
+      {
+        std::lock_guard<std::recursive_mutex> global(wsGlobalMutex());
+        drained = !g_wsContext || wsOrphanedConnections().empty();
+      }
+      if (drained || now >= drainUntil) break;
+    }
     // Without a context each waiting socket still hears that it cannot connect.
     connectQueuedSockets();
     // The library takes no service time limit: it returns on the next event or
@@ -218,19 +254,29 @@ int WsThreadHelper::libraryCallback(struct lws* wsi, enum lws_callback_reasons r
   if (!wsi) return 0;
   std::lock_guard<std::recursive_mutex> global(wsGlobalMutex());
   auto* socket = static_cast<WebSocket*>(lws_wsi_user(wsi));
-  auto& orphans = wsOrphanedConnections();
-  auto orphan = std::find(orphans.begin(), orphans.end(), wsi);
-  if (orphan != orphans.end()) {
+  if (WsOrphan* orphan = wsFindOrphan(wsi)) {
     // The socket is gone: close its connection at the first chance.
-    if (reason == LWS_CALLBACK_WSI_DESTROY) {
-      orphans.erase(orphan);
-      return 0;
+    switch (reason) {
+      case LWS_CALLBACK_WSI_DESTROY: {
+        auto& orphans = wsOrphanedConnections();
+        orphans.erase(orphans.begin() + (orphan - orphans.data()));
+        return 0;
+      }
+      case LWS_CALLBACK_CLIENT_WRITEABLE:
+        // -1 has the library send the close frame and wait for the peer's.
+        if (orphan->open) lws_close_reason(wsi, LWS_CLOSE_STATUS_NORMAL, nullptr, 0);
+        orphan->open = false;
+        return -1;
+      case LWS_CALLBACK_TIMER:
+        lws_set_timeout(wsi, PENDING_TIMEOUT_CLOSE_ACK, LWS_TO_KILL_ASYNC);
+        return 0;
+      case LWS_CALLBACK_CLIENT_ESTABLISHED:
+      case LWS_CALLBACK_CLIENT_RECEIVE:
+        lws_callback_on_writable(wsi);
+        return 0;
+      default:
+        return 0;
     }
-    if (reason == LWS_CALLBACK_CLIENT_WRITEABLE) return -1;
-    if (reason == LWS_CALLBACK_CLIENT_ESTABLISHED || reason == LWS_CALLBACK_CLIENT_RECEIVE) {
-      lws_callback_on_writable(wsi);
-    }
-    return 0;
   }
   if (!socket || !wsIsLive(socket)) return 0;
   return socket->onLibraryEvent(wsi, static_cast<int>(reason), in, len);

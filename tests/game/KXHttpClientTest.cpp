@@ -17,6 +17,9 @@
 #include "KXHttpClient.h"
 #include "KXHttpFixture.h"
 #include "network/HttpClient.h"
+#include "scripting/LuaHeaders.h"
+#include "scripting/Toluafix.h"
+#include "support/MemoryProbe.h"
 
 namespace gx::test {
 
@@ -30,6 +33,11 @@ std::string readKXHttpTestFile(const std::string& path) {
 bool kxHttpTestFileExists(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0;
+}
+
+int kxHttpTestLiveHeap(lua_State* state) {
+  lua_pushnumber(state, static_cast<double>(gxtest::liveHeapBytes()));
+  return 1;
 }
 
 class KXHttpClientTest : public KXHttpFixture {
@@ -297,6 +305,32 @@ TEST_F(KXHttpClientTest, AQueuedRequestRunsWithTheTimeOutsOfTheLatestCall) {
   EXPECT_GT(waited, 3.5);
   EXPECT_EQ(calls("hang")[0].at("status"), "-1");
   EXPECT_EQ(onlyResult("quick").at("data"), "quick");
+}
+
+TEST_F(KXHttpClientTest, ALargeBodyReachesTheHandlerWithoutWholeCopiesOnTheWay) {
+  constexpr int64_t kBody = int64_t{16} << 20;
+  server().on("/large", HttpReply{200, std::string(static_cast<size_t>(kBody), 'L'), {}});
+  // The handler notes the heap bytes live while it holds the text.
+  lua_pushcfunction(L, &kxHttpTestLiveHeap);
+  lua_setglobal(L, "kxLiveHeap");
+  ASSERT_EQ(luaL_dostring(L, "return function(t) kxLarge = {live = kxLiveHeap(), size = #t.data} end"), 0);
+  const int handler = toluafix_store_function(L, lua_gettop(L), 0);
+  lua_settop(L, 0);
+  const int64_t before = gxtest::liveHeapBytes();
+  ASSERT_NE(KXHttpClient::sendGet(server().url("/large"), handler, false, 30, 60), nullptr);
+  ASSERT_TRUE(framesUntil([&] {
+    lua_getglobal(L, "kxLarge");
+    const bool done = lua_istable(L, -1);
+    lua_settop(L, 0);
+    return done;
+  }));
+  ASSERT_EQ(luaL_dostring(L, "return kxLarge.live, kxLarge.size"), 0);
+  const auto live = static_cast<int64_t>(lua_tonumber(L, -2));
+  EXPECT_EQ(static_cast<int64_t>(lua_tonumber(L, -1)), kBody);
+  lua_settop(L, 0);
+  // The text in the result table: nothing else on the heap holds the body whole
+  // by then (the script's string lives in the Lua allocator).
+  EXPECT_LT(live - before, kBody * 3 / 2);
 }
 
 TEST_F(KXHttpClientTest, ARequestLeftUnansweredByTheClientsDestructionIsReleasedWithoutACall) {

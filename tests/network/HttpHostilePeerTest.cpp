@@ -116,6 +116,7 @@ struct HostileSeen {
   int64_t code = 0;
   size_t bodySize = 0;
   std::string error;
+  size_t bodyCapacity = 0;
 };
 
 class HttpHostilePeerTest : public gxtest::HttpFixture {
@@ -134,7 +135,8 @@ class HttpHostilePeerTest : public gxtest::HttpFixture {
     request->setMethod(gx::network::RequestMethod::GET);
     request->setResponseCallback([this](HttpClient*, HttpResponse* response) {
       seen_.push_back({response->getHttpRequest()->getTag(), response->isSucceed(), response->getResponseCode(),
-                       response->getResponseData().size(), response->getErrorText()});
+                       response->getResponseData().size(), response->getErrorText(),
+                       response->getResponseData().capacity()});
     });
     HttpClient::getInstance()->send(request);
     request->release();
@@ -174,6 +176,47 @@ TEST_F(HttpHostilePeerTest, SilentAndDrippingServersFailAfterTheReadTimeoutAndTh
     EXPECT_TRUE(seen_[i].succeeded) << seen_[i].error;
     EXPECT_EQ(seen_[i].code, 200);
   }
+}
+
+TEST_F(HttpHostilePeerTest, ADripFastEnoughForTheIdleLimitIsCutAtTheTotalLimitAndTheQueueMovesOn) {
+  EXPECT_EQ(HttpClient::getInstance()->getMaxRequestSeconds(), 120);
+  // Headers at once, then two body bytes a second of a promised hundred thousand:
+  // more than the idle limit's byte a second.
+  StreamingHttpPeer drip("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n", "xx", 1000, 100000);
+  server().on("/after", HttpReply{200, "after"});
+  HttpClient::getInstance()->setMaxRequestSeconds(3);
+  const auto start = std::chrono::steady_clock::now();
+  send("drip", drip.url("/"));
+  send("after", server().url("/after"));
+  ASSERT_TRUE(framesUntil([&] { return seen_.size() == 2; }, 20000));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_GT(drip.bodyBytesSent(), 2u);
+  ASSERT_EQ(seen_[0].tag, "drip");
+  EXPECT_FALSE(seen_[0].succeeded);
+  EXPECT_EQ(seen_[0].code, -1);
+  EXPECT_NE(seen_[0].error.find("timed out"), std::string::npos) << seen_[0].error;
+  EXPECT_TRUE(seen_[1].succeeded) << seen_[1].error;
+  EXPECT_EQ(seen_[1].code, 200);
+}
+
+TEST_F(HttpHostilePeerTest, ABodyIsHeldInAboutItsOwnBytes) {
+  HttpClient::getInstance()->setMaxBodyBytes(3000000);
+  const size_t size = 2900000;
+  server().on("/announced", HttpReply{200, std::string(size, 'a')});
+  // No length: the body ends when the server closes.
+  StreamingHttpPeer unannounced("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", std::string(100000, 'u'), 0, size);
+  send("announced", server().url("/announced"));
+  send("unannounced", unannounced.url("/"));
+  ASSERT_TRUE(framesUntil([&] { return seen_.size() == 2; }));
+  for (const HostileSeen& seen : seen_) {
+    SCOPED_TRACE(seen.tag);
+    EXPECT_TRUE(seen.succeeded) << seen.error;
+    EXPECT_EQ(seen.bodySize, size);
+  }
+  // A length the server announced is reserved at once (and one byte for a
+  // terminator); a body of unknown length grows no further than the cap.
+  EXPECT_LE(seen_[0].bodyCapacity, size + 1);
+  EXPECT_LE(seen_[1].bodyCapacity, 3000001u);
 }
 
 TEST_F(HttpHostilePeerTest, BodiesPastTheInMemoryCapFail) {

@@ -1,9 +1,16 @@
-// The WebSocket client against peers that never end a message or a handshake.
+// The WebSocket client against peers that never end a message or a handshake,
+// send more than the cap, or flood it with messages.
+#include <algorithm>
+#include <chrono>
+#include <memory>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "WsTestSupport.h"
 #include "network/WebSocket.h"
+#include "support/MemoryProbe.h"
 #include "support/WsRawServer.h"
 #include "support/WsTestServer.h"
 
@@ -58,8 +65,165 @@ TEST_F(WebSocketHostilePeerTest, AMessageOfExactlyTheCapIsDeliveredAndOneByteLes
     const std::vector<std::string> expected = fits ? std::vector<std::string>{"open", "message", "close"}
                                                    : std::vector<std::string>{"open", "error1", "close"};
     EXPECT_EQ(delegate.events, expected);
-    if (!fits) EXPECT_TRUE(framesUntil([&] { return server.lastCloseStatus() == 1009; }));
+    if (!fits) {
+      EXPECT_TRUE(framesUntil([&] { return server.lastCloseStatus() == 1009; }));
+    }
   }
+}
+
+TEST_F(WebSocketHostilePeerTest, AMessageOverTheCapInLargeFramesIsRefusedOnceWith1009) {
+  // The library reads 64 KiB at a time: frames longer than that cross the cap
+  // in the middle of a read.
+  for (size_t frameBytes : {size_t{64} << 10, size_t{128} << 10, size_t{1} << 20}) {
+    SCOPED_TRACE(frameBytes);
+    WsRawServer::Options options;
+    options.messageBytes = (size_t{16} << 20) + (size_t{3} << 19);
+    options.frameBytes = frameBytes;
+    WsRawServer server(options);
+    RecordingWsDelegate delegate;
+    WebSocket ws;
+    ASSERT_TRUE(ws.init(delegate, server.url()));
+    ASSERT_TRUE(framesUntil([&] { return delegate.count("open") == 1; }));
+    ws.send(std::string("go"));
+    ASSERT_TRUE(framesUntil([&] { return delegate.count("close") == 1; }));
+    ASSERT_TRUE(framesUntil([&] { return server.connectionEnded(); }));
+    settle();
+    EXPECT_EQ(delegate.events, (std::vector<std::string>{"open", "error1", "close"}));
+    EXPECT_EQ(server.closeStatuses(), std::vector<int>{1009});
+  }
+}
+
+// Counts messages, checks each holds `expected`, and spends a fixed time on
+// each, like a script handler.
+class SlowCountingDelegate : public RecordingWsDelegate {
+ public:
+  SlowCountingDelegate(std::chrono::microseconds cost, std::string expected)
+      : cost_(cost), expected_(std::move(expected)) {}
+  void handleMessage(WebSocket*, const WebSocket::Data& data) override {
+    ++received;
+    if (std::string(data.bytes, static_cast<size_t>(data.len)) != expected_ || data.bytes[data.len] != '\0') ++wrong;
+    const auto until = std::chrono::steady_clock::now() + cost_;
+    while (std::chrono::steady_clock::now() < until) {
+    }
+  }
+  int64_t received = 0;
+  int64_t wrong = 0;
+
+ private:
+  std::chrono::microseconds cost_;
+  std::string expected_;
+};
+
+TEST_F(WebSocketHostilePeerTest, AFloodOfTinyMessagesWaitsInBoundedMemory) {
+  constexpr int64_t kFrames = 200000;
+  WsRawServer::Options options;
+  options.mode = WsRawServer::Mode::kFlood;
+  options.floodFrames = kFrames;
+  WsRawServer server(options);
+  SlowCountingDelegate delegate(std::chrono::microseconds(20), options.floodPayload);
+  WebSocket ws;
+  EXPECT_EQ(ws.getMaxPendingMessages(), 1024);
+  EXPECT_EQ(ws.getMaxPendingBytes(), int64_t{32} << 20);
+  const bool peakResets = gxtest::resetPeakResident();
+  const int64_t before = gxtest::residentBytes();
+  ASSERT_TRUE(ws.init(delegate, server.url()));
+  // The test is the engine thread: it runs the scheduler as fast as it can.
+  int64_t mostInOneUpdate = 0;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (delegate.received < kFrames && std::chrono::steady_clock::now() < until) {
+    const int64_t was = delegate.received;
+    frame();
+    mostInOneUpdate = std::max(mostInOneUpdate, delegate.received - was);
+  }
+  EXPECT_EQ(delegate.received, kFrames);
+  EXPECT_EQ(delegate.wrong, 0);
+  // What waits for one update is bounded by the pending limit: the library keeps
+  // the rest of a read once reading stops.
+  EXPECT_LE(mostInOneUpdate, 1024);
+  const int64_t growth = gxtest::peakResidentBytes() - before;
+  RecordProperty("peak_resident_growth_bytes", std::to_string(growth));
+  RecordProperty("most_messages_in_one_update", std::to_string(mostInOneUpdate));
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer's quarantine keeps freed blocks: memory is asserted in the
+  // Release build only.
+  (void)growth;
+  (void)peakResets;
+#else
+  if (peakResets) EXPECT_LT(growth, int64_t{50} << 20);
+#endif
+  ws.closeAsync();
+  ASSERT_TRUE(framesUntil([&] { return delegate.count("close") == 1; }));
+}
+
+TEST_F(WebSocketHostilePeerTest, AFloodedSocketStopsReadingAloneAndCatchesUpInOrder) {
+  constexpr size_t kFrames = 100000;
+  WsRawServer::Options options;
+  options.mode = WsRawServer::Mode::kFlood;
+  options.floodFrames = kFrames;
+  options.floodPayload = std::string(1024, 'f');
+  const size_t floodBytes = kFrames * (options.floodPayload.size() + 4);
+  WsRawServer flood(options);
+  gxtest::WsTestServer echo;
+  RecordingWsDelegate quietDelegate;
+  WebSocket quiet;
+  ASSERT_TRUE(quiet.init(quietDelegate, "ws://127.0.0.1:" + std::to_string(echo.port()) + "/"));
+  ASSERT_TRUE(framesUntil([&] { return quietDelegate.count("open") == 1; }));
+
+  SlowCountingDelegate floodDelegate(std::chrono::microseconds(0), options.floodPayload);
+  WebSocket flooded;
+  // Bounded by bytes this time: 64 KiB are some 64 of these messages.
+  flooded.setMaxPendingBytes(64 << 10);
+  ASSERT_TRUE(flooded.init(floodDelegate, flood.url()));
+  ASSERT_TRUE(framesUntil([&] { return floodDelegate.count("open") == 1; }));
+  // The engine thread is busy: the flooded socket stops reading, and what the
+  // server got out is what the socket buffers hold.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  EXPECT_LT(flood.bytesSent(), floodBytes / 2);
+  // The other socket still writes: the network thread does not wait.
+  quiet.send(std::string("still here"));
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (echo.frames().empty() && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(echo.frames().size(), 1u);
+  // One update takes what waited for it: no more than the limit allows.
+  const int64_t before = floodDelegate.received;
+  frame();
+  EXPECT_LE(floodDelegate.received - before, 64);
+
+  ASSERT_TRUE(framesUntil([&] { return quietDelegate.messages.size() == 1 && floodDelegate.received > 0; }));
+  EXPECT_EQ(quietDelegate.messages[0].bytes, "still here");
+  const auto floodUntil = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (floodDelegate.received < static_cast<int64_t>(kFrames) && std::chrono::steady_clock::now() < floodUntil) {
+    frame();
+  }
+  EXPECT_EQ(floodDelegate.received, static_cast<int64_t>(kFrames));
+  EXPECT_EQ(floodDelegate.wrong, 0);
+}
+
+TEST_F(WebSocketHostilePeerTest, AHandlerMayDestroyItsSocketWhileMessagesWait) {
+  WsRawServer::Options options;
+  options.mode = WsRawServer::Mode::kFlood;
+  options.floodFrames = 50000;
+  WsRawServer server(options);
+  struct DestroyingDelegate : RecordingWsDelegate {
+    std::unique_ptr<WebSocket> socket;
+    int received = 0;
+    void handleMessage(WebSocket* ws, const WebSocket::Data& data) override {
+      RecordingWsDelegate::handleMessage(ws, data);
+      if (++received == 10) socket.reset();
+    }
+  } delegate;
+  delegate.socket = std::make_unique<WebSocket>();
+  delegate.socket->setMaxPendingMessages(100);
+  ASSERT_TRUE(delegate.socket->init(delegate, server.url()));
+  ASSERT_TRUE(framesUntil([&] { return delegate.received >= 10; }));
+  settle(300);
+  EXPECT_EQ(delegate.received, 10);
+  EXPECT_EQ(delegate.socket, nullptr);
+  // The destroyed socket's connection still closes properly.
+  EXPECT_TRUE(framesUntil([&] { return server.connectionEnded(); }));
+  EXPECT_EQ(server.closeStatuses(), std::vector<int>{1000});
 }
 
 TEST_F(WebSocketHostilePeerTest, AHandshakeThatNeverCompletesReportsTheErrorThenTheClose) {

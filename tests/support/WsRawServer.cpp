@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
@@ -42,22 +43,38 @@ bool wsRawReadExact(int fd, unsigned char* out, size_t length, int waitMs, const
   return true;
 }
 
-std::string wsRawFrameHeader(int firstByte, size_t length) {
+std::string wsRawFrameHeader(int firstByte, size_t length, bool masked = false) {
   std::string head(1, static_cast<char>(firstByte));
+  const char maskBit = masked ? static_cast<char>(0x80) : 0;
   if (length < 126) {
-    head += static_cast<char>(length);
+    head += static_cast<char>(length | maskBit);
   } else if (length <= 0xFFFF) {
-    head += static_cast<char>(126);
+    head += static_cast<char>(126 | maskBit);
     head += static_cast<char>(length >> 8);
     head += static_cast<char>(length & 0xFF);
   } else {
-    head += static_cast<char>(127);
+    head += static_cast<char>(127 | maskBit);
     for (int shift = 56; shift >= 0; shift -= 8) head += static_cast<char>((length >> shift) & 0xFF);
   }
   return head;
 }
 
 }  // namespace
+
+std::string WsRawServer::frame(int firstByte, const std::string& payload, const std::string& maskKey) {
+  std::string bytes = wsRawFrameHeader(firstByte, payload.size(), !maskKey.empty()) + maskKey;
+  const size_t start = bytes.size();
+  bytes += payload;
+  if (!maskKey.empty()) {
+    for (size_t i = 0; i < payload.size(); ++i) bytes[start + i] = static_cast<char>(payload[i] ^ maskKey[i % 4]);
+  }
+  return bytes;
+}
+
+std::vector<int> WsRawServer::closeStatuses() const {
+  std::lock_guard<std::mutex> lock(closeMutex_);
+  return closeStatuses_;
+}
 
 WsRawServer::WsRawServer(const Options& options) : options_(options) {
   listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -152,39 +169,81 @@ int WsRawServer::readFrame(int fd, int waitMs, std::string& payload) {
   payload.assign(bytes.size(), '\0');
   for (size_t i = 0; i < bytes.size(); ++i) payload[i] = static_cast<char>(bytes[i] ^ mask[i % 4]);
   const int opcode = head[0] & 0x0F;
-  if (opcode == 0x8 && payload.size() >= 2) {
-    closeStatus_.store((static_cast<unsigned char>(payload[0]) << 8) | static_cast<unsigned char>(payload[1]));
+  if (opcode == 0x8) {
+    int status = -1;
+    if (payload.size() >= 2) {
+      status = (static_cast<unsigned char>(payload[0]) << 8) | static_cast<unsigned char>(payload[1]);
+      closeStatus_.store(status);
+    }
+    std::lock_guard<std::mutex> lock(closeMutex_);
+    closeStatuses_.push_back(status);
   }
   return opcode;
 }
 
+std::string WsRawServer::bigMessage() const {
+  const std::string payload(options_.messageBytes, 'm');
+  if (options_.frameBytes == 0 || options_.frameBytes >= payload.size()) return frame(0x82, payload);
+  std::string bytes;
+  for (size_t at = 0; at < payload.size(); at += options_.frameBytes) {
+    const bool last = at + options_.frameBytes >= payload.size();
+    const int first = (at == 0 ? 0x02 : 0x00) | (last ? 0x80 : 0x00);
+    bytes += frame(first, payload.substr(at, options_.frameBytes));
+  }
+  return bytes;
+}
+
+bool WsRawServer::produce(std::string& out) {
+  switch (options_.mode) {
+    case Mode::kAnswerBig:
+      if (answersOwed_ == 0) return false;
+      --answersOwed_;
+      out += bigMessage();
+      return true;
+    case Mode::kEndless: {
+      if (produced_ >= options_.endlessLimitBytes) return false;
+      const std::string piece(65536, 'e');
+      out += frame(produced_ == 0 ? 0x01 : 0x00, piece);
+      produced_ += piece.size();
+      return true;
+    }
+    case Mode::kScript:
+      if (scriptSent_) return false;
+      scriptSent_ = true;
+      out += options_.script;
+      return true;
+    case Mode::kFlood: {
+      if (produced_ >= options_.floodFrames) return false;
+      const std::string one = frame(0x81, options_.floodPayload);
+      // In batches, so a send call carries many frames.
+      for (int i = 0; i < 4096 && produced_ < options_.floodFrames; ++i, ++produced_) out += one;
+      return true;
+    }
+  }
+  return false;
+}
+
 void WsRawServer::serve(int fd) {
   bytesSent_.store(0);
-  if (!handshake(fd)) return;
-  std::string payload;
-  if (options_.mode == Mode::kAnswerBig) {
-    const std::string message(options_.messageBytes, 'm');
-    const std::string head = wsRawFrameHeader(0x82, message.size());
-    for (;;) {
-      const int opcode = readFrame(fd, 30000, payload);
-      if (opcode < 0) return;
-      if (opcode == 0x8) break;
-      if (opcode == 0x9 || opcode == 0xA) continue;
-      if (!sendAll(fd, head.data(), head.size()) || !sendAll(fd, message.data(), message.size())) return;
-      bytesSent_ += message.size();
-    }
-  } else {
-    const std::string piece(65536, 'e');
-    const std::string first = wsRawFrameHeader(0x01, piece.size()) + piece;
-    const std::string more = wsRawFrameHeader(0x00, piece.size()) + piece;
-    const std::string* frame = &first;
+  ended_.store(false);
+  produced_ = 0;
+  answersOwed_ = 0;
+  scriptSent_ = false;
+  if (handshake(fd)) {
+    std::string outgoing;
     size_t at = 0;
+    std::string payload;
     int idleMs = 0;
+    bool closing = false;
     // Sends while the client reads, and reads whatever it says meanwhile: a
     // client that stopped reading to close must still be heard.
-    for (;;) {
-      if (stop_.load() || idleMs > 10000) return;
-      const bool sending = bytesSent_.load() < options_.endlessLimitBytes;
+    while (!stop_.load() && idleMs <= 10000) {
+      if (at == outgoing.size() && !closing) {
+        outgoing.clear();
+        at = 0;
+        produce(outgoing);
+      }
+      const bool sending = at < outgoing.size();
       pollfd p{fd, static_cast<short>(POLLIN | (sending ? POLLOUT : 0)), 0};
       if (::poll(&p, 1, 20) <= 0) {
         idleMs += 20;
@@ -193,23 +252,30 @@ void WsRawServer::serve(int fd) {
       idleMs = 0;
       if (p.revents & (POLLIN | POLLHUP | POLLERR)) {
         const int opcode = readFrame(fd, 1000, payload);
-        if (opcode < 0) return;
-        if (opcode == 0x8) break;
+        if (opcode < 0) break;
+        if (opcode == 0x8) {
+          if (options_.onClose == OnClose::kAnswer) {
+            const std::string close = frame(0x88, payload);
+            sendAll(fd, close.data(), close.size());
+          }
+          if (options_.onClose != OnClose::kIgnore) break;
+          closing = true;
+          outgoing.clear();
+          at = 0;
+        } else if (opcode <= 0x2 && options_.mode == Mode::kAnswerBig) {
+          ++answersOwed_;
+        }
         continue;
       }
-      const ssize_t n = ::send(fd, frame->data() + at, frame->size() - at, MSG_NOSIGNAL);
-      if (n <= 0) return;
+      // Without waiting, so what went out is counted as it goes.
+      const ssize_t n = ::send(fd, outgoing.data() + at, outgoing.size() - at, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+      if (n <= 0) break;
       at += static_cast<size_t>(n);
-      if (at == frame->size()) {
-        bytesSent_ += piece.size();
-        frame = &more;
-        at = 0;
-      }
+      bytesSent_ += static_cast<size_t>(n);
     }
   }
-  // Answer the client's close.
-  const std::string close = wsRawFrameHeader(0x88, payload.size()) + payload;
-  sendAll(fd, close.data(), close.size());
+  ended_.store(true);
 }
 
 }  // namespace gxtest

@@ -5,25 +5,41 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace gxtest {
 
 // A WebSocket server on 127.0.0.1 written on plain sockets, for peers the
 // library-based test server cannot play. It serves one connection at a time on
-// its own thread:
+// its own thread, reading the client's frames while it sends:
 // - kAnswerBig: every message from the client is answered with one binary
-//   message of `messageBytes` bytes, sent as a single frame;
+//   message of `messageBytes` bytes, as one frame or in frames of `frameBytes`;
 // - kEndless: right after the handshake it starts a text message and sends
 //   continuation frames that never end it, until the client closes or
-//   `endlessLimitBytes` have gone out.
-// It records the status of the last close frame the client sent.
+//   `endlessLimitBytes` have gone out;
+// - kScript: right after the handshake it sends `script`, raw bytes as they are
+//   (see frame() to write them);
+// - kFlood: right after the handshake it sends `floodFrames` text frames that
+//   each hold `floodPayload`, as fast as the client takes them.
+// It records the status of every close frame the client sends; `onClose` says
+// what it does with the first one.
 class WsRawServer {
  public:
-  enum class Mode { kAnswerBig, kEndless };
+  enum class Mode { kAnswerBig, kEndless, kScript, kFlood };
+  enum class OnClose {
+    kAnswer,  // answer with the same status and end the connection
+    kHangUp,  // end the connection without answering (it sent a close itself)
+    kIgnore,  // neither: the client must give up by itself
+  };
   struct Options {
     Mode mode = Mode::kAnswerBig;
     size_t messageBytes = 16u << 20;
+    size_t frameBytes = 0;  // 0: the whole message in one frame
     size_t endlessLimitBytes = size_t{256} << 20;
+    std::string script;
+    size_t floodFrames = 0;
+    std::string floodPayload = "abc";
+    OnClose onClose = OnClose::kAnswer;
   };
 
   explicit WsRawServer(const Options& options);
@@ -31,12 +47,20 @@ class WsRawServer {
   WsRawServer(const WsRawServer&) = delete;
   WsRawServer& operator=(const WsRawServer&) = delete;
 
+  // One unmasked server frame: `firstByte` is FIN, the reserved bits and the
+  // opcode; `maskKey` non-empty (4 bytes) masks the payload with it.
+  static std::string frame(int firstByte, const std::string& payload, const std::string& maskKey = std::string());
+
   int port() const { return port_; }
   std::string url() const { return "ws://127.0.0.1:" + std::to_string(port_) + "/"; }
   // -1 until a close frame with a status arrived.
   int lastCloseStatus() const { return closeStatus_.load(); }
-  // Payload bytes sent on the current or last connection.
+  // The status of each close frame the client sent (-1: none in the frame).
+  std::vector<int> closeStatuses() const;
+  // Bytes sent after the handshake on the current or last connection.
   size_t bytesSent() const { return bytesSent_.load(); }
+  // True once the current or last connection ended.
+  bool connectionEnded() const { return ended_.load(); }
 
  private:
   void run();
@@ -46,6 +70,9 @@ class WsRawServer {
   // Reads one client frame (waiting at most waitMs); its opcode, or -1 on
   // time-out, error or end. A close frame's status is recorded.
   int readFrame(int fd, int waitMs, std::string& payload);
+  // Adds the next bytes the mode sends to `out`; false when it has nothing more.
+  bool produce(std::string& out);
+  std::string bigMessage() const;
 
   Options options_;
   int listener_ = -1;
@@ -53,6 +80,13 @@ class WsRawServer {
   std::atomic<bool> stop_{false};
   std::atomic<int> closeStatus_{-1};
   std::atomic<size_t> bytesSent_{0};
+  std::atomic<bool> ended_{false};
+  mutable std::mutex closeMutex_;
+  std::vector<int> closeStatuses_;
+  // Serving thread only.
+  size_t produced_ = 0;
+  size_t answersOwed_ = 0;
+  bool scriptSent_ = false;
   std::thread thread_;
 };
 

@@ -1,0 +1,211 @@
+// The network-thread side of receiving: gathering a message, checking its text,
+// handing it to the engine thread while bounding how much waits there, and
+// failing the connection when the peer breaks the protocol.
+#include <libwebsockets.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <new>
+#include <utility>
+
+#include "base/ConvertUTF.h"
+#include "base/Director.h"
+#include "base/Scheduler.h"
+#include "network/WebSocketInboundFlow.h"
+#include "network/WebSocketShared.h"
+
+namespace gx {
+namespace network {
+
+namespace {
+
+constexpr size_t kWsReceiveIllFormed = std::numeric_limits<size_t>::max();
+
+// Checks the UTF-8 text in bytes [from, size). Returns where checking stopped (the
+// start of a character the end cuts, else size), or kWsReceiveIllFormed. At the
+// end of a message a cut character is ill-formed too.
+size_t wsReceiveCheckUtf8(const char* bytes, size_t from, size_t size, bool atEnd) {
+  const auto* text = reinterpret_cast<const UTF8*>(bytes);
+  size_t at = from;
+  while (at < size) {
+    if (text[at] < 0x80) {
+      ++at;
+      continue;
+    }
+    const int length = getNumBytesForUTF8(text[at]);
+    if (length > 4) return kWsReceiveIllFormed;
+    if (size - at < static_cast<size_t>(length)) return atEnd ? kWsReceiveIllFormed : at;
+    if (!isLegalUTF8Sequence(text + at, length)) return kWsReceiveIllFormed;
+    at += static_cast<size_t>(length);
+  }
+  return at;
+}
+
+// Close codes a peer may send: the defined ones and those for libraries and
+// applications. The rest are reserved or never sent on the wire.
+bool wsReceiveIsSendableCloseCode(int code) {
+  return (code >= 1000 && code <= 1003) || (code >= 1007 && code <= 1014) || (code >= 3000 && code <= 4999);
+}
+
+// A received message on its way to the engine thread. It counts against its
+// socket's flow until it has been handled, or dropped unrun with the scheduler's
+// queue.
+struct WsReceivedMessage {
+  std::vector<char> bytes;
+  int64_t length = 0;
+  bool binary = false;
+  int64_t charge = 0;
+  std::shared_ptr<WsInboundFlow> flow;
+
+  WsReceivedMessage() = default;
+  WsReceivedMessage(const WsReceivedMessage&) = delete;
+  WsReceivedMessage& operator=(const WsReceivedMessage&) = delete;
+  ~WsReceivedMessage() {
+    if (flow && flow->take(charge)) wsWakeNetworkThread();
+  }
+};
+
+}  // namespace
+
+int WebSocket::onClientReceive(void* in, size_t len) {
+  wsNoteNetworkTraffic();
+  // Never -1 here: the library goes on parsing the rest of its read after this
+  // call. A failing connection drops what still arrives until it ends.
+  if (failing_ || !wsi_) return 0;
+  if (!messageStarted_) {
+    messageStarted_ = true;
+    messageIsText_ = lws_frame_is_binary(wsi_) == 0;
+    utf8CheckedBytes_ = 0;
+  }
+  const int64_t cap = maxMessageSize_.load();
+  const size_t size = receiveBuffer_.size();
+  if (cap > 0 && static_cast<uint64_t>(cap) - size < len) {
+    // A peer that never ends its message must not grow the client without bound.
+    failConnection(LWS_CLOSE_STATUS_MESSAGE_TOO_LARGE, "message too large");
+    return 0;
+  }
+  const size_t frameRest = lws_remaining_packet_payload(wsi_);
+  if (in && len > 0) {
+    try {
+      // Room for the rest of the frame the peer announced (within the cap) and
+      // the zero after text, so a one-frame message is held in exactly its bytes.
+      const size_t needed = size + len + 1;
+      if (needed > receiveBuffer_.capacity()) {
+        size_t room = std::max(needed, receiveBuffer_.capacity() * 2);
+        if (cap > 0) {
+          const size_t limit = static_cast<size_t>(cap) + 1;
+          room = std::min(std::max(room, needed + std::min(frameRest, limit)), limit);
+        }
+        receiveBuffer_.reserve(std::max(room, needed));
+      }
+      const char* bytes = static_cast<const char*>(in);
+      receiveBuffer_.insert(receiveBuffer_.end(), bytes, bytes + len);
+    } catch (const std::bad_alloc&) {
+      failConnection(LWS_CLOSE_STATUS_MESSAGE_TOO_LARGE, "message too large");
+      return 0;
+    }
+  }
+  const bool messageEnds = frameRest == 0 && lws_is_final_fragment(wsi_);
+  if (messageIsText_ && !acceptInvalidUtf8_.load()) {
+    const size_t checked =
+        wsReceiveCheckUtf8(receiveBuffer_.data(), utf8CheckedBytes_, receiveBuffer_.size(), messageEnds);
+    if (checked == kWsReceiveIllFormed) {
+      failConnection(LWS_CLOSE_STATUS_INVALID_PAYLOAD, "text is not UTF-8");
+      return 0;
+    }
+    utf8CheckedBytes_ = checked;
+  }
+  if (!messageEnds) return 0;
+  messageStarted_ = false;
+  deliverMessage(!messageIsText_);
+  return 0;
+}
+
+void WebSocket::deliverMessage(bool binary) {
+  Director* director = Director::peekInstance();
+  Scheduler* scheduler = director ? director->getScheduler() : nullptr;
+  auto message = std::make_shared<WsReceivedMessage>();
+  message->bytes = std::move(receiveBuffer_);
+  receiveBuffer_ = std::vector<char>();
+  if (!scheduler) return;
+  message->length = static_cast<int64_t>(message->bytes.size());
+  message->binary = binary;
+  if (!binary) message->bytes.push_back('\0');  // within the reserved room
+  message->charge = static_cast<int64_t>(message->bytes.capacity());
+  message->flow = inbound_;
+  // Past the limits this socket stops reading; the engine thread asks for more
+  // once it has taken half of what waits. The network thread never waits.
+  if (inbound_->add(message->charge) && wsi_) lws_rx_flow_control(wsi_, 0);
+
+  auto destroyed = destroyed_;
+  WebSocket* self = this;
+  Delegate* delegate = delegate_;
+  scheduler->performFunctionInEngineThread([self, delegate, destroyed, message]() mutable {
+    if (!destroyed->load() && delegate) {
+      Data data;
+      data.bytes = message->bytes.data();
+      data.len = message->length;
+      data.isBinary = message->binary;
+      // The handler may destroy the socket: only the message is touched after it.
+      delegate->handleMessage(self, data);
+    }
+    message.reset();
+  });
+}
+
+void WebSocket::resumeReadingIfAllowed() {
+  if (inbound_->takeResumeRequest() && wsi_) {
+    lws_rx_flow_control(wsi_, LWS_RXFLOW_REASON_APPLIES_ENABLE | LWS_RXFLOW_REASON_USER_BOOL |
+                                  LWS_RXFLOW_REASON_FLAG_PROCESS_NOW);
+  }
+}
+
+int WebSocket::onPeerClose(const void* in, size_t len) {
+  const auto* payload = static_cast<const unsigned char*>(in);
+  int failure = 0;
+  if (len == 1) {
+    failure = LWS_CLOSE_STATUS_PROTOCOL_ERR;
+  } else if (len >= 2 && payload) {
+    const int code = (payload[0] << 8) | payload[1];
+    if (!wsReceiveIsSendableCloseCode(code)) {
+      failure = LWS_CLOSE_STATUS_PROTOCOL_ERR;
+    } else if (!acceptInvalidUtf8_.load() &&
+               wsReceiveCheckUtf8(reinterpret_cast<const char*>(payload), 2, len, true) == kWsReceiveIllFormed) {
+      failure = LWS_CLOSE_STATUS_INVALID_PAYLOAD;
+    } else if (code == LWS_CLOSE_STATUS_PROTOCOL_ERR) {
+      // The library puts 1002 in place of reserved codes it will not pass on,
+      // so the two cannot be told apart; either way the connection failed. The
+      // library answers with the same 1002.
+      failConnection(0, nullptr);
+    }
+  }
+  if (failure == 0) return 0;  // the library answers the close
+  failConnection(failure, failure == LWS_CLOSE_STATUS_PROTOCOL_ERR ? "bad close frame" : "close reason is not UTF-8");
+  // Non-zero: the library closes without echoing the peer's close, sending ours.
+  return -1;
+}
+
+void WebSocket::failConnection(int status, const char* reason) {
+  if (failing_) return;
+  failing_ = true;
+  messageStarted_ = false;
+  receiveBuffer_ = std::vector<char>();
+  {
+    std::lock_guard<std::mutex> lock(readyStateMutex_);
+    if (readyState_ != State::CLOSED) readyState_ = State::CLOSING;
+  }
+  postToEngineThread([](WebSocket* ws, Delegate* d) { d->handleError(ws, ErrorCode::CONNECTION_FAILURE); });
+  closeHandshakeBegun_ = true;
+  if (!wsi_ || status == 0) return;
+  lws_close_reason(wsi_, static_cast<enum lws_close_status>(status),
+                   reinterpret_cast<unsigned char*>(const_cast<char*>(reason)), std::strlen(reason));
+  lws_set_timer_usecs(wsi_, static_cast<lws_usec_t>(kCloseWaitMs) * 1000);
+  // The close frame goes out when the writable callback returns -1 (CLOSING),
+  // outside the library's parsing of what it read.
+  lws_callback_on_writable(wsi_);
+}
+
+}  // namespace network
+}  // namespace gx

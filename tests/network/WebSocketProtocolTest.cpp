@@ -1,0 +1,160 @@
+// The WebSocket client against a raw server that breaks the protocol, and the
+// close handshakes the client starts itself.
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "WsTestSupport.h"
+#include "network/WebSocket.h"
+#include "support/WsRawServer.h"
+
+namespace {
+
+using gx::network::WebSocket;
+using gxtest::RecordingWsDelegate;
+using gxtest::WsRawServer;
+
+class WebSocketProtocolTest : public gxtest::WsFixture {
+ protected:
+  static std::string closePayload(int status, const std::string& reason = std::string()) {
+    return std::string{static_cast<char>(status >> 8), static_cast<char>(status & 0xFF)} + reason;
+  }
+  // Connects to a raw server that sends `script` and treats the client's close
+  // as `onClose` says; runs frames until both sides have ended. Returns the
+  // statuses of the close frames the client sent.
+  std::vector<int> runScript(const std::string& script, WsRawServer::OnClose onClose, RecordingWsDelegate& delegate,
+                             bool acceptInvalidUtf8 = false) {
+    WsRawServer::Options options;
+    options.mode = WsRawServer::Mode::kScript;
+    options.script = script;
+    options.onClose = onClose;
+    WsRawServer server(options);
+    WebSocket ws;
+    ws.setAcceptInvalidUtf8(acceptInvalidUtf8);
+    EXPECT_TRUE(ws.init(delegate, server.url()));
+    EXPECT_TRUE(framesUntil([&] { return delegate.count("close") == 1; }));
+    EXPECT_TRUE(framesUntil([&] { return server.connectionEnded(); }));
+    settle();
+    return server.closeStatuses();
+  }
+};
+
+TEST_F(WebSocketProtocolTest, APeerBreakingTheProtocolIsFailedWithTheMatchingCloseCode) {
+  const auto frame = &WsRawServer::frame;
+  struct ProtocolCase {
+    const char* name;
+    std::string script;
+    int closeSent;
+  };
+  const ProtocolCase cases[] = {
+      {"close code 65535", frame(0x88, closePayload(65535), ""), 1002},
+      {"close code 999", frame(0x88, closePayload(999), ""), 1002},
+      {"close code 1005", frame(0x88, closePayload(1005), ""), 1002},
+      {"close code 1015", frame(0x88, closePayload(1015), ""), 1002},
+      {"close code 2999", frame(0x88, closePayload(2999), ""), 1002},
+      {"one-byte close payload", frame(0x88, std::string(1, '\x03'), ""), 1002},
+      {"close reason not UTF-8", frame(0x88, closePayload(1000, "\xff"), ""), 1007},
+      {"text not UTF-8", frame(0x81, "ok\xc3\x28", ""), 1007},
+      {"text ending inside a character", frame(0x81, "ok\xe2\x82", ""), 1007},
+      {"bad character across fragments", frame(0x01, "\xe2\x82", "") + frame(0x80, "\x28", ""), 1007},
+      {"surrogate half", frame(0x81, "\xed\xa0\x80", ""), 1007},
+      {"overlong encoding", frame(0x81, "\xc0\xaf", ""), 1007},
+  };
+  for (const ProtocolCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A server that sent a close of its own does not answer the client's.
+    const bool serverClosed = (c.script[0] & 0x0F) == 0x8;
+    RecordingWsDelegate delegate;
+    const std::vector<int> closesSent =
+        runScript(c.script, serverClosed ? WsRawServer::OnClose::kHangUp : WsRawServer::OnClose::kAnswer, delegate);
+    EXPECT_EQ(delegate.events, (std::vector<std::string>{"open", "error1", "close"}));
+    EXPECT_EQ(closesSent, std::vector<int>{c.closeSent});
+  }
+}
+
+TEST_F(WebSocketProtocolTest, WellFormedPeersAreHeardAndTheirCloseIsEchoed) {
+  const auto frame = &WsRawServer::frame;
+  struct PeerCase {
+    const char* name;
+    std::string script;
+    std::vector<std::string> messages;
+    int closeSent;  // -1: a close frame without a status
+    bool acceptInvalidUtf8;
+  };
+  const PeerCase cases[] = {
+      {"character across fragments, close 1000", frame(0x01, "\xe2\x82", "") + frame(0x80, "\xac", "") +
+           frame(0x88, closePayload(1000), ""), {"\xe2\x82\xac"}, 1000, false},
+      {"four-byte character, close 3000 with a reason", frame(0x81, "\xf0\x9f\x98\x80", "") +
+           frame(0x88, closePayload(3000, "bye \xc3\xa9"), ""), {"\xf0\x9f\x98\x80"}, 3000, false},
+      {"close 4999", frame(0x88, closePayload(4999), ""), {}, 4999, false},
+      {"close without a status", frame(0x88, "", ""), {}, -1, false},
+      {"text not UTF-8 from a server accepted as lenient", frame(0x81, "ok\xc3\x28", "") +
+           frame(0x88, closePayload(1000), ""), {"ok\xc3\x28"}, 1000, true},
+  };
+  for (const PeerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingWsDelegate delegate;
+    // The server closed first: it hangs up on the client's answer.
+    const std::vector<int> closesSent =
+        runScript(c.script, WsRawServer::OnClose::kHangUp, delegate, c.acceptInvalidUtf8);
+    std::vector<std::string> expected{"open"};
+    expected.insert(expected.end(), c.messages.size(), "message");
+    expected.push_back("close");
+    EXPECT_EQ(delegate.events, expected);
+    ASSERT_EQ(delegate.messages.size(), c.messages.size());
+    for (size_t i = 0; i < c.messages.size(); ++i) EXPECT_EQ(delegate.messages[i].bytes, c.messages[i]);
+    EXPECT_EQ(closesSent, std::vector<int>{c.closeSent});
+  }
+}
+
+TEST_F(WebSocketProtocolTest, EveryCloseSendsACloseFrameAndWaitsAtMostASecondForTheAnswer) {
+  enum class How { kAsync, kSync, kDestroy };
+  struct CloseCase {
+    const char* name;
+    How how;
+    WsRawServer::OnClose reply;
+  };
+  const CloseCase cases[] = {
+      {"closeAsync, answered", How::kAsync, WsRawServer::OnClose::kAnswer},
+      {"close, answered", How::kSync, WsRawServer::OnClose::kAnswer},
+      {"destroyed, answered", How::kDestroy, WsRawServer::OnClose::kAnswer},
+      {"closeAsync, never answered", How::kAsync, WsRawServer::OnClose::kIgnore},
+      {"close, never answered", How::kSync, WsRawServer::OnClose::kIgnore},
+      {"destroyed, never answered", How::kDestroy, WsRawServer::OnClose::kIgnore},
+  };
+  for (const CloseCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WsRawServer::Options options;
+    options.mode = WsRawServer::Mode::kScript;
+    options.onClose = c.reply;
+    WsRawServer server(options);
+    RecordingWsDelegate delegate;
+    auto ws = std::make_unique<WebSocket>();
+    ASSERT_TRUE(ws->init(delegate, server.url()));
+    ASSERT_TRUE(framesUntil([&] { return delegate.count("open") == 1; }));
+    const auto start = std::chrono::steady_clock::now();
+    switch (c.how) {
+      case How::kAsync:
+        ws->closeAsync();
+        ASSERT_TRUE(framesUntil([&] { return delegate.count("close") == 1; }));
+        break;
+      case How::kSync:
+        ws->close();
+        break;
+      case How::kDestroy:
+        ws.reset();  // the last socket: its network thread ends with it
+        break;
+    }
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(waited, std::chrono::milliseconds(2500));
+    ASSERT_TRUE(framesUntil([&] { return server.connectionEnded(); }));
+    settle();
+    EXPECT_EQ(server.closeStatuses(), std::vector<int>{1000});
+    const std::vector<std::string> expected =
+        c.how == How::kDestroy ? std::vector<std::string>{"open"} : std::vector<std::string>{"open", "close"};
+    EXPECT_EQ(delegate.events, expected);
+  }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages only the benchmarks use: the peer engine the
-# sprite scene is compared with (bench/peer). `make bench` calls it.
+# sprite scene is compared with (bench/peer) and the instruction counter.
+# `make bench` calls it.
 # Idempotent: when everything is already present it returns at once.
 set -euo pipefail
 
@@ -9,6 +10,8 @@ PACKAGES=(
   love
   # the virtual X display both window scenes run under
   xvfb xauth
+  # callgrind counts instructions on machines without hardware counters
+  valgrind
 )
 
 missing=()

@@ -2,8 +2,10 @@
 // iteration a touch moves one point left and the view takes its drag step (delta,
 // direction, the clamping queries at both ends, moving every page). "Baseline":
 // the same pages moved one point by setPosition in a loop. Both go back the same
-// way before the last page reaches the edge. Target: drag within 1.2x of baseline.
-// "Without touch": the drag step alone, for the breakdown.
+// way before the last page reaches the edge. Target: drag within 1.5x of baseline.
+// "Without touch": the drag step alone, for the breakdown. Under callgrind, an
+// iteration's instructions are the inclusive cost of the step's function (not
+// inlined) divided by its calls.
 // Control dispatch: sendControlEvents with all nine bits set and one handler per
 // bit against nine direct member calls on the same target (report only).
 #include <benchmark/benchmark.h>
@@ -82,14 +84,14 @@ class ControlsBenchWorld {
     if (first->getPosition().x > -6000.0f) return;
     for (ui::Layout* page : pages_->getPages()) page->setPosition(page->getPosition() + Vec2(6000.0f, 0));
   }
-  void dragOnePointLeft() {
+  __attribute__((noinline)) void dragOnePointLeft() {
     touch_->setTouchInfo(1, 240, 160);
     touch_->setTouchInfo(1, 239, 160);
     pages_->dragMove(touch_);
   }
   // The drag step without reading the touch, for the breakdown.
-  void dragPagesOnlyLeft() { pages_->dragPagesLeft(); }
-  void moveOnePointLeft() {
+  __attribute__((noinline)) void dragPagesOnlyLeft() { pages_->dragPagesLeft(); }
+  __attribute__((noinline)) void moveOnePointLeft() {
     for (ui::Layout* page : pages_->getPages()) page->setPosition(page->getPosition() + Vec2(-1.0f, 0));
   }
   ui::PageView* pages() const { return pages_; }

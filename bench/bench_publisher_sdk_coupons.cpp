@@ -4,13 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
+#include "PublisherBenchPump.h"
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/net/JsonValue.h"
 #include "publisher-sdk/net/ZQTSdpNetTool.h"
@@ -87,7 +86,7 @@ struct CouponBenchWorld {
 
 void couponBenchPumpUntil(const std::function<bool()>& done) {
   while (!done()) {
-    if (vx::Host::get().mainQueue().pump() == 0) std::this_thread::sleep_for(std::chrono::microseconds(20));
+    publisherBenchPump();
   }
 }
 

@@ -5,14 +5,13 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
+#include "PublisherBenchPump.h"
 #include "PublisherBenchSettings.h"
 #include "publisher-sdk/FakeAccountServer.h"
 #include "publisher-sdk/core/ShareVale.h"
@@ -106,7 +105,7 @@ struct FacadeBenchWorld {
 
   void pumpUntil(const std::function<bool()>& done) {
     while (!done()) {
-      if (vx::Host::get().mainQueue().pump() == 0) std::this_thread::sleep_for(std::chrono::microseconds(20));
+      publisherBenchPump();
     }
   }
   void advance(double seconds) {

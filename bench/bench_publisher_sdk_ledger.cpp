@@ -3,12 +3,11 @@
 // posts chained through the bare form transport, in the same binary.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
+#include "PublisherBenchPump.h"
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/net/JsonValue.h"
 #include "publisher-sdk/net/ZQTSdpNetTool.h"
@@ -77,10 +76,10 @@ struct LedgerBenchWorld {
   }
 };
 
-// Pumps the main queue until `done`; an idle pump gives the CPU back briefly.
+// Pumps the main queue until `done`; an idle pump waits for the next post.
 void ledgerBenchPumpUntil(const std::function<bool()>& done) {
   while (!done()) {
-    if (vx::Host::get().mainQueue().pump() == 0) std::this_thread::sleep_for(std::chrono::microseconds(20));
+    publisherBenchPump();
   }
 }
 

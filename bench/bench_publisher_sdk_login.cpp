@@ -4,14 +4,13 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
+#include "PublisherBenchPump.h"
 #include "PublisherBenchSettings.h"
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/net/JsonValue.h"
@@ -102,7 +101,7 @@ int loginBenchChain(int count, const std::function<void(std::function<void(bool)
   next = [&] { step(finished); };
   next();
   while (done < count) {
-    if (vx::Host::get().mainQueue().pump() == 0) std::this_thread::sleep_for(std::chrono::microseconds(20));
+    publisherBenchPump();
   }
   return failed;
 }

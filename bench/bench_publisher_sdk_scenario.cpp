@@ -16,9 +16,9 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "PublisherBenchPump.h"
 #include "PublisherBenchSettings.h"
 #include "publisher-sdk/core/SdkBuilders.h"
 #include "publisher-sdk/core/ShareVale.h"
@@ -113,7 +113,7 @@ struct ScenarioBenchGame {
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     while (!done()) {
       if (std::chrono::steady_clock::now() > end) return false;
-      if (vx::Host::get().mainQueue().pump() == 0) std::this_thread::sleep_for(std::chrono::microseconds(20));
+      publisherBenchPump();
     }
     return true;
   }
@@ -123,7 +123,7 @@ struct ScenarioBenchGame {
     while (!done()) {
       if (std::chrono::steady_clock::now() > end) return false;
       if (vx::Host::get().mainQueue().pump() > 0) continue;
-      if (vx::Host::get().http().inFlight() > 0) std::this_thread::sleep_for(std::chrono::microseconds(20));
+      if (vx::Host::get().http().inFlight() > 0) publisherBenchWaitForPost();
       else clock->advance(0.05);
     }
     return true;

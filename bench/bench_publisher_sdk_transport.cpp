@@ -4,12 +4,11 @@
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
+#include "PublisherBenchPump.h"
 #include "PublisherBenchSettings.h"
 #include "publisher-sdk/net/DecodeGzipBase64.h"
 #include "publisher-sdk/net/JsonValue.h"
@@ -80,8 +79,8 @@ int transportBenchChain(const TransportBenchWorld& world, const vx::JsonValue& m
   };
   next();
   while (done < count) {
-    // An app pumps once a frame; here an idle pump gives the CPU back briefly.
-    if (vx::Host::get().mainQueue().pump() == 0) std::this_thread::sleep_for(std::chrono::microseconds(20));
+    // An app pumps once a frame; here an idle pump waits for the next post.
+    publisherBenchPump();
   }
   return failed;
 }

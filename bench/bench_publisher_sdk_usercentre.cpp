@@ -3,14 +3,13 @@
 // the same 100 "sdkhomexiao/index" posts chained through the bare transport.
 #include <benchmark/benchmark.h>
 
+#include "PublisherBenchPump.h"
 #include "PublisherBenchSettings.h"
 #include "PublisherBenchUiHost.h"
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "publisher-sdk/FakeAccountCentreServer.h"
 #include "publisher-sdk/core/SdkBuilders.h"
@@ -62,7 +61,7 @@ class CentreBenchHost : public PublisherBenchUiHost {
 
   void pumpUntil(const std::function<bool()>& done) {
     while (!done()) {
-      if (vx::Host::get().mainQueue().pump() == 0) std::this_thread::sleep_for(std::chrono::microseconds(20));
+      publisherBenchPump();
     }
   }
   void advance(double seconds) {

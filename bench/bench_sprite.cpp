@@ -5,8 +5,10 @@
 // The same self-drawn sprites turning: each frame the scheduler runs one function
 // that gives every sprite a new rotation, a C++ loop against a Lua function
 // (scheduleScriptFunc) calling the generated gx.Sprite:setRotation on sprites the
-// script made once (target: the Lua frame within 2.5x of the C++ one).
-// Counters: draw calls per frame and CPU time per sprite.
+// script made once (target: the Lua frame within 1.8x of the C++ one).
+// Counters: draw calls per frame and CPU time per sprite. Under callgrind, a frame's
+// instructions are the inclusive cost of SpriteBenchWorld::frame (not inlined)
+// divided by its calls.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -123,7 +125,7 @@ class SpriteBenchWorld {
   SpriteBenchWorld(const SpriteBenchWorld&) = delete;
   SpriteBenchWorld& operator=(const SpriteBenchWorld&) = delete;
 
-  void frame() {
+  __attribute__((noinline)) void frame() {
     director_->getScheduler()->update(1.0f / 60);
     renderer_->clearDrawStats();
     root_->visit(renderer_, Mat4::IDENTITY, 0);

@@ -5,6 +5,7 @@
 
 #include "base/Value.h"
 #include "base/Vec2.h"
+#include "scripting/LuaClassDispatch.h"
 #include "scripting/LuaConvContainers.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaStack.h"
@@ -145,6 +146,10 @@ void pushBindingDerivedMetatables(lua_State* L, int cls) {
     lua_pushvalue(L, cls);
     lua_pushvalue(L, -2);
     lua_rawset(L, -4);
+    // The class's own objects pass the same one-lookup test as derived ones.
+    lua_pushvalue(L, cls);
+    lua_pushboolean(L, 1);
+    lua_rawset(L, -3);
   }
   lua_remove(L, -2);
 }
@@ -217,6 +222,8 @@ LuaStack* luaLiveEngineStack(uint32_t stackId) {
 }
 
 void luaClassFunction(lua_State* L, const char* name, lua_CFunction fn) {
+  // Written raw: the method caches must learn of the name.
+  luaInvalidateClassMethods(L);
   const int cls = lua_gettop(L);
   lua_pushstring(L, name);
   lua_pushvalue(L, cls);

@@ -39,25 +39,20 @@ int luaRaiseCount(lua_State* L, const char* format, const char* luaName, int arg
 // Self of a generated method: the object at slot 1 when slot 1 is a userdata of
 // `luaTypeName` or of a type derived from it, or a table whose ".c_instance" holds
 // one; null otherwise (also for a destroyed object, whose userdata reads as null).
-// Functions registered with luaClassFunction carry their class's metatable, so self of
-// exactly that class is recognised without a lookup, and the class's set of derived
-// metatables already accepted, so self of a derived class costs one lookup after the
-// first call (base-class methods run on derived objects all the time).
+// Functions registered with luaClassFunction carry their class's metatable and the
+// class's set of accepted metatables (its own and those of derived classes already
+// seen), so self costs one lookup in that set whatever the depth of its class (base
+// class methods run on derived objects all the time); the type-name walk runs once
+// per pair of classes.
 void* luaSelfOfTypeSlow(lua_State* L, const char* luaTypeName);
 inline void* luaSelfOfType(lua_State* L, const char* luaTypeName) {
-  if (lua_type(L, 1) == LUA_TUSERDATA && lua_getmetatable(L, 1)) {
-    if (lua_rawequal(L, -1, lua_upvalueindex(1))) {
-      lua_pop(L, 1);
-      return *static_cast<void**>(lua_touserdata(L, 1));
-    }
-    if (lua_type(L, lua_upvalueindex(2)) == LUA_TTABLE) {
-      lua_rawget(L, lua_upvalueindex(2));
-      const bool derived = lua_toboolean(L, -1) != 0;
-      lua_pop(L, 1);
-      if (derived) return *static_cast<void**>(lua_touserdata(L, 1));
-    } else {
-      lua_pop(L, 1);
-    }
+  // Null for anything but a userdata (a light userdata has no metatable to accept).
+  void* slot = lua_touserdata(L, 1);
+  if (slot && lua_type(L, lua_upvalueindex(2)) == LUA_TTABLE && lua_getmetatable(L, 1)) {
+    lua_rawget(L, lua_upvalueindex(2));
+    const bool accepted = lua_toboolean(L, -1) != 0;
+    lua_settop(L, -2);
+    if (accepted) return *static_cast<void**>(slot);
   }
   return luaSelfOfTypeSlow(L, luaTypeName);
 }

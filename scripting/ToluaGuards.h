@@ -22,10 +22,10 @@ bool luaIsUserType(lua_State* L, int index, const char* luaTypeName, int def, to
 bool luaIsUserTable(lua_State* L, int index, const char* luaTypeName, int def, tolua_Error* err);
 void* luaToUserType(lua_State* L, int index, void* def);
 
-// Declares a class to tolua++ (tolua_cclass) and lets its class table fall through
-// to the class tables of its bases, as objects of the class already do, so that
-// gx.Derived.baseFn is gx.Base.baseFn; a name a script stores in a class table stays
-// there. `collector` may be null.
+// Declares a class to tolua++ (tolua_cclass) with the lookups of LuaClassDispatch.h:
+// objects find their class's functions in one step whatever the depth of the class
+// chain, and the class table falls through to the class tables of its bases
+// (gx.Derived.baseFn is gx.Base.baseFn). `collector` may be null.
 void luaDeclareClass(lua_State* L, const char* name, const char* luaTypeName, const char* baseLuaTypeName,
                      lua_CFunction collector);
 

@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "base/Ref.h"
+#include "scripting/LuaClassDispatch.h"
 #include "scripting/LuaTypeNames.h"
 #include "scripting/ToluaGuards.h"
 
@@ -157,6 +158,7 @@ int toluafix_remove_ref_object(lua_State* L, int luaId) {
   // Fields scripts stored on the object go with it.
   lua_pushvalue(L, LUA_REGISTRYINDEX);
   lua_setfenv(L, -2);
+  gx::luaSyncPeer(L, -1);
   *static_cast<void**>(lua_touserdata(L, -1)) = nullptr;
   lua_pushlightuserdata(L, address);
   lua_pushnil(L);

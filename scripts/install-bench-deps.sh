@@ -10,8 +10,8 @@ PACKAGES=(
   love
   # the virtual X display both window scenes run under
   xvfb xauth
-  # memory checks of the network client against hostile peers inside libraries
-  # the sanitizers do not see
+  # callgrind counts instructions on machines without hardware counters; memcheck
+  # looks inside libraries the sanitizers do not see (the network client's peers)
   valgrind
 )
 

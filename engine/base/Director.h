@@ -215,6 +215,7 @@ class Director : public Ref, public EventHost {
   // EventHost
   Scene* getRunningSceneForEvents() override { return runningScene_; }
   Vec2 convertViewPointToGL(const Vec2& point) override { return convertToGL(point); }
+  uint64_t viewConversionStamp() const override { return matrixStamp_; }
 
  protected:
   Director();
@@ -241,6 +242,18 @@ class Director : public Ref, public EventHost {
   std::vector<Mat4> modelViewMatrixStack_;
   std::vector<std::vector<Mat4>> projectionMatrixStackList_;
   std::vector<Mat4> textureMatrixStack_;
+  // A new value (unique across directors) whenever a matrix stack or the view changes.
+  static uint64_t nextMatrixStamp();
+  void matricesChanged() { matrixStamp_ = nextMatrixStamp(); }
+  uint64_t matrixStamp_ = nextMatrixStamp();
+  // convertToGL's projection x model-view and its inverse, kept while the stamp holds.
+  struct GLConversion {
+    uint64_t stamp = 0;
+    Mat4 transform;
+    Mat4 inverse;
+    float zClip = 0;
+  };
+  mutable GLConversion glConversion_;
 
   std::atomic<Scheduler*> scheduler_{nullptr};
   ActionManager* actionManager_ = nullptr;

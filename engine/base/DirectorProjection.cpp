@@ -32,6 +32,7 @@ constexpr float kZEyeDivisor = 1.1547005f;
 // ---- view and window ------------------------------------------------------
 
 void Director::setOpenGLView(GLView* view) {
+  matricesChanged();
   if (view) s_rememberedView = view;
   else view = s_rememberedView;
   if (view == openGLView_) return;
@@ -60,6 +61,7 @@ void Director::forgetOpenGLView(GLView* view) {
 }
 
 void Director::onDesignResolutionChanged(const Size& designSize) {
+  matricesChanged();
   winSizeInPoints_ = designSize;
   isStatusLabelUpdated_ = true;
   setProjection(projection_.load());
@@ -150,6 +152,7 @@ void Director::setProjection(Projection projection) {
 // ---- matrix stacks --------------------------------------------------------
 
 void Director::initMatrixStack() {
+  matricesChanged();
   modelViewMatrixStack_.clear();
   projectionMatrixStackList_.clear();
   textureMatrixStack_.clear();
@@ -159,6 +162,7 @@ void Director::initMatrixStack() {
 }
 
 void Director::initProjectionMatrixStack(size_t count) {
+  matricesChanged();
   if (count > kMaxProjectionStacks) {
     gx::log("Director::initProjectionMatrixStack: %zu stacks asked, %zu made", count,
             kMaxProjectionStacks);
@@ -184,12 +188,14 @@ std::vector<Mat4>* stackFor(MATRIX_STACK_TYPE type, std::vector<Mat4>& modelView
 }  // namespace
 
 void Director::pushMatrix(MATRIX_STACK_TYPE type) {
+  matricesChanged();
   auto* stack = stackFor(type, modelViewMatrixStack_, projectionMatrixStackList_,
                          textureMatrixStack_);
   if (stack && !stack->empty()) stack->push_back(stack->back());
 }
 
 void Director::popMatrix(MATRIX_STACK_TYPE type) {
+  matricesChanged();
   auto* stack = stackFor(type, modelViewMatrixStack_, projectionMatrixStackList_,
                          textureMatrixStack_);
   if (stack && !stack->empty()) stack->pop_back();
@@ -198,12 +204,14 @@ void Director::popMatrix(MATRIX_STACK_TYPE type) {
 void Director::loadIdentityMatrix(MATRIX_STACK_TYPE type) { loadMatrix(type, Mat4::IDENTITY); }
 
 void Director::loadMatrix(MATRIX_STACK_TYPE type, const Mat4& mat) {
+  matricesChanged();
   auto* stack = stackFor(type, modelViewMatrixStack_, projectionMatrixStackList_,
                          textureMatrixStack_);
   if (stack && !stack->empty()) stack->back() = mat;
 }
 
 void Director::multiplyMatrix(MATRIX_STACK_TYPE type, const Mat4& mat) {
+  matricesChanged();
   auto* stack = stackFor(type, modelViewMatrixStack_, projectionMatrixStackList_,
                          textureMatrixStack_);
   if (stack && !stack->empty()) stack->back().multiply(mat);
@@ -218,12 +226,14 @@ const Mat4& Director::getMatrix(MATRIX_STACK_TYPE type) const {
 }
 
 void Director::pushProjectionMatrix(size_t index) {
+  matricesChanged();
   if (index >= projectionMatrixStackList_.size()) return;
   auto& stack = projectionMatrixStackList_[index];
   if (!stack.empty()) stack.push_back(stack.back());
 }
 
 void Director::popProjectionMatrix(size_t index) {
+  matricesChanged();
   if (index >= projectionMatrixStackList_.size()) return;
   auto& stack = projectionMatrixStackList_[index];
   if (!stack.empty()) stack.pop_back();
@@ -234,12 +244,14 @@ void Director::loadProjectionIdentityMatrix(size_t index) {
 }
 
 void Director::loadProjectionMatrix(const Mat4& mat, size_t index) {
+  matricesChanged();
   if (index >= projectionMatrixStackList_.size()) return;
   auto& stack = projectionMatrixStackList_[index];
   if (!stack.empty()) stack.back() = mat;
 }
 
 void Director::multiplyProjectionMatrix(const Mat4& mat, size_t index) {
+  matricesChanged();
   if (index >= projectionMatrixStackList_.size()) return;
   auto& stack = projectionMatrixStackList_[index];
   if (!stack.empty()) stack.back().multiply(mat);
@@ -260,38 +272,31 @@ void Director::computeClipTransform(Mat4* out) const {
   out->multiply(getMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW));
 }
 
-namespace {
-
-// Touch handlers convert two points per move while the matrices rest, and the
-// inverse is the dear part: keep the last one, keyed by the matrix it inverts.
-struct DirectorGLConversionCache {
-  bool valid = false;
-  Mat4 transform;
-  Mat4 inverse;
-};
-
-const Mat4& directorInverseOf(const Mat4& transform) {
-  static DirectorGLConversionCache cache;
-  if (!cache.valid || std::memcmp(cache.transform.m, transform.m, sizeof transform.m) != 0) {
-    cache.transform = transform;
-    cache.inverse = transform.getInversed();
-    cache.valid = true;
-  }
-  return cache.inverse;
+uint64_t Director::nextMatrixStamp() {
+  static uint64_t last = 0;
+  return ++last;
 }
-
-}  // namespace
 
 Vec2 Director::convertToGL(const Vec2& point) const {
   if (!openGLView_) return point;
-  Mat4 transform;
-  computeClipTransform(&transform);
-  const Mat4& inverse = directorInverseOf(transform);
-  const float zClip = transform.m[14] / transform.m[15];
+  // Touch handlers convert two points per move while the matrices rest, and the
+  // inverse is the dear part: it is worked out again only when the product of the
+  // matrices changed since.
+  GLConversion& c = glConversion_;
+  if (c.stamp != matrixStamp_) {
+    Mat4 transform;
+    computeClipTransform(&transform);
+    if (c.stamp == 0 || std::memcmp(c.transform.m, transform.m, sizeof transform.m) != 0) {
+      c.transform = transform;
+      c.inverse = transform.getInversed();
+      c.zClip = transform.m[14] / transform.m[15];
+    }
+    c.stamp = matrixStamp_;
+  }
   const Size size = openGLView_->getDesignResolutionSize();
-  Vec4 clip(2.0f * point.x / size.width - 1.0f, 1.0f - 2.0f * point.y / size.height, zClip, 1);
+  Vec4 clip(2.0f * point.x / size.width - 1.0f, 1.0f - 2.0f * point.y / size.height, c.zClip, 1);
   Vec4 glCoord;
-  inverse.transformVector(clip, &glCoord);
+  c.inverse.transformVector(clip, &glCoord);
   const float factor = 1.0f / glCoord.w;
   return Vec2(glCoord.x * factor, glCoord.y * factor);
 }

@@ -18,4 +18,6 @@ Vec2 viewPointToGL(const Vec2& point) {
   return g_eventHost ? g_eventHost->convertViewPointToGL(point) : point;
 }
 
+uint64_t viewConversionStamp() { return g_eventHost ? g_eventHost->viewConversionStamp() : 0; }
+
 }  // namespace gx

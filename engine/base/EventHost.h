@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/Vec2.h"
 
 namespace gx {
@@ -17,6 +19,9 @@ class EventHost {
   virtual Scene* getRunningSceneForEvents() = 0;
   // A point in view coordinates (origin top-left) in GL coordinates.
   virtual Vec2 convertViewPointToGL(const Vec2& point) = 0;
+  // Changes whenever that conversion may change (its matrices, the view); 0: it may
+  // change at any time, so a converted point cannot be kept.
+  virtual uint64_t viewConversionStamp() const { return 0; }
 
   static EventHost* getInstance();
   static void setInstance(EventHost* host);
@@ -25,5 +30,6 @@ class EventHost {
 // Shorthands that tolerate a missing host.
 Scene* runningSceneForEvents();
 Vec2 viewPointToGL(const Vec2& point);
+uint64_t viewConversionStamp();
 
 }  // namespace gx

@@ -8,6 +8,7 @@ void Touch::setTouchInfo(int id, float x, float y) { setTouchInfo(id, x, y, 0.0f
 
 void Touch::setTouchInfo(int id, float x, float y, float force, float maxForce) {
   id_ = id;
+  glStamp_ = 0;
   prevPoint_ = point_;
   point_ = Vec2(x, y);
   curForce_ = force;
@@ -19,8 +20,23 @@ void Touch::setTouchInfo(int id, float x, float y, float force, float maxForce) 
   }
 }
 
-Vec2 Touch::getLocation() const { return viewPointToGL(point_); }
-Vec2 Touch::getPreviousLocation() const { return viewPointToGL(prevPoint_); }
+void Touch::convertToGLOnce() const {
+  const uint64_t stamp = viewConversionStamp();
+  if (stamp != 0 && stamp == glStamp_) return;
+  glPoint_ = viewPointToGL(point_);
+  glPrevPoint_ = viewPointToGL(prevPoint_);
+  glStamp_ = stamp;
+}
+
+Vec2 Touch::getLocation() const {
+  convertToGLOnce();
+  return glPoint_;
+}
+
+Vec2 Touch::getPreviousLocation() const {
+  convertToGLOnce();
+  return glPrevPoint_;
+}
 Vec2 Touch::getStartLocation() const { return viewPointToGL(startPoint_); }
 Vec2 Touch::getDelta() const { return getLocation() - getPreviousLocation(); }
 

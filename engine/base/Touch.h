@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/Ref.h"
 #include "base/Vec2.h"
 
 namespace gx {
 
 // One finger from its begin to its end or cancel. Points are kept in view
-// coordinates and converted to GL coordinates on request.
+// coordinates and converted to GL coordinates on request; the current and previous
+// ones once per touch event, kept while the view's conversion stays the same.
 class Touch : public Ref {
  public:
   Touch() = default;
@@ -29,8 +32,14 @@ class Touch : public Ref {
   float getMaxForce() const { return maxForce_; }
 
  private:
+  // Converts point_ and prevPoint_ unless their GL points are up to date.
+  void convertToGLOnce() const;
+
   int id_ = 0;
   bool startPointCaptured_ = false;
+  mutable Vec2 glPoint_;
+  mutable Vec2 glPrevPoint_;
+  mutable uint64_t glStamp_ = 0;  // viewConversionStamp() they were converted under; 0: none
   Vec2 startPoint_;
   Vec2 point_;
   Vec2 prevPoint_;

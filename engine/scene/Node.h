@@ -314,6 +314,7 @@ class Node : public Ref {
   // Marks the local matrix, its inverse and the children's model-view stale.
   void markTransformDirty() {
     transformDirty_ = inverseDirty_ = transformUpdated_ = true;
+    movedOnly_ = false;
   }
   void updateRotationQuat();
   void updateRotation3D();
@@ -352,6 +353,12 @@ class Node : public Ref {
   Mat4 modelViewTransform_;
   mutable Mat4 transform_;
   mutable bool transformDirty_ = true;
+  // Only setPosition dirtied transform_ since it was worked out here (not set from
+  // outside): it is brought up to date by its translation alone, with the anchor's
+  // part kept from then.
+  mutable bool movedOnly_ = false;
+  mutable bool transformWorkedOut_ = false;
+  mutable Vec2 anchorTranslation_;
   mutable Mat4 inverse_;
   mutable bool inverseDirty_ = true;
   mutable Mat4* additionalTransform_ = nullptr;  // [0] the extra, [1] the base copy

@@ -61,7 +61,12 @@ void Node::setPosition(float x, float y) {
   if (position_.x == x && position_.y == y) return;
   position_.x = x;
   position_.y = y;
+  // Moving a node whose matrix is up to date changes its translation only (a
+  // dragged page's bounds, a sprite moved every frame).
+  const bool movedOnly = (!transformDirty_ || movedOnly_) && transformWorkedOut_ && !additionalTransform_ &&
+                         !usingNormalizedPosition_;
   markTransformDirty();
+  movedOnly_ = movedOnly;
   usingNormalizedPosition_ = false;
 }
 
@@ -204,6 +209,19 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
 // ---- matrices ----
 
 const Mat4& Node::getNodeToParentTransform() const {
+  if (transformDirty_ && movedOnly_) {
+    // The same arithmetic as the whole computation below: translation, then the anchor.
+    float x = position_.x, y = position_.y;
+    if (ignoreAnchorPointForPosition_) {
+      x += anchorPointInPoints_.x;
+      y += anchorPointInPoints_.y;
+    }
+    const bool anchored = anchorPointInPoints_.x != 0 || anchorPointInPoints_.y != 0;
+    transform_.m[12] = anchored ? x + anchorTranslation_.x : x;
+    transform_.m[13] = anchored ? y + anchorTranslation_.y : y;
+    transformDirty_ = movedOnly_ = false;
+    return transform_;
+  }
   if (transformDirty_) {
     Mat4::createRotation(rotationQuat_, &transform_);
     if (rotationZ_X_ != rotationZ_Y_) {
@@ -262,13 +280,17 @@ const Mat4& Node::finishNodeToParentTransform() const {
       std::memcpy(skew.m, skewMatArray, sizeof(skewMatArray));
       transform_ = transform_ * skew;
     }
+    anchorTranslation_ = Vec2::ZERO;
     if (anchorPointInPoints_.x != 0 || anchorPointInPoints_.y != 0) {
       const float ax = -anchorPointInPoints_.x, ay = -anchorPointInPoints_.y;
-      m[12] += m[0] * ax + m[4] * ay;
-      m[13] += m[1] * ax + m[5] * ay;
+      anchorTranslation_ = Vec2(m[0] * ax + m[4] * ay, m[1] * ax + m[5] * ay);
+      m[12] += anchorTranslation_.x;
+      m[13] += anchorTranslation_.y;
       m[14] += m[2] * ax + m[6] * ay;
     }
+    transformWorkedOut_ = true;
   }
+  movedOnly_ = false;
   if (additionalTransform_) {
     if (transformDirty_) additionalTransform_[1] = transform_;
     if (transformUpdated_) transform_ = additionalTransform_[1] * additionalTransform_[0];
@@ -279,7 +301,7 @@ const Mat4& Node::finishNodeToParentTransform() const {
 
 void Node::setNodeToParentTransform(const Mat4& transform) {
   transform_ = transform;
-  transformDirty_ = false;
+  transformDirty_ = movedOnly_ = transformWorkedOut_ = false;
   transformUpdated_ = true;
   if (additionalTransform_) additionalTransform_[1] = transform;
 }

@@ -1,6 +1,7 @@
 #include "publisher-sdk/platform/MainQueue.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace vx {
@@ -22,6 +23,7 @@ MainQueue::~MainQueue() {
 void MainQueue::post(Task task) {
   std::lock_guard<std::mutex> lock(mutex_);
   ready_.push_back(ReadyTask{nextSeq_++, std::move(task)});
+  wakeWaiters();
 }
 
 void MainQueue::postAfter(double seconds, Task task) {
@@ -42,6 +44,30 @@ void MainQueue::scheduleTimer(std::shared_ptr<TimerCore> timer, Nanos due) {
 void MainQueue::pushTimed(TimedEntry entry) {
   timed_.push_back(std::move(entry));
   std::push_heap(timed_.begin(), timed_.end(), Later{});
+  wakeWaiters();
+}
+
+void MainQueue::wakeWaiters() {
+  ++posts_;
+  if (waiters_ > 0) workPosted_.notify_all();
+}
+
+bool MainQueue::workWaiting() const {
+  return !ready_.empty() || (!timed_.empty() && timed_.front().due <= clock_.steadyNow());
+}
+
+bool MainQueue::waitForWork(Nanos maxWait) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (workWaiting()) return true;
+  if (maxWait <= 0) return false;
+  // Timed work wakes the waiter when it falls due (a virtual clock moves only when
+  // told, so the wait still ends by maxWait).
+  if (!timed_.empty()) maxWait = std::min(maxWait, timed_.front().due - clock_.steadyNow());
+  const std::uint64_t seen = posts_;
+  ++waiters_;
+  workPosted_.wait_for(lock, std::chrono::nanoseconds(maxWait), [&] { return posts_ != seen; });
+  --waiters_;
+  return workWaiting();
 }
 
 bool MainQueue::popStale() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -48,6 +49,11 @@ class MainQueue {
   // task does nothing. Returns how many ran.
   std::size_t pump();
 
+  // Blocks until work is posted or scheduled, timed work falls due, or `maxWait`
+  // passes; returns at once when work is waiting. True when work is waiting. For a
+  // loop that has nothing to do until another thread posts (an idle pump).
+  bool waitForWork(Nanos maxWait);
+
   // Runs the earliest piece of work due at or before `limit`, first telling
   // `moveClock` its due time. False when nothing is due by then.
   bool runNextDueBy(Nanos limit, const std::function<void(Nanos)>& moveClock);
@@ -76,6 +82,8 @@ class MainQueue {
   };
 
   void pushTimed(TimedEntry entry);  // lock held
+  void wakeWaiters();                // lock held: a post reached the queue
+  bool workWaiting() const;          // lock held
   bool popStale();                   // lock held: drops an outdated timer entry at the top
   static void run(TimedEntry& entry);
 
@@ -86,6 +94,9 @@ class MainQueue {
   std::deque<ReadyTask> draining_;  // the batch a pump runs (pumping thread only)
   bool pumping_ = false;
   std::vector<TimedEntry> timed_;  // a heap under Later
+  std::condition_variable workPosted_;
+  std::uint64_t posts_ = 0;  // posts and schedules so far, for waitForWork
+  int waiters_ = 0;
 };
 
 }  // namespace vx

@@ -7,6 +7,7 @@
 
 #include "base/Color.h"
 #include "base/Director.h"
+#include "base/Touch.h"
 #include "base/Vec4.h"
 #include "renderer/GLStateCache.h"
 #include "DirectorDoubles.h"
@@ -121,6 +122,43 @@ TEST_F(DirectorProjectionTest, ConvertingToGLAndBackReturnsThePoint) {
       EXPECT_NEAR(back.y, p.y, 0.01);
     }
   }
+}
+
+TEST_F(DirectorProjectionTest, TouchLocationsFollowTheTouchAndEveryChangeOfTheMatrices) {
+  director_->setOpenGLView(view_);
+  director_->setProjection(Director::Projection::_2D);
+  Touch* touch = new Touch();
+  touch->setTouchInfo(1, 100, 600);
+  touch->setTouchInfo(1, 120, 590);
+  // The kept points are the conversions under the matrices of the moment (convertToUI
+  // works them out afresh).
+  auto expectConverted = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const Vec2 location = touch->getLocation(), previous = touch->getPreviousLocation();
+    EXPECT_EQ(location, director_->convertToGL(Vec2(120, 590)));
+    EXPECT_EQ(previous, director_->convertToGL(Vec2(100, 600)));
+    EXPECT_NEAR(director_->convertToUI(location).x, 120, 0.01);
+    EXPECT_NEAR(director_->convertToUI(location).y, 590, 0.01);
+    EXPECT_NEAR(director_->convertToUI(previous).y, 600, 0.01);
+  };
+  EXPECT_NEAR(touch->getLocation().y, 50, 1e-3);
+  expectConverted("2D");
+  director_->setProjection(Director::Projection::_3D);
+  expectConverted("3D");
+  Mat4 shift;
+  Mat4::createTranslation(30, -20, 0, &shift);
+  director_->multiplyMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW, shift);
+  expectConverted("model-view moved");
+  director_->pushMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
+  director_->loadIdentityMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
+  expectConverted("pushed identity");
+  director_->popMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
+  expectConverted("popped");
+  touch->setTouchInfo(1, 130, 580);
+  EXPECT_EQ(touch->getLocation(), director_->convertToGL(Vec2(130, 580)));
+  EXPECT_EQ(touch->getPreviousLocation(), director_->convertToGL(Vec2(120, 590)));
+  touch->release();
+  director_->resetMatrixStack();
 }
 
 TEST_F(DirectorProjectionTest, ZeroWindowSizeLeavesTheProjectionAlone) {

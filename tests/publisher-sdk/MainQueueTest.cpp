@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <thread>
@@ -151,6 +152,31 @@ TEST_F(MainQueueTest, PostsFromFourThreadsAllArriveInOrderAndRunOnThePumpingThre
     ASSERT_EQ(seen[t].size(), static_cast<std::size_t>(kPerThread));
     for (int i = 0; i < kPerThread; ++i) ASSERT_EQ(seen[t][i], i) << "thread " << t;
   }
+}
+
+TEST_F(MainQueueTest, WaitForWorkEndsWithAPostFromAnotherThreadAndAtOnceWhenWorkIsDue) {
+  EXPECT_FALSE(queue().waitForWork(0));
+  // Timed work not yet due on the virtual clock: the wait ends by its limit.
+  queue().postAfter(5, [] {});
+  EXPECT_FALSE(queue().waitForWork(secondsToNanos(0.001)));
+  clock->advance(5);
+  queue().postAfter(0, [] {});
+  EXPECT_TRUE(queue().waitForWork(secondsToNanos(10)));
+  queue().pump();
+
+  std::atomic<bool> waiting{false};
+  std::thread poster([&] {
+    while (!waiting.load()) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    queue().post([] {});
+  });
+  waiting = true;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(queue().waitForWork(secondsToNanos(60)));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));  // woken, not timed out
+  poster.join();
+  EXPECT_EQ(queue().pump(), 1u);
+  EXPECT_FALSE(queue().waitForWork(0));
 }
 
 TEST_F(MainQueueTest, PumpLeavesWorkPostedByItsTasksForTheNextPump) {

@@ -61,6 +61,21 @@ M4 reference(const Inputs& in) {
   return translate * rot * scale * skew * anchor;
 }
 
+Node* makeNodeOf(const Inputs& in) {
+  Node* node = Node::create();
+  node->setPosition(static_cast<float>(in.x), static_cast<float>(in.y));
+  if (in.rotation != 0) node->setRotation(static_cast<float>(in.rotation));
+  if (in.skewRotX != 0) node->setRotationSkewX(static_cast<float>(in.skewRotX));
+  if (in.skewRotY != 0) node->setRotationSkewY(static_cast<float>(in.skewRotY));
+  node->setSkewX(static_cast<float>(in.skewX));
+  node->setSkewY(static_cast<float>(in.skewY));
+  node->setScale(static_cast<float>(in.scaleX), static_cast<float>(in.scaleY));
+  node->setContentSize(Size(static_cast<float>(in.width), static_cast<float>(in.height)));
+  node->setAnchorPoint(Vec2(static_cast<float>(in.anchorX), static_cast<float>(in.anchorY)));
+  node->setIgnoreAnchorPointForPosition(in.ignoreAnchor);
+  return node;
+}
+
 TEST_F(NodeTransformTest, LocalMatrixMatchesTheReference) {
   std::vector<Inputs> cases;
   auto add = [&](Inputs in) { cases.push_back(in); };
@@ -93,21 +108,37 @@ TEST_F(NodeTransformTest, LocalMatrixMatchesTheReference) {
 
   for (const Inputs& in : cases) {
     SCOPED_TRACE(in.name);
-    Node* node = Node::create();
-    node->setPosition(static_cast<float>(in.x), static_cast<float>(in.y));
-    if (in.rotation != 0) node->setRotation(static_cast<float>(in.rotation));
-    if (in.skewRotX != 0) node->setRotationSkewX(static_cast<float>(in.skewRotX));
-    if (in.skewRotY != 0) node->setRotationSkewY(static_cast<float>(in.skewRotY));
-    node->setSkewX(static_cast<float>(in.skewX));
-    node->setSkewY(static_cast<float>(in.skewY));
-    node->setScale(static_cast<float>(in.scaleX), static_cast<float>(in.scaleY));
-    node->setContentSize(Size(static_cast<float>(in.width), static_cast<float>(in.height)));
-    node->setAnchorPoint(Vec2(static_cast<float>(in.anchorX), static_cast<float>(in.anchorY)));
-    node->setIgnoreAnchorPointForPosition(in.ignoreAnchor);
+    Node* node = makeNodeOf(in);
     const Mat4& got = node->getNodeToParentTransform();
     const M4 want = reference(in);
     for (int i = 0; i < 16; ++i) EXPECT_NEAR(got.m[i], want.m[i], 1e-4) << "element " << i;
+
+    // Moved twice once its matrix was worked out (only the translation is redone):
+    // bit for bit the matrix of a node made there.
+    Inputs there = in;
+    there.x = in.x + 13.37;
+    there.y = in.y - 2.6;
+    node->setPosition(static_cast<float>(in.x) + 1, static_cast<float>(in.y));
+    node->setPosition(static_cast<float>(there.x), static_cast<float>(there.y));
+    const Mat4 moved = node->getNodeToParentTransform();
+    const Mat4& made = makeNodeOf(there)->getNodeToParentTransform();
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(moved.m[i], made.m[i]) << "element " << i;
   }
+}
+
+TEST_F(NodeTransformTest, AMatrixSetFromOutsideIsWorkedOutAgainWhenTheNodeMoves) {
+  Node* node = Node::create();
+  node->setRotation(30);
+  node->getNodeToParentTransform();
+  Mat4 outside;
+  Mat4::createScale(3, 3, 1, &outside);
+  node->setNodeToParentTransform(outside);
+  node->setPosition(4, 5);
+  Node* made = Node::create();
+  made->setRotation(30);
+  made->setPosition(4, 5);
+  const Mat4& got = node->getNodeToParentTransform();
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(got.m[i], made->getNodeToParentTransform().m[i]) << "element " << i;
 }
 
 TEST_F(NodeTransformTest, RotationKeepsItsQuaternionInStep) {

@@ -21,6 +21,7 @@ class CCdfGroupProtocol : public virtual CProtocol, public IBusinessHandler {
   int32_t handleData(const char* bytes, int32_t length, IBusinessHandler* handler, IIOHandler* io,
                      void* arg) override;
   bool sendDataEncrypt(const char* bytes, int32_t length, IIOHandler* io, void* arg) override;
+  bool sendMarked(CSerializeStream& stream, IIOHandler* io, void* arg) override;
   bool flush(IIOHandler* io, void* arg) override;
   bool isOverLimit(int32_t count) override { return thirdLimit_ > 0 && thirdLimit_ < count; }
   int32_t getFrameCount() override { return inner_->getFrameCount(); }
@@ -38,10 +39,18 @@ class CCdfGroupProtocol : public virtual CProtocol, public IBusinessHandler {
   CLightLock lock_;
   CSerializeStream group_;
   CBytesBuffer sending_;  // the group being flushed, then the next group's storage
+  CBytesBuffer received_;  // the frame body being split, kept between frames
+  bool receivedBusy_ = false;
   int32_t packetCount_ = 0;
   int32_t groupLimit_;
   int32_t countLimit_;
   int32_t thirdLimit_;
+  // Adds one packet, which `write` puts into the group with its size (false: not
+  // written), under the lock, flushing before when the group is full and after
+  // when it filled.
+  template <typename Write>
+  bool addPacket(IIOHandler* io, void* arg, Write&& write);
+
   std::unique_ptr<CProtocol> inner_;
   bool flushing_ = false;
 };

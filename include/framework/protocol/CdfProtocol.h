@@ -43,6 +43,7 @@ class CCdfProtocol : public virtual CProtocol {
   CBytesBuffer recvBuffer_;
   int32_t consumed_ = 0;  // bytes of recvBuffer_ already framed during the current read
   CLightLock sendLock_;
+  CBytesBuffer frame_;  // the frame being sent, under sendLock_; its storage is kept
   bool headerParsed_ = false;
   bool firstByteChecked_ = false;
   unsigned char header_[kHeaderSize] = {};

@@ -3,6 +3,7 @@
 
 namespace cdf {
 
+class CSerializeStream;
 class IBusinessHandler;
 class IIOHandler;
 
@@ -24,6 +25,10 @@ class CProtocol {
                              void* arg) = 0;
   // True when the I/O handler took the bytes.
   virtual bool sendDataEncrypt(const char* bytes, int32_t length, IIOHandler* io, void* arg) = 0;
+  // Sends a written stream packed for the wire (writeMarkedStream): here packed
+  // into a scratch stream and sent as bytes; a protocol that batches packs it
+  // straight into its batch.
+  virtual bool sendMarked(CSerializeStream& stream, IIOHandler* io, void* arg);
   virtual bool flush(IIOHandler* io, void* arg) { return true; }
   int32_t getType() const { return type_; }
   virtual bool isOverLimit(int32_t count) { return false; }

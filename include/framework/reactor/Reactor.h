@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "framework/reactor/EventHandler.h"
@@ -38,7 +39,7 @@ class CReactor {
   static void setInstance(CReactor* reactor);
   static void destroyInstance();
   // Counts installs: timers armed under an older generation died with their reactor.
-  static uint64_t generation();
+  static uint64_t generation() { return generation_.load(std::memory_order_acquire); }
 
   explicit CReactor(CReactorImpl* impl);
   virtual ~CReactor();
@@ -59,6 +60,7 @@ class CReactor {
   CReactorImpl* impl() const { return impl_; }
 
  private:
+  static std::atomic<uint64_t> generation_;
   CReactorImpl* impl_;
 };
 

@@ -20,7 +20,11 @@ class CBytesBuffer {
   CBytesBuffer(const CBytesBuffer&) = delete;
   CBytesBuffer& operator=(const CBytesBuffer&) = delete;
 
-  virtual void clear();
+  virtual void clear() {
+    checkWritable();
+    _size = 0;
+    if (_capacity > kKeepCapacity) releaseStorage();
+  }
 
   // Makes room for n more bytes; throws "ExceptionOutOffMemery" (10001) and leaves
   // the buffer unchanged when it cannot.
@@ -35,6 +39,12 @@ class CBytesBuffer {
     _size += n;
   }
   void resize(int32_t n);
+  // Points a read-only view at other bytes; a buffer owning its storage is left as it is.
+  void viewBytes(const char* bytes, int32_t size) {
+    if (!_readOnly) return;
+    _data = const_cast<char*>(bytes);
+    _capacity = _size = size > 0 ? size : 0;
+  }
   void erase(int32_t n);
   void swap(CBytesBuffer& other);
 
@@ -45,10 +55,14 @@ class CBytesBuffer {
   const char* data() const { return _data; }
 
  protected:
-  void checkWritable() const;
+  void checkWritable() const {
+    if (_readOnly) throwReadOnly();
+  }
 
  private:
   void grow(int64_t n);
+  void releaseStorage();
+  [[noreturn]] static void throwReadOnly();
 
   bool _readOnly = false;
   char* _data = nullptr;

@@ -93,11 +93,38 @@ class CSerializeStream : public CBytesBuffer {
   int32_t readPosition() const { return _readPos; }
   void skip(int32_t n);
 
+  // Heads travel without marks whatever the mode: raw bytes, and raw little-endian
+  // reads that throw as the typed reads do (with the operation's text).
+  void writePlain(const void* bytes, int32_t n) { putRaw(bytes, n); }
+  template <typename U>
+  U readPlain(const char* operation) {
+    return takeLittle<U>(operation);
+  }
+
   const char* getMarkData() const { return _marks.data(); }
   int32_t getMarkSize() const { return _marks.size(); }
 
+  // A read-only stream pointed at another received packet whose mark section (at
+  // markAt, markCount bytes) its reader has found already: reading goes on at
+  // readPos with bit marks on.
+  void viewPacket(const char* bytes, int32_t size, int32_t markAt, uint32_t markCount, int32_t readPos) {
+    viewBytes(bytes, size);
+    _readPos = readPos;
+    _useBitMark = true;
+    _markMask = 0x80;
+    _markReadIndex = 0;
+    _readMarkAt = markAt;
+    _readMarkCount = markCount;
+    _pendingMark = markCount > 0 ? static_cast<uint8_t>(bytes[markAt]) : 0;
+  }
+
   // Ends the mark section of a written stream (a zero partial byte is dropped).
-  void flushMarks();
+  void flushMarks() {
+    if (_markSet && _pendingMark != 0) _marks.append(&_pendingMark, 1);
+    _pendingMark = 0;
+    _markSet = false;
+    _markMask = 0x80;
+  }
   // Starts reading a received packet: takes its mark section.
   void parpareToRead();
 
@@ -113,7 +140,7 @@ class CSerializeStream : public CBytesBuffer {
   }
   // Clear outside bit-mark mode and once the mark bytes are used up.
   bool readMark() {
-    if (!_useBitMark || _markReadIndex >= static_cast<uint32_t>(_marks.size())) return false;
+    if (!_useBitMark || _markReadIndex >= _readMarkCount) return false;
     const bool set = (_pendingMark & _markMask) != 0;
     _markMask >>= 1;
     if (_markMask == 0) nextMarkByte();
@@ -176,18 +203,25 @@ class CSerializeStream : public CBytesBuffer {
   [[noreturn]] static void failReadLength(const char* operation);
 
   friend void writeMarkedStream(CSerializeStream& stream, CSerializeStream& out);
+  friend bool writeSizedMarkedStream(CSerializeStream& stream, CSerializeStream& out);
 
   int32_t _readPos = 0;
   bool _useBitMark = false;
-  CBytesBuffer _marks;
+  CBytesBuffer _marks;  // the marks written
   uint8_t _markMask = 0x80;
   uint8_t _pendingMark = 0;
   bool _markSet = false;
   uint32_t _markReadIndex = 0;
+  // The mark section of a packet being read stays where it is in the data.
+  int32_t _readMarkAt = 0;
+  uint32_t _readMarkCount = 0;
 };
 
 // Packs a written stream for sending: the mark-section size, the mark bytes, then
 // every value byte of the stream.
 void writeMarkedStream(CSerializeStream& stream, CSerializeStream& out);
+// The same with the packed length in front, as a size (a batch entry); false, and
+// nothing written, when that length passes the 32-bit range.
+bool writeSizedMarkedStream(CSerializeStream& stream, CSerializeStream& out);
 
 }  // namespace cdf

@@ -32,8 +32,15 @@ class CDateTime {
   CDateTime& operator=(const CDateTime&) = default;
   virtual ~CDateTime() = default;
 
-  // The process clock when it has been refreshed, else a fresh reading (zone 0).
+  // The process clock (zone 0): its last reading while that may be at most half a
+  // millisecond old, else a fresh one. Under a test clock source the last refresh
+  // holds until the next (a fresh reading each time before the first).
   static CDateTime now();
+  static int64_t nowMs();
+  // A millisecond count not earlier than the present's own: a time-out due at it plus
+  // n never falls due before n ms have passed, and at most 1 ms after (under a test
+  // clock source, exactly now()).
+  static int64_t deadlineBaseMs();
   // Sets the process clock from the time source; the network tick calls it.
   static void refreshNow();
   // Test seam: replaces the system clock (null restores it) and forgets the

@@ -13,9 +13,17 @@ class CRefShared {
   CRefShared(const CRefShared&) = delete;
   CRefShared& operator=(const CRefShared&) = delete;
 
-  virtual CRefShared* retain();
+  // Inline, so a subclass's replacement of release calls the base's without a call.
+  virtual CRefShared* retain() {
+    _ref.add(1);
+    return this;
+  }
   // True when this call took the count from 1 to 0 (deleted unless pooled).
-  virtual bool release();
+  virtual bool release() {
+    if (_ref.sub(1) != 1) return false;
+    if (!_isPooled) delete this;
+    return true;
+  }
   virtual CRefShared* getThis() { return this; }
 
   int32_t refCount() const { return _ref.get(); }

@@ -1,15 +1,12 @@
 #include "engine/rmi/CallDeadlines.h"
 
-#include <algorithm>
-
 #include "engine/rmi/PendingCallTable.h"
 #include "engine/rmi/Session.h"
 #include "framework/reactor/Reactor.h"
 
 namespace cde {
 namespace {
-// Dead deadlines are swept out once they pass this many plus twice the live ones.
-constexpr size_t kDeadlineSlack = 64;
+constexpr size_t kDeadlineInitialRing = 64;
 }  // namespace
 
 bool CCallDeadlines::live(const Entry& entry, const CPendingCallTable& calls) {
@@ -18,12 +15,30 @@ bool CCallDeadlines::live(const Entry& entry, const CPendingCallTable& calls) {
 }
 
 void CCallDeadlines::dropDeadFront(const CPendingCallTable& calls) {
-  while (!entries_.empty() && !live(entries_.front(), calls)) entries_.pop_front();
+  while (count_ > 0 && !live(front(), calls)) popFront();
 }
 
-bool CCallDeadlines::armedNow() const {
-  // A reactor installed since then took the timer with the old one.
-  return armed_ && armedGeneration_ == cdf::CReactor::generation();
+void CCallDeadlines::sweep(const CPendingCallTable& calls) {
+  size_t kept = 0;
+  for (size_t i = 0; i < count_; ++i) {
+    const Entry entry = at(i);
+    if (live(entry, calls)) at(kept++) = entry;
+  }
+  count_ = kept;
+}
+
+void CCallDeadlines::insertInOrder(const Entry& entry) {
+  if (count_ == ring_.size()) {
+    std::vector<Entry> bigger(ring_.empty() ? kDeadlineInitialRing : ring_.size() * 2);
+    for (size_t i = 0; i < count_; ++i) bigger[i] = at(i);
+    ring_.swap(bigger);
+    head_ = 0;
+  }
+  size_t i = count_++;
+  // Mostly the back; an earlier deadline (a shorter time-out, a clock set back)
+  // moves the later ones up.
+  for (; i > 0 && at(i - 1).due > entry.due; --i) at(i) = at(i - 1);
+  at(i) = entry;
 }
 
 void CCallDeadlines::markArmed(int64_t at) {
@@ -31,33 +46,6 @@ void CCallDeadlines::markArmed(int64_t at) {
   armed_ = true;
   armedAt_ = at;
   armedGeneration_ = cdf::CReactor::generation();
-}
-
-bool CCallDeadlines::add(int64_t due, int32_t callId, uint32_t serial, const CPendingCallTable& calls,
-                         size_t armedCalls, int64_t& armAt, bool& replace) {
-  dropDeadFront(calls);
-  if (entries_.size() > 2 * armedCalls + kDeadlineSlack) {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return !live(e, calls); }),
-                   entries_.end());
-  }
-  const Entry entry{due, callId, serial};
-  if (entries_.empty() || entries_.back().due <= due) {
-    entries_.push_back(entry);
-  } else {
-    // An earlier deadline than the last (a shorter time-out, a clock set back):
-    // after the deadlines of its own instant, so equal instants keep call order.
-    auto at = std::upper_bound(entries_.begin(), entries_.end(), due,
-                               [](int64_t d, const Entry& e) { return d < e.due; });
-    entries_.insert(at, entry);
-  }
-  // The front is live now: the earliest instant any of these calls times out.
-  const int64_t earliest = entries_.front().due;
-  const bool armed = armedNow();
-  if (armed && armedAt_ <= earliest) return false;
-  replace = armed;
-  armAt = earliest;
-  markArmed(earliest);
-  return true;
 }
 
 void CCallDeadlines::arm(int64_t at, bool replace) {

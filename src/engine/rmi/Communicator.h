@@ -75,7 +75,7 @@ class CCommunicator : public cdf::INetConnector {
   cdf::CLightLock lock_;
   bool connecting_ = false;
   bool connected_ = false;
-  cdf::CHandle<ICallFilter> callFilter_;  // nothing installs one
+  cdf::CHandle<ICallFilter> callFilter_;  // nothing installs one; fixed for the communicator's life
   std::unique_ptr<cdf::CProtocol> preProtocol_;
   std::unique_ptr<cdf::CProtocol> protocol_;
   int32_t recvSize_ = kRecvSize;

@@ -15,7 +15,7 @@ namespace cde {
 bool CIncomming::prepare(const cdf::CHandle<CSession>& session, CCallHead& head,
                          const cdf::CHandle<CRMIObjectBind>& bind) {
   const int64_t timeout = CRMIConfig::getInstance()->getIncomingTimeout();
-  const int64_t deadline = cdf::CDateTime::now().getTotalMill() + timeout;
+  const int64_t deadline = cdf::CDateTime::deadlineBaseMs() + timeout;
   const int32_t callId = session->registerCall(bind, deadline);
   head.callId = callId;
   if (callId >= 1) {

@@ -22,42 +22,6 @@ cdf::CSerializeStream* packRequest(cdf::CSerializeStream& stream) {
   return packed;
 }
 
-// A call sent at once is packed into this thread's scratch stream (a pooled one
-// only should a send ever pack again while it is busy).
-class ScratchPack {
- public:
-  explicit ScratchPack(cdf::CSerializeStream& stream) {
-    if (busy()) {
-      pooled_ = packRequest(stream);
-      return;
-    }
-    busy() = true;
-    cdf::writeMarkedStream(stream, scratch());
-  }
-  ~ScratchPack() {
-    if (pooled_) {
-      OutgoingStreamPool::instance().deleteObject(pooled_);
-      return;
-    }
-    scratch().clear();
-    busy() = false;
-  }
-  ScratchPack(const ScratchPack&) = delete;
-  ScratchPack& operator=(const ScratchPack&) = delete;
-  cdf::CSerializeStream& packed() { return pooled_ ? *pooled_ : scratch(); }
-
- private:
-  static cdf::CSerializeStream& scratch() {
-    thread_local cdf::CSerializeStream stream;
-    return stream;
-  }
-  static bool& busy() {
-    thread_local bool inUse = false;
-    return inUse;
-  }
-  cdf::CSerializeStream* pooled_ = nullptr;
-};
-
 // The client session behind a handle the caller holds: no count changes.
 CClientSession* clientOf(const cdf::CHandle<CSession>& session) {
   return session && session->isClient() ? static_cast<CClientSession*>(session.get()) : nullptr;
@@ -70,11 +34,11 @@ int sendPacked(const cdf::CHandle<CRMIConnection>& connection, cdf::CSerializeSt
   return result;
 }
 
-cdf::CHandle<CRMIObjectBind> newPooledBind() {
+CRMIObjectBind* newPooledBind() {
   CRMIObjectBind* bind = CRMIObjectBindPool::instance().newObject();
   bind->setPooled(true);
   bind->setState(1);
-  return cdf::CHandle<CRMIObjectBind>(bind);
+  return bind;
 }
 
 // Starts the session's connect unless one is running; -1 when it could not start.
@@ -83,34 +47,98 @@ int connectFor(const cdf::CHandle<CClientSession>& client) {
   if (!communicator || communicator->isConnecting()) return 0;
   return communicator->connect();
 }
+
+// A call of a client session without connection, under its send lock: parked
+// until the connect, so a connection made meanwhile cannot miss it.
+void outgoingPark(CClientSession* client, std::unique_lock<cdf::CLightLock>& sending,
+                  const cdf::CHandle<CSession>& session, CCallHead& head, cdf::CSerializeStream& stream,
+                  const cdf::CHandle<CRMIObjectBind>& bind) {
+  bind->setRequest(packRequest(stream));
+  if (!client->parkCall(bind)) {
+    sending.unlock();
+    CIncomming().failPendingCall(
+        session, head.callId,
+        cdf::CException("cde::CConnectionConnectException push wait to send message error", 20000));
+    return;
+  }
+  if (connectFor(cdf::CHandle<CClientSession>(client)) == -1) {
+    CIncomming().failPendingCall(session, head.callId, cdf::makeConnectionNotConnectException());
+  }
+}
+
+// invokeAsyncBack, here so invoke (every call's road) has it inline.
+inline void outgoingSendWithReply(CContext& context, CCallHead& head, cdf::CSerializeStream& stream,
+                                  const cdf::CHandle<CRMIObjectBind>& bind) {
+  // No free call id: the reply object has heard of it, and nothing goes out.
+  if (head.callId < 0) return;
+  const cdf::CHandle<CSession>& session = context.session;
+  // The connection is the caller's context's whenever that is the one to send on
+  // (the caller holds it): no handle of its own then.
+  CRMIConnection* target = nullptr;
+  cdf::CHandle<CRMIConnection> held;
+  if (CClientSession* client = clientOf(session)) {
+    std::unique_lock<cdf::CLightLock> sending(client->sendLock());
+    target = client->connectionHeldBy(context.connection, held);
+    if (!target) {
+      outgoingPark(client, sending, session, head, stream, bind);
+      return;
+    }
+  } else {
+    target = context.connection.get();
+    if (!target) {
+      held = session->getConnection();
+      target = held.get();
+    }
+    if (!target) {
+      CIncomming().failPendingCall(
+          session, head.callId,
+          cdf::CException("cde::CConnectionConnectException server session not have connection!", 20000));
+      return;
+    }
+  }
+  if (target->sendMarked(stream, head.callId) == -1) {
+    CIncomming().failPendingCall(session, head.callId, cdf::makeConnectionWriteException());
+  }
+}
+
 }  // namespace
 
 void COutgoing::perpareInvoke(CContext& context, cdf::CSerializeStream& stream, CCallHead& head,
                               const cdf::CHandle<CRMIObject>& back, cdf::CHandle<CRMIObjectBind>& bind,
                               int32_t messageType) {
+  perpareInvoke(context, stream, head, cdf::CHandle<CRMIObject>(back), bind, messageType);
+}
+
+void COutgoing::perpareInvoke(CContext& context, cdf::CSerializeStream& stream, CCallHead& head,
+                              cdf::CHandle<CRMIObject>&& back, cdf::CHandle<CRMIObjectBind>& bind,
+                              int32_t messageType) {
   head.flag = 1;
   if (back) {
-    bind = newPooledBind();
-    bind->setRMIObject(back);
-    bind->setSession(context.session);
+    CRMIObjectBind* taken = CRMIObjectBindPool::instance().newObject();
+    taken->bindCall(std::move(back), context.session);
+    bind = taken;
     CIncomming().prepare(context.session, head, bind);
   } else {
     head.callId = 0;
   }
-  writeMessageType(stream, messageType);
-  if (messageType != kMessagePush) writeCallHead(stream, head);
+  if (messageType == kMessagePush) {
+    writeMessageType(stream, messageType);
+  } else {
+    writeCallPacketHead(stream, messageType, head);
+  }
   stream.setUseBitMark(true);
 }
 
 void COutgoing::invoke(CContext& context, CCallHead& head, cdf::CSerializeStream& stream,
                        const cdf::CHandle<CRMIObjectBind>& bind) {
   (void)*context.session;  // a call needs a session: an empty handle throws
-  if (CClientSession* client = clientOf(context.session)) {
+  CClientSession* client = clientOf(context.session);
+  if (client && client->filtersCalls()) {
     cdf::CHandle<ICallFilter> filter = client->getCallFilter();
     if (filter && !filter->filter(head, context, bind ? bind->getRMIObject() : nullptr)) return;
   }
   if (bind) {
-    invokeAsyncBack(context, head, stream, bind);
+    outgoingSendWithReply(context, head, stream, bind);
   } else {
     invokeOneway(context.session, head, stream, kMessageCall);
   }
@@ -118,42 +146,7 @@ void COutgoing::invoke(CContext& context, CCallHead& head, cdf::CSerializeStream
 
 void COutgoing::invokeAsyncBack(CContext& context, CCallHead& head, cdf::CSerializeStream& stream,
                                 const cdf::CHandle<CRMIObjectBind>& bind) {
-  // No free call id: the reply object has heard of it, and nothing goes out.
-  if (head.callId < 0) return;
-  const cdf::CHandle<CSession>& session = context.session;
-  cdf::CHandle<CRMIConnection> connection;
-  if (CClientSession* client = clientOf(session)) {
-    std::unique_lock<cdf::CLightLock> sending(client->sendLock());
-    connection = client->getConnection();
-    if (!connection) {
-      // Parked until the connect; held under the send lock so a connection made
-      // meanwhile cannot miss it.
-      bind->setRequest(packRequest(stream));
-      if (!client->parkCall(bind)) {
-        sending.unlock();
-        CIncomming().failPendingCall(
-            session, head.callId,
-            cdf::CException("cde::CConnectionConnectException push wait to send message error", 20000));
-        return;
-      }
-      if (connectFor(cdf::CHandle<CClientSession>(client)) == -1) {
-        CIncomming().failPendingCall(session, head.callId, cdf::makeConnectionNotConnectException());
-      }
-      return;
-    }
-  } else {
-    connection = context.connection ? context.connection : session->getConnection();
-    if (!connection) {
-      CIncomming().failPendingCall(
-          session, head.callId,
-          cdf::CException("cde::CConnectionConnectException server session not have connection!", 20000));
-      return;
-    }
-  }
-  ScratchPack packed(stream);
-  if (connection->send(packed.packed().data(), packed.packed().size(), head.callId) == -1) {
-    CIncomming().failPendingCall(session, head.callId, cdf::makeConnectionWriteException());
-  }
+  outgoingSendWithReply(context, head, stream, bind);
 }
 
 void COutgoing::invokeOneway(const cdf::CHandle<CSession>& session, CCallHead& head, cdf::CSerializeStream& stream,

@@ -27,6 +27,10 @@ class COutgoing {
   // marks on. With a reply object a pooled binding is registered (call id in head).
   void perpareInvoke(CContext& context, cdf::CSerializeStream& stream, CCallHead& head,
                      const cdf::CHandle<CRMIObject>& back, cdf::CHandle<CRMIObjectBind>& bind, int32_t messageType);
+  // The same, the binding taking the reply object over (a reply object made for the
+  // call: no count changes).
+  void perpareInvoke(CContext& context, cdf::CSerializeStream& stream, CCallHead& head,
+                     cdf::CHandle<CRMIObject>&& back, cdf::CHandle<CRMIObjectBind>& bind, int32_t messageType);
   void invoke(CContext& context, CCallHead& head, cdf::CSerializeStream& stream,
               const cdf::CHandle<CRMIObjectBind>& bind);
   void invokeAsyncBack(CContext& context, CCallHead& head, cdf::CSerializeStream& stream,

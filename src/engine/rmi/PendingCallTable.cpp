@@ -13,7 +13,7 @@ CPendingCallTable::CPendingCallTable() : slots_(kPendingInitialSlots), mask_(kPe
 
 CPendingCallTable::~CPendingCallTable() = default;
 
-size_t CPendingCallTable::slotOf(int32_t callId) const {
+size_t CPendingCallTable::probe(int32_t callId) const {
   if (callId == 0) return kNone;
   for (size_t i = home(callId), distance = 0;; i = (i + 1) & mask_, ++distance) {
     const Entry& slot = slots_[i];
@@ -21,11 +21,6 @@ size_t CPendingCallTable::slotOf(int32_t callId) const {
     // Robin Hood order: past an entry nearer its home, the id cannot follow.
     if (slot.callId == 0 || distanceOf(i) < distance) return kNone;
   }
-}
-
-const CPendingCallTable::Entry* CPendingCallTable::find(int32_t callId) const {
-  const size_t slot = slotOf(callId);
-  return slot == kNone ? nullptr : &slots_[slot];
 }
 
 void CPendingCallTable::place(Entry&& entry) {
@@ -45,20 +40,17 @@ void CPendingCallTable::place(Entry&& entry) {
   }
 }
 
-void CPendingCallTable::insert(int32_t callId, const cdf::CHandle<CRMIObjectBind>& bind, bool armed,
-                               uint32_t serial) {
-  // At most half full, so probes stay short and a free slot always exists.
-  if ((size_ + 1) * 2 > slots_.size()) grow();
+void CPendingCallTable::placeNew(int32_t callId, const cdf::CHandle<CRMIObjectBind>& bind, bool armed,
+                                 uint32_t serial) {
   Entry entry;
   entry.callId = callId;
   entry.armed = armed;
   entry.serial = serial;
   entry.bind = bind;
   place(std::move(entry));
-  ++size_;
 }
 
-bool CPendingCallTable::take(int32_t callId, Entry& out) {
+bool CPendingCallTable::takeAway(int32_t callId, Entry& out) {
   size_t hole = slotOf(callId);
   if (hole == kNone) return false;
   out = std::move(slots_[hole]);

@@ -95,6 +95,7 @@ void CRMIConnection::setSession(const cdf::CHandle<CSession>& session) {
   cdf::CAutoLightLock guard(lock_);
   old = session_;
   session_ = session;
+  sessionNow_.store(session_.get(), std::memory_order_release);
 }
 
 cdf::CHandle<CSession> CRMIConnection::getSession() {
@@ -164,9 +165,31 @@ bool CRMIConnection::onConnected() {
   return true;
 }
 
+namespace {
+// Sets the connection's reply context for one received chunk, and puts the
+// previous one (a chunk handled inside a reply) back after.
+class ReplyContextScope {
+ public:
+  ReplyContextScope(CContext*& slot, CContext* context) : slot_(slot), previous_(slot) { slot = context; }
+  ~ReplyContextScope() { slot_ = previous_; }
+  ReplyContextScope(const ReplyContextScope&) = delete;
+  ReplyContextScope& operator=(const ReplyContextScope&) = delete;
+
+ private:
+  CContext*& slot_;
+  CContext* previous_;
+};
+}  // namespace
+
 bool CRMIConnection::onRecv(const char* bytes, int32_t length) {
   cdf::CHandle<CRMIConnection> self(this);  // a close inside must not free us
   if (closed_) return false;
+  // Every packet of the chunk arrived now.
+  lastRecv_.store(cdf::CDateTime::nowMs(), std::memory_order_relaxed);
+  CContext replies;
+  replies.connection = self;
+  replies.session = getSession();
+  ReplyContextScope scope(replyContext_, &replies);
   if (firstChunk_) {
     firstChunk_ = false;
     if (firstChunkProtocol_) {
@@ -183,9 +206,68 @@ bool CRMIConnection::onRecv(const char* bytes, int32_t length) {
   }
 }
 
-int CRMIConnection::handlePacket(const char* bytes, int32_t length, void*) {
+namespace {
+// A received packet's mark section, found in its bytes.
+struct PacketMarks {
+  int32_t at = 0;      // where the mark bytes start
+  uint32_t count = 0;  // how many there are
+  int32_t end = 0;     // where the message type lies, after them
+};
+
+// False when the mark section does not fit in the packet.
+bool findPacketMarks(const unsigned char* p, int32_t length, PacketMarks& marks) {
+  if (length < 1) return false;
+  marks.at = 1;
+  marks.count = p[0];
+  if (marks.count == 255) {
+    if (length < 5) return false;
+    marks.count = uint32_t(p[1]) | uint32_t(p[2]) << 8 | uint32_t(p[3]) << 16 | uint32_t(p[4]) << 24;
+    marks.at = 5;
+  }
+  const int64_t end = int64_t(marks.at) + marks.count;
+  if (end > length) return false;
+  marks.end = static_cast<int32_t>(end);
+  return true;
+}
+
+// Lends the connection's reply view (a read-only stream over a packet in place),
+// or, while a reply being read holds that, a stream of its own; opened only for a
+// reply that is delivered.
+class ReplyView {
+ public:
+  ReplyView(std::unique_ptr<cdf::CSerializeStream>& own, bool& busy) : own_(own), busy_(busy) {}
+  ~ReplyView() {
+    if (lent_) busy_ = false;
+    delete local_;
+  }
+  ReplyView(const ReplyView&) = delete;
+  ReplyView& operator=(const ReplyView&) = delete;
+
+  cdf::CSerializeStream& open(const char* bytes, int32_t length, const PacketMarks& marks, int32_t bodyAt) {
+    cdf::CSerializeStream* stream = nullptr;
+    if (busy_) {
+      stream = local_ = new cdf::CSerializeStream(nullptr, 0);
+    } else {
+      if (!own_) own_ = std::make_unique<cdf::CSerializeStream>(nullptr, 0);
+      stream = own_.get();
+      busy_ = lent_ = true;
+    }
+    stream->viewPacket(bytes, length, marks.at, marks.count, bodyAt);
+    return *stream;
+  }
+
+ private:
+  std::unique_ptr<cdf::CSerializeStream>& own_;
+  bool& busy_;
+  bool lent_ = false;
+  cdf::CSerializeStream* local_ = nullptr;
+};
+}  // namespace
+
+int CRMIConnection::handlePacket(const char* bytes, int32_t length, void* context) {
   if (!protocol_) return 0;
-  lastRecv_.store(cdf::CDateTime::now().getTotalMill(), std::memory_order_relaxed);
+  // Inside a received chunk its arrival is stamped already.
+  if (!replyContext_) lastRecv_.store(cdf::CDateTime::nowMs(), std::memory_order_relaxed);
   const int32_t count = packets_.fetch_add(1) + 1;
   if (count < -1) packets_.store(2);  // never wraps back to 0
   if (count == 1 && !isClient()) {
@@ -194,29 +276,26 @@ int CRMIConnection::handlePacket(const char* bytes, int32_t length, void*) {
     scheduleTimer(kReceiveTimer, interval, interval);
   }
   try {
-    PacketStream stream(packetStream_, packetStreamBusy_);
-    stream->append(bytes, length);
-    stream->parpareToRead();
-    const int32_t type = readMessageType(*stream);
-    switch (type) {
-      case kMessageCall:
-      case kMessageCallAlt:
-        return handleCall(*stream, type) ? 1 : 0;
-      case kMessageReply: {
-        CReplyHead head;
-        readReplyHead(*stream, head);
-        return onCallBack(*stream, head.callId, head.status) ? 1 : 0;
+    if (context == cdf::IBusinessHandler::steadyBytesContext()) {
+      // A reply read where it lies: no copy, and no stream at all for one nobody
+      // waits for any more.
+      const auto* p = reinterpret_cast<const unsigned char*>(bytes);
+      PacketMarks marks;
+      if (findPacketMarks(p, length, marks) && length - marks.end >= 6 && p[marks.end] == kMessageReply) {
+        const unsigned char* head = p + marks.end + 1;
+        const int32_t callId = static_cast<int32_t>(uint32_t(head[0]) | uint32_t(head[1]) << 8 |
+                                                    uint32_t(head[2]) << 16 | uint32_t(head[3]) << 24);
+        const int32_t status = head[4];
+        if (status > kReplyLastValid) return 0;  // as readReplyHead refuses it
+        ReplyView view(replyView_, replyViewBusy_);
+        return deliverReply(callId, status, [&]() -> cdf::CSerializeStream& {
+                 return view.open(bytes, length, marks, marks.end + 6);
+               })
+                   ? 1
+                   : 0;
       }
-      case kMessageNotHandled: {
-        // Nothing here produces or answers these: a sound head is dropped.
-        CReplyHead head;
-        readReplyHead(*stream, head);
-        return 1;
-      }
-      default:
-        onPushMessage(*stream);  // an ignored push keeps the connection
-        return 1;
     }
+    return handleCopiedPacket(bytes, length);
   } catch (...) {
     // A malformed packet (CException, CLangException or worse) ends only this
     // connection.
@@ -224,20 +303,66 @@ int CRMIConnection::handlePacket(const char* bytes, int32_t length, void*) {
   }
 }
 
+// Throws for a malformed packet (the caller drops the connection).
+int CRMIConnection::handleCopiedPacket(const char* bytes, int32_t length) {
+  PacketStream stream(packetStream_, packetStreamBusy_);
+  stream->append(bytes, length);
+  stream->parpareToRead();
+  const int32_t type = readMessageType(*stream);
+  switch (type) {
+    case kMessageCall:
+    case kMessageCallAlt:
+      return handleCall(*stream, type) ? 1 : 0;
+    case kMessageReply: {
+      CReplyHead head;
+      readReplyHead(*stream, head);
+      return onCallBack(*stream, head.callId, head.status) ? 1 : 0;
+    }
+    case kMessageNotHandled: {
+      // Nothing here produces or answers these: a sound head is dropped.
+      CReplyHead head;
+      readReplyHead(*stream, head);
+      return 1;
+    }
+    default:
+      onPushMessage(*stream);  // an ignored push keeps the connection
+      return 1;
+  }
+}
+
 bool CRMIConnection::onCallBack(cdf::CSerializeStream& stream, int32_t callId, int32_t status) {
+  return deliverReply(callId, status, [&stream]() -> cdf::CSerializeStream& { return stream; });
+}
+
+template <typename StreamOf>
+bool CRMIConnection::deliverReply(int32_t callId, int32_t status, StreamOf&& streamOf) {
   if (callId < 1) return true;
-  CContext context;
-  context.session = getSession();
+  if (!replyContext_) {
+    // A packet handed in outside a received chunk.
+    CContext context;
+    context.connection = this;
+    context.session = getSession();
+    return deliverReplyIn(context, callId, status, streamOf);
+  }
+  // The chunk's context, brought up to date should a reply before this one have
+  // changed the session.
+  if (replyContext_->session.get() != sessionNow_.load(std::memory_order_acquire)) {
+    replyContext_->session = getSession();
+  }
+  return deliverReplyIn(*replyContext_, callId, status, streamOf);
+}
+
+template <typename StreamOf>
+bool CRMIConnection::deliverReplyIn(CContext& context, int32_t callId, int32_t status, StreamOf& streamOf) {
   if (!context.session) return false;
-  context.connection = this;
   context.status = status;
+  // The pending entry, taken with its time-out disarmed (CIncomming::prepareIncomming).
   cdf::CHandle<CRMIObjectBind> bind;
-  if (CIncomming().prepareIncomming(context.session, callId, bind)) {
-    if (bind->getState() == 1) {
-      try {
-        bind->__back(context, stream);
-      } catch (...) {
-      }
+  bool armed = false;
+  if (context.session.get()->takeCall(callId, bind, armed) && armed && bind->getState() == 1) {
+    try {
+      bind->__back(context, streamOf());
+    } catch (...) {
     }
   }
   // Not pending any more (timed out, failed): dropped. No business hook here.
@@ -311,7 +436,7 @@ int CRMIConnection::onPushMessage(cdf::CSerializeStream& stream) {
 }
 
 int CRMIConnection::sendData(const char* bytes, int32_t length, void*) {
-  const int64_t now = cdf::CDateTime::now().getTotalMill();
+  const int64_t now = cdf::CDateTime::nowMs();
   lastWrite_.store(now, std::memory_order_relaxed);
   lastFlushWrite_.store(now, std::memory_order_relaxed);
   return cdf::INetConnection::send(bytes, length);

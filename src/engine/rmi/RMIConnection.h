@@ -6,18 +6,19 @@
 
 #include "framework/net/IOHandler.h"
 #include "framework/net/NetConnection.h"
+#include "framework/protocol/Protocol.h"
 #include "framework/reactor/EventHandler.h"
 #include "framework/util/DateTime.h"
 #include "framework/util/Handle.h"
 #include "framework/util/LightLock.h"
 
 namespace cdf {
-class CProtocol;
 class CSerializeStream;
 }  // namespace cdf
 
 namespace cde {
 
+class CContext;
 class CSession;
 class IRMIConnectionEvent;
 
@@ -50,6 +51,11 @@ class CRMIConnection : public cdf::INetConnection,
 
   // 0 when the protocol accepted the packet, -1 otherwise.
   int send(const char* bytes, int32_t length, int32_t callId = 0);
+  // The same for a written call stream, packed for the wire on the way.
+  int sendMarked(cdf::CSerializeStream& stream, int32_t /*callId*/) {
+    if (!protocol_ || closed_) return -1;
+    return protocol_->sendMarked(stream, this, nullptr) ? 0 : -1;
+  }
   // Cancels the timers and closes the socket now.
   void cancelTimers();
   // Sends batched packets once the flush delay has passed since the last write.
@@ -83,12 +89,24 @@ class CRMIConnection : public cdf::INetConnection,
   // The one full close of the connection, whatever reports lead to it.
   void closeOnce();
   bool handleCall(cdf::CSerializeStream& stream, int32_t type);
+  // A packet read from a copy of its bytes (everything but replies read in place).
+  int handleCopiedPacket(const char* bytes, int32_t length);
   bool onCallBack(cdf::CSerializeStream& stream, int32_t callId, int32_t status);
+  // Hands the reply to its pending call; streamOf gives the stream to read it from.
+  template <typename StreamOf>
+  bool deliverReply(int32_t callId, int32_t status, StreamOf&& streamOf);
+  template <typename StreamOf>
+  bool deliverReplyIn(CContext& context, int32_t callId, int32_t status, StreamOf& streamOf);
   int onPushMessage(cdf::CSerializeStream& stream);
   void clearCommunicatorFlags();
 
   cdf::CLightLock lock_;
   cdf::CHandle<CSession> session_;
+  // session_'s object, read without the lock to see whether it changed.
+  std::atomic<CSession*> sessionNow_{nullptr};
+  // The context the replies of the received chunk being handled share (connection
+  // and session held once per chunk, not per reply); null outside onRecv.
+  CContext* replyContext_ = nullptr;
   std::string endpoint_;
   cdf::CHandle<IRMIConnectionEvent> event_;
   // Framework milliseconds (zone 0): stamped at every packet, so atomics, not the lock.
@@ -105,6 +123,9 @@ class CRMIConnection : public cdf::INetConnection,
   // The stream received packets are read from, reused; busy while one is read.
   std::unique_ptr<cdf::CSerializeStream> packetStream_;
   bool packetStreamBusy_ = false;
+  // The same for replies read in place: a view over the packet's own bytes.
+  std::unique_ptr<cdf::CSerializeStream> replyView_;
+  bool replyViewBusy_ = false;
 };
 
 }  // namespace cde

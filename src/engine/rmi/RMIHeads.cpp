@@ -4,63 +4,49 @@
 
 namespace cde {
 namespace {
-// Writes with bit marks off, restoring the stream's mode afterwards.
-class HeadsPlainMode {
- public:
-  explicit HeadsPlainMode(cdf::CSerializeStream& s) : stream_(s), was_(s.isUseBitMark()) { s.setUseBitMark(false); }
-  ~HeadsPlainMode() { stream_.setUseBitMark(was_); }
-
- private:
-  cdf::CSerializeStream& stream_;
-  bool was_;
-};
-
-uint8_t readHeadByte(cdf::CSerializeStream& stream) {
-  cdf::byte b = 0;
-  stream.read(b);
-  return b;
+// Heads are written and read raw: they travel with bit marks off whatever the
+// stream's mode, which stays as it was.
+void putHeadLittle(unsigned char* out, uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) out[i] = static_cast<unsigned char>(v >> (8 * i));
 }
 }  // namespace
 
 void writeMessageType(cdf::CSerializeStream& stream, int32_t type) {
-  HeadsPlainMode plain(stream);
-  stream.writeByte(static_cast<cdf::byte>(type));
+  const unsigned char b = static_cast<unsigned char>(type);
+  stream.writePlain(&b, 1);
 }
 
 int32_t readMessageType(cdf::CSerializeStream& stream) {
-  HeadsPlainMode plain(stream);
-  const uint8_t type = readHeadByte(stream);
+  const uint8_t type = stream.readPlain<uint8_t>(cdf::kReadByteOp);
   if (type > kMessagePush) throw cdf::CSerializeException();
   return type;
 }
 
 void writeCallHead(cdf::CSerializeStream& stream, const CCallHead& head) {
-  HeadsPlainMode plain(stream);
-  stream.writeInt(head.callId);
-  stream.writeByte(static_cast<cdf::byte>(head.flag));
-  stream.writeShort(static_cast<int16_t>(head.operation));
+  unsigned char bytes[7];
+  putHeadLittle(bytes, static_cast<uint32_t>(head.callId), 4);
+  bytes[4] = static_cast<unsigned char>(head.flag);
+  putHeadLittle(bytes + 5, head.operation, 2);
+  stream.writePlain(bytes, sizeof bytes);
 }
 
 void readCallHead(cdf::CSerializeStream& stream, CCallHead& head) {
-  HeadsPlainMode plain(stream);
-  stream.read(head.callId);
-  head.flag = readHeadByte(stream);
+  head.callId = static_cast<int32_t>(stream.readPlain<uint32_t>(cdf::kReadIntOp));
+  head.flag = stream.readPlain<uint8_t>(cdf::kReadByteOp);
   if (head.flag > 1) throw cdf::CSerializeException();
-  int16_t operation = 0;
-  stream.read(operation);
-  head.operation = static_cast<uint16_t>(operation);
+  head.operation = stream.readPlain<uint16_t>(cdf::kReadShortOp);
 }
 
 void writeReplyHead(cdf::CSerializeStream& stream, const CReplyHead& head) {
-  HeadsPlainMode plain(stream);
-  stream.writeInt(head.callId);
-  stream.writeByte(static_cast<cdf::byte>(head.status));
+  unsigned char bytes[5];
+  putHeadLittle(bytes, static_cast<uint32_t>(head.callId), 4);
+  bytes[4] = static_cast<unsigned char>(head.status);
+  stream.writePlain(bytes, sizeof bytes);
 }
 
 void readReplyHead(cdf::CSerializeStream& stream, CReplyHead& head) {
-  HeadsPlainMode plain(stream);
-  stream.read(head.callId);
-  head.status = readHeadByte(stream);
+  head.callId = static_cast<int32_t>(stream.readPlain<uint32_t>(cdf::kReadIntOp));
+  head.status = stream.readPlain<uint8_t>(cdf::kReadByteOp);
   if (head.status > kReplyLastValid) throw cdf::CSerializeException();
 }
 

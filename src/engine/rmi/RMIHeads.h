@@ -1,9 +1,7 @@
 #pragma once
 #include <cstdint>
 
-namespace cdf {
-class CSerializeStream;
-}
+#include "framework/serialize/SerializeStream.h"
 
 namespace cde {
 
@@ -42,6 +40,16 @@ struct CReplyHead {
 void writeMessageType(cdf::CSerializeStream& stream, int32_t type);
 int32_t readMessageType(cdf::CSerializeStream& stream);
 void writeCallHead(cdf::CSerializeStream& stream, const CCallHead& head);
+// writeMessageType and writeCallHead in one write (inline: every call writes it).
+inline void writeCallPacketHead(cdf::CSerializeStream& stream, int32_t type, const CCallHead& head) {
+  const auto id = static_cast<uint32_t>(head.callId);
+  const unsigned char bytes[8] = {static_cast<unsigned char>(type),       static_cast<unsigned char>(id),
+                                  static_cast<unsigned char>(id >> 8),    static_cast<unsigned char>(id >> 16),
+                                  static_cast<unsigned char>(id >> 24),   static_cast<unsigned char>(head.flag),
+                                  static_cast<unsigned char>(head.operation),
+                                  static_cast<unsigned char>(head.operation >> 8)};
+  stream.writePlain(bytes, sizeof bytes);
+}
 void readCallHead(cdf::CSerializeStream& stream, CCallHead& head);
 void writeReplyHead(cdf::CSerializeStream& stream, const CReplyHead& head);
 void readReplyHead(cdf::CSerializeStream& stream, CReplyHead& head);

@@ -25,6 +25,15 @@ CRMIObjectBind::~CRMIObjectBind() {
 
 void CRMIObjectBind::setRMIObject(const cdf::CHandle<CRMIObject>& object) { object_ = object; }
 
+void CRMIObjectBind::setRMIObject(cdf::CHandle<CRMIObject>&& object) { object_ = std::move(object); }
+
+void CRMIObjectBind::bindCall(cdf::CHandle<CRMIObject>&& object, const cdf::CHandle<CSession>& session) {
+  setPooled(true);
+  state_ = 1;
+  object_ = std::move(object);
+  session_ = session;
+}
+
 cdf::CHandle<CRMIObject> CRMIObjectBind::getRMIObject() const { return object_; }
 
 void CRMIObjectBind::setSession(const cdf::CHandle<CSession>& session) { session_ = session; }
@@ -56,12 +65,19 @@ void CRMIObjectBind::__back(CContext& context, cdf::CSerializeStream& stream) {
   }
   // A failure while reading the reply or inside onResponse reaches onException in
   // place of the reply; what onException itself throws goes to the caller.
-  cdf::CException failure;
-  try {
-    if (context.status == kReplyResult) {
+  if (context.status == kReplyResult) {
+    try {
       object.onResponse(stream);
       return;
+    } catch (const cdf::CException& error) {
+      object.onException(error);
+    } catch (const cdf::CLangException& error) {
+      object.onException(error.asException());
     }
+    return;
+  }
+  cdf::CException failure;
+  try {
     stream.readException(failure);
   } catch (const cdf::CException& error) {
     failure = error;
@@ -104,7 +120,7 @@ void CRMIObjectBind::reset() {
   callId_.set(0);
   oneWay_ = 0;
   object_.release();
-  setRequest(nullptr);
+  if (request_) setRequest(nullptr);
   extra_.release();
   session_.release();
 }

@@ -35,6 +35,10 @@ class CRMIObjectBind : public cdf::IEventHandler {
   void setOneWay(int32_t oneWay) { oneWay_ = oneWay; }
   int32_t getOneWay() const { return oneWay_; }
   void setRMIObject(const cdf::CHandle<CRMIObject>& object);
+  void setRMIObject(cdf::CHandle<CRMIObject>&& object);
+  // Takes a pooled binding for an outgoing call: pooled, state 1, the reply object
+  // (taken over) and the call's session.
+  void bindCall(cdf::CHandle<CRMIObject>&& object, const cdf::CHandle<CSession>& session);
   cdf::CHandle<CRMIObject> getRMIObject() const;
   void setSession(const cdf::CHandle<CSession>& session);
   cdf::CHandle<CSession> getSession() const;

@@ -28,19 +28,23 @@ CSession::~CSession() {
   --sessionCounter().count;
 }
 
-int32_t CSession::registerLocked(const cdf::CHandle<CRMIObjectBind>& bind, bool armed) {
+namespace {
+int32_t sessionNextCallId(int32_t id) { return (id < 0 || id == INT32_MAX) ? 1 : id + 1; }
+}  // namespace
+
+inline int32_t CSession::registerLocked(const cdf::CHandle<CRMIObjectBind>& bind, bool armed) {
   const int32_t start = lastCallId_;
-  int32_t candidate = start;
-  // Every positive id is tried at most once.
-  for (int64_t tries = 0; tries < INT32_MAX; ++tries) {
-    candidate = (candidate < 0 || candidate == INT32_MAX) ? 1 : candidate + 1;
-    if (candidate == start) break;
+  int32_t candidate = sessionNextCallId(start);
+  // Ids count up and calls complete: the next one is nearly always free. Else every
+  // positive id is tried at most once.
+  for (int64_t tries = 0; candidate != start && tries < INT32_MAX; ++tries) {
     lastCallId_ = candidate;
     if (!pendingCalls_.contains(candidate)) {
       pendingCalls_.insert(candidate, bind, armed, ++callSerial_);
       if (armed) ++armedCalls_;
       return candidate;
     }
+    candidate = sessionNextCallId(candidate);
   }
   return -1;
 }
@@ -58,28 +62,12 @@ int32_t CSession::registerCall(const cdf::CHandle<CRMIObjectBind>& bind, int64_t
     cdf::CAutoLightLock guard(lock_);
     callId = registerLocked(bind, true);
     if (callId < 1) return callId;
-    if (!deadlines_->add(deadlineMs, callId, callSerial_, pendingCalls_, armedCalls_, armAt, replace)) return callId;
+    if (!deadlines_.get()->add(deadlineMs, callId, callSerial_, pendingCalls_, armedCalls_, armAt, replace)) {
+      return callId;
+    }
   }
-  deadlines_->arm(armAt, replace);
+  deadlines_.get()->arm(armAt, replace);
   return callId;
-}
-
-bool CSession::takeLocked(int32_t callId, CPendingCallTable::Entry& out) {
-  if (!pendingCalls_.take(callId, out)) return false;
-  if (out.armed) --armedCalls_;
-  if (!parkedCalls_.empty()) parkedCalls_.erase(callId);
-  return true;
-}
-
-bool CSession::takeCall(int32_t callId, cdf::CHandle<CRMIObjectBind>& out, bool& armed) {
-  CPendingCallTable::Entry entry;  // its binding outlives the lock
-  {
-    cdf::CAutoLightLock guard(lock_);
-    if (!takeLocked(callId, entry)) return false;
-  }
-  armed = entry.armed;
-  out = std::move(entry.bind);
-  return true;
 }
 
 bool CSession::takeCall(int32_t callId, cdf::CHandle<CRMIObjectBind>& out) {
@@ -157,6 +145,7 @@ bool CSession::setConnection(const cdf::CHandle<CRMIConnection>& connection) {
   cdf::CAutoLightLock guard(lock_);
   old = connection_;
   connection_ = connection;
+  connectionNow_.store(connection_.get(), std::memory_order_release);
   return true;
 }
 
@@ -184,6 +173,7 @@ bool CSession::connectionClosed(CRMIConnection* connection) {
   if (connection_.get() == connection) {
     dropped = connection_;
     connection_.release();
+    connectionNow_.store(nullptr, std::memory_order_release);
   }
   return true;
 }
@@ -241,6 +231,7 @@ bool CSession::offline(int32_t seconds) {
     cdf::CAutoLightLock guard(lock_);
     connection = connection_;
     connection_.release();
+    connectionNow_.store(nullptr, std::memory_order_release);
   }
   if (connection) flushAndClose(connection);
   cdf::CReactor* reactor = cdf::CReactor::getInstance();
@@ -341,6 +332,7 @@ void CClientSession::setCommunicator(const cdf::CHandle<CCommunicator>& communic
     if (communicator == communicator_) return;
     old = communicator_;
     communicator_ = communicator;
+    filtersCalls_.store(communicator_ && communicator_->getCallFilter(), std::memory_order_release);
   }
   connection = getConnection();
   if (connection) connection->cancelTimers();

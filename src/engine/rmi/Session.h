@@ -1,10 +1,12 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <map>
 #include <vector>
 
 #include "engine/rmi/PendingCallTable.h"
+#include "engine/rmi/RMIConnection.h"
 #include "framework/reactor/EventHandler.h"
 #include "framework/util/Handle.h"
 #include "framework/util/LightLock.h"
@@ -46,8 +48,18 @@ class CSession : public cdf::IEventHandler {
   // call times out in the first pass whose clock is past it.
   int32_t registerCall(const cdf::CHandle<CRMIObjectBind>& bind, int64_t deadlineMs);
   bool takeCall(int32_t callId, cdf::CHandle<CRMIObjectBind>& out);
-  // The same; armed tells whether the call's time-out was still to come.
-  bool takeCall(int32_t callId, cdf::CHandle<CRMIObjectBind>& out, bool& armed);
+  // The same; armed tells whether the call's time-out was still to come. Inline:
+  // every reply takes its call.
+  bool takeCall(int32_t callId, cdf::CHandle<CRMIObjectBind>& out, bool& armed) {
+    CPendingCallTable::Entry entry;  // its binding outlives the lock
+    {
+      cdf::CAutoLightLock guard(lock_);
+      if (!takeLocked(callId, entry)) return false;
+    }
+    armed = entry.armed;
+    out = std::move(entry.bind);
+    return true;
+  }
   bool removeCall(int32_t callId);
   // Keeps a call made without a connection; false when its id is not pending.
   bool parkCall(const cdf::CHandle<CRMIObjectBind>& bind);
@@ -88,12 +100,21 @@ class CSession : public cdf::IEventHandler {
 
   // Flushes the connection's batched packets and closes it after a short delay.
   static void flushAndClose(const cdf::CHandle<CRMIConnection>& connection);
+  // The current connection; the lock held.
+  CRMIConnection* connectionNow() const { return connection_.get(); }
 
   cdf::CLightLock lock_;
+  // The current connection's object, read without the lock (written under it).
+  std::atomic<CRMIConnection*> connectionNow_{nullptr};
 
  private:
   int32_t registerLocked(const cdf::CHandle<CRMIObjectBind>& bind, bool armed);
-  bool takeLocked(int32_t callId, CPendingCallTable::Entry& out);
+  bool takeLocked(int32_t callId, CPendingCallTable::Entry& out) {
+    if (!pendingCalls_.take(callId, out)) return false;
+    if (out.armed) --armedCalls_;
+    if (!parkedCalls_.empty()) parkedCalls_.erase(callId);
+    return true;
+  }
 
   CPendingCallTable pendingCalls_;
   cdf::CHandle<CRMIConnection> connection_;
@@ -124,8 +145,23 @@ class CClientSession : public CSession {
   virtual void sendKeepActive();
 
   cdf::CHandle<CCommunicator> getCommunicator();
+  // The current connection, or null. When it is the one `borrowed` holds, the
+  // caller sends on that; otherwise `held` takes a handle to it.
+  CRMIConnection* connectionHeldBy(const cdf::CHandle<CRMIConnection>& borrowed,
+                                   cdf::CHandle<CRMIConnection>& held) {
+    // The borrowed handle keeps its connection alive: no lock needed to use it.
+    CRMIConnection* current = connectionNow_.load(std::memory_order_acquire);
+    if (current && current == borrowed.get()) return current;
+    cdf::CAutoLightLock guard(lock_);
+    current = connectionNow();
+    if (current && current != borrowed.get()) held = current;
+    return current;
+  }
   // The call filter of the session's communicator, or empty.
   cdf::CHandle<ICallFilter> getCallFilter();
+  // Whether the communicator has a filter (fixed for a communicator's life), read
+  // on every call without the lock.
+  bool filtersCalls() const { return filtersCalls_.load(std::memory_order_acquire); }
   void setCommunicator(const cdf::CHandle<CCommunicator>& communicator);
   cdf::CHandle<CRMIProxyObject> getKeepActiveProxy();
   // Held while calls are parked or the parked calls are sent.
@@ -135,6 +171,7 @@ class CClientSession : public CSession {
   cdf::CHandle<CCommunicator> communicator_;
   cdf::CHandle<CRMIProxyObject> keepActiveProxy_;
   cdf::CLightLock sendLock_;
+  std::atomic<bool> filtersCalls_{false};
 };
 
 // The client session behind a session handle, or empty; no cast search, since

@@ -31,8 +31,8 @@ int32_t CCdfGroupProtocol::packetCount() {
   return packetCount_;
 }
 
-bool CCdfGroupProtocol::sendDataEncrypt(const char* bytes, int32_t length, IIOHandler* io, void* arg) {
-  if (!io || length < 0) return false;
+template <typename Write>
+bool CCdfGroupProtocol::addPacket(IIOHandler* io, void* arg, Write&& write) {
   {
     std::unique_lock<CLightLock> guard(lock_);
     if (group_.size() >= groupLimit_ || (countLimit_ > 0 && packetCount_ >= countLimit_)) {
@@ -41,8 +41,7 @@ bool CCdfGroupProtocol::sendDataEncrypt(const char* bytes, int32_t length, IIOHa
       guard.lock();
     }
     try {
-      group_.writeSize(static_cast<uint32_t>(length));
-      group_.append(bytes, length);
+      if (!write()) return false;
     } catch (const CException&) {
       return false;
     }
@@ -50,6 +49,21 @@ bool CCdfGroupProtocol::sendDataEncrypt(const char* bytes, int32_t length, IIOHa
     if (group_.size() < groupLimit_ && (countLimit_ == 0 || packetCount_ < countLimit_)) return true;
   }
   return flush(io, arg);
+}
+
+bool CCdfGroupProtocol::sendDataEncrypt(const char* bytes, int32_t length, IIOHandler* io, void* arg) {
+  if (!io || length < 0) return false;
+  return addPacket(io, arg, [&] {
+    group_.writeSize(static_cast<uint32_t>(length));
+    group_.append(bytes, length);
+    return true;
+  });
+}
+
+bool CCdfGroupProtocol::sendMarked(CSerializeStream& stream, IIOHandler* io, void* arg) {
+  if (!io) return false;
+  // Packed straight into the group, its entry size in front.
+  return addPacket(io, arg, [&] { return writeSizedMarkedStream(stream, group_); });
 }
 
 bool CCdfGroupProtocol::flush(IIOHandler* io, void* arg) {
@@ -64,7 +78,8 @@ bool CCdfGroupProtocol::flush(IIOHandler* io, void* arg) {
   }
   const bool sent = inner_->sendDataEncrypt(sending_.data(), sending_.size(), io, arg);
   std::lock_guard<CLightLock> guard(lock_);
-  sending_.clear();
+  // Its storage is the next group's: kept (a group stays near the group limit).
+  sending_.resize(0);
   flushing_ = false;
   return sent;
 }
@@ -75,11 +90,45 @@ int32_t CCdfGroupProtocol::handleData(const char* bytes, int32_t length, IBusine
   return inner_->handleData(bytes, length, this, io, handler);
 }
 
+namespace {
+class GroupReceivedFrame {
+ public:
+  GroupReceivedFrame(CBytesBuffer& own, bool& busy) : busy_(busy) {
+    if (busy_) {
+      pooled_ = CObjectPool<CBytesBuffer, CLightLock>::instance().newObject();
+      buffer_ = pooled_;
+      return;
+    }
+    busy_ = true;
+    buffer_ = &own;
+  }
+  ~GroupReceivedFrame() {
+    if (pooled_) {
+      CObjectPool<CBytesBuffer, CLightLock>::instance().deleteObject(pooled_);
+      return;
+    }
+    buffer_->resize(0);
+    busy_ = false;
+  }
+  GroupReceivedFrame(const GroupReceivedFrame&) = delete;
+  GroupReceivedFrame& operator=(const GroupReceivedFrame&) = delete;
+  CBytesBuffer* operator->() const { return buffer_; }
+
+ private:
+  bool& busy_;
+  CBytesBuffer* buffer_ = nullptr;
+  CBytesBuffer* pooled_ = nullptr;
+};
+}  // namespace
+
 int CCdfGroupProtocol::handlePacket(const char* bytes, int32_t length, void* context) {
   auto* handler = static_cast<IBusinessHandler*>(context);
   if (!handler || length < 0) return 0;
   try {
-    CPoolGuard<CSerializeStream> stream;
+    // The body is copied (a handler may pump the network and move the bytes it came
+    // in): into the protocol's own buffer, kept between frames, or a pooled one
+    // while that is busy with the frame a handler is inside of.
+    GroupReceivedFrame stream(received_, receivedBusy_);
     stream->append(bytes, length);
     const auto* data = reinterpret_cast<const unsigned char*>(stream->data());
     const int32_t size = stream->size();
@@ -94,7 +143,11 @@ int CCdfGroupProtocol::handlePacket(const char* bytes, int32_t length, void* con
       }
       // A size is trusted only once it fits in what the body still holds.
       if (n > static_cast<uint32_t>(size - pos)) return 0;
-      if (handler->handlePacket(stream->data() + pos, static_cast<int32_t>(n), nullptr) == 0) return 0;
+      // The frame's copy stays put while its packets are handled.
+      if (handler->handlePacket(stream->data() + pos, static_cast<int32_t>(n), IBusinessHandler::steadyBytesContext()) ==
+          0) {
+        return 0;
+      }
       pos += static_cast<int32_t>(n);
     }
     return 1;

@@ -1,6 +1,5 @@
 #include "framework/protocol/CdfProtocol.h"
 
-#include "framework/alloc/ObjectPool.h"
 #include "framework/net/IOHandler.h"
 #include "framework/util/Exception.h"
 #include "framework/util/Logger.h"
@@ -51,7 +50,13 @@ int32_t CCdfProtocol::handleData(const char* bytes, int32_t length, IBusinessHan
   struct Compactor {
     CCdfProtocol& protocol;
     ~Compactor() {
-      protocol.recvBuffer_.erase(protocol.consumed_);
+      // All read: emptied in place, its storage kept for the next chunk (a frame is
+      // at most the receive limit).
+      if (protocol.consumed_ >= protocol.recvBuffer_.size()) {
+        protocol.recvBuffer_.resize(0);
+      } else {
+        protocol.recvBuffer_.erase(protocol.consumed_);
+      }
       protocol.consumed_ = 0;
     }
   } compactor{*this};
@@ -89,19 +94,23 @@ bool CCdfProtocol::sendDataEncrypt(const char* bytes, int32_t length, IIOHandler
     return false;
   }
   std::lock_guard<CLightLock> guard(sendLock_);
+  // Emptied on every exit; a frame is at most the send limit, so its storage stays.
+  struct FrameReset {
+    CBytesBuffer& frame;
+    ~FrameReset() { frame.resize(0); }
+  } reset{frame_};
   try {
-    CPoolGuard<CBytesBuffer> frame;
     if (preamblePending_) {
       preamblePending_ = false;
-      frame->append(preamble_.data(), static_cast<int32_t>(preamble_.size()));
+      frame_.append(preamble_.data(), static_cast<int32_t>(preamble_.size()));
     }
     const uint32_t n = static_cast<uint32_t>(length);
     const unsigned char header[kHeaderSize] = {kFlagFrame, static_cast<unsigned char>(n),
                                                static_cast<unsigned char>(n >> 8), static_cast<unsigned char>(n >> 16),
                                                static_cast<unsigned char>(n >> 24)};
-    frame->append(header, kHeaderSize);
-    frame->append(bytes, length);
-    return io->sendData(frame->data(), frame->size(), arg) != -1;
+    frame_.append(header, kHeaderSize);
+    frame_.append(bytes, length);
+    return io->sendData(frame_.data(), frame_.size(), arg) != -1;
   } catch (const CException&) {
     return false;
   }

@@ -9,8 +9,9 @@ namespace cdf {
 namespace {
 // Read on every call: the lock is taken only to make or replace the reactor.
 std::atomic<CReactor*> g_reactor{nullptr};
-std::atomic<uint64_t> g_reactorGeneration{0};
 }  // namespace
+
+std::atomic<uint64_t> CReactor::generation_{0};
 
 CReactor* CReactor::getInstance() {
   CReactor* reactor = g_reactor.load(std::memory_order_acquire);
@@ -19,7 +20,7 @@ CReactor* CReactor::getInstance() {
   reactor = g_reactor.load(std::memory_order_acquire);
   if (!reactor) {
     reactor = new CReactor(new CTimerReactorImpl());
-    g_reactorGeneration.fetch_add(1);
+    generation_.fetch_add(1);
     g_reactor.store(reactor, std::memory_order_release);
   }
   return reactor;
@@ -31,13 +32,11 @@ void CReactor::setInstance(CReactor* reactor) {
     CAutoLightLock guard(CObjectManager::lock());
     if (reactor == g_reactor.load()) return;
     old = g_reactor.load();
-    g_reactorGeneration.fetch_add(1);
+    generation_.fetch_add(1);
     g_reactor.store(reactor, std::memory_order_release);
   }
   delete old;
 }
-
-uint64_t CReactor::generation() { return g_reactorGeneration.load(std::memory_order_acquire); }
 
 void CReactor::destroyInstance() { setInstance(nullptr); }
 

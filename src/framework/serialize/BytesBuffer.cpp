@@ -26,9 +26,7 @@ CBytesBuffer::~CBytesBuffer() {
   if (!_readOnly) CPageAllocator::getInstance()->free(_data);
 }
 
-void CBytesBuffer::checkWritable() const {
-  if (_readOnly) throw CException("ExceptionCodeReadOnly", kExceptionReadOnly);
-}
+void CBytesBuffer::throwReadOnly() { throw CException("ExceptionCodeReadOnly", kExceptionReadOnly); }
 
 // Growth in 64 bits: a request past the 32-bit size fails cleanly instead of
 // wrapping into a small allocation.
@@ -68,14 +66,10 @@ void CBytesBuffer::erase(int32_t n) {
   _size -= n;
 }
 
-void CBytesBuffer::clear() {
-  checkWritable();
-  _size = 0;
-  if (_capacity > kKeepCapacity) {
-    CPageAllocator::getInstance()->free(_data);
-    _data = nullptr;
-    _capacity = 0;
-  }
+void CBytesBuffer::releaseStorage() {
+  CPageAllocator::getInstance()->free(_data);
+  _data = nullptr;
+  _capacity = 0;
 }
 
 void CBytesBuffer::swap(CBytesBuffer& other) {

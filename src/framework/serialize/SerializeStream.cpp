@@ -1,5 +1,7 @@
 #include "framework/serialize/SerializeStream.h"
 
+#include <climits>
+
 #include "framework/serialize/Transcoder.h"
 #include "framework/serialize/Utf8.h"
 
@@ -29,6 +31,8 @@ void CSerializeStream::clear() {
   _pendingMark = 0;
   _markSet = false;
   _markReadIndex = 0;
+  _readMarkAt = 0;
+  _readMarkCount = 0;
   _useBitMark = false;
   CBytesBuffer::clear();
 }
@@ -137,37 +141,86 @@ void CSerializeStream::completeMarkByte() {
 void CSerializeStream::nextMarkByte() {
   _markMask = 0x80;
   ++_markReadIndex;
-  if (_markReadIndex < static_cast<uint32_t>(_marks.size())) {
-    _pendingMark = static_cast<uint8_t>(_marks.data()[_markReadIndex]);
+  if (_markReadIndex < _readMarkCount) {
+    _pendingMark = static_cast<uint8_t>(data()[_readMarkAt + static_cast<int32_t>(_markReadIndex)]);
   }
-}
-
-void CSerializeStream::flushMarks() {
-  if (_markSet && _pendingMark != 0) _marks.append(&_pendingMark, 1);
-  _pendingMark = 0;
-  _markSet = false;
-  _markMask = 0x80;
 }
 
 void CSerializeStream::parpareToRead() {
   const uint32_t n = readSizeRaw();
   checkReadLength(n, kPrepareToReadOp);
   // The mark section starts afresh: index 0 must be this packet's first mark byte.
-  _marks.resize(0);
+  // It is read where it lies (by offset: the data may still move).
+  _readMarkAt = _readPos;
+  _readMarkCount = n;
   if (n > 0) {
-    _marks.append(readPointer(), static_cast<int32_t>(n));
+    _pendingMark = static_cast<uint8_t>(*readPointer());
     _readPos += static_cast<int32_t>(n);
-    _pendingMark = static_cast<uint8_t>(_marks.data()[0]);
   }
   _markMask = 0x80;
   _markReadIndex = 0;
 }
 
+namespace {
+// Writes a size (one byte below 255, else 255 and four bytes) where `at` points.
+char* serializePutSize(char* at, uint32_t n) {
+  if (n < 255) {
+    *at++ = static_cast<char>(n);
+    return at;
+  }
+  *at++ = static_cast<char>(255);
+  for (int i = 0; i < 4; ++i) *at++ = static_cast<char>(n >> (8 * i));
+  return at;
+}
+
+int32_t serializeSizeBytes(int64_t n) { return n < 255 ? 1 : 5; }
+
+// Copies n bytes; a call's few bytes as two overlapping words (no library call).
+void serializeCopy(char* to, const char* from, int32_t n) {
+  if (n >= 8 && n <= 16) {
+    uint64_t head;
+    uint64_t tail;
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + n - 8, 8);
+    std::memcpy(to, &head, 8);
+    std::memcpy(to + n - 8, &tail, 8);
+  } else if (n > 0 && n < 8) {
+    for (int32_t i = 0; i < n; ++i) to[i] = from[i];
+  } else if (n > 16) {
+    std::memcpy(to, from, static_cast<size_t>(n));
+  }
+}
+}  // namespace
+
 void writeMarkedStream(CSerializeStream& stream, CSerializeStream& out) {
   stream.flushMarks();
-  out.putSizeRaw(static_cast<uint32_t>(stream.getMarkSize()));
-  if (stream.getMarkSize() > 0) out.putRaw(stream.getMarkData(), stream.getMarkSize());
-  if (stream.size() > 0) out.putRaw(stream.data(), stream.size());
+  const int32_t marks = stream._marks.size();
+  const int32_t values = stream.size();
+  // One reserve for the whole packet; calls are small, so the bytes go in directly.
+  out.reserve(int64_t(5) + marks + values);
+  char* at = serializePutSize(out.data() + out._size, static_cast<uint32_t>(marks));
+  serializeCopy(at, stream._marks.data(), marks);
+  at += marks;
+  serializeCopy(at, stream.data(), values);
+  at += values;
+  out._size = static_cast<int32_t>(at - out.data());
+}
+
+bool writeSizedMarkedStream(CSerializeStream& stream, CSerializeStream& out) {
+  stream.flushMarks();
+  const int32_t marks = stream._marks.size();
+  const int32_t values = stream.size();
+  const int64_t length = serializeSizeBytes(marks) + int64_t(marks) + values;
+  if (length > INT32_MAX) return false;
+  out.reserve(int64_t(5) + length);
+  char* at = serializePutSize(out.data() + out._size, static_cast<uint32_t>(length));
+  at = serializePutSize(at, static_cast<uint32_t>(marks));
+  serializeCopy(at, stream._marks.data(), marks);
+  at += marks;
+  serializeCopy(at, stream.data(), values);
+  at += values;
+  out._size = static_cast<int32_t>(at - out.data());
+  return true;
 }
 
 }  // namespace cdf

@@ -1,13 +1,22 @@
 #include "framework/util/DateTime.h"
 
 #include <sys/time.h>
+#include <time.h>
 
 #include <atomic>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
 
 namespace cdf {
 namespace {
 
 constexpr int64_t kMsPerHour = 3600000;
+// A system clock reading serves this long before the next call reads again.
+constexpr uint64_t kClockFreshMicros = 500;
+// The cycle counter's rate is measured over at least this much steady time.
+constexpr int64_t kClockCalibrationMicros = 20000;
 
 int64_t systemMilliseconds() {
   timeval tv{};
@@ -15,21 +24,76 @@ int64_t systemMilliseconds() {
   return static_cast<int64_t>(tv.tv_sec) * 1000 + tv.tv_usec / 1000;
 }
 
-// Read on every call and every received packet: atomics, no lock.
-struct ProcessClock {
-  std::atomic<int64_t> ms{0};  // 0 until the first refresh
-  std::atomic<CDateTime::ClockSource> source{nullptr};
+int64_t steadyMicroseconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<int64_t>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
+}
 
-  int64_t read() const {
+// The CPU's cycle counter: how a call learns, without reading the clock, whether
+// more than half a millisecond may have passed. 0 where there is none.
+uint64_t clockCycles() {
+#if defined(__x86_64__) || defined(__i386__)
+  return __rdtsc();
+#else
+  return 0;
+#endif
+}
+
+// Read on every call and every received packet: atomics, no lock. A writer stores
+// the reading before its cycle count, a reader loads them the other way round, so a
+// reading is never taken for younger than it is.
+struct ProcessClock {
+  std::atomic<int64_t> ms{0};            // the last reading; 0 until the first
+  std::atomic<uint64_t> readAt{0};       // cycle count at that reading
+  std::atomic<uint64_t> freshCycles{0};  // cycles a reading serves; 0 until measured
+  std::atomic<CDateTime::ClockSource> source{nullptr};
+  std::atomic<uint64_t> firstCycles{0};  // the first reading, for the measurement
+  std::atomic<int64_t> firstMicros{0};
+
+  int64_t readSource() const {
     const CDateTime::ClockSource s = source.load(std::memory_order_acquire);
     return s ? s() : systemMilliseconds();
   }
+
+  bool readingFresh() const {
+    const uint64_t fresh = freshCycles.load(std::memory_order_relaxed);
+    if (fresh == 0) return false;
+    const uint64_t at = readAt.load(std::memory_order_acquire);
+    const uint64_t now = clockCycles();
+    return at != 0 && now >= at && now - at < fresh;
+  }
+
+  int64_t readSystem() {
+    const uint64_t cycles = clockCycles();
+    const int64_t value = systemMilliseconds();
+    measureCycleRate(cycles);
+    ms.store(value, std::memory_order_relaxed);
+    readAt.store(cycles, std::memory_order_release);
+    return value;
+  }
+
+  // Cycles per half millisecond, from two readings far enough apart; nine tenths of
+  // it, so a reading is taken again early rather than late.
+  void measureCycleRate(uint64_t cycles) {
+    if (cycles == 0 || freshCycles.load(std::memory_order_relaxed) != 0) return;
+    const int64_t micros = steadyMicroseconds();
+    uint64_t first = firstCycles.load(std::memory_order_relaxed);
+    if (first == 0 && firstCycles.compare_exchange_strong(first, cycles)) {
+      firstMicros.store(micros, std::memory_order_relaxed);
+      return;
+    }
+    const int64_t elapsed = micros - firstMicros.load(std::memory_order_relaxed);
+    if (elapsed < kClockCalibrationMicros || cycles <= first) return;
+    const uint64_t fresh = (cycles - first) * kClockFreshMicros / static_cast<uint64_t>(elapsed) * 9 / 10;
+    freshCycles.store(fresh ? fresh : 1, std::memory_order_relaxed);
+  }
 };
 
-ProcessClock& processClock() {
-  static ProcessClock* clock = new ProcessClock();
-  return *clock;
-}
+// Constant-initialised (atomics only): no guard on the calls' road, nothing to tear down.
+ProcessClock g_processClock;
+
+ProcessClock& processClock() { return g_processClock; }
 
 }  // namespace
 
@@ -37,24 +101,43 @@ CDateTime::CDateTime() : CDateTime(now()) {}
 
 CDateTime::CDateTime(int64_t milliseconds, int16_t zone) : zone_(zone), zoneCopy_(zone), ms_(milliseconds) {}
 
-CDateTime CDateTime::now() {
+CDateTime CDateTime::now() { return CDateTime(nowMs(), 0); }
+
+int64_t CDateTime::nowMs() {
   ProcessClock& clock = processClock();
-  const int64_t ms = clock.ms.load(std::memory_order_acquire);
-  return CDateTime(ms != 0 ? ms : clock.read(), 0);
+  if (clock.source.load(std::memory_order_acquire)) {
+    const int64_t ms = clock.ms.load(std::memory_order_acquire);
+    return ms != 0 ? ms : clock.readSource();
+  }
+  if (clock.readingFresh()) return clock.ms.load(std::memory_order_relaxed);
+  return clock.readSystem();
+}
+
+int64_t CDateTime::deadlineBaseMs() {
+  ProcessClock& clock = processClock();
+  if (clock.source.load(std::memory_order_acquire)) return nowMs();
+  // A reading up to half a millisecond old: the present may lie in the next
+  // millisecond. Always one more, so successive deadlines keep their order.
+  return (clock.readingFresh() ? clock.ms.load(std::memory_order_relaxed) : clock.readSystem()) + 1;
 }
 
 void CDateTime::refreshNow() {
   ProcessClock& clock = processClock();
-  clock.ms.store(clock.read(), std::memory_order_release);
+  if (clock.source.load(std::memory_order_acquire)) {
+    clock.ms.store(clock.readSource(), std::memory_order_release);
+    return;
+  }
+  clock.readSystem();
 }
 
 void CDateTime::setClockSource(ClockSource source) {
   ProcessClock& clock = processClock();
   clock.source.store(source, std::memory_order_release);
   clock.ms.store(0, std::memory_order_release);
+  clock.readAt.store(0, std::memory_order_release);
 }
 
-void CDateTime::refresh() { *this = CDateTime(processClock().read(), 0); }
+void CDateTime::refresh() { *this = CDateTime(processClock().readSource(), 0); }
 
 int64_t CDateTime::shifted() const { return ms_ + zone_ * kMsPerHour; }
 

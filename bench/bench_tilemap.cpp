@@ -7,11 +7,16 @@
 // 960 x 640 view (culling and index upload), against a plain loop writing the
 // same six indices for each cell of the same visible rectangle; a still frame;
 // the rebuild after one cell edit.
+// Sparse: the first draw of a 4096 x 4096 fast layer holding two tiles, against
+// the same two tiles in a 2 x 2 layer; with the time to read the map and build
+// both kinds of layer, and the peak resident memory.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <tinyxml2.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +27,7 @@
 #include "actions/tilemaps/FastTMXLayer.h"
 #include "actions/tilemaps/FastTMXTiledMap.h"
 #include "actions/tilemaps/TMXLayer.h"
+#include "actions/tilemaps/TMXTiledMap.h"
 #include "actions/tilemaps/TMXXMLParser.h"
 #include "base/AsyncTaskPool.h"
 #include "base/AutoreleasePool.h"
@@ -123,6 +129,12 @@ BENCHMARK(BM_TMXReadBaselineTinyxmlDecodeInflate)->Unit(benchmark::kMillisecond)
 
 // ---- set-up ----
 
+// The fixture tileset's folder: maps name their image inside it.
+std::string tilemapBenchFolder() {
+  const std::string path = TOLVIK_TMX_TILESET;
+  return path.substr(0, path.rfind('/'));
+}
+
 
 using TilemapBenchNullGL = gx::test::NullGL;
 
@@ -145,9 +157,9 @@ class TilemapBenchWorld {
     layer += "</data></layer>";
     const std::string text = std::string("<map orientation=\"orthogonal\" width=\"128\" height=\"128\" tilewidth=\"4\" "
                                          "tileheight=\"4\"><tileset firstgid=\"1\" name=\"t\" tilewidth=\"4\" "
-                                         "tileheight=\"4\"><image source=\"") +
-                             TOLVIK_TMX_TILESET + "\"/></tileset>" + layer + "</map>";
-    info_ = TMXMapInfo::createWithXML(text, "");
+                                         "tileheight=\"4\"><image source=\"tiles.png\"/></tileset>") +
+                             layer + "</map>";
+    info_ = TMXMapInfo::createWithXML(text, tilemapBenchFolder());
     if (!info_ || info_->getLayers().empty() || !info_->getLayers().at(0)->tiles_) {
       info_ = nullptr;
       return;
@@ -284,9 +296,10 @@ class FastTilemapBench {
     layer += "</data></layer>";
     const std::string text = std::string("<map orientation=\"orthogonal\" width=\"256\" height=\"256\" "
                                          "tilewidth=\"32\" tileheight=\"32\"><tileset firstgid=\"1\" name=\"t\" "
-                                         "tilewidth=\"4\" tileheight=\"4\"><image source=\"") +
-                             TOLVIK_TMX_TILESET + "\"/></tileset>" + layer + "</map>";
-    map_ = experimental::TMXTiledMap::createWithXML(text, "");
+                                         "tilewidth=\"4\" tileheight=\"4\"><image source=\"tiles.png\"/>"
+                                         "</tileset>") +
+                             layer + "</map>";
+    map_ = experimental::TMXTiledMap::createWithXML(text, tilemapBenchFolder());
     if (!map_) return;
     map_->retain();
     layer_ = map_->getLayer("l");
@@ -386,5 +399,67 @@ BENCHMARK(BM_FastTMXPanCullUpload)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FastTMXPanBaselineIndexLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FastTMXStillFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FastTMXRebuildAfterSetTileGID)->Unit(benchmark::kMicrosecond);
+
+// ---- a large layer holding two tiles ----
+
+// A map whose one layer is side x side cells with tiles in its first two cells
+// (the rest of the csv block is empty), as a 370-byte file states it.
+std::string sparseBenchMapText(int side) {
+  const std::string n = std::to_string(side);
+  return "<map orientation=\"orthogonal\" width=\"" + n + "\" height=\"" + n +
+         "\" tilewidth=\"4\" tileheight=\"4\"><tileset firstgid=\"1\" name=\"t\" tilewidth=\"4\" "
+         "tileheight=\"4\"><image source=\"tiles.png\"/></tileset><layer name=\"l\" width=\"" + n +
+         "\" height=\"" + n + "\"><data encoding=\"csv\">1,2</data></layer></map>";
+}
+
+// Peak resident memory of the process so far, in MB.
+double sparseBenchPeakMB() {
+  struct rusage usage;
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The fast layer's first draw, timed; reading the map and building both kinds of
+// layer around it are counted apart (load_ms). Run alone (--benchmark_filter) for
+// the peak to be this work's own.
+void sparseBenchLoadAndDraw(benchmark::State& state, int side) {
+  TilemapBenchWorld world;
+  if (!world.ready()) {
+    state.SkipWithError("the tileset texture could not be made");
+    return;
+  }
+  const std::string text = sparseBenchMapText(side);
+  size_t quads = 0;
+  double loadMs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const auto start = std::chrono::steady_clock::now();
+    TMXTiledMap* classic = TMXTiledMap::createWithXML(text, tilemapBenchFolder());
+    experimental::TMXTiledMap* fast = experimental::TMXTiledMap::createWithXML(text, tilemapBenchFolder());
+    experimental::TMXLayer* layer = fast ? fast->getLayer("l") : nullptr;
+    loadMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (!classic || !layer) {
+      state.SkipWithError("the map could not be built");
+      break;
+    }
+    state.ResumeTiming();
+    layer->draw(Director::getInstance()->getRenderer(), Mat4::IDENTITY, Node::FLAGS_TRANSFORM_DIRTY);
+    state.PauseTiming();
+    quads = layer->getQuads().size();
+    Director::getInstance()->getRenderer()->clean();
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    state.ResumeTiming();
+  }
+  state.counters["quads"] = static_cast<double>(quads);
+  state.counters["load_ms"] = state.iterations() ? loadMs / static_cast<double>(state.iterations()) : 0;
+  state.counters["peak_MB"] = sparseBenchPeakMB();
+}
+
+void BM_TMXSparse4096TwoTilesLoadAndFirstDraw(benchmark::State& state) { sparseBenchLoadAndDraw(state, 4096); }
+// The same two tiles in a 2 x 2 layer: the work the tiles themselves take.
+void BM_TMXSparseBaselineSameTilesIn2x2(benchmark::State& state) { sparseBenchLoadAndDraw(state, 2); }
+
+BENCHMARK(BM_TMXSparse4096TwoTilesLoadAndFirstDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TMXSparseBaselineSameTilesIn2x2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -28,10 +28,6 @@
 
 namespace {
 
-// Larger capacities are the drawing classes' to cap; here they would only
-// measure the allocator.
-constexpr int kFuzzParticleCapacity = 4096;
-
 gx::test::HeadlessGL* g_particleContext = nullptr;
 std::string g_particleBundle;
 
@@ -71,10 +67,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   gx::Value root;
   if (!gx::plist::parse(data, size, root) || root.getType() != gx::Value::Type::MAP) return 0;
+  // Every capacity reaches the reader: it refuses those above its bound itself.
   gx::ValueMap& dictionary = root.asValueMap();
-  auto capacity = dictionary.find("maxParticles");
-  if (capacity != dictionary.end() && capacity->second.asInt() > kFuzzParticleCapacity) return 0;
-
   auto* system = new gx::ParticleSystem();
   if (system->initWithDictionary(dictionary, "")) {
     for (int frame = 0; frame < 60; ++frame) system->update(1.0f / 60);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSeedFolder.h"
 #include "publisher-sdk/login/VXNoticeVC.h"
 #include "publisher-sdk/login/VXSubViewModel.h"
 #include "publisher-sdk/net/DecodeGzipBase64.h"
@@ -184,21 +185,12 @@ const std::vector<std::function<void(const vx::JsonValue&)>>& replyFuzzReaders()
   return readers;
 }
 
-std::string g_replySeedFolder;
-std::vector<std::string> g_replyArgs;
-std::vector<char*> g_replyArgv;
-
-void removeReplySeeds() {
-  std::error_code ignored;
-  if (!g_replySeedFolder.empty()) std::filesystem::remove_all(g_replySeedFolder, ignored);
-}
-
 void writeReplySeed(const std::string& name, char road, const std::string& body) {
-  std::ofstream(g_replySeedFolder + "/" + name, std::ios::binary) << road << body;
+  std::ofstream(fuzzseeds::seedFolder() + "/" + name, std::ios::binary) << road << body;
 }
 
-// The seeds: an empty object, a login reply (as JSON, gzip and scrambled) and a
-// scrambled reply with its numbers shuffled.
+// The seeds: an empty object, malformed UTF-8, a login reply (as JSON, gzip and
+// scrambled) and a scrambled reply with its numbers shuffled.
 void writeReplySeeds() {
   using vx::JsonValue;
   JsonValue login = JsonValue::object();
@@ -218,6 +210,9 @@ void writeReplySeeds() {
   vx::writeJson(login, &loginText, &error);
   vx::writeJson(page, &pageText, &error);
   writeReplySeed("empty_object", 2, "{}");
+  // Text the comment bar's emoji conversions must read as U+FFFD: an encoded
+  // surrogate, an overlong form and a code point past U+10FFFF.
+  writeReplySeed("malformed_utf8", 2, "{\"msg\":\"\xED\xA0\x80 \xC0\xAF \xF4\x90\x80\x80\"}");
   writeReplySeed("login_json", 2, loginText);
   writeReplySeed("page_json", 2, pageText);
   if (auto gz = vx::zqtLFCGzipUtillity::gzipData(loginText)) writeReplySeed("login_gzip", 1, *gz);
@@ -234,24 +229,9 @@ void writeReplySeeds() {
 
 }  // namespace
 
-// Without a corpus folder of its own, the run starts from seeds written to a
-// temporary folder (the source tree is never written to).
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   vx::setLogSink([](const std::string&) {});
-  bool hasCorpus = false;
-  for (int i = 1; i < *argc; ++i) hasCorpus = hasCorpus || (*argv)[i][0] != '-';
-  if (hasCorpus) return 0;
-  char folder[] = "/tmp/fuzz_publisher_reply_XXXXXX";
-  if (!mkdtemp(folder)) return 0;
-  g_replySeedFolder = folder;
-  std::atexit(removeReplySeeds);
-  writeReplySeeds();
-  for (int i = 0; i < *argc; ++i) g_replyArgs.emplace_back((*argv)[i]);
-  g_replyArgs.emplace_back(folder);
-  for (std::string& arg : g_replyArgs) g_replyArgv.push_back(&arg[0]);
-  g_replyArgv.push_back(nullptr);
-  *argc = static_cast<int>(g_replyArgs.size());
-  *argv = g_replyArgv.data();
+  fuzzseeds::useSeedFolder(argc, argv, "fuzz_publisher_reply_", [](const std::string&) { writeReplySeeds(); });
   return 0;
 }
 

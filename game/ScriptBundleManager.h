@@ -28,10 +28,13 @@ class ScriptBundleManager {
   // and "MorvaneC1" from the update folder.
   void removeUpdateBundles();
 
-  // Extracts a downloaded zip file into the folder and deletes the zip file.
-  // Entries whose names are absolute, hold "..", or resolve outside the folder are
-  // refused; past the entry or byte limit the rest is not extracted (a log line).
-  // True when at least one entry name was met.
+  // Extracts a downloaded zip file into the folder. True only when the archive
+  // had entries and every one was extracted (folders and empty files count as
+  // extracted); the zip file is then deleted. An entry fails when it cannot be
+  // read or written, when its name is absolute, holds "..", or resolves outside
+  // the folder, or when it lies past the entry or byte limit (the rest is then not
+  // extracted). On false the zip file is kept and the log names the first failed
+  // entry.
   static bool unzipFile(const std::string& zipPath, const std::string& folder);
   // The limits of one extraction (65536 entries and 1 GiB by default).
   static void setUnzipLimits(size_t maxEntries, unsigned long long maxBytes);

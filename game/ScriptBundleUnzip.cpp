@@ -45,33 +45,47 @@ bool ScriptBundleManager::unzipFile(const std::string& zipPath, const std::strin
   if (!root.empty() && root.back() != '/') root += '/';
   files->createDirectory(root);
 
+  // The first entry that could not be extracted, and why; the archive stays
+  // when there is one, so nothing the caller downloaded is lost.
+  std::string failedEntry, failure;
+  const auto fail = [&failedEntry, &failure](const std::string& name, const char* why) {
+    if (failure.empty()) {
+      failedEntry = name;
+      failure = why;
+    }
+  };
   bool sawEntry = false;
   size_t entries = 0;
   unsigned long long written = 0;
   for (std::string name = zip->getFirstFilename(); !name.empty(); name = zip->getNextFilename()) {
     sawEntry = true;
     if (++entries > s_maxUnzipEntries) {
+      fail(name, "past the entry limit");
       gx::log("unzipFile: %s has more than %zu entries; the rest is not extracted", zipPath.c_str(),
               s_maxUnzipEntries);
       break;
     }
     if (!isSafeUnzipEntry(root, name)) {
-      gx::log("unzipFile: entry \"%s\" of %s would land outside %s; skipped", name.c_str(), zipPath.c_str(),
-              root.c_str());
+      fail(name, "would land outside the folder");
       continue;
     }
     if (name.back() == '/') {
-      files->createDirectory(root + name);
+      if (!files->createDirectory(root + name)) fail(name, "cannot be created");
       continue;
     }
     ssize_t size = 0;
     unsigned char* bytes = zip->getFileData(name, &size);
-    if (!bytes || size <= 0) {
+    if (!bytes) {
+      fail(name, "cannot be read");
+      continue;
+    }
+    if (size <= 0) {  // nothing to write
       std::free(bytes);
       continue;
     }
     if (written + static_cast<unsigned long long>(size) > s_maxUnzipBytes) {
       std::free(bytes);
+      fail(name, "past the byte limit");
       gx::log("unzipFile: %s unpacks to more than %llu bytes; the rest is not extracted", zipPath.c_str(),
               s_maxUnzipBytes);
       break;
@@ -81,9 +95,18 @@ bool ScriptBundleManager::unzipFile(const std::string& zipPath, const std::strin
     data.adoptBytes(bytes, size);
     const size_t slash = name.rfind('/');
     if (slash != std::string::npos) files->createDirectory(root + name.substr(0, slash + 1));
-    files->writeDataToFile(data, root + name);
+    if (!files->writeDataToFile(data, root + name)) fail(name, "cannot be written");
   }
   zip.reset();
+  if (!sawEntry) {
+    gx::log("unzipFile: %s holds no entry; it is kept", zipPath.c_str());
+    return false;
+  }
+  if (!failure.empty()) {
+    gx::log("unzipFile: entry \"%s\" of %s %s; the archive is kept", failedEntry.c_str(), zipPath.c_str(),
+            failure.c_str());
+    return false;
+  }
   files->removeFile(zipPath);
-  return sawEntry;
+  return true;
 }

@@ -21,6 +21,8 @@ PACKAGES=(
   libtinyobjloader-dev libxxhash-dev uthash-dev
   # audio
   libopenal-dev libsndfile1-dev
+  # video: demuxers, decoders, scaling and resampling
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   # window, GL through Mesa
   libsdl2-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0
   # a virtual X display for the window tests

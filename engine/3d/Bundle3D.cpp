@@ -9,6 +9,7 @@
 
 #include "3d/Bundle3DJson.h"
 #include "base/Log.h"
+#include "platform/ContentPath.h"
 #include "platform/FileUtils.h"
 
 namespace gx {
@@ -97,10 +98,9 @@ bool Bundle3D::load(const std::string& path) {
   return ok;
 }
 
-void Bundle3D::setModelRelativePath(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  _modelPath = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
+void Bundle3D::setModelRelativePath(const std::string& path) { _modelPath = contentFolderOf(path); }
+
+std::string Bundle3D::textureFileName(const std::string& name) const { return resolveContentPath(name, _modelPath); }
 
 bool Bundle3D::loadBinary(const std::string& path) {
   clear();

@@ -105,6 +105,9 @@ class Bundle3D {
   void loadNodesFromSkin(NodeDatas& nodedatas);
   bool usesOldNodeLayout() const;
   bool usesIdentityRule() const;
+  // A texture name from the bundle, from the model's folder; empty when it would
+  // leave the folders content may name.
+  std::string textureFileName(const std::string& name) const;
 
   std::string _modelPath;
   std::string _path;

@@ -138,7 +138,7 @@ bool Bundle3D::loadMaterialsBinaryOld(MaterialDatas& materialdatas) {
   const auto appendMaterial = [this, &materialdatas](const std::string& path) {
     MaterialData material;
     TextureData texture;
-    texture.filename = _modelPath + path;
+    texture.filename = textureFileName(path);
     texture.type = TextureData::Diffuse;
     // The file gives no wrap modes.
     texture.wrapS = 0x812F;
@@ -178,7 +178,7 @@ bool Bundle3D::loadMaterialsBinary(MaterialDatas& materialdatas) {
       if (texture.id.empty()) return false;
       const std::string path = _binaryReader.readString();
       if (path.empty()) return false;
-      texture.filename = _modelPath + path;
+      texture.filename = textureFileName(path);
       float unused[4];
       _binaryReader.read(unused, 4, 4);
       texture.type = parseGLTextureType(_binaryReader.readString());

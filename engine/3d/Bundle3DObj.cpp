@@ -4,12 +4,15 @@
 #include <tiny_obj_loader.h>
 
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 #include "3d/Bundle3D.h"
 #include "base/Log.h"
+#include "platform/ContentPath.h"
 
 namespace gx {
 
@@ -23,6 +26,26 @@ std::string bundleObjNumberText(int n) {
   std::snprintf(text, sizeof text, "%d", n);
   return text;
 }
+
+// Reads the material files an OBJ names ("mtllib") from its MTL folder only.
+class BundleObjMaterialReader : public tinyobj::MaterialReader {
+ public:
+  explicit BundleObjMaterialReader(std::string folder) : folder_(std::move(folder)) {}
+  bool operator()(const std::string& name, std::vector<tinyobj::material_t>* materials,
+                  std::map<std::string, int>* materialMap, std::string* warn, std::string* err) override {
+    const std::string path = resolveContentPath(name, folder_);
+    std::ifstream in(path);
+    if (path.empty() || !in) {
+      if (warn) *warn += "material file " + name + " not read\n";
+      return false;
+    }
+    tinyobj::LoadMtl(materialMap, materials, &in, warn, err);
+    return true;
+  }
+
+ private:
+  std::string folder_;
+};
 
 MeshVertexAttrib bundleObjAttrib(int size, int semantic) {
   MeshVertexAttrib attrib;
@@ -44,6 +67,7 @@ bool Bundle3D::loadObj(MeshDatas& meshdatas, MaterialDatas& materialdatas, NodeD
   std::string mtlBase;
   if (mtlBasePath != nullptr) {
     mtlBase = mtlBasePath;
+    if (!mtlBase.empty() && mtlBase.back() != '/') mtlBase += '/';
   } else {
     const size_t slash = fullPath.find_last_of("/\\");
     if (slash != std::string::npos) mtlBase = fullPath.substr(0, slash + 1);
@@ -53,8 +77,10 @@ bool Bundle3D::loadObj(MeshDatas& meshdatas, MaterialDatas& materialdatas, NodeD
   std::vector<tinyobj::material_t> materials;
   std::string warn;
   std::string err;
-  const bool ok = tinyobj::LoadObj(&attrib, &shapes, &materials, &warn, &err, fullPath.c_str(),
-                                   mtlBase.c_str(), true);
+  std::ifstream objFile(fullPath);
+  if (!objFile) return false;
+  BundleObjMaterialReader materialReader(mtlBase);
+  const bool ok = tinyobj::LoadObj(&attrib, &shapes, &materials, &warn, &err, &objFile, &materialReader, true);
   if (!ok || !err.empty()) return false;
 
   const size_t slash = fullPath.rfind('/');
@@ -63,8 +89,7 @@ bool Bundle3D::loadObj(MeshDatas& meshdatas, MaterialDatas& materialdatas, NodeD
     MaterialData material;
     material.id = bundleObjNumberText(static_cast<int>(k + 1));
     TextureData texture;
-    const std::string& diffuse = materials[k].diffuse_texname;
-    texture.filename = diffuse.empty() ? std::string() : dir + diffuse;
+    texture.filename = resolveContentPath(materials[k].diffuse_texname, dir);
     texture.type = TextureData::Diffuse;
     texture.wrapS = 0x812F;  // GL_CLAMP_TO_EDGE
     texture.wrapT = 0x812F;

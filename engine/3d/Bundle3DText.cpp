@@ -213,7 +213,7 @@ bool Bundle3D::loadMaterialsJson(MaterialDatas& materialdatas) {
   const BundleTextValue* root = &_jsonReader->document;
   const auto diffuse = [this](const std::string& name) {
     TextureData texture;
-    texture.filename = name.empty() ? name : _modelPath + name;
+    texture.filename = textureFileName(name);
     texture.type = TextureData::Diffuse;
     // The file gives no wrap modes.
     texture.wrapS = 0x812F;
@@ -253,7 +253,7 @@ bool Bundle3D::loadMaterialsJson(MaterialDatas& materialdatas) {
       const BundleTextValue* texture = &(*textures)[t];
       TextureData entry;
       const std::string name = bundleTextString(texture, "filename");
-      entry.filename = name.empty() ? name : _modelPath + name;
+      entry.filename = textureFileName(name);
       entry.type = parseGLTextureType(bundleTextString(texture, "type"));
       entry.wrapS = parseGLType(bundleTextString(texture, "wrapModeU"));
       entry.wrapT = parseGLType(bundleTextString(texture, "wrapModeV"));

@@ -222,6 +222,13 @@ void Mesh::draw(Renderer* renderer, float globalZOrder, const Mat4& transform, u
   if (!visible_ || !material_ || !meshIndexData_ || !meshIndexData_->getIndexBuffer() ||
       !material_->getTechnique())
     return;
+  if (skin_ && skin_->getMatrixPaletteSize() == 0) {
+    // No bone of the skin was found: there is no palette to place the vertices with.
+    static bool loggedEmptySkin = false;
+    if (!loggedEmptySkin) log("Mesh: '%s' has a skin without bones and is not drawn", name_.c_str());
+    loggedEmptySkin = true;
+    return;
+  }
   const bool transparent = isTransparent_ || color.w < 1.0f;
   float z = globalZOrder;
   if (transparent) {

@@ -2,11 +2,14 @@
 
 #include <new>
 
+#include "base/Configuration.h"
 #include "base/Log.h"
 #include "base/Vec3.h"
 #include "base/Vec4.h"
 #include "renderer/GLApi.h"
+#include "renderer/GLProgram.h"
 #include "renderer/GLProgramState.h"
+#include "renderer/GLStateCache.h"
 #include "renderer/RenderState.h"
 #include "renderer/Renderer.h"
 #include "renderer/TextureCube.h"
@@ -49,6 +52,11 @@ Skybox::~Skybox() {
   if (_vertexBuffer) api.deleteBuffers(1, &_vertexBuffer);
   if (_indexBuffer) api.deleteBuffers(1, &_indexBuffer);
   _vertexBuffer = _indexBuffer = 0;
+  if (_vao) {
+    GL::bindVAO(0);
+    api.deleteVertexArrays(1, &_vao);
+    _vao = 0;
+  }
   if (_texture) _texture->release();
 }
 
@@ -71,14 +79,27 @@ bool Skybox::init() {
 
 void Skybox::initBuffers() {
   gl::Api& api = gl::api();
+  const bool vertexArray = Configuration::getInstance()->supportsShareableVAO();
+  if (vertexArray) {
+    api.genVertexArrays(1, &_vao);
+    GL::bindVAO(_vao);
+  }
   api.genBuffers(1, &_vertexBuffer);
   api.bindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   api.bufferData(GL_ARRAY_BUFFER, sizeof(kSkyboxQuad), kSkyboxQuad, GL_STATIC_DRAW);
   api.genBuffers(1, &_indexBuffer);
   api.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
   api.bufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(kSkyboxQuadIndices), kSkyboxQuadIndices, GL_STATIC_DRAW);
+  if (vertexArray) {
+    // The array records the position pointer and the index buffer; the state
+    // cache's attribute flags describe array 0 and stay as they are.
+    api.enableVertexAttribArray(kAttribPosition);
+    if (programState_) programState_->applyAttributes(false);
+    GL::bindVAO(0);
+  } else {
+    api.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+  }
   api.bindBuffer(GL_ARRAY_BUFFER, 0);
-  api.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
 void Skybox::reload() { initBuffers(); }
@@ -126,7 +147,13 @@ void Skybox::onDraw(const Mat4& transform, uint32_t) {
   api.disable(GL_BLEND);
   if (defaults) defaults->setBlend(false);
 
-  drawSkyboxElements(_vertexBuffer, _indexBuffer, 6);
+  if (_vao) {
+    GL::bindVAO(_vao);
+    api.drawElements(GL_TRIANGLES, 6, GL_UNSIGNED_BYTE, nullptr);
+    GL::bindVAO(0);
+  } else {
+    drawSkyboxElements(_vertexBuffer, _indexBuffer, 6);
+  }
   Renderer::countDraw(1, 4);
 }
 

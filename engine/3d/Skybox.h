@@ -1,8 +1,9 @@
 #pragma once
 // Fills the background behind 3D content with a cube texture: one quad on the far
 // plane whose pixels the sky-box program turns into view directions with the
-// visiting camera's rotation. This host never uses vertex array objects, so the
-// node binds its two buffers on every draw.
+// visiting camera's rotation. Where the configuration offers shareable vertex
+// array objects the buffers are bound once in one; elsewhere the node binds its
+// two buffers on every draw.
 #include <cstdint>
 #include <string>
 
@@ -43,6 +44,7 @@ class Skybox : public Node {
   void initBuffers();
   void onDraw(const Mat4& transform, uint32_t flags);
 
+  uint32_t _vao = 0;  // only with shareable vertex array objects
   uint32_t _vertexBuffer = 0;
   uint32_t _indexBuffer = 0;
   CustomCommand _customCommand;

@@ -1,5 +1,7 @@
 #include "actions/Action.h"
 
+#include <unordered_set>
+
 #include "base/Log.h"
 #include "base/StringUtils.h"
 
@@ -13,6 +15,26 @@ void Action::startWithTarget(Node* target) {
 }
 
 void Action::stop() { target_ = nullptr; }
+
+// The actions one containsAction call has already looked at.
+class VisitedActions {
+ public:
+  bool firstVisit(const Action* action) { return seen_.insert(action).second; }
+
+ private:
+  std::unordered_set<const Action*> seen_;
+};
+
+bool Action::containsAction(const Action* action) const {
+  VisitedActions visited;
+  visited.firstVisit(this);
+  return containsActionVisited(action, visited);
+}
+
+bool Action::innerContains(const Action* inner, const Action* action, VisitedActions& visited) {
+  if (!inner || !visited.firstVisit(inner)) return false;
+  return inner->containsActionVisited(action, visited);
+}
 
 bool Action::canHold(const Action* inner, const char* who) const {
   if (!inner || !inner->containsAction(this)) return true;

@@ -13,6 +13,7 @@ namespace gx {
 
 class ActionManager;
 class Node;
+class VisitedActions;
 
 class Action : public Ref, public Clonable {
  public:
@@ -38,8 +39,9 @@ class Action : public Ref, public Clonable {
   virtual void update(float t) {}
   // True when the action is `action` or runs it inside (composites and wrappers
   // answer for their inner actions). Wrapping refuses an action that holds the
-  // wrapper: such a loop would recurse without end on the first step.
-  virtual bool containsAction(const Action* action) const { return action == this; }
+  // wrapper: such a loop would recurse without end on the first step. Each
+  // distinct action is looked at once, so shared sub-actions cost nothing extra.
+  bool containsAction(const Action* action) const;
 
   Node* getTarget() const { return target_; }
   void setTarget(Node* target) { target_ = target; }
@@ -54,6 +56,12 @@ class Action : public Ref, public Clonable {
   Action() = default;
   // False, with a log line naming `who`, when `inner` holds this action.
   bool canHold(const Action* inner, const char* who) const;
+  // One step of containsAction: composites and wrappers ask their inner actions
+  // through innerContains, which skips an action already looked at.
+  virtual bool containsActionVisited(const Action* action, VisitedActions& visited) const {
+    return action == this;
+  }
+  static bool innerContains(const Action* inner, const Action* action, VisitedActions& visited);
 
   Node* originalTarget_ = nullptr;  // not retained
   Node* target_ = nullptr;          // not retained

@@ -501,34 +501,28 @@ void TargetedAction::update(float t) {
 
 // ---- What each composite runs inside ---------------------------------------------------
 
-namespace {
-bool compositeSlotContains(const Action* slot, const Action* action) {
-  return slot && slot->containsAction(action);
-}
-}  // namespace
-
-bool Sequence::containsAction(const Action* action) const {
-  return action == this || compositeSlotContains(actions_[0], action) || compositeSlotContains(actions_[1], action);
+bool Sequence::containsActionVisited(const Action* action, VisitedActions& visited) const {
+  return action == this || innerContains(actions_[0], action, visited) || innerContains(actions_[1], action, visited);
 }
 
-bool Spawn::containsAction(const Action* action) const {
-  return action == this || compositeSlotContains(one_, action) || compositeSlotContains(two_, action);
+bool Spawn::containsActionVisited(const Action* action, VisitedActions& visited) const {
+  return action == this || innerContains(one_, action, visited) || innerContains(two_, action, visited);
 }
 
-bool Repeat::containsAction(const Action* action) const {
-  return action == this || compositeSlotContains(inner_, action);
+bool Repeat::containsActionVisited(const Action* action, VisitedActions& visited) const {
+  return action == this || innerContains(inner_, action, visited);
 }
 
-bool RepeatForever::containsAction(const Action* action) const {
-  return action == this || compositeSlotContains(inner_, action);
+bool RepeatForever::containsActionVisited(const Action* action, VisitedActions& visited) const {
+  return action == this || innerContains(inner_, action, visited);
 }
 
-bool ReverseTime::containsAction(const Action* action) const {
-  return action == this || compositeSlotContains(other_, action);
+bool ReverseTime::containsActionVisited(const Action* action, VisitedActions& visited) const {
+  return action == this || innerContains(other_, action, visited);
 }
 
-bool TargetedAction::containsAction(const Action* action) const {
-  return action == this || compositeSlotContains(action_, action);
+bool TargetedAction::containsActionVisited(const Action* action, VisitedActions& visited) const {
+  return action == this || innerContains(action_, action, visited);
 }
 
 }  // namespace gx

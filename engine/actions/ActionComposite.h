@@ -35,13 +35,15 @@ class Sequence : public ActionInterval {
 
   Sequence* clone() const override;
   Sequence* reverse() const override;
-  bool containsAction(const Action* action) const override;
   bool isDone() const override;
   void startWithTarget(Node* target) override;
   void stop() override;
   void update(float t) override;
 
   FiniteTimeAction* getAction(int index) const { return actions_[index]; }
+
+ protected:
+  bool containsActionVisited(const Action* action, VisitedActions& visited) const override;
 
  private:
   FiniteTimeAction* actions_[2] = {nullptr, nullptr};
@@ -62,13 +64,15 @@ class Spawn : public ActionInterval {
 
   Spawn* clone() const override;
   Spawn* reverse() const override;
-  bool containsAction(const Action* action) const override;
   void startWithTarget(Node* target) override;
   void stop() override;
   void update(float t) override;
 
   FiniteTimeAction* getOne() const { return one_; }
   FiniteTimeAction* getTwo() const { return two_; }
+
+ protected:
+  bool containsActionVisited(const Action* action, VisitedActions& visited) const override;
 
  private:
   FiniteTimeAction* one_ = nullptr;
@@ -88,11 +92,13 @@ class Repeat : public ActionInterval {
 
   Repeat* clone() const override;
   Repeat* reverse() const override;
-  bool containsAction(const Action* action) const override;
   bool isDone() const override { return total_ == times_; }
   void startWithTarget(Node* target) override;
   void stop() override;
   void update(float t) override;
+
+ protected:
+  bool containsActionVisited(const Action* action, VisitedActions& visited) const override;
 
  private:
   unsigned int times_ = 0;
@@ -113,11 +119,13 @@ class RepeatForever : public ActionInterval {
 
   RepeatForever* clone() const override;
   RepeatForever* reverse() const override;
-  bool containsAction(const Action* action) const override;
   // Without an inner action there is nothing to repeat: done at once.
   bool isDone() const override { return inner_ == nullptr; }
   void startWithTarget(Node* target) override;
   void step(float dt) override;
+
+ protected:
+  bool containsActionVisited(const Action* action, VisitedActions& visited) const override;
 
  private:
   ActionInterval* inner_ = nullptr;
@@ -140,10 +148,12 @@ class ReverseTime : public ActionInterval {
 
   ReverseTime* clone() const override;
   FiniteTimeAction* reverse() const override;
-  bool containsAction(const Action* action) const override;
   void startWithTarget(Node* target) override;
   void stop() override;
   void update(float t) override;
+
+ protected:
+  bool containsActionVisited(const Action* action, VisitedActions& visited) const override;
 
  private:
   FiniteTimeAction* other_ = nullptr;
@@ -162,10 +172,12 @@ class TargetedAction : public ActionInterval {
 
   TargetedAction* clone() const override;
   TargetedAction* reverse() const override;
-  bool containsAction(const Action* action) const override;
   void startWithTarget(Node* target) override;
   void stop() override;
   void update(float t) override;
+
+ protected:
+  bool containsActionVisited(const Action* action, VisitedActions& visited) const override;
 
  private:
   FiniteTimeAction* action_ = nullptr;

@@ -168,8 +168,8 @@ GX_EASE_DEFINE_PLAIN(EaseCubicActionInOut, tweenCubicEaseInOut, EaseCubicActionI
 #undef GX_EASE_DEFINE_ELASTIC
 #undef GX_EASE_DEFINE_PLAIN
 
-bool ActionEase::containsAction(const Action* action) const {
-  return action == this || (inner_ && inner_->containsAction(action));
+bool ActionEase::containsActionVisited(const Action* action, VisitedActions& visited) const {
+  return action == this || innerContains(inner_, action, visited);
 }
 
 }  // namespace gx

@@ -17,7 +17,6 @@ class ActionEase : public ActionInterval {
 
   ActionEase* clone() const override { return nullptr; }
   ActionEase* reverse() const override { return nullptr; }
-  bool containsAction(const Action* action) const override;
   // Starts nothing (a log line) without a target or an inner action.
   void startWithTarget(Node* target) override;
   void stop() override;
@@ -26,6 +25,7 @@ class ActionEase : public ActionInterval {
   virtual ActionInterval* getInnerAction() { return inner_; }
 
  protected:
+  bool containsActionVisited(const Action* action, VisitedActions& visited) const override;
   // The inner action's clone and reverse, null without one.
   ActionInterval* innerClone() const;
   ActionInterval* innerReverse() const;

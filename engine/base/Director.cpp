@@ -7,6 +7,7 @@
 #include <new>
 
 #include "actions/ActionManager.h"
+#include "actions/transitions/TransitionScene.h"
 #include "base/Configuration.h"
 #include "base/Console.h"
 #include "base/EngineHooks.h"
@@ -277,8 +278,14 @@ void Director::replaceScene(Scene* scene) {
   }
   if (scene == nextScene_) return;
   if (nextScene_) {
-    if (nextScene_->isRunning()) nextScene_->onExit();
-    nextScene_->cleanup();
+    // A transition's pending hand-over: its incoming scene is entered already, and
+    // the switch finishes the transition, which exits what it entered.
+    auto* transition = dynamic_cast<TransitionScene*>(runningScene_);
+    const bool handOver = transition && transition->getInScene() == nextScene_;
+    if (!handOver) {
+      if (nextScene_->isRunning()) nextScene_->onExit();
+      nextScene_->cleanup();
+    }
     nextScene_ = nullptr;
   }
   sendCleanupToScene_ = true;

@@ -146,6 +146,8 @@ class Director : public Ref, public EventHost {
   void popToSceneStackLevel(int level);
   Scene* getRunningScene() const { return runningScene_; }
   bool isSendCleanupToScene() const { return sendCleanupToScene_; }
+  // True while a scene asked for waits for the next frame's switch.
+  bool isSceneSwitchPending() const { return nextScene_ != nullptr; }
   size_t getSceneStackSize() const { return scenesStack_.size(); }
 
   // ---- ending and restarting ----
@@ -220,6 +222,9 @@ class Director : public Ref, public EventHost {
  private:
   void calculateDeltaTime();
   void setNextScene();
+  // Another scene was asked for while a transition runs: the transition ends at once
+  // and its incoming scene becomes the running scene, which the switch then leaves.
+  void finishRunningTransition();
   void dispatchDirectorEvent(EventCustom* event);
   void reset();
   void restartDirector();
@@ -268,6 +273,8 @@ class Director : public Ref, public EventHost {
   Scene* runningScene_ = nullptr;
   Scene* nextScene_ = nullptr;
   bool sendCleanupToScene_ = false;
+  // The send-cleanup flag the running transition was switched to with.
+  bool transitionSendCleanup_ = false;
   std::vector<Scene*> scenesStack_;
 
   std::chrono::steady_clock::time_point lastUpdate_;

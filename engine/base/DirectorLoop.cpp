@@ -162,6 +162,12 @@ void Director::drawScene() {
 void Director::setNextScene() {
   dispatchDirectorEvent(eventBeforeSetNextScene_);
 
+  // A transition hands over by asking for its incoming scene; any other scene asked
+  // for while it runs replaces it.
+  if (auto* transition = dynamic_cast<TransitionScene*>(runningScene_)) {
+    if (nextScene_ != transition->getInScene()) finishRunningTransition();
+  }
+
   const bool runningIsTransition = dynamic_cast<TransitionScene*>(runningScene_) != nullptr;
   const bool newIsTransition = dynamic_cast<TransitionScene*>(nextScene_) != nullptr;
 
@@ -182,7 +188,32 @@ void Director::setNextScene() {
     runningScene_->onEnterTransitionDidFinish();
   }
 
+  if (newIsTransition) transitionSendCleanup_ = sendCleanupToScene_;
+
   dispatchDirectorEvent(eventAfterSetNextScene_);
+}
+
+void Director::finishRunningTransition() {
+  auto* transition = static_cast<TransitionScene*>(runningScene_);
+  Scene* incoming = transition->getInScene();
+  if (!incoming) return;  // never initialised: it holds no scene to leave or enter
+  transition->retain();
+  transition->finishTransitionNow(transitionSendCleanup_);
+  // The switch the transition's own hand-over would have made.
+  transition->onExitTransitionDidStart();
+  transition->onExit();
+  if (transitionSendCleanup_) transition->cleanup();
+  incoming->retain();
+  runningScene_ = incoming;
+  transition->release();  // the running scene's reference
+  for (Scene*& entry : scenesStack_) {
+    if (entry != transition) continue;
+    incoming->retain();
+    entry->release();
+    entry = incoming;
+  }
+  if (auto* next = dynamic_cast<TransitionScene*>(nextScene_)) next->takeOutgoingFrom(transition);
+  transition->release();
 }
 
 bool Director::checkSkipRender() {

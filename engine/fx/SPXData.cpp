@@ -7,6 +7,7 @@
 #include <new>
 
 #include "fx/SPXStreams.h"
+#include "platform/ContentPath.h"
 #include "platform/FileUtils.h"
 
 namespace gx {
@@ -237,7 +238,10 @@ int SPX_Data::loadFromMemory(const unsigned char* bytes, int64_t size, const std
   } catch (...) {
     rc = kSpxTruncated;
   }
-  if (rc == 0) fileName = name;
+  if (rc == 0) {
+    fileName = name;
+    for (SPX_Image& image : images) image.path = resolveContentPath(image.name, contentFolderOf(name));
+  }
   return rc;
 }
 
@@ -295,10 +299,6 @@ int SPX_Data::getActionIndex(const char* name) const {
   return it == actionIndex.end() ? -1 : it->second;
 }
 
-std::string SPX_Data::getImagePath(const SPX_Image& image) const {
-  size_t slash = fileName.rfind('/');
-  std::string dir = slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1);
-  return dir + image.name;
-}
+std::string SPX_Data::getImagePath(const SPX_Image& image) const { return image.path; }
 
 }  // namespace gx

@@ -32,6 +32,9 @@ struct SPX_Image {
   int kept1 = 0;
   int kept2 = 0;
   char name[512] = {};
+  // Where the name leads from the file's folder, set when the file loads; empty
+  // when the name would leave the folders content may name.
+  std::string path;
   int read(DataInputStream& in);
 };
 
@@ -155,6 +158,7 @@ class SPX_Data {
 
   int getActionIndex(const char* name) const;
   SPX_Rect getBounds() const { return fileBounds; }
+  // The image's path from the file's folder (empty when refused at load).
   std::string getImagePath(const SPX_Image& image) const;
   bool resolvePath(const std::string& name, std::string& fullPath) const;
 

@@ -142,6 +142,15 @@ std::string FileUtils::getNewFilename(const std::string& filename) const {
   return newFilenameIn(*dictionary, filename);
 }
 
+std::vector<std::string> FileUtils::getContentRoots() const {
+  std::vector<std::string> roots;
+  for (const std::string& path : snapshot().paths->searchPaths)
+    if (isAbsolutePath(path)) roots.push_back(path);
+  const std::string writable = getWritablePath();
+  if (!writable.empty()) roots.push_back(writable);
+  return roots;
+}
+
 std::string FileUtils::fullPathFromRelativeFile(const std::string& filename, const std::string& relativeFile) const {
   const auto slash = relativeFile.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : relativeFile.substr(0, slash + 1);

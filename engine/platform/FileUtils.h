@@ -77,6 +77,9 @@ class FileUtils {
 
   virtual std::string getWritablePath() const = 0;
   virtual void setWritablePath(const std::string& writablePath);
+  // The absolute folders that names inside content may resolve into
+  // (resolveContentPath): the absolute search paths and the writable folder.
+  virtual std::vector<std::string> getContentRoots() const;
 
   virtual void setPopupNotify(bool notify);
   virtual bool isPopupNotify() const;

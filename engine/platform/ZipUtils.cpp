@@ -36,18 +36,13 @@ int uncompressExactly(const unsigned char* src, size_t srcLen, uint32_t expected
   return int(expected);
 }
 
-}  // namespace
-
-void ZipUtils::setInflateLimit(size_t bytes) { g_inflateLimit = bytes; }
-size_t ZipUtils::getInflateLimit() { return g_inflateLimit; }
-
-ssize_t ZipUtils::inflateMemoryWithHint(const unsigned char* in, ssize_t inLength, unsigned char** out,
-                                        ssize_t outLengthHint) {
+// Inflates into a buffer that starts at `first` bytes and doubles up to `limit`.
+// -1 when the output would pass the limit, 0 for any other failure.
+ssize_t zipUtilsInflate(const unsigned char* in, ssize_t inLength, unsigned char** out, size_t first, size_t limit) {
   if (!out) return 0;
   *out = nullptr;
   if (!in || inLength <= 0 || uint64_t(inLength) > UINT_MAX) return 0;
-  const size_t limit = getInflateLimit();
-  size_t bufferSize = outLengthHint > 0 ? size_t(outLengthHint) : size_t(kDefaultHint);
+  size_t bufferSize = first;
   if (bufferSize > limit) bufferSize = limit;
   if (bufferSize == 0) return 0;
   unsigned char* buffer = static_cast<unsigned char*>(std::malloc(bufferSize));
@@ -64,7 +59,7 @@ ssize_t ZipUtils::inflateMemoryWithHint(const unsigned char* in, ssize_t inLengt
     return 0;
   }
 
-  bool ok = false;
+  bool ok = false, tooLarge = false;
   size_t produced = 0;
   for (;;) {
     const int err = inflate(&stream, Z_NO_FLUSH);
@@ -79,8 +74,21 @@ ssize_t ZipUtils::inflateMemoryWithHint(const unsigned char* in, ssize_t inLengt
       if (err == Z_BUF_ERROR || stream.avail_in == 0) break;
       continue;
     }
-    // Output full: double the buffer, within the limit.
-    if (bufferSize >= limit || bufferSize > UINT_MAX / 2) break;
+    // Output full: double the buffer, within the limit. At the limit the stream
+    // must end without another byte.
+    if (bufferSize >= limit || bufferSize > UINT_MAX / 2) {
+      unsigned char probe = 0;
+      stream.next_out = &probe;
+      stream.avail_out = 1;
+      const int end = inflate(&stream, Z_NO_FLUSH);
+      if (end == Z_STREAM_END && stream.avail_out == 1) {
+        produced = bufferSize;
+        ok = true;
+      } else {
+        tooLarge = stream.avail_out == 0;
+      }
+      break;
+    }
     const size_t grown = bufferSize * 2 > limit ? limit : bufferSize * 2;
     unsigned char* bigger = static_cast<unsigned char*>(std::realloc(buffer, grown));
     if (!bigger) break;
@@ -92,10 +100,28 @@ ssize_t ZipUtils::inflateMemoryWithHint(const unsigned char* in, ssize_t inLengt
   inflateEnd(&stream);
   if (!ok) {
     std::free(buffer);
-    return 0;
+    return tooLarge ? -1 : 0;
   }
   *out = buffer;
   return ssize_t(produced);
+}
+
+}  // namespace
+
+void ZipUtils::setInflateLimit(size_t bytes) { g_inflateLimit = bytes; }
+size_t ZipUtils::getInflateLimit() { return g_inflateLimit; }
+
+ssize_t ZipUtils::inflateMemoryWithHint(const unsigned char* in, ssize_t inLength, unsigned char** out,
+                                        ssize_t outLengthHint) {
+  const ssize_t produced = zipUtilsInflate(
+      in, inLength, out, outLengthHint > 0 ? size_t(outLengthHint) : size_t(kDefaultHint), getInflateLimit());
+  return produced > 0 ? produced : 0;
+}
+
+ssize_t ZipUtils::inflateMemoryWithin(const unsigned char* in, ssize_t inLength, unsigned char** out,
+                                      size_t maxOut) {
+  const size_t limit = maxOut < getInflateLimit() ? maxOut : getInflateLimit();
+  return zipUtilsInflate(in, inLength, out, limit, limit);
 }
 
 ssize_t ZipUtils::inflateMemory(const unsigned char* in, ssize_t inLength, unsigned char** out) {

@@ -19,6 +19,10 @@ class ZipUtils {
                                        ssize_t outLengthHint);
   // The same with a first buffer of 256 KB.
   static ssize_t inflateMemory(const unsigned char* in, ssize_t inLength, unsigned char** out);
+  // Inflates a stream whose output the caller knows a bound for: one buffer of at
+  // most `maxOut` bytes (and the inflate limit), never grown past it. Returns -1
+  // (*out null) for a stream that would produce more, 0 for a bad one.
+  static ssize_t inflateMemoryWithin(const unsigned char* in, ssize_t inLength, unsigned char** out, size_t maxOut);
 
   static bool isGZipBuffer(const unsigned char* buffer, ssize_t len);
   static bool isCCZBuffer(const unsigned char* buffer, ssize_t len);

@@ -7,7 +7,8 @@
 namespace gx {
 
 bool GLProgram::updateUniformLocation(GLint location, const void* data, unsigned bytes) {
-  if (location < 0) return false;
+  // An upload of no rows has nothing to send (and its data pointer may be null).
+  if (location < 0 || bytes == 0 || !data) return false;
   auto it = uniformCache_.find(location);
   if (it == uniformCache_.end()) {
     const auto* p = static_cast<const unsigned char*>(data);

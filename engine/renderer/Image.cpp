@@ -57,6 +57,13 @@ bool Image::copyData(const unsigned char* bytes, size_t size) {
 }
 
 namespace detail {
+bool levelDataHolds(const char* kind, int64_t have, int64_t need) {
+  if (have >= need) return true;
+  log("Image: %s data holds %lld of the %lld bytes its levels need", kind, static_cast<long long>(have > 0 ? have : 0),
+      static_cast<long long>(need));
+  return false;
+}
+
 ImageSwitches& imageSwitches() {
   static ImageSwitches switches;
   return switches;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "base/Log.h"
 #include "renderer/Image.h"
 #include "renderer/ImageInternal.h"
 #include "renderer/TextureATITC.h"
@@ -20,6 +21,13 @@ constexpr size_t kKTXHeaderSize = 64;
 
 int64_t blockLevelBytes(int w, int h, int blockBytes) {
   return int64_t((w + 3) / 4) * int64_t((h + 3) / 4) * blockBytes;
+}
+
+// Bytes of block data for `count` levels halving from w x h (sides at least 1).
+int64_t blockChainBytes(uint32_t w, uint32_t h, int count, int blockBytes) {
+  int64_t total = 0;
+  for (int i = 0; i < count; ++i, w >>= 1, h >>= 1) total += blockLevelBytes(w ? int(w) : 1, h ? int(h) : 1, blockBytes);
+  return total;
 }
 
 // Bytes of RGBA8888 output for `count` levels halving from w x h (sides at least 1),
@@ -43,7 +51,7 @@ bool Image::initWithETCData(const unsigned char* data, ssize_t dataLen) {
   const detail::ImageDeviceCaps caps = detail::imageDeviceCaps();
   // Compressed upload of ETC is not implemented: such a device would need it.
   if (caps.etc && !detail::imageSwitches().loadDecodeETC && w * h > 16) return false;
-  if (int64_t(dataLen) - kPkmHeaderSize < blockLevelBytes(w, h, 8)) return false;
+  if (!detail::levelDataHolds("PKM", int64_t(dataLen) - kPkmHeaderSize, blockLevelBytes(w, h, 8))) return false;
 
   releaseData();
   if (!allocData(size_t(w) * 2 * size_t(h))) return false;
@@ -66,10 +74,17 @@ bool Image::initWithS3TCData(const unsigned char* data, ssize_t dataLen) {
   if (std::memcmp(data + 84, "DXT1", 4) == 0) { variant = S3TC_DXT1; blockBytes = 8; }
   else if (std::memcmp(data + 84, "DXT3", 4) == 0) variant = S3TC_DXT3;
   else if (std::memcmp(data + 84, "DXT5", 4) == 0) variant = S3TC_DXT5;
+  if (!variant) {
+    log("Image: DDS four-character code 0x%08x names no S3TC variant", unsigned(readLE32(data + 84)));
+    return false;
+  }
 
   const int wanted = declaredLevels <= 1 ? 1 : (declaredLevels > uint32_t(MIPMAP_MAX) ? MIPMAP_MAX : int(declaredLevels));
   int levels = 0;
   const int64_t outBytes = rgbaChainBytes(width, height, wanted, &levels);
+  // Every level must be there before the output (4 bytes a pixel) is allocated.
+  const int64_t need = blockChainBytes(width, height, levels, blockBytes);
+  if (!detail::levelDataHolds("DDS", int64_t(dataLen) - int64_t(kDDSHeaderSize), need)) return false;
   releaseData();
   if (!allocData(size_t(outBytes), true)) return false;
   renderFormat_ = PixelFormat::RGBA8888;
@@ -77,15 +92,12 @@ bool Image::initWithS3TCData(const unsigned char* data, ssize_t dataLen) {
   height_ = int(height);
 
   const unsigned char* src = data + kDDSHeaderSize;
-  int64_t available = int64_t(dataLen) - int64_t(kDDSHeaderSize), outOffset = 0;
+  int64_t outOffset = 0;
   int w = int(width), h = int(height);
   for (int i = 0; i < levels; ++i) {
     const int lw = w ? w : 1, lh = h ? h : 1;
-    const int64_t need = blockLevelBytes(lw, lh, blockBytes);
-    // Levels the file does not hold in full stay transparent black.
-    if (variant && need <= available) decodeS3TCImage(src, data_ + outOffset, lw, lh, variant);
-    src += need <= available ? need : available;
-    available -= need <= available ? need : available;
+    decodeS3TCImage(src, data_ + outOffset, lw, lh, variant);
+    src += blockLevelBytes(lw, lh, blockBytes);
     mipmaps_[i].address = data_ + outOffset;
     mipmaps_[i].len = lw * lh * 4;
     outOffset += int64_t(lw) * lh * 4;
@@ -106,10 +118,18 @@ bool Image::initWithATITCData(const unsigned char* data, ssize_t dataLen) {
   if (internalFormat == 0x87EE) variant = ATITC_INTERPOLATED_ALPHA;
   else if (internalFormat == 0x8C93) variant = ATITC_EXPLICIT_ALPHA;
   else if (internalFormat == 0x8C92) { variant = ATITC_RGB; blockBytes = 8; }
+  if (!variant) {
+    log("Image: KTX internal format 0x%x names no ATITC variant", unsigned(internalFormat));
+    return false;
+  }
 
   const int wanted = declaredLevels <= 1 ? 1 : (declaredLevels > uint32_t(MIPMAP_MAX) ? MIPMAP_MAX : int(declaredLevels));
   int levels = 0;
   const int64_t outBytes = rgbaChainBytes(width, height, wanted, &levels);
+  // The key-value data, and each level with the 4-byte size before it, must be
+  // there before the output (4 bytes a pixel) is allocated.
+  const int64_t need = int64_t(keyValueBytes) + blockChainBytes(width, height, levels, blockBytes) + 4 * levels;
+  if (!detail::levelDataHolds("KTX", int64_t(dataLen) - int64_t(kKTXHeaderSize), need)) return false;
   releaseData();
   if (!allocData(size_t(outBytes), true)) return false;
   renderFormat_ = PixelFormat::RGBA8888;
@@ -121,11 +141,8 @@ bool Image::initWithATITCData(const unsigned char* data, ssize_t dataLen) {
   int w = int(width), h = int(height);
   for (int i = 0; i < levels; ++i) {
     const int lw = w ? w : 1, lh = h ? h : 1;
-    const int64_t need = blockLevelBytes(lw, lh, blockBytes);
-    if (variant && pos <= int64_t(dataLen) && need <= int64_t(dataLen) - pos) {
-      decodeBlockCompressedImage(data + pos, data_ + outOffset, lw, lh, variant);
-    }
-    pos += need + 4;
+    decodeBlockCompressedImage(data + pos, data_ + outOffset, lw, lh, variant);
+    pos += blockLevelBytes(lw, lh, blockBytes) + 4;
     mipmaps_[i].address = data_ + outOffset;
     mipmaps_[i].len = lw * lh * 4;
     outOffset += int64_t(lw) * lh * 4;

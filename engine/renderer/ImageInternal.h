@@ -23,6 +23,10 @@ inline bool sidesAcceptable(int64_t width, int64_t height) {
   return width > 0 && height > 0 && width <= cap && height <= cap;
 }
 
+// Whether `have` bytes hold the `need` a header promises for its levels; logs the
+// shortfall under the format's name when not.
+bool levelDataHolds(const char* kind, int64_t have, int64_t need);
+
 // Process-wide decoding switches, set from scripts on the main thread.
 struct ImageSwitches {
   bool pvrHavePremultipliedAlpha = false;

@@ -65,6 +65,12 @@ unsigned char* decodePVRTCLevel(const unsigned char* src, int64_t available, int
   return out;
 }
 
+// The bytes a level really takes: plain pixels are width x height x bits / 8 (the
+// two-block minimum only sizes the walk); block formats take their whole blocks.
+int64_t pvrLevelNeed(int64_t blockSize, int64_t levelSize, int w, int h, int bpp) {
+  return blockSize == 1 ? int64_t(w) * h * bpp / 8 : levelSize;
+}
+
 }  // namespace
 
 bool Image::initWithPVRData(const unsigned char* data, ssize_t dataLen) {
@@ -99,17 +105,18 @@ bool Image::initWithPVRv2Data(const unsigned char* data, ssize_t dataLen) {
   const PixelFormat format = deviceFormat(fileFormat, caps);
   if (format == PixelFormat::NONE) return false;
 
+  // The stated length is what the levels take; the file must hold all of it.
+  const int64_t payload = int64_t(dataLen) - int64_t(kPVRHeaderSize);
+  if (!detail::levelDataHolds("PVR", payload, declaredLength)) return false;
   hasPremultipliedAlpha_ = detail::imageSwitches().pvrHavePremultipliedAlpha;
   releaseData();
-  const int64_t payload = int64_t(dataLen) - int64_t(kPVRHeaderSize);
   if (!copyData(data + kPVRHeaderSize, size_t(payload))) return false;
-  // Levels are walked within both the stated length and the bytes actually present.
-  const int64_t dataLength = int64_t(declaredLength) < payload ? int64_t(declaredLength) : payload;
+  const int64_t dataLength = declaredLength;
 
   int bpp = pixelFormatEntry(format)->bitsPerPixel;
   int w = int(width), h = int(height);
   int64_t offset = 0;
-  bool unpack = false;
+  bool unpack = false, ok = true;
   while (offset < dataLength && numberOfMipmaps_ < MIPMAP_MAX) {
     int64_t blockSize, widthBlocks, heightBlocks;
     bool software = false, twoBit = false;
@@ -128,10 +135,17 @@ bool Image::initWithPVRv2Data(const unsigned char* data, ssize_t dataLen) {
     if (heightBlocks < 2) heightBlocks = 2;
     const int64_t levelSize = widthBlocks * heightBlocks * ((blockSize * bpp) / 8);
     const int64_t packet = dataLength - offset < levelSize ? dataLength - offset : levelSize;
+    if (!detail::levelDataHolds("PVR", packet, pvrLevelNeed(blockSize, levelSize, w, h, bpp))) {
+      ok = false;
+      break;
+    }
     ImageMipmap& level = mipmaps_[numberOfMipmaps_];
     if (software) {
       level.address = decodePVRTCLevel(data_ + offset, dataLength - offset, w, h, twoBit);
-      if (!level.address) break;
+      if (!level.address) {
+        ok = false;
+        break;
+      }
       level.len = w * h * 4;
       unpack = true;
     } else {
@@ -146,15 +160,11 @@ bool Image::initWithPVRv2Data(const unsigned char* data, ssize_t dataLen) {
   if (unpack) {
     std::free(data_);
     unpack_ = true;
-    if (numberOfMipmaps_ == 0) {
-      data_ = nullptr;
-      dataLen_ = 0;
-      return false;
-    }
-    data_ = mipmaps_[0].address;
-    dataLen_ = mipmaps_[0].len;
-  } else if (numberOfMipmaps_ == 0) {
-    releaseData();  // the header promised level data that is not there
+    data_ = numberOfMipmaps_ > 0 ? mipmaps_[0].address : nullptr;
+    dataLen_ = numberOfMipmaps_ > 0 ? mipmaps_[0].len : 0;
+  }
+  if (!ok || numberOfMipmaps_ == 0) {  // a level cut short, or a header without its data
+    releaseData();
     return false;
   }
   width_ = int(width);
@@ -200,7 +210,7 @@ bool Image::initWithPVRv3Data(const unsigned char* data, ssize_t dataLen) {
   }
   const PixelFormat format = deviceFormat(fileFormat, caps);
   if (format == PixelFormat::NONE) return false;
-  if (int64_t(metadataLength) > int64_t(dataLen) - int64_t(kPVRHeaderSize)) return false;
+  if (!detail::levelDataHolds("PVR", int64_t(dataLen) - int64_t(kPVRHeaderSize), metadataLength)) return false;
 
   if (flags & 0x02) hasPremultipliedAlpha_ = true;
   releaseData();
@@ -213,7 +223,7 @@ bool Image::initWithPVRv3Data(const unsigned char* data, ssize_t dataLen) {
   int64_t offset = 0;
   bool unpack = false, ok = true;
   const uint32_t levels = mipmapCount < uint32_t(MIPMAP_MAX) ? mipmapCount : uint32_t(MIPMAP_MAX);
-  for (uint32_t i = 0; i < levels && offset < dataLength; ++i) {
+  for (uint32_t i = 0; i < levels; ++i) {
     int64_t blockSize = 1, widthBlocks = w, heightBlocks = h;
     const bool twoBit = fileFormat == PixelFormat::PVRTC2 || fileFormat == PixelFormat::PVRTC2A;
     bool software = false;
@@ -237,14 +247,18 @@ bool Image::initWithPVRv3Data(const unsigned char* data, ssize_t dataLen) {
     const int64_t levelSize = widthBlocks * heightBlocks * ((blockSize * bpp) / 8);
     const int64_t available = dataLength - offset;
     const int64_t packet = available < levelSize ? available : levelSize;
+    // Every declared level must be there in full.
+    if (!detail::levelDataHolds("PVR", available, pvrLevelNeed(blockSize, levelSize, w, h, bpp))) {
+      ok = false;
+      break;
+    }
     ImageMipmap& level = mipmaps_[numberOfMipmaps_];
     if (software && pvrtc) {
       level.address = decodePVRTCLevel(data_ + offset, available, w, h, twoBit);
-      if (!level.address) { ok = numberOfMipmaps_ > 0; break; }
+      if (!level.address) { ok = false; break; }
       level.len = w * h * 4;
       unpack = true;
     } else if (software && etc) {
-      if (available < levelSize) { ok = numberOfMipmaps_ > 0; break; }
       level.address = static_cast<unsigned char*>(std::malloc(size_t(w) * size_t(h) * 3));
       if (!level.address || decodeEtc1Image(data_ + offset, level.address, uint32_t(w), uint32_t(h), 3,
                                             uint32_t(w) * 3) != 0) {

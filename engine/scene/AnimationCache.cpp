@@ -4,6 +4,7 @@
 
 #include "base/EngineHooks.h"
 #include "base/Log.h"
+#include "platform/ContentPath.h"
 #include "platform/FileUtils.h"
 #include "scene/Animation.h"
 #include "scene/SpriteFrame.h"
@@ -92,8 +93,8 @@ void AnimationCache::addAnimationsWithDictionary(const ValueMap& dictionary, con
     const Value& sheets = animationCacheLookup(props, "spritesheets");
     if (sheets.getType() == Value::Type::VECTOR) {
       for (const Value& sheet : sheets.asValueVector()) {
-        const std::string path = FileUtils::getInstance()->fullPathFromRelativeFile(sheet.asString(), plist);
-        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(path);
+        const std::string path = resolveContentPathFromFile(sheet.asString(), plist);
+        if (!path.empty()) SpriteFrameCache::getInstance()->addSpriteFramesWithFile(path);
       }
     }
   }

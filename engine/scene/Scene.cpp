@@ -90,13 +90,20 @@ std::string Scene::getDescription() const {
   return "<Scene | tag = " + std::to_string(tag_) + ">";
 }
 
-void Scene::removeAllChildren() {
-  if (defaultCamera_) defaultCamera_->retain();
-  Node::removeAllChildren();
-  if (defaultCamera_) {
-    addChild(defaultCamera_);
-    defaultCamera_->release();
+void Scene::removeAllChildrenWithCleanup(bool cleanup) {
+  Camera* camera = defaultCamera_;
+  if (camera) camera->retain();
+  Node::removeAllChildrenWithCleanup(cleanup);
+  if (camera) {
+    addChild(camera);
+    camera->release();
   }
+}
+
+void Scene::removeChild(Node* child, bool cleanup) {
+  // The children hold the default camera: once it leaves, the scene must not reach it.
+  if (child && child == defaultCamera_) defaultCamera_ = nullptr;
+  Node::removeChild(child, cleanup);
 }
 
 const Scene::Cameras& Scene::sortCameraList() {

@@ -28,15 +28,16 @@ class Scene : public Node {
   bool initWithSize(const Size& size);
 
   std::string getDescription() const override;
-  // Keeps the default camera.
-  void removeAllChildren() override;
+  // Keep the default camera; removing it on its own leaves the scene without one.
+  void removeAllChildrenWithCleanup(bool cleanup) override;
+  void removeChild(Node* child, bool cleanup = true) override;
 
   // Sorts the camera list by render order when it is marked dirty and returns it.
   virtual const Cameras& sortCameraList();
   const Cameras& getCameras() const { return cameras_; }
   void setCameraOrderDirty() { cameraOrderDirty_ = true; }
-  // The camera the scene made for itself; the renderer's visibility test only
-  // applies while that camera is being visited.
+  // The camera the scene made for itself, null once it was removed; the renderer's
+  // visibility test only applies while that camera is being visited.
   virtual Camera* getDefaultCamera() const { return defaultCamera_; }
   void onProjectionChanged(EventCustom* event);
 

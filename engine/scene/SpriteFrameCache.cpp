@@ -8,6 +8,7 @@
 #include "base/EngineHooks.h"
 #include "base/GeometryText.h"
 #include "base/Log.h"
+#include "platform/ContentPath.h"
 #include "platform/FileUtils.h"
 #include "renderer/Image.h"
 #include "renderer/NinePatchImageParser.h"
@@ -214,7 +215,7 @@ std::string frameCacheTexturePath(const ValueMap& dictionary, const std::string&
   const Value& metadata = frameCacheLookup(dictionary, "metadata");
   if (metadata.getType() == Value::Type::MAP) {
     const std::string name = frameCacheLookup(metadata.asValueMap(), "textureFileName").asString();
-    if (!name.empty()) return FileUtils::getInstance()->fullPathFromRelativeFile(name, plist);
+    if (!name.empty()) return resolveContentPathFromFile(name, plist);
   }
   const size_t dot = plist.rfind('.');
   return (dot == std::string::npos ? plist : plist.substr(0, dot)) + ".png";

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "platform/ContentPath.h"
 #include "platform/FileUtils.h"
 
 namespace gx {
@@ -117,9 +118,7 @@ void BMFontConfiguration::parsePageLine(const std::string& line, const std::stri
   if (open == std::string::npos) return;
   const size_t close = line.find('"', open + 1);
   if (close == std::string::npos) return;
-  const std::string page = line.substr(open + 1, close - open - 1);
-  FileUtils* files = FileUtils::getInstance();
-  atlasName = files ? files->fullPathFromRelativeFile(page, fntFile) : page;
+  atlasName = resolveContentPathFromFile(line.substr(open + 1, close - open - 1), fntFile);
 }
 
 void BMFontConfiguration::parseCharacterLine(const std::string& line, std::set<uint32_t>& characters) {
@@ -179,9 +178,7 @@ void BMFontConfiguration::parseBinaryForm(const unsigned char* data, size_t size
         break;
       case 3: {
         const size_t length = strnlen(reinterpret_cast<const char*>(block), blockSize);
-        const std::string page(reinterpret_cast<const char*>(block), length);
-        FileUtils* files = FileUtils::getInstance();
-        atlasName = files ? files->fullPathFromRelativeFile(page, fntFile) : page;
+        atlasName = resolveContentPathFromFile(std::string(reinterpret_cast<const char*>(block), length), fntFile);
         break;
       }
       case 4:

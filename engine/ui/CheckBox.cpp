@@ -50,8 +50,9 @@ void CheckBox::addEventListenerCheckBox(Ref* target, SelectedStateSelector selec
 
 void CheckBox::onTouchEnded(Touch* touch, Event* event) {
   const bool highlighted = highlight_;
+  const bool running = isRunning();
   AbstractCheckButton::onTouchEnded(touch, event);
-  if (!highlighted) return;
+  if (!highlighted || leftSceneSince(running)) return;
   const bool selected = !isSelected_;
   setSelected(selected);
   dispatchSelectionChange(selected);
@@ -59,11 +60,10 @@ void CheckBox::onTouchEnded(Touch* touch, Event* event) {
 
 void CheckBox::dispatchSelectionChange(bool selected) {
   const EventType type = selected ? EventType::SELECTED : EventType::UNSELECTED;
-  retain();
+  holdUntilFrameEnd();
   if (checkBoxCallback_) checkBoxCallback_(this, type);
   if (eventCallback_) eventCallback_(this, static_cast<int>(type));
   if (checkBoxEventListener_ && checkBoxEventSelector_) (checkBoxEventListener_->*checkBoxEventSelector_)(this, type);
-  release();
 }
 
 Widget* CheckBox::newCloneInstance() { return create(); }

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <new>
+#include <typeinfo>
+#include <vector>
 
 #include "scene/Node.h"
+#include "ui/PageView.h"
 #include "ui/UIHelper.h"
 
 namespace gx {
@@ -335,8 +338,18 @@ void LayoutComponent::refreshLayout() {
 
   owner_->setPosition(q);
   owner_->setContentSize(s);
-  // Page views lay their pages out themselves; they come with the page view.
-  Helper::doLayout(owner_);
+  // A page view's pages take its new size only in its own layout pass: run it now,
+  // then lay out what each page holds. Subclasses lay out as any node does.
+  if (typeid(*owner_) == typeid(PageView)) {
+    auto* pageView = static_cast<PageView*>(owner_);
+    pageView->forceDoLayout();
+    std::vector<Layout*> pages = pageView->getPages();
+    for (Layout* page : pages) page->retain();
+    for (Layout* page : pages) Helper::doLayout(page);
+    for (Layout* page : pages) page->release();
+  } else {
+    Helper::doLayout(owner_);
+  }
 }
 
 }  // namespace ui

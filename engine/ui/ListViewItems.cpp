@@ -185,8 +185,9 @@ void ListView::setCurSelectedIndex(int index) {
 }
 
 void ListView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch) {
+  const bool running = isRunning();
   ScrollView::interceptTouchEvent(event, sender, touch);
-  if (!touchEnabled_ || event == TouchEventType::MOVED) return;
+  if (leftSceneSince(running) || !touchEnabled_ || event == TouchEventType::MOVED) return;
   Node* node = sender;
   while (node && node->getParent()) {
     Node* parent = node->getParent();
@@ -203,10 +204,9 @@ void ListView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch* 
 void ListView::selectedItemEvent(TouchEventType event) {
   const EventType type =
       event == TouchEventType::BEGAN ? EventType::ON_SELECTED_ITEM_START : EventType::ON_SELECTED_ITEM_END;
-  retain();
+  holdUntilFrameEnd();
   if (listEventCallback_) listEventCallback_(this, type);
   if (Widget::eventCallback_) Widget::eventCallback_(this, static_cast<int>(type));
-  release();
 }
 
 // ---- cloning ----

@@ -234,13 +234,12 @@ void PageView::update(float dt) {
 }
 
 void PageView::sendTurningEvent() {
-  retain();
+  holdUntilFrameEnd();
   if (pageViewEventListener_ && pageViewEventSelector_) {
     (pageViewEventListener_->*pageViewEventSelector_)(this, static_cast<int>(EventType::TURNING));
   }
   if (pageViewCallback_) pageViewCallback_(this, EventType::TURNING);
   if (eventCallback_) eventCallback_(this, static_cast<int>(EventType::TURNING));
-  release();
 }
 
 // ---- dragging ----
@@ -346,19 +345,22 @@ void PageView::handleDragRelease(Touch*) {
 // ---- touches ----
 
 void PageView::onTouchMoved(Touch* touch, Event* event) {
+  const bool running = isRunning();
   Layout::onTouchMoved(touch, event);
-  if (!isInterceptTouch_) handleDragMove(touch);
+  if (!leftSceneSince(running) && !isInterceptTouch_) handleDragMove(touch);
 }
 
 void PageView::onTouchEnded(Touch* touch, Event* event) {
+  const bool running = isRunning();
   Layout::onTouchEnded(touch, event);
-  if (!isInterceptTouch_) handleDragRelease(touch);
+  if (!leftSceneSince(running) && !isInterceptTouch_) handleDragRelease(touch);
   isInterceptTouch_ = false;
 }
 
 void PageView::onTouchCancelled(Touch* touch, Event* event) {
+  const bool running = isRunning();
   Layout::onTouchCancelled(touch, event);
-  if (!isInterceptTouch_) handleDragRelease(touch);
+  if (!leftSceneSince(running) && !isInterceptTouch_) handleDragRelease(touch);
   isInterceptTouch_ = false;
 }
 

@@ -44,19 +44,19 @@ Ref* RadioButton::createInstance() { return create(); }
 std::string RadioButton::getDescription() const { return "RadioButton"; }
 
 void RadioButton::finishTouch() {
+  const bool running = isRunning();
   AbstractCheckButton::finishTouch();
-  if (isSelected_) return;
+  if (isSelected_ || leftSceneSince(running)) return;
   setSelected(true);
   sendSelectChanged(true);
 }
 
 void RadioButton::sendSelectChanged(bool selected) {
-  retain();
+  holdUntilFrameEnd();
   const EventType type = selected ? EventType::SELECTED : EventType::UNSELECTED;
   if (radioButtonCallback_) radioButtonCallback_(this, type);
   if (eventCallback_) eventCallback_(this, static_cast<int>(type));
   if (selected && group_) group_->handleButtonSelected(this);
-  release();
 }
 
 Widget* RadioButton::newCloneInstance() { return create(); }

@@ -56,12 +56,11 @@ void RadioButtonGroup::handleButtonSelected(RadioButton* radioButton) {
     if (selectedRadioButton_) deselect(selectedRadioButton_);
     selectedRadioButton_ = radioButton;
   }
-  retain();
+  holdUntilFrameEnd();
   if (radioButtonGroupCallback_) {
     radioButtonGroupCallback_(selectedRadioButton_, getSelectedButtonIndex(), EventType::SELECT_CHANGED);
   }
   if (eventCallback_) eventCallback_(this, 0);
-  release();
 }
 
 void RadioButtonGroup::setSelectedButton(int index) {

@@ -294,10 +294,9 @@ float ScrollView::getScrollBarAutoHideTime() const {
 // ---- events ----
 
 void ScrollView::raiseEvent(EventType event) {
-  retain();
+  holdUntilFrameEnd();
   if (eventCallback_) eventCallback_(this, event);
   if (Widget::eventCallback_) Widget::eventCallback_(this, static_cast<int>(event));
-  release();
 }
 
 // ---- cloning ----

@@ -2,6 +2,7 @@
 // over a child's touch, inertia, bounce back, timed scrolls and jumps.
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "actions/TweenFunction.h"
 #include "base/Director.h"
@@ -74,7 +75,9 @@ Vec2 ScrollView::restrictToDirection(const Vec2& vector) const {
 // ---- moving ----
 
 void ScrollView::shiftInnerContainer(const Vec2& delta, bool canStartBounceBack) {
+  const bool running = isRunning();
   setInnerContainerPosition(innerContainer_->getPosition() + restrictToDirection(delta));
+  if (leftSceneSince(running)) return;
   updateScrollBars(measureOutOfBoundary());
   if (bounceEnabled_ && canStartBounceBack) startBounceBack();
 }
@@ -99,18 +102,20 @@ void ScrollView::scrollContent(const Vec2& deltaMove) {
   } else if (delta.x > 0.0f) {
     toLeft = innerContainer_->getLeftBoundary() + delta.x >= leftBoundary_;
   }
+  const bool running = isRunning();
   shiftInnerContainer(delta, false);
-  if (delta.x != 0.0f || delta.y != 0.0f) {
-    if (!scrolling_) {
-      scrolling_ = true;
-      raiseEvent(EventType::SCROLLING_BEGAN);
-    }
-    raiseEvent(EventType::SCROLLING);
+  const bool moved = delta.x != 0.0f || delta.y != 0.0f;
+  const bool began = moved && !scrolling_;
+  if (moved) scrolling_ = true;
+  // In order, each only while a listener has not taken the view out of the scene.
+  const std::pair<bool, EventType> events[] = {
+      {began, EventType::SCROLLING_BEGAN},    {moved, EventType::SCROLLING},
+      {toBottom, EventType::SCROLL_TO_BOTTOM}, {toTop, EventType::SCROLL_TO_TOP},
+      {toLeft, EventType::SCROLL_TO_LEFT},     {toRight, EventType::SCROLL_TO_RIGHT}};
+  for (const auto& event : events) {
+    if (leftSceneSince(running)) return;
+    if (event.first) raiseEvent(event.second);
   }
-  if (toBottom) raiseEvent(EventType::SCROLL_TO_BOTTOM);
-  if (toTop) raiseEvent(EventType::SCROLL_TO_TOP);
-  if (toLeft) raiseEvent(EventType::SCROLL_TO_LEFT);
-  if (toRight) raiseEvent(EventType::SCROLL_TO_RIGHT);
 }
 
 // ---- touch samples ----
@@ -191,25 +196,37 @@ void ScrollView::endDrag(Touch* touch) {
 }
 
 bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
+  const bool running = isRunning();
   const bool pass = Layout::onTouchBegan(touch, event);
-  if (!isInterceptTouch_ && hitted_) beginDrag(touch);
+  if (!leftSceneSince(running) && !isInterceptTouch_ && hitted_) beginDrag(touch);
   return pass;
 }
 
 void ScrollView::onTouchMoved(Touch* touch, Event* event) {
+  const bool running = isRunning();
   Layout::onTouchMoved(touch, event);
-  if (!isInterceptTouch_) continueDrag(touch);
+  if (!leftSceneSince(running) && !isInterceptTouch_) continueDrag(touch);
 }
 
 void ScrollView::onTouchEnded(Touch* touch, Event* event) {
+  const bool running = isRunning();
   Layout::onTouchEnded(touch, event);
-  if (!isInterceptTouch_) endDrag(touch);
+  if (leftSceneSince(running)) {
+    pressed_ = false;
+  } else if (!isInterceptTouch_) {
+    endDrag(touch);
+  }
   isInterceptTouch_ = false;
 }
 
 void ScrollView::onTouchCancelled(Touch* touch, Event* event) {
+  const bool running = isRunning();
   Layout::onTouchCancelled(touch, event);
-  if (!isInterceptTouch_) endDrag(touch);
+  if (leftSceneSince(running)) {
+    pressed_ = false;
+  } else if (!isInterceptTouch_) {
+    endDrag(touch);
+  }
   isInterceptTouch_ = false;
 }
 
@@ -318,7 +335,9 @@ void ScrollView::stepAutoScroll(float dt) {
   }
   if (reachedEnd) {
     autoScrolling_ = false;
+    const bool running = isRunning();
     raiseEvent(EventType::AUTOSCROLL_ENDED);
+    if (leftSceneSince(running)) return;
   }
   shiftInnerContainer(position - innerContainer_->getPosition(), reachedEnd);
 }

@@ -342,8 +342,9 @@ bool Slider::hitTest(const Vec2& pt, const Camera* camera, Vec3* p) const {
 }
 
 bool Slider::onTouchBegan(Touch* touch, Event* event) {
+  const bool running = isRunning();
   const bool pass = Widget::onTouchBegan(touch, event);
-  if (hitted_) {
+  if (hitted_ && !leftSceneSince(running)) {
     setPercent(static_cast<int>(percentAtPosition(touchBeganPosition_)));
     sendSliderEvent(SliderEvent::BALL_DOWN);
   }
@@ -357,21 +358,24 @@ void Slider::onTouchMoved(Touch* touch, Event* /*event*/) {
 }
 
 void Slider::onTouchEnded(Touch* touch, Event* event) {
+  const bool running = isRunning();
   Widget::onTouchEnded(touch, event);
+  if (leftSceneSince(running)) return;
   sendSliderEvent(SliderEvent::PERCENT_CHANGED);
+  if (leftSceneSince(running)) return;
   sendSliderEvent(SliderEvent::BALL_UP);
 }
 
 void Slider::onTouchCancelled(Touch* touch, Event* event) {
+  const bool running = isRunning();
   Widget::onTouchCancelled(touch, event);
-  sendSliderEvent(SliderEvent::BALL_CANCEL);
+  if (!leftSceneSince(running)) sendSliderEvent(SliderEvent::BALL_CANCEL);
 }
 
 void Slider::sendSliderEvent(EventType type) {
-  retain();
+  holdUntilFrameEnd();
   if (sliderCallback_) sliderCallback_(this, type);
   if (eventCallback_) eventCallback_(this, 0);
-  release();
 }
 
 // ---- ball states ----

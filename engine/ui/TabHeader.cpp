@@ -182,9 +182,10 @@ void TabHeader::refitRenderers() {
 int TabHeader::getIndexInTabControl() const { return tabView_ ? tabView_->indexOfTabHeader(this) : -1; }
 
 void TabHeader::finishTouch() {
+  const bool running = isRunning();
   AbstractCheckButton::finishTouch();
   // A tab cannot be unselected by tapping it.
-  if (isSelected_) return;
+  if (isSelected_ || leftSceneSince(running)) return;
   setSelected(true);
   dispatchSelectionChange(true);
 }
@@ -192,11 +193,10 @@ void TabHeader::finishTouch() {
 void TabHeader::dispatchSelectionChange(bool selected) {
   if (!tabView_) return;
   const EventType type = selected ? EventType::SELECTED : EventType::UNSELECTED;
-  retain();
+  holdUntilFrameEnd();
   const int index = tabView_->indexOfTabHeader(this);
   if (tabSelectedEvent_ && index >= 0) tabSelectedEvent_(index, type);
   if (eventCallback_) eventCallback_(this, static_cast<int>(type));
-  release();
 }
 
 // ---- cloning ----

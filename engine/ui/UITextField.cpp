@@ -193,10 +193,9 @@ void TextField::update(float) {
 }
 
 void TextField::raise(EventType type) {
-  retain();
+  holdUntilFrameEnd();
   if (eventCallback_) eventCallback_(this, type);
   if (Widget::eventCallback_) Widget::eventCallback_(this, static_cast<int>(type));
-  release();
 }
 
 bool TextField::hitTest(const Vec2& pt, const Camera* camera, Vec3* p) const {
@@ -209,7 +208,9 @@ bool TextField::hitTest(const Vec2& pt, const Camera* camera, Vec3* p) const {
 }
 
 bool TextField::onTouchBegan(Touch* touch, Event* event) {
+  const bool running = isRunning();
   const bool handled = Widget::onTouchBegan(touch, event);
+  if (leftSceneSince(running)) return handled;
   if (hitted_) {
     if (isFocusEnabled()) requestFocus();
     renderer_->attachWithIME();

@@ -5,17 +5,11 @@
 #include "base/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/GLView.h"
-#include "scene/LayerColor.h"
-#include "ui/platform/MoviePlayer.h"
 #include "ui/platform/VideoViewWrapperLinux.h"
 
 namespace gx {
 namespace experimental {
 namespace ui {
-
-namespace {
-const Color4B kBackdropVideoPlayer(16, 16, 16, 255);
-}  // namespace
 
 VideoPlayer* VideoPlayer::create() {
   auto* player = new (std::nothrow) VideoPlayer();
@@ -82,12 +76,10 @@ void VideoPlayer::addEventListener(const VideoCallback& callback) { eventCallbac
 void VideoPlayer::onPlayEvent(int event) {
   isPlaying_ = event == static_cast<int>(VideoEvent::PLAYING);
   if (!eventCallback_) return;
-  // Held to the frame's end: a listener may let go of the player, whose wrapper
-  // is still on the stack.
-  retain();
+  // A listener may let go of the player, whose wrapper is still on the stack.
+  holdUntilFrameEnd();
   VideoCallback callback = eventCallback_;
   callback(this, static_cast<VideoEvent>(event));
-  autorelease();
 }
 
 void VideoPlayer::setVisible(bool visible) {
@@ -129,23 +121,6 @@ void VideoPlayer::draw(Renderer* renderer, const Mat4& transform, uint32_t flags
                            static_cast<int>(width / scale), static_cast<int>(height / scale));
     }
   }
-  updateBackdrop();
-}
-
-void VideoPlayer::updateBackdrop() {
-  gx::ui::MoviePlayerController* movie = videoView_->moviePlayer();
-  const bool shown = movie && !movie->view().hidden;
-  if (!shown) {
-    if (backdrop_) backdrop_->setVisible(false);
-    return;
-  }
-  if (!backdrop_) {
-    backdrop_ = LayerColor::create(kBackdropVideoPlayer);
-    if (!backdrop_) return;
-    addProtectedChild(backdrop_, -1);
-  }
-  backdrop_->setContentSize(getContentSize());
-  backdrop_->setVisible(true);
 }
 
 gx::ui::Widget* VideoPlayer::newCloneInstance() { return create(); }

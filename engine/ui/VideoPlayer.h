@@ -9,7 +9,6 @@
 #include "ui/Widget.h"
 
 namespace gx {
-class LayerColor;
 namespace ui {
 class VideoViewWrapperLinux;
 }
@@ -62,15 +61,12 @@ class VideoPlayer : public gx::ui::Widget {
   void copyOwnProperties(gx::ui::Widget* model) override;
 
  private:
-  void updateBackdrop();
-
   bool isPlaying_ = false;
   bool keepAspectRatioEnabled_ = false;
   std::string videoURL_;
   VideoSource videoSource_ = VideoSource::FILENAME;
   VideoCallback eventCallback_;
   std::unique_ptr<gx::ui::VideoViewWrapperLinux> videoView_;
-  LayerColor* backdrop_ = nullptr;  // the dark rectangle standing in for the picture
 };
 
 }  // namespace ui

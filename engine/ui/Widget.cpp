@@ -127,10 +127,23 @@ void Widget::setTouchEnabled(bool enabled) {
     touchListener_ = EventListenerTouchOneByOne::create();
     touchListener_->retain();
     touchListener_->setSwallowTouches(true);
-    touchListener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touchListener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touchListener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    touchListener_->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+    // The widget's callbacks, or its parent's, may let go of it during the touch.
+    touchListener_->onTouchBegan = [this](Touch* t, Event* e) {
+      holdUntilFrameEnd();
+      return onTouchBegan(t, e);
+    };
+    touchListener_->onTouchMoved = [this](Touch* t, Event* e) {
+      holdUntilFrameEnd();
+      onTouchMoved(t, e);
+    };
+    touchListener_->onTouchEnded = [this](Touch* t, Event* e) {
+      holdUntilFrameEnd();
+      onTouchEnded(t, e);
+    };
+    touchListener_->onTouchCancelled = [this](Touch* t, Event* e) {
+      holdUntilFrameEnd();
+      onTouchCancelled(t, e);
+    };
     if (eventDispatcher_) eventDispatcher_->addEventListenerWithSceneGraphPriority(touchListener_, this);
   } else {
     if (eventDispatcher_) eventDispatcher_->removeEventListener(touchListener_);
@@ -233,18 +246,21 @@ void Widget::onTouchCancelled(Touch* touch, Event* /*event*/) {
   cancelTouch();
 }
 
-void Widget::raiseTouchEvent(TouchEventType type) {
+void Widget::holdUntilFrameEnd() {
   retain();
+  autorelease();
+}
+
+void Widget::raiseTouchEvent(TouchEventType type) {
+  holdUntilFrameEnd();
   if (touchEventCallback_) touchEventCallback_(this, type);
-  release();
 }
 
 void Widget::finishTouch() {
-  retain();
+  holdUntilFrameEnd();
   if (focusEnabled_ && focusedWidget_ != this) dispatchFocusEvent(focusedWidget_, this);
   if (touchEventCallback_) touchEventCallback_(this, TouchEventType::ENDED);
   if (clickEventCallback_) clickEventCallback_(this);
-  release();
 }
 
 void Widget::cancelTouch() { raiseTouchEvent(TouchEventType::CANCELED); }

@@ -205,6 +205,12 @@ class Widget : public ProtectedNode, public LayoutParameterProtocol {
   Size parentContentSize() const;
   LayoutComponent* layoutComponent();
   void raiseTouchEvent(TouchEventType type);
+  // A callback may take the widget out of its parent, and the parent may hold the
+  // last reference: before a callback is raised the widget is held to the end of the
+  // frame (the autorelease pool's next clear). Code after a callback asks
+  // leftSceneSince(wasRunning) before it goes on with the widget's children.
+  void holdUntilFrameEnd();
+  bool leftSceneSince(bool wasRunning) const { return wasRunning && !isRunning(); }
 
   bool usingLayoutComponent_ = false;
   bool unifySize_ = false;

@@ -1,6 +1,11 @@
 // JSON text to and from JsonValue over rapidjson.
+#include <algorithm>
+
 #include <rapidjson/document.h>
+#include <rapidjson/encodedstream.h>
 #include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -81,6 +86,34 @@ bool jsonTextRead(const rapidjson::Value& v, int depth, JsonValue* out) {
   return true;
 }
 
+// A reply holds far fewer values than bytes; a body of bare digits does not, and
+// each value read costs a hundred bytes or more. Small texts are always read.
+constexpr std::size_t kJsonTextFreeValues = 1024;
+
+// Counts values as the reader meets them and stops it once the count passes the budget.
+struct JsonTextValueCounter : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonTextValueCounter> {
+  std::size_t budget = 0;
+  std::size_t count = 0;
+  bool Default() { return ++count <= budget; }
+  bool StartObject() { return Default(); }
+  bool StartArray() { return Default(); }
+  bool Key(const char*, rapidjson::SizeType, bool) { return true; }
+  bool EndObject(rapidjson::SizeType) { return true; }
+  bool EndArray(rapidjson::SizeType) { return true; }
+};
+
+// Whether the text holds more values than its size allows, found without
+// building anything.
+bool jsonTextHasTooManyValues(const std::string& bytes) {
+  JsonTextValueCounter counter;
+  counter.budget = std::max(bytes.size() / 2, kJsonTextFreeValues);
+  rapidjson::Reader reader;
+  rapidjson::MemoryStream stream(bytes.data(), bytes.size());
+  rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> input(stream);
+  reader.Parse<rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag>(input, counter);
+  return counter.count > counter.budget;
+}
+
 }  // namespace
 
 bool writeJson(const JsonValue& value, std::string* out, std::string* error) {
@@ -96,6 +129,10 @@ bool writeJson(const JsonValue& value, std::string* out, std::string* error) {
 }
 
 bool readJson(const std::string& bytes, JsonValue* out, std::string* error) {
+  if (jsonTextHasTooManyValues(bytes)) {
+    *error = "more values than half the text's " + std::to_string(bytes.size()) + " bytes";
+    return false;
+  }
   rapidjson::Document doc;
   doc.Parse<rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag>(bytes.data(), bytes.size());
   if (doc.HasParseError()) {

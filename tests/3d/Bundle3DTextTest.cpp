@@ -74,6 +74,24 @@ TEST_F(Bundle3DTextTest, Version02HoldsAllTexturesInOneMaterial) {
   EXPECT_EQ(materials.materials[0].textures[2].type, TextureData::Diffuse);
 }
 
+// Texture names lead from the model's folder and may not leave the folders
+// content may name: such a texture gets no file (logged).
+TEST_F(Bundle3DTextTest, TextureNamesLeavingTheFoldersGiveNoFile) {
+  Bundle3D bundle;
+  ASSERT_TRUE(bundle.load(writeText("models/m.g3t", R"({"version": "0.2", "materials": [
+      {"textures": [{"filename": "ok.png"}]}, {"textures": [{"filename": "../../../../../../../../etc/x.png"}]},
+      {"textures": [{"filename": "/etc/x.png"}]}]})")));
+  MaterialDatas materials;
+  testing::internal::CaptureStdout();
+  ASSERT_TRUE(bundle.loadMaterials(materials));
+  const std::string log = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(materials.materials[0].textures.size(), 3u);
+  EXPECT_EQ(materials.materials[0].textures[0].filename, dir.path() + "models/ok.png");
+  EXPECT_EQ(materials.materials[0].textures[1].filename, "");
+  EXPECT_EQ(materials.materials[0].textures[2].filename, "");
+  EXPECT_NE(log.find("refused"), std::string::npos) << log;
+}
+
 TEST_F(Bundle3DTextTest, PartBoxesAndNodes) {
   const std::string parts = R"("parts": [{"id": "p", "indices": [0, 1], "aabb": [-1,-1,-1, 5,5,5]},
                                          {"id": "q", "indices": [1], "aabb": [-1,-1,-1, 5,5]}])";
@@ -255,6 +273,27 @@ TEST_F(Bundle3DTextTest, ObjShapesMaterialsAndVertices) {
   EXPECT_EQ(triangles[1], Vec3(1, 0, 0));
   EXPECT_TRUE(Bundle3D::getTrianglesList("a.ob").empty());
   EXPECT_TRUE(Bundle3D::getTrianglesList(".obj").empty());
+}
+
+// The material files and textures an OBJ names stay in its folder: an absolute
+// path or one climbing out is refused (logged) and the model loads without it.
+TEST_F(Bundle3DTextTest, ObjNamesLeavingTheModelsFolderAreRefused) {
+  const std::string secret = dir.write("secret/keys.mtl", "newmtl leaked\nmap_Kd leaked.png\n");
+  dir.write("objs/in.mtl", "newmtl a\nmap_Kd ../../../../../../../../etc/x.png\n");
+  for (const std::string& mtllib : {secret, std::string("../secret/keys.mtl"), std::string("in.mtl")}) {
+    SCOPED_TRACE(mtllib);
+    const std::string path = dir.write("objs/m.obj", "mtllib " + mtllib + "\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
+    MeshDatas meshes;
+    MaterialDatas materials;
+    NodeDatas nodes;
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(Bundle3D::loadObj(meshes, materials, nodes, path));
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("refused"), std::string::npos) << log;
+    for (const MaterialData& material : materials.materials) EXPECT_EQ(material.textures[0].filename, "");
+    EXPECT_EQ(materials.materials.size(), mtllib == "in.mtl" ? 1u : 0u);
+    EXPECT_EQ(nodes.nodes.size(), 1u);
+  }
 }
 
 TEST_F(Bundle3DTextTest, ObjShapesPastSixteenBitIndicesFail) {

@@ -457,5 +457,26 @@ TEST_F(MeshTest, EmptyMeshesDoNothing) {
   EXPECT_EQ(0, m->getMeshVertexAttribute(-1).size);
 }
 
+// A skin none of whose bones is in the skeleton has a palette of no rows: the mesh
+// is left out of the frame, and an upload of no rows is skipped (it has no data).
+TEST_F(MeshTest, SkinWithoutBonesIsNotDrawn) {
+  MeshTestSkeleton bones(2);
+  Skeleton3D* skeleton = Skeleton3D::create(bones.roots);
+  Mesh* m = Mesh::create("boneless", part(true), MeshSkin::create(skeleton, {"missing"}, {Mat4()}));
+  m->setMaterial(material(ProgramKey::SkinPositionNormalTexture3D));
+  ASSERT_EQ(0, m->getSkin()->getMatrixPaletteSize());
+  for (int frame = 0; frame < 2; ++frame) {
+    m->draw(&renderer, 0, Mat4::IDENTITY, 0, 1, Vec4(1, 1, 1, 1), false);
+    EXPECT_EQ(0u, renderer.getRenderQueue(0).size());
+  }
+
+  GLProgram* program = m->getGLProgramState()->getGLProgram();
+  program->use();
+  const GLint location = program->getUniformLocationForName("u_matrixPalette");
+  ASSERT_GE(location, 0);
+  for (int upload = 0; upload < 2; ++upload) program->setUniformLocationWith4fv(location, nullptr, 0);
+  EXPECT_EQ(static_cast<GLenum>(GL_NO_ERROR), glGetError());
+}
+
 }  // namespace
 }  // namespace gx::test

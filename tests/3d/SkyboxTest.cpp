@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "3d/Skybox.h"
+#include "base/AutoreleasePool.h"
+#include "base/Configuration.h"
 #include "renderer/Image.h"
 #include "renderer/RenderState.h"
 #include "scene/Camera.h"
@@ -142,6 +144,54 @@ TEST_F(SkyboxTest, AFailedCubeDrawsNothingAndLogs) {
   drawFrame(Camera::createPerspective(60, 1, 1, 100), sky);
   EXPECT_EQ(0, renderer.getDrawnBatches());
   EXPECT_EQ(-1, faceAt(32, 32));
+}
+
+// Opens the vertex array name.
+class ProbeSkybox : public Skybox {
+ public:
+  static ProbeSkybox* make(const std::vector<std::string>& p) {
+    auto* sky = new ProbeSkybox();
+    EXPECT_TRUE(sky->init(p[0], p[1], p[2], p[3], p[4], p[5]));
+    sky->autorelease();
+    return sky;
+  }
+  uint32_t vertexArray() const { return _vao; }
+};
+
+// Where the configuration offers shareable vertex arrays the quad's layout lives in
+// one: the same sky, pixel for pixel, as the form that binds the buffers each draw.
+TEST_F(SkyboxTest, VertexArrayFormDrawsTheSamePixels) {
+  const std::vector<std::string> p = faces();
+  Camera* camera = Camera::createPerspective(75, 1, 1, 100);
+  auto frames = [&](Skybox* sky) {
+    std::vector<unsigned char> all;
+    for (const Vec3& rotation : {Vec3(0, 0, 0), Vec3(20, 45, 0), Vec3(-60, 200, 10), Vec3(90, 0, 0)}) {
+      camera->setRotation3D(rotation);
+      drawFrame(camera, sky);
+      std::vector<unsigned char> pixels(64 * 64 * 4);
+      glReadPixels(0, 0, 64, 64, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+      all.insert(all.end(), pixels.begin(), pixels.end());
+    }
+    return all;
+  };
+  ProbeSkybox* buffers = ProbeSkybox::make(p);
+  ASSERT_EQ(buffers->vertexArray(), 0u) << "this configuration reports no shareable vertex arrays";
+  const std::vector<unsigned char> expected = frames(buffers);
+
+  Configuration::GPUFacts facts;
+  facts.shareableVertexArrays = true;
+  Configuration::getInstance()->gatherGPUInfo(facts);
+  ProbeSkybox* arrays = ProbeSkybox::make(p);
+  EXPECT_NE(arrays->vertexArray(), 0u);
+  EXPECT_TRUE(frames(arrays) == expected);
+  EXPECT_EQ(4, renderer.getDrawnVertices());
+  arrays->reload();  // after a lost context: new names
+  EXPECT_TRUE(frames(arrays) == expected);
+  EXPECT_EQ(static_cast<GLenum>(GL_NO_ERROR), glGetError());
+  glDisable(GL_CULL_FACE);
+  glDepthFunc(GL_LESS);
+  PoolManager::getInstance()->getCurrentPool()->clear();  // deletes the vertex array while it is offered
+  Configuration::destroyInstance();
 }
 
 }  // namespace

@@ -186,5 +186,47 @@ TEST_F(ActionCompositeTest, NoActionIsWrappedAroundItself) {
   EXPECT_FLOAT_EQ(target->getPositionX(), 20);
 }
 
+// A leaf that counts how often a cycle check looks at it.
+class CycleCountingLeaf : public DelayTime {
+ public:
+  static CycleCountingLeaf* make() {
+    auto* leaf = new CycleCountingLeaf();
+    leaf->initWithDuration(1);
+    leaf->autorelease();
+    return leaf;
+  }
+  mutable int visits = 0;
+
+ protected:
+  bool containsActionVisited(const Action* action, VisitedActions& visited) const override {
+    ++visits;
+    return DelayTime::containsActionVisited(action, visited);
+  }
+};
+
+// a = Sequence(a, a), 40 deep: every level shares the one below twice, so a walk
+// of every path would look at the leaf 2^40 times.
+TEST_F(ActionCompositeTest, CycleCheckLooksAtEachSharedActionOnce) {
+  CycleCountingLeaf* leaf = CycleCountingLeaf::make();
+  FiniteTimeAction* chain = leaf;
+  for (int depth = 0; depth < 40; ++depth) {
+    leaf->visits = 0;
+    chain = Sequence::create(chain, chain, nullptr);
+    ASSERT_NE(chain, nullptr) << "depth " << depth;
+    EXPECT_EQ(leaf->visits, 2) << "depth " << depth;  // once per operand check
+  }
+  leaf->visits = 0;
+  EXPECT_TRUE(chain->containsAction(leaf));
+  EXPECT_FALSE(chain->containsAction(MoveBy::create(1, Vec2(1, 0))));
+  EXPECT_EQ(leaf->visits, 2);
+
+  // A loop closed at the bottom of the shared chain is still found.
+  Repeat* repeat = Repeat::create(DelayTime::create(1), 2);
+  FiniteTimeAction* wrapped = Sequence::create(repeat, repeat, nullptr);
+  for (int depth = 0; depth < 40; ++depth) wrapped = Sequence::create(wrapped, wrapped, nullptr);
+  repeat->setInnerAction(wrapped);
+  EXPECT_NE(repeat->getInnerAction(), wrapped);
+}
+
 }  // namespace
 }  // namespace gx::test

@@ -215,6 +215,23 @@ TEST(SPXFormat, WriterMatchesHandWrittenBytes) {
 
 class SPXFormatFile : public test::FileServiceResetTest {};
 
+// Image names lead from the file's folder and may not leave the folders content
+// may name: such a name gives no path (logged once, at load), so nothing is read.
+TEST_F(SPXFormatFile, ImageNamesLeavingTheFoldersGiveNoPath) {
+  const std::string json = R"({"version": 12, "images": [{"id": 1, "name": "../../../../etc/hosts"},
+      {"id": 2, "name": "/etc/hosts"}, {"id": 3, "name": "../shared/ok.png"}], "tileSets": [], "frames": [],
+      "actions": []})";
+  SPX_Data data;
+  ::testing::internal::CaptureStdout();
+  ASSERT_EQ(loadBytes(spxBytes(json), data), 0);
+  const std::string log = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(data.getImagePath(data.images[0]), "");
+  EXPECT_EQ(data.getImagePath(data.images[1]), "");
+  EXPECT_EQ(data.getImagePath(data.images[2]), "a/shared/ok.png");
+  EXPECT_NE(log.find("\"../../../../etc/hosts\""), std::string::npos) << log;
+  EXPECT_NE(log.find("\"/etc/hosts\""), std::string::npos) << log;
+}
+
 TEST_F(SPXFormatFile, LoadsFromFileAndReportsAMissingOne) {
   test::TempDir dir;
   dir.write("sprites/hero.spx", spxBytes(fullJson(14)));

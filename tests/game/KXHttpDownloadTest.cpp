@@ -200,6 +200,7 @@ TEST_F(KXHttpDownloadTest, CompletionReports) {
   EXPECT_EQ(readKXDownloadTestFile(folder + "checked.bin"), content);
   EXPECT_EQ(readKXDownloadTestFile(folder + "inner/readme.txt"), "unzipped text");
   EXPECT_FALSE(kxDownloadTestFileExists(folder + "pack.zip"));  // the archive goes after extraction
+  EXPECT_TRUE(kxDownloadTestFileExists(folder + "notzip.zip"));  // and stays when it fails
   EXPECT_FALSE(kxDownloadTestFileExists(folder + "wrong.bin"));
   EXPECT_FALSE(kxDownloadTestFileExists(data.path() + "escaped.bin"));
 
@@ -225,8 +226,12 @@ TEST_F(KXHttpDownloadTest, ExtractionStaysInsideTheWritableFolder) {
   const std::string folder = data.path() + "pack/";
   server().on("/slip", HttpReply{200, zipForGameTest("../slipped.txt", "outside"), {}});
   ASSERT_NE(KXHttpClient::downloadFile(server().url("/slip"), folder, "slip.zip", recorder("slip"), 0), nullptr);
-  EXPECT_EQ(onlyReport("slip").at("dlstatus"), "0");
+  // The refused entry fails the extraction, which is reported; the archive stays.
+  const Table slip = onlyReport("slip");
+  EXPECT_EQ(slip.at("dlstatus"), "5");
+  EXPECT_EQ(slip.at("dlmsg"), "unzip file:" + folder + "slip.zip failed!");
   EXPECT_FALSE(kxDownloadTestFileExists(data.path() + "slipped.txt"));
+  EXPECT_TRUE(kxDownloadTestFileExists(folder + "slip.zip"));
 
   // An archive inside the writable folder whose extraction folder is not.
   FileUtils::getInstance()->setWritablePath(data.path() + "inner/");

@@ -4,7 +4,11 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <minizip/zip.h>
@@ -243,51 +247,101 @@ std::string writeZipFile(const std::string& path, const std::vector<std::pair<st
   return path;
 }
 
-TEST_F(ScriptBundleTest, UnzipFileExtractsFoldersAndFilesAndRefusesEscapingNames) {
+// Rewrites a field of the local and the central header of the entry `name` in a
+// zip file: the method (2 bytes) or the uncompressed size (4 bytes), as a damaged
+// or hostile archive states them.
+void patchZipEntry(const std::string& path, const std::string& name, bool method, uint32_t value) {
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const auto put = [&bytes](size_t at, uint32_t v, int width) {
+    for (int i = 0; i < width; ++i) bytes[at + i] = static_cast<char>(v >> (8 * i));
+  };
+  for (const auto& [signature, nameAt, methodAt, sizeAt] :
+       {std::make_tuple(std::string("PK\x03\x04", 4), 30, 8, 22), std::make_tuple(std::string("PK\x01\x02", 4), 46, 10, 24)}) {
+    for (size_t at = bytes.find(signature); at != std::string::npos; at = bytes.find(signature, at + 4)) {
+      if (bytes.compare(at + nameAt, name.size(), name) != 0) continue;
+      if (method) put(at + methodAt, value, 2);
+      else if (signature[2] == '\x01') put(at + sizeAt, value, 4);  // the reader trusts the central directory
+    }
+  }
+  file.seekp(0);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// True only when every entry was extracted; otherwise the archive is kept and the
+// log names the first entry that failed, and the entries that could be extracted are.
+TEST_F(ScriptBundleTest, UnzipFileSucceedsOnlyWhenEveryEntryIsExtracted) {
   TempDir outside;
   const std::string target = data.path() + "out/";
-  const std::string zip = writeZipFile(scratch.path() + "download.zip",
-                                       {{"dir/", ""},
-                                        {"dir/a.txt", "alpha"},
-                                        {"empty.txt", ""},
-                                        {"deep/b.txt", "beta"},
-                                        {"../escape.txt", "no"},
-                                        {"dir/../../escape2.txt", "no"},
-                                        {outside.path() + "absolute.txt", "no"}});
-  ASSERT_TRUE(ScriptBundleManager::unzipFile(zip, target));
+  ASSERT_TRUE(FileUtils::getInstance()->createDirectory(target));
+  ASSERT_EQ(symlink(outside.path().c_str(), (target + "link").c_str()), 0);
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+  struct Case {
+    const char* name;
+    Entries entries;
+    std::function<void(const std::string&)> damage;  // applied to the written archive
+    bool ok;
+    std::string firstFailed;                  // named in the log when not ok
+    std::vector<std::string> extracted;       // below the target
+    std::vector<std::string> notExtracted;    // below the target, or absolute
+  };
+  const std::vector<Case> cases = {
+      {"folders, files and an empty file", {{"dir/", ""}, {"dir/a.txt", "alpha"}, {"empty.txt", ""}, {"deep/b.txt", "beta"}},
+       nullptr, true, "", {"dir/a.txt", "deep/b.txt"}, {"empty.txt"}},
+      {"a name climbing out", {{"c.txt", "gamma"}, {"../escape.txt", "no"}}, nullptr, false, "../escape.txt",
+       {"c.txt"}, {data.path() + "escape.txt"}},
+      {"a name climbing out inside", {{"dir/../../escape2.txt", "no"}, {"d.txt", "delta"}}, nullptr, false,
+       "dir/../../escape2.txt", {"d.txt"}, {data.path() + "escape2.txt"}},
+      {"an absolute name", {{outside.path() + "absolute.txt", "no"}}, nullptr, false, outside.path() + "absolute.txt", {},
+       {outside.path() + "absolute.txt"}},
+      {"a link planted in the folder", {{"link/through.txt", "no"}}, nullptr, false, "link/through.txt", {},
+       {outside.path() + "through.txt"}},
+      {"an unknown method", {{"e.txt", "epsilon"}, {"odd.txt", "odd"}},
+       [](const std::string& zip) { patchZipEntry(zip, "odd.txt", true, 99); }, false, "odd.txt", {"e.txt"},
+       {"odd.txt"}},
+      {"a central directory that lies", {{"lie.txt", "sixteen bytes!!!"}},
+       [](const std::string& zip) { patchZipEntry(zip, "lie.txt", false, 8); }, false, "lie.txt", {}, {"lie.txt"}},
+      {"a bomb past the inflate limit", {{"bomb.bin", std::string(4096, 'b')}},
+       [](const std::string& zip) { patchZipEntry(zip, "bomb.bin", false, 512u << 20); }, false, "bomb.bin", {},
+       {"bomb.bin"}},
+      {"past the entry limit", {{"1.txt", "1"}, {"2.txt", "2"}, {"3.txt", "3"}}, nullptr, false, "3.txt",
+       {"1.txt", "2.txt"}, {"3.txt"}},
+      {"past the byte limit", {{"small.txt", "abc"}, {"large.txt", std::string(200, 'l')}}, nullptr, false,
+       "large.txt", {"small.txt"}, {"large.txt"}},
+  };
   FileUtils* files = FileUtils::getInstance();
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string zip = writeZipFile(scratch.path() + "download" + std::to_string(++n) + ".zip", c.entries);
+    if (c.damage) c.damage(zip);
+    ScriptBundleManager::setUnzipLimits(std::string(c.name) == "past the entry limit" ? 2 : 65536,
+                                        std::string(c.name) == "past the byte limit" ? 100 : 1ull << 30);
+    ::testing::internal::CaptureStdout();
+    const bool ok = ScriptBundleManager::unzipFile(zip, target);
+    const std::string logged = ::testing::internal::GetCapturedStdout();
+    ScriptBundleManager::setUnzipLimits(65536, 1ull << 30);
+    EXPECT_EQ(ok, c.ok);
+    EXPECT_EQ(files->isFileExist(zip), !c.ok);  // kept unless everything was extracted
+    if (!c.ok) {
+      EXPECT_NE(logged.find("entry \"" + c.firstFailed + "\""), std::string::npos) << logged;
+    }
+    for (const std::string& name : c.extracted) EXPECT_TRUE(files->isFileExist(target + name)) << name;
+    for (const std::string& name : c.notExtracted)
+      EXPECT_FALSE(files->isFileExist(name[0] == '/' ? name : target + name)) << name;
+  }
   EXPECT_TRUE(files->isDirectoryExist(target + "dir/"));
   EXPECT_EQ(files->getStringFromFile(target + "dir/a.txt"), "alpha");
-  EXPECT_EQ(files->getStringFromFile(target + "deep/b.txt"), "beta");
-  EXPECT_FALSE(files->isFileExist(target + "empty.txt"));
-  EXPECT_FALSE(files->isFileExist(data.path() + "escape.txt"));
-  EXPECT_FALSE(files->isFileExist(data.path() + "escape2.txt"));
-  EXPECT_FALSE(files->isFileExist(outside.path() + "absolute.txt"));
-  EXPECT_FALSE(files->isFileExist(zip));
 
-  // A link planted inside the folder does not lead writes out of it.
-  ASSERT_EQ(symlink(outside.path().c_str(), (target + "link").c_str()), 0);
-  const std::string second = writeZipFile(scratch.path() + "second.zip", {{"link/through.txt", "no"}});
-  EXPECT_TRUE(ScriptBundleManager::unzipFile(second, target));
-  EXPECT_FALSE(files->isFileExist(outside.path() + "through.txt"));
-
-  // Past the entry or byte limit the rest is not extracted.
-  ScriptBundleManager::setUnzipLimits(2, 1ull << 30);
-  const std::string many = writeZipFile(scratch.path() + "many.zip", {{"1.txt", "1"}, {"2.txt", "2"}, {"3.txt", "3"}});
-  EXPECT_TRUE(ScriptBundleManager::unzipFile(many, target));
-  EXPECT_TRUE(files->isFileExist(target + "2.txt"));
-  EXPECT_FALSE(files->isFileExist(target + "3.txt"));
-  ScriptBundleManager::setUnzipLimits(100, 5);
-  const std::string big = writeZipFile(scratch.path() + "big.zip", {{"small.txt", "abc"}, {"large.txt", "defghi"}});
-  EXPECT_TRUE(ScriptBundleManager::unzipFile(big, target));
-  EXPECT_TRUE(files->isFileExist(target + "small.txt"));
-  EXPECT_FALSE(files->isFileExist(target + "large.txt"));
-  ScriptBundleManager::setUnzipLimits(65536, 1ull << 30);
-
-  // Not a zip file: false, and the file is still deleted.
+  // Not a zip file, or one without entries: false, and the file is kept.
   const std::string junk = scratch.write("junk.zip", "not a zip");
-  EXPECT_FALSE(ScriptBundleManager::unzipFile(junk, target));
-  EXPECT_FALSE(files->isFileExist(junk));
+  const std::string none = writeZipFile(scratch.path() + "none.zip", {});
+  for (const std::string& zip : {junk, none}) {
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(ScriptBundleManager::unzipFile(zip, target)) << zip;
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(files->isFileExist(zip)) << zip;
+  }
 }
 
 }  // namespace

@@ -41,6 +41,47 @@ TEST(KitEmojiText, MalformedEscapesGiveNothing) {
   }
 }
 
+// Only well-formed UTF-8 decodes; every maximal bad subpart is one U+FFFD, and
+// the lengths, substrings and emoji escapes all read the text that way.
+TEST(KitUtf8, MalformedSequencesReadAsOneReplacementEach) {
+  constexpr char32_t R = 0xFFFD;
+  struct Case {
+    std::string bytes;
+    std::u32string points;
+  };
+  const std::vector<Case> cases = {
+      {"\xC0\x80", {R, R}},                          // overlong NUL: C0 never leads
+      {"\xC1\xBF", {R, R}},
+      {"\xE0\x80\xAF", {R, R, R}},                   // overlong "/" in three bytes
+      {"\xF0\x80\x80\xAF", {R, R, R, R}},            // and in four
+      {"\xED\xA0\x80", {R, R, R}},                   // an encoded surrogate
+      {"\xED\xBF\xBF", {R, R, R}},
+      {"\xF4\x90\x80\x80", {R, R, R, R}},            // U+110000
+      {"\xF7\xBF\xBF\xBF", {R, R, R, R}},            // F5..FF never lead
+      {"\xF8\x88\x80\x80\x80", {R, R, R, R, R}},     // old five-byte form
+      {"\x80x", {R, U'x'}},                           // a lone continuation byte
+      {"\xF0\x9F\x98x", {R, U'x'}},                   // a cut four-byte sequence is one
+      {"\xE4\xBD", {R}},                              // cut at the end
+      {"\xE4\xBD\xE4\xBD\xA0", {R, 0x4F60}},          // the next lead starts afresh
+      {"\xE0\xA0\x80\xED\x9F\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", {0x800, 0xD7FF, 0x10000, 0x10FFFF}},
+      {"\xEF\xBF\xBD", {R}},                          // U+FFFD itself
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.bytes));
+    EXPECT_EQ(kit::utf8ToCodePoints(c.bytes), c.points);
+    EXPECT_EQ(kit::utf8Length(c.bytes), c.points.size());
+    std::size_t units = 0;
+    for (char32_t p : c.points) units += p > 0xFFFF ? 2 : 1;
+    EXPECT_EQ(kit::utf16Length(c.bytes), units);
+    const std::string canonical = kit::codePointsToUtf8(c.points);
+    EXPECT_EQ(kit::utf8Substring(c.bytes, 0, c.points.size()), canonical);
+    const std::u32string last = c.points.substr(c.points.size() - 1);
+    EXPECT_EQ(kit::utf8Substring(c.bytes, c.points.size() - 1, 1), kit::codePointsToUtf8(last));
+    // What the comment bar sends reads back as the same text.
+    EXPECT_EQ(emojiImage(emojiText(c.bytes)), canonical);
+  }
+}
+
 TEST(KitEmojiText, DeleteRemovesWholeEmojiOrTheSelection) {
   struct Case {
     std::string text;

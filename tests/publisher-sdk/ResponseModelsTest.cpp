@@ -196,5 +196,36 @@ TEST(ResponseModels, ListsKeepTheReplyOrderAndOtherShapesGiveEmptyModels) {
   EXPECT_EQ(textReading(mixed.dataArray[1].orderID), "o3");
 }
 
+// Each value read costs far more than its bytes, so a text may hold at most one
+// value per two bytes; small texts (up to 1024 values) are always read.
+TEST(ReadJson, TextsWithMoreValuesThanHalfTheirBytesAreRefused) {
+  const auto digits = [](std::size_t count) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < count; ++i) text += i ? ",0" : "0";
+    return text + "]";
+  };
+  struct Case {
+    std::string text;
+    bool read;
+  };
+  const std::vector<Case> cases = {
+      {"[1,2,3]", true},
+      {digits(1023), true},           // 1024 values: the floor
+      {digits(1024), false},          // 1025 values in 2049 bytes
+      {"[" + std::string(2000, ' ') + digits(1024).substr(1), true},  // the same values with room
+      {digits(8u << 20), false},      // 16 MiB of digits: 8 Mi + 1 values
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.size());
+    JsonValue value = JsonValue::object();
+    value.set("kept", 1);
+    std::string error;
+    EXPECT_EQ(readJson(c.text, &value, &error), c.read) << error;
+    if (c.read) continue;
+    EXPECT_NE(error.find("more values"), std::string::npos) << error;
+    EXPECT_EQ(value.find("kept") ? value.find("kept")->asInt() : 0, 1);  // untouched
+  }
+}
+
 }  // namespace
 }  // namespace vx::test

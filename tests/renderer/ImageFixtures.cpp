@@ -208,6 +208,45 @@ Bytes ktx(uint32_t internalFormat, uint32_t w, uint32_t h, const std::vector<Byt
   return b;
 }
 
+std::vector<std::pair<std::string, Bytes>> hostileBlockFiles() {
+  const uint64_t kRGBA8888 = 0x0808080861626772ULL;
+  // 4096 x 4096, 13 levels declared, an internal format that names nothing and
+  // no level data: 108 bytes.
+  Bytes bigKtx = ktx(0x1234, 4096, 4096, {});
+  bigKtx[56] = 13;
+  bigKtx.resize(108, 0);
+  Bytes knownKtx = bigKtx;
+  knownKtx[28] = 0x92;  // 0x8C92, ATC RGB
+  knownKtx[29] = 0x8C;
+  return {
+      {"ktx-unknown-format-4096.ktx", bigKtx},
+      {"ktx-atc-4096-no-levels.ktx", knownKtx},
+      {"ktx-second-level-missing.ktx", [] {
+         Bytes k = ktx(0x8C92, 8, 8, {Bytes(32, 0)});
+         k[56] = 2;
+         return k;
+       }()},
+      {"ktx-key-value-past-end.ktx", [] {
+         Bytes k = ktx(0x8C92, 4, 4, {Bytes(8, 0)});
+         k[60] = 0xFF;
+         k[63] = 0x7F;
+         return k;
+       }()},
+      {"dds-unknown-code.dds", dds(4, 4, "ABCD", 1, Bytes(16, 0xFF))},
+      {"dds-dxt5-level-short.dds", dds(64, 64, "DXT5", 1, Bytes(16, 0))},
+      {"dds-dxt1-chain-short.dds", dds(8, 8, "DXT1", 4, Bytes(32 + 8, 0))},
+      {"pvr2-length-past-data.pvr", pvr2(4, 4, 0x12, Bytes(64, 0), 1u << 30)},
+      {"pvr2-level-cut.pvr", pvr2(4, 4, 0x12, Bytes(64 + 10, 0))},
+      {"pvr3-second-level-missing.pvr", pvr3(4, 4, kRGBA8888, 2, Bytes(64, 0))},
+      {"pvr3-metadata-past-data.pvr", [=] {
+         Bytes p = pvr3(4, 4, kRGBA8888, 1, Bytes(64, 0), 0, Bytes(8, 0));
+         p[48] = 0xFF;
+         return p;
+       }()},
+      {"pkm-larger-than-blocks.pkm", pkm(1024, 1024, Bytes(8, 0))},
+  };
+}
+
 Bytes tga(uint8_t type, int16_t w, int16_t h, uint8_t depth, const Bytes& data, uint8_t descriptor) {
   Bytes b(18, 0);
   b[2] = type;

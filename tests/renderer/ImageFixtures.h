@@ -3,6 +3,7 @@
 // hand-made headers.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gx::test {
@@ -32,6 +33,11 @@ Bytes etc1Flat(int r4, int g4, int b4);
 Bytes dds(uint32_t w, uint32_t h, const char* fourcc, uint32_t mipmaps, const Bytes& data);
 // KTX header (internal format, sides, mipmaps) + per-level (size word, data).
 Bytes ktx(uint32_t internalFormat, uint32_t w, uint32_t h, const std::vector<Bytes>& levels);
+// Block-format files whose headers promise more than they hold or name no
+// variant (the 108-byte 4096 x 4096 KTX among them); each must fail to load.
+// Named for the tests and the image fuzzer's seeds.
+std::vector<std::pair<std::string, Bytes>> hostileBlockFiles();
+
 // TGA header (+ image ID) + data.
 Bytes tga(uint8_t type, int16_t w, int16_t h, uint8_t depth, const Bytes& data, uint8_t descriptor = 0);
 

@@ -133,8 +133,6 @@ TEST_F(ImageTest, EveryFormatDecodes) {
        {138, 70, 36}, 0},
       {"PKM 6x6", pkm6, Format::ETC, 6, 6, PixelFormat::RGB565, false, {0x24, 0x8A}, 0},
       {"DDS DXT1", dds(4, 4, "DXT1", 1, dxt1Red), Format::S3TC, 4, 4, PixelFormat::RGBA8888, false, {248, 0, 0, 255}, 0},
-      {"DDS unknown code", dds(4, 4, "ABCD", 1, Bytes(16, 0xFF)), Format::S3TC, 4, 4, PixelFormat::RGBA8888, false,
-       {0, 0, 0, 0}, 0},
       {"KTX ATC RGB", ktx(0x8C92, 4, 4, {Bytes{0x00, 0x7C, 0, 0, 0, 0, 0, 0}}), Format::ATITC, 4, 4, PixelFormat::RGBA8888,
        false, {0, 0, 248, 255}, 0},
       {"TGA 24-bit", tga(2, 1, 1, 24, {1, 2, 3}), Format::TGA, 1, 1, PixelFormat::RGB888, false, {3, 2, 1}, 0},
@@ -391,7 +389,6 @@ TEST_F(ImageTest, HostileHeadersFailCleanly) {
   } cases[] = {
       {"PVR v2 huge sides", pvr2(0x7FFFFFFF, 4, 0x12, Bytes(64, 0)), false},
       {"PVR v2 PVRTC with too few blocks", pvr2(8, 8, 0x19, Bytes(8, 0)), false},
-      {"PVR v2 length field past the data", pvr2(4, 4, 0x12, Bytes(64, 0), 1u << 30), true},
       {"PVR v2 header only", pvr2(4, 4, 0x12, {}), false},
       {"PVR v2 with a zero length field", pvr2(4, 4, 0x12, Bytes(64, 0), 0), false},
       {"PVR v3 header only", pvr3(4, 4, kRGBA8888, 1, {}), false},
@@ -400,11 +397,8 @@ TEST_F(ImageTest, HostileHeadersFailCleanly) {
       {"PVR v3 metadata past the data", pvr3(4, 4, kRGBA8888, 1, Bytes(64, 0), 0, Bytes(8, 0)) , true},
       {"PVR v3 ETC1 with short blocks", pvr3(64, 64, 6, 1, Bytes(16, 0)), false},
       {"PVR v3 unknown format", pvr3(4, 4, 0x1234, 1, Bytes(64, 0)), false},
-      {"PKM larger than its blocks", pkm(1024, 1024, Bytes(8, 0)), false},
       {"DDS huge sides", dds(100000, 100000, "DXT1", 1, Bytes(8, 0)), false},
       {"DDS header cut short", Bytes{'D', 'D', 'S', ' ', 1, 2, 3}, false},
-      {"DDS truncated level data", dds(64, 64, "DXT5", 1, Bytes(16, 0)), true},
-      {"KTX key-value length past the end", [] { Bytes k = ktx(0x8C92, 4, 4, {Bytes(8, 0)}); k[60] = 0xFF; k[63] = 0x7F; return k; }(), true},
       {"KTX header cut short", Bytes{0xAB, 'K', 'T', 'X', ' ', '1', '1'}, false},
       {"TGA with huge sides", tga(2, 16384, 16384, 32, Bytes(16, 0)), false},
       {"TGA negative sides", tga(2, -5, 4, 32, Bytes(80, 0)), false},
@@ -438,6 +432,27 @@ TEST_F(ImageTest, HostileHeadersFailCleanly) {
   EXPECT_FALSE(decode(tga(3, 65, 1, 8, Bytes(65, 0))).ok);
   EXPECT_TRUE(decode(tga(3, 64, 1, 8, Bytes(64, 0))).ok);
   EXPECT_FALSE(decode(dds(128, 4, "DXT1", 1, Bytes(256, 0))).ok);
+}
+
+// A block-format file that names no variant, or holds less than its levels
+// need, fails with a log line before any pixel buffer is sized from its header.
+TEST_F(ImageTest, BlockFormatsRefuseUnknownCodesAndShortData) {
+  const auto files = hostileBlockFiles();
+  ASSERT_EQ(files.front().second.size(), 108u);
+  for (const auto& [name, file] : files) {
+    SCOPED_TRACE(name);
+    ::testing::internal::CaptureStdout();
+    const Decoded d = decode(file);
+    const std::string logged = ::testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(d.ok);
+    EXPECT_EQ(d.mipmaps, 0);
+    EXPECT_NE(logged.find("Image: "), std::string::npos) << logged;
+  }
+  // Complete chains still load, down to the 1 x 1 level of a plain PVR.
+  EXPECT_TRUE(decode(dds(8, 8, "DXT1", 4, Bytes(32 + 8 + 8 + 8, 0))).ok);
+  EXPECT_TRUE(decode(ktx(0x8C92, 8, 8, {Bytes(32, 0), Bytes(8, 0), Bytes(8, 0), Bytes(8, 0)})).ok);
+  EXPECT_EQ(decode(pvr2(4, 4, 0x12, Bytes(64 + 16 + 4, 0))).mipmaps, 3);
+  EXPECT_EQ(decode(pvr3(4, 4, 0x0808080861626772ULL, 2, Bytes(64 + 16, 0))).mipmaps, 2);
 }
 
 TEST_F(ImageTest, RawDataRespectsItsLength) {

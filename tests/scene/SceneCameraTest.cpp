@@ -212,6 +212,45 @@ TEST_F(SceneCameraTest, ProjectionChangeReinitialisesTheDefaultCamera) {
   EXPECT_EQ(camera->getFarPlane(), 10240);
 }
 
+// Every way of emptying the scene keeps its default camera; taking the camera out on
+// its own (the scene's children holding its last reference) leaves the scene without
+// one, and a projection change then does nothing.
+TEST_F(SceneCameraTest, DefaultCameraSurvivesEmptyingAndIsForgottenWhenRemoved) {
+  struct Case {
+    const char* name;
+    void (*remove)(Scene*, Camera*);
+    bool kept;
+  };
+  const Case cases[] = {
+      {"removeAllChildren", [](Scene* s, Camera*) { s->removeAllChildren(); }, true},
+      {"removeAllChildrenWithCleanup(true)", [](Scene* s, Camera*) { s->removeAllChildrenWithCleanup(true); }, true},
+      {"removeAllChildrenWithCleanup(false)", [](Scene* s, Camera*) { s->removeAllChildrenWithCleanup(false); }, true},
+      {"removeFromParent", [](Scene*, Camera* c) { c->removeFromParent(); }, false},
+      {"removeFromParentAndCleanup(false)", [](Scene*, Camera* c) { c->removeFromParentAndCleanup(false); }, false},
+      {"removeChild", [](Scene* s, Camera* c) { s->removeChild(c); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene* scene = Scene::create();
+    scene->addChild(Node::create());
+    director()->replaceScene(scene);
+    director()->mainLoop(1.0f / 60);
+    Camera* camera = scene->getDefaultCamera();
+    ASSERT_NE(camera, nullptr);
+    c.remove(scene, camera);
+    director()->getEventDispatcher()->dispatchCustomEvent(Director::EVENT_PROJECTION_CHANGED);
+    if (c.kept) {
+      EXPECT_EQ(scene->getDefaultCamera(), camera);
+      EXPECT_EQ(camera->getParent(), scene);
+      EXPECT_EQ(scene->getChildrenCount(), 1);
+      EXPECT_EQ(camera->getFarPlane(), 10240);
+    } else {
+      EXPECT_EQ(scene->getDefaultCamera(), nullptr);
+    }
+    director()->mainLoop(1.0f / 60);  // the scene renders without its default camera
+  }
+}
+
 TEST_F(SceneCameraTest, TouchListenersSeeTheVisitingCameraDuringDispatch) {
   Scene* scene = Scene::create();
   Node* button = Node::create();

@@ -238,5 +238,38 @@ TEST_F(SpriteTest, AnimationFilesOfBothLayouts) {
   EXPECT_EQ(kept->getFrames()[0]->getUserInfo().at("k").asString(), "v");
 }
 
+// A sheet's texture and an animation file's sheets are named from the file's
+// folder and may not leave the folders content may name: refused (logged), the
+// texture is then treated as missing and the sheet is not read.
+TEST_F(SpriteTest, NamesInDescriptionFilesLeavingTheFoldersAreRefused) {
+  writeText("sheets/out.plist",
+            plist("<key>frames</key><dict><key>o.png</key><dict><key>frame</key><string>{{0,0},{2,2}}</string>"
+                  "<key>offset</key><string>{0,0}</string><key>sourceSize</key><string>{2,2}</string></dict></dict>"
+                  "<key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</key>"
+                  "<string>../../../../../../../../etc/x.png</string></dict>"));
+  ::testing::internal::CaptureStdout();
+  SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheets/out.plist");
+  std::string log = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("refused"), std::string::npos) << log;
+  SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName("o.png");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->getTexture()->isDefaultTexture());
+
+  writeText("walk.plist",
+            plist("<key>frames</key><dict><key>w1</key><dict><key>frame</key><string>{{0,0},{2,2}}</string>"
+                  "<key>offset</key><string>{0,0}</string><key>sourceSize</key><string>{2,2}</string></dict></dict>"
+                  "<key>metadata</key><dict><key>format</key><integer>2</integer></dict>"));
+  writeText("anims/leave.plist",
+            plist("<key>animations</key><dict/><key>properties</key><dict><key>format</key><integer>3</integer>"
+                  "<key>spritesheets</key><array><string>" + bundle.path() + "walk.plist</string>"
+                  "<string>../../walk.plist</string></array></dict>"));
+  ::testing::internal::CaptureStdout();
+  AnimationCache::getInstance()->addAnimationsWithFile("anims/leave.plist");
+  log = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("is an absolute path; refused"), std::string::npos) << log;
+  EXPECT_NE(log.find("\"../../walk.plist\""), std::string::npos) << log;
+  EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameByName("w1"), nullptr);
+}
+
 }  // namespace
 }  // namespace gx::test

@@ -77,6 +77,19 @@ TEST_F(UIManualBindingsTest, ListViewSeparatesListAndScrollEvents) {
       "assert(#scrollEvents > 0 and #listEvents == 1)");
 }
 
+// A scroll view whose scroll listener takes it out of its parent, the parent holding
+// the last reference: the drag goes on without reaching the freed view, and no
+// further event comes from it.
+TEST_F(UIManualBindingsTest, ScrollViewTakingItselfOutDuringADrag) {
+  run("holder = gx.Node:create() scene:addChild(holder)\n"
+      "sv = gxui.ScrollView:create() sv:setClippingEnabled(false) sv:setContentSize({width = 16, height = 16})\n"
+      "sv:setInnerContainerSize({width = 16, height = 64}) holder:addChild(sv)\n"
+      "fired = 0 sv:addEventListener(function(s) fired = fired + 1 s:removeFromParent() end)\n"
+      "frame()\n"
+      "touch(0, 8, 8) touch(1, 8, 11) touch(1, 8, 14) touch(2, 8, 14) frame() frame()\n"
+      "assert(fired == 1, fired) assert(holder:getChildrenCount() == 0)");
+}
+
 // The edit box keeps its id and sends its events by name.
 TEST_F(UIManualBindingsTest, EditBoxEventsReachTheFunction) {
   run("box = gxui.EditBox:create({width = 20, height = 10}, '') names = {}\n"

@@ -68,6 +68,11 @@ TEST_F(BMFontTest, ReaderCases) {
        }},
       {"two page lines", std::string(kFntHead) + "page id=1 file=\"second.png\"\n" + kCharA,
        [](BMFontConfiguration& c, const std::string& folder) { EXPECT_EQ(c.atlasName, folder + "second.png"); }},
+      // Pages leaving the folders content may name are refused: no sheet is read.
+      {"a page climbing out", std::string(kFntHead) + "page id=1 file=\"../../../../etc/x.png\"\n" + kCharA,
+       [](BMFontConfiguration& c, const std::string&) { EXPECT_EQ(c.atlasName, ""); }},
+      {"binary: an absolute page", std::string("BMF\x03", 4) + block(3, std::string("/etc/x.png\0", 11)),
+       [](BMFontConfiguration& c, const std::string&) { EXPECT_EQ(c.atlasName, ""); }},
       {"count lines ignored", std::string(kFntHead) + "chars count=2\n" + kCharA + kCharV +
                                   "kernings count=1\nkerning first=65 second=86 amount=-2\n",
        [](BMFontConfiguration& c, const std::string&) {

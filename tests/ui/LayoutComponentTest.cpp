@@ -2,6 +2,7 @@
 // edge, stretch and percent placement, and widgets routing percentages through it.
 #include "ui/LayoutComponent.h"
 #include "ui/LayoutParameter.h"
+#include "ui/PageView.h"
 #include "WidgetFixture.h"
 
 namespace gx::test {
@@ -177,6 +178,48 @@ TEST_F(LayoutComponentTest, WidgetRoutesPercentagesThroughTheComponent) {
   w->setPositionPercent(Vec2(0.25f, 0.5f));
   EXPECT_EQ(w->getPosition(), Vec2(50, 50));
   EXPECT_EQ(w->getPositionPercent(), Vec2(0.25f, 0.5f));
+}
+
+// A page view's refresh resizes its pages at once and lays out what they hold; a
+// subclass of the page view is laid out as any other node.
+TEST_F(LayoutComponentTest, PageViewRefreshLaysOutItsPages) {
+  for (bool subclass : {false, true}) {
+    SCOPED_TRACE(subclass ? "subclass" : "page view");
+    struct SubPageView : ui::PageView {};
+    ui::PageView* view = nullptr;
+    if (subclass) {
+      auto* sub = new SubPageView();
+      sub->init();
+      sub->autorelease();
+      view = sub;
+    } else {
+      view = ui::PageView::create();
+    }
+    parent = Node::create();
+    parent->setContentSize(Size(300, 200));
+    view->setContentSize(Size(100, 100));
+    parent->addChild(view);
+    ui::Layout* page = ui::Layout::create();
+    view->addPage(page);
+    Node* pinned = Node::create();  // 10 from the page's right edge
+    pinned->setAnchorPoint(Vec2(1, 0.5f));
+    page->addChild(pinned);
+    ui::LayoutComponent* pin = ui::LayoutComponent::bindLayoutComponent(pinned);
+    pin->setHorizontalEdge(HEdge::Right);
+    pin->setRightMargin(10);
+
+    ui::LayoutComponent* stretch = ui::LayoutComponent::bindLayoutComponent(view);
+    stretch->setHorizontalEdge(HEdge::Center);
+    stretch->setStretchWidthEnabled(true);
+    stretch->refreshLayout();
+    EXPECT_FLOAT_EQ(view->getContentSize().width, 300);
+    if (subclass) {
+      EXPECT_FLOAT_EQ(pinned->getPositionX(), 0) << "its pages wait for its own layout pass";
+    } else {
+      EXPECT_FLOAT_EQ(page->getContentSize().width, 300);
+      EXPECT_FLOAT_EQ(pinned->getPositionX(), 290);
+    }
+  }
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ def fixtures():
         ("bad-image.plist", embedded(base64.b64encode(gzip.compress(b"no image here", mtime=0)).decode()), False),
         ("emitter-type-2.plist", gravity(emitterType=2), False),
         ("max-particles-negative.plist", gravity(maxParticles=-1), False),
+        ("max-particles-huge.plist", {"maxParticles": 2147483647, "emitterType": 0, "particleLifespan": 1.0}, False),
         ("life-zero.plist", gravity(particleLifespan=0.0, particleLifespanVariance=0.0, maxParticles=8), False),
         ("no-flip.plist", radius(textureFileName=""), False),
     ]

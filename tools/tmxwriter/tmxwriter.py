@@ -231,6 +231,14 @@ def fixtures():
                             layer("negative", -4, 3, '  <data>\n <tile gid="1"/></data>\n') +
                             layer("nan", "nan", 3, '  <data encoding="csv">1</data>\n') +
                             layer("fine", 4, 3, data(cells, "csv")))
+    # A 4096 x 4096 layer holding two tiles (the rest of its csv block is empty),
+    # and a 5 x 4 layer whose zlib stream inflates to a megabyte.
+    files["sparse4096.tmx"] = tmx(picture_tileset() + layer("sparse", 4096, 4096, '  <data encoding="csv">1,2</data>\n'),
+                                  width=4096, height=4096)
+    files["bomb.tmx"] = tmx(picture_tileset() +
+                            layer("bomb", 5, 4, '  <data encoding="base64" compression="zlib">%s</data>\n'
+                                  % base64.b64encode(zlib.compress(bytes(1 << 20), 9)).decode()) +
+                            layer("kept", 5, 4, data([[1] * 5] * 4, "base64", "zlib")), width=5, height=4)
     files["broken.tmx"] = tmx(picture_tileset() + layer("l", 4, 3, data(cells, "csv")))[:-30]
     # The picture map and its expected drawing.
     files["picture.tmx"] = tmx(picture_tileset() + layer("picture", 4, 3, data(PICTURE_CELLS, "csv")))

@@ -35,6 +35,11 @@ class ParticleSystem : public Node, public TextureProtocol, public PlayableProto
   static ParticleSystem* createWithTotalParticles(int numberOfParticles);
   // Every system that is in the running scene, each held once.
   static Vector<ParticleSystem*>& getAllParticleSystems();
+  // The largest capacity a description ("maxParticles") may ask for; larger ones
+  // are refused. A setting: kMaxParticlesFromFile unless changed.
+  static constexpr int kMaxParticlesFromFile = 100000;
+  static void setMaxParticlesFromFile(int count);
+  static int getMaxParticlesFromFile();
 
   ParticleSystem();
   ~ParticleSystem() override;

@@ -1,6 +1,7 @@
 // Reading a particle system from a property-list dictionary: every emitter key
 // with its conversion and default, then the texture, named relative to the
 // description file or embedded as base64 of compressed image bytes.
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 
@@ -8,6 +9,7 @@
 #include "base/Base64.h"
 #include "base/Director.h"
 #include "base/Log.h"
+#include "platform/ContentPath.h"
 #include "platform/FileUtils.h"
 #include "platform/ZipUtils.h"
 #include "renderer/Image.h"
@@ -23,7 +25,37 @@ struct ParticleConfigBuffer {
   ~ParticleConfigBuffer() { std::free(bytes); }
 };
 
+std::atomic<int> g_particleConfigCapacityBound{ParticleSystem::kMaxParticlesFromFile};
+
+// The blend factors GL ES 2.0 takes; SRC_ALPHA_SATURATE (0x308) only as the source.
+bool particleConfigBlendFactorValid(uint32_t factor, bool source) {
+  switch (factor) {
+    case 0:       // ZERO
+    case 1:       // ONE
+    case 0x300:   // SRC_COLOR
+    case 0x301:   // ONE_MINUS_SRC_COLOR
+    case 0x302:   // SRC_ALPHA
+    case 0x303:   // ONE_MINUS_SRC_ALPHA
+    case 0x304:   // DST_ALPHA
+    case 0x305:   // ONE_MINUS_DST_ALPHA
+    case 0x306:   // DST_COLOR
+    case 0x307:   // ONE_MINUS_DST_COLOR
+    case 0x8001:  // CONSTANT_COLOR
+    case 0x8002:  // ONE_MINUS_CONSTANT_COLOR
+    case 0x8003:  // CONSTANT_ALPHA
+    case 0x8004:  // ONE_MINUS_CONSTANT_ALPHA
+      return true;
+    case 0x308:  // SRC_ALPHA_SATURATE
+      return source;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
+
+void ParticleSystem::setMaxParticlesFromFile(int count) { g_particleConfigCapacityBound = count; }
+int ParticleSystem::getMaxParticlesFromFile() { return g_particleConfigCapacityBound; }
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
   FileUtils* files = FileUtils::getInstance();
@@ -44,6 +76,11 @@ bool ParticleSystem::initWithDictionary(ValueMap& dictionary, const std::string&
     log("ParticleSystem: \"maxParticles\" %d is negative", maxParticles);
     return false;
   }
+  // The capacity is allocated up front; a description cannot claim gigabytes.
+  if (maxParticles > getMaxParticlesFromFile()) {
+    log("ParticleSystem: \"maxParticles\" %d is above the bound of %d", maxParticles, getMaxParticlesFromFile());
+    return false;
+  }
   if (!initWithTotalParticles(maxParticles)) return false;
 
   configName_ = d["configName"].asString();
@@ -52,15 +89,24 @@ bool ParticleSystem::initWithDictionary(ValueMap& dictionary, const std::string&
   duration_ = d["duration"].asFloat();
   // Named configurations store the source factor as a float; the GL enum is its
   // whole part. Out-of-range values wrap like the integer form does.
+  BlendFunc blend;
   if (!configName_.empty()) {
     const float source = d["blendFuncSource"].asFloat();
-    blendFunc_.src = std::isfinite(source) && std::fabs(source) < 4294967296.0f
-                         ? static_cast<uint32_t>(static_cast<int64_t>(source))
-                         : 0u;
+    blend.src = std::isfinite(source) && std::fabs(source) < 4294967296.0f
+                    ? static_cast<uint32_t>(static_cast<int64_t>(source))
+                    : 0u;
   } else {
-    blendFunc_.src = static_cast<uint32_t>(d["blendFuncSource"].asInt());
+    blend.src = static_cast<uint32_t>(d["blendFuncSource"].asInt());
   }
-  blendFunc_.dst = static_cast<uint32_t>(d["blendFuncDestination"].asInt());
+  blend.dst = static_cast<uint32_t>(d["blendFuncDestination"].asInt());
+  // GL would refuse an unknown factor and report it against a later call: keep the
+  // default the system has (premultiplied alpha, fitted to the texture when it is set).
+  if (particleConfigBlendFactorValid(blend.src, true) && particleConfigBlendFactorValid(blend.dst, false)) {
+    blendFunc_ = blend;
+  } else {
+    log("ParticleSystem: blend factors 0x%x, 0x%x are not GL blend factors; the default blend is used", blend.src,
+        blend.dst);
+  }
 
   startColor_ = Color4F(d["startColorRed"].asFloat(), d["startColorGreen"].asFloat(), d["startColorBlue"].asFloat(),
                         d["startColorAlpha"].asFloat());
@@ -129,13 +175,15 @@ bool ParticleSystem::initWithDictionary(ValueMap& dictionary, const std::string&
 }
 
 bool ParticleSystem::readTextureFromDictionary(ValueMap& d, const std::string& dirname) {
+  // The name comes with the description: it may not leave the folders content may name.
   std::string name = d["textureFileName"].asString();
   const size_t slash = name.rfind('/');
   if (slash != std::string::npos) {
     const std::string textureDir = name.substr(0, slash + 1);
-    if (!dirname.empty() && dirname != textureDir) name = dirname + name.substr(slash + 1);
-  } else if (!dirname.empty() && !name.empty()) {
-    name = dirname + name;
+    name = !dirname.empty() && dirname != textureDir ? resolveContentPath(name.substr(slash + 1), dirname)
+                                                      : resolveContentPath(name, "");
+  } else {
+    name = resolveContentPath(name, dirname);
   }
 
   Director* director = Director::peekInstance();

@@ -80,7 +80,10 @@ class TMXLayer : public Node {
 
   // What the last rebuild and cull produced, for tests and tools.
   const std::vector<TileQuad>& getQuads() const { return quads_; }
-  const std::vector<int>& getCellToQuad() const { return cellToQuad_; }
+  // The cell of each quad, ascending: one entry per cell that holds a tile.
+  const std::vector<int>& getQuadCells() const { return quadCells_; }
+  // The quad a cell was given by the last rebuild, or -1.
+  int quadOfCell(int cell) const;
   const std::map<int, int>& getFirstQuadOfZ() const { return firstQuadOfZ_; }
   // Index values of the last cull, whatever width the buffer has.
   uint32_t indexAt(size_t i) const { return wideIndices_ ? indices32_[i] : indices16_[i]; }
@@ -123,8 +126,8 @@ class TMXLayer : public Node {
   Mat4 tileToNodeTransform_;
   Mat4 nodeToTileTransform_;
   bool quadsDirty_ = true;
-  std::vector<int> cellToQuad_;
-  std::vector<TileQuad> quads_;
+  std::vector<int> quadCells_;
+  std::vector<TileQuad> quads_;  // one per cell that holds a tile
   std::vector<uint16_t> indices16_;
   std::vector<uint32_t> indices32_;
   bool wideIndices_ = false;

@@ -47,14 +47,13 @@ int fastTmxClampTile(double v, int limit) {
   return static_cast<int>(v);
 }
 
-// Writes the six indices of every drawable cell in [begin, end) of a row from
-// slot `slot` on; returns the next free slot.
+// Writes the six indices of every drawable quad in [begin, end) from slot `slot`
+// on; returns the next free slot.
 template <class Index>
-int fastTmxWriteIndices(const int* quadOfCell, int begin, int end, int quadLimit, Index* indices, int slot) {
+int fastTmxWriteIndices(int begin, int end, int quadLimit, Index* indices, int slot) {
   Index* out = indices + static_cast<size_t>(slot) * 6;
-  for (int column = begin; column < end; ++column) {
-    const int q = quadOfCell[column];
-    if (static_cast<unsigned>(q) >= static_cast<unsigned>(quadLimit)) continue;  // empty (-1) or past the limit
+  if (end > quadLimit) end = quadLimit;  // past the limit: not drawn
+  for (int q = begin; q < end; ++q) {
     const auto v = static_cast<Index>(static_cast<uint32_t>(q) * 4);
     out[0] = v;
     out[1] = static_cast<Index>(v + 1);
@@ -87,15 +86,25 @@ std::map<int, std::pair<int, int>> TMXLayer::primitiveRanges() const {
   return out;
 }
 
+int TMXLayer::quadOfCell(int cell) const {
+  auto it = std::lower_bound(quadCells_.begin(), quadCells_.end(), cell);
+  return it != quadCells_.end() && *it == cell ? static_cast<int>(it - quadCells_.begin()) : -1;
+}
+
 void TMXLayer::rebuildQuads() {
   if (!quadsDirty_) return;
   quadsDirty_ = false;
   ++quadBuildCount_;
   const size_t cells = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
-  cellToQuad_.assign(cells, -1);
-  quads_.assign(cells, TileQuad());
+  // Sized by the cells that hold a tile: a large, nearly empty layer costs little.
+  size_t filled = 0;
+  if (tiles_ && tileSet_)
+    for (size_t i = 0; i < cells; ++i) filled += tiles_[i] != 0;
+  quadCells_.clear();
+  quadCells_.reserve(filled);
+  quads_.assign(filled, TileQuad());
   firstQuadOfZ_.clear();
-  if (!tiles_ || !tileSet_) {
+  if (filled == 0) {
     uploadVertices();
     return;
   }
@@ -109,7 +118,7 @@ void TMXLayer::rebuildQuads() {
       const size_t cell = static_cast<size_t>(row) * columns_ + column;
       const uint32_t value = tiles_[cell];
       if (value == 0) continue;
-      cellToQuad_[cell] = q;
+      quadCells_.push_back(static_cast<int>(cell));
       const Vec2 corner = getPositionAt(Vec2(static_cast<float>(column), static_cast<float>(row)));
       const int z = vertexZForPosition(column, row);
       ++firstQuadOfZ_[z];
@@ -250,27 +259,32 @@ void TMXLayer::cullTiles(const Rect& visibleRect) {
   // Only isometric layers with automatic z change z along a row.
   const bool zPerCell = automaticVertexZ_ && layerOrientation_ == TMXOrientationIso;
   std::pair<int, int>* counter = nullptr;
+  // Quads follow their cells in row-major order (quadCells_ is fresh: quads are
+  // rebuilt before any cull), so the quads of a row's visible span are one range.
+  auto searchFrom = quadCells_.begin();
   for (int row = rowBegin; row < rowEnd; ++row) {
-    const int* quadOfCell = cellToQuad_.data() + static_cast<size_t>(row) * columns_;
-    for (int column = columnBegin; column < columnEnd;) {
+    const int rowStart = row * columns_;
+    searchFrom = std::lower_bound(searchFrom, quadCells_.end(), rowStart + columnBegin);
+    const auto spanEnd = std::lower_bound(searchFrom, quadCells_.end(), rowStart + columnEnd);
+    for (auto it = searchFrom; it != spanEnd;) {
+      const int column = *it - rowStart;
       const int z = vertexZForPosition(column, row);
       if (!counter || counter->first != z) {
         counter = nullptr;
         for (auto& candidate : cullCounters_)
           if (candidate.first == z) counter = &candidate;
       }
-      const int end = zPerCell ? column + 1 : columnEnd;
-      if (!counter) {
-        column = end;
-        continue;
+      const auto end = zPerCell ? it + 1 : spanEnd;
+      if (counter) {
+        const int first = static_cast<int>(it - quadCells_.begin()), last = static_cast<int>(end - quadCells_.begin());
+        if (wideIndices_)
+          counter->second = fastTmxWriteIndices(first, last, quadLimit_, indices32_.data(), counter->second);
+        else
+          counter->second = fastTmxWriteIndices(first, last, quadLimit_, indices16_.data(), counter->second);
       }
-      // cellToQuad_ is fresh (quads are rebuilt before any cull), so empty cells show as -1.
-      if (wideIndices_)
-        counter->second = fastTmxWriteIndices(quadOfCell, column, end, quadLimit_, indices32_.data(), counter->second);
-      else
-        counter->second = fastTmxWriteIndices(quadOfCell, column, end, quadLimit_, indices16_.data(), counter->second);
-      column = end;
+      it = end;
     }
+    searchFrom = spanEnd;
   }
   for (const auto& entry : cullCounters_) {
     const int visibleCount = entry.second - firstQuadOfZ_[entry.first];

@@ -18,6 +18,18 @@
 
 namespace gx {
 
+namespace {
+
+// The cells that hold a tile: what the atlas and the order keys are sized by.
+ssize_t tmxLayerFilledCells(const uint32_t* tiles, size_t cells) {
+  ssize_t filled = 0;
+  if (tiles)
+    for (size_t i = 0; i < cells; ++i) filled += tiles[i] != 0;
+  return filled;
+}
+
+}  // namespace
+
 TMXLayer* TMXLayer::create(TMXTilesetInfo* tilesetInfo, TMXLayerInfo* layerInfo, TMXMapInfo* mapInfo) {
   auto* layer = new (std::nothrow) TMXLayer();
   if (layer && layer->initWithTilesetInfo(tilesetInfo, layerInfo, mapInfo)) {
@@ -45,10 +57,11 @@ bool TMXLayer::initWithTilesetInfo(TMXTilesetInfo* tilesetInfo, TMXLayerInfo* la
   if (!texture) return false;
 
   const Size size = layerInfo->layerSize_;
-  const int cells = layerInfo->cellCount();
-  if (cells < 0) return false;
-  const ssize_t capacity = static_cast<ssize_t>(tmx::clampToInt(static_cast<double>(cells) * 0.35 + 1));
-  if (!initWithTexture(texture, capacity)) return false;
+  if (layerInfo->cellCount() < 0) return false;
+  // A quad and an order key per cell that holds a tile, within what one atlas draws.
+  const size_t cells = static_cast<size_t>(layerInfo->columnCount()) * static_cast<size_t>(layerInfo->rowCount());
+  const ssize_t filled = std::min(tmxLayerFilledCells(layerInfo->tiles_, cells), TextureAtlas::kMaxCapacity);
+  if (!initWithTexture(texture, std::max<ssize_t>(filled, 1))) return false;
 
   layerName_ = layerInfo->name_;
   layerSize_ = size;
@@ -69,7 +82,7 @@ bool TMXLayer::initWithTilesetInfo(TMXTilesetInfo* tilesetInfo, TMXLayerInfo* la
   const Vec2 offset = calculateLayerOffset(layerInfo->offset_);
   setPosition(offset.x / contentScaleFactor_, offset.y / contentScaleFactor_);
   tileOrderArray_.clear();
-  tileOrderArray_.reserve(static_cast<size_t>(cells));
+  tileOrderArray_.reserve(static_cast<size_t>(filled));
 
   const float tw = mapTileSize_.width, th = mapTileSize_.height;
   const float hs = static_cast<float>(hexSideLength_);
@@ -239,11 +252,10 @@ void TMXLayer::setupTiles() {
     texture->setAliasTexParameters();
   }
   applyLayerProperties();
-  // One growth to the filled count instead of many by a third.
-  ssize_t filled = 0;
+  // One growth to the filled count (the cells may have been replaced since the
+  // atlas was sized) instead of many by a third.
   const size_t cells = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
-  for (size_t i = 0; i < cells; ++i) filled += tiles_[i] != 0;
-  reserveCapacity(std::min<ssize_t>(filled, TextureAtlas::kMaxCapacity));
+  reserveCapacity(std::min(tmxLayerFilledCells(tiles_, cells), TextureAtlas::kMaxCapacity));
   plainTiles_.assign(kPlainTileCache, PlainTile());
   for (int row = 0; row < rows_; ++row) {
     for (int i = 0; i < columns_; ++i) {

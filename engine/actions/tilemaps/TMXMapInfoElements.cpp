@@ -9,7 +9,7 @@
 #include "base/Base64.h"
 #include "base/Director.h"
 #include "base/Log.h"
-#include "platform/FileUtils.h"
+#include "platform/ContentPath.h"
 #include "platform/ZipUtils.h"
 
 namespace gx {
@@ -82,9 +82,8 @@ void TMXMapInfo::startTileset(const ValueMap& a) {
     return;
   }
   externalTilesetFileName_ = source;
-  const std::string folder = folderOfMap();
-  std::string path = !folder.empty() ? folder + source : resourcePath_ + "/" + source;
-  if (FileUtils* files = FileUtils::getInstance()) path = files->fullPathForFilename(path);
+  const std::string path = resolveContentPath(source, folderOfNames());
+  if (path.empty()) return;  // refused: the map goes on without the tileset
   pendingFirstGid_ = tmxNonNegative(get("firstgid").asInt());
   readFirstGid_ = false;
   parseXMLFile(path);
@@ -141,9 +140,7 @@ void TMXMapInfo::startImage(const ValueMap& a) {
   auto it = a.find("source");
   const std::string source = it != a.end() ? it->second.asString() : std::string();
   tileset->imageSourceAttribute_ = source;
-  const std::string folder = folderOfMap();
-  if (!folder.empty()) tileset->imagePath_ = folder + source;
-  else tileset->imagePath_ = resourcePath_ + (resourcePath_.empty() ? "" : "/") + source;
+  tileset->imagePath_ = resolveContentPath(source, folderOfNames());
 }
 
 void TMXMapInfo::startData(const ValueMap& a) {
@@ -227,14 +224,20 @@ void TMXMapInfo::endData() {
     unsigned char* bytes = decoded;
     size_t size = static_cast<size_t>(length > 0 ? length : 0);
     if (encoding & (TMXLayerAttribGzip | TMXLayerAttribZlib)) {
+      // The cells are all a stream may hold: a bomb cannot pass the layer's size.
       const int cells = layer->cellCount();
-      const ssize_t hint = cells > 0 ? static_cast<ssize_t>(cells) * 4 : ZipUtils::kDefaultHint;
+      const size_t room = cells > 0 ? static_cast<size_t>(cells) * 4 : 0;
       unsigned char* inflated = nullptr;
-      const ssize_t inflatedSize = ZipUtils::inflateMemoryWithHint(decoded, static_cast<ssize_t>(size), &inflated, hint);
+      const ssize_t inflatedSize = ZipUtils::inflateMemoryWithin(decoded, static_cast<ssize_t>(size), &inflated, room);
       std::free(decoded);
+      if (inflatedSize < 0) {
+        log("TMXMapInfo: layer '%s' inflates past its %zu bytes of cells; it is dropped", layer->name_.c_str(), room);
+        droppedLayers_.push_back(layer);
+        return;
+      }
       if (!inflated) return;
       bytes = inflated;
-      size = static_cast<size_t>(inflatedSize > 0 ? inflatedSize : 0);
+      size = static_cast<size_t>(inflatedSize);
     }
     if (size % 4 != 0) log("TMXMapInfo: layer '%s' ends in a partial cell; it is dropped", layer->name_.c_str());
     // Cells are little-endian 32-bit values.

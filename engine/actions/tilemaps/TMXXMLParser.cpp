@@ -105,12 +105,21 @@ bool TMXMapInfo::initWithTMXFile(const std::string& tmxFile) {
     log("TMXMapInfo: cannot find the map '%s'", tmxFile.c_str());
     return false;
   }
-  return parseXMLFile(TMXFileName_);
+  const bool ok = parseXMLFile(TMXFileName_);
+  removeDroppedLayers();
+  return ok;
 }
 
 bool TMXMapInfo::initWithXML(const std::string& tmxString, const std::string& resourcePath) {
   prepare("", resourcePath);
-  return parseXMLString(tmxString);
+  const bool ok = parseXMLString(tmxString);
+  removeDroppedLayers();
+  return ok;
+}
+
+void TMXMapInfo::removeDroppedLayers() {
+  for (TMXLayerInfo* layer : droppedLayers_) layers_.eraseObject(layer);
+  droppedLayers_.clear();
 }
 
 bool TMXMapInfo::parseXMLFile(const std::string& xmlFilename) {
@@ -156,9 +165,10 @@ bool TMXMapInfo::parseXMLString(const std::string& xmlString) {
   return true;
 }
 
-std::string TMXMapInfo::folderOfMap() const {
+std::string TMXMapInfo::folderOfNames() const {
   const size_t slash = TMXFileName_.find_last_of('/');
-  return slash == std::string::npos ? std::string() : TMXFileName_.substr(0, slash + 1);
+  if (slash != std::string::npos) return TMXFileName_.substr(0, slash + 1);
+  return resourcePath_.empty() || resourcePath_.back() == '/' ? resourcePath_ : resourcePath_ + "/";
 }
 
 void TMXMapInfo::startElement(void*, const char* name, const char** atts) {

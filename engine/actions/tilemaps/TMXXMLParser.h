@@ -183,7 +183,10 @@ class TMXMapInfo : public Ref, public SAXDelegator {
   TMXObjectGroup* lastGroup() const {
     return objectGroups_.empty() ? nullptr : objectGroups_.at(objectGroups_.size() - 1);
   }
-  std::string folderOfMap() const;
+  // The folder file names in the map resolve in: the map file's, else the resource path.
+  std::string folderOfNames() const;
+  // Removes the dropped layers from the description.
+  void removeDroppedLayers();
 
   int orientation_ = TMXOrientationOrtho;
   int staggerAxis_ = TMXStaggerAxis_Y;
@@ -212,6 +215,8 @@ class TMXMapInfo : public Ref, public SAXDelegator {
   int dataEncoding_ = 0;
   // Whether the current layer's plain tile elements have a cell array to fill.
   bool plainTilesOpen_ = false;
+  // Layers whose data could not be held by their size; removed once the document is read.
+  std::vector<TMXLayerInfo*> droppedLayers_;
   // Full paths of the map and the tileset files being read, outermost first.
   std::vector<std::string> openFiles_;
   bool parseFailed_ = false;

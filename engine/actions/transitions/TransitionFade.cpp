@@ -57,9 +57,10 @@ void TransitionFade::onEnter() {
   inScene_->setVisible(false);
   addChild(layer, 2, kFadeLayerTag);
   Node* fader = getChildByTag(kFadeLayerTag);
-  fader->runAction(Sequence::create(
-      FadeIn::create(duration_ / 2), callOn<TransitionScene>(this, &TransitionScene::hideOutShowIn),
-      FadeOut::create(duration_ / 2), callOn<TransitionScene>(this, &TransitionScene::finish), nullptr));
+  runTransitionAction(fader, Sequence::create(FadeIn::create(duration_ / 2),
+                                              callOn<TransitionScene>(this, &TransitionScene::hideOutShowIn),
+                                              FadeOut::create(duration_ / 2),
+                                              callOn<TransitionScene>(this, &TransitionScene::finish), nullptr));
 }
 
 void TransitionFade::onExit() {
@@ -102,7 +103,8 @@ void TransitionCrossFade::onEnter() {
   layer->addChild(outTexture);
   inTexture->getSprite()->setOpacity(255);
   outTexture->getSprite()->setOpacity(255);
-  outTexture->getSprite()->runAction(
+  runTransitionAction(
+      outTexture->getSprite(),
       Sequence::create(FadeTo::create(duration_, 0), callOn<TransitionScene>(this, &TransitionScene::hideOutShowIn),
                        callOn<TransitionScene>(this, &TransitionScene::finish), nullptr));
   addChild(layer, 2, TransitionFade::kFadeLayerTag);

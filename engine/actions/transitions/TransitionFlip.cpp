@@ -47,27 +47,29 @@ FlipAngles flipAnglesFor(int orientation, int selector, FlipAxis axis) {
 void runFlip(TransitionScene* transition, Scene* in, Scene* out, float d, const FlipAngles& a) {
   const float half = d / 2;
   in->setVisible(false);
-  out->runAction(Sequence::create(OrbitCamera::create(half, 1, 0, 0, a.deltaZ, a.outAngleX, 0), Hide::create(),
-                                  DelayTime::create(half), nullptr));
-  in->runAction(Sequence::create(DelayTime::create(half), Show::create(),
-                                 OrbitCamera::create(half, 1, 0, a.inStartZ, a.deltaZ, a.inAngleX, 0),
-                                 callOn<TransitionScene>(transition, &TransitionScene::finish), nullptr));
+  transition->runTransitionAction(out, Sequence::create(OrbitCamera::create(half, 1, 0, 0, a.deltaZ, a.outAngleX, 0),
+                                                        Hide::create(), DelayTime::create(half), nullptr));
+  transition->runTransitionAction(
+      in, Sequence::create(DelayTime::create(half), Show::create(),
+                           OrbitCamera::create(half, 1, 0, a.inStartZ, a.deltaZ, a.inAngleX, 0),
+                           callOn<TransitionScene>(transition, &TransitionScene::finish), nullptr));
 }
 
 // The zoom flip scales down while turning away and back up while turning in.
 void runZoomFlip(TransitionScene* transition, Scene* in, Scene* out, float d, const FlipAngles& a, bool extraShow) {
   const float half = d / 2;
   in->setVisible(false);
-  out->runAction(Sequence::create(
-      Spawn::create(OrbitCamera::create(half, 1, 0, 0, a.deltaZ, a.outAngleX, 0), ScaleTo::create(half, 0.5f), nullptr),
-      Hide::create(), DelayTime::create(half), nullptr));
+  transition->runTransitionAction(
+      out, Sequence::create(Spawn::create(OrbitCamera::create(half, 1, 0, 0, a.deltaZ, a.outAngleX, 0),
+                                          ScaleTo::create(half, 0.5f), nullptr),
+                            Hide::create(), DelayTime::create(half), nullptr));
   in->setScale(0.5f);
   std::vector<FiniteTimeAction*> steps = {
       DelayTime::create(half), Spawn::create(OrbitCamera::create(half, 1, 0, a.inStartZ, a.deltaZ, a.inAngleX, 0),
                                              ScaleTo::create(half, 1.0f), Show::create(), nullptr)};
   if (extraShow) steps.push_back(Show::create());
   steps.push_back(callOn<TransitionScene>(transition, &TransitionScene::finish));
-  in->runAction(Sequence::create(steps));
+  transition->runTransitionAction(in, Sequence::create(steps));
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ void TransitionMoveInL::onEnter() {
   TransitionScene::onEnter();
   if (!hasScenes()) return;
   placeIncomingScene();
-  inScene_->runAction(Sequence::create(easeActionWithAction(action()),
-                                       callOn<TransitionScene>(this, &TransitionScene::finish), nullptr));
+  runTransitionAction(inScene_, Sequence::create(easeActionWithAction(action()),
+                                                 callOn<TransitionScene>(this, &TransitionScene::finish), nullptr));
 }
 
 // ---- slide in ---------------------------------------------------------------
@@ -87,9 +87,9 @@ void TransitionSlideInL::onEnter() {
   placeIncomingScene();
   ActionInterval* in = action();
   ActionInterval* out = action();
-  inScene_->runAction(easeActionWithAction(in));
-  outScene_->runAction(
-      Sequence::create(easeActionWithAction(out), callOn<TransitionScene>(this, &TransitionScene::finish), nullptr));
+  runTransitionAction(inScene_, easeActionWithAction(in));
+  runTransitionAction(outScene_, Sequence::create(easeActionWithAction(out),
+                                                  callOn<TransitionScene>(this, &TransitionScene::finish), nullptr));
 }
 
 // ---- shrink and grow --------------------------------------------------------
@@ -109,9 +109,9 @@ void TransitionShrinkGrow::onEnter() {
   outScene_->setScale(1.0f);
   inScene_->setAnchorPoint(Vec2(2.0f / 3.0f, 0.5f));
   outScene_->setAnchorPoint(Vec2(1.0f / 3.0f, 0.5f));
-  inScene_->runAction(easeActionWithAction(ScaleTo::create(duration_, 1.0f)));
-  outScene_->runAction(Sequence::create(easeActionWithAction(ScaleTo::create(duration_, 0.01f)),
-                                        callOn<TransitionScene>(this, &TransitionScene::finish), nullptr));
+  runTransitionAction(inScene_, easeActionWithAction(ScaleTo::create(duration_, 1.0f)));
+  runTransitionAction(outScene_, Sequence::create(easeActionWithAction(ScaleTo::create(duration_, 0.01f)),
+                                                  callOn<TransitionScene>(this, &TransitionScene::finish), nullptr));
 }
 
 }  // namespace gx

@@ -62,11 +62,12 @@ void TransitionPageTurn::onEnter() {
   ActionInterval* turn = actionWithSize(gridSize);
   if (isBackwards_) {
     inSceneProxy_->setVisible(false);
-    inSceneProxy_->runAction(Sequence::create(
-        Show::create(), turn, callOn<TransitionScene>(this, &TransitionScene::finish), StopGrid::create(), nullptr));
+    runTransitionAction(inSceneProxy_,
+                        Sequence::create(Show::create(), turn, callOn<TransitionScene>(this, &TransitionScene::finish),
+                                         StopGrid::create(), nullptr));
   } else {
-    outSceneProxy_->runAction(
-        Sequence::create(turn, callOn<TransitionScene>(this, &TransitionScene::finish), StopGrid::create(), nullptr));
+    runTransitionAction(outSceneProxy_, Sequence::create(turn, callOn<TransitionScene>(this, &TransitionScene::finish),
+                                                         StopGrid::create(), nullptr));
   }
 }
 

@@ -77,8 +77,8 @@ void TransitionProgress::onEnter() {
     finish();
     return;
   }
-  node->runAction(Sequence::create(ProgressFromTo::create(duration_, from_, to_),
-                                   callOn<TransitionScene>(this, &TransitionScene::finish), nullptr));
+  runTransitionAction(node, Sequence::create(ProgressFromTo::create(duration_, from_, to_),
+                                             callOn<TransitionScene>(this, &TransitionScene::finish), nullptr));
   addChild(node, 2, kProgressNodeTag);
 }
 

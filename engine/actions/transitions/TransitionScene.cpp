@@ -1,5 +1,6 @@
 #include "actions/transitions/TransitionScene.h"
 
+#include "actions/Action.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
 #include "base/Log.h"
@@ -9,6 +10,9 @@
 namespace gx {
 
 namespace {
+
+// Marks the actions a transition runs on its scenes, proxies and children.
+constexpr int kTransitionOwnActionTag = 0x7A45C0DE;
 
 void transitionResetScene(Scene* scene, bool visible) {
   scene->setVisible(visible);
@@ -31,6 +35,7 @@ TransitionScene* TransitionScene::create(float duration, Scene* scene) {
 }
 
 TransitionScene::~TransitionScene() {
+  releaseTransitionActions(true);
   if (inScene_) inScene_->release();
   if (outScene_) outScene_->release();
 }
@@ -89,6 +94,8 @@ void TransitionScene::onEnter() {
 
 void TransitionScene::onExit() {
   Scene::onExit();
+  // Its actions are done by now, or were stopped by finishTransitionNow.
+  releaseTransitionActions(false);
   if (!hasScenes()) {
     log("TransitionScene: exited without scenes");
     return;
@@ -118,9 +125,46 @@ void TransitionScene::finish() {
 void TransitionScene::handOverScene(float) {
   unschedule(GX_SCHEDULE_SELECTOR(TransitionScene::handOverScene));
   Director* director = Director::getInstance();
+  // Another scene was asked for meanwhile: the director's switch finishes this
+  // transition and goes on to that scene.
+  if (director->isSceneSwitchPending()) return;
   isSendCleanupToScene_ = director->isSendCleanupToScene();
   director->replaceScene(inScene_);
   outScene_->setVisible(true);
+}
+
+void TransitionScene::finishTransitionNow(bool sendCleanup) {
+  releaseTransitionActions(true);
+  unschedule(GX_SCHEDULE_SELECTOR(TransitionScene::handOverScene));
+  isSendCleanupToScene_ = sendCleanup;
+  if (!hasScenes()) return;
+  transitionResetScene(inScene_, true);
+  transitionResetScene(outScene_, true);
+}
+
+void TransitionScene::takeOutgoingFrom(TransitionScene* finished) {
+  if (!finished || outScene_ != finished || !finished->inScene_) return;
+  Scene* incoming = finished->inScene_;
+  incoming->retain();
+  outScene_->release();
+  outScene_ = incoming;
+}
+
+void TransitionScene::runTransitionAction(Node* node, Action* action) {
+  if (!node || !action) return;
+  action->setTag(kTransitionOwnActionTag);
+  node->retain();
+  transitionActionNodes_.push_back(node);
+  node->runAction(action);
+}
+
+void TransitionScene::releaseTransitionActions(bool stop) {
+  std::vector<Node*> nodes;
+  nodes.swap(transitionActionNodes_);
+  for (Node* node : nodes) {
+    if (stop) node->stopAllActionsByTag(kTransitionOwnActionTag);
+    node->release();
+  }
 }
 
 void TransitionScene::hideOutShowIn() {

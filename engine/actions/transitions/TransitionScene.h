@@ -4,6 +4,7 @@
 
 namespace gx {
 
+class Action;
 class ActionInterval;
 
 // A scene that moves from one scene to another over time. The director checks
@@ -21,6 +22,18 @@ class TransitionScene : public Scene {
   // the director at the next scheduler update.
   void finish();
   void hideOutShowIn();
+  // Ends the transition at once, for a scene asked for while it runs: its own
+  // actions stop, both scenes are put back as finish does, and no hand-over is
+  // asked for (the director is switching already). `sendCleanup` says whether the
+  // outgoing scene is cleaned up when the transition is.
+  void finishTransitionNow(bool sendCleanup);
+  // A transition made while another ran holds that one as its outgoing scene; once
+  // it is finished, its incoming scene takes that place.
+  void takeOutgoingFrom(TransitionScene* finished);
+  // Runs one of the transition's own actions on `node` (a scene, a proxy or a
+  // child), tagged so that finishing at once stops exactly these and leaves the
+  // scenes' own actions running. The node is held until the transition's onExit.
+  void runTransitionAction(Node* node, Action* action);
 
   ~TransitionScene() override;
 
@@ -40,6 +53,7 @@ class TransitionScene : public Scene {
  protected:
 
   void handOverScene(float dt);
+  void releaseTransitionActions(bool stop);
   // Both scenes are held from a successful initialisation on.
   bool hasScenes() const { return inScene_ && outScene_; }
 
@@ -48,6 +62,9 @@ class TransitionScene : public Scene {
   float duration_ = 0.0f;
   bool isInSceneOnTop_ = false;
   bool isSendCleanupToScene_ = false;
+  // Where runTransitionAction ran actions, retained (never the actions: their
+  // finish calls hold the transition).
+  std::vector<Node*> transitionActionNodes_;
 };
 
 // A transition with an orientation (the flip transitions read 0 and 1).

@@ -28,7 +28,7 @@ void TransitionGridBase::onEnter() {
   if (!hasScenes()) return;
   outSceneProxy_->setTarget(outScene_);
   outSceneProxy_->onEnter();
-  outSceneProxy_->runAction(proxySequence());
+  runTransitionAction(outSceneProxy_, proxySequence());
 }
 
 void TransitionGridBase::onExit() {

@@ -28,9 +28,9 @@ void TransitionRotoZoom::onEnter() {
   Sequence* rotoZoom =
       Sequence::create(Spawn::create(ScaleBy::create(half, 0.001f), RotateBy::create(half, 720.0f), nullptr),
                        DelayTime::create(half), nullptr);
-  outScene_->runAction(rotoZoom);
-  inScene_->runAction(
-      Sequence::create(rotoZoom->reverse(), callOn<TransitionScene>(this, &TransitionScene::finish), nullptr));
+  runTransitionAction(outScene_, rotoZoom);
+  runTransitionAction(inScene_, Sequence::create(rotoZoom->reverse(),
+                                                 callOn<TransitionScene>(this, &TransitionScene::finish), nullptr));
 }
 
 void TransitionJumpZoom::onEnter() {
@@ -44,10 +44,10 @@ void TransitionJumpZoom::onEnter() {
   const float quarter = duration_ / 4;
   // One jump serves both scenes: the outgoing use ends when the incoming one begins.
   ActionInterval* jump = JumpBy::create(quarter, Vec2(-s.width, 0), s.width / 4, 2);
-  outScene_->runAction(Sequence::create(ScaleTo::create(quarter, 0.5f), jump, nullptr));
-  inScene_->runAction(Sequence::create(DelayTime::create(duration_ / 2),
-                                       Sequence::create(jump, ScaleTo::create(quarter, 1.0f), nullptr),
-                                       callOn<TransitionScene>(this, &TransitionScene::finish), nullptr));
+  runTransitionAction(outScene_, Sequence::create(ScaleTo::create(quarter, 0.5f), jump, nullptr));
+  runTransitionAction(inScene_, Sequence::create(DelayTime::create(duration_ / 2),
+                                                 Sequence::create(jump, ScaleTo::create(quarter, 1.0f), nullptr),
+                                                 callOn<TransitionScene>(this, &TransitionScene::finish), nullptr));
 }
 
 }  // namespace gx

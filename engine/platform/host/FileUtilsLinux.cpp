@@ -136,6 +136,14 @@ void FileUtilsLinux::setBundlePath(const std::string& bundlePath) {
 
 std::string FileUtilsLinux::getBundlePath() const { return *bundle(); }
 
+std::vector<std::string> FileUtilsLinux::getContentRoots() const {
+  std::vector<std::string> roots = FileUtils::getContentRoots();
+  const std::string root = *bundle();
+  for (const std::string& path : getSearchPaths())
+    if (!isAbsolutePath(path)) roots.push_back(root + path);
+  return roots;
+}
+
 std::string FileUtilsLinux::getResExInfo() const { return _bundleIdentifier; }
 
 std::string FileUtilsLinux::getWritablePath() const {

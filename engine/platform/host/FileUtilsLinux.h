@@ -26,6 +26,8 @@ class FileUtilsLinux : public FileUtils {
   // The stored path when set, else $XDG_DATA_HOME/tolvik/ (or ~/.local/share/tolvik/);
   // the folder is not created.
   std::string getWritablePath() const override;
+  // Also the resource root below each relative search path.
+  std::vector<std::string> getContentRoots() const override;
   std::string getResExInfo() const override;
 
   // Directory test from the entry's type, with lstat where the file system leaves it

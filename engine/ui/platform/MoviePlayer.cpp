@@ -1,7 +1,18 @@
 #include "ui/platform/MoviePlayer.h"
 
+#include <algorithm>
+
 #include "base/Director.h"
+#include "base/EventDispatcher.h"
+#include "base/EventListenerCustom.h"
+#include "base/Log.h"
 #include "base/Scheduler.h"
+#include "network/CurlTransport.h"
+#include "platform/GLView.h"
+#include "ui/platform/MovieDecoder.h"
+#include "ui/platform/MovieSoundOutput.h"
+#include "ui/platform/MovieSurface.h"
+#include "ui/platform/VideoFrameQueue.h"
 
 namespace gx {
 namespace ui {
@@ -9,8 +20,7 @@ namespace ui {
 std::shared_ptr<MoviePlayerController> MoviePlayerController::create(SourceType type, const std::string& address) {
   std::shared_ptr<MoviePlayerController> player(new MoviePlayerController(type, address));
   Director* director = Director::peekInstance();
-  Scheduler* scheduler = director ? director->getScheduler() : nullptr;
-  if (scheduler) {
+  if (Scheduler* scheduler = director ? director->getScheduler() : nullptr) {
     // The tick holds the player only while it runs: an observer may drop the last owner.
     std::weak_ptr<MoviePlayerController> weak = player;
     scheduler->schedulePerFrame(
@@ -20,6 +30,17 @@ std::shared_ptr<MoviePlayerController> MoviePlayerController::create(SourceType 
         player.get(), 0, false);
     player->scheduler_ = scheduler;
   }
+  // Pictures go over the scene once it is drawn, under the notification node
+  // (the SDK's screens stay above the video).
+  if (EventDispatcher* dispatcher = director ? director->getEventDispatcher() : nullptr) {
+    MoviePlayerController* raw = player.get();
+    player->drawListener_ =
+        dispatcher->addCustomEventListener(Director::EVENT_AFTER_VISIT, [raw](EventCustom*) { raw->draw(); });
+    player->drawListener_->retain();
+    dispatcher->retain();
+    player->dispatcher_ = dispatcher;
+  }
+  player->start();
   return player;
 }
 
@@ -28,9 +49,36 @@ MoviePlayerController::MoviePlayerController(SourceType type, const std::string&
 
 MoviePlayerController::~MoviePlayerController() {
   Director* director = Director::peekInstance();
-  if (scheduler_ && director && director->getScheduler() == scheduler_) {
-    scheduler_->unscheduleUpdate(this);
+  if (scheduler_ && director && director->getScheduler() == scheduler_) scheduler_->unscheduleUpdate(this);
+  if (dispatcher_) {
+    dispatcher_->removeEventListener(drawListener_);
+    drawListener_->release();
+    dispatcher_->release();
   }
+  // The decoder's thread ends before the queues it fills go.
+  decoder_.reset();
+}
+
+void MoviePlayerController::start() {
+  pictures_ = std::make_unique<VideoFrameQueue>();
+  sound_ = std::make_unique<SoundChunkQueue>();
+  surface_ = std::make_unique<MovieSurface>(*pictures_);
+  MovieDecoder::Settings settings;
+  settings.address = sourceType_ == SourceType::Streaming ? MovieAddress::forNetwork(contentURL_)
+                                                          : MovieAddress::forFile(contentURL_);
+  addressForLog_ = settings.address.forLog;
+  if (!settings.address.refusal.empty()) {
+    refusal_ = settings.address.refusal;  // told at the next frame, like any failure to open
+    return;
+  }
+  if (settings.address.network) settings.caFile = network::findCertificateAuthorityFile();
+  // Until the drawn size is known, pictures are no larger than the view.
+  Director* director = Director::peekInstance();
+  if (GLView* glView = director ? director->getOpenGLView() : nullptr) {
+    settings.maxWidth = static_cast<int>(glView->getFrameSize().width);
+    settings.maxHeight = static_cast<int>(glView->getFrameSize().height);
+  }
+  decoder_ = std::make_unique<MovieDecoder>(std::move(settings), *pictures_, *sound_);
 }
 
 void MoviePlayerController::setState(PlaybackState state) {
@@ -42,48 +90,80 @@ void MoviePlayerController::setState(PlaybackState state) {
 void MoviePlayerController::post(bool finished) { pending_.push_back(finished); }
 
 void MoviePlayerController::play() {
-  if (state_ == PlaybackState::Stopped && duration_ > 0 && currentTime_ >= duration_) currentTime_ = 0;
+  played_ = true;
+  // A clip that played to its end starts again.
+  if (state_ == PlaybackState::Stopped && ended_) restart(0);
+  ended_ = false;
   setState(PlaybackState::Playing);
 }
 
 void MoviePlayerController::pause() {
-  if (state_ == PlaybackState::Playing) setState(PlaybackState::Paused);
+  if (state_ != PlaybackState::Playing) return;
+  if (soundOutput_) soundOutput_->pause();
+  setState(PlaybackState::Paused);
 }
 
 void MoviePlayerController::stop() {
   if (state_ == PlaybackState::Stopped) return;
-  currentTime_ = 0;
   setState(PlaybackState::Stopped);
   post(true);  // the platform reports a stop as a finish too
+  restart(0);
 }
 
 void MoviePlayerController::setCurrentPlaybackTime(double seconds) {
-  currentTime_ = seconds < 0 ? 0 : seconds;
-  if (duration_ > 0 && currentTime_ > duration_) currentTime_ = duration_;
+  seconds = std::max(seconds, 0.0);
+  if (duration_ > 0) seconds = std::min(seconds, duration_);
+  ended_ = false;
+  restart(seconds);
 }
 
-void MoviePlayerController::playToEnd() {
-  if (duration_ > 0) currentTime_ = duration_;
-  post(true);
+void MoviePlayerController::restart(double seconds) {
+  currentTime_ = seconds;
+  ++generation_;
+  pictures_->reset(generation_);
+  sound_->reset(generation_);
+  if (soundOutput_) soundOutput_->flush();
+  if (decoder_) {
+    decoder_->setClock(seconds);
+    decoder_->seek(seconds, generation_);
+  }
 }
 
-void MoviePlayerController::tick(float dt) {
-  // Delivered one by one: an observer may post more, which wait for the next frame.
-  std::vector<bool> due;
-  due.swap(pending_);
-  for (const bool finished : due) {
-    if (finished) {
-      if (onPlaybackDidFinish) onPlaybackDidFinish();
-      // A finished clip rests stopped.
-      if (state_ != PlaybackState::Stopped) state_ = PlaybackState::Stopped;
-    } else if (onPlaybackStateDidChange) {
-      onPlaybackStateDidChange();
-    }
+bool MoviePlayerController::hasSound() const { return soundOutput_ != nullptr; }
+
+double MoviePlayerController::getShownPictureTime() const {
+  return surface_ && surface_->hasPicture() ? surface_->pictureTime() : -1;
+}
+
+bool MoviePlayerController::isPictureReadyAt(double seconds) const {
+  if (failed_ || !decoder_ || decoder_->failed(nullptr)) return true;
+  // Pictures come in time order: once one after the time is queued, every
+  // picture up to it is there.
+  bool ready = false;
+  pictures_->peek([&](const VideoFrame& picture) { ready = ready || picture.pts > seconds; });
+  return ready || decoder_->ended(generation_);
+}
+
+void MoviePlayerController::draw() {
+  if (!played_ || !view_.inSuperview || view_.hidden || !surface_ || !surface_->hasPicture()) return;
+  Director* director = Director::peekInstance();
+  GLView* glView = director ? director->getOpenGLView() : nullptr;
+  if (!glView) return;
+  const Size frame = glView->getFrameSize();
+  const float scale = glView->getContentScaleFactor();
+  // The view's frame (points from the top left) back in GL pixels from the bottom left.
+  Rect area(0, 0, frame.width, frame.height);
+  if (!fullscreen_) {
+    area = Rect(view_.frame.origin.x * scale,
+                frame.height - (view_.frame.origin.y + view_.frame.size.height) * scale,
+                view_.frame.size.width * scale, view_.frame.size.height * scale);
   }
-  if (state_ == PlaybackState::Playing && dt > 0) {
-    currentTime_ += dt;
-    if (duration_ > 0 && currentTime_ >= duration_) playToEnd();
+  // Aspect fit letterboxes; every other mode stretches.
+  const bool keepAspect = scalingMode_ == ScalingMode::AspectFit;
+  if (decoder_) {
+    decoder_->setDrawnSize(static_cast<int>(area.size.width), static_cast<int>(area.size.height), keepAspect);
   }
+  surface_->draw(area, keepAspect, static_cast<int>(frame.width), static_cast<int>(frame.height));
 }
 
 }  // namespace ui

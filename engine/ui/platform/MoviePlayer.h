@@ -1,9 +1,12 @@
 #pragma once
-// A model of the platform's movie player for hosts without one: it decodes no
-// pictures; it runs the playback states, a current time advanced by the
-// director's frames, and delivers its state-changed and finished notifications
-// on the main thread at the next frame. Its view's frame and visibility, the
-// scaling mode and full screen are recorded.
+// The host's movie player: a file or a network address decoded by Debian's
+// FFmpeg libraries on a thread of its own, its pictures drawn over the scene at
+// its view's frame and its sound played on the audio engine's OpenAL device. It
+// runs the playback states and delivers its state-changed and finished
+// notifications on the main thread at the next frame. Pictures follow the sound
+// when the movie has sound and a device plays it, the director's frames
+// otherwise. Main thread only.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,8 +15,16 @@
 #include "base/Rect.h"
 
 namespace gx {
+class EventDispatcher;
+class EventListenerCustom;
 class Scheduler;
 namespace ui {
+
+class MovieDecoder;
+class MovieSoundOutput;
+class MovieSurface;
+class SoundChunkQueue;
+class VideoFrameQueue;
 
 class MoviePlayerController {
  public:
@@ -21,7 +32,8 @@ class MoviePlayerController {
   enum class SourceType : int { Unknown = 0, File = 1, Streaming = 2 };
   enum class ScalingMode : int { None = 0, AspectFit = 1, AspectFill = 2, Fill = 3 };
 
-  // The player's view, laid over the game view.
+  // The player's view, laid over the game view; its frame in the GL view's points
+  // from the top left.
   struct View {
     Rect frame;
     bool hidden = false;
@@ -30,21 +42,21 @@ class MoviePlayerController {
     bool clearBackground = false;
   };
 
-  // A file player (path) or a streaming one (network address).
+  // A file player (path) or a streaming one (network address). Opening begins at once.
   static std::shared_ptr<MoviePlayerController> create(SourceType type, const std::string& address);
   ~MoviePlayerController();
+  MoviePlayerController(const MoviePlayerController&) = delete;
+  MoviePlayerController& operator=(const MoviePlayerController&) = delete;
 
   void play();
   void pause();
   void stop();
   PlaybackState getPlaybackState() const { return state_; }
   double getCurrentPlaybackTime() const { return currentTime_; }
+  // Seeks to the key frame at or before the time and decodes forward to it.
   void setCurrentPlaybackTime(double seconds);
-  // 0 while unknown (always, for files: nothing is decoded to tell).
+  // 0 while unknown.
   double getDuration() const { return duration_; }
-  void setDuration(double seconds) { duration_ = seconds > 0 ? seconds : 0; }
-  // The clip reaches its end now (a finish notification follows; the player rests stopped).
-  void playToEnd();
 
   SourceType getSourceType() const { return sourceType_; }
   const std::string& getContentURL() const { return contentURL_; }
@@ -66,13 +78,30 @@ class MoviePlayerController {
   // One frame's time: pending notifications go out, then playback moves on.
   void tick(float dt);
 
+  // What is on screen and what is ready, for tools and tests.
+  // The movie has sound that plays.
+  bool hasSound() const;
+  // The start time of the picture drawn; negative before the first.
+  double getShownPictureTime() const;
+  // Every picture up to the time is decoded (or the movie ended or failed).
+  bool isPictureReadyAt(double seconds) const;
+
  private:
   MoviePlayerController(SourceType type, const std::string& address);
+  void start();
   void setState(PlaybackState state);
   void post(bool finished);
+  void restart(double seconds);
+  void checkDecoder();
+  void advanceClock(float dt);
+  void takePictures();
+  void checkEnd();
+  void draw();
 
   SourceType sourceType_;
   std::string contentURL_;
+  std::string addressForLog_;
+  std::string refusal_;  // why the address may not be opened
   PlaybackState state_ = PlaybackState::Stopped;
   double currentTime_ = 0;
   double duration_ = 0;
@@ -83,6 +112,20 @@ class MoviePlayerController {
   View view_;
   std::vector<bool> pending_;  // true: finished, false: state changed
   Scheduler* scheduler_ = nullptr;
+  EventDispatcher* dispatcher_ = nullptr;
+  EventListenerCustom* drawListener_ = nullptr;
+
+  // The pipeline: decoder thread -> queues -> sound output and surface.
+  std::unique_ptr<VideoFrameQueue> pictures_;
+  std::unique_ptr<SoundChunkQueue> sound_;
+  std::unique_ptr<MovieDecoder> decoder_;
+  std::unique_ptr<MovieSoundOutput> soundOutput_;
+  std::unique_ptr<MovieSurface> surface_;
+  uint64_t generation_ = 0;
+  bool opened_ = false;
+  bool failed_ = false;
+  bool played_ = false;  // pictures show from the first play on
+  bool ended_ = false;   // the clip played to its end; play starts it again
 };
 
 }  // namespace ui

@@ -4,20 +4,39 @@ namespace vx::kit {
 
 namespace {
 
-// The code point at byte i (U+FFFD for a malformed byte) and the bytes it takes.
+// The code point at byte i and the bytes it takes. Only well-formed sequences
+// decode: no overlong forms, no surrogates, nothing above U+10FFFF. Anything else
+// is U+FFFD for its maximal subpart (the lead byte and the continuation bytes that
+// could still have begun a well-formed sequence), so each bad run yields one
+// replacement and the next byte is read afresh.
 char32_t utf8DecodeAt(const std::string& text, std::size_t i, std::size_t* used) {
   const std::size_t n = text.size();
-  unsigned char c = static_cast<unsigned char>(text[i]);
+  const auto c = static_cast<unsigned char>(text[i]);
   *used = 1;
-  int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-  if (extra < 0 || i + static_cast<std::size_t>(extra) >= n + (extra == 0 ? 1 : 0)) return U'\uFFFD';
-  char32_t cp = extra == 0 ? c : (c & (0x3F >> extra));
-  for (int k = 1; k <= extra; ++k) {
-    unsigned char cc = static_cast<unsigned char>(text[i + k]);
-    if ((cc & 0xC0) != 0x80) return U'\uFFFD';
-    cp = (cp << 6) | (cc & 0x3F);
+  if (c < 0x80) return c;
+  int extra = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (c >= 0xC2 && c <= 0xDF) {
+    extra = 1;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    extra = 2;
+    if (c == 0xE0) low = 0xA0;   // overlong below U+0800
+    if (c == 0xED) high = 0x9F;  // surrogates
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    extra = 3;
+    if (c == 0xF0) low = 0x90;   // overlong below U+10000
+    if (c == 0xF4) high = 0x8F;  // above U+10FFFF
+  } else {
+    return U'\uFFFD';  // a continuation byte, an overlong lead (C0, C1) or F5..FF
   }
-  *used = static_cast<std::size_t>(extra) + 1;
+  char32_t cp = c & (0x3F >> extra);
+  for (int k = 1; k <= extra; ++k) {
+    if (i + static_cast<std::size_t>(k) >= n) return U'\uFFFD';
+    const auto cc = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+    if (cc < (k == 1 ? low : 0x80) || cc > (k == 1 ? high : 0xBF)) return U'\uFFFD';
+    cp = (cp << 6) | (cc & 0x3F);
+    *used = static_cast<std::size_t>(k) + 1;
+  }
   return cp;
 }
 

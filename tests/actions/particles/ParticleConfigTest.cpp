@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -117,6 +118,41 @@ TEST_F(ParticleConfigTest, DictionaryKeysAreInsertedAsRead) {
   EXPECT_EQ(s->getEmissionRate(), std::numeric_limits<float>::infinity());  // life 0
 }
 
+// A description's capacity is allocated at once, so it is bounded: above the
+// setting it is refused with a log line and the system keeps what it had.
+TEST_F(ParticleConfigTest, CapacityFromADescriptionIsBounded) {
+  struct Case {
+    int maxParticles;
+    int bound;
+    bool accepted;
+  };
+  const std::vector<Case> cases = {
+      {ParticleSystem::kMaxParticlesFromFile, ParticleSystem::kMaxParticlesFromFile, true},
+      {ParticleSystem::kMaxParticlesFromFile + 1, ParticleSystem::kMaxParticlesFromFile, false},
+      {std::numeric_limits<int>::max(), ParticleSystem::kMaxParticlesFromFile, false},
+      {-1, ParticleSystem::kMaxParticlesFromFile, false},
+      {11, 10, false},
+      {10, 10, true},
+  };
+  ASSERT_EQ(ParticleSystem::getMaxParticlesFromFile(), ParticleSystem::kMaxParticlesFromFile);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.maxParticles);
+    ParticleSystem::setMaxParticlesFromFile(c.bound);
+    ValueMap map;
+    map["maxParticles"] = Value(c.maxParticles);
+    auto* s = ParticleProbe::make(3);
+    ::testing::internal::CaptureStdout();
+    const bool ok = s->initWithDictionary(map);
+    const std::string logged = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ok, c.accepted);
+    EXPECT_EQ(s->getTotalParticles(), c.accepted ? c.maxParticles : 3);
+    EXPECT_EQ(logged.find("maxParticles") != std::string::npos, !c.accepted) << logged;
+  }
+  ParticleSystem::setMaxParticlesFromFile(ParticleSystem::kMaxParticlesFromFile);
+  // The 314-byte description that asked for 2^31 - 1 particles.
+  EXPECT_EQ(load("max-particles-huge.plist"), nullptr);
+}
+
 TEST_F(ParticleConfigTest, TextureNamesAreResolvedAgainstTheDescription) {
   writePNG("effects/fire.png", 2, 2, {255, 0, 0, 255});
   writePNG("other/fire.png", 2, 2, {0, 255, 0, 255});
@@ -135,6 +171,31 @@ TEST_F(ParticleConfigTest, TextureNamesAreResolvedAgainstTheDescription) {
   ASSERT_TRUE(s->initWithDictionary(map));
   EXPECT_EQ(s->getTexture(), cache()->addImage("other/fire.png"));
   EXPECT_NE(s->getTexture(), effects);
+}
+
+// The texture a description names stays in the folders content may name: an
+// absolute name or one climbing out is refused (logged) and never asked for. In a
+// description's folder only the name's last part counts, which stays there.
+TEST_F(ParticleConfigTest, TextureNamesLeavingTheFoldersAreRefused) {
+  struct Case {
+    const char* name;
+    const char* folder;
+    bool refused;
+  };
+  for (const Case& c : {Case{"/etc/x.png", "", true}, Case{"../../../../etc/x.png", "", true},
+                        Case{"a/../../x.png", "", true}, Case{"/etc/x.png", "effects/", false}}) {
+    SCOPED_TRACE(std::string(c.name) + " from " + c.folder);
+    ValueMap map;
+    map["maxParticles"] = Value(1);
+    map["textureFileName"] = Value(c.name);
+    auto* s = ParticleProbe::make(0);
+    ::testing::internal::CaptureStdout();
+    ASSERT_TRUE(s->initWithDictionary(map, c.folder));
+    const std::string logged = ::testing::internal::GetCapturedStdout();
+    // A name that is asked for gets at least the cache's stand-in for a missing file.
+    EXPECT_EQ(s->getTexture() == nullptr, c.refused);
+    EXPECT_EQ(logged.find("refused") != std::string::npos, c.refused) << logged;
+  }
 }
 
 TEST_F(ParticleConfigTest, EmbeddedImagesAndTheirFaults) {
@@ -197,6 +258,53 @@ TEST_F(ParticleConfigTest, BlendFunctionFollowsTheTexture) {
   p->setBlendFunc(BlendFunc::ADDITIVE);  // a chosen function stays
   EXPECT_TRUE(p->isBlendAdditive());
   EXPECT_FALSE(p->isOpacityModifyRGB());
+}
+
+// Factors GL ES 2.0 does not take fall back to the default blend, which the texture
+// then fits (premultiplied alpha, or non-premultiplied for a plain texture).
+TEST_F(ParticleConfigTest, UnknownBlendFactorsFallBackToTheDefault) {
+  const Bytes white(16, 255);
+  auto* image = new Image();
+  ASSERT_TRUE(image->initWithRawData(white.data(), 16, 2, 2, 8, false));
+  Texture2D* plain = cache()->addImage(image, "plain-blend");
+  image->release();
+  struct Case {
+    const char* configName;
+    double src;
+    int dst;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"", -99, 1, false},
+      {"", 770, 123456, false},
+      {"named", -99, 1, false},
+      {"", 1, 0x308, false},  // SRC_ALPHA_SATURATE is a source factor only
+      {"", 0x308, 1, true},
+      {"named", 770.5, 771, true},
+      {"", 0x8003, 0x307, true},
+      {"", 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.src) + ", " + std::to_string(c.dst) + " " + c.configName);
+    ValueMap d;
+    d["maxParticles"] = Value(4);
+    d["configName"] = Value(c.configName);
+    d["blendFuncSource"] = Value(c.src);
+    d["blendFuncDestination"] = Value(c.dst);
+    auto* s = ParticleProbe::make(4);
+    ASSERT_TRUE(s->initWithDictionary(d));
+    const BlendFunc read = s->getBlendFunc();
+    s->setTexture(plain);
+    if (c.kept) {
+      EXPECT_EQ(read.src, static_cast<uint32_t>(static_cast<int64_t>(c.src)));
+      EXPECT_EQ(read.dst, static_cast<uint32_t>(c.dst));
+    } else {
+      EXPECT_EQ(read.src, BlendFunc::ALPHA_PREMULTIPLIED.src);
+      EXPECT_EQ(read.dst, BlendFunc::ALPHA_PREMULTIPLIED.dst);
+      EXPECT_EQ(s->getBlendFunc().src, BlendFunc::ALPHA_NON_PREMULTIPLIED.src);
+      EXPECT_EQ(s->getBlendFunc().dst, BlendFunc::ALPHA_NON_PREMULTIPLIED.dst);
+    }
+  }
 }
 
 TEST_F(ParticleConfigTest, ZeroLifeEmitsTheFreeCapacityOnly) {

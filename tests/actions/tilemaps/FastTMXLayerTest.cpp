@@ -12,10 +12,13 @@
 #include "TMXTestSupport.h"
 #include "actions/tilemaps/FastTMXLayer.h"
 #include "actions/tilemaps/FastTMXTiledMap.h"
+#include "actions/tilemaps/TMXLayer.h"
+#include "actions/tilemaps/TMXTiledMap.h"
 #include "actions/tilemaps/TMXXMLParser.h"
 #include "base/Configuration.h"
 #include "renderer/Image.h"
 #include "renderer/Renderer.h"
+#include "renderer/TextureAtlas.h"
 #include "scene/Camera.h"
 #include "scene/Scene.h"
 #include "scene/DrawnNodeTestSupport.h"
@@ -114,7 +117,7 @@ TEST_F(FastTMXLayerTest, QuadsFollowFlagsAndTilesetRectangles) {
   ASSERT_NE(layer, nullptr);
   drawLayer(layer, Node::FLAGS_TRANSFORM_DIRTY);
   const auto& quads = layer->getQuads();
-  ASSERT_EQ(layer->getCellToQuad(), (std::vector<int>{0, 1, 2}));
+  ASSERT_EQ(layer->getQuadCells(), (std::vector<int>{0, 1, 2}));
   auto expectVertex = [](const TexturedVertex& v, float x, float y, float u, float tv) {
     EXPECT_FLOAT_EQ(v.vertices.x, x);
     EXPECT_FLOAT_EQ(v.vertices.y, y);
@@ -260,7 +263,7 @@ TEST_F(FastTMXLayerTest, CellsBecomeSpritesAndEditsStayInStep) {
   FastLayer* layer = layerOf(4, 3, {1, 2, 3, 4, 4, 3, 2, 1, 1, 0, 0, 2});
   ASSERT_NE(layer, nullptr);
   drawLayer(layer, Node::FLAGS_TRANSFORM_DIRTY);
-  EXPECT_EQ(layer->getCellToQuad()[5], 5);
+  EXPECT_EQ(layer->quadOfCell(5), 5);
 
   Sprite* sprite = layer->getTileAt(Vec2(1, 1));
   ASSERT_NE(sprite, nullptr);
@@ -269,7 +272,7 @@ TEST_F(FastTMXLayerTest, CellsBecomeSpritesAndEditsStayInStep) {
   EXPECT_EQ(sprite->getPosition(), layer->getPositionAt(Vec2(1, 1)));
   EXPECT_EQ(layer->getTileGIDAt(Vec2(1, 1)), 3u);
   drawLayer(layer, 0);
-  EXPECT_EQ(layer->getCellToQuad()[5], -1);  // the sprite draws it now
+  EXPECT_EQ(layer->quadOfCell(5), -1);  // the sprite draws it now
   EXPECT_EQ(visibleCells(layer), 9);
 
   layer->setTileGID(2, Vec2(1, 1), kTMXTileHorizontalFlag);
@@ -293,8 +296,8 @@ TEST_F(FastTMXLayerTest, CellsBecomeSpritesAndEditsStayInStep) {
   layer->setTileGID(4, Vec2(1, 2));
   layer->setTileGID(0, Vec2(3, 2));
   drawLayer(layer, 0);
-  EXPECT_GE(layer->getCellToQuad()[9], 0);
-  EXPECT_EQ(layer->getCellToQuad()[11], -1);
+  EXPECT_GE(layer->quadOfCell(9), 0);
+  EXPECT_EQ(layer->quadOfCell(11), -1);
 
   const std::string log = captureLog([&] {
     EXPECT_EQ(layer->getTileAt(Vec2(4, 0)), nullptr);
@@ -353,6 +356,39 @@ TEST_F(FastTMXIndexWidthTest, FullLayerBeyondShortIndicesUsesWideOnes) {
     EXPECT_EQ(layer->indexAt(last - 4), uint32_t(k.visible - 1) * 4 + 1);
     EXPECT_EQ(layer->indexAt(last - 2), uint32_t(k.visible - 1) * 4 + 3);
   }
+}
+
+// A 4096 x 4096 layer holding two tiles (a 370-byte file) costs what its two
+// tiles cost: quads, indices and order keys are sized by the cells that hold a
+// tile, in the fast layer and the classic one alike.
+TEST_F(FastTMXLayerTest, ALargeLayerHoldingTwoTilesIsSizedByItsTiles) {
+  std::ifstream file(tilemapFixtures() + "sparse4096.tmx");
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ASSERT_LT(text.size(), 400u);
+
+  FastMap* fast = mapFromText(text);
+  ASSERT_NE(fast, nullptr);
+  fast->retain();
+  maps_.push_back(fast);
+  FastLayer* layer = fast->getLayer("sparse");
+  ASSERT_NE(layer, nullptr);
+  // The two tiles sit in the top row, 16 K points up: moved into the view.
+  Mat4 down;
+  Mat4::createTranslation(0, -4 * 4095.0f, 0, &down);
+  drawLayer(layer, Node::FLAGS_TRANSFORM_DIRTY, down);
+  EXPECT_EQ(layer->getQuads().size(), 2u);
+  EXPECT_EQ(layer->getQuadCells(), (std::vector<int>{0, 1}));
+  EXPECT_FALSE(layer->usesWideIndices());
+  EXPECT_EQ(visibleCells(layer), 2);
+  EXPECT_EQ(layer->indexAt(11), 5u);  // the last index of the second quad
+
+  TMXTiledMap* classic = TMXTiledMap::createWithXML(text, tilemapFixtures().substr(0, tilemapFixtures().size() - 1));
+  ASSERT_NE(classic, nullptr);
+  TMXLayer* classicLayer = classic->getLayer("sparse");
+  ASSERT_NE(classicLayer, nullptr);
+  EXPECT_EQ(classicLayer->getTextureAtlas()->getTotalQuads(), 2);
+  EXPECT_EQ(classicLayer->getTextureAtlas()->getCapacity(), 2);
+  EXPECT_EQ(classicLayer->getTileOrder().capacity(), 2u);
 }
 
 TEST_F(FastTMXLayerTest, PixelsEqualTheClassicPictureAlsoHalfCulled) {

@@ -163,10 +163,9 @@ TEST_F(TMXParserTest, ExternalTilesets) {
   EXPECT_EQ(info->getTilesets().at(1)->firstGid_, 20u);  // inline tilesets read their own again
   EXPECT_EQ(info->getExternalTilesetFileName(), "ext.tsx");
 
-  // From text with an empty resource path the tileset file is "/" + source.
-  const std::string folder = tilemapFixtures();
-  const std::string text = "<map width=\"1\" height=\"1\"><tileset firstgid=\"3\" source=\"" + folder.substr(1) +
-                           "ext.tsx\"/></map>";
+  // From text with an empty resource path the tileset file is looked up by the
+  // search paths (the resource root here), as its image is.
+  const std::string text = "<map width=\"1\" height=\"1\"><tileset firstgid=\"3\" source=\"ext.tsx\"/></map>";
   TMXMapInfo* fromText = TMXMapInfo::createWithXML(text, "");
   ASSERT_NE(fromText, nullptr);
   ASSERT_EQ(fromText->getTilesets().size(), 1);
@@ -176,6 +175,39 @@ TEST_F(TMXParserTest, ExternalTilesets) {
   TMXMapInfo* withFolder = TMXMapInfo::createWithXML(tmxText("", 1, 1), "res");
   ASSERT_NE(withFolder, nullptr);
   EXPECT_EQ(withFolder->getTilesets().at(0)->imagePath_, "res/tiles.png");
+}
+
+// Tileset files and images named by a map stay in the map's folder, the search
+// paths or the writable folder: an absolute source or one climbing out is refused
+// with a log line, and the map is read without it.
+TEST_F(TMXParserTest, SourcesLeavingTheFoldersAreRefused) {
+  const std::string outside = "../../../../../../../../../../etc/";
+  for (const std::string& folder : {std::string(""), tilemapFixtures().substr(0, tilemapFixtures().size() - 1)}) {
+    SCOPED_TRACE(folder);
+    for (const std::string& source : {outside + "x.tsx", tilemapFixtures() + "ext.tsx", std::string("/ext.tsx")}) {
+      TMXMapInfo* info = nullptr;
+      const std::string log = captureLog([&] {
+        info = TMXMapInfo::createWithXML("<map width=\"1\" height=\"1\"><tileset firstgid=\"3\" source=\"" +
+                                             source + "\"/></map>", folder);
+      });
+      ASSERT_NE(info, nullptr) << source;
+      EXPECT_EQ(info->getTilesets().size(), 0) << source;
+      EXPECT_NE(log.find("refused"), std::string::npos) << log;
+    }
+    for (const std::string& source : {outside + "x.png", std::string("/etc/x.png")}) {
+      TMXMapInfo* info = nullptr;
+      const std::string log = captureLog([&] {
+        info = TMXMapInfo::createWithXML(
+            "<map width=\"1\" height=\"1\"><tileset firstgid=\"1\"><image source=\"" + source + "\"/></tileset></map>",
+            folder);
+      });
+      ASSERT_NE(info, nullptr) << source;
+      ASSERT_EQ(info->getTilesets().size(), 1);
+      EXPECT_EQ(info->getTilesets().at(0)->imagePath_, "") << source;
+      EXPECT_EQ(info->getTilesets().at(0)->imageSourceAttribute_, source);
+      EXPECT_NE(log.find("refused"), std::string::npos) << log;
+    }
+  }
 }
 
 // A tileset file that names itself, or a chain of them deeper than 8 files, is
@@ -277,6 +309,35 @@ TEST_F(TMXParserTest, ShortBlocksAndUnusableSizes) {
     EXPECT_NE(log.find(std::string("layer '") + name + "'"), std::string::npos) << log;
   }
   EXPECT_EQ(cells(layerNamed(info, "fine")), kCells);
+}
+
+// A compressed layer inflates into its own cells and no further: a stream that
+// holds more drops that layer (logged), and the map loads without it.
+TEST_F(TMXParserTest, ALayerThatInflatesPastItsCellsIsDropped) {
+  TMXMapInfo* info = nullptr;
+  std::string log = captureLog([&] { info = TMXMapInfo::create("bomb.tmx"); });  // a megabyte for 5 x 4 cells
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(layerNamed(info, "bomb"), nullptr);
+  EXPECT_EQ(cells(layerNamed(info, "kept")), Cells(20, 1));
+  EXPECT_EQ(info->getLayers().size(), 1);
+  EXPECT_NE(log.find("layer 'bomb' inflates past its 80 bytes"), std::string::npos) << log;
+
+  // At, under and just past the 80 bytes of a 5 x 4 layer.
+  for (const size_t bytes : {size_t(76), size_t(80), size_t(81), size_t(84)}) {
+    SCOPED_TRACE(bytes);
+    const std::string data = "<data encoding=\"base64\" compression=\"zlib\">" +
+                             zlibBase64(std::string(bytes, '\x01')) + "</data>";
+    log = captureLog([&] {
+      info = TMXMapInfo::createWithXML(
+          tmxText("<layer name=\"l\" width=\"5\" height=\"4\">" + data + "</layer>", 5, 4), "");
+    });
+    ASSERT_NE(info, nullptr);
+    TMXLayerInfo* layer = layerNamed(info, "l");
+    EXPECT_EQ(layer != nullptr, bytes <= 80) << log;
+    if (layer) {
+      EXPECT_EQ(cells(layer)[0], 0x01010101u);
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Where the tile-map fixtures live (written by tools/tmxwriter), a map text
 // builder for small cases, and the engine log captured around a call.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <climits>
 #include <cstdlib>
@@ -39,6 +40,26 @@ inline std::string csvLayer(const std::string& name, int width, int height, cons
   for (size_t i = 0; i < cells.size(); ++i) text += (i ? "," : "") + std::to_string(cells[i]);
   return " <layer name=\"" + name + "\" width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
          "\" " + attributes + ">" + extra + "<data encoding=\"csv\">" + text + "</data></layer>\n";
+}
+
+// A layer's data element text: the bytes zlib-compressed and base64-encoded.
+inline std::string zlibBase64(const std::string& bytes) {
+  uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+  std::string packed(size, '\0');
+  compress(reinterpret_cast<Bytef*>(&packed[0]), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+           static_cast<uLong>(bytes.size()));
+  packed.resize(size);
+  static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  for (size_t i = 0; i < packed.size(); i += 3) {
+    const auto at = [&packed](size_t k) { return k < packed.size() ? static_cast<unsigned char>(packed[k]) : 0u; };
+    const uint32_t v = at(i) << 16 | at(i + 1) << 8 | at(i + 2);
+    out += alphabet[(v >> 18) & 63];
+    out += alphabet[(v >> 12) & 63];
+    out += i + 1 < packed.size() ? alphabet[(v >> 6) & 63] : '=';
+    out += i + 2 < packed.size() ? alphabet[v & 63] : '=';
+  }
+  return out;
 }
 
 inline std::string captureLog(const std::function<void()>& run) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "TransitionTestSupport.h"
+#include "base/AutoreleasePool.h"
+#include "base/Scheduler.h"
 #include "actions/transitions/TransitionFade.h"
 #include "actions/transitions/TransitionFlip.h"
 #include "actions/transitions/TransitionMoveIn.h"
@@ -105,6 +108,66 @@ TEST_F(TransitionTableTest, SceneOrderAndTheNodeThatFinishes) {
     EXPECT_EQ(in->getScale(), 1.0f);
     EXPECT_EQ(in->getRotation(), 0.0f);
     EXPECT_TRUE(in->isVisible());
+  }
+}
+
+// Another scene asked for while a transition runs: the transition ends at once (A
+// leaves, B is entered as at its end) and the scene asked for last runs, through a
+// fade or at once. Every scene is entered and left once, and nothing holds the
+// replaced transition afterwards.
+TEST_F(TransitionTableTest, ReplacingARunningTransitionMidWay) {
+  for (const TransitionRow& row : transitionRows()) {
+    for (bool fadeToC : {true, false}) {
+      SCOPED_TRACE(std::string(row.name) + (fadeToC ? " then a fade to C" : " then C"));
+      runOut();
+      journal_.lines.clear();
+      Scene* b = scene("B");
+      TransitionScene* first = row.create(1.0f, b);
+      ASSERT_NE(first, nullptr);
+      first->retain();
+      enter(first);
+      frames(3);
+      ASSERT_EQ(director_->getRunningScene(), first) << "still running after 0.3 s";
+      Scene* c = scene("C");
+      director_->replaceScene(fadeToC ? TransitionFade::create(0.5f, c) : c);
+      frames(12);
+      EXPECT_EQ(director_->getRunningScene(), c);
+      for (const char* line : {"A.onExitTransitionDidStart", "A.onExit", "A.cleanup", "B.onEnter",
+                               "B.onEnterTransitionDidFinish", "B.onExitTransitionDidStart", "B.onExit", "B.cleanup",
+                               "C.onEnter", "C.onEnterTransitionDidFinish"}) {
+        EXPECT_EQ(count(line), 1) << line;
+      }
+      EXPECT_EQ(count("C.onExit"), 0);
+      EXPECT_TRUE(b->isVisible());
+      EXPECT_EQ(b->getNumberOfRunningActions(), 0) << "the replaced transition's actions stopped";
+      PoolManager::getInstance()->getCurrentPool()->clear();
+      EXPECT_EQ(first->getReferenceCount(), 1u);
+      first->release();
+    }
+  }
+}
+
+// A hand-over already on its way when another scene is asked for in the same frame
+// gives way to that scene.
+TEST_F(TransitionTableTest, SceneAskedForBesideAHandOverWins) {
+  for (bool askFirst : {true, false}) {
+    SCOPED_TRACE(askFirst ? "asked before the hand-over" : "asked after the hand-over");
+    runOut();
+    journal_.lines.clear();
+    Scene* b = scene("B");
+    TransitionScene* transition = TransitionFade::create(1.0f, b);
+    enter(transition);
+    Scene* c = scene("C");
+    if (askFirst) director_->replaceScene(c);
+    transition->finish();
+    director_->getScheduler()->update(0);  // the hand-over runs
+    if (!askFirst) director_->replaceScene(c);
+    frames(2);
+    EXPECT_EQ(director_->getRunningScene(), c);
+    EXPECT_EQ(count("B.onEnter"), 1);
+    EXPECT_EQ(count("B.onExit"), 1);
+    EXPECT_EQ(count("A.onExit"), 1);
+    EXPECT_EQ(count("C.onEnter"), 1);
   }
 }
 

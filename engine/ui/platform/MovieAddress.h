@@ -1,0 +1,21 @@
+#pragma once
+// Where a movie comes from, as the host player may open it: a file, or a network
+// address over https (plain http only on this machine's loopback addresses).
+#include <string>
+
+namespace gx {
+namespace ui {
+
+struct MovieAddress {
+  static MovieAddress forFile(const std::string& path);
+  static MovieAddress forNetwork(const std::string& url);
+
+  std::string url;                // what the demuxer opens
+  std::string protocolWhitelist;  // the demuxer's protocols for it and what it leads to
+  bool network = false;
+  std::string refusal;            // why it may not be opened; empty when it may
+  std::string forLog;             // the address without credentials, query or fragment
+};
+
+}  // namespace ui
+}  // namespace gx

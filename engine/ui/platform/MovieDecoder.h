@@ -1,0 +1,114 @@
+#pragma once
+// Opens a movie with libavformat on a thread of its own and decodes its best
+// video stream into RGBA pictures and its best audio stream into 16-bit sound,
+// handed over through the bounded queues. Nothing here blocks the main thread:
+// a blocking open or read gives up when the decoder is stopped or its time-out
+// passes.
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "ui/platform/MovieAddress.h"
+
+namespace gx {
+namespace ui {
+
+class SoundChunkQueue;
+class VideoFrameQueue;
+
+class MovieDecoder {
+ public:
+  // Larger pictures are refused.
+  static constexpr int kMaxSide = 8192;
+
+  struct Settings {
+    MovieAddress address;
+    std::string caFile;  // https: the authorities to trust; empty: the system's
+    bool wantSound = true;
+    // Pictures larger than this are scaled down until the drawn size is known (0: no cap).
+    int maxWidth = 0;
+    int maxHeight = 0;
+  };
+  struct Info {
+    int width = 0;
+    int height = 0;
+    double duration = 0;  // 0 when unknown
+    bool hasSound = false;
+    int rate = 0;
+    int channels = 0;
+  };
+
+  // Starts the thread. The queues must outlive the decoder.
+  MovieDecoder(Settings settings, VideoFrameQueue& pictures, SoundChunkQueue& sound);
+  // Stops the thread and waits for it.
+  ~MovieDecoder();
+  MovieDecoder(const MovieDecoder&) = delete;
+  MovieDecoder& operator=(const MovieDecoder&) = delete;
+
+  // Main thread. A seek restarts decoding at the key frame at or before `seconds`
+  // and decodes forward to it; the caller has moved the queues to `generation`.
+  void seek(double seconds, uint64_t generation);
+  // The size pictures are drawn at, in pixels: larger pictures are scaled down to it.
+  void setDrawnSize(int width, int height, bool keepAspect);
+  // The playing time: pictures already past it are not converted.
+  void setClock(double seconds) { clock_.store(seconds); }
+  // The sound has nowhere to go: stop decoding it.
+  void dropSound() { soundWanted_.store(false); }
+
+  // Any thread.
+  bool opened(Info* info) const;
+  bool failed(std::string* why) const;
+  // Decoding of the generation reached the end of the movie.
+  bool ended(uint64_t generation) const;
+
+  // Decoder threads per stream (0: libavcodec's choice); for players made after the call.
+  static void setThreadCount(int count);
+  // Seconds a blocking network open or read may take.
+  static void setTimeout(double seconds);
+
+ private:
+  struct Work;
+  void run();
+  bool open(Work& work);
+  void seekTo(Work& work, double seconds);
+  // Feeds a packet (null: the end) to a stream's decoder and hands on its frames;
+  // false when the decoder is to stop or the generation moved on.
+  bool decodeVideo(Work& work, const void* packet);
+  bool decodeSound(Work& work, const void* packet);
+  bool handOverPicture(Work& work);
+  void fail(const std::string& why);
+  void armDeadline(bool on);
+  static int interrupted(void* self);
+
+  Settings settings_;
+  VideoFrameQueue& pictures_;
+  SoundChunkQueue& sound_;
+
+  std::atomic<bool> stop_{false};
+  std::atomic<double> clock_{0};
+  std::atomic<int> drawnWidth_{0};
+  std::atomic<int> drawnHeight_{0};
+  std::atomic<bool> keepAspect_{true};
+  std::atomic<bool> soundWanted_{true};
+  std::atomic<int64_t> deadline_{0};  // steady-clock nanoseconds; 0: none
+  std::atomic<bool> timedOut_{false};
+
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  bool seekPending_ = false;
+  double seekTarget_ = 0;
+  uint64_t seekGeneration_ = 0;
+  bool opened_ = false;
+  Info info_;
+  std::string failure_;
+  bool ended_ = false;
+  uint64_t endedGeneration_ = 0;
+
+  std::thread thread_;
+};
+
+}  // namespace ui
+}  // namespace gx

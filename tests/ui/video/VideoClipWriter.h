@@ -1,0 +1,34 @@
+#pragma once
+// Test clips written with libavcodec and libavformat at test time: frame k of a
+// clip is one known colour (with a moving pattern when asked), optionally with a
+// tone beside it.
+#include <cstdint>
+#include <string>
+
+namespace gx::test {
+
+struct ClipColour {
+  uint8_t r, g, b;
+};
+
+// Frame k's colour: 32 colours at least 60 apart in some channel, then again.
+ClipColour clipColour(int frame);
+// The frame whose colour is within `tolerance` per channel of the pixel; -1 when none.
+int clipFrameOfColour(uint8_t r, uint8_t g, uint8_t b, int tolerance);
+
+struct ClipRecipe {
+  enum class Video { Ffv1, Mpeg4, None };
+  Video video = Video::Ffv1;
+  const char* container = "matroska";
+  int width = 64;
+  int height = 48;
+  int frames = 32;
+  int fps = 30;
+  bool tone = false;     // a 440 Hz tone at 44.1 kHz, mono
+  bool pattern = false;  // stripes that move from frame to frame over the colour
+};
+
+// Writes the clip; false with a reason when it could not.
+bool writeClip(const std::string& path, const ClipRecipe& recipe, std::string* error);
+
+}  // namespace gx::test

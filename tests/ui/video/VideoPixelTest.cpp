@@ -1,0 +1,157 @@
+// What a video player shows, read back from the GL target: the frame due at the
+// playing time, letterboxed or stretched at the widget's place, nothing when
+// hidden, the whole view in full screen, a held picture while paused, and the
+// SDK's overlay above it. The lossy clip with sound plays in step with its sound.
+#include <cmath>
+#include <vector>
+
+#include "VideoFixture.h"
+#include "scene/LayerColor.h"
+
+namespace gx::test {
+namespace {
+
+using experimental::ui::VideoPlayer;
+using Event = VideoPlayer::VideoEvent;
+
+using VideoPixelTest = VideoTest;
+
+TEST_F(VideoPixelTest, EachFrameShowsItsColourAfterASeek) {
+  VideoPlayer* p = clipPlayer();
+  p->play();
+  readyFrame(p);
+  p->pause();
+  // Forward, back and to the ends: the key frames are ten apart.
+  for (const int k : {0, 1, 7, 16, 31, 12, 3}) {
+    p->seekTo(k / 30.0f + 0.01f);
+    readyFrame(p);
+    EXPECT_EQ(frameAt(kMidX, kMidY), k) << "after seeking to frame " << k;
+    EXPECT_EQ(frameAt(41, 31), k) << "the picture's corner";
+    EXPECT_TRUE(clearAt(38, 28)) << "outside the widget";
+  }
+}
+
+TEST_F(VideoPixelTest, PlayingShowsEachFrameAtItsTime) {
+  VideoPlayer* p = clipPlayer();
+  EXPECT_TRUE(clearAt(kMidX, kMidY)) << "nothing before the first play";
+  p->play();
+  for (int step = 1; step <= 64; ++step) {
+    readyFrame(p);
+    // Matroska keeps time stamps in milliseconds.
+    const double clock = movie(p)->getCurrentPlaybackTime();
+    int due = 0;
+    while (due < 31 && std::round((due + 1) * 1000.0 / 30) / 1000 <= clock) ++due;
+    ASSERT_EQ(frameAt(kMidX, kMidY), due) << "step " << step << ", " << clock << " s";
+  }
+}
+
+TEST_F(VideoPixelTest, KeepAspectLetterboxesAndFillStretches) {
+  // 120 x 48: the 64 x 48 picture fits in the middle 64 columns.
+  VideoPlayer* fit = player(10, 10, 120, 48);
+  fit->setKeepAspectRatioEnabled(true);
+  fit->setFileName(VideoClips::lossless());
+  VideoPlayer* fill = player(10, 90, 120, 48);
+  fill->setFileName(VideoClips::lossless());
+  fit->play();
+  fill->play();
+  waitUntil([&] { return movie(fill)->isPictureReadyAt(kStep); });
+  readyFrame(fit);
+  EXPECT_EQ(frameAt(70, 34), 0);
+  EXPECT_TRUE(clearAt(14, 34)) << "the left bar shows what lies behind";
+  EXPECT_TRUE(clearAt(125, 34)) << "the right bar";
+  EXPECT_EQ(frameAt(43, 34), 0) << "the picture's left edge";
+  EXPECT_EQ(frameAt(14, 114), 0) << "fill reaches the left end";
+  EXPECT_EQ(frameAt(125, 114), 0) << "and the right end";
+}
+
+// Drawn smaller than the clip, the pictures are scaled down on the decoder's
+// thread once the drawn size is known, into a texture of the new size.
+TEST_F(VideoPixelTest, APlayerSmallerThanTheClipShowsItWhole) {
+  VideoPlayer* p = player(150, 20, 32, 24);
+  p->setFileName(VideoClips::lossless());
+  p->play();
+  for (int i = 0; i < 12; ++i) readyFrame(p);
+  EXPECT_EQ(frameAt(151, 21), 6);
+  EXPECT_EQ(frameAt(180, 42), 6);
+  EXPECT_TRUE(clearAt(182, 45));
+  EXPECT_TRUE(clearAt(148, 18));
+}
+
+TEST_F(VideoPixelTest, HiddenDrawsNothingAndFullScreenFillsTheView) {
+  VideoPlayer* p = clipPlayer();
+  p->play();
+  readyFrame(p);
+  ASSERT_EQ(frameAt(kMidX, kMidY), 0);
+  p->pause();
+  p->setVisible(false);
+  readyFrame(p);
+  EXPECT_TRUE(clearAt(kMidX, kMidY));
+  p->setVisible(true);
+  p->setFullScreenEnabled(true);
+  readyFrame(p);
+  for (const auto& corner : std::vector<std::pair<int, int>>{{1, 1}, {kWidth - 2, 1}, {1, kHeight - 2}}) {
+    EXPECT_EQ(frameAt(corner.first, corner.second), 0) << corner.first << "," << corner.second;
+  }
+}
+
+TEST_F(VideoPixelTest, PauseHoldsThePictureAndStopThenPlayStartsFromTheBeginning) {
+  VideoPlayer* p = clipPlayer();
+  p->play();
+  for (int i = 0; i < 20; ++i) readyFrame(p);
+  ASSERT_EQ(frameAt(kMidX, kMidY), 10);
+  p->pause();
+  for (int i = 0; i < 10; ++i) readyFrame(p);
+  EXPECT_EQ(frameAt(kMidX, kMidY), 10);
+  p->resume();
+  for (int i = 0; i < 4; ++i) readyFrame(p);
+  EXPECT_EQ(frameAt(kMidX, kMidY), 12);
+  p->stop();
+  frame();
+  p->play();
+  readyFrame(p);
+  EXPECT_EQ(frameAt(kMidX, kMidY), 0);
+  EXPECT_EQ(events, (std::vector<Event>{Event::PLAYING, Event::PAUSED, Event::PLAYING, Event::STOPPED, Event::PLAYING}));
+}
+
+// The SDK's screens live in the notification node: drawn after the video.
+TEST_F(VideoPixelTest, TheNotificationNodeStaysAboveTheVideo) {
+  LayerColor* overlay = LayerColor::create(Color4B(0, 255, 0, 255), 60, kHeight);
+  director->setNotificationNode(overlay);
+  VideoPlayer* p = clipPlayer();
+  p->play();
+  readyFrame(p);
+  const Rgba covered = context.pixel(50, kMidY);
+  EXPECT_EQ(covered, (Rgba{0, 255, 0, 255}));
+  EXPECT_EQ(frameAt(90, kMidY), 0);
+  director->setNotificationNode(nullptr);
+}
+
+TEST_F(VideoPixelTest, ALossyClipPlaysInStepWithItsSound) {
+  VideoPlayer* p = player(40, 30, 64, 48);
+  p->setFileName(VideoClips::lossy());
+  p->play();
+  // Real time now: the sound's clock runs with the device.
+  int shown = 0;
+  for (int i = 0; i < 400 && (events.empty() || events.back() != Event::COMPLETED); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // A loaded machine may hold the decoder's thread back: the picture two
+    // frames on is decoded before the step, so what is checked is the choice of picture.
+    waitUntil([&] { return movie(p)->isPictureReadyAt(movie(p)->getCurrentPlaybackTime() + 2 / 30.0); }, 0.2);
+    frame();
+    if (movie(p)->getShownPictureTime() < 0) continue;
+    if (!p->isPlaying()) continue;
+    ASSERT_TRUE(movie(p)->hasSound());
+    const int k = frameAt(kMidX, kMidY, 10);
+    ASSERT_NE(k, -1) << "a frame's colour within 10 per channel";
+    const double clock = movie(p)->getCurrentPlaybackTime();
+    const int due = static_cast<int>(clock * 30) % 32;
+    const int apart = std::min((k - due + 32) % 32, (due - k + 32) % 32);
+    EXPECT_LE(apart, 2) << "frame " << k << " at " << clock << " s";
+    ++shown;
+  }
+  EXPECT_GT(shown, 30);
+  EXPECT_EQ(events, (std::vector<Event>{Event::PLAYING, Event::COMPLETED}));
+}
+
+}  // namespace
+}  // namespace gx::test

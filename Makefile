@@ -56,14 +56,23 @@ sdk-shots: deps configure-testing
 	  || echo "sdk-shots: the audit found faults (above); the pictures are written all the same"
 	@echo "sdk-shots: build/sdk-shots/"
 
+# The test programs that run threads of their own, under ThreadSanitizer; run by
+# hand, not by CI. tests/support/tsan.supp names the reports it leaves out (each
+# inside a library alone). TSAN_SEED picks the shuffled order.
+TSAN_PROGRAMS := test_framework test_rmi test_network test_audio test_base test_3d test_gl test_renderer \
+	test_game test_video test_publisher_sdk test_publisher_sdk_scenarios test_publisher_sdk_screens test_app_sdk
+TSAN_SEED ?= 1
+tsan_empty :=
+tsan_space := $(tsan_empty) $(tsan_empty)
+
 .PHONY: configure-tsan
 configure-tsan:
-	cmake -S . -B $(TSAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVIK_TSAN=ON
+	cmake -S . -B $(TSAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVIK_TSAN=ON -DTOLVIK_TEST_SEED=$(TSAN_SEED)
 
-# The test suites under ThreadSanitizer; run by hand, not by CI.
 tsan: deps configure-tsan
-	cmake --build $(TSAN) -j $(JOBS)
-	cd $(TSAN) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	cmake --build $(TSAN) -j $(JOBS) --target $(TSAN_PROGRAMS)
+	cd $(TSAN) && ctest --output-on-failure -j $(JOBS) --timeout 1200 \
+		-R '^($(subst $(tsan_space),|,$(strip $(TSAN_PROGRAMS))))/'
 
 .PHONY: configure-bench
 configure-bench:

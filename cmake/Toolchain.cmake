@@ -28,6 +28,13 @@ if(TOLVIK_FUZZ)
   add_compile_definitions(TOLVIK_SANITIZED=1 TOLVIK_FUZZING=1)
 endif()
 
+option(TOLVIK_TSAN "Build with ThreadSanitizer (make tsan; not part of CI)" OFF)
+if(TOLVIK_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+  add_compile_definitions(TOLVIK_TSAN=1)
+endif()
+
 if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release CACHE STRING "" FORCE)
 endif()
@@ -35,7 +42,7 @@ endif()
 set(CMAKE_CXX_FLAGS_DEBUG "-O1 -g")
 set(CMAKE_C_FLAGS_DEBUG "-O1 -g")
 
-if(TOLVIK_SANITIZE)
+if(TOLVIK_SANITIZE OR TOLVIK_TSAN)
   # Sanitizer reports need file and line, not variables and types: line tables
   # alone make the objects several times smaller and the compile and link faster.
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
@@ -46,11 +53,11 @@ if(TOLVIK_SANITIZE)
     set(CMAKE_C_FLAGS_DEBUG "-O1 -g1")
   endif()
 
-  # The sanitizer build compiles each target's sources in batches (unity build): the
+  # The sanitizer builds compile each target's sources in batches (unity build): the
   # headers are parsed once per batch instead of once per file. Every library and test
   # program made after this point is covered; its code must keep file-local names
   # unique (see the README's build notes). TOLVIK_UNITY=OFF builds file by file.
-  option(TOLVIK_UNITY "Unity build in the sanitizer configuration" ON)
+  option(TOLVIK_UNITY "Unity build in the sanitizer configurations" ON)
   set(TOLVIK_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
   if(TOLVIK_UNITY)
     set(CMAKE_UNITY_BUILD ON)
@@ -61,9 +68,3 @@ endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
-option(TOLVIK_TSAN "Build with ThreadSanitizer (make tsan; not part of CI)" OFF)
-if(TOLVIK_TSAN)
-  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=thread)
-  add_compile_definitions(TOLVIK_TSAN=1)
-endif()

@@ -25,17 +25,24 @@ Ref::~Ref() {
   // Only the engine thread may touch the script world or the live-object set.
   assert((isMainThread() || (scriptId_ == 0 && !liveSetMarker_)) &&
          "a Ref known to scripts or in the live set is destroyed off the engine thread");
-  if (ScriptEngineProtocol* engine = ScriptEngineManager::currentEngine()) {
-    if (scriptId_ != 0 || engine->scriptKind() == kScriptKindOwnsObjects)
-      engine->dropObjectMappings(this);
+  // Script objects belong to the engine thread, which may replace or delete the
+  // engine at any moment: objects that workers make and free (the records of an
+  // asynchronous load) are never reported to it.
+  if (isMainThread()) {
+    if (ScriptEngineProtocol* engine = ScriptEngineManager::currentEngine()) {
+      if (scriptId_ != 0 || engine->scriptKind() == kScriptKindOwnsObjects)
+        engine->dropObjectMappings(this);
+    }
   }
   RefLiveSet::remove(this);
 }
 
 void Ref::release() {
   if (--referenceCount_ != 0) return;
-  if (ScriptEngineProtocol* engine = ScriptEngineManager::currentEngine()) {
-    if (engine->scriptKind() == kScriptKindOwnsObjects) engine->onLastRelease(this);
+  if (isMainThread()) {
+    if (ScriptEngineProtocol* engine = ScriptEngineManager::currentEngine()) {
+      if (engine->scriptKind() == kScriptKindOwnsObjects) engine->onLastRelease(this);
+    }
   }
   delete this;
 }

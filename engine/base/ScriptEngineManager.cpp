@@ -7,7 +7,9 @@
 namespace gx {
 
 namespace {
-ScriptEngineManager* g_scriptEngineManager = nullptr;
+// Published with release and read with acquire: currentEngine() is called from
+// worker threads while the engine thread tears the manager down.
+std::atomic<ScriptEngineManager*> g_scriptEngineManager{nullptr};
 
 int sendNodeEvent(ScriptEngineProtocol* engine, Node* node, int actionCode) {
   NodeScriptEventData data{node, &actionCode};
@@ -17,32 +19,40 @@ int sendNodeEvent(ScriptEngineProtocol* engine, Node* node, int actionCode) {
 }  // namespace
 
 ScriptEngineManager* ScriptEngineManager::getInstance() {
-  if (!g_scriptEngineManager) g_scriptEngineManager = new (std::nothrow) ScriptEngineManager();
-  return g_scriptEngineManager;
+  ScriptEngineManager* manager = g_scriptEngineManager.load(std::memory_order_acquire);
+  if (!manager) {
+    manager = new (std::nothrow) ScriptEngineManager();
+    g_scriptEngineManager.store(manager, std::memory_order_release);
+  }
+  return manager;
 }
 
 void ScriptEngineManager::destroyInstance() {
-  delete g_scriptEngineManager;
-  g_scriptEngineManager = nullptr;
+  ScriptEngineManager* manager = g_scriptEngineManager.load(std::memory_order_acquire);
+  if (!manager) return;
+  // The engine goes first, while the manager is still published: objects freed by
+  // the engine's teardown find this manager without an engine. Then the manager is
+  // unpublished before it is deleted.
+  manager->removeScriptEngine();
+  delete g_scriptEngineManager.exchange(nullptr, std::memory_order_acq_rel);
 }
 
 ScriptEngineProtocol* ScriptEngineManager::currentEngine() {
-  return g_scriptEngineManager ? g_scriptEngineManager->engine_ : nullptr;
+  ScriptEngineManager* manager = g_scriptEngineManager.load(std::memory_order_acquire);
+  return manager ? manager->getScriptEngine() : nullptr;
 }
 
 ScriptEngineManager::~ScriptEngineManager() { removeScriptEngine(); }
 
 void ScriptEngineManager::setScriptEngine(ScriptEngineProtocol* engine) {
-  if (engine == engine_) return;
+  if (engine == getScriptEngine()) return;
   removeScriptEngine();
-  engine_ = engine;
+  engine_.store(engine, std::memory_order_release);
 }
 
 void ScriptEngineManager::removeScriptEngine() {
   // Cleared before the delete so objects dying inside the engine's destructor see no engine.
-  ScriptEngineProtocol* old = engine_;
-  engine_ = nullptr;
-  delete old;
+  delete engine_.exchange(nullptr, std::memory_order_acq_rel);
 }
 
 bool ScriptEngineManager::sendActionEventToScript(Action* action, int eventCode, void* parameter) {

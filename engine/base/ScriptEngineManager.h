@@ -1,12 +1,18 @@
 #pragma once
 
+#include <atomic>
+
 namespace gx {
 
 class Action;
 class Node;
 class ScriptEngineProtocol;
 
-// Holds the one installed script engine (owned). Engine thread only.
+// Holds the one installed script engine (owned). Installing, replacing and
+// destroying happen on the engine thread, and so does every call into the engine:
+// the engine thread may delete it at any moment, so worker threads never call one
+// (Ref skips its script hooks there). The pointers are atomic so that a read from
+// another thread is never a data race.
 class ScriptEngineManager {
  public:
   static ScriptEngineManager* getInstance();
@@ -17,7 +23,7 @@ class ScriptEngineManager {
   // and timers use this so that they work before and after the manager exists.
   static ScriptEngineProtocol* currentEngine();
 
-  ScriptEngineProtocol* getScriptEngine() const { return engine_; }
+  ScriptEngineProtocol* getScriptEngine() const { return engine_.load(std::memory_order_acquire); }
   // Deletes the previous engine when a different one is installed.
   void setScriptEngine(ScriptEngineProtocol* engine);
   void removeScriptEngine();
@@ -36,7 +42,7 @@ class ScriptEngineManager {
   ScriptEngineManager() = default;
   ~ScriptEngineManager();
 
-  ScriptEngineProtocol* engine_ = nullptr;
+  std::atomic<ScriptEngineProtocol*> engine_{nullptr};
 };
 
 }  // namespace gx

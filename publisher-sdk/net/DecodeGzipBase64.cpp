@@ -138,8 +138,8 @@ std::u16string DecodeGzipBase64::getArrayFromStr(const std::string& text) {
 
 std::optional<std::u16string> DecodeGzipBase64::getArray() {
   std::optional<std::vector<std::string>> entries;
-  if (Host::installed()) {
-    entries = Host::get().settings().scrambleKeys();  // logs the setting's name when absent
+  if (auto settings = Host::installedSettings()) {
+    entries = settings->scrambleKeys();  // logs the setting's name when absent
   } else {
     logLine(std::string("publisher settings: the secret ") + setting::kScrambleKeys + " is not set");
   }
@@ -199,8 +199,13 @@ std::optional<std::string> DecodeGzipBase64::codingJSON(const JsonValue& object,
 }
 
 std::optional<JsonValue> DecodeGzipBase64::decodingJSON(const std::string& body, const std::u16string& keys) {
+  return decodingJSON(body, keys, zqtLFCGzipUtillity::hostReplyCap());
+}
+
+std::optional<JsonValue> DecodeGzipBase64::decodingJSON(const std::string& body, const std::u16string& keys,
+                                                        std::uint64_t replyCap) {
   if (keys.size() != 64) return std::nullopt;
-  auto unpacked = zqtLFCGzipUtillity::uncompressZippedData(body);
+  auto unpacked = zqtLFCGzipUtillity::uncompressZippedData(body, replyCap);
   if (!unpacked || unpacked->empty()) return std::nullopt;
   // The frame takes two characters; a lone one leaves nothing to decode.
   std::optional<std::string> base64;

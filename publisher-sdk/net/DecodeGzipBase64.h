@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,9 +29,14 @@ class DecodeGzipBase64 {
   // The UTF-16 code units of a UTF-8 text, one per entry.
   static std::u16string getArrayFromStr(const std::string& text);
 
-  // The same with an explicit key table (the loopback server speaks with it).
+  // The same with an explicit key table (the loopback server speaks with it). The
+  // decoder's reply cap comes from the installed host's settings (the default
+  // without a host); with `replyCap` given it reads no host state at all, as code
+  // off the main queue must.
   static std::optional<std::string> codingJSON(const JsonValue& object, const std::u16string& keys);
   static std::optional<JsonValue> decodingJSON(const std::string& body, const std::u16string& keys);
+  static std::optional<JsonValue> decodingJSON(const std::string& body, const std::u16string& keys,
+                                               std::uint64_t replyCap);
 };
 
 }  // namespace vx

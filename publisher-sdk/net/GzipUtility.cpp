@@ -47,11 +47,6 @@ std::string gzipFormat(const char* format, ...) {
   return line;
 }
 
-std::uint64_t gzipHostReplyCap() {
-  if (Host::installed()) return Host::get().settings().replyCap();
-  return Settings().replyCap();
-}
-
 }  // namespace
 
 std::optional<std::string> zqtLFCGzipUtillity::gzipData(const std::string& bytes) {
@@ -92,8 +87,13 @@ std::optional<std::string> zqtLFCGzipUtillity::gzipData(const char* bytes, std::
   return result;
 }
 
+std::uint64_t zqtLFCGzipUtillity::hostReplyCap() {
+  if (auto settings = Host::installedSettings()) return settings->replyCap();
+  return Settings().replyCap();
+}
+
 std::optional<std::string> zqtLFCGzipUtillity::uncompressZippedData(const std::string& bytes) {
-  return uncompressZippedData(bytes, gzipHostReplyCap());
+  return uncompressZippedData(bytes, hostReplyCap());
 }
 
 std::optional<std::string> zqtLFCGzipUtillity::uncompressZippedData(const std::string& bytes, std::uint64_t cap) {

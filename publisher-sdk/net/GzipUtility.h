@@ -16,9 +16,12 @@ class zqtLFCGzipUtillity {
 
   // The unpacked first member of gzip- or zlib-framed bytes; the input itself
   // when it is empty; nothing when it is not such data or would unpack past
-  // `cap` bytes. The one-argument form takes the cap from the SDK's settings.
+  // `cap` bytes. The one-argument form takes hostReplyCap(); the other reads no
+  // host state, as code off the main queue must.
   static std::optional<std::string> uncompressZippedData(const std::string& bytes);
   static std::optional<std::string> uncompressZippedData(const std::string& bytes, std::uint64_t cap);
+  // The reply cap of the installed host's settings; the default without a host.
+  static std::uint64_t hostReplyCap();
 };
 
 }  // namespace vx

@@ -63,7 +63,13 @@ void Host::setAlipayClient(std::shared_ptr<AlipayClient> client) {
   alipay_ = client ? std::move(client) : std::make_shared<HostAlipayClient>();
 }
 
-void Host::setSettings(Settings settings) { settings_ = std::make_shared<Settings>(std::move(settings)); }
+void Host::setSettings(Settings settings) {
+  auto fresh = std::make_shared<Settings>(std::move(settings));
+  std::shared_ptr<Settings> old;  // freed outside the lock
+  std::lock_guard<std::mutex> lock(settingsMutex_);
+  old = std::move(settings_);
+  settings_ = std::move(fresh);
+}
 
 Host& Host::install(HostConfig config) {
   std::unique_ptr<Host> fresh(new Host(std::move(config)));
@@ -85,6 +91,14 @@ void Host::shutdown() {
 bool Host::installed() {
   std::lock_guard<std::mutex> lock(sdkHostMutex());
   return sdkHostSlot() != nullptr;
+}
+
+std::shared_ptr<const Settings> Host::installedSettings() {
+  std::lock_guard<std::mutex> lock(sdkHostMutex());
+  Host* host = sdkHostSlot().get();
+  if (!host) return nullptr;
+  std::lock_guard<std::mutex> settingsLock(host->settingsMutex_);
+  return host->settings_;
 }
 
 Host& Host::get() {

@@ -33,8 +33,12 @@ class Host {
   static Host& install(HostConfig config);
   static void shutdown();
   static bool installed();
-  // Throws std::logic_error when no host is installed.
+  // Throws std::logic_error when no host is installed. The reference is good until
+  // shutdown(): the main queue's code and threads the host outlives use it.
   static Host& get();
+  // The installed host's settings, or null without a host; any thread may ask, and
+  // what it gets stays alive after a shutdown or a setSettings.
+  static std::shared_ptr<const Settings> installedSettings();
 
   ~Host();
 
@@ -42,6 +46,7 @@ class Host {
   MainQueue& mainQueue() const { return *mainQueue_; }
   const std::shared_ptr<MainQueue>& mainQueueHandle() const { return mainQueue_; }
   NotificationCenter& notifications() const { return *notifications_; }
+  // Good until the next setSettings: main queue only.
   const Settings& settings() const { return *settings_; }
   // Settings can be replaced at run time; later reads see the new values.
   void setSettings(Settings settings);
@@ -64,6 +69,7 @@ class Host {
   std::shared_ptr<Clock> clock_;
   std::shared_ptr<MainQueue> mainQueue_;
   std::unique_ptr<NotificationCenter> notifications_;
+  mutable std::mutex settingsMutex_;  // guards settings_ against installedSettings()
   std::shared_ptr<Settings> settings_;
   std::unique_ptr<KeyValueStore> defaults_;
   std::unique_ptr<SecretStore> secrets_;

@@ -57,7 +57,8 @@ int pushNewWebSocket(lua_State* L, const std::string& url, const std::vector<std
 int wsCreate(lua_State* L) {
   tolua_Error err;
   const int top = lua_gettop(L);
-  if (top < 2 || !luaIsUserTable(L, 1, "gx.WebSocket", 0, &err) || !tolua_isstring(L, 2, 0, &err)) {
+  // A missing class table or url fails its own test, which fills the error record.
+  if (!luaIsUserTable(L, 1, "gx.WebSocket", 0, &err) || !tolua_isstring(L, 2, 0, &err)) {
     tolua_error(L, "#ferror in function 'create'.", &err);
     return 0;
   }

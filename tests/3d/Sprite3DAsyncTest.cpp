@@ -11,6 +11,8 @@
 
 #include "3d/Mesh.h"
 #include "3d/Sprite3D.h"
+#include "base/ScriptEngineManager.h"
+#include "support/RecordingScriptEngine.h"
 
 #include "Sprite3DFixture.h"
 
@@ -141,6 +143,32 @@ TEST_F(Sprite3DAsyncTest, DroppedLoadsNeverCallBackAndLeakNothing) {
   runFramesUntil([] { return false; }, 20);
   EXPECT_EQ(0, calls.load());
   // The pending sprites and records went with the requests (LeakSanitizer checks at exit).
+}
+
+// The worker frees the bundle and reader of its load while the engine thread
+// replaces and destroys the script engine: the worker never looks at an engine
+// (one that wants every object included), and each engine dies exactly once.
+TEST_F(Sprite3DAsyncTest, LoadsFinishingWhileTheScriptEngineIsReplacedTouchNoEngine) {
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    Sprite3DCache::getInstance()->removeSprite3DData(path);
+    int engineDeaths = 0;
+    int enginesMade = 0;
+    Completion done;
+    Sprite3D::createAsync(path, record(done), nullptr);
+    runFramesUntil([&] {
+      auto* engine = new RecordingScriptEngine(&engineDeaths, 2);
+      engine->answer = 0;
+      ScriptEngineManager::getInstance()->setScriptEngine(engine);
+      if (++enginesMade % 2) ScriptEngineManager::destroyInstance();
+      return !done.sprites.empty();
+    });
+    ScriptEngineManager::destroyInstance();
+    ASSERT_EQ(1u, done.sprites.size());
+    EXPECT_EQ(1, done.meshCounts[0]);
+    EXPECT_EQ(enginesMade, engineDeaths);
+    releaseAll(done);
+  }
 }
 
 }  // namespace

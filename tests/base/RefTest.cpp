@@ -114,14 +114,18 @@ struct DropCase {
   int scriptId;
   size_t drops;
   size_t lastReleaseCalls;
+  bool releasedByWorker = false;
 };
 
 TEST_F(RefTest, ScriptEngineDropsMappingsOnlyForObjectsScriptsSaw) {
+  setMainThread();
   const DropCase cases[] = {
       {"no engine, script id set", 0, 7, 0, 0},
       {"script engine, never seen by scripts", 1, 0, 0, 0},
       {"script engine, seen by scripts", 1, 7, 1, 0},
       {"object-owning engine kind", 2, 0, 1, 1},
+      // Script objects belong to the engine thread: what a worker frees is its own.
+      {"object-owning engine kind, freed by a worker", 2, 0, 0, 0, true},
   };
   for (const DropCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -137,7 +141,11 @@ TEST_F(RefTest, ScriptEngineDropsMappingsOnlyForObjectsScriptsSaw) {
     if (engine) {
       EXPECT_TRUE(engine->dropped.empty()) << "dropped before the last release";
     }
-    probe->release();
+    if (c.releasedByWorker) {
+      std::thread([probe] { probe->release(); }).join();
+    } else {
+      probe->release();
+    }
     if (engine) {
       EXPECT_EQ(engine->dropped.size(), c.drops);
       for (Ref* dropped : engine->dropped) EXPECT_EQ(dropped, probe);

@@ -331,6 +331,9 @@ TEST_F(DebugHttpServerTest, ListensOnLoopbackOnlyWhateverThePortSettingSays) {
 }
 
 TEST_F(DebugHttpServerTest, AFloodOfUnfinishedRequestsHoldsTheServerAtMostTheRequestTimeOut) {
+#ifdef TOLVIK_TSAN
+  GTEST_SKIP() << "its time bounds are for an uninstrumented server; ThreadSanitizer slows 300 accepts past them";
+#endif
   data.write("hello.txt", "hi there");
   const int port = startedPort();
   const auto floodStart = std::chrono::steady_clock::now();

@@ -5,6 +5,7 @@
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/net/ZQTNetTool.h"
 #include "publisher-sdk/platform/Host.h"
+#include "publisher-sdk/platform/HttpWorker.h"
 #include "publisher-sdk/platform/MainQueue.h"
 
 namespace vx::test {
@@ -60,6 +61,15 @@ bool TransportTest::pumpUntil(const std::function<bool()>& done, std::chrono::mi
 
 void TransportTest::pumpFor(std::chrono::milliseconds span) {
   pumpUntil([] { return false; }, span);
+}
+
+bool TransportTest::pumpUntilAnswered() {
+  const bool answered = pumpUntil([] { return Host::get().http().inFlight() == 0; });
+  // A transfer ends after posting its block: the next pump runs it, and the one
+  // after that what the block posted.
+  Host::get().mainQueue().pump();
+  Host::get().mainQueue().pump();
+  return answered;
 }
 
 }  // namespace vx::test

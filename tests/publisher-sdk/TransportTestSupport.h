@@ -26,6 +26,9 @@ class TransportTest : public SdkHostTest {
   bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5));
   // Pumps for a while, for checks that nothing happens.
   void pumpFor(std::chrono::milliseconds span);
+  // Pumps until the HTTP client waits for no reply, then runs the replies' blocks
+  // (false after five seconds): a slow build takes longer than a fixed wait.
+  bool pumpUntilAnswered();
 
   // One server for the suite, reset for each test.
   static PublisherFakeServer* fake;

@@ -79,7 +79,9 @@ TEST_F(LuaWebSocketTest, ArgumentErrors) {
     const char* code;
     const char* error;
   } cases[] = {
-      {"gx.WebSocket:create()", "error in function 'create'."},
+      // Too few values: the record names the first missing one.
+      {"gx.WebSocket.create()", "error in function 'create'.\n     argument #1 is '[no object]'; 'gx.WebSocket' expected."},
+      {"gx.WebSocket:create()", "error in function 'create'.\n     argument #2 is '[no object]'; 'string' expected."},
       {"gx.WebSocket:create(url, true)",
        "The second parameter should be a table contains protocols of string type or a string indicates ca "
        "certificate path!"},

@@ -229,7 +229,9 @@ void PublisherFakeServer::releaseStalls() {
 
 void PublisherFakeServer::reset() {
   releaseStalls();
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::unique_lock<std::mutex> lock(mutex_);
+  // A request ends within the stall bound once its client is gone.
+  answered_.wait_for(lock, std::chrono::seconds(15), [this] { return answering_ == 0; });
   routes_.clear();
   scripted_.clear();
   bearer_.clear();
@@ -257,7 +259,16 @@ std::string PublisherFakeServer::scramble(const JsonValue& value) const {
 
 int PublisherFakeServer::onRequest(mg_connection* conn) {
   auto* self = static_cast<PublisherFakeServer*>(mg_get_user_data(mg_get_context(conn)));
+  {
+    std::lock_guard<std::mutex> lock(self->mutex_);
+    ++self->answering_;
+  }
   self->handle(conn);
+  {
+    std::lock_guard<std::mutex> lock(self->mutex_);
+    --self->answering_;
+  }
+  self->answered_.notify_all();
   return 1;
 }
 
@@ -304,7 +315,7 @@ void PublisherFakeServer::handle(mg_connection* conn) {
   } else if (type.rfind("application/x-www-form-urlencoded", 0) == 0) {
     request.params = fakeFormFields(request.body);
   } else if (!request.body.empty()) {
-    request.params = DecodeGzipBase64::decodingJSON(request.body, options_.keys);
+    request.params = DecodeGzipBase64::decodingJSON(request.body, options_.keys, options_.requestCap);
   }
 
   FakeReply reply = answer(request);

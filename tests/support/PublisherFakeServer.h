@@ -81,6 +81,9 @@ class PublisherFakeServer {
     std::u16string keys;          // the scramble key table (64 entries)
     std::string certificateFile;  // leaf certificate and key: serve https
     std::string apiPrefix = "/sdkapicoupon2/";
+    // The largest scrambled request body unpacked. Requests are decoded on the
+    // server's threads, which never read the SDK host's settings.
+    std::uint64_t requestCap = 16u << 20;
   };
 
   explicit PublisherFakeServer(Options options);
@@ -110,9 +113,10 @@ class PublisherFakeServer {
   std::size_t requestCount() const;
   // Ends every stalled request (they close without a reply).
   void releaseStalls();
-  // Back to no routes, scripts, token checks or logged requests; stalls end.
-  // Starting the server takes long (civetweb stops on a 2 s poll), so test
-  // suites share one and reset it per test.
+  // Back to no routes, scripts, token checks or logged requests; stalls end, and
+  // requests still being answered finish first, so none outlives the test that
+  // sent it. Starting the server takes long (civetweb stops on a 2 s poll), so
+  // test suites share one and reset it per test.
   void reset();
 
   // The scrambled body of a value as the server writes it.
@@ -130,6 +134,8 @@ class PublisherFakeServer {
   mutable std::mutex mutex_;
   std::condition_variable stallEnded_;
   std::uint64_t stallGeneration_ = 0;
+  std::condition_variable answered_;
+  int answering_ = 0;  // requests inside handle()
   std::map<std::string, Handler> routes_;
   std::map<std::string, std::deque<FakeReply>> scripted_;
   std::map<std::string, std::string> bearer_;

@@ -41,7 +41,7 @@ class FacadeTest : public PayDeskTest {
     });
     VelmarSDK::didFinishLaunching();
     ASSERT_TRUE(pumpUntil([this] { return requestsTo("Service/getkefu") == 1; }));
-    pumpFor(std::chrono::milliseconds(50));
+    ASSERT_TRUE(pumpUntilAnswered());
   }
   void login() {
     VelmarSDK::loadLoginViewResultSuccess(

@@ -100,12 +100,13 @@ TEST_F(HelperButtonTest, TheButtonStartsHalfShownAtTheRightEdge) {
 }
 
 TEST_F(HelperButtonTest, ANewUiHostGetsANewButton) {
-  ZQTHelperBtn* first = ZQTHelperBtn::shared().get();
+  // Watched, not held: a new button may well take the freed one's address.
+  std::weak_ptr<ZQTHelperBtn> first = ZQTHelperBtn::shared();
   button().startTimer();
   kit::UiHost::install(kit::DeviceProfile{});  // the old host and its windows go
   root = std::make_shared<kit::ViewController>();
   game().setRootViewController(root);
-  EXPECT_NE(ZQTHelperBtn::shared().get(), first);
+  EXPECT_NE(ZQTHelperBtn::shared(), first.lock());
   EXPECT_EQ(button().superview(), &game());
   EXPECT_FALSE(button().timerRunning());
   clock->advance(600);

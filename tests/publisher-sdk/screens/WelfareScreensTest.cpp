@@ -29,7 +29,7 @@ class WelfareScreensTest : public UserCentreTest {
     auto vc = kit::UiHost::get().builders().instantiateSceneAs<VXGiftVC>("VXSuTabBarVC", "VXGiftVC");
     nav = show(vc);
     EXPECT_TRUE(waitRequests("Sdkdetail1/card", 1));
-    pumpFor(std::chrono::milliseconds(30));
+    EXPECT_TRUE(pumpUntilAnswered());
     return vc;
   }
   std::shared_ptr<VXServerVC> openServers() {

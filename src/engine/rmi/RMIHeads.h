@@ -42,12 +42,13 @@ int32_t readMessageType(cdf::CSerializeStream& stream);
 void writeCallHead(cdf::CSerializeStream& stream, const CCallHead& head);
 // writeMessageType and writeCallHead in one write (inline: every call writes it).
 inline void writeCallPacketHead(cdf::CSerializeStream& stream, int32_t type, const CCallHead& head) {
-  const auto id = static_cast<uint32_t>(head.callId);
-  const unsigned char bytes[8] = {static_cast<unsigned char>(type),       static_cast<unsigned char>(id),
-                                  static_cast<unsigned char>(id >> 8),    static_cast<unsigned char>(id >> 16),
-                                  static_cast<unsigned char>(id >> 24),   static_cast<unsigned char>(head.flag),
-                                  static_cast<unsigned char>(head.operation),
-                                  static_cast<unsigned char>(head.operation >> 8)};
+  // The eight bytes as one little-endian word: the compiler stores it in one move
+  // instead of assembling it byte by byte.
+  const uint64_t packed = uint64_t(static_cast<unsigned char>(type)) |
+                          uint64_t(static_cast<uint32_t>(head.callId)) << 8 |
+                          uint64_t(static_cast<unsigned char>(head.flag)) << 40 | uint64_t(head.operation) << 48;
+  unsigned char bytes[8];
+  for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(packed >> (8 * i));
   stream.writePlain(bytes, sizeof bytes);
 }
 void readCallHead(cdf::CSerializeStream& stream, CCallHead& head);

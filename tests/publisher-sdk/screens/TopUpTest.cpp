@@ -4,6 +4,7 @@
 #include "publisher-sdk/pay/VXSuPtbVC.h"
 #include "publisher-sdk/pay/VXWebPayVC.h"
 #include "publisher-sdk/platform/kit/ActivityIndicatorView.h"
+#include "publisher-sdk/platform/kit/ImageView.h"
 #include "publisher-sdk/platform/kit/TextField.h"
 #include "publisher-sdk/ui/SdkWebPolicy.h"
 
@@ -92,6 +93,23 @@ TEST_F(TopUpTest, AlipayResultToastsAndReloadsOnlyOnSuccess) {
   fake->script("Alipay/alipay", FakeReply::closed());
   page->doPay();
   ASSERT_TRUE(pumpUntil([this] { return lastToast(page->view()) == "服务器错误"; }));
+}
+
+TEST_F(TopUpTest, TheCardsGetTheirCornersAndShadowsOnTheFirstLayoutOnly) {
+  EXPECT_TRUE(page->isLayout);
+  for (kit::View* card : {page->moneyView.get(), page->aliView.get(), page->wxView.get()}) {
+    SCOPED_TRACE(card->accessibilityIdentifier());
+    const kit::Layer& layer = card->layer();
+    EXPECT_EQ(layer.cornerRadius, 5);
+    EXPECT_EQ(layer.shadowRadius, 5);
+    EXPECT_EQ(layer.shadowOffset, (kit::Size{0, 0}));
+    EXPECT_EQ(layer.shadowOpacity, 0.9);
+    EXPECT_FALSE(layer.masksToBounds);
+  }
+  EXPECT_EQ(page->alipayIcon->frame(), page->aliView->frame()) << "the choice's picture lies on its card";
+  page->moneyView->layer().shadowRadius = 1;
+  page->viewDidLayoutSubviews();
+  EXPECT_EQ(page->moneyView->layer().shadowRadius, 1) << "set once";
 }
 
 TEST_F(TopUpTest, WechatPageCallBackPopsAndReloads) {

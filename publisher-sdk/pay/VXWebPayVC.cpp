@@ -1,10 +1,10 @@
 #include "publisher-sdk/pay/VXWebPayVC.h"
 
+#include "publisher-sdk/core/URLEncode.h"
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/Log.h"
 #include "publisher-sdk/platform/NotificationCenter.h"
 #include "publisher-sdk/platform/Settings.h"
-#include "publisher-sdk/core/URLEncode.h"
 #include "publisher-sdk/platform/kit/ActivityIndicatorView.h"
 #include "publisher-sdk/platform/kit/WebView.h"
 #include "publisher-sdk/ui/SdkWebPolicy.h"

@@ -438,12 +438,7 @@ TEST_F(KitEdgePanTest, ASwipeFromTheLeftEdgePastHalfPopsAndAShorterOneSpringsBac
   }
 }
 
-TEST_F(KitEdgePanTest, TheRootAloneOrATurnedOffPopIgnoresTheSwipe) {
-  nav->setInteractivePopEnabled(false);
-  swipe(4, game().width() * 0.8);
-  settle();
-  EXPECT_EQ(nav->topViewController(), b.get());
-  nav->setInteractivePopEnabled(true);
+TEST_F(KitEdgePanTest, TheRootAloneIgnoresTheSwipe) {
   nav->pop(false);
   take();
   swipe(4, game().width() * 0.8);

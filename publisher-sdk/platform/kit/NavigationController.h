@@ -47,8 +47,6 @@ class NavigationController : public ViewController {
   static constexpr double kEdgePanDistance = 20;
   static constexpr double kEdgePanSlop = 10;
   static constexpr double kEdgePanSettleSeconds = 0.25;
-  bool interactivePopEnabled() const { return interactivePopEnabled_; }
-  void setInteractivePopEnabled(bool on) { interactivePopEnabled_ = on; }
   bool edgePanShouldBegin() const;
   bool isEdgePanning() const { return edgePan_.top != nullptr; }
   void edgePanBegan();
@@ -84,7 +82,6 @@ class NavigationController : public ViewController {
   };
   EdgePan edgePan_;
   std::uint64_t edgePanRun_ = 0;
-  bool interactivePopEnabled_ = true;
   std::vector<std::shared_ptr<ViewController>> stack_;
   bool barHidden_ = false;
   std::shared_ptr<NavigationBar> bar_;

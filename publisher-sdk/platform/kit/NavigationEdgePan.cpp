@@ -8,7 +8,7 @@
 namespace vx::kit {
 
 bool NavigationController::edgePanShouldBegin() const {
-  return interactivePopEnabled_ && stack_.size() >= 2 && !edgePan_.top && isViewLoaded() &&
+  return stack_.size() >= 2 && !edgePan_.top && isViewLoaded() &&
          stack_.back()->isViewLoaded();
 }
 

@@ -100,6 +100,26 @@ gx::Sprite* contentSprite(gx::Texture2D* texture, const gx::Rect& rect) {
   return sprite;
 }
 
+// An image with cap insets: its corners keep their size in points, its edges
+// stretch one way and its middle both.
+gx::Sprite* contentStretchedSprite(gx::Texture2D* texture, const kit::Image& image, const gx::Rect& rect) {
+  gx::Sprite* sprite = gx::Sprite::createWithTexture(texture);
+  if (!sprite) return nullptr;
+  sprite->setAnchorPoint(gx::Vec2(0, 0));
+  sprite->setPosition(rect.origin);
+  const gx::Size size = sprite->getContentSize();
+  if (size.width <= 0 || size.height <= 0 || image.size.width <= 0 || image.size.height <= 0) return sprite;
+  // Sprite units per image point.
+  const double kx = size.width / image.size.width, ky = size.height / image.size.height;
+  const kit::EdgeInsets& caps = image.capInsets;
+  sprite->setCenterRect(gx::Rect(static_cast<float>(caps.left * kx), static_cast<float>(caps.top * ky),
+                                 static_cast<float>((image.size.width - caps.left - caps.right) * kx),
+                                 static_cast<float>((image.size.height - caps.top - caps.bottom) * ky)));
+  sprite->setContentSize(gx::Size(static_cast<float>(rect.size.width * kx), static_cast<float>(rect.size.height * ky)));
+  sprite->setScale(static_cast<float>(1 / kx), static_cast<float>(1 / ky));
+  return sprite;
+}
+
 }  // namespace
 
 void SdkOverlay::applyContent(SdkMirror& mirror, const vx::kit::View& view) {
@@ -246,7 +266,7 @@ gx::Sprite* SdkOverlay::contentPicture(SdkMirror& mirror, const vx::kit::Image& 
     // A file that does not decode draws nothing.
     if (gx::Texture2D* texture = cache ? cache->addImage(image.path) : nullptr) {
       ++texturesMade_;
-      return contentSprite(texture, rect);
+      return image.resizable() ? contentStretchedSprite(texture, image, rect) : contentSprite(texture, rect);
     }
   }
   return nullptr;

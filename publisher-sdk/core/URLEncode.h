@@ -20,6 +20,11 @@ std::string stringFromBytes(const unsigned char* bytes, int length);
 std::string URLEncodedString(const std::string& text);
 // The same over UTF-8 bytes (query values of signed pages).
 std::string percentEncodeUtf8(const std::string& text);
+// A whole address made loadable: UTF-8 bytes outside ASCII, controls, blanks and
+// the characters no address may hold are percent-escaped; the address's own
+// punctuation and its existing "%XX" escapes stay, so an escaped address comes
+// back unchanged (a "%" not followed by two hexadecimal digits becomes "%25").
+std::string percentEscapeAddressUtf8(const std::string& address);
 
 bool isEmptyOrWhitespace(const std::string& text);
 std::string trimmedWhitespaceString(const std::string& text);

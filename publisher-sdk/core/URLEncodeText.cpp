@@ -5,6 +5,7 @@
 #include <iconv.h>
 #include <openssl/evp.h>
 
+#include <cctype>
 #include <cstring>
 #include <regex>
 
@@ -106,6 +107,26 @@ std::string URLEncodedString(const std::string& text) {
 }
 
 std::string percentEncodeUtf8(const std::string& text) { return urlTextPercent(text); }
+
+std::string percentEscapeAddressUtf8(const std::string& address) {
+  static const char kHex[] = "0123456789ABCDEF";
+  auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+  std::string out;
+  out.reserve(address.size());
+  for (std::size_t i = 0; i < address.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(address[i]);
+    const bool escaped = c == '%' && i + 2 < address.size() && isHex(address[i + 1]) && isHex(address[i + 2]);
+    const bool keep = escaped || (c > 0x20 && c < 0x7F && !std::strchr("\"<>\\^`{|}%", static_cast<int>(c)));
+    if (keep) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
 
 bool isEmptyOrWhitespace(const std::string& text) {
   for (char c : text) {

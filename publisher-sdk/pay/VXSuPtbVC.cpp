@@ -37,6 +37,18 @@ void VXSuPtbVC::loadView() {
   // Two columns below the navigation bar on a landscape screen: the player and
   // the amount on the left, the way to pay and the pay button on the right.
   const double top = navigationBarAllowance() + 8;
+  const double right = 360, rightWidth = root.width() - right - 15;
+  // The cards lie under what they hold.
+  auto card = [&root](const char* id, kit::Rect frame) {
+    auto view = std::make_shared<kit::View>(frame);
+    view->setAccessibilityIdentifier(id);
+    view->setBackgroundColor(kit::Color::white());
+    root.addSubview(view);
+    return view;
+  };
+  moneyView = card("moneyView", kit::Rect(8, top + 48, 344, 148));
+  aliView = card("aliView", kit::Rect(right, top, rightWidth, 40));
+  wxView = card("wxView", kit::Rect(right, top + 50, rightWidth, 40));
   iconView = std::make_shared<kit::ImageView>(kit::Rect(15, top, 44, 44));
   iconView->setAccessibilityIdentifier("iconView");
   root.addSubview(iconView);
@@ -54,7 +66,6 @@ void VXSuPtbVC::loadView() {
     button->layer().cornerRadius = 5;
   }
   priceF = loginNibField(root, "priceF", kit::Rect(15, top + 150, 330, 40), "请输入金额", false);
-  const double right = 360, rightWidth = root.width() - right - 15;
   // Each choice's card picture lies behind its button.
   alipayIcon = std::make_shared<kit::ImageView>(kit::Rect(right, top, rightWidth, 40));
   wxIcon = std::make_shared<kit::ImageView>(kit::Rect(right, top + 50, rightWidth, 40));
@@ -71,6 +82,15 @@ void VXSuPtbVC::loadView() {
 void VXSuPtbVC::viewWillAppear(bool animated) {
   VXBaseVC::viewWillAppear(animated);
   VXBaseVC::setTitle(kit::ViewController::title());
+  viewDidLayoutSubviews();
+}
+
+void VXSuPtbVC::viewDidLayoutSubviews() {
+  if (isLayout) return;
+  isLayout = true;
+  for (kit::View* card : {moneyView.get(), aliView.get(), wxView.get()}) {
+    setShadowWithCornerRadius(*card, 5, 5, kit::Size{0, 0});
+  }
 }
 
 void VXSuPtbVC::viewDidLoad() {
@@ -124,8 +144,12 @@ void VXSuPtbVC::payTypeBtnClick(kit::Button& button) {
 }
 
 void VXSuPtbVC::showPayChoice(bool alipay) {
-  alipayIcon->setImage(sdkImageNamed(alipay ? "vel_pay_btnSelectedBg.png" : "vel_pay_btnNormalBg.png"));
-  wxIcon->setImage(sdkImageNamed(alipay ? "vel_pay_btnNormalBg.png" : "vel_pay_btnSelectedBg.png"));
+  // The cards stretch to the column's width; their corners and the check mark keep their drawing.
+  const kit::EdgeInsets caps{0, 6, 0, 18};
+  kit::ImageRef chosen = kit::resizableImageWithCapInsets(sdkImageNamed("vel_pay_btnSelectedBg.png"), caps);
+  kit::ImageRef other = kit::resizableImageWithCapInsets(sdkImageNamed("vel_pay_btnNormalBg.png"), caps);
+  alipayIcon->setImage(alipay ? chosen : other);
+  wxIcon->setImage(alipay ? other : chosen);
 }
 
 void VXSuPtbVC::doPay() {

@@ -29,6 +29,8 @@ class VXSuPtbVC : public VXBaseVC {
   void viewDidLoad() override;
   // The navigation title shows in the base's title label.
   void viewWillAppear(bool animated) override;
+  // The first layout gives the three cards their rounded corners and shadows.
+  void viewDidLayoutSubviews();
   void initUI();
   void doSelectedPriceBtn(kit::Button& button);
   void textFieldDidBeginEditing();
@@ -46,6 +48,9 @@ class VXSuPtbVC : public VXBaseVC {
   std::shared_ptr<kit::ImageView> iconView, alipayIcon, wxIcon;
   std::shared_ptr<kit::Label> nameL, ptbL;
   std::shared_ptr<kit::View> priceView;
+  // Cards of the amount area and the two choices.
+  std::shared_ptr<kit::View> moneyView, aliView, wxView;
+  bool isLayout = false;
   std::shared_ptr<kit::TextField> priceF;
   std::shared_ptr<kit::Button> alipayBtn, wxBtn;
   kit::Button* priceBtn = nullptr;  // none while a typed amount is used

@@ -1,9 +1,11 @@
 #include "publisher-sdk/pay/VXWebPayVC.h"
 
+#include "publisher-sdk/core/URLEncode.h"
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/Log.h"
 #include "publisher-sdk/platform/NotificationCenter.h"
 #include "publisher-sdk/platform/Settings.h"
+#include "publisher-sdk/platform/kit/ActivityIndicatorView.h"
 #include "publisher-sdk/platform/kit/WebView.h"
 #include "publisher-sdk/ui/SdkWebPolicy.h"
 
@@ -20,6 +22,10 @@ void VXWebPayVC::loadView() {
   webView->setAccessibilityIdentifier("webView");
   webView->setBackgroundColor(kit::Color::white());
   view().addSubview(webView);
+  const kit::Size size = view().bounds().size;
+  avi = std::make_shared<kit::ActivityIndicatorView>(kit::Rect(size.width / 2 - 50, size.height / 2 - 80, 100, 100));
+  avi->setAccessibilityIdentifier("avi");
+  avi->setColor(kit::Color{1, 0, 0, 1});
 }
 
 void VXWebPayVC::viewWillAppear(bool animated) {
@@ -39,13 +45,24 @@ void VXWebPayVC::viewDidLoad() {
     return SdkWebPolicy::current().admit(request.url);
   };
   webView->delegate.didStartLoad = [](kit::WebView&) { logLine("开始加载"); };
+  // A failed load leaves the wheel turning; the player leaves with the back item.
   webView->delegate.didFailLoad = [](kit::WebView&, const std::string&) { logLine("加载失败"); };
+  std::weak_ptr<kit::ActivityIndicatorView> weakAvi = avi;
+  webView->delegate.didFinishLoad = [weakAvi](kit::WebView&) {
+    if (auto wheel = weakAvi.lock()) wheel->stopAnimating();
+  };
   // A pay address off the SDK's hosts goes to the external opener instead.
   if (!SdkWebPolicy::current().admit(url)) return;
+  view().addSubview(avi);
+  avi->startAnimating();
   kit::UrlRequest request;
   request.url = url;
-  request.timeoutSeconds = 60;
-  if (isGFWXH5) request.headers["Referer"] = Host::get().settings().refererHost().value_or("") + "://";
+  if (isGFWXH5) {
+    // WeChat's page takes the address as UTF-8 escapes, with the Referer of the API host.
+    request.url = URLEncode::percentEscapeAddressUtf8(url);
+    request.timeoutSeconds = 60;
+    request.headers["Referer"] = Host::get().settings().refererHost().value_or("") + "://";
+  }
   webView->loadRequest(request);
 }
 

@@ -8,6 +8,7 @@
 #include "publisher-sdk/ui/VXBaseVC.h"
 
 namespace vx::kit {
+class ActivityIndicatorView;
 class WebView;
 }  // namespace vx::kit
 
@@ -32,6 +33,8 @@ class VXWebPayVC : public VXBaseVC {
   bool isGFWXH5 = false;
   std::function<void(VXWebPayVC&)> webViewCallBack;
   std::shared_ptr<kit::WebView> webView;
+  // Spins while the page loads: red, 100 × 100 a little above the middle.
+  std::shared_ptr<kit::ActivityIndicatorView> avi;
 
  private:
   std::uint64_t activeToken_ = 0;

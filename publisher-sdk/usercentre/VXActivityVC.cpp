@@ -1,5 +1,7 @@
 #include "publisher-sdk/usercentre/VXActivityVC.h"
 
+#include <algorithm>
+
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/net/ReplyReadings.h"
 #include "publisher-sdk/net/ZQTSdpNetTool.h"
@@ -26,16 +28,35 @@ std::shared_ptr<VXActivityCell> VXActivityCell::fromNib() {
   cell->picView->setAccessibilityIdentifier("picView");
   cell->bgView->addSubview(cell->picView);
   cell->tagL = ucLabel(*cell->bgView, "tagL", kit::Rect(10, 160, 40, 20));
-  cell->nameL = ucLabel(*cell->bgView, "nameL", kit::Rect(60, 160, 275, 20));
+  cell->nameL = ucLabel(*cell->bgView, "nameL", kit::Rect(60, 160, VXActivityCell::kTitleWidth, 20));
+  cell->nameL->setNumberOfLines(0);
   cell->timeL = ucLabel(*cell->bgView, "timeL", kit::Rect(10, 190, 325, 20));
   return cell;
+}
+
+namespace {
+// The title's height: one line at least.
+double activityTitleHeight(const std::string& title) {
+  return std::max(20.0, getLabelHeightByWidth(VXActivityCell::kTitleWidth, title, kit::Font::system(17)));
+}
+}  // namespace
+
+double VXActivityCell::heightForRecord(const JsonValue& record) {
+  // Picture 150, the title 10 below it, the date 10 below the title, margins of 10.
+  return activityTitleHeight(ucText(record, "post_title")) + 220;
 }
 
 void VXActivityCell::setDic(const JsonValue& record) {
   dic = record;
   tagL->setText(ucText(record, "flag"));
   tagL->setBackgroundColor(colorWithHexString(ucText(record, "flag_color")));
-  nameL->setText(ucText(record, "post_title"));
+  const std::string title = ucText(record, "post_title");
+  const double titleHeight = activityTitleHeight(title);
+  nameL->setFont(kit::Font::system(17));
+  nameL->setText(title);
+  nameL->setHeight(titleHeight);
+  timeL->setY(nameL->bottom() + 10);
+  bgView->setHeight(timeL->bottom() + 10);
   timeL->setText("发布时间：" + ucText(record, "post_date"));
   setGameIconWithUrlStr(*picView, ucText(record, "pic1"), "");
   setShadowWithRadius(*bgView, 10);
@@ -54,6 +75,11 @@ void VXActivityVC::_initUI() {
     return cell ? std::static_pointer_cast<kit::TableViewCell>(cell) : std::make_shared<kit::TableViewCell>();
   });
   tableView().setRowHeight(240);
+  // Each row is as tall as its card with the title wrapped.
+  tableView().delegate.heightForRow = [this](kit::TableView&, kit::IndexPath p) {
+    if (p.row < 0 || static_cast<std::size_t>(p.row) >= dataSource().size()) return 240.0;
+    return VXActivityCell::heightForRecord(dataSource().at(static_cast<std::size_t>(p.row)));
+  };
   tableView().delegate.didSelectRow = [this](kit::TableView&, kit::IndexPath p) { didSelectRow(p); };
   setShowRefreshHeader(true);
   viewWillLayoutSubviews();

@@ -23,6 +23,10 @@ class VXActivityCell : public kit::TableViewCell {
   static std::shared_ptr<VXActivityCell> fromNib();
   using kit::TableViewCell::TableViewCell;
 
+  // The title wraps onto as many lines as it needs; the card grows with it.
+  static constexpr double kTitleWidth = 275;
+  static double heightForRecord(const JsonValue& record);
+
   void setDic(const JsonValue& dic);
 
   std::shared_ptr<kit::View> bgView;

@@ -31,7 +31,10 @@ std::shared_ptr<VXSuCouponCell> VXSuCouponCell::fromNib() {
   return cell;
 }
 
-void VXSuCouponCell::awakeFromNib() { bgPic->setImage(sdkImageNamed("vx_su_couponCellBg.png")); }
+void VXSuCouponCell::awakeFromNib() {
+  // The notched stub and the right end keep their drawing; the middle stretches.
+  bgPic->setImage(kit::resizableImageWithCapInsets(sdkImageNamed("vx_su_couponCellBg.png"), kit::EdgeInsets{0, 36, 0, 179}));
+}
 
 void VXSuCouponCell::setModel(const VXSuCouponModel& model) {
   model_ = model;

@@ -29,8 +29,9 @@ std::shared_ptr<VXSuMyCouponCell> VXSuMyCouponCell::fromNib() {
 }
 
 void VXSuMyCouponCell::awakeFromNib() {
-  image0_ = sdkImageNamed("vx_tab_myCouponBg0.png");
-  image1_ = sdkImageNamed("vx_tab_myCouponBg1.png");
+  const kit::EdgeInsets caps{0, 226, 0, 18};
+  image0_ = kit::resizableImageWithCapInsets(sdkImageNamed("vx_tab_myCouponBg0.png"), caps);
+  image1_ = kit::resizableImageWithCapInsets(sdkImageNamed("vx_tab_myCouponBg1.png"), caps);
 }
 
 void VXSuMyCouponCell::setModel(const VXSuCouponModel& coupon) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "SdkOverlayTestSupport.h"
+#include "publisher-sdk/platform/kit/ActivityIndicatorView.h"
 #include "publisher-sdk/platform/kit/AlertController.h"
 #include "publisher-sdk/platform/kit/Button.h"
+#include "publisher-sdk/platform/kit/DropdownMenu.h"
 #include "publisher-sdk/platform/kit/NavigationBar.h"
 #include "publisher-sdk/platform/kit/NavigationController.h"
 #include "publisher-sdk/platform/kit/TabBar.h"
@@ -89,6 +93,71 @@ TEST_F(SdkKitBarsPixelTest, TheTabBarIsDrawnOverThePagesAndATapSwitchesItsImages
   EXPECT_TRUE(sdkNear(at(80, imageY), 255, 0, 255));
   EXPECT_TRUE(sdkNear(at(240, imageY), 0, 255, 0));
   EXPECT_TRUE(sdkNear(at(4, bar.origin.y + 4), 255, 255, 255)) << "still over the new page";
+}
+
+TEST_F(SdkKitBarsPixelTest, DropdownOptionsAreDrawnCentredInTheirRows) {
+  auto holder = std::make_shared<kit::View>(kit::Rect(0, 0, 320, 240));
+  holder->setBackgroundColor(kit::Color::white());
+  window()->addSubview(holder);
+  auto menu = std::make_shared<kit::DropdownMenu>(kit::Rect(40, 20, 100, 30));
+  menu->setTitle("后台代充");
+  menu->optionFont = kit::Font::system(12);
+  menu->optionTextColor = {0, 0, 0, 1};
+  menu->optionIconSize = kit::Size{1, 1};
+  const std::vector<std::string> options = {"后台代充", "金币兑换", "渠道代充中心"};
+  menu->dataSource.numberOfOptions = [&](kit::DropdownMenu&) { return static_cast<int>(options.size()); };
+  menu->dataSource.titleForOption = [&](kit::DropdownMenu&, int i) { return options[static_cast<std::size_t>(i)]; };
+  holder->addSubview(menu);
+  menu->open();
+  draw();
+  ASSERT_EQ(menu->optionButtons().size(), options.size());
+  for (const auto& row : menu->optionButtons()) {
+    SCOPED_TRACE(row->currentTitle());
+    const kit::Point o = row->convertToScreen({0, 0});
+    // The first and last columns with ink, half a point in from the row's edges.
+    double left = -1, right = -1;
+    for (double x = o.x + 0.5; x < o.x + row->width(); ++x) {
+      for (double y = o.y + 0.5; y < o.y + row->height(); ++y) {
+        if (at(x, y).r < 128) {
+          if (left < 0) left = x;
+          right = x;
+          break;
+        }
+      }
+    }
+    ASSERT_GE(left, 0) << "the title is drawn";
+    EXPECT_NEAR((left + right) / 2, o.x + row->width() / 2, 1.5) << "centred: ink from " << left << " to " << right;
+  }
+}
+
+TEST_F(SdkKitBarsPixelTest, AnActivityIndicatorDrawsAWheelOfSpokesOnlyWhileItTurns) {
+  auto holder = std::make_shared<kit::View>(kit::Rect(0, 0, 320, 240));
+  holder->setBackgroundColor(kit::Color::white());
+  window()->addSubview(holder);
+  auto wheel = std::make_shared<kit::ActivityIndicatorView>(kit::Rect(110, 70, 100, 100));
+  wheel->setColor({1, 0, 0, 1});
+  holder->addSubview(wheel);
+  // Red ink in the wheel's box: how much, and whether the hub stays clear.
+  auto redInk = [&] {
+    int ink = 0;
+    for (double y = 70.5; y < 170; ++y)
+      for (double x = 110.5; x < 210; ++x) {
+        const gx::test::Rgba p = at(x, y);
+        if (p.r > 200 && p.g < 160) ++ink;
+      }
+    return ink;
+  };
+  draw();
+  EXPECT_EQ(redInk(), 0) << "stopped, the wheel is hidden";
+  wheel->startAnimating();
+  draw();
+  EXPECT_GT(redInk(), 60) << "the spokes";
+  EXPECT_TRUE(sdkNear(at(160, 120), 255, 255, 255)) << "round an empty hub";
+  EXPECT_TRUE(sdkNear(at(160, 120 - 37.0 / 2 + 2), 255, 0, 0, 8)) << "the leading spoke at the top";
+  EXPECT_TRUE(sdkNear(at(115, 75), 255, 255, 255)) << "the wheel keeps to its diameter";
+  wheel->stopAnimating();
+  draw();
+  EXPECT_EQ(redInk(), 0);
 }
 
 }  // namespace

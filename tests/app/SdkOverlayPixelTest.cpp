@@ -119,6 +119,41 @@ TEST_F(SdkOverlayPixelTest, ImagesAndLabelsStayInTheirBoxes) {
   EXPECT_EQ(outside, 0);
 }
 
+TEST_F(SdkOverlayPixelTest, AStretchedImageKeepsItsCapsAtEveryWidth) {
+  // A 12 × 4 point ticket at scale 2: a red stub, a green middle and a blue end,
+  // each end 3 points wide and marked with a white dot in its top corner.
+  auto ticket = std::make_shared<kit::Image>();
+  ticket->path = writePngOf("ticket@2x.png", 24, 8, [](int x, int y) -> gx::test::Rgba {
+    if (y < 2 && (x < 2 || x >= 22)) return {255, 255, 255, 255};
+    if (x < 6) return {255, 0, 0, 255};
+    if (x >= 18) return {0, 0, 255, 255};
+    return {0, 255, 0, 255};
+  });
+  ticket->size = {12, 4};
+  ticket->scale = 2;
+  kit::ImageRef stretched = kit::resizableImageWithCapInsets(ticket, kit::EdgeInsets{0, 3, 0, 3});
+  const double widths[] = {12, 30};
+  for (int i = 0; i < 2; ++i) {
+    auto view = std::make_shared<kit::ImageView>(Rect(0, 8.0 * i, widths[i], 4));
+    view->setImage(stretched);
+    window()->addSubview(view);
+  }
+  draw();
+  for (int i = 0; i < 2; ++i) {
+    const double y = 8.0 * i, w = widths[i];
+    SCOPED_TRACE(w);
+    EXPECT_TRUE(sdkNear(at(0.25, y + 0.25), 255, 255, 255)) << "the stub's corner mark";
+    EXPECT_TRUE(sdkNear(at(w - 0.25, y + 0.25), 255, 255, 255)) << "the end's corner mark";
+    EXPECT_TRUE(sdkNear(at(1.25, y + 0.25), 255, 0, 0)) << "the mark keeps its size";
+    EXPECT_TRUE(sdkNear(at(w - 1.25, y + 0.25), 0, 0, 255));
+    EXPECT_TRUE(sdkNear(at(2.75, y + 3), 255, 0, 0)) << "the stub runs 3 points";
+    EXPECT_TRUE(sdkNear(at(4.5, y + 3), 0, 255, 0)) << "and no further";
+    EXPECT_TRUE(sdkNear(at(w - 2.75, y + 3), 0, 0, 255)) << "the end runs 3 points";
+    EXPECT_TRUE(sdkNear(at(w - 4.5, y + 3), 0, 255, 0));
+  }
+  EXPECT_TRUE(sdkNear(at(15, 10), 0, 255, 0)) << "the middle stretches";
+}
+
 TEST_F(SdkOverlayPixelTest, AToastHalfwayThroughItsFadeIsHalfDrawn) {
   // The toast measures with the fonts the overlay draws with.
   kit::UiHost::get().setMeasurer(std::make_unique<kit::FreeTypeMeasurer>(kit::FontFaces::open("", "")));

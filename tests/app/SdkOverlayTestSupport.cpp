@@ -43,8 +43,18 @@ gx::test::Rgba SdkOverlayPixelTest::at(double x, double y) {
 }
 
 std::string SdkOverlayPixelTest::writePng(const std::string& name, int w, int h, gx::test::Rgba c) {
+  return writePngOf(name, w, h, [c](int, int) { return c; });
+}
+
+std::string SdkOverlayPixelTest::writePngOf(const std::string& name, int w, int h,
+                                            const std::function<gx::test::Rgba(int x, int y)>& colourAt) {
   gx::test::Bytes pixels;
-  for (int i = 0; i < w * h; ++i) pixels.insert(pixels.end(), {c.r, c.g, c.b, c.a});
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const gx::test::Rgba c = colourAt(x, y);
+      pixels.insert(pixels.end(), {c.r, c.g, c.b, c.a});
+    }
+  }
   gx::test::Bytes png = gx::test::encodePNG(w, h, 6, 8, pixels);
   return stage.bundle->write(name, std::string(png.begin(), png.end()));
 }

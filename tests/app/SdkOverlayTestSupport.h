@@ -2,6 +2,7 @@
 // The SDK's kit over a headless GL target: a 64 × 64 pixel director view, a
 // 32 × 32 point kit screen at scale 2, the fonts, and the overlay that mirrors
 // the kit's windows. Kit points (x, y) are GL pixels (2x, 64 − 2y).
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,9 @@ class SdkOverlayPixelTest : public SdkHostTest {
   gx::test::Rgba at(double x, double y);
   // Writes a w × h PNG of one colour into the bundle; its full path.
   std::string writePng(const std::string& name, int w, int h, gx::test::Rgba colour);
+  // The same with each pixel's colour from the function (x, y from the top left).
+  std::string writePngOf(const std::string& name, int w, int h,
+                         const std::function<gx::test::Rgba(int x, int y)>& colourAt);
 
   SdkOverlayStage stage;
   gx::test::HeadlessGL& context;

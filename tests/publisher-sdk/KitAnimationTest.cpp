@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <optional>
 #include <vector>
 
 #include "KitTestSupport.h"
+#include "publisher-sdk/platform/kit/ActivityIndicatorView.h"
 #include "publisher-sdk/platform/kit/Animation.h"
 #include "publisher-sdk/platform/kit/Label.h"
 
@@ -130,6 +133,33 @@ TEST_F(KitTest, ChangesRenewTheViewsRevisionAndItsAncestorsSubtreeRevision) {
   const auto afterLayer = root->subtreeRevision();
   right->removeFromSuperview();
   EXPECT_GT(root->revision(), afterLayer) << "so do the subviews";
+}
+
+TEST_F(KitTest, AnActivityIndicatorTurnsWhileAnimatingAndHidesWhenStopped) {
+  auto wheel = add<kit::ActivityIndicatorView>(game(), Rect(0, 0, 100, 100));
+  EXPECT_TRUE(wheel->isHidden()) << "stopped at first";
+  wheel->startAnimating();
+  wheel->startAnimating();  // a second start keeps one turn going
+  EXPECT_FALSE(wheel->isHidden());
+  clock->advance(kit::ActivityIndicatorView::kStepSeconds * 3 + 0.001);
+  EXPECT_EQ(wheel->steps(), 3u);
+  EXPECT_NEAR(wheel->layerRotation(), 2 * M_PI * 3 / kit::ActivityIndicatorView::kSpokes, 1e-9);
+  wheel->stopAnimating();
+  EXPECT_TRUE(wheel->isHidden());
+  clock->advance(1);
+  EXPECT_EQ(wheel->steps(), 3u) << "a stopped wheel stands still";
+
+  wheel->setHidesWhenStopped(false);
+  EXPECT_FALSE(wheel->isHidden());
+  wheel->startAnimating();
+  wheel->stopAnimating();
+  EXPECT_FALSE(wheel->isHidden());
+
+  // Let go while turning: the next step finds nothing.
+  wheel->startAnimating();
+  wheel->removeFromSuperview();
+  wheel.reset();
+  clock->advance(1);
 }
 
 }  // namespace

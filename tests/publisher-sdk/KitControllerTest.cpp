@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -361,6 +362,151 @@ TEST_F(KitControllerTest, APagePushedWithTheBottomBarHiddenTakesTheTabBarAwayUnt
   nav->pop(false);
   finishTransition();
   EXPECT_FALSE(tabs->tabBar()->isHidden());
+}
+
+
+// Drags across the pages of a two-page stack.
+class KitEdgePanTest : public KitControllerTest {
+ protected:
+  void SetUp() override {
+    KitControllerTest::SetUp();
+    a = make("A");
+    nav = std::make_shared<kit::NavigationController>(a);
+    kit::ViewController::showAsRoot(game(), nav);
+    b = make("B");
+    ASSERT_TRUE(nav->push(b, false));
+    take();
+  }
+  // Down at x, moved right in steps to x + distance, let go there; mid-height.
+  void swipe(double x, double distance) {
+    const double y = game().height() / 2;
+    std::uint64_t touch = ui().touchDown({x, y});
+    ASSERT_NE(touch, 0u);
+    for (int step = 1; step <= 4; ++step) ui().touchMove(touch, {x + distance * step / 4, y});
+    ui().touchUp(touch, {x + distance, y});
+  }
+  void settle() { clock->advance(kit::NavigationController::kEdgePanSettleSeconds + 0.01); }
+
+  std::shared_ptr<TracedController> a, b;
+  std::shared_ptr<kit::NavigationController> nav;
+};
+
+TEST_F(KitEdgePanTest, ASwipeFromTheLeftEdgePastHalfPopsAndAShorterOneSpringsBack) {
+  const double w = game().width();
+  struct Case {
+    const char* what;
+    double start, distance;
+    bool pans, pops;
+  };
+  const Case cases[] = {
+      {"from the edge past half", 4, w * 0.6, true, true},
+      {"from the edge short of half", 4, w * 0.4, true, false},
+      {"from the edge, barely moved", 4, 8, false, false},
+      {"from the middle of the screen", w / 2 - 100, w * 0.6, false, false},
+      {"just outside the edge distance", kit::NavigationController::kEdgePanDistance + 1, w * 0.6, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (nav->topViewController() != b.get()) {
+      ASSERT_TRUE(nav->push(b, false));
+      take();
+    }
+    // Half way through the drag the page follows the finger, the one below shows.
+    const double y = game().height() / 2;
+    std::uint64_t touch = ui().touchDown({c.start, y});
+    ui().touchMove(touch, {c.start + c.distance / 2, y});
+    EXPECT_EQ(nav->isEdgePanning(), c.pans);
+    if (c.pans) {
+      EXPECT_EQ(b->view().translation().x, c.distance / 2);
+      EXPECT_EQ(a->view().superview(), &nav->view());
+    }
+    ui().touchMove(touch, {c.start + c.distance, y});
+    ui().touchUp(touch, {c.start + c.distance, y});
+    EXPECT_TRUE(take().empty()) << "nothing appears or leaves before the slide ends";
+    settle();
+    EXPECT_FALSE(nav->isEdgePanning());
+    EXPECT_EQ(nav->topViewController(), c.pops ? static_cast<kit::ViewController*>(a.get()) : b.get());
+    EXPECT_EQ(b->view().translation().x, 0);
+    if (c.pops) {
+      EXPECT_EQ(take(), (Trace{"B.willDisappear", "A.willAppear", "B.didDisappear", "A.didAppear"}));
+      EXPECT_EQ(b->view().superview(), nullptr);
+    } else {
+      EXPECT_TRUE(take().empty());
+      EXPECT_EQ(a->view().superview(), nullptr) << "the page below is put away again";
+      EXPECT_EQ(b->view().superview(), &nav->view());
+    }
+  }
+}
+
+TEST_F(KitEdgePanTest, TheRootAloneIgnoresTheSwipe) {
+  nav->pop(false);
+  take();
+  swipe(4, game().width() * 0.8);
+  settle();
+  EXPECT_EQ(nav->viewControllers().size(), 1u);
+  EXPECT_TRUE(take().empty());
+}
+
+TEST_F(KitEdgePanTest, AButtonAtTheEdgeTakesItsTapButLosesTheTouchToTheSwipe) {
+  int taps = 0;
+  auto button = add<kit::Button>(b->view(), kit::Rect(0, 100, 40, 40));
+  button->addTarget(kit::ControlEvent::kTouchUpInside, [&](kit::Control&) { ++taps; });
+  ui().tap({4, 120});
+  EXPECT_EQ(taps, 1);
+  std::uint64_t touch = ui().touchDown({4, 120});
+  ui().touchMove(touch, {30, 120});
+  ui().touchMove(touch, {12, 120});
+  ui().touchUp(touch, {12, 120});
+  EXPECT_EQ(taps, 1) << "the button heard the touch cancelled";
+  settle();
+  EXPECT_EQ(nav->topViewController(), b.get());
+}
+
+TEST_F(KitEdgePanTest, APopOrPushDuringTheSwipeEndsItAndTheSlideChangesNothingAfter) {
+  const double y = game().height() / 2;
+  std::uint64_t touch = ui().touchDown({4, y});
+  ui().touchMove(touch, {200, y});
+  ASSERT_TRUE(nav->isEdgePanning());
+  nav->pop(false);
+  EXPECT_FALSE(nav->isEdgePanning());
+  EXPECT_EQ(b->view().translation().x, 0);
+  ui().touchUp(touch, {400, y});
+  settle();
+  EXPECT_EQ(nav->topViewController(), a.get());
+  EXPECT_EQ(a->view().superview(), &nav->view());
+}
+
+// A page that lets the whole stack go when it has left, as a window closing
+// behind its last page does.
+class ReleasingController : public kit::ViewController {
+ public:
+  std::function<void()> onGone;
+  void viewDidDisappear(bool) override {
+    if (auto gone = std::move(onGone)) gone();
+  }
+};
+
+TEST_F(KitEdgePanTest, TheNavigationControllerMayGoWhenThePopEnds) {
+  auto leaving = std::make_shared<ReleasingController>();
+  ASSERT_TRUE(nav->push(leaving, false));
+  leaving->onGone = [this] {
+    nav->view().removeFromSuperview();
+    nav.reset();
+  };
+  std::weak_ptr<kit::NavigationController> weak = nav;
+  swipe(4, game().width() * 0.7);
+  settle();
+  EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(KitEdgePanTest, ANavigationControllerFreedDuringTheSlideLeavesItsEndNothingToDo) {
+  std::weak_ptr<kit::NavigationController> weak = nav;
+  swipe(4, game().width() * 0.7);
+  nav->view().removeFromSuperview();
+  nav.reset();
+  EXPECT_TRUE(weak.expired());
+  settle();  // under the sanitizer: the slide's end touches nothing freed
+  EXPECT_EQ(b->parent(), nullptr);
 }
 
 }  // namespace

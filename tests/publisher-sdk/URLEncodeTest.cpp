@@ -101,6 +101,25 @@ TEST(URLEncodeTest, DigestsAndEncoding) {
   EXPECT_EQ(URLEncodedString("\xff"), "");
 }
 
+TEST(URLEncodeTest, AddressesAreEscapedAsUtf8KeepingTheirOwnPunctuationAndEscapes) {
+  struct Case {
+    std::string address, escaped;
+  };
+  const Case cases[] = {
+      {"https://h.example/p?a=1&b=x#top", "https://h.example/p?a=1&b=x#top"},
+      {"https://h.example/支付?n=a b", "https://h.example/%E6%94%AF%E4%BB%98?n=a%20b"},
+      {"https://h.example/?r=https%3A%2F%2Fg%2f", "https://h.example/?r=https%3A%2F%2Fg%2f"},
+      {"a%zz%4%", "a%25zz%254%25"},
+      {"<\"{|}>^`\\", "%3C%22%7B%7C%7D%3E%5E%60%5C"},
+      {std::string("\t\x01\x7f\xff\xc3", 5), "%09%01%7F%FF%C3"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(URLEncode::percentEscapeAddressUtf8(c.address), c.escaped) << c.address;
+    EXPECT_EQ(URLEncode::percentEscapeAddressUtf8(c.escaped), c.escaped) << "escaping twice changes nothing";
+  }
+}
+
 class URLEncodeHostTest : public SdkHostTest {
  protected:
   void TearDown() override {

@@ -145,6 +145,21 @@ Shape ring(double cx, double cy, double r, double width) {
   };
 }
 
+// My coupons' ticket, 260 × 90: a coloured stub of 105 points on the left
+// ended by a perforation with half discs bitten from the top and bottom, a
+// white body and a thin coloured edge on the right.
+std::function<void(Picture&)> myCouponTicket(Rgba colour) {
+  return [colour](Picture& p) {
+    p.fill(roundRect(0, 0, 260, 90, 6), kWhite);
+    p.fill(roundRect(0, 0, 105, 90, 6), colour);
+    p.fill(roundRect(99, 0, 105, 90, 0), colour);
+    p.fill([](double x, double y) { return std::fabs(x - 106) < 0.75 && std::fmod(y, 8) < 4; }, kLightGrey);
+    p.fill(both(disc(106, 0, 6), disc(106, 90, 6)), kLightGrey);
+    const Shape ticket = roundRect(0, 0, 260, 90, 6);
+    p.fill([ticket](double x, double y) { return ticket(x, y) && x > 255; }, colour);
+  };
+}
+
 struct Entry {
   const char* name;
   int w, h;
@@ -322,12 +337,17 @@ std::vector<Entry> sdkPictures() {
          for (int i = 0; i < 4; ++i) p.fill(roundRect(4.5 + i * 4.5, 8, 7 + i * 4.5, 10.5, 0.5), kWhite);
          p.fill(roundRect(7, 14, 17, 16, 0.5), kWhite);
        }},
-      {"vx_tab_myCouponBg0.png", 120, 40, [](Picture& p) { p.fill(roundRect(0, 0, 120, 40, 6), kOrange); }},
-      {"vx_tab_myCouponBg1.png", 120, 40, [](Picture& p) { p.fill(roundRect(0, 0, 120, 40, 6), kGrey); }},
-      {"vx_su_couponCellBg.png", 120, 40,
+      // Coupon tickets, drawn stretched with cap insets: my coupons keep 226
+      // points on the left (the coloured stub, a perforation, the text's start)
+      // and 18 on the right; the coupon centre's ticket 36 on the left and 179
+      // on the right (its coloured edges and rounded ends).
+      {"vx_tab_myCouponBg0.png", 260, 90, myCouponTicket(kOrange)},
+      {"vx_tab_myCouponBg1.png", 260, 90, myCouponTicket(kGrey)},
+      {"vx_su_couponCellBg.png", 240, 100,
        [](Picture& p) {
-         p.fill(roundRect(0, 0, 120, 40, 6), kWhite);
-         p.fill(roundRect(0, 0, 36, 40, 6), kOrange);
+         const Shape ticket = roundRect(0, 0, 240, 100, 6);
+         p.fill(ticket, kWhite);
+         p.fill([ticket](double x, double y) { return ticket(x, y) && (x < 6 || x > 234); }, kOrange);
        }},
       {"vx_tab_gamePlace.png", 24, 24, badge(kAccent, [] { return roundRect(7, 8, 17, 16, 2); })},
       {"vx_tab_webMore.png", 24, 24,
@@ -354,8 +374,8 @@ std::vector<Entry> sdkPictures() {
       {"vx_tab_ping_gold3.png", 56, 56, ribbon(kRibbonGold)},
       {"vx_tab_ping_gold4.png", 56, 56, ribbon(kRibbonGold)},
       {"vx_tab_ping_gold5.png", 56, 56, ribbon(kRibbonGold)},
-      // The top-up page's payment choices: cards the width of the page's
-      // right column (drawn stretched until pictures can keep their corners).
+      // The top-up page's payment choices: cards drawn stretched to the width
+      // of the page's right column with cap insets (0, 6, 0, 18).
       {"vel_pay_btnNormalBg.png", 200, 40,
        [](Picture& p) {
          p.fill(roundRect(0, 0, 200, 40, 5), kLightGrey);

@@ -104,6 +104,28 @@ std::vector<std::pair<std::string, bool>> imageNamesLookedUp() {
   return names;
 }
 
+namespace {
+// Both insets of one direction fit the extent with a point of middle left over.
+void imageFitCapPair(double& first, double& second, double extent) {
+  first = std::max(0.0, first);
+  second = std::max(0.0, second);
+  const double room = std::max(0.0, extent - 1);
+  if (first + second <= room) return;
+  const double shrink = first + second > 0 ? room / (first + second) : 0;
+  first *= shrink;
+  second *= shrink;
+}
+}  // namespace
+
+ImageRef resizableImageWithCapInsets(const ImageRef& image, EdgeInsets capInsets) {
+  if (!image) return nullptr;
+  auto copy = std::make_shared<Image>(*image);
+  imageFitCapPair(capInsets.left, capInsets.right, image->size.width);
+  imageFitCapPair(capInsets.top, capInsets.bottom, image->size.height);
+  copy->capInsets = capInsets;
+  return copy;
+}
+
 ImageRef imageWithColor(Color color) {
   auto image = std::make_shared<Image>();
   image->size = Size{1, 1};

@@ -28,6 +28,11 @@ struct Image {
   double scale = 1;
   std::optional<Color> fill;  // a one-colour image
   std::optional<ImageGradient> gradient;
+  // The ends kept whole when the image is drawn larger (points, from each
+  // edge); the middle stretches. All zero: the whole image scales.
+  EdgeInsets capInsets;
+
+  bool resizable() const { return !(capInsets == EdgeInsets{}); }
 };
 
 using ImageRef = std::shared_ptr<const Image>;
@@ -40,6 +45,11 @@ ImageRef imageNamed(const std::string& name);
 // The names imageNamed was asked for in the installed host, each with whether
 // a file was found, in name order: what the screens asked of the bundle.
 std::vector<std::pair<std::string, bool>> imageNamesLookedUp();
+// A copy of the image drawn with those cap insets: the corners keep their size,
+// the edges stretch one way and the middle both. Negative insets count as 0,
+// and a pair that leaves no middle is shrunk to leave one point of it. Null
+// for null.
+ImageRef resizableImageWithCapInsets(const ImageRef& image, EdgeInsets capInsets);
 // A 1 × 1 image of one colour.
 ImageRef imageWithColor(Color color);
 // Width and height in pixels of a PNG file; nothing when it is not one.

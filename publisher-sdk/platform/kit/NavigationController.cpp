@@ -24,6 +24,10 @@ void NavigationController::viewDidLoad() {
     addPageView(stack_.back()->viewHandle());
   }
   updateNavigationBar();
+  if (UiHost::installed()) {
+    if (auto self = std::static_pointer_cast<NavigationController>(weak_from_this().lock()))
+      UiHost::get().addEdgePanNavigation(self);
+  }
 }
 
 void NavigationController::viewWillAppear(bool animated) {
@@ -113,6 +117,7 @@ void NavigationController::transition(const std::shared_ptr<ViewController>& fro
 
 bool NavigationController::push(const std::shared_ptr<ViewController>& vc, bool animated) {
   if (!vc || vc->parent() || vc.get() == this) return false;
+  edgePanAbandon();
   auto from = stack_.empty() ? nullptr : stack_.back();
   addChild(vc);
   if (vc->parent() != this) return false;  // a controller above this one
@@ -123,6 +128,7 @@ bool NavigationController::push(const std::shared_ptr<ViewController>& vc, bool 
 
 std::shared_ptr<ViewController> NavigationController::pop(bool animated) {
   if (stack_.size() < 2) return nullptr;
+  edgePanAbandon();
   auto leaving = stack_.back();
   stack_.pop_back();
   leaving->removeFromParent();
@@ -132,6 +138,7 @@ std::shared_ptr<ViewController> NavigationController::pop(bool animated) {
 
 std::vector<std::shared_ptr<ViewController>> NavigationController::popToRoot(bool animated) {
   if (stack_.size() < 2) return {};
+  edgePanAbandon();
   std::vector<std::shared_ptr<ViewController>> gone(stack_.begin() + 1, stack_.end());
   auto top = stack_.back();
   stack_.resize(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,20 @@ class NavigationController : public ViewController {
   // Whether the bottom bar shows: off while a controller that hides it is in the stack above the root.
   bool bottomBarHidden() const;
 
+  // The pop by a drag from the screen's left edge, which the UI host hands
+  // over once the touch has moved right: the top page follows the finger over
+  // the one below; let go past half the width it slides off and pops, short of
+  // that it springs back. Only with more than the root in the stack.
+  static constexpr double kEdgePanDistance = 20;
+  static constexpr double kEdgePanSlop = 10;
+  static constexpr double kEdgePanSettleSeconds = 0.25;
+  bool edgePanShouldBegin() const;
+  bool isEdgePanning() const { return edgePan_.top != nullptr; }
+  void edgePanBegan();
+  void edgePanMoved(double distance);
+  void edgePanEnded(double distance);
+  void edgePanCancelled() { edgePanEnded(0); }
+
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
   void viewDidAppear(bool animated) override;
@@ -55,6 +70,18 @@ class NavigationController : public ViewController {
   // Updates the bar once the pages' own appearance calls have set their items.
   void updateNavigationBarSoon();
 
+  // The slide is over: pop, or put the page below away again.
+  void edgePanSettled(std::uint64_t run, bool popping);
+  // A push or pop while the finger is down ends the pan where it is.
+  void edgePanAbandon();
+
+  struct EdgePan {
+    std::shared_ptr<ViewController> top;
+    std::shared_ptr<ViewController> below;
+    bool settling = false;
+  };
+  EdgePan edgePan_;
+  std::uint64_t edgePanRun_ = 0;
   std::vector<std::shared_ptr<ViewController>> stack_;
   bool barHidden_ = false;
   std::shared_ptr<NavigationBar> bar_;

@@ -1,12 +1,14 @@
 #include "publisher-sdk/platform/kit/UiHost.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/NotificationCenter.h"
 #include "publisher-sdk/platform/kit/BuilderRegistry.h"
+#include "publisher-sdk/platform/kit/NavigationController.h"
 #include "publisher-sdk/platform/kit/RemoteImageLoader.h"
 #include "publisher-sdk/platform/kit/TextInput.h"
 #include "publisher-sdk/platform/kit/TextMeasurer.h"
@@ -160,14 +162,65 @@ std::uint64_t UiHost::touchDown(Point point) {
   touch.id = nextTouch_++;
   touch.view = hit->handle();
   touch.window = window;
+  if (point.x <= NavigationController::kEdgePanDistance) {
+    auto navigation = edgePanNavigationAbove(hit);
+    if (navigation && navigation->edgePanShouldBegin()) edgePans_[touch.id] = EdgePanTouch{navigation, point, false};
+  }
   auto it = touches_.emplace(touch.id, std::move(touch)).first;
   Touch copy = it->second;
   deliver(copy, TouchPhase::kBegan, point);
   return copy.id;
 }
 
+void UiHost::addEdgePanNavigation(const std::shared_ptr<NavigationController>& navigation) {
+  edgePanNavigations_.erase(std::remove_if(edgePanNavigations_.begin(), edgePanNavigations_.end(),
+                                           [](const auto& weak) { return weak.expired(); }),
+                            edgePanNavigations_.end());
+  if (navigation) edgePanNavigations_.push_back(navigation);
+}
+
+std::shared_ptr<NavigationController> UiHost::edgePanNavigationAbove(View* hit) {
+  for (View* v = hit; v; v = v->superview()) {
+    for (const auto& weak : edgePanNavigations_) {
+      auto navigation = weak.lock();
+      if (navigation && navigation->isViewLoaded() && &navigation->view() == v) return navigation;
+    }
+  }
+  return nullptr;
+}
+
+bool UiHost::edgePanMove(std::uint64_t id, Point point) {
+  auto pan = edgePans_.find(id);
+  if (pan == edgePans_.end()) return false;
+  const double dx = point.x - pan->second.start.x, dy = point.y - pan->second.start.y;
+  auto navigation = pan->second.navigation.lock();
+  if (pan->second.began) {
+    if (navigation) navigation->edgePanMoved(dx);
+    return true;
+  }
+  const double slop = NavigationController::kEdgePanSlop;
+  if (dx > slop && dx > std::abs(dy) && navigation && navigation->edgePanShouldBegin()) {
+    pan->second.began = true;
+    // The view that had the touch loses it to the pan.
+    auto touch = touches_.find(id);
+    if (touch != touches_.end()) {
+      Touch copy = touch->second;
+      deliver(copy, TouchPhase::kCancelled, point);
+    }
+    navigation->edgePanBegan();
+    navigation->edgePanMoved(dx);
+    return true;
+  }
+  // Up, down or back to the left first: an ordinary touch.
+  if (dx > slop || dx < -slop || std::abs(dy) > slop) edgePans_.erase(pan);
+  return false;
+}
+
 void UiHost::touchMove(std::uint64_t id, Point point) {
   auto it = touches_.find(id);
+  if (it == touches_.end()) return;
+  if (edgePanMove(id, point)) return;
+  it = touches_.find(id);
   if (it == touches_.end()) return;
   Touch copy = it->second;
   deliver(copy, TouchPhase::kMoved, point);
@@ -178,6 +231,14 @@ void UiHost::touchUp(std::uint64_t id, Point point) {
   if (it == touches_.end()) return;
   Touch copy = it->second;
   touches_.erase(it);
+  if (auto pan = edgePans_.find(id); pan != edgePans_.end()) {
+    const EdgePanTouch edge = pan->second;
+    edgePans_.erase(pan);
+    if (edge.began) {
+      if (auto navigation = edge.navigation.lock()) navigation->edgePanEnded(point.x - edge.start.x);
+      return;
+    }
+  }
   deliver(copy, TouchPhase::kEnded, point);
 }
 
@@ -186,6 +247,14 @@ void UiHost::touchCancel(std::uint64_t id) {
   if (it == touches_.end()) return;
   Touch copy = it->second;
   touches_.erase(it);
+  if (auto pan = edgePans_.find(id); pan != edgePans_.end()) {
+    const EdgePanTouch edge = pan->second;
+    edgePans_.erase(pan);
+    if (edge.began) {
+      if (auto navigation = edge.navigation.lock()) navigation->edgePanCancelled();
+      return;
+    }
+  }
   deliver(copy, TouchPhase::kCancelled, copy.screenLocation);
 }
 

@@ -14,6 +14,7 @@
 namespace vx::kit {
 
 class BuilderRegistry;
+class NavigationController;
 class Pasteboard;
 class RemoteImageLoader;
 class UrlOpener;
@@ -74,6 +75,12 @@ class UiHost {
   // The shown keyboard changed its view: tells the observers its new height.
   void reloadKeyboard(double height);
 
+  // Navigation controllers that pop on a drag from the screen's left edge; each
+  // adds itself when its view loads. A touch that starts within their edge
+  // distance and moves right goes to the nearest one above the view it hit,
+  // which then takes it from that view (the view hears it cancelled).
+  void addEdgePanNavigation(const std::shared_ptr<NavigationController>& navigation);
+
   // Injection. Points are in screen coordinates; a touch stays with the view it
   // first hit. touchDown returns 0 when nothing was hit.
   std::uint64_t touchDown(Point point);
@@ -98,6 +105,9 @@ class UiHost {
   UiHost(DeviceProfile profile, std::unique_ptr<TextMeasurer> measurer);
   void deliver(Touch& touch, TouchPhase phase, Point point);
   void postKeyboard(bool show, double height = -1);
+  std::shared_ptr<NavigationController> edgePanNavigationAbove(View* hit);
+  // Whether the move was the edge pan's: started, or followed by it.
+  bool edgePanMove(std::uint64_t touch, Point point);
 
   static UiHost* current_;
   DeviceProfile profile_;
@@ -115,6 +125,13 @@ class UiHost {
   bool keyboardShown_ = false;
   std::map<std::uint64_t, Touch> touches_;
   std::uint64_t nextTouch_ = 1;
+  struct EdgePanTouch {
+    std::weak_ptr<NavigationController> navigation;
+    Point start;
+    bool began = false;
+  };
+  std::map<std::uint64_t, EdgePanTouch> edgePans_;
+  std::vector<std::weak_ptr<NavigationController>> edgePanNavigations_;
 };
 
 }  // namespace vx::kit

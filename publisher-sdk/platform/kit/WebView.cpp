@@ -35,6 +35,10 @@ void ScriptedWebView::navigate(UrlRequest request, WebNavigationType type) {
     tellFailed(failure->second);
     return;
   }
+  if (type != WebNavigationType::kBackForward && waits_.count(request.url)) {
+    waiting_ = std::move(request);
+    return;
+  }
   if (type == WebNavigationType::kBackForward) {
     for (auto it = history_.begin(); it != history_.end(); ++it) {
       if (it->serial == leaving) {
@@ -53,6 +57,13 @@ std::vector<UrlRequest> ScriptedWebView::history() const {
   pages.reserve(history_.size());
   for (const Page& page : history_) pages.push_back(page.request);
   return pages;
+}
+
+void ScriptedWebView::finishWaitingLoad() {
+  if (!waiting_) return;
+  history_.push_back(Page{std::move(*waiting_), ++serial_});
+  waiting_.reset();
+  tellFinished();
 }
 
 void ScriptedWebView::loadRequest(const UrlRequest& request) { navigate(request, WebNavigationType::kOther); }

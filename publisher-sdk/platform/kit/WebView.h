@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,11 @@ class ScriptedWebView : public WebView {
 
   // Loads of this URL fail with the error text.
   void scriptFailure(const std::string& url, std::string error) { failures_[url] = std::move(error); }
+  // A new load of this URL starts and waits for finishWaitingLoad().
+  void scriptWait(const std::string& url) { waits_.insert(url); }
+  bool isWaiting() const { return waiting_.has_value(); }
+  // Finishes the load that waits, if one does.
+  void finishWaitingLoad();
 
   void loadRequest(const UrlRequest& request) override;
   bool canGoBack() const override { return history_.size() > 1; }
@@ -77,6 +84,8 @@ class ScriptedWebView : public WebView {
     std::uint64_t serial = 0;
   };
   std::map<std::string, std::string> failures_;
+  std::set<std::string> waits_;
+  std::optional<UrlRequest> waiting_;
   std::vector<Page> history_;
   std::uint64_t serial_ = 0;
   std::vector<UrlRequest> started_;

@@ -145,6 +145,7 @@ const std::vector<AuditRoad>& screenAuditRoads() {
               screenAuditScrollMine(t, false);
               t.tapTill("goToBillVc", "+100");
             }},
+           {"voucher-ledger-options", [](AuditRun& t) { ASSERT_TRUE(t.driver->tap("menu")); }},
            {"star-ledger",
             [](AuditRun& t) {
               t.back();

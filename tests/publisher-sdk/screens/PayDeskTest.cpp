@@ -266,6 +266,7 @@ TEST_F(PayDeskTest, CouponChooserListsTextsAndHandsTheChoiceBack) {
   chooser = dynamic_cast<VXCouponsVC*>(root->presentedViewController()->presentedViewController());
   ASSERT_NE(chooser, nullptr);
   EXPECT_EQ(chooser->left, 40);
+  EXPECT_EQ(chooser->couponsView->x(), 40);
   kit::UiHost::get().setProfile(kit::DeviceProfile{});
   ASSERT_TRUE(pumpUntil([&] { return chooser->dataSource.size() == 2; }));
   usable = dynamic_cast<VXCouponsCell*>(chooser->tableView->cellForRow(kit::IndexPath{0, 0}));

@@ -3,7 +3,10 @@
 #include "PayDeskTestSupport.h"
 #include "publisher-sdk/pay/VXSuPtbVC.h"
 #include "publisher-sdk/pay/VXWebPayVC.h"
+#include "publisher-sdk/platform/kit/ActivityIndicatorView.h"
+#include "publisher-sdk/platform/kit/ImageView.h"
 #include "publisher-sdk/platform/kit/TextField.h"
+#include "publisher-sdk/ui/SdkWebPolicy.h"
 
 namespace vx::test {
 namespace {
@@ -92,6 +95,23 @@ TEST_F(TopUpTest, AlipayResultToastsAndReloadsOnlyOnSuccess) {
   ASSERT_TRUE(pumpUntil([this] { return lastToast(page->view()) == "服务器错误"; }));
 }
 
+TEST_F(TopUpTest, TheCardsGetTheirCornersAndShadowsOnTheFirstLayoutOnly) {
+  EXPECT_TRUE(page->isLayout);
+  for (kit::View* card : {page->moneyView.get(), page->aliView.get(), page->wxView.get()}) {
+    SCOPED_TRACE(card->accessibilityIdentifier());
+    const kit::Layer& layer = card->layer();
+    EXPECT_EQ(layer.cornerRadius, 5);
+    EXPECT_EQ(layer.shadowRadius, 5);
+    EXPECT_EQ(layer.shadowOffset, (kit::Size{0, 0}));
+    EXPECT_EQ(layer.shadowOpacity, 0.9);
+    EXPECT_FALSE(layer.masksToBounds);
+  }
+  EXPECT_EQ(page->alipayIcon->frame(), page->aliView->frame()) << "the choice's picture lies on its card";
+  page->moneyView->layer().shadowRadius = 1;
+  page->viewDidLayoutSubviews();
+  EXPECT_EQ(page->moneyView->layer().shadowRadius, 1) << "set once";
+}
+
 TEST_F(TopUpTest, WechatPageCallBackPopsAndReloads) {
   tapControl(page->view(), "payTypeBtnClick:wx");
   EXPECT_TRUE(page->wxBtn->isSelected());
@@ -128,6 +148,50 @@ TEST_F(PayDeskTest, PayPagesOffTheListedHostsOpenOutside) {
   EXPECT_EQ(backs, 2);
   EXPECT_NE(log.joined().find("web销毁了"), std::string::npos);
   EXPECT_EQ(log.joined().find("secret"), std::string::npos);
+}
+
+TEST_F(PayDeskTest, TheWebPayPageSpinsWhileItLoadsAndLoadsWechatAddressesEscapedAsUtf8) {
+  const std::string base = fake->origin() + "/wxpay?item=";
+  struct Case {
+    const char* what;
+    std::string url;
+    bool wechat;
+    std::string loaded;
+    bool fails;
+  };
+  const Case cases[] = {
+      {"WeChat: other characters escaped, the address's own escapes kept", base + "元宝 x&r=https%3A%2F%2Fg&p=%zz",
+       true, base + "%E5%85%83%E5%AE%9D%20x&r=https%3A%2F%2Fg&p=%25zz", false},
+      {"another page loads as given", base + "a", false, base + "a", false},
+      {"a failed load leaves the wheel turning", base + "b", true, base + "b", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SdkWebPolicy::setWebViewMaker([&c](kit::Rect frame) {
+      auto web = std::make_shared<kit::ScriptedWebView>(frame);
+      if (c.fails) {
+        web->scriptFailure(c.loaded, "timed out");
+      } else {
+        web->scriptWait(c.loaded);
+      }
+      return web;
+    });
+    auto page = std::make_shared<VXWebPayVC>();
+    page->url = c.url;
+    page->isGFWXH5 = c.wechat;
+    page->view();
+    auto& web = dynamic_cast<kit::ScriptedWebView&>(*page->webView);
+    ASSERT_EQ(web.startedRequests().size(), 1u);
+    EXPECT_EQ(web.startedRequests()[0].url, c.loaded);
+    EXPECT_EQ(page->avi->superview(), &page->view());
+    EXPECT_EQ(page->avi->frame(), kit::Rect(page->view().width() / 2 - 50, page->view().height() / 2 - 80, 100, 100));
+    EXPECT_TRUE(page->avi->isAnimating()) << "while the page loads";
+    EXPECT_FALSE(page->avi->isHidden());
+    web.finishWaitingLoad();
+    EXPECT_EQ(page->avi->isAnimating(), c.fails);
+    EXPECT_EQ(page->avi->isHidden(), !c.fails);
+  }
+  SdkWebPolicy::setWebViewMaker([](kit::Rect frame) { return std::make_shared<kit::ScriptedWebView>(frame); });
 }
 
 }  // namespace

@@ -113,6 +113,31 @@ TEST_F(UiHelpersTest, GameIconTakesAUrlOrShowsThePlaceholder) {
   EXPECT_TRUE(untouched.remoteUrl().empty());
 }
 
+TEST(UiHelpersImages, CapInsetsAlwaysLeaveAMiddleToStretch) {
+  auto ticket = std::make_shared<kit::Image>();
+  ticket->name = "ticket";
+  ticket->size = {120, 40};
+  struct Case {
+    kit::EdgeInsets asked, kept;
+  };
+  const Case cases[] = {
+      {{0, 36, 0, 60}, {0, 36, 0, 60}},
+      {{-4, 36, 50, 179}, {0, 19.93, 39, 99.07}},  // more than the picture: shrunk in proportion, a point left
+      {{10, 0, 10, 0}, {10, 0, 10, 0}},
+  };
+  for (const Case& c : cases) {
+    kit::ImageRef stretched = kit::resizableImageWithCapInsets(ticket, c.asked);
+    ASSERT_TRUE(stretched);
+    EXPECT_NEAR(stretched->capInsets.top, c.kept.top, 0.01);
+    EXPECT_NEAR(stretched->capInsets.left, c.kept.left, 0.01);
+    EXPECT_NEAR(stretched->capInsets.bottom, c.kept.bottom, 0.01);
+    EXPECT_NEAR(stretched->capInsets.right, c.kept.right, 0.01);
+    EXPECT_EQ(stretched->name, "ticket");
+  }
+  EXPECT_FALSE(ticket->resizable()) << "the picture asked for is left as it was";
+  EXPECT_EQ(kit::resizableImageWithCapInsets(nullptr, {1, 1, 1, 1}), nullptr);
+}
+
 TEST_F(UiHelpersTest, ImageTitleInsetsFollowTheStyleTable) {
   kit::Button button(Rect(0, 0, 120, 80));
   auto icon = std::make_shared<kit::Image>();

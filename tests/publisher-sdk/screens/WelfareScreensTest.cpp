@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "UserCentreTestSupport.h"
 #include "publisher-sdk/platform/kit/ImageView.h"
+#include "publisher-sdk/platform/kit/Label.h"
 #include "publisher-sdk/platform/kit/ScrollView.h"
 #include "publisher-sdk/platform/kit/TabBarController.h"
 #include "publisher-sdk/ui/HexColor.h"
+#include "publisher-sdk/ui/UiHelpers.h"
 #include "publisher-sdk/ui/VXShowLabel.h"
 #include "publisher-sdk/usercentre/UserCentreParts.h"
 #include "publisher-sdk/usercentre/VXActivityVC.h"
@@ -92,6 +96,35 @@ TEST_F(WelfareScreensTest, ActivitiesPageOnAndAPullDownStartsAgain) {
   cell->setDic(vc->dataSource().at(0));
   EXPECT_EQ(cell->timeL->text(), "发布时间：" + ucText(vc->dataSource().at(0), "post_date"));
   EXPECT_EQ(cell->tagL->backgroundColor(), colorWithHexString("#FF0000"));
+}
+
+TEST_F(WelfareScreensTest, AnActivityRowIsAsTallAsItsWrappedTitle) {
+  auto vc = openActivities();
+  const kit::Font font = kit::Font::system(17);
+  const double lineHeight = getLabelHeightByWidth(VXActivityCell::kTitleWidth, "开", font);
+  // A title of three lines: it wraps once and breaks once.
+  std::string longTitle;
+  for (int i = 0; i < 100 && getLabelHeightByWidth(VXActivityCell::kTitleWidth, longTitle, font) <= lineHeight; ++i)
+    longTitle += "开";
+  longTitle += "\n限时福利";
+  const double threeLineHeight = getLabelHeightByWidth(VXActivityCell::kTitleWidth, longTitle, font);
+  ASSERT_GT(threeLineHeight, 2.5 * lineHeight);
+  vc->dataSource().push(replyObject({{"post_title", "开服活动"}}));
+  vc->dataSource().push(replyObject({{"post_title", longTitle}}));
+  kit::TableView& table = vc->tableView();
+  ASSERT_TRUE(table.delegate.heightForRow);
+  const double oneLine = table.delegate.heightForRow(table, kit::IndexPath{0, 0});
+  const double threeLines = table.delegate.heightForRow(table, kit::IndexPath{0, 1});
+  EXPECT_EQ(oneLine, 220 + std::max(20.0, lineHeight));
+  EXPECT_EQ(threeLines, 220 + threeLineHeight);
+  EXPECT_GT(threeLines, oneLine + 1.5 * lineHeight) << "two lines taller";
+  // The card itself: the whole title, the date under it, the card round both.
+  auto cell = VXActivityCell::fromNib();
+  cell->setDic(vc->dataSource().at(1));
+  EXPECT_EQ(cell->nameL->height(), threeLineHeight);
+  EXPECT_EQ(cell->nameL->numberOfLines(), 0);
+  EXPECT_EQ(cell->timeL->y(), cell->nameL->bottom() + 10);
+  EXPECT_EQ(cell->bgView->y() + cell->bgView->height() + 10, threeLines);
 }
 
 TEST_F(WelfareScreensTest, GiftsFillTheirTableAndClaimedOnesCopyTheirCode) {

@@ -2,15 +2,17 @@
 // already real-named, the code typed without asking for one, the virtual clock
 // moved past each delay) against a chain of the same four requests posted
 // through the bare transport: login, notice, sub-account list, accept.
+// A login here changes nothing in the session store, so neither side waits for a
+// disk; the data folder is in memory all the same, as the scenario's comparison
+// keeps it. Each repetition runs a fixed number of iterations: the same work in
+// every repetition. The CPU column is the whole process's, fake server included.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "PublisherBenchDataFolder.h"
 #include "PublisherBenchPump.h"
 #include "PublisherBenchSettings.h"
 #include "publisher-sdk/FakeAccountServer.h"
@@ -42,13 +44,14 @@
 namespace {
 
 constexpr int kFacadeBenchLogins = 200;
+constexpr int kFacadeBenchIterations = 4;
 constexpr const char* kFacadeBenchPhone = "13800138000";
 
 struct FacadeBenchWorld {
   std::unique_ptr<vx::test::PublisherFakeServer> fake;
   std::unique_ptr<vx::test::FakeAccountServer> accounts;
   std::shared_ptr<vx::VirtualClock> clock = std::make_shared<vx::VirtualClock>();
-  std::string dataFolder;
+  PublisherBenchDataFolder dataFolder{"facade", PublisherBenchMedium::kMemory};
   vx::LogSink previousSink;
 
   FacadeBenchWorld() {
@@ -74,14 +77,12 @@ struct FacadeBenchWorld {
     });
     std::string json = publisherBenchSettings(fake->origin()) +
             ",\"VELMAR_GAMEID\":\"g7\",\"VELMAR_APPID\":\"a3\",\"channel\":\"c9\"}";
-    char folder[] = "/tmp/bench_facade_XXXXXX";
-    dataFolder = mkdtemp(folder) ? folder : "/tmp";
     previousSink = vx::setLogSink([](const std::string&) {});
     vx::HostConfig config;
     config.clock = clock;
     config.settings = std::make_shared<vx::Settings>(*vx::Settings::parse(json));
     config.secrets = std::make_unique<vx::MemorySecretStore>();
-    config.dataFolder = dataFolder;
+    config.dataFolder = dataFolder.path();
     vx::Host::install(std::move(config));
     vx::kit::UiHost::install();
     vx::registerLoginNibs(vx::kit::UiHost::get().builders());
@@ -97,10 +98,6 @@ struct FacadeBenchWorld {
     vx::setLogSink(std::move(previousSink));
     accounts.reset();
     fake.reset();
-    if (dataFolder != "/tmp") {
-      std::error_code ec;
-      std::filesystem::remove_all(dataFolder, ec);
-    }
   }
 
   void pumpUntil(const std::function<bool()>& done) {
@@ -165,7 +162,7 @@ void BM_FacadePhoneLogins(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_FacadePhoneLogins)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FacadePhoneLogins)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(kFacadeBenchIterations);
 
 void BM_FacadeRawRequestsBaseline(benchmark::State& state) {
   FacadeBenchWorld world;
@@ -208,6 +205,6 @@ void BM_FacadeRawRequestsBaseline(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_FacadeRawRequestsBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FacadeRawRequestsBaseline)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(kFacadeBenchIterations);
 
 }  // namespace

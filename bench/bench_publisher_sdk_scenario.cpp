@@ -3,12 +3,20 @@
 // the cash desk, the user centre opened from the floating button and closed,
 // and the facade's logout; against the very requests of one pass (taken from
 // the world's log) chained through the bare transports.
-// The data folder lies under TOLVIK_BENCH_DATA_ROOT (else /tmp). On a disk-backed
-// folder most of the gap is the session store's synced rewrite (write, fsync,
-// rename) of each value it changes: each pass changes the user name and the login
-// style at login and again at logout; on tmpfs the passes stay near the baseline.
+// Each pass changes the session store three times (the login's values, the
+// logout's style, the logout reply's cleared name), each a synced rewrite (write,
+// fsync, rename) that must survive a crash; the baseline writes nothing. The
+// comparison with the baseline keeps the data folder in memory, so it measures
+// the SDK's own path; BM_ScenarioWholePassesOnDisk runs the same passes with the
+// folder on disk (TOLVIK_BENCH_DATA_ROOT, else /var/tmp) and is reported beside
+// it: the syncs' waits belong to the disk and the kernel's writeback threads, and
+// they move with the load on the other cores.
+// Each repetition runs a fixed number of iterations, so every repetition does the
+// same work and the first, slower iteration cannot set the count. The CPU column
+// is the whole process's (the fake servers and the transport's worker run beside
+// the SDK), so on one pinned core the wall time less the CPU time is what the
+// process waited for: on disk, the syncs.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -18,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "PublisherBenchDataFolder.h"
 #include "PublisherBenchPump.h"
 #include "PublisherBenchSettings.h"
 #include "publisher-sdk/core/SdkBuilders.h"
@@ -56,16 +65,17 @@
 namespace {
 
 constexpr int kScenarioBenchPasses = 50;
+constexpr int kScenarioBenchIterations = 4;
 
 struct ScenarioBenchGame {
   std::unique_ptr<vx::test::PublisherFakeServer> fake;
   std::unique_ptr<vx::test::FakePublisherWorld> world;
   std::shared_ptr<vx::VirtualClock> clock = std::make_shared<vx::VirtualClock>();
   std::shared_ptr<vx::kit::ViewController> root = std::make_shared<vx::kit::ViewController>();
-  std::string dataFolder;
+  PublisherBenchDataFolder dataFolder;
   vx::LogSink previousSink;
 
-  ScenarioBenchGame() {
+  explicit ScenarioBenchGame(PublisherBenchMedium medium) : dataFolder("scenario", medium) {
     vx::test::PublisherFakeServer::Options options;
     options.keys = publisherBenchKeys();
     fake = std::make_unique<vx::test::PublisherFakeServer>(options);
@@ -74,17 +84,14 @@ struct ScenarioBenchGame {
     world->accounts().addSmsCode(vx::test::FakePublisherWorld::kPhone, vx::test::FakeAccountServer::kSmsCode);
     std::string json = publisherBenchSettings(fake->origin()) +
             ",\"VELMAR_GAMEID\":\"g7\",\"VELMAR_APPID\":\"a3\",\"channel\":\"c9\"}";
-    std::string pattern = std::string(std::getenv("TOLVIK_BENCH_DATA_ROOT") ? std::getenv("TOLVIK_BENCH_DATA_ROOT") : "/tmp") + "/bench_scenario_XXXXXX";
-    char* folder = pattern.data();
-    dataFolder = mkdtemp(folder) ? folder : "/tmp";
-    std::filesystem::create_directories(dataFolder + "/res/VXSDK.bundle");
+    std::filesystem::create_directories(dataFolder.path() + "/res/VXSDK.bundle");
     previousSink = vx::setLogSink([](const std::string&) {});
     vx::HostConfig config;
     config.clock = clock;
     config.settings = std::make_shared<vx::Settings>(*vx::Settings::parse(json));
     config.secrets = std::make_unique<vx::MemorySecretStore>();
-    config.dataFolder = dataFolder;
-    config.resourceRoot = dataFolder + "/res";
+    config.dataFolder = dataFolder.path();
+    config.resourceRoot = dataFolder.path() + "/res";
     vx::Host::install(std::move(config));
     vx::kit::UiHost::install();
     vx::kit::UiHost::get().gameWindow()->setRootViewController(root);
@@ -102,10 +109,6 @@ struct ScenarioBenchGame {
     vx::setLogSink(std::move(previousSink));
     world.reset();
     fake.reset();
-    if (dataFolder != "/tmp") {
-      std::error_code ec;
-      std::filesystem::remove_all(dataFolder, ec);
-    }
   }
 
   // False when `done` does not come within two seconds.
@@ -216,8 +219,9 @@ bool scenarioBenchPass(ScenarioBenchGame& game) {
   return true;
 }
 
-void BM_ScenarioWholePasses(benchmark::State& state) {
-  ScenarioBenchGame game;
+void scenarioBenchWholePasses(benchmark::State& state, PublisherBenchMedium medium) {
+  ScenarioBenchGame game(medium);
+  state.SetLabel(game.dataFolder.inMemory() ? "data in memory" : "data on disk");
   if (!scenarioBenchPass(game)) {
     state.SkipWithError(("the first pass stopped at " + g_scenarioBenchFailure).c_str());
     return;
@@ -233,10 +237,16 @@ void BM_ScenarioWholePasses(benchmark::State& state) {
   state.counters["requests_per_pass"] = static_cast<double>(game.seen()) /
                                         ((state.iterations() * kScenarioBenchPasses) + 1);
 }
-BENCHMARK(BM_ScenarioWholePasses)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ScenarioWholePasses(benchmark::State& state) { scenarioBenchWholePasses(state, PublisherBenchMedium::kMemory); }
+BENCHMARK(BM_ScenarioWholePasses)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(kScenarioBenchIterations);
+
+void BM_ScenarioWholePassesOnDisk(benchmark::State& state) { scenarioBenchWholePasses(state, PublisherBenchMedium::kDisk); }
+BENCHMARK(BM_ScenarioWholePassesOnDisk)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(kScenarioBenchIterations);
 
 void BM_ScenarioRawRequestsBaseline(benchmark::State& state) {
-  ScenarioBenchGame game;
+  ScenarioBenchGame game(PublisherBenchMedium::kMemory);
+  state.SetLabel(game.dataFolder.inMemory() ? "data in memory" : "data on disk");
   // One pass recorded, then its requests replayed as they were sent.
   if (!scenarioBenchPass(game)) {
     state.SkipWithError(("the recording pass stopped at " + g_scenarioBenchFailure).c_str());
@@ -273,6 +283,6 @@ void BM_ScenarioRawRequestsBaseline(benchmark::State& state) {
   }
   state.counters["requests_per_pass"] = static_cast<double>(recorded.size());
 }
-BENCHMARK(BM_ScenarioRawRequestsBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ScenarioRawRequestsBaseline)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(kScenarioBenchIterations);
 
 }  // namespace

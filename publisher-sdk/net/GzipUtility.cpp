@@ -47,6 +47,42 @@ std::string gzipFormat(const char* format, ...) {
   return line;
 }
 
+// A deflate stream kept per thread and reset for each use. Setting one up allocates
+// and clears about 256 KiB; a fresh one per request made the allocator hand that
+// memory back and fault it in again on every call. A reset stream writes the same
+// bytes as a new one with the same parameters.
+class GzipThreadStream {
+ public:
+  GzipThreadStream() = default;
+  ~GzipThreadStream() {
+    if (ready_) deflateEnd(&stream_);
+  }
+  GzipThreadStream(const GzipThreadStream&) = delete;
+  GzipThreadStream& operator=(const GzipThreadStream&) = delete;
+
+  // The stream, reset and pointed at the input; Z_OK or deflateInit2's failure.
+  int prepare(const char* bytes, std::size_t length) {
+    if (ready_ && deflateReset(&stream_) != Z_OK) {
+      deflateEnd(&stream_);
+      ready_ = false;
+    }
+    if (!ready_) {
+      stream_ = z_stream{};
+      int init = deflateInit2(&stream_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
+      if (init != Z_OK) return init;
+      ready_ = true;
+    }
+    stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes));
+    stream_.avail_in = static_cast<uInt>(length);
+    return Z_OK;
+  }
+  z_stream& stream() { return stream_; }
+
+ private:
+  z_stream stream_{};
+  bool ready_ = false;
+};
+
 }  // namespace
 
 std::optional<std::string> zqtLFCGzipUtillity::gzipData(const std::string& bytes) {
@@ -58,10 +94,9 @@ std::optional<std::string> zqtLFCGzipUtillity::gzipData(const char* bytes, std::
     logLine(gzipFormat("%s: Error: Can't compress an empty or nil NSData object", kGzipMethodName));
     return std::nullopt;
   }
-  z_stream stream{};
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes));
-  stream.avail_in = static_cast<uInt>(length);
-  int init = deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
+  thread_local GzipThreadStream kept;
+  int init = kept.prepare(bytes, length);
+  z_stream& stream = kept.stream();
   if (init != Z_OK) {
     logLine(gzipFormat("initError的值 = %d --- %s:deflateInit2() Error: \"%s\" Message: \"%s\"", init, kGzipMethodName,
                        gzipInitReason(init), stream.msg ? stream.msg : "(null)"));
@@ -79,12 +114,9 @@ std::optional<std::string> zqtLFCGzipUtillity::gzipData(const char* bytes, std::
   if (status != Z_STREAM_END) {
     logLine(gzipFormat("%s:zlib error while attempting compression: \"%s\" Message: \"%s\"", kGzipMethodName,
                        gzipDeflateReason(status), stream.msg ? stream.msg : "(null)"));
-    deflateEnd(&stream);
     return std::nullopt;
   }
-  std::string result(reinterpret_cast<const char*>(out.get()), stream.total_out);
-  deflateEnd(&stream);
-  return result;
+  return std::string(reinterpret_cast<const char*>(out.get()), stream.total_out);
 }
 
 std::uint64_t zqtLFCGzipUtillity::hostReplyCap() {

@@ -2,6 +2,8 @@
 #include <zlib.h>
 
 #include <random>
+#include <thread>
+#include <vector>
 
 #include "SdkTestSupport.h"
 #include "publisher-sdk/net/Base64.h"
@@ -244,6 +246,42 @@ TEST_F(ScramblerTest, EncoderFailures) {
   EXPECT_FALSE(DecodeGzipBase64::decodingJSON(*zqtLFCGzipUtillity::gzipData("x166_117_115_129y")));
   ASSERT_EQ(log.lines().size(), 2u);
   EXPECT_NE(log.lines()[0].find("scrambleKeys"), std::string::npos);
+}
+
+// What a stream made for this one input writes, as the reference for reused ones.
+std::string scramblerFreshGzip(const std::string& bytes) {
+  z_stream stream{};
+  EXPECT_EQ(deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  std::string out(deflateBound(&stream, static_cast<uLong>(bytes.size())), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+  stream.avail_in = static_cast<uInt>(bytes.size());
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+  out.resize(stream.total_out);
+  deflateEnd(&stream);
+  return out;
+}
+
+TEST(GzipReuseTest, EachCallWritesWhatAFreshStreamWrites) {
+  // Text, then incompressible bytes larger than the window, then text again:
+  // nothing of an earlier input carries over into the next.
+  const std::vector<std::string> inputs = {
+      "{\"a\":1}", scramblerRandomBytes(100 * 1024, 3), std::string(70 * 1024, 'q') + "tail", "{\"a\":1}", "x"};
+  std::vector<std::string> expected;
+  for (const auto& in : inputs) expected.push_back(scramblerFreshGzip(in));
+  auto compressAll = [&](std::vector<std::string>* out) {
+    for (const auto& in : inputs) out->push_back(zqtLFCGzipUtillity::gzipData(in).value_or("<none>"));
+  };
+  std::vector<std::string> here, there;
+  compressAll(&here);
+  std::thread other([&] { compressAll(&there); });
+  other.join();
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    EXPECT_EQ(here[i], expected[i]) << "input " << i;
+    EXPECT_EQ(there[i], expected[i]) << "input " << i << " on another thread";
+    EXPECT_EQ(zqtLFCGzipUtillity::uncompressZippedData(here[i], 1u << 20), inputs[i]) << "input " << i;
+  }
 }
 
 TEST(ScramblerKeysTest, EntriesGiveTheirFirstUtf16Unit) {

@@ -36,7 +36,8 @@ class CCdfGroupProtocol : public virtual CProtocol, public IBusinessHandler {
   int32_t groupLimit() const { return groupLimit_; }
 
  private:
-  CLightLock lock_;
+  // Taken for every packet sent; nothing runs under it but the group's own writes.
+  CPlainLock lock_;
   CSerializeStream group_;
   CBytesBuffer sending_;  // the group being flushed, then the next group's storage
   CBytesBuffer received_;  // the frame body being split, kept between frames

@@ -54,6 +54,7 @@ void outgoingPark(CClientSession* client, std::unique_lock<cdf::CLightLock>& sen
                   const cdf::CHandle<CSession>& session, CCallHead& head, cdf::CSerializeStream& stream,
                   const cdf::CHandle<CRMIObjectBind>& bind) {
   bind->setRequest(packRequest(stream));
+  client->setCallsParked(true);
   if (!client->parkCall(bind)) {
     sending.unlock();
     CIncomming().failPendingCall(
@@ -77,11 +78,15 @@ inline void outgoingSendWithReply(CContext& context, CCallHead& head, cdf::CSeri
   CRMIConnection* target = nullptr;
   cdf::CHandle<CRMIConnection> held;
   if (CClientSession* client = clientOf(session)) {
-    std::unique_lock<cdf::CLightLock> sending(client->sendLock());
-    target = client->connectionHeldBy(context.connection, held);
+    target = client->connectionToSendOn(context.connection);
     if (!target) {
-      outgoingPark(client, sending, session, head, stream, bind);
-      return;
+      // Parked calls may still be going out: the send lock puts this one after them.
+      std::unique_lock<cdf::CLightLock> sending(client->sendLock());
+      target = client->connectionHeldBy(context.connection, held);
+      if (!target) {
+        outgoingPark(client, sending, session, head, stream, bind);
+        return;
+      }
     }
   } else {
     target = context.connection.get();
@@ -165,6 +170,7 @@ void COutgoing::invokeOneway(const cdf::CHandle<CSession>& session, CCallHead& h
   cdf::CHandle<CRMIObjectBind> bind = newPooledBind();
   bind->setRequest(packed);
   std::lock_guard<cdf::CLightLock> sending(client->sendLock());
+  client->setCallsParked(true);
   client->parkCall(bind);
   connectFor(client);
 }
@@ -178,6 +184,8 @@ void COutgoing::sendWaitingCalls(const cdf::CHandle<CSession>& session, const cd
     const int result = request ? sendPacked(connection, request, bind->getCallId()) : -1;
     if (result == -1 && bind->getCallId() != 0) failed.push_back(bind);
   }
+  // Under the send lock (the caller's): no call was parked since the take.
+  if (CClientSession* client = clientOf(session)) client->setCallsParked(false);
 }
 
 bool COutgoing::dispatch(CContext& context, cdf::CSerializeStream& reply, const CCallHead& head) {

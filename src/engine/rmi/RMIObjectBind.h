@@ -75,6 +75,8 @@ class CRMIObjectBind : public cdf::IEventHandler {
   cdf::CHandle<CSession> session_;
 };
 
-using CRMIObjectBindPool = cdf::CObjectPool<CRMIObjectBind, cdf::CLightLock>;
+// Taken and given back on every call; the pool calls nothing under its lock, so a
+// plain lock does.
+using CRMIObjectBindPool = cdf::CObjectPool<CRMIObjectBind, cdf::CPlainLock>;
 
 }  // namespace cde

@@ -51,9 +51,9 @@ sigset_t shutdownSignalSet() {
   return set;
 }
 
-template <typename T>
+template <typename Pool>
 void emptyServerPool() {
-  auto& pool = cdf::CObjectPool<T, cdf::CLightLock>::instance();
+  auto& pool = Pool::instance();
   pool.clear();
   pool.reopen();  // a later init recycles again
 }
@@ -109,9 +109,9 @@ int CRMIServer::release() {
   // made after a release (or by a later init) still count.
   cdf::CObjectManager::instance().clear();
   cdf::CObjectManager::instance().relistCounters();
-  emptyServerPool<CRMIObjectBind>();
-  emptyServerPool<cdf::CSerializeStream>();
-  emptyServerPool<cdf::CBytesBuffer>();
+  emptyServerPool<CRMIObjectBindPool>();
+  emptyServerPool<cdf::CObjectPool<cdf::CSerializeStream, cdf::CLightLock>>();
+  emptyServerPool<cdf::CObjectPool<cdf::CBytesBuffer, cdf::CLightLock>>();
   return 0;
 }
 

@@ -157,6 +157,16 @@ class CClientSession : public CSession {
     if (current && current != borrowed.get()) held = current;
     return current;
   }
+  // The borrowed connection when it is the current one and no parked call waits to
+  // go out before a new one: a send on it then needs no send lock. Null otherwise.
+  CRMIConnection* connectionToSendOn(const cdf::CHandle<CRMIConnection>& borrowed) const {
+    if (callsParked_.load(std::memory_order_acquire)) return nullptr;
+    CRMIConnection* current = connectionNow_.load(std::memory_order_acquire);
+    return current && current == borrowed.get() ? current : nullptr;
+  }
+  // Set under the send lock when a call is parked; cleared there once the parked
+  // calls went out (a flag left set only sends the next calls through the lock).
+  void setCallsParked(bool parked) { callsParked_.store(parked, std::memory_order_release); }
   // The call filter of the session's communicator, or empty.
   cdf::CHandle<ICallFilter> getCallFilter();
   // Whether the communicator has a filter (fixed for a communicator's life), read
@@ -172,6 +182,7 @@ class CClientSession : public CSession {
   cdf::CHandle<CRMIProxyObject> keepActiveProxy_;
   cdf::CLightLock sendLock_;
   std::atomic<bool> filtersCalls_{false};
+  std::atomic<bool> callsParked_{false};
 };
 
 // The client session behind a session handle, or empty; no cast search, since

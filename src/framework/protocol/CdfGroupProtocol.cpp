@@ -22,19 +22,19 @@ CProtocol* CCdfGroupProtocol::clone() const {
 }
 
 int32_t CCdfGroupProtocol::groupBytes() {
-  std::lock_guard<CLightLock> guard(lock_);
+  std::lock_guard<CPlainLock> guard(lock_);
   return group_.size();
 }
 
 int32_t CCdfGroupProtocol::packetCount() {
-  std::lock_guard<CLightLock> guard(lock_);
+  std::lock_guard<CPlainLock> guard(lock_);
   return packetCount_;
 }
 
 template <typename Write>
 bool CCdfGroupProtocol::addPacket(IIOHandler* io, void* arg, Write&& write) {
   {
-    std::unique_lock<CLightLock> guard(lock_);
+    std::unique_lock<CPlainLock> guard(lock_);
     if (group_.size() >= groupLimit_ || (countLimit_ > 0 && packetCount_ >= countLimit_)) {
       guard.unlock();
       flush(io, arg);
@@ -68,7 +68,7 @@ bool CCdfGroupProtocol::sendMarked(CSerializeStream& stream, IIOHandler* io, voi
 
 bool CCdfGroupProtocol::flush(IIOHandler* io, void* arg) {
   {
-    std::lock_guard<CLightLock> guard(lock_);
+    std::lock_guard<CPlainLock> guard(lock_);
     if (group_.size() == 0 || flushing_) return true;
     flushing_ = true;
     // The group's storage leaves with the flush; packets added meanwhile start a
@@ -77,7 +77,7 @@ bool CCdfGroupProtocol::flush(IIOHandler* io, void* arg) {
     packetCount_ = 0;
   }
   const bool sent = inner_->sendDataEncrypt(sending_.data(), sending_.size(), io, arg);
-  std::lock_guard<CLightLock> guard(lock_);
+  std::lock_guard<CPlainLock> guard(lock_);
   // Its storage is the next group's: kept (a group stays near the group limit).
   sending_.resize(0);
   flushing_ = false;

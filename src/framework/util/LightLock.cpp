@@ -12,7 +12,7 @@ void futexCall(std::atomic<int>& word, int op, int value) {
 }  // namespace
 
 // Marks the lock as wanted and sleeps until a release hands it over.
-void CLightLock::lockContended(int seen) {
+void CPlainLock::lockContended(int seen) {
   if (seen != kWaiters) seen = state_.exchange(kWaiters, std::memory_order_acquire);
   while (seen != kFree) {
     futexCall(state_, FUTEX_WAIT_PRIVATE, kWaiters);
@@ -20,6 +20,6 @@ void CLightLock::lockContended(int seen) {
   }
 }
 
-void CLightLock::wakeOne() { futexCall(state_, FUTEX_WAKE_PRIVATE, 1); }
+void CPlainLock::wakeOne() { futexCall(state_, FUTEX_WAKE_PRIVATE, 1); }
 
 }  // namespace cdf

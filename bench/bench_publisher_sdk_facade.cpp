@@ -6,6 +6,9 @@
 // disk; the data folder is in memory all the same, as the scenario's comparison
 // keeps it. Each repetition runs a fixed number of iterations: the same work in
 // every repetition. The CPU column is the whole process's, fake server included.
+// BM_FacadePairedRatio alternates one login and one chain and reports the ratio
+// within each pair, which the machine's slow and fast phases move far less than
+// the ratio of the two separate benchmarks.
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
@@ -13,6 +16,7 @@
 #include <string>
 
 #include "PublisherBenchDataFolder.h"
+#include "PublisherBenchPairedRatio.h"
 #include "PublisherBenchPump.h"
 #include "PublisherBenchSettings.h"
 #include "publisher-sdk/FakeAccountServer.h"
@@ -164,41 +168,53 @@ void BM_FacadePhoneLogins(benchmark::State& state) {
 }
 BENCHMARK(BM_FacadePhoneLogins)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(kFacadeBenchIterations);
 
-void BM_FacadeRawRequestsBaseline(benchmark::State& state) {
-  FacadeBenchWorld world;
-  const char* paths[] = {vx::path::kLoginTelregister, vx::path::kSdkmsgGetmsg, vx::path::kLoginxiaoXiaohao};
-  vx::JsonValue map = vx::JsonValue::object();
-  map.set("z", kFacadeBenchPhone);
-  map.set("i", vx::test::FakeAccountServer::kSmsCode);
-  map.set("c", "3");
-  map.set("d", "g7");
-  vx::JsonValue accept = vx::JsonValue::object();
-  accept.set("username", kFacadeBenchPhone);
-  accept.set("xh", "x");
-  auto chain = [&] {
+// The login's four requests chained through the bare transports.
+class FacadeBenchRawChain {
+ public:
+  explicit FacadeBenchRawChain(FacadeBenchWorld& world) : world_(world) {
+    map_.set("z", kFacadeBenchPhone);
+    map_.set("i", vx::test::FakeAccountServer::kSmsCode);
+    map_.set("c", "3");
+    map_.set("d", "g7");
+    accept_.set("username", kFacadeBenchPhone);
+    accept_.set("xh", "x");
+  }
+
+  // One chain, each request awaited; false when a post failed.
+  bool pass() {
     // The accept goes through the form transport, as the chooser sends it.
     bool accepted = false;
     vx::ZQTSdpNetTool::sharedTool().PostWithURLString(
-        vx::path::kIndexAdddllog, accept, [&](const vx::JsonValue& reply) {
+        vx::path::kIndexAdddllog, accept_, [&](const vx::JsonValue& reply) {
           benchmark::DoNotOptimize(reply);
           accepted = true;
         },
         [&](const vx::NetError&) { accepted = true; });
-    world.pumpUntil([&] { return accepted; });
-    for (const char* path : paths) {
+    world_.pumpUntil([&] { return accepted; });
+    for (const char* path : {vx::path::kLoginTelregister, vx::path::kSdkmsgGetmsg, vx::path::kLoginxiaoXiaohao}) {
       bool ok = false, finished = false;
       vx::NetWorkManager::sharedInstance().PostCouponURL(
-          path, map, [&](std::optional<vx::JsonValue> reply) { ok = reply.has_value(); finished = true; },
+          path, map_, [&](std::optional<vx::JsonValue> reply) { ok = reply.has_value(); finished = true; },
           [&](const vx::NetError&) { finished = true; });
-      world.pumpUntil([&] { return finished; });
+      world_.pumpUntil([&] { return finished; });
       if (!ok) return false;
     }
     return true;
-  };
-  chain();
+  }
+
+ private:
+  FacadeBenchWorld& world_;
+  vx::JsonValue map_ = vx::JsonValue::object();
+  vx::JsonValue accept_ = vx::JsonValue::object();
+};
+
+void BM_FacadeRawRequestsBaseline(benchmark::State& state) {
+  FacadeBenchWorld world;
+  FacadeBenchRawChain chain(world);
+  chain.pass();
   for (auto _ : state) {
     for (int i = 0; i < kFacadeBenchLogins; ++i) {
-      if (!chain()) {
+      if (!chain.pass()) {
         state.SkipWithError("a post failed");
         return;
       }
@@ -206,5 +222,28 @@ void BM_FacadeRawRequestsBaseline(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FacadeRawRequestsBaseline)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(kFacadeBenchIterations);
+
+// BM_FacadePhoneLogins against BM_FacadeRawRequestsBaseline as pairs of one login
+// and one chain in one world; the time is both sides', the counters the per-pair
+// ratios.
+void BM_FacadePairedRatio(benchmark::State& state) {
+  FacadeBenchWorld world;
+  FacadeBenchRawChain chain(world);
+  facadeBenchLogin(world);
+  chain.pass();
+  PublisherBenchPairedRatio ratio;
+  auto login = [&] { return facadeBenchLogin(world); };
+  auto raw = [&] { return chain.pass(); };
+  for (auto _ : state) {
+    for (int i = 0; i < kFacadeBenchLogins; ++i) {
+      if (!ratio.pair(login, raw)) {
+        state.SkipWithError("a login or a post failed");
+        return;
+      }
+    }
+  }
+  ratio.report(state);
+}
+BENCHMARK(BM_FacadePairedRatio)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(kFacadeBenchIterations);
 
 }  // namespace

@@ -16,6 +16,9 @@
 // is the whole process's (the fake servers and the transport's worker run beside
 // the SDK), so on one pinned core the wall time less the CPU time is what the
 // process waited for: on disk, the syncs.
+// BM_ScenarioPairedRatio runs the comparison as alternating pairs of the two
+// passes and reports the ratio within each pair, which the machine's slow and
+// fast phases move far less than the ratio of the two separate benchmarks.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -27,6 +30,7 @@
 #include <vector>
 
 #include "PublisherBenchDataFolder.h"
+#include "PublisherBenchPairedRatio.h"
 #include "PublisherBenchPump.h"
 #include "PublisherBenchSettings.h"
 #include "publisher-sdk/core/SdkBuilders.h"
@@ -244,19 +248,18 @@ BENCHMARK(BM_ScenarioWholePasses)->Unit(benchmark::kMillisecond)->UseRealTime()-
 void BM_ScenarioWholePassesOnDisk(benchmark::State& state) { scenarioBenchWholePasses(state, PublisherBenchMedium::kDisk); }
 BENCHMARK(BM_ScenarioWholePassesOnDisk)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(kScenarioBenchIterations);
 
-void BM_ScenarioRawRequestsBaseline(benchmark::State& state) {
-  ScenarioBenchGame game(PublisherBenchMedium::kMemory);
-  state.SetLabel(game.dataFolder.inMemory() ? "data in memory" : "data on disk");
-  // One pass recorded, then its requests replayed as they were sent.
-  if (!scenarioBenchPass(game)) {
-    state.SkipWithError(("the recording pass stopped at " + g_scenarioBenchFailure).c_str());
-    return;
-  }
-  const std::vector<vx::test::FakeRequest> recorded = game.world->requests();
-  const std::string api = game.fake->origin() + "/sdkapicoupon2/";
-  vx::ShareVale::sharedInstance().setLoginToken(std::string(vx::test::FakePublisherWorld::kToken));
-  auto chain = [&] {
-    for (const auto& r : recorded) {
+// The requests of one recorded pass, replayed as they were sent through the bare
+// transports.
+class ScenarioBenchReplay {
+ public:
+  explicit ScenarioBenchReplay(ScenarioBenchGame& game)
+      : game_(game), recorded_(game.world->requests()), api_(game.fake->origin() + "/sdkapicoupon2/") {}
+
+  const std::vector<vx::test::FakeRequest>& recorded() const { return recorded_; }
+
+  // One pass of the recorded requests, each awaited; false when one did not finish.
+  bool pass() {
+    for (const auto& r : recorded_) {
       bool finished = false;
       const vx::JsonValue params = r.params ? *r.params : vx::JsonValue::object();
       if (vx::transportOfPath(r.path.c_str()) == vx::ServerTransport::kScrambled) {
@@ -265,24 +268,71 @@ void BM_ScenarioRawRequestsBaseline(benchmark::State& state) {
             [&](const vx::NetError&) { finished = true; });
       } else {
         vx::ZQTSdpNetTool::sharedTool().requestWithURLString(
-            api + r.path, params, r.method == "GET" ? 1 : 0,
+            api_ + r.path, params, r.method == "GET" ? 1 : 0,
             [&](const vx::JsonValue& reply) { benchmark::DoNotOptimize(reply); finished = true; },
             [&](const vx::NetError&) { finished = true; });
       }
-      if (!game.pumpUntil([&] { return finished; })) return false;
+      if (!game_.pumpUntil([&] { return finished; })) return false;
     }
     return true;
-  };
+  }
+
+ private:
+  ScenarioBenchGame& game_;
+  const std::vector<vx::test::FakeRequest> recorded_;
+  const std::string api_;
+};
+
+void BM_ScenarioRawRequestsBaseline(benchmark::State& state) {
+  ScenarioBenchGame game(PublisherBenchMedium::kMemory);
+  state.SetLabel(game.dataFolder.inMemory() ? "data in memory" : "data on disk");
+  // One pass recorded, then its requests replayed as they were sent.
+  if (!scenarioBenchPass(game)) {
+    state.SkipWithError(("the recording pass stopped at " + g_scenarioBenchFailure).c_str());
+    return;
+  }
+  ScenarioBenchReplay replay(game);
+  vx::ShareVale::sharedInstance().setLoginToken(std::string(vx::test::FakePublisherWorld::kToken));
   for (auto _ : state) {
     for (int i = 0; i < kScenarioBenchPasses; ++i) {
-      if (!chain()) {
+      if (!replay.pass()) {
         state.SkipWithError("a request did not finish");
         return;
       }
     }
   }
-  state.counters["requests_per_pass"] = static_cast<double>(recorded.size());
+  state.counters["requests_per_pass"] = static_cast<double>(replay.recorded().size());
 }
 BENCHMARK(BM_ScenarioRawRequestsBaseline)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(kScenarioBenchIterations);
+
+// BM_ScenarioWholePasses against BM_ScenarioRawRequestsBaseline as pairs of one
+// whole pass and one replay of its requests, in one game with the data in memory;
+// the time is both sides', the counters the per-pair ratios.
+void BM_ScenarioPairedRatio(benchmark::State& state) {
+  ScenarioBenchGame game(PublisherBenchMedium::kMemory);
+  state.SetLabel(game.dataFolder.inMemory() ? "data in memory" : "data on disk");
+  if (!scenarioBenchPass(game)) {
+    state.SkipWithError(("the recording pass stopped at " + g_scenarioBenchFailure).c_str());
+    return;
+  }
+  ScenarioBenchReplay replay(game);
+  PublisherBenchPairedRatio ratio;
+  auto sdkPass = [&] { return scenarioBenchPass(game); };
+  // The pass's logout dropped the token the replayed requests carry.
+  auto baselinePass = [&] {
+    vx::ShareVale::sharedInstance().setLoginToken(std::string(vx::test::FakePublisherWorld::kToken));
+    return replay.pass() || scenarioBenchFailed("a replayed request");
+  };
+  for (auto _ : state) {
+    for (int i = 0; i < kScenarioBenchPasses; ++i) {
+      if (!ratio.pair(sdkPass, baselinePass)) {
+        state.SkipWithError(("a pair stopped at " + g_scenarioBenchFailure).c_str());
+        return;
+      }
+    }
+  }
+  ratio.report(state);
+}
+BENCHMARK(BM_ScenarioPairedRatio)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(kScenarioBenchIterations);
 
 }  // namespace

@@ -19,17 +19,21 @@ bool urlTextIsUnreserved(unsigned char c) {
          c == '_';
 }
 
-std::string urlTextPercent(const std::string& bytes) {
+void urlTextAppendEscaped(std::string& out, unsigned char c) {
   static const char kHex[] = "0123456789ABCDEF";
+  out += '%';
+  out += kHex[c >> 4];
+  out += kHex[c & 15];
+}
+
+std::string urlTextPercent(const std::string& bytes) {
   std::string out;
   out.reserve(bytes.size() * 3);
   for (unsigned char c : bytes) {
     if (urlTextIsUnreserved(c)) {
       out += static_cast<char>(c);
     } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
+      urlTextAppendEscaped(out, c);
     }
   }
   return out;
@@ -109,7 +113,6 @@ std::string URLEncodedString(const std::string& text) {
 std::string percentEncodeUtf8(const std::string& text) { return urlTextPercent(text); }
 
 std::string percentEscapeAddressUtf8(const std::string& address) {
-  static const char kHex[] = "0123456789ABCDEF";
   auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
   std::string out;
   out.reserve(address.size());
@@ -120,9 +123,7 @@ std::string percentEscapeAddressUtf8(const std::string& address) {
     if (keep) {
       out += static_cast<char>(c);
     } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
+      urlTextAppendEscaped(out, c);
     }
   }
   return out;

@@ -84,7 +84,7 @@ void VXCouponsVC::loadView() {
   root.setBackgroundColor(kit::Color{0, 0, 0, 0.4});
   // A device with a home indicator held sideways keeps the panel clear of its rounded corner.
   const kit::Size screen = root.bounds().size;
-  left = screen.width > screen.height && isHomeIndicatorDevice() ? 40 : 10;
+  left = isSidewaysHomeIndicatorDevice() ? 40 : 10;
   const double h = screen.height - 20;
   couponsView = std::make_shared<kit::View>(kit::Rect(left, 10, 360, h));
   couponsView->setAccessibilityIdentifier("couponsView");

@@ -112,7 +112,10 @@ void VXPayVC::loadView() {
   // Two columns below the navigation bar on a landscape screen: the order,
   // its discounts and the pay button on the left, the pay ways on the right.
   const double top = navigationBarAllowance() + 10;
-  const double left = 15, column = 200;
+  // Both columns keep out of the side bands of a home-indicator device held
+  // sideways, as wide as the coupon chooser's margin there.
+  const double side = isSidewaysHomeIndicatorDevice() ? 40 : 15;
+  const double left = side, column = 200;
   productNameL = loginNibLabel(root, "productNameL", kit::Rect(left, top, column, 22), "");
   productNameL->setFont(kit::Font::bold(16));
   moneyL = loginNibLabel(root, "moneyL", kit::Rect(left, top + 30, 90, 20), "");
@@ -139,7 +142,7 @@ void VXPayVC::loadView() {
   loginNibFill(*payBtn);
   const double tableX = left + column + 15;
   tableView = std::make_shared<kit::TableView>(
-      kit::Rect(tableX, top, root.width() - tableX - 15, std::max(50.0, payY + 44 - top)));
+      kit::Rect(tableX, top, root.width() - tableX - side, std::max(50.0, payY + 44 - top)));
   tableView->setAccessibilityIdentifier("tableView");
   tableView->setBackgroundColor(kit::Color::white());
   tableView->layer().cornerRadius = 6;

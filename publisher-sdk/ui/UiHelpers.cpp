@@ -108,5 +108,9 @@ std::shared_ptr<Timer> wy_scheduledTimerWithTimeInterval(double seconds, bool re
 bool isHomeIndicatorDevice() { return kit::UiHost::get().profile().hasHomeIndicator(); }
 double navigationBarAllowance() { return kit::UiHost::get().profile().navigationBarAllowance(); }
 double tabBarAllowance() { return kit::UiHost::get().profile().tabBarAllowance(); }
+bool isSidewaysHomeIndicatorDevice() {
+  const kit::DeviceProfile& profile = kit::UiHost::get().profile();
+  return profile.screenPoints.width > profile.screenPoints.height && profile.hasHomeIndicator();
+}
 
 }  // namespace vx

@@ -65,5 +65,8 @@ std::shared_ptr<Timer> wy_scheduledTimerWithTimeInterval(double seconds, bool re
 bool isHomeIndicatorDevice();
 double navigationBarAllowance();
 double tabBarAllowance();
+// Such a device held sideways: its rounded corners and sensor housing take a
+// band at both sides, which screens keep clear.
+bool isSidewaysHomeIndicatorDevice();
 
 }  // namespace vx

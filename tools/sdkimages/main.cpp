@@ -308,10 +308,12 @@ std::vector<Entry> sdkPictures() {
       {"vx_tab_autoArrow.png", 16, 16, chevron(6, 4, 10, 8, 6, 12, kGrey)},
       {"vx_noPic.png", 40, 40, placeholder},
       {"vx_tab_noPic.png", 40, 40, placeholder},
-      {"vx_suIcon_left.png", 48, 48,
+      // The docked halves are as wide as the button's visible half (30
+      // points), the flat side on the screen's edge.
+      {"vx_suIcon_left.png", 30, 48,
        [](Picture& p) {
-         p.fill([](double x, double y) { return disc(24, 24, 23)(x, y) && x >= 24; }, kAccent);
-         p.fill(disc(30, 24, 6), kWhite);
+         p.fill(disc(0, 24, 23), kAccent);
+         p.fill(disc(6, 24, 6), kWhite);
        }},
       {"vx_suIcon_center.png", 48, 48,
        [](Picture& p) {
@@ -319,10 +321,10 @@ std::vector<Entry> sdkPictures() {
          p.fill(ring(24, 24, 14, 3), kWhite);
          p.fill(disc(24, 24, 5), kWhite);
        }},
-      {"vx_suIcon_right.png", 48, 48,
+      {"vx_suIcon_right.png", 30, 48,
        [](Picture& p) {
-         p.fill([](double x, double y) { return disc(24, 24, 23)(x, y) && x <= 24; }, kAccent);
-         p.fill(disc(18, 24, 6), kWhite);
+         p.fill(disc(30, 24, 23), kAccent);
+         p.fill(disc(24, 24, 6), kWhite);
        }},
       {"vx_tab_point.png", 8, 8, [](Picture& p) { p.fill(disc(4, 4, 4), kRed); }},
       {"vx_tab_emoji0.png", 24, 24,

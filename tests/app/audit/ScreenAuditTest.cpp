@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "publisher-sdk/platform/kit/Button.h"
 #include "publisher-sdk/platform/kit/Image.h"
 #include "publisher-sdk/platform/kit/Label.h"
+#include "publisher-sdk/ui/ZQTHelperBtn.h"
 #include "publisher-sdk/ui/UiHelpers.h"
 
 namespace vx::test {
@@ -109,6 +112,63 @@ TEST_F(ScreenAuditPlantTest, EachRuleCatchesItsPlantedFaultAndNamesTheView) {
     EXPECT_TRUE(named) << p.rule << " " << p.names << " in:\n" << all;
   }
 }
+
+class HelperButtonDrawingTest : public ScreenAuditFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  HelperButtonDrawingTest() : ScreenAuditFixture(kAuditDevices[GetParam()].profile) {}
+
+  // The share of the screen's outermost point column, over the button's rows,
+  // that the button's drawing changes (its picture is 46 of the 90 points high).
+  double edgeShareDrawn(ZQTHelperBtn& button, bool rightEdge) {
+    const int scale = static_cast<int>(kAuditDevices[GetParam()].profile.scale);
+    const int w = stage.width(), h = stage.height();
+    stage.draw();
+    const auto shown = stage.context.readAll();
+    button.setHidden(true);
+    stage.draw();
+    const auto without = stage.context.readAll();
+    button.setHidden(false);
+    const int top = std::max(0, static_cast<int>(button.frame().minY() * scale));
+    const int bottom = std::min(h, static_cast<int>(button.frame().maxY() * scale));
+    const int first = rightEdge ? w - scale : 0;
+    int changed = 0, all = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = first; x < first + scale; ++x) {
+        const std::size_t at = (static_cast<std::size_t>(h - 1 - y) * w + x) * 4;
+        bool differs = false;
+        for (int c = 0; c < 3; ++c) differs = differs || std::abs(shown[at + c] - without[at + c]) > 8;
+        changed += differs;
+        ++all;
+      }
+    return all ? static_cast<double>(changed) / all : 0;
+  }
+};
+
+// Docked half hidden, the button's picture runs right up to the screen's edge.
+TEST_P(HelperButtonDrawingTest, DockedPictureReachesTheScreenEdge) {
+  loggedIn();
+  auto button = ZQTHelperBtn::shared();
+  ASSERT_FALSE(button->isHidden());
+  EXPECT_EQ(button->center().x, button->keyWindowWidth());
+  EXPECT_GT(edgeShareDrawn(*button, true), 0.4) << "right";
+
+  button->setCenter({30, 160});
+  button->startAnimation(ZQTHelperBtn::kDockLeft);
+  rest(1);
+  // A sideways home-indicator device docks it fully visible instead.
+  if (button->status() == 0) {
+    EXPECT_EQ(button->center().x, 0);
+    EXPECT_GT(edgeShareDrawn(*button, false), 0.4) << "left";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, HelperButtonDrawingTest, ::testing::Range(0, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           std::string name = kAuditDevices[info.param].name;
+                           for (char& c : name)
+                             if (c == '-') c = '_';
+                           return name;
+                         });
 
 TEST(ScreenAuditContrast, RatiosFollowTheWcagFormula) {
   struct Row {

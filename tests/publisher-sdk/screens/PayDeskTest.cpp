@@ -55,6 +55,31 @@ TEST_F(PayDeskTest, OpeningChecksTheAmountStrictly) {
   EXPECT_EQ(log.joined().find("0.95"), std::string::npos);
 }
 
+// Held sideways, a home-indicator device's rounded corners and sensor housing
+// take a band at each side: neither column of the desk reaches into it.
+TEST_F(PayDeskTest, ColumnsKeepClearOfTheSideBands) {
+  struct Case {
+    const char* device;
+    kit::DeviceProfile profile;
+    double side;
+  } cases[] = {{"default", kit::DeviceProfile{}, 15}, {"home indicator", kit::DeviceProfile::withHomeIndicator(), 40}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.device);
+    kit::UiHost::get().setProfile(c.profile);
+    ASSERT_NE(open("100"), nullptr);
+    const double width = desk->view().width();
+    for (const kit::View* left : std::initializer_list<const kit::View*>{
+             desk->productNameL.get(), desk->moneyL.get(), desk->discountL.get(), desk->couponBtn.get(),
+             desk->payBtn.get()})
+      EXPECT_EQ(left->x(), c.side) << left->accessibilityIdentifier();
+    EXPECT_EQ(desk->tableView->right(), width - c.side);
+    desk->popAction();
+    ASSERT_TRUE(pumpUntil([this] { return root->presentedViewController() == nullptr; }));
+    desk.reset();
+  }
+  kit::UiHost::get().setProfile(kit::DeviceProfile{});
+}
+
 TEST_F(PayDeskTest, LoadFillsTheRowsAndSelectsTheFirst) {
   open("100");
   EXPECT_EQ(desk->tableViewH, 5 * 50);

@@ -24,7 +24,7 @@ constexpr int32_t kParkedOrderWindowPhase = 1000;  // added to a call's number i
 // The default connection event, held open before it sends the parked calls until
 // the callers made their calls in that window (or a bound passed). With
 // sendsParked false it leaves the parked calls alone, as a script's event may.
-class WindowEvent : public cde::CRMIConnectionEvent {
+class ParkedOrderWindowEvent : public cde::CRMIConnectionEvent {
  public:
   void onConnected(const CHandle<cde::CRMIConnection>& connection, const CHandle<cde::CSession>& session) override {
     windowOpen.store(true);
@@ -55,7 +55,7 @@ class RMIParkedCallOrderTest : public gx::test::RmiFixture {
     server_.reset();
     RmiFixture::TearDown();
   }
-  CHandle<cde::CClientSession> openWindowSession(const CHandle<WindowEvent>& event) {
+  CHandle<cde::CClientSession> openWindowSession(const CHandle<ParkedOrderWindowEvent>& event) {
     CHandle<cde::CClientSession> session;
     cde::CCommunicatorManager::getInstance()->createSession(9, server_->endpoint(), session, event);
     return session;
@@ -65,7 +65,7 @@ class RMIParkedCallOrderTest : public gx::test::RmiFixture {
 };
 
 TEST_F(RMIParkedCallOrderTest, ParkedCallsLeaveBeforeCallsMadeWhileTheConnectionComesUp) {
-  CHandle<WindowEvent> event(new WindowEvent());
+  CHandle<ParkedOrderWindowEvent> event(new ParkedOrderWindowEvent());
   const int callers = 4;  // the last one makes one-way calls
   event->callers = callers;
   auto session = openWindowSession(event);
@@ -89,7 +89,8 @@ TEST_F(RMIParkedCallOrderTest, ParkedCallsLeaveBeforeCallsMadeWhileTheConnection
   while (parkedDone.load() < callers) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   EXPECT_EQ(session->parkedCount() + session->waitingCount(), size_t(callers * kParkedOrderCallsPerPhase));
   const size_t total = size_t(callers * 2 * kParkedOrderCallsPerPhase);
-  const bool arrived = pumpUntil([&] { return event->callersDone.load() == callers && server_->calls().size() == total; });
+  const bool arrived =
+      pumpUntil([&] { return event->callersDone.load() == callers && server_->calls().size() == total; });
   for (auto& t : threads) t.join();
   ASSERT_TRUE(arrived) << server_->calls().size() << " of " << total << " calls arrived";
   EXPECT_EQ(server_->connections().size(), 1u) << "a call in the window started a second connect";
@@ -116,7 +117,7 @@ TEST_F(RMIParkedCallOrderTest, ParkedCallsLeaveBeforeCallsMadeWhileTheConnection
 }
 
 TEST_F(RMIParkedCallOrderTest, AnEventThatKeepsTheParkedCallsStillLetsLaterCallsOut) {
-  CHandle<WindowEvent> event(new WindowEvent());
+  CHandle<ParkedOrderWindowEvent> event(new ParkedOrderWindowEvent());
   event->sendsParked = false;
   auto session = openWindowSession(event);
   ASSERT_TRUE(session);
@@ -129,7 +130,7 @@ TEST_F(RMIParkedCallOrderTest, AnEventThatKeepsTheParkedCallsStillLetsLaterCalls
 }
 
 TEST_F(RMIParkedCallOrderTest, AnEventThatClosesItsSessionOnConnectLeavesNothingBehind) {
-  CHandle<WindowEvent> event(new WindowEvent());
+  CHandle<ParkedOrderWindowEvent> event(new ParkedOrderWindowEvent());
   event->endpointToRemove = server_->endpoint();
   CHandle<cde::CClientSession> session = openWindowSession(event);
   ASSERT_TRUE(session);

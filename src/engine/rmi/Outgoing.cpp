@@ -62,7 +62,8 @@ void outgoingPark(CClientSession* client, std::unique_lock<cdf::CLightLock>& sen
         cdf::CException("cde::CConnectionConnectException push wait to send message error", 20000));
     return;
   }
-  if (connectFor(cdf::CHandle<CClientSession>(client)) == -1) {
+  // A connection coming up sends the call with the parked ones: no second connect.
+  if (!client->hasConnection() && connectFor(cdf::CHandle<CClientSession>(client)) == -1) {
     CIncomming().failPendingCall(session, head.callId, cdf::makeConnectionNotConnectException());
   }
 }
@@ -158,21 +159,25 @@ void COutgoing::invokeOneway(const cdf::CHandle<CSession>& session, CCallHead& h
                              int32_t) {
   cdf::CSerializeStream* packed = packRequest(stream);
   cdf::CHandle<CRMIConnection> connection = session->getConnection();
-  if (connection) {
-    sendPacked(connection, packed, 0);
-    return;
-  }
   auto client = clientSessionOf(session);
-  if (!client) {
+  if (client && !client->connectionToSendOn(connection)) {
+    // Parked calls may still be going out: the send lock puts this one after them.
+    std::unique_lock<cdf::CLightLock> sending(client->sendLock());
+    connection.release();
+    if (!client->connectionHeldBy(cdf::CHandle<CRMIConnection>(), connection)) {
+      cdf::CHandle<CRMIObjectBind> bind = newPooledBind();
+      bind->setRequest(packed);
+      client->setCallsParked(true);
+      client->parkCall(bind);
+      if (!client->hasConnection()) connectFor(client);
+      return;
+    }
+  }
+  if (!connection) {
     OutgoingStreamPool::instance().deleteObject(packed);  // a server session drops it
     return;
   }
-  cdf::CHandle<CRMIObjectBind> bind = newPooledBind();
-  bind->setRequest(packed);
-  std::lock_guard<cdf::CLightLock> sending(client->sendLock());
-  client->setCallsParked(true);
-  client->parkCall(bind);
-  connectFor(client);
+  sendPacked(connection, packed, 0);
 }
 
 void COutgoing::sendWaitingCalls(const cdf::CHandle<CSession>& session, const cdf::CHandle<CRMIConnection>& connection,
@@ -184,8 +189,12 @@ void COutgoing::sendWaitingCalls(const cdf::CHandle<CSession>& session, const cd
     const int result = request ? sendPacked(connection, request, bind->getCallId()) : -1;
     if (result == -1 && bind->getCallId() != 0) failed.push_back(bind);
   }
-  // Under the send lock (the caller's): no call was parked since the take.
-  if (CClientSession* client = clientOf(session)) client->setCallsParked(false);
+  // Under the send lock (the caller's): no call was parked since the take, and
+  // new calls may now go out on the connection.
+  if (CClientSession* client = clientOf(session)) {
+    client->setCallsParked(false);
+    client->openForCalls(connection.get());
+  }
 }
 
 bool COutgoing::dispatch(CContext& context, cdf::CSerializeStream& reply, const CCallHead& head) {

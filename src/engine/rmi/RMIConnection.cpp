@@ -1,5 +1,6 @@
 #include "engine/rmi/RMIConnection.h"
 
+#include <mutex>
 #include <string>
 
 #include "engine/rmi/BigMessageQueue.h"
@@ -150,8 +151,15 @@ bool CRMIConnection::onConnected() {
     clearCommunicatorFlagsOf(session);
     return false;
   }
-  session->setConnection(self);
   auto client = clientSessionOf(session);
+  if (client) {
+    std::lock_guard<cdf::CLightLock> sending(client->sendLock());
+    session->setConnection(self);
+    // With calls parked, new calls wait for them to go out first.
+    if (!client->callsParked()) client->openForCalls(self.get());
+  } else {
+    session->setConnection(self);
+  }
   cdf::CHandle<CCommunicator> communicator = client ? client->getCommunicator() : nullptr;
   if (communicator) {
     communicator->setConnecting(false);
@@ -160,6 +168,11 @@ bool CRMIConnection::onConnected() {
   try {
     event->onConnected(self, session);
   } catch (...) {
+  }
+  if (client) {
+    // An event that leaves the parked calls alone still lets new calls out.
+    std::lock_guard<cdf::CLightLock> sending(client->sendLock());
+    client->openForCalls(self.get());
   }
   scheduleTimer(kKeepActiveTimer, config->getKeepActiveInterval(), config->getKeepActiveInterval());
   return true;

@@ -145,8 +145,15 @@ bool CSession::setConnection(const cdf::CHandle<CRMIConnection>& connection) {
   cdf::CAutoLightLock guard(lock_);
   old = connection_;
   connection_ = connection;
-  connectionNow_.store(connection_.get(), std::memory_order_release);
+  // A client session's new connection takes new calls only once the calls parked
+  // before it went out (openForCalls).
+  connectionNow_.store(isClient_ ? nullptr : connection_.get(), std::memory_order_release);
   return true;
+}
+
+bool CSession::hasConnection() {
+  cdf::CAutoLightLock guard(lock_);
+  return static_cast<bool>(connection_);
 }
 
 cdf::CHandle<CRMIConnection> CSession::getConnection() {

@@ -71,8 +71,11 @@ class CSession : public cdf::IEventHandler {
   // The deadline timer fired: the calls due at its instant time out.
   void expireCalls();
 
+  // A client session's connection is open for new calls only after openForCalls.
   bool setConnection(const cdf::CHandle<CRMIConnection>& connection);
   cdf::CHandle<CRMIConnection> getConnection();
+  // Whether a connection is set, open for new calls or still coming up.
+  bool hasConnection();
   // The connection closed; false when it is not this session's connection.
   bool connectionClosed(CRMIConnection* connection);
 
@@ -104,7 +107,8 @@ class CSession : public cdf::IEventHandler {
   CRMIConnection* connectionNow() const { return connection_.get(); }
 
   cdf::CLightLock lock_;
-  // The current connection's object, read without the lock (written under it).
+  // The connection new calls go out on: null or the current connection's object;
+  // read without the lock, written under it.
   std::atomic<CRMIConnection*> connectionNow_{nullptr};
 
  private:
@@ -145,18 +149,29 @@ class CClientSession : public CSession {
   virtual void sendKeepActive();
 
   cdf::CHandle<CCommunicator> getCommunicator();
-  // The current connection, or null. When it is the one `borrowed` holds, the
-  // caller sends on that; otherwise `held` takes a handle to it.
+  // The connection open for new calls, or null. When it is the one `borrowed`
+  // holds, the caller sends on that; otherwise `held` takes a handle to it.
   CRMIConnection* connectionHeldBy(const cdf::CHandle<CRMIConnection>& borrowed,
                                    cdf::CHandle<CRMIConnection>& held) {
     // The borrowed handle keeps its connection alive: no lock needed to use it.
     CRMIConnection* current = connectionNow_.load(std::memory_order_acquire);
     if (current && current == borrowed.get()) return current;
     cdf::CAutoLightLock guard(lock_);
-    current = connectionNow();
+    // Under the lock the published object is the current connection's, or null.
+    current = connectionNow_.load(std::memory_order_relaxed);
     if (current && current != borrowed.get()) held = current;
     return current;
   }
+  // Opens the connection for new calls when it is still the current one. Under the
+  // send lock, after the calls parked before it went out (or were left to the
+  // connection event), so no new call overtakes them.
+  void openForCalls(const CRMIConnection* connection) {
+    cdf::CAutoLightLock guard(lock_);
+    if (connection && connectionNow() == connection) {
+      connectionNow_.store(connectionNow(), std::memory_order_release);
+    }
+  }
+  bool callsParked() const { return callsParked_.load(std::memory_order_acquire); }
   // The borrowed connection when it is the current one and no parked call waits to
   // go out before a new one: a send on it then needs no send lock. Null otherwise.
   CRMIConnection* connectionToSendOn(const cdf::CHandle<CRMIConnection>& borrowed) const {

@@ -9,8 +9,7 @@
 #include "framework/message/MessageHandler.h"
 #include "framework/protocol/CdfGroupProtocol.h"
 #include "framework/protocol/TGWCdfProtocol.h"
-#include "support/RmiDoubles.h"
-#include "support/RmiLoopbackServer.h"
+#include "support/RmiLoopbackFixture.h"
 
 namespace {
 
@@ -31,16 +30,8 @@ class LoopbackPushRecorder : public cdf::IMessageHandler {
   std::vector<int32_t> ids;
 };
 
-class RMILoopbackTest : public gx::test::RmiFixture {
+class RMILoopbackTest : public gx::test::RmiLoopbackFixture {
  protected:
-  void SetUp() override {
-    RmiFixture::SetUp();
-    server_ = std::make_unique<RmiLoopbackServer>();
-  }
-  void TearDown() override {
-    server_.reset();
-    RmiFixture::TearDown();
-  }
   // Moves the fake clock on in 100 ms passes.
   void advance(int64_t ms) {
     for (int64_t done = 0; done < ms; done += 100) {
@@ -56,8 +47,6 @@ class RMILoopbackTest : public gx::test::RmiFixture {
     });
     return connection;
   }
-
-  std::unique_ptr<RmiLoopbackServer> server_;
 };
 
 TEST_F(RMILoopbackTest, CallsReachTheirServantAndRepliesTheirObjects) {

@@ -10,8 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "support/RmiDoubles.h"
-#include "support/RmiLoopbackServer.h"
+#include "support/RmiLoopbackFixture.h"
 
 namespace {
 
@@ -45,23 +44,13 @@ class ParkedOrderWindowEvent : public cde::CRMIConnectionEvent {
   std::string endpointToRemove;  // removed (closing its session) once connected
 };
 
-class RMIParkedCallOrderTest : public gx::test::RmiFixture {
+class RMIParkedCallOrderTest : public gx::test::RmiLoopbackFixture {
  protected:
-  void SetUp() override {
-    RmiFixture::SetUp();
-    server_ = std::make_unique<RmiLoopbackServer>();
-  }
-  void TearDown() override {
-    server_.reset();
-    RmiFixture::TearDown();
-  }
   CHandle<cde::CClientSession> openWindowSession(const CHandle<ParkedOrderWindowEvent>& event) {
     CHandle<cde::CClientSession> session;
     cde::CCommunicatorManager::getInstance()->createSession(9, server_->endpoint(), session, event);
     return session;
   }
-
-  std::unique_ptr<RmiLoopbackServer> server_;
 };
 
 TEST_F(RMIParkedCallOrderTest, ParkedCallsLeaveBeforeCallsMadeWhileTheConnectionComesUp) {

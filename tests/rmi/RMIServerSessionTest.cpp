@@ -5,24 +5,15 @@
 #include <memory>
 
 #include "engine/rmi/RMIObjectBind.h"
-#include "support/RmiDoubles.h"
-#include "support/RmiLoopbackServer.h"
+#include "support/RmiLoopbackFixture.h"
 
 namespace {
 
 using cdf::CHandle;
 using gx::test::RmiLoopbackServer;
 
-class RMIServerSessionTest : public gx::test::RmiFixture {
+class RMIServerSessionTest : public gx::test::RmiLoopbackFixture {
  protected:
-  void SetUp() override {
-    RmiFixture::SetUp();
-    server_ = std::make_unique<RmiLoopbackServer>();
-  }
-  void TearDown() override {
-    server_.reset();
-    RmiFixture::TearDown();
-  }
   void advance(int64_t ms, int64_t slice = 100) {
     for (int64_t done = 0; done < ms; done += slice) {
       clock_.advance(slice);
@@ -43,8 +34,6 @@ class RMIServerSessionTest : public gx::test::RmiFixture {
     });
     return session;
   }
-
-  std::unique_ptr<RmiLoopbackServer> server_;
 };
 
 TEST_F(RMIServerSessionTest, AcceptedConnectionsGetNumberedSessionsWithTheirEndpointsObjects) {

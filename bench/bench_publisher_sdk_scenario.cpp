@@ -283,14 +283,19 @@ class ScenarioBenchReplay {
   const std::string api_;
 };
 
+// Labels the bench with where its data lies and records one whole pass whose
+// requests the baseline replays; false (the bench skipped) when the pass stopped.
+bool scenarioBenchRecordPass(benchmark::State& state, ScenarioBenchGame& game) {
+  state.SetLabel(game.dataFolder.inMemory() ? "data in memory" : "data on disk");
+  if (scenarioBenchPass(game)) return true;
+  state.SkipWithError(("the recording pass stopped at " + g_scenarioBenchFailure).c_str());
+  return false;
+}
+
 void BM_ScenarioRawRequestsBaseline(benchmark::State& state) {
   ScenarioBenchGame game(PublisherBenchMedium::kMemory);
-  state.SetLabel(game.dataFolder.inMemory() ? "data in memory" : "data on disk");
   // One pass recorded, then its requests replayed as they were sent.
-  if (!scenarioBenchPass(game)) {
-    state.SkipWithError(("the recording pass stopped at " + g_scenarioBenchFailure).c_str());
-    return;
-  }
+  if (!scenarioBenchRecordPass(state, game)) return;
   ScenarioBenchReplay replay(game);
   vx::ShareVale::sharedInstance().setLoginToken(std::string(vx::test::FakePublisherWorld::kToken));
   for (auto _ : state) {
@@ -310,11 +315,7 @@ BENCHMARK(BM_ScenarioRawRequestsBaseline)->Unit(benchmark::kMillisecond)->UseRea
 // the time is both sides', the counters the per-pair ratios.
 void BM_ScenarioPairedRatio(benchmark::State& state) {
   ScenarioBenchGame game(PublisherBenchMedium::kMemory);
-  state.SetLabel(game.dataFolder.inMemory() ? "data in memory" : "data on disk");
-  if (!scenarioBenchPass(game)) {
-    state.SkipWithError(("the recording pass stopped at " + g_scenarioBenchFailure).c_str());
-    return;
-  }
+  if (!scenarioBenchRecordPass(state, game)) return;
   ScenarioBenchReplay replay(game);
   PublisherBenchPairedRatio ratio;
   auto sdkPass = [&] { return scenarioBenchPass(game); };

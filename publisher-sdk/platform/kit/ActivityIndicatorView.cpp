@@ -64,11 +64,7 @@ void ActivityIndicatorView::startAnimating() {
   if (animating_) return;
   animating_ = true;
   if (!Host::installed()) return;
-  const std::uint64_t run = ++run_;
-  std::weak_ptr<bool> alive = alive_;
-  Host::get().mainQueue().postAfter(kStepSeconds, [this, alive, run] {
-    if (!alive.expired()) tick(run);
-  });
+  scheduleTick(++run_);
 }
 
 void ActivityIndicatorView::stopAnimating() {
@@ -81,6 +77,10 @@ void ActivityIndicatorView::tick(std::uint64_t run) {
   if (run != run_ || !animating_) return;
   ++steps_;
   setLayerRotation(kIndicatorTurn * static_cast<double>(steps_ % kSpokes) / kSpokes);
+  scheduleTick(run);
+}
+
+void ActivityIndicatorView::scheduleTick(std::uint64_t run) {
   std::weak_ptr<bool> alive = alive_;
   Host::get().mainQueue().postAfter(kStepSeconds, [this, alive, run] {
     if (!alive.expired()) tick(run);

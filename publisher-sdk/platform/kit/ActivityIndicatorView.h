@@ -37,6 +37,8 @@ class ActivityIndicatorView : public View {
  private:
   void placeSpokes();
   void tick(std::uint64_t run);
+  // The next step of this run, a step's time from now.
+  void scheduleTick(std::uint64_t run);
 
   std::vector<std::shared_ptr<View>> spokes_;
   Color color_{0.6, 0.6, 0.6, 1};

@@ -80,6 +80,8 @@ class NavigationController : public ViewController {
     std::shared_ptr<ViewController> below;
     bool settling = false;
   };
+  // The page shown below during the pan leaves the view unless it is now the top.
+  void edgePanPutBelowAway(const EdgePan& pan);
   EdgePan edgePan_;
   std::uint64_t edgePanRun_ = 0;
   std::vector<std::shared_ptr<ViewController>> stack_;

@@ -1,5 +1,6 @@
 // The navigation controller's pop by a drag from the screen's left edge.
 #include <algorithm>
+#include <utility>
 
 #include "publisher-sdk/platform/kit/Animation.h"
 #include "publisher-sdk/platform/kit/NavigationController.h"
@@ -55,23 +56,24 @@ void NavigationController::edgePanSettled(std::uint64_t run, bool popping) {
   if (run != edgePanRun_ || !edgePan_.top) return;
   // Popping calls the pages' appearance methods, which may let this controller go.
   std::shared_ptr<ViewController> keep = shared_from_this();
-  EdgePan pan = std::move(edgePan_);
-  edgePan_ = EdgePan{};
+  EdgePan pan = std::exchange(edgePan_, EdgePan{});
   pan.top->view().setTranslation(Point{0, 0});
   if (popping && topViewController() == pan.top.get()) {
     pop(false);
     return;
   }
-  if (topViewController() != pan.below.get() && pan.below->isViewLoaded() && pan.below->view().superview() == &view())
-    pan.below->view().removeFromSuperview();
+  edgePanPutBelowAway(pan);
 }
 
 void NavigationController::edgePanAbandon() {
   if (!edgePan_.top) return;
   ++edgePanRun_;
-  EdgePan pan = std::move(edgePan_);
-  edgePan_ = EdgePan{};
+  EdgePan pan = std::exchange(edgePan_, EdgePan{});
   pan.top->view().setTranslation(Point{0, 0});
+  edgePanPutBelowAway(pan);
+}
+
+void NavigationController::edgePanPutBelowAway(const EdgePan& pan) {
   if (topViewController() != pan.below.get() && pan.below->isViewLoaded() && pan.below->view().superview() == &view())
     pan.below->view().removeFromSuperview();
 }

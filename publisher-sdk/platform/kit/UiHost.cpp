@@ -216,6 +216,22 @@ bool UiHost::edgePanMove(std::uint64_t id, Point point) {
   return false;
 }
 
+bool UiHost::edgePanRelease(std::uint64_t id, const Point* liftedAt) {
+  auto pan = edgePans_.find(id);
+  if (pan == edgePans_.end()) return false;
+  const EdgePanTouch edge = pan->second;
+  edgePans_.erase(pan);
+  if (!edge.began) return false;
+  if (auto navigation = edge.navigation.lock()) {
+    if (liftedAt) {
+      navigation->edgePanEnded(liftedAt->x - edge.start.x);
+    } else {
+      navigation->edgePanCancelled();
+    }
+  }
+  return true;
+}
+
 void UiHost::touchMove(std::uint64_t id, Point point) {
   auto it = touches_.find(id);
   if (it == touches_.end()) return;
@@ -231,14 +247,7 @@ void UiHost::touchUp(std::uint64_t id, Point point) {
   if (it == touches_.end()) return;
   Touch copy = it->second;
   touches_.erase(it);
-  if (auto pan = edgePans_.find(id); pan != edgePans_.end()) {
-    const EdgePanTouch edge = pan->second;
-    edgePans_.erase(pan);
-    if (edge.began) {
-      if (auto navigation = edge.navigation.lock()) navigation->edgePanEnded(point.x - edge.start.x);
-      return;
-    }
-  }
+  if (edgePanRelease(id, &point)) return;
   deliver(copy, TouchPhase::kEnded, point);
 }
 
@@ -247,14 +256,7 @@ void UiHost::touchCancel(std::uint64_t id) {
   if (it == touches_.end()) return;
   Touch copy = it->second;
   touches_.erase(it);
-  if (auto pan = edgePans_.find(id); pan != edgePans_.end()) {
-    const EdgePanTouch edge = pan->second;
-    edgePans_.erase(pan);
-    if (edge.began) {
-      if (auto navigation = edge.navigation.lock()) navigation->edgePanCancelled();
-      return;
-    }
-  }
+  if (edgePanRelease(id, nullptr)) return;
   deliver(copy, TouchPhase::kCancelled, copy.screenLocation);
 }
 

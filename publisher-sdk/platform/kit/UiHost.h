@@ -108,6 +108,9 @@ class UiHost {
   std::shared_ptr<NavigationController> edgePanNavigationAbove(View* hit);
   // Whether the move was the edge pan's: started, or followed by it.
   bool edgePanMove(std::uint64_t touch, Point point);
+  // The touch ended (lifted at the point) or was cancelled (no point): whether
+  // the edge pan had it, which then ends or springs back.
+  bool edgePanRelease(std::uint64_t touch, const Point* liftedAt);
 
   static UiHost* current_;
   DeviceProfile profile_;

@@ -25,6 +25,8 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   # window, GL through Mesa
   libsdl2-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0
+  # the desktop toolkit for the host's dialogs, choosers and pages
+  libgtk-3-dev
   # a virtual X display for the window tests
   xvfb libxcb1-dev
   # tests and benchmarks

@@ -10,6 +10,7 @@
 #include "base/Director.h"
 #include "platform/GLViewImpl.h"
 #include "platform/host/NativeGLView.h"
+#include "platform/host/ToolkitLoop.h"
 
 namespace gx {
 
@@ -113,6 +114,8 @@ long DirectorCaller::runLoop(long maxFrames) {
       view->pollEvents();
       if (view->windowShouldClose()) break;
     }
+    // The toolkit's dialogs and the desktop services answer on the same tick.
+    host::pumpToolkit();
     if (fixedStep_ > 0) {
       syntheticTime_ += fixedStep_;
       const bool drew = doCaller(syntheticTime_);

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace gx::host {
+
+// The desktop toolkit (GTK) that the host's dialogs, choosers and embedded pages
+// are drawn with, and GLib's default main context that it and the desktop
+// services (notifications, the secret store) run their events on. There is one
+// of each per process, shared by every host service, and it belongs to the main
+// thread.
+
+// Opens the toolkit on first use; false where no display can be opened (headless
+// runs), and then for the rest of the process.
+bool openToolkit();
+// Whether openToolkit succeeded; never opens it.
+bool toolkitOpen();
+
+// Dispatches what the toolkit and the default main context have pending without
+// waiting, a bounded number of events so a busy source cannot hold the frame.
+// The frame caller calls it once a frame; tests that drive a service without the
+// frame loop call it themselves.
+void pumpToolkit();
+
+}  // namespace gx::host

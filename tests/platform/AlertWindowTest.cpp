@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <gdk/gdkx.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -25,6 +23,7 @@
 #include "platform/host/ToolkitLoop.h"
 #include "renderer/Image.h"
 #include "support/SceneDoubles.h"
+#include "support/ChildTranscript.h"
 #include "support/VirtualDisplay.h"
 
 namespace gx {
@@ -220,26 +219,9 @@ std::string runAlertsInWindow() {
 TEST(AlertWindow, TheAlertIsAMessageDialogOverTheGameAndTheNextWaitsForItsAnswer) {
   test::VirtualDisplay display;
   if (!display.start()) GTEST_SKIP() << "Xvfb is not available";
-  // The window and the toolkit live in a child process: the display libraries
-  // keep process-lifetime allocations the leak checker cannot attribute.
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(fds[0]);
-    const std::string transcript = runAlertsInWindow();
-    const ssize_t written = write(fds[1], transcript.data(), transcript.size());
-    _exit(written == static_cast<ssize_t>(transcript.size()) ? 0 : 1);
-  }
-  close(fds[1]);
-  std::string transcript;
-  char buffer[512];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) transcript.append(buffer, n);
-  close(fds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const test::ChildResult child = test::runInChild(runAlertsInWindow);
+  EXPECT_TRUE(child.exitedCleanly);
+  const std::string& transcript = child.transcript;
   EXPECT_EQ(transcript, std::string("waiting 1;frames go on;title 提示;text 提示;secondary ") + kLongMessage +
                             ";button 确定;labels whole;transient game;on screen;over the game;second shown;all answered;waiting 0");
 }

@@ -2,11 +2,15 @@
 
 #include "DemoScene.h"
 #include "Tolvik.h"
+#include "audio/AudioEngine.h"
 #include "base/Director.h"
+#include "network/HttpClient.h"
 #include "platform/GLView.h"
 #include "platform/GLViewImpl.h"
 
 namespace tolvik {
+
+AppDelegate::~AppDelegate() { gx::network::HttpClient::destroyInstance(); }
 
 void AppDelegate::initGLContextAttrs() {
   gx::GLContextAttrs attrs;
@@ -34,13 +38,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
 void AppDelegate::applicationDidEnterBackground() {
   gx::Director::getInstance()->stopAnimation();
-  // The audio engine pauses its sounds here.
+  gx::experimental::AudioEngine::pauseAll();
   Tolvik::getInstance()->dispatchEnterForeBackGround(false);
 }
 
 void AppDelegate::applicationWillEnterForeground() {
   gx::Director::getInstance()->startAnimation();
-  // The audio engine resumes its sounds here.
+  gx::experimental::AudioEngine::resumeAll();
   Tolvik::getInstance()->dispatchEnterForeBackGround(true);
 }
 

@@ -8,6 +8,8 @@ namespace tolvik {
 // the game shell, with the demo scene as the picture when the scripts ran none.
 class AppDelegate : public gx::Application {
  public:
+  // The engine HTTP client goes with the application.
+  ~AppDelegate() override;
   void initGLContextAttrs() override;
   bool applicationDidFinishLaunching() override;
   void applicationDidEnterBackground() override;

@@ -14,6 +14,7 @@
 #include "ScriptBundleLoader.h"
 #include "ScriptBundleManager.h"
 #include "astar/MapAStar.h"
+#include "audio/AudioEngine.h"
 #include "base/Director.h"
 #include "base/Log.h"
 #include "base/StringUtils.h"
@@ -71,7 +72,7 @@ void Tolvik::run() {
 
   startNetwork();
 
-  // Service singletons: the engine HTTP client joins here, before the user system.
+  gx::network::HttpClient::getInstance();
   UserSystemManager::getInstance();
   KXPushNotificationCenter::getInstance();
   // Both bridges outlive a purge; their listeners move to this run's director.
@@ -100,7 +101,9 @@ void Tolvik::purgeGame() {
   network->stopMonitoring();
   network->clearStatusListener();
   if (QDDeviceStatusListener* listener = QDDeviceStatusListener::peekInstance()) listener->clear();
-  // The audio engine ends here.
+  // The old game's sounds stop with it; the next run starts the engine afresh on
+  // its first play. The simple audio engine is not ended: its music plays on.
+  gx::experimental::AudioEngine::end();
 }
 
 bool Tolvik::startNetwork() {

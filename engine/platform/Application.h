@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace gx {
@@ -52,7 +53,7 @@ class Application : public ApplicationProtocol {
   int getTargetPlatform() override;
   // "CFBundleShortVersionString" of the application info file, "" when absent.
   std::string getVersion() override;
-  // Opens http, https and mailto links with xdg-open.
+  // Hands http, https and mailto links to the opener (xdg-open); refuses the rest.
   bool openURL(const std::string& url) override;
   virtual void applicationScreenSizeChanged(int width, int height) {}
 
@@ -66,6 +67,10 @@ class Application : public ApplicationProtocol {
   static const char* const kInfoFile;
   // Whether openURL would hand the url to the opener.
   static bool isOpenableURL(const std::string& url);
+  // What opens an accepted link, answering whether it could be started; empty:
+  // xdg-open, with the link as its one argument. Tests install a recorder.
+  using URLOpener = std::function<bool(const std::string& url)>;
+  static void setURLOpener(URLOpener opener);
 };
 
 }  // namespace gx

@@ -9,7 +9,8 @@
 #include "base/LegacyValues.h"
 #include "base/Log.h"
 #include "base/NotificationCenter.h"
-#include "host/ShellRecorders.h"
+#include "platform/Application.h"
+#include "platform/host/SystemAlert.h"
 
 namespace tolvik {
 
@@ -43,7 +44,8 @@ void UserSystemBase::login() { gx::log("用户登录"); }
 void UserSystemBase::logout() { gx::log("用户注销"); }
 
 void UserSystemBase::update(const char* text) {
-  if (text) ShellRecorders::instance().openURL(text);
+  gx::Application* application = gx::Application::getInstance();
+  if (text && application) application->openURL(text);
 }
 
 void UserSystemBase::sendCallbackEvent(const char* name) {
@@ -69,6 +71,6 @@ void UserSystemBase::sendPurchaseCallbackEvent(int result) {
   sendCallbackEvent(kUSPurchaseCallback, &data);
 }
 
-void UserSystemBase::showAlert(const std::string& text) { ShellRecorders::instance().showAlert("提示", text, "确定"); }
+void UserSystemBase::showAlert(const std::string& text) { gx::host::showSystemAlert({"提示", text, "确定"}); }
 
 }  // namespace tolvik

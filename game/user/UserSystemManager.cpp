@@ -8,7 +8,7 @@
 #include "base/Director.h"
 #include "base/LegacyValues.h"
 #include "base/NotificationCenter.h"
-#include "host/ShellRecorders.h"
+#include "platform/Application.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaStack.h"
 #include "user/UserSystemBase.h"
@@ -101,7 +101,9 @@ void UserSystemManager::purchase(int handlerId, const std::string& order) {
   purchase(order);
 }
 
-void UserSystemManager::openURL(const std::string& text) { tolvik::ShellRecorders::instance().openURL(text); }
+void UserSystemManager::openURL(const std::string& text) {
+  if (gx::Application* application = gx::Application::getInstance()) application->openURL(text);
+}
 
 void UserSystemManager::gameEnd() { gx::Director::getInstance()->end(); }
 

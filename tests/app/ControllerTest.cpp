@@ -2,7 +2,10 @@
 // then the user-system plug-in.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AppController.h"
@@ -11,12 +14,15 @@
 #include "ChannelSdk.h"
 #include "DeviceStatus.h"
 #include "Tolvik.h"
+#include "audio/AudioEngine.h"
 #include "base/Director.h"
 #include "base/EventCustom.h"
 #include "base/EventDispatcher.h"
+#include "base/Scheduler.h"
 #include "base/ScriptEngineManager.h"
 #include "platform/FileUtils.h"
 #include "platform/host/FileUtilsLinux.h"
+#include "support/AudioTestFiles.h"
 #include "support/SceneDoubles.h"
 #include "support/TempDir.h"
 
@@ -68,6 +74,7 @@ class ControllerTest : public ::testing::Test {
     tolvik::ChannelSdk::shared().clear();
     QDDeviceStatusListener::destroyInstance();
     Tolvik::destroyInstance();
+    experimental::AudioEngine::end();
     scope.reset();
     ScriptEngineManager::destroyInstance();
     PoolManager::destroyInstance();
@@ -106,6 +113,31 @@ TEST_F(ControllerTest, GoingToTheBackgroundAndBackTellsTheSdkTheEngineAndThePlug
                                            "lifecycle 2 animating", "plugin applicationDidBecomeActive:"}));
   EXPECT_EQ(sdkCalls(), (std::vector<std::string>{"applicationWillResignActive:", "applicationDidEnterBackground:",
                                                   "applicationWillEnterForeground:", "applicationDidBecomeActive:"}));
+}
+
+// A minimised game falls silent: its sounds are paused before the shell hears of
+// the background, and play on before it hears of the foreground.
+TEST_F(ControllerTest, TheBackgroundPausesTheAudioEngineAndTheForegroundResumesIt) {
+  using experimental::AudioEngine;
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  writeWav(folder.path() + "loop.wav", 22050);
+  const int id = AudioEngine::play2d("loop.wav", true);
+  ASSERT_GE(id, 0);
+  for (int i = 0; i < 1000 && AudioEngine::getState(id) != AudioEngine::AudioState::PLAYING; ++i) {
+    Director::getInstance()->getScheduler()->update(0.01f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(AudioEngine::getState(id), AudioEngine::AudioState::PLAYING);
+  std::vector<int> statesSeenByTheShell;
+  Tolvik::getInstance()->addEnterForeBackGroundEventListener(
+      [&](bool) { statesSeenByTheShell.push_back(static_cast<int>(AudioEngine::getState(id))); });
+
+  tolvik::AppDelegate application;
+  tolvik::AppController::applicationDidEnterBackground(application);
+  EXPECT_EQ(AudioEngine::getState(id), AudioEngine::AudioState::PAUSED);
+  tolvik::AppController::applicationWillEnterForeground(application);
+  EXPECT_EQ(AudioEngine::getState(id), AudioEngine::AudioState::PLAYING);
+  EXPECT_EQ(statesSeenByTheShell, (std::vector<int>{2, 1}));
 }
 
 TEST_F(ControllerTest, OrientationsComeFromTheFlagThenThePluginThenLandscape) {

@@ -20,9 +20,11 @@
 #include "notify/KXPushNotificationCenter.h"
 #include "notify/KXPushNotificationCenterIOS.h"
 #include "user/UserSystemManager.h"
+#include "audio/AudioEngine.h"
 #include "base/AutoreleasePool.h"
 #include "base/ScriptEngineManager.h"
 #include "engine/rmi/Communicator.h"
+#include "network/HttpClient.h"
 #include "platform/FileUtils.h"
 #include "platform/ZipArchive.h"
 #include "platform/UserDefault.h"
@@ -131,6 +133,8 @@ void GameFixture::TearDown() {
   KXPushNotificationCenter_iOS::destroyInstance();
   KXAudioManager::destroyInstance();
   UserSystemManager::destroyInstance();
+  network::HttpClient::destroyInstance();
+  experimental::AudioEngine::end();
   PoolManager::getInstance()->getCurrentPool()->clear();
   directorScope.reset();
   ScriptHandlerMgr::destroyInstance();

@@ -2,15 +2,24 @@
 // Lua state and the text line breaker.
 #include <gtest/gtest.h>
 
+#include <AL/al.h>
+
+#include <chrono>
+#include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GameFixture.h"
 #include "ScriptBundleLoader.h"
 #include "Tolvik.h"
 #include "astar/MapAStar.h"
+#include "audio/AudioEngine.h"
+#include "audio/AudioEngineImpl.h"
+#include "audio/SimpleAudioEngine.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
+#include "base/Scheduler.h"
 #include "base/ScriptEngineManager.h"
 #include "bridge/KXAudioManager.h"
 #include "debug/KXHttpServer.h"
@@ -20,11 +29,19 @@
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaStack.h"
 #include "scripting/Toluafix.h"
+#include "scripting/auto/audioengine/audioengine_bindings.h"
+#include "scripting/manual/LuaAudioEngine.h"
+#include "support/AudioTestFiles.h"
 #include "user/UserSystemManager.h"
 
 namespace gx::test {
 
 namespace {
+
+// The audio engine's implementation, to look at its sources.
+struct AudioEngineProbe : experimental::AudioEngine {
+  static experimental::AudioEngineImpl* impl() { return audioEngineImpl_; }
+};
 
 std::string shellInfoPlist(const std::string& version) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
@@ -163,6 +180,65 @@ TEST_F(ShellTest, PurgeGameRunsTheShellAgainOnAFreshLuaStateAfterTheNextFrame) {
   // The user system and the notification bridge outlive the purge.
   EXPECT_EQ(UserSystemManager::getInstance(), users);
   EXPECT_EQ(KXPushNotificationCenter::getInstance(), notifications);
+}
+
+// The old game's sounds end with the purge: no source of the old audio engine
+// plays on, the next run's scripts play again, and the simple engine's music,
+// which the purge leaves alone, keeps playing (it holds the sound device open).
+TEST_F(ShellTest, PurgeGameEndsTheOldGamesSoundsAndTheNextRunPlaysAgain) {
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  setLuaAudioModuleRegistrar(register_audio_module);
+  installLuaAudioEngine();
+  struct Unregister {
+    ~Unregister() {
+      setLuaAudioModuleRegistrar(nullptr);
+      GxAudio::SimpleAudioEngine::end();
+    }
+  } unregister;
+  writeWav(root.path() + "loop.wav", 22050);
+  writeWav(root.path() + "music.wav", 22050);
+  packBundle(root.path() + "MorvaneS_arm64",
+             {{"Agent", ""}, {"CodeRename", ""}, {"Main", "loopId = gxexp.AudioEngine:play2d('loop.wav', true)"}});
+  auto loopId = [] {
+    lua_State* L = LuaEngine::currentInstance()->getLuaStack()->luaState();
+    lua_getglobal(L, "loopId");
+    const int id = lua_isnumber(L, -1) ? static_cast<int>(lua_tointeger(L, -1)) : -1;
+    lua_settop(L, 0);
+    return id;
+  };
+  // Frames of 10 ms on the current director until the instance plays (ten seconds at most).
+  auto playing = [](int id) {
+    for (int i = 0; i < 1000; ++i) {
+      if (experimental::AudioEngine::getState(id) == experimental::AudioEngine::AudioState::PLAYING) return true;
+      Director::getInstance()->getScheduler()->update(0.01f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  };
+  ::testing::internal::CaptureStderr();
+  Tolvik::getInstance()->run();
+  GxAudio::SimpleAudioEngine::getInstance()->playBackgroundMusic("music.wav", true);
+  const int oldId = loopId();
+  ASSERT_GE(oldId, 0);
+  ASSERT_TRUE(playing(oldId));
+  const ALuint oldSource = AudioEngineProbe::impl()->getSource(oldId);
+  ALint state = 0;
+  alGetSourcei(oldSource, AL_SOURCE_STATE, &state);
+  ASSERT_EQ(state, AL_PLAYING);
+
+  Tolvik::getInstance()->purgeGame();
+  EXPECT_EQ(AudioEngineProbe::impl(), nullptr);
+  EXPECT_EQ(experimental::AudioEngine::getPlayingAudioCount(), 0);
+  EXPECT_FALSE(alIsSource(oldSource));  // deleted with the old engine, so silent
+  EXPECT_TRUE(GxAudio::SimpleAudioEngine::getInstance()->isBackgroundMusicPlaying());
+
+  Director::getInstance()->mainLoop();
+  const int newId = loopId();
+  ASSERT_GE(newId, 0);
+  EXPECT_TRUE(playing(newId));
+  EXPECT_EQ(experimental::AudioEngine::getPlayingAudioCount(), 1);
+  EXPECT_TRUE(GxAudio::SimpleAudioEngine::getInstance()->isBackgroundMusicPlaying());
+  ::testing::internal::GetCapturedStderr();
 }
 
 // The start-up chunk notes which entry modules failed, raising or missing, without

@@ -4,6 +4,7 @@
 #include <rapidjson/document.h>
 
 #include <climits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,11 @@
 #include "base/NotificationCenter.h"
 #include "base/ScriptEngineManager.h"
 #include "host/ChannelAccountSdk.h"
-#include "host/ShellRecorders.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaHeaders.h"
 #include "scripting/LuaStack.h"
 #include "scripting/Toluafix.h"
+#include "support/RecordingDesktop.h"
 #include "user/UserSystemBase.h"
 #include "user/UserSystemImpl.h"
 #include "user/UserSystemManager.h"
@@ -38,7 +39,7 @@ class UserSystemTest : public GameFixture {
     settings.productCode = std::string(32, '7');
     settings.phpInterface = "aggregator";
     tolvik::setUserSystemSettings(settings);
-    tolvik::ShellRecorders::instance().clear();
+    desktop = std::make_unique<RecordingDesktop>();
     tolvik::UserSystemImpl::registerClass();
     manager = UserSystemManager::getInstance();
     plugin = UserSystemManager::getPlugin();
@@ -50,7 +51,7 @@ class UserSystemTest : public GameFixture {
     tolvik::registerUserSystemClass("UserSystemImpl", nullptr);
     tolvik::setChannelAccountSdk(nullptr);
     tolvik::setUserSystemSettings(tolvik::UserSystemSettings());
-    tolvik::ShellRecorders::instance().clear();
+    desktop.reset();
     __NotificationCenter::destroyInstance();
     GameFixture::TearDown();
   }
@@ -74,13 +75,10 @@ class UserSystemTest : public GameFixture {
     return value;
   }
 
-  std::vector<std::string> alertTexts() {
-    std::vector<std::string> texts;
-    for (const auto& alert : tolvik::ShellRecorders::instance().alerts) texts.push_back(alert.message);
-    return texts;
-  }
+  std::vector<std::string> alertTexts() { return desktop->alertMessages(); }
 
   tolvik::RecordingChannelAccountSdk sdk;
+  std::unique_ptr<RecordingDesktop> desktop;
   LuaEngine* engine = nullptr;
   lua_State* L = nullptr;
   UserSystemManager* manager = nullptr;
@@ -204,7 +202,7 @@ TEST_F(UserSystemTest, ExtraApiFlagsAndBadText) {
   for (const auto& c : cases) {
     sdk.calls.clear();
     sdk.roles.clear();
-    tolvik::ShellRecorders::instance().clear();
+    desktop->alerts.clear();
     plugin->extraAPI(c.flag, c.text);
     EXPECT_EQ(sdk.calls, c.calls) << c.flag;
     EXPECT_EQ(alertTexts(), c.alerts) << c.flag;
@@ -238,7 +236,7 @@ TEST_F(UserSystemTest, InitLoginAndLogoutFlow) {
   EXPECT_EQ(got(), "init:nil|");
   EXPECT_TRUE(manager->isInited());
 
-  tolvik::ShellRecorders::instance().clear();
+  desktop->alerts.clear();
   manager->logout();
   EXPECT_TRUE(alertTexts().empty());
   plugin->extraAPI(103, "{}");
@@ -253,7 +251,7 @@ TEST_F(UserSystemTest, InitLoginAndLogoutFlow) {
   manager->openURL("https://example.test/a");
   manager->openURL("file:///etc/passwd");
   manager->update("mailto:x@example.test");
-  EXPECT_EQ(tolvik::ShellRecorders::instance().urls,
+  EXPECT_EQ(desktop->urls,
             (std::vector<std::string>{"https://example.test/a", "mailto:x@example.test"}));
 }
 

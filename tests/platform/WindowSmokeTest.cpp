@@ -25,6 +25,7 @@
 #include "platform/host/HostKeys.h"
 #include "platform/host/NativeGLView.h"
 #include "support/SceneDoubles.h"
+#include "support/ChildTranscript.h"
 #include "support/VirtualDisplay.h"
 
 extern char** environ;
@@ -143,26 +144,9 @@ TEST(WindowSmoke, OpensDrawsFramesAndTurnsTheMouseIntoTouches) {
   test::VirtualDisplay display;
   if (!display.start()) GTEST_SKIP() << "Xvfb is not available";
 
-  // The window lives in a child process: the display libraries keep
-  // process-lifetime allocations the leak checker cannot attribute.
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(fds[0]);
-    const std::string transcript = runWindow();
-    const ssize_t written = write(fds[1], transcript.data(), transcript.size());
-    _exit(written == static_cast<ssize_t>(transcript.size()) ? 0 : 1);
-  }
-  close(fds[1]);
-  std::string transcript;
-  char buffer[256];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) transcript.append(buffer, n);
-  close(fds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const test::ChildResult child = test::runInChild(runWindow);
+  EXPECT_TRUE(child.exitedCleanly);
+  const std::string& transcript = child.transcript;
   EXPECT_EQ(transcript, "320x240;began 10;moved 30;ended 40;control 6;key 6 down;key 6 up;control 21;control 26;text a;frames 3");
 }
 

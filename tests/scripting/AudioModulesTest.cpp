@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "AudioTestFiles.h"
+#include "support/AudioTestFiles.h"
 #include "CoreModuleFixture.h"
 #include "audio/AudioEngine.h"
 #include "audio/SimpleAudioEngine.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "AudioTestFiles.h"
+#include "support/AudioTestFiles.h"
 #include "LuaFixture.h"
 #include "audio/AudioEngine.h"
 #include "base/Director.h"

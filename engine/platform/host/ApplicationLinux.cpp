@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include "base/Log.h"
 #include "base/Value.h"
@@ -126,11 +127,14 @@ bool Application::isOpenableURL(const std::string& url) {
   return true;
 }
 
-bool Application::openURL(const std::string& url) {
-  if (!isOpenableURL(url)) {
-    gx::log("openURL: refused '%s'", url.c_str());
-    return false;
-  }
+namespace {
+
+Application::URLOpener& urlOpener() {
+  static Application::URLOpener opener;
+  return opener;
+}
+
+bool spawnXdgOpen(const std::string& url) {
   // No shell: the link is one argument of the opener.
   std::string program = "xdg-open";
   std::string argument = url;
@@ -146,6 +150,24 @@ bool Application::openURL(const std::string& url) {
     waitpid(pid, &status, 0);
   }).detach();
   return true;
+}
+
+}  // namespace
+
+void Application::setURLOpener(URLOpener opener) { urlOpener() = std::move(opener); }
+
+bool Application::openURL(const std::string& url) {
+  if (!isOpenableURL(url)) {
+    // Control characters are not written out: they could forge log lines.
+    std::string shown = url;
+    for (char& c : shown) {
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    }
+    gx::log("openURL: refused '%s'", shown.c_str());
+    return false;
+  }
+  const URLOpener& opener = urlOpener();
+  return opener ? opener(url) : spawnXdgOpen(url);
 }
 
 }  // namespace gx

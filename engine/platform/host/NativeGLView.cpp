@@ -45,6 +45,7 @@ int NativeGLView::getWidth() const { return surface_->width(); }
 int NativeGLView::getHeight() const { return surface_->height(); }
 int NativeGLView::getSamples() const { return surface_->samples(); }
 NativeGLView::PresentPath NativeGLView::getPresentPath() const { return surface_->presentPath(); }
+unsigned long NativeGLView::getX11Window() const { return surface_->x11Window(); }
 bool NativeGLView::isContextCurrent() const { return surface_->isCurrent(); }
 bool NativeGLView::makeContextCurrent() { return surface_->makeCurrent(); }
 unsigned NativeGLView::getDefaultFramebuffer() const { return surface_->framebuffer(); }

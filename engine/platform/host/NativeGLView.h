@@ -62,6 +62,9 @@ class NativeGLView {
   // The samples the surface really has (0 without multisampling).
   int getSamples() const;
   PresentPath getPresentPath() const;
+  // The X11 window the frames show in (the parent of the host's dialogs); 0 when
+  // headless or where the window is not an X11 one.
+  unsigned long getX11Window() const;
 
   bool isContextCurrent() const;
   bool makeContextCurrent();
@@ -152,6 +155,7 @@ class NativeGLView::Surface {
   virtual int height() const = 0;
   virtual int samples() const = 0;
   virtual PresentPath presentPath() const { return PresentPath::Offscreen; }
+  virtual unsigned long x11Window() const { return 0; }
   virtual bool isCurrent() const = 0;
   virtual bool makeCurrent() = 0;
   virtual unsigned framebuffer() const = 0;

@@ -6,6 +6,7 @@
 #include <EGL/egl.h>
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <map>
 
@@ -74,6 +75,12 @@ class WindowSurface : public NativeGLView::Surface {
   }
 
   NativeGLView::PresentPath presentPath() const override { return presentPath_; }
+  unsigned long x11Window() const override {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window_ || !SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    return static_cast<unsigned long>(info.info.x11.window);
+  }
   int width() const override { return width_; }
   int height() const override { return height_; }
   int samples() const override { return samples_; }

@@ -1,4 +1,4 @@
-#include "AudioTestFiles.h"
+#include "support/AudioTestFiles.h"
 
 #include <gtest/gtest.h>
 

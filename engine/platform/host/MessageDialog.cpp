@@ -1,0 +1,112 @@
+// The system alert as the desktop toolkit's message dialog: the title in the
+// window's title bar and as the headline, the message below it, one button. It
+// is never run modally: the per-frame pump delivers the answer, so the game
+// keeps drawing while it shows.
+#include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "base/Director.h"
+#include "platform/GLViewImpl.h"
+#include "platform/host/NativeGLView.h"
+#include "platform/host/SystemAlert.h"
+#include "platform/host/ToolkitLoop.h"
+
+namespace gx::host {
+
+namespace {
+
+// The game's window, or null when the run is headless.
+NativeGLView* gameWindow() {
+  Director* director = Director::peekInstance();
+  auto* view = director ? dynamic_cast<GLViewImpl*>(director->getOpenGLView()) : nullptr;
+  NativeGLView* native = view ? view->getNativeView() : nullptr;
+  return native && native->getFlavour() == NativeGLView::Flavour::Window ? native : nullptr;
+}
+
+// Over X11 the dialog is transient for the game's window, so a window manager
+// keeps it above the game, and it is placed over the middle of that window (kept
+// on the screen), which also holds where no window manager places it.
+// False where the game's window is not an X11 one.
+bool placeOverGame(GtkWidget* dialog, unsigned long parent) {
+#ifdef GDK_WINDOWING_X11
+  GdkDisplay* display = gtk_widget_get_display(dialog);
+  if (parent == 0 || !GDK_IS_X11_DISPLAY(display)) return false;
+  GdkWindow* foreign = gdk_x11_window_foreign_new_for_display(display, parent);
+  if (!foreign) return false;
+  gtk_widget_realize(dialog);
+  gdk_window_set_transient_for(gtk_widget_get_window(dialog), foreign);
+  int x = 0, y = 0, width = 0, height = 0;
+  gdk_window_get_origin(foreign, &x, &y);
+  gdk_window_get_geometry(foreign, nullptr, nullptr, &width, &height);
+  GtkRequisition size{};
+  gtk_widget_get_preferred_size(dialog, nullptr, &size);
+  GdkRectangle area{};
+  gdk_monitor_get_workarea(gdk_display_get_monitor_at_window(display, foreign), &area);
+  const int left = CLAMP(x + (width - size.width) / 2, area.x, MAX(area.x, area.x + area.width - size.width));
+  const int top = CLAMP(y + (height - size.height) / 2, area.y, MAX(area.y, area.y + area.height - size.height));
+  gtk_window_move(GTK_WINDOW(dialog), left, top);
+  // The foreign window lives as long as the dialog that names it.
+  g_object_set_data_full(G_OBJECT(dialog), "tolvik-parent", foreign, g_object_unref);
+  return true;
+#else
+  (void)dialog;
+  (void)parent;
+  return false;
+#endif
+}
+
+// The toolkit takes only UTF-8: anything else is shown with replacement marks.
+std::string validText(const std::string& text) {
+  gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+  std::string result = valid;
+  g_free(valid);
+  return result;
+}
+
+void forgetAnswer(gpointer answered, GClosure*) { delete static_cast<std::function<void()>*>(answered); }
+
+void onResponse(GtkDialog* dialog, gint, gpointer data) {
+  // Destroying the dialog frees `data`: the answer is copied out first.
+  std::function<void()> answered = *static_cast<std::function<void()>*>(data);
+  gtk_widget_destroy(GTK_WIDGET(dialog));
+  answered();
+}
+
+class MessageDialogPresenter : public AlertPresenter {
+ public:
+  bool present(const AlertTexts& texts, std::function<void()> answered) override {
+    NativeGLView* window = gameWindow();
+    if (!window || !openToolkit()) return false;
+    const std::string title = validText(texts.title), message = validText(texts.message);
+    // "%s": the texts are shown as they are, never read as a format or as markup.
+    GtkWidget* dialog =
+        gtk_message_dialog_new(nullptr, GtkDialogFlags(0), GTK_MESSAGE_OTHER, GTK_BUTTONS_NONE, "%s", title.c_str());
+    gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", message.c_str());
+    gtk_window_set_title(GTK_WINDOW(dialog), title.c_str());
+    GtkWidget* button = gtk_dialog_add_button(GTK_DIALOG(dialog), validText(texts.button).c_str(), GTK_RESPONSE_ACCEPT);
+    gtk_button_set_use_underline(GTK_BUTTON(button), FALSE);
+    gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+    gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
+    // Closing the dialog by its frame answers it too.
+    g_signal_connect_data(dialog, "response", G_CALLBACK(onResponse), new std::function<void()>(std::move(answered)),
+                          forgetAnswer, GConnectFlags(0));
+    if (!placeOverGame(dialog, window->getX11Window())) gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
+    gtk_widget_show_all(dialog);
+    return true;
+  }
+};
+
+}  // namespace
+
+AlertPresenter* windowAlertPresenter() {
+  static MessageDialogPresenter presenter;
+  return gameWindow() && openToolkit() ? &presenter : nullptr;
+}
+
+}  // namespace gx::host

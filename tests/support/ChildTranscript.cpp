@@ -1,0 +1,34 @@
+#include "support/ChildTranscript.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace gx::test {
+
+ChildResult runInChild(const std::function<std::string()>& work) {
+  ChildResult result;
+  int fds[2];
+  if (pipe(fds) != 0) return result;
+  const pid_t child = fork();
+  if (child < 0) {
+    close(fds[0]);
+    close(fds[1]);
+    return result;
+  }
+  if (child == 0) {
+    close(fds[0]);
+    const std::string transcript = work();
+    const ssize_t written = write(fds[1], transcript.data(), transcript.size());
+    _exit(written == static_cast<ssize_t>(transcript.size()) ? 0 : 1);
+  }
+  close(fds[1]);
+  char buffer[512];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) result.transcript.append(buffer, n);
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  result.exitedCleanly = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return result;
+}
+
+}  // namespace gx::test

@@ -36,6 +36,7 @@ void KXImagePicker::destroyInstance() {
 KXImagePicker::KXImagePicker() : tablet_(tolvik::ImagePickerHost::instance().tablet) {}
 
 KXImagePicker::~KXImagePicker() {
+  tolvik::ImagePickerHost::instance().forgetDelegate(this);
   if (gx::Director* director = gx::Director::peekInstance())
     director->getScheduler()->unscheduleKey(kImagePickerSaveKey, this);
   if (heldImage_) heldImage_->release();

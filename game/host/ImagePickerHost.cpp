@@ -97,6 +97,12 @@ void ImagePickerHost::cancel() {
   if (ImagePickerDelegate* delegate = takeDelegate()) delegate->didCancelPicking();
 }
 
+void ImagePickerHost::forgetDelegate(ImagePickerDelegate* delegate) {
+  if (delegate != delegate_) return;
+  delegate_ = nullptr;
+  closeShown();
+}
+
 bool ImagePickerHost::takePicture() {
   CameraCapture* camera = desktop::shownCamera();
   if (!camera) return false;

@@ -64,6 +64,8 @@ class ImagePickerHost {
   void pick(const std::string& imageFile);
   void pickImage(gx::Image* image);
   void cancel();
+  // A delegate going away: what it has on show closes, unanswered.
+  void forgetDelegate(ImagePickerDelegate* delegate);
   // The camera window's take button: its newest picture is picked; false before
   // the first picture came.
   bool takePicture();

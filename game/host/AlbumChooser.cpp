@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -14,6 +15,8 @@ struct ShownChooser {
   std::function<void(const std::string&)> answer;
 };
 ShownChooser s_chooser;
+
+const char kChooserTitle[] = "选择照片";
 
 // The picture files the engine's image decoder reads, by name and by type.
 const char* const kPictureExtensions[] = {"png", "jpg", "jpeg", "tif", "tiff", "webp", "tga"};
@@ -43,6 +46,33 @@ std::function<void(const std::string&)> dropShownChooser() {
   return std::move(shown.answer);
 }
 
+// GTK's own chooser opens at a size of its own, taller than a laptop's screen;
+// it is fitted into the screen's work area, centred. (The portal's needs nothing.)
+void fitChooserToScreen(const char* title) {
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* w = windows; w; w = w->next) {
+    GtkWindow* window = GTK_WINDOW(w->data);
+    const char* text = gtk_window_get_title(window);
+    if (!GTK_IS_FILE_CHOOSER_DIALOG(window) || !text || std::string(text) != title ||
+        !gtk_widget_get_visible(GTK_WIDGET(window))) {
+      continue;
+    }
+    GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window));
+    GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+    if (!monitor) monitor = gdk_display_get_monitor(display, 0);
+    if (!monitor) continue;
+    GdkRectangle area{};
+    gdk_monitor_get_workarea(monitor, &area);
+    int width = 0, height = 0;
+    gtk_window_get_size(window, &width, &height);
+    width = std::min(width, area.width * 9 / 10);
+    height = std::min(height, area.height * 9 / 10);
+    gtk_window_resize(window, width, height);
+    gtk_window_move(window, area.x + (area.width - width) / 2, area.y + (area.height - height) / 2);
+  }
+  g_list_free(windows);
+}
+
 void onChooserResponse(GtkNativeDialog* dialog, gint response, gpointer) {
   if (GTK_FILE_CHOOSER_NATIVE(dialog) != s_chooser.chooser) return;
   std::string file;
@@ -63,7 +93,7 @@ void onChooserResponse(GtkNativeDialog* dialog, gint response, gpointer) {
 void showAlbumChooser(std::function<void(const std::string&)> answer) {
   closeAlbumChooser();
   GtkFileChooserNative* chooser =
-      gtk_file_chooser_native_new("选择照片", nullptr, GTK_FILE_CHOOSER_ACTION_OPEN, nullptr, nullptr);
+      gtk_file_chooser_native_new(kChooserTitle, nullptr, GTK_FILE_CHOOSER_ACTION_OPEN, nullptr, nullptr);
   gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(chooser), pictureFilter());
   const char* pictures = g_get_user_special_dir(G_USER_DIRECTORY_PICTURES);
   if (pictures) gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), pictures);
@@ -71,6 +101,7 @@ void showAlbumChooser(std::function<void(const std::string&)> answer) {
   g_signal_connect(chooser, "response", G_CALLBACK(onChooserResponse), nullptr);
   s_chooser = {chooser, std::move(answer)};
   gtk_native_dialog_show(GTK_NATIVE_DIALOG(chooser));
+  fitChooserToScreen(kChooserTitle);
 }
 
 void closeAlbumChooser() { dropShownChooser(); }

@@ -27,10 +27,12 @@ namespace gx::test {
 
 namespace {
 
-// One display for the program: the toolkit stays connected to it until exit.
+// One display for the program, a laptop's screen: the toolkit stays connected to
+// it until exit. No accessibility bus or settings service is started for it.
 bool desktopShown() {
   static VirtualDisplay display;
-  static const bool open = display.start() && gx::host::openToolkit();
+  static const bool open = setenv("NO_AT_BRIDGE", "1", 1) == 0 && setenv("GSETTINGS_BACKEND", "memory", 1) == 0 &&
+                           display.start("1366x768x24") && gx::host::openToolkit();
   return open;
 }
 
@@ -133,6 +135,11 @@ TEST_F(PickerWindowTest, AFileChosenInTheChooserIsWrittenAtTheRequestedSize) {
   ASSERT_TRUE(pumpUntil([] { return shownWindowTitled("选择照片") != nullptr; }));
   GtkWindow* chooser = shownWindowTitled("选择照片");
   ASSERT_TRUE(GTK_IS_FILE_CHOOSER(chooser));
+  int width = 0, height = 0;
+  EXPECT_TRUE(pumpUntil([&] {
+    gtk_window_get_size(chooser, &width, &height);
+    return width <= 1366 && height <= 768;
+  })) << "the chooser fits a laptop's screen: " << width << " x " << height;
   gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(chooser), big.c_str());
   ASSERT_TRUE(pumpUntil([&] {
     char* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser));

@@ -1,11 +1,9 @@
 #include "host/ImagePickerHost.h"
 
-#include <fstream>
-#include <iterator>
+#include <map>
 #include <new>
 
-#include <rapidjson/document.h>
-
+#include "SettingsStrings.h"
 #include "base/Log.h"
 #include "host/AlbumChooser.h"
 #include "host/CameraCapture.h"
@@ -25,16 +23,9 @@ ImagePickerHost::ImagePickerHost() = default;
 ImagePickerHost::~ImagePickerHost() = default;
 
 void ImagePickerHost::loadSettings(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return;
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  rapidjson::Document doc;
-  doc.Parse(text.c_str(), text.size());
-  if (doc.HasParseError() || !doc.IsObject()) return;
-  auto input = doc.FindMember("cameraInput");
-  if (input != doc.MemberEnd() && input->value.IsString()) cameraInput = input->value.GetString();
-  auto device = doc.FindMember("cameraDevice");
-  if (device != doc.MemberEnd() && device->value.IsString()) cameraDevice = device->value.GetString();
+  const std::map<std::string, std::string> found = readTextSettings(path, {"cameraInput", "cameraDevice"});
+  if (found.count("cameraInput")) cameraInput = found.at("cameraInput");
+  if (found.count("cameraDevice")) cameraDevice = found.at("cameraDevice");
 }
 
 bool ImagePickerHost::albumAvailable() { return standIn ? standIn->album : gx::host::openToolkit(); }

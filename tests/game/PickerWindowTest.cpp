@@ -15,6 +15,7 @@
 #include "base/Scheduler.h"
 #include "bridge/KXCameraManager.h"
 #include "bridge/KXImagePicker.h"
+#include "host/CameraWindow.h"
 #include "host/ImagePickerHost.h"
 #include "platform/FileUtils.h"
 #include "platform/host/ToolkitLoop.h"
@@ -191,6 +192,56 @@ TEST_F(PickerWindowTest, APictureTakenFromTheCameraIsWrittenWithItsColours) {
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(p[c], bars[i][c], 40) << "bar " << i << " channel " << c;
   }
   jpeg->release();
+}
+
+// A delegate that shows the next picker from inside its answer, as a script
+// handler may; it counts the answers it hears.
+class ReopeningDelegate : public tolvik::ImagePickerDelegate {
+ public:
+  void didFinishPicking(Image* image, bool) override {
+    ++picked;
+    if (image) pickedWidth = image->getWidth();
+    if (reopen) tolvik::ImagePickerHost::instance().present(next, this);
+  }
+  void didCancelPicking() override {
+    ++cancelled;
+    if (reopen) tolvik::ImagePickerHost::instance().present(next, this);
+  }
+  std::string next;
+  bool reopen = true;
+  int picked = 0;
+  int cancelled = 0;
+  int pickedWidth = 0;
+};
+
+TEST_F(PickerWindowTest, AnAnswerMayShowTheNextPickerAndADelegateGoingAwayClosesItsPicker) {
+  tolvik::ImagePickerHost& host = tolvik::ImagePickerHost::instance();
+  host.cameraInput = "lavfi";
+  host.cameraDevice = "smptebars=size=64x48";
+  ReopeningDelegate delegate;
+
+  // The chooser's cancel shows the camera; the camera's take shows the camera again.
+  delegate.next = "camera";
+  host.present("album", &delegate);
+  ASSERT_TRUE(pumpUntil([] { return shownWindowTitled("选择照片") != nullptr; }));
+  gtk_dialog_response(GTK_DIALOG(shownWindowTitled("选择照片")), GTK_RESPONSE_CANCEL);
+  ASSERT_TRUE(pumpUntil([&] { return host.cameraPictureShown(); }));
+  EXPECT_EQ(delegate.cancelled, 1);
+  EXPECT_EQ(shownWindowTitled("选择照片"), nullptr);
+  GtkWidget* take = nullptr;
+  findButton(GTK_WIDGET(shownWindowTitled("相机")), &take);
+  ASSERT_NE(take, nullptr);
+  gtk_button_clicked(GTK_BUTTON(take));
+  EXPECT_EQ(delegate.picked, 1);
+  EXPECT_EQ(delegate.pickedWidth, 64);
+  ASSERT_TRUE(pumpUntil([&] { return host.cameraPictureShown(); })) << "the camera shown from the answer stays";
+
+  // The delegate goes away while its camera shows: the window closes unanswered.
+  delegate.reopen = false;
+  host.forgetDelegate(&delegate);
+  EXPECT_EQ(tolvik::desktop::shownCamera(), nullptr);
+  ASSERT_TRUE(pumpUntil([] { return shownWindowTitled("相机") == nullptr; }));
+  EXPECT_EQ(delegate.picked + delegate.cancelled, 2);
 }
 
 TEST_F(PickerWindowTest, ACameraThatDoesNotOpenShowsNothing) {

@@ -2,6 +2,7 @@
 
 #include "GameKeys.h"
 #include "debug/KXHttpServer.h"
+#include "host/ImagePickerHost.h"
 #include "user/UserSystemSettings.h"
 #include "platform/ZipUtils.h"
 #include "platform/host/UserFolders.h"
@@ -18,6 +19,7 @@ bool applyStartupSettings(const std::string& path) {
   UserSystemSettings userSystem;
   if (loadUserSystemSettings(file, &userSystem)) setUserSystemSettings(userSystem);
   KXHttpServer::loadSettings(file);
+  ImagePickerHost::instance().loadSettings(file);
   if (keys.hasContainerKey) {
     gx::ZipUtils::setCCZKey(keys.containerKey);
   } else {

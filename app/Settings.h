@@ -1,7 +1,7 @@
 #pragma once
 // The program's settings file: the keys of the script bundles, the resource lists
-// and the picture container, the channel SDK's product key and code, and the
-// debug server's ports and token, read once at start-up.
+// and the picture container, the channel SDK's product key and code, the debug
+// server's ports and token, and the camera's device, read once at start-up.
 #include <string>
 
 namespace tolvik {

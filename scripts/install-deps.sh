@@ -27,10 +27,14 @@ PACKAGES=(
   libsdl2-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0
   # the desktop toolkit for the host's dialogs, choosers and pages
   libgtk-3-dev
+  # desktop notifications and the camera
+  libnotify-dev libavdevice-dev
   # a virtual X display for the window tests
   xvfb libxcb1-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # a private session bus with a fake notification service for the notification tests
+  dbus-daemon python3-dbusmock
 )
 
 missing=()

@@ -36,6 +36,7 @@ void KXImagePicker::destroyInstance() {
 KXImagePicker::KXImagePicker() : tablet_(tolvik::ImagePickerHost::instance().tablet) {}
 
 KXImagePicker::~KXImagePicker() {
+  tolvik::ImagePickerHost::instance().forgetDelegate(this);
   if (gx::Director* director = gx::Director::peekInstance())
     director->getScheduler()->unscheduleKey(kImagePickerSaveKey, this);
   if (heldImage_) heldImage_->release();
@@ -54,7 +55,7 @@ void KXImagePicker::setPhotoPath(const char* path, int width, int height, int do
 
 void KXImagePicker::openFromAlbum() {
   tolvik::ImagePickerHost& host = tolvik::ImagePickerHost::instance();
-  if (!host.albumAvailable) {
+  if (!host.albumAvailable()) {
     gx::log("Error! 对不起！不支持PhotoLibrary");
     return;
   }
@@ -70,7 +71,7 @@ void KXImagePicker::openFromAlbum() {
 
 void KXImagePicker::openFromCamera() {
   tolvik::ImagePickerHost& host = tolvik::ImagePickerHost::instance();
-  if (!host.cameraAvailable) {
+  if (!host.cameraAvailable()) {
     gx::log("Error! 对不起！不支持Camera");
     return;
   }
@@ -78,14 +79,17 @@ void KXImagePicker::openFromCamera() {
   host.present("camera front", this);
 }
 
-void KXImagePicker::didFinishPicking(const std::string& imageFile, bool edited) {
+void KXImagePicker::didFinishPicking(gx::Image* picked, bool edited) {
   tolvik::ImagePickerHost::instance().postOrientationChange(false);
-  gx::Image* image = new (std::nothrow) gx::Image();
-  if (image && !image->initWithImageFile(imageFile)) {
+  gx::Image* image = picked;
+  if (image) image->retain();
+  if (image && edited) {
+    // No crop step is offered here: the centre of the picture with the requested
+    // shape stands for the user's crop, scaled to the requested size on saving.
+    gx::Image* cropped = cropToAspect(image, width_, height_);
     image->release();
-    image = nullptr;
-  }
-  if (image && !edited) {
+    image = cropped;
+  } else if (image) {
     const float s = std::min(static_cast<float>(height_) / static_cast<float>(image->getHeight()),
                              static_cast<float>(width_) / static_cast<float>(image->getWidth()));
     targetWidth_ = s * static_cast<float>(image->getWidth());
@@ -134,20 +138,28 @@ bool KXImagePicker::saveImage(gx::Image* image) {
   return result;
 }
 
-gx::Image* KXImagePicker::resizeImage(gx::Image* image, int width, int height) {
+namespace {
+
+int pickedChannels(gx::Image* image) {
   const gx::PixelFormat format = image->getRenderFormat();
-  const int channels = format == gx::PixelFormat::RGBA8888 ? 4 : format == gx::PixelFormat::RGB888 ? 3 : 0;
+  return format == gx::PixelFormat::RGBA8888 ? 4 : format == gx::PixelFormat::RGB888 ? 3 : 0;
+}
+
+// The region (left, top, sw, sh) of the image stretched into a new RGBA image of
+// width x height.
+gx::Image* stretchRegion(gx::Image* image, int left, int top, int sw, int sh, int width, int height) {
+  const int channels = pickedChannels(image);
   // The sizes come from scripts: a side no image may have is refused before its
   // pixels are allocated.
-  if (channels == 0 || !image->getData() || !gx::detail::sidesAcceptable(width, height)) return nullptr;
-  const int sw = image->getWidth();
-  const int sh = image->getHeight();
+  if (channels == 0 || !image->getData() || sw <= 0 || sh <= 0 || !gx::detail::sidesAcceptable(width, height))
+    return nullptr;
+  const int stride = image->getWidth();
   std::vector<unsigned char> pixels(size_t(width) * size_t(height) * 4);
   for (int y = 0; y < height; ++y) {
-    const int sy = std::min(sh - 1, static_cast<int>((y + 0.5) * sh / height));
+    const int sy = top + std::min(sh - 1, static_cast<int>((y + 0.5) * sh / height));
     for (int x = 0; x < width; ++x) {
-      const int sx = std::min(sw - 1, static_cast<int>((x + 0.5) * sw / width));
-      const unsigned char* from = image->getData() + (size_t(sy) * sw + sx) * channels;
+      const int sx = left + std::min(sw - 1, static_cast<int>((x + 0.5) * sw / width));
+      const unsigned char* from = image->getData() + (size_t(sy) * stride + sx) * channels;
       unsigned char* to = &pixels[(size_t(y) * width + x) * 4];
       to[0] = from[0];
       to[1] = from[1];
@@ -161,4 +173,23 @@ gx::Image* KXImagePicker::resizeImage(gx::Image* image, int width, int height) {
     scaled = nullptr;
   }
   return scaled;
+}
+
+}  // namespace
+
+gx::Image* KXImagePicker::resizeImage(gx::Image* image, int width, int height) {
+  return stretchRegion(image, 0, 0, image->getWidth(), image->getHeight(), width, height);
+}
+
+gx::Image* KXImagePicker::cropToAspect(gx::Image* image, int width, int height) {
+  const int iw = image->getWidth(), ih = image->getHeight();
+  if (width <= 0 || height <= 0 || iw <= 0 || ih <= 0) return nullptr;
+  // Full width when the picture is taller than the shape asks, else full height.
+  int cw = iw, ch = ih;
+  if (int64_t(iw) * height <= int64_t(ih) * width) {
+    ch = std::max(1, static_cast<int>(int64_t(iw) * height / width));
+  } else {
+    cw = std::max(1, static_cast<int>(int64_t(ih) * width / height));
+  }
+  return stretchRegion(image, (iw - cw) / 2, (ih - ch) / 2, cw, ch, cw, ch);
 }

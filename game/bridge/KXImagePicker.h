@@ -24,8 +24,11 @@ class KXImagePicker : public tolvik::ImagePickerDelegate {
   bool saveImage(gx::Image* image);
   // A new RGBA image of exactly width x height with the image stretched into it.
   static gx::Image* resizeImage(gx::Image* image, int width, int height);
+  // The largest centred region of the image with the aspect ratio width:height,
+  // as a new RGBA image; null when the image has no pixels to take.
+  static gx::Image* cropToAspect(gx::Image* image, int width, int height);
 
-  void didFinishPicking(const std::string& imageFile, bool edited) override;
+  void didFinishPicking(gx::Image* image, bool edited) override;
   void didCancelPicking() override;
 
   double targetWidth() const { return targetWidth_; }

@@ -4,18 +4,19 @@
 #include <civetweb.h>
 #include <netdb.h>
 #include <netinet/in.h>
-#include <rapidjson/document.h>
 #include <unistd.h>
 
 #include <condition_variable>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <new>
 #include <set>
 
 #include "RefTracker.h"
+#include "SettingsStrings.h"
 #include "base/Director.h"
 #include "base/Log.h"
 #include "base/Scheduler.h"
@@ -224,16 +225,10 @@ bool KXHttpServer::setAuthToken(const std::string& token) {
 }
 
 void KXHttpServer::loadSettings(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return;
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  rapidjson::Document doc;
-  doc.Parse(text.c_str(), text.size());
-  if (doc.HasParseError() || !doc.IsObject()) return;
-  auto ports = doc.FindMember("debugServerPorts");
-  if (ports != doc.MemberEnd() && ports->value.IsString()) setPortSetting(ports->value.GetString());
-  auto token = doc.FindMember("debugServerToken");
-  if (token != doc.MemberEnd() && token->value.IsString()) setAuthToken(token->value.GetString());
+  const std::map<std::string, std::string> found =
+      tolvik::readTextSettings(path, {"debugServerPorts", "debugServerToken"});
+  if (found.count("debugServerPorts")) setPortSetting(found.at("debugServerPorts"));
+  if (found.count("debugServerToken")) setAuthToken(found.at("debugServerToken"));
 }
 
 KXHttpServer::KXHttpServer() { liveHttpServers().insert(this); }

@@ -1,5 +1,16 @@
 #include "host/ImagePickerHost.h"
 
+#include <map>
+#include <new>
+
+#include "SettingsStrings.h"
+#include "base/Log.h"
+#include "host/AlbumChooser.h"
+#include "host/CameraCapture.h"
+#include "host/CameraWindow.h"
+#include "platform/host/ToolkitLoop.h"
+#include "renderer/Image.h"
+
 namespace tolvik {
 
 ImagePickerHost& ImagePickerHost::instance() {
@@ -7,24 +18,124 @@ ImagePickerHost& ImagePickerHost::instance() {
   return host;
 }
 
+ImagePickerHost::ImagePickerHost() = default;
+
+ImagePickerHost::~ImagePickerHost() = default;
+
+void ImagePickerHost::loadSettings(const std::string& path) {
+  const std::map<std::string, std::string> found = readTextSettings(path, {"cameraInput", "cameraDevice"});
+  if (found.count("cameraInput")) cameraInput = found.at("cameraInput");
+  if (found.count("cameraDevice")) cameraDevice = found.at("cameraDevice");
+}
+
+bool ImagePickerHost::albumAvailable() { return standIn ? standIn->album : gx::host::openToolkit(); }
+
+bool ImagePickerHost::cameraAvailable() {
+  if (standIn) return standIn->camera;
+  if (!gx::host::openToolkit()) return false;
+  openedCamera_ = CameraCapture::open(cameraInput, cameraDevice);
+  return openedCamera_ != nullptr;
+}
+
 void ImagePickerHost::present(const std::string& what, ImagePickerDelegate* delegate) {
+  closeShown();
   shown.push_back(what);
   delegate_ = delegate;
+  if (standIn) return;
+  if (what.compare(0, 6, "camera") == 0) {
+    if (!openedCamera_) openedCamera_ = CameraCapture::open(cameraInput, cameraDevice);
+    if (!openedCamera_) {
+      cancel();
+      return;
+    }
+    desktop::showCameraWindow(std::move(openedCamera_), {[this] { takePicture(); }, [this] { cancel(); }});
+    return;
+  }
+  desktop::showAlbumChooser([this](const std::string& file) {
+    if (file.empty()) {
+      cancel();
+    } else {
+      pick(file);
+    }
+  });
+}
+
+ImagePickerDelegate* ImagePickerHost::takeDelegate() {
+  ImagePickerDelegate* delegate = delegate_;
+  delegate_ = nullptr;
+  return delegate;
 }
 
 void ImagePickerHost::pick(const std::string& imageFile) {
-  ImagePickerDelegate* delegate = delegate_;
-  delegate_ = nullptr;
-  if (delegate) delegate->didFinishPicking(imageFile, allowsEditing);
+  gx::Image* image = new (std::nothrow) gx::Image();
+  if (image && !image->initWithImageFile(imageFile)) {
+    gx::log("image picker: \"%s\" is no picture the game reads", imageFile.c_str());
+    image->release();
+    image = nullptr;
+  }
+  pickImage(image);
+  if (image) image->release();
+}
+
+void ImagePickerHost::pickImage(gx::Image* image) {
+  // The answer closes the picker first: the delegate may open the next one.
+  closeShown();
+  if (ImagePickerDelegate* delegate = takeDelegate()) delegate->didFinishPicking(image, allowsEditing);
 }
 
 void ImagePickerHost::cancel() {
-  ImagePickerDelegate* delegate = delegate_;
-  delegate_ = nullptr;
-  if (delegate) delegate->didCancelPicking();
+  closeShown();
+  if (ImagePickerDelegate* delegate = takeDelegate()) delegate->didCancelPicking();
 }
 
-void ImagePickerHost::reset() { *this = ImagePickerHost(); }
+void ImagePickerHost::forgetDelegate(ImagePickerDelegate* delegate) {
+  if (delegate != delegate_) return;
+  delegate_ = nullptr;
+  closeShown();
+}
+
+bool ImagePickerHost::takePicture() {
+  CameraCapture* camera = desktop::shownCamera();
+  if (!camera) return false;
+  CameraCapture::Picture picture = camera->latest();
+  if (picture.serial == 0) return false;
+  gx::Image* image = new (std::nothrow) gx::Image();
+  if (image && !image->initWithRawData(picture.rgba.data(), static_cast<ssize_t>(picture.rgba.size()),
+                                       picture.width, picture.height, 8)) {
+    image->release();
+    image = nullptr;
+  }
+  pickImage(image);
+  if (image) image->release();
+  return true;
+}
+
+bool ImagePickerHost::cameraPictureShown() const {
+  CameraCapture* camera = desktop::shownCamera();
+  return camera && camera->latestSerial() != 0;
+}
+
+void ImagePickerHost::closeShown() {
+  if (standIn) return;
+  if (gx::host::toolkitOpen()) {
+    desktop::closeAlbumChooser();
+    desktop::closeCameraWindow();
+  }
+}
+
+void ImagePickerHost::reset() {
+  closeShown();
+  openedCamera_.reset();
+  delegate_ = nullptr;
+  tablet = false;
+  allowsEditing = false;
+  shown.clear();
+  orientationPosts.clear();
+  onOrientationChange = nullptr;
+  cameraInput = "video4linux2";
+  cameraDevice = "/dev/video0";
+  standIn.reset();
+}
 
 QDVoiceManager& QDVoiceManager::getInstance() {
   static QDVoiceManager manager;

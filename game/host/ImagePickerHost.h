@@ -1,48 +1,95 @@
 #pragma once
-// The system's photo picker and camera as the shell sees them, with a stand-in:
-// it records what was shown and hands back a given image file, or cancels, when
-// told to. The picker object answers through the delegate.
+// The photo album and the camera as the shell sees them: the desktop's file
+// chooser for images, and a window of our own with the camera's live picture and
+// a take and a cancel button. A pick or a taken picture reaches the delegate as
+// an image. Tests may stand in for the desktop and answer as the user would.
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+namespace gx {
+class Image;
+}
+
 namespace tolvik {
+
+class CameraCapture;
 
 class ImagePickerDelegate {
  public:
   virtual ~ImagePickerDelegate() = default;
-  // The picked image as a file the engine decodes; `edited` when the user cropped it.
-  virtual void didFinishPicking(const std::string& imageFile, bool edited) = 0;
+  // The picked picture, null when the picked file does not decode; the delegate
+  // retains what it keeps. `edited` when the picture is to be cropped to the
+  // requested size.
+  virtual void didFinishPicking(gx::Image* image, bool edited) = 0;
   virtual void didCancelPicking() = 0;
 };
 
 class ImagePickerHost {
  public:
   static ImagePickerHost& instance();
+  ~ImagePickerHost();
 
-  bool albumAvailable = true;
-  bool cameraAvailable = true;
   bool tablet = false;
+  bool allowsEditing = false;
   // What was shown, one line each ("album", "camera front", "popover 320x240" ...).
   std::vector<std::string> shown;
   // "US_APP_CHANGE_SUPPORT_ORIENTATION" posts: true while a full-screen picker shows.
   std::vector<bool> orientationPosts;
-  bool allowsEditing = false;
-
-  void present(const std::string& what, ImagePickerDelegate* delegate);
+  // The application controller's observer of "US_APP_CHANGE_SUPPORT_ORIENTATION".
+  std::function<void(bool)> onOrientationChange;
   void postOrientationChange(bool portraitAllowed) {
     orientationPosts.push_back(portraitAllowed);
     if (onOrientationChange) onOrientationChange(portraitAllowed);
   }
-  // The application controller's observer of "US_APP_CHANGE_SUPPORT_ORIENTATION".
-  std::function<void(bool)> onOrientationChange;
-  // The user's answer to the picker on show; nothing when none shows.
+
+  // The camera: libavdevice's input format and the device's address (settings
+  // "cameraInput" and "cameraDevice").
+  std::string cameraInput = "video4linux2";
+  std::string cameraDevice = "/dev/video0";
+  void loadSettings(const std::string& path);
+
+  // A chooser can be shown: there is a display and the toolkit opened on it.
+  bool albumAvailable();
+  // The camera's device opens and its window can be shown; the opened device is
+  // kept for the next present.
+  bool cameraAvailable();
+  // "camera ..." shows the camera's window, anything else the album's chooser.
+  void present(const std::string& what, ImagePickerDelegate* delegate);
+
+  // The user's answer (from the chooser, the camera's window or a test). Only the
+  // delegate of the picker on show hears it, once.
   void pick(const std::string& imageFile);
+  void pickImage(gx::Image* image);
   void cancel();
+  // A delegate going away: what it has on show closes, unanswered.
+  void forgetDelegate(ImagePickerDelegate* delegate);
+  // The camera window's take button: its newest picture is picked; false before
+  // the first picture came.
+  bool takePicture();
+  // Whether the camera's window is on show with a picture in it.
+  bool cameraPictureShown() const;
+
+  // Tests stand in for the desktop: nothing is shown, and the picker is
+  // available as the stand-in says.
+  struct StandIn {
+    bool album = true;
+    bool camera = true;
+  };
+  std::optional<StandIn> standIn;
+
+  // Closes what shows and forgets everything.
   void reset();
 
  private:
+  ImagePickerHost();
+  void closeShown();
+  ImagePickerDelegate* takeDelegate();
+
   ImagePickerDelegate* delegate_ = nullptr;
+  std::unique_ptr<CameraCapture> openedCamera_;
 };
 
 // The voice recorder and player: a placeholder that records nothing (starting

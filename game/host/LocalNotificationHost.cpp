@@ -1,6 +1,12 @@
 #include "host/LocalNotificationHost.h"
 
+#include <algorithm>
 #include <ctime>
+
+#include "base/Director.h"
+#include "host/DesktopNotifications.h"
+#include "platform/FileUtils.h"
+#include "platform/GLView.h"
 
 namespace tolvik {
 
@@ -15,6 +21,14 @@ int machineUtcOffset() {
   return static_cast<int>(local.tm_gmtoff);
 }
 
+// A named sound plays from the game's resources; the default one gives no hint.
+std::string notificationSoundFile(const LocalNotificationRequest& request) {
+  if (request.sound.empty() || request.sound == kDefaultNotificationSound) return "";
+  gx::FileUtils* files = gx::FileUtils::getInstance();
+  const std::string path = files->fullPathForFilename(request.sound);
+  return !path.empty() && path[0] == '/' && files->isFileExist(path) ? path : "";
+}
+
 }  // namespace
 
 LocalNotificationHost& LocalNotificationHost::instance() {
@@ -26,11 +40,54 @@ LocalNotificationHost::LocalNotificationHost() { reset(); }
 
 int64_t LocalNotificationHost::now() const { return clock_ ? clock_() : static_cast<int64_t>(std::time(nullptr)); }
 
+std::string LocalNotificationHost::gameName() const {
+  gx::Director* director = gx::Director::peekInstance();
+  gx::GLView* view = director ? director->getOpenGLView() : nullptr;
+  return view && !view->getViewName().empty() ? view->getViewName() : "Tolvik";
+}
+
+void LocalNotificationHost::schedule(const LocalNotificationRequest& request) {
+  scheduled.push_back(request);
+  if (ticking_) return;
+  ticking_ = true;
+  desktop::everySecond([this] {
+    showDue();
+    ticking_ = !scheduled.empty();
+    return ticking_;
+  });
+}
+
+void LocalNotificationHost::showDue() {
+  std::vector<LocalNotificationRequest> due;
+  const int64_t at = now();
+  // Taken off the list first: a request shown is never shown twice, whatever the
+  // service does meanwhile.
+  auto firstLater = std::stable_partition(scheduled.begin(), scheduled.end(),
+                                          [at](const LocalNotificationRequest& r) { return r.fireDate <= at; });
+  due.assign(scheduled.begin(), firstLater);
+  scheduled.erase(scheduled.begin(), firstLater);
+  if (due.empty() || !desktop::notificationServiceAnswers(gameName())) return;
+  std::stable_sort(due.begin(), due.end(), [](const LocalNotificationRequest& a, const LocalNotificationRequest& b) {
+    return a.fireDate < b.fireDate;
+  });
+  for (const LocalNotificationRequest& request : due) {
+    const uint64_t id = desktop::showNotification({gameName(), request.body, notificationSoundFile(request), request.badge});
+    if (id) shown.push_back(id);
+  }
+}
+
+void LocalNotificationHost::cancelAll() {
+  scheduled.clear();
+  std::vector<uint64_t> closing;
+  closing.swap(shown);
+  for (uint64_t id : closing) desktop::closeNotification(id);
+}
+
 void LocalNotificationHost::reset() {
+  cancelAll();
   clock_ = nullptr;
   utcOffset_ = machineUtcOffset();
   firstWeekday_ = 0;
-  scheduled.clear();
   badge = 0;
   registeredTypes = 0;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The system's local-notification scheduler and calendar as the shell sees them,
-// with a recording stand-in: scheduled requests are kept, cancelling empties them.
-// The clock, the time zone and the first day of the week can be set, so the
-// weekday and quiet-window rules can be checked at any chosen moment.
+// The local-notification scheduler and the calendar the shell sees. Handed-over
+// requests wait here and are shown on the desktop at their fire dates while the
+// game runs (a once-a-second tick on the main context); nothing outlives the
+// process. The clock, the time zone and the first day of the week can be set, so
+// the weekday, quiet-window and firing rules can be checked at any chosen moment.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -34,15 +35,25 @@ class LocalNotificationHost {
   int firstWeekday() const { return firstWeekday_; }
   void setFirstWeekday(int day) { firstWeekday_ = day; }
 
-  void schedule(const LocalNotificationRequest& request) { scheduled.push_back(request); }
-  void cancelAll() { scheduled.clear(); }
+  // Keeps the request until its fire date.
+  void schedule(const LocalNotificationRequest& request);
+  // Shows every request whose fire date has come, earliest first; the tick calls
+  // it, tests that move the clock call it themselves.
+  void showDue();
+  // Drops what waits and takes what was shown off the desktop.
+  void cancelAll();
   void setBadge(int badge) { this->badge = badge; }
   // The kinds of notification the user is asked to allow (1 badge, 2 sound, 4 alert).
   void registerUserNotificationSettings(int types) { registeredTypes = types; }
-  // Back to the system clock and zone, nothing scheduled.
+  // The summary of every notification: the window's name, else "Tolvik".
+  std::string gameName() const;
+  // Back to the system clock and zone, nothing scheduled or shown.
   void reset();
 
+  // Waiting for their fire dates, in the order handed over.
   std::vector<LocalNotificationRequest> scheduled;
+  // The desktop's ids of those shown and not yet cancelled.
+  std::vector<uint64_t> shown;
   int badge = 0;
   int registeredTypes = 0;
 
@@ -51,6 +62,7 @@ class LocalNotificationHost {
   std::function<int64_t()> clock_;
   int utcOffset_ = 0;
   int firstWeekday_ = 0;
+  bool ticking_ = false;
 };
 
 }  // namespace tolvik

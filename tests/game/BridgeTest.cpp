@@ -33,6 +33,8 @@ class BridgeTest : public GameFixture {
     ScriptEngineManager::getInstance()->setScriptEngine(engine);
     L = engine->getLuaStack()->luaState();
     tolvik::ImagePickerHost::instance().reset();
+    // The user's answers come from the test, not from a chooser on a desktop.
+    tolvik::ImagePickerHost::instance().standIn.emplace();
   }
 
   void TearDown() override {
@@ -62,8 +64,13 @@ class BridgeTest : public GameFixture {
     return value;
   }
 
-  std::string pngOfSize(const std::string& name, int w, int h) {
+  // Grey, with the top `redRows` rows red.
+  std::string pngOfSize(const std::string& name, int w, int h, int redRows = 0) {
     std::vector<unsigned char> pixels(size_t(w) * h * 4, 200);
+    for (size_t i = 0; i < size_t(w) * redRows; ++i) {
+      pixels[i * 4 + 1] = 0;
+      pixels[i * 4 + 2] = 0;
+    }
     Image* image = new Image();
     EXPECT_TRUE(image->initWithRawData(pixels.data(), ssize_t(pixels.size()), w, h, 8));
     const std::string path = scratch.path() + name;
@@ -85,12 +92,15 @@ TEST_F(BridgeTest, APickedImageIsScaledAndWrittenAsJpeg) {
   KXCameraManager* camera = KXCameraManager::getInstance();
   camera->setCapturedImageHandler(recorder("'capOK', 'fullpath'"));
   tolvik::ImagePickerHost& host = tolvik::ImagePickerHost::instance();
-  const std::string big = pngOfSize("big.png", 1280, 1280);
+  // Kind 1 has no crop step here: the centred 1280 x 960 region is taken, so the
+  // red band over the top 160 rows is cut off; kind 0 keeps the whole picture.
+  const std::string big = pngOfSize("big.png", 1280, 1280, 150);
   const struct {
     int kind;
     int width, height;
     int writtenW, writtenH;
-  } cases[] = {{0, 640, 480, 480, 480}, {1, 640, 480, 640, 480}};
+    bool redTop;
+  } cases[] = {{0, 640, 480, 480, 480, true}, {1, 640, 480, 640, 480, false}, {1, 100, 400, 100, 400, true}};
   for (const auto& c : cases) {
     const std::string target = data.path() + "photos/k" + std::to_string(c.kind) + "/p.jpg";
     camera->openAlbum(target.c_str(), c.width, c.height, c.kind);
@@ -104,9 +114,12 @@ TEST_F(BridgeTest, APickedImageIsScaledAndWrittenAsJpeg) {
     EXPECT_EQ(written->getFileType(), Image::Format::JPG);
     EXPECT_EQ(written->getWidth(), c.writtenW);
     EXPECT_EQ(written->getHeight(), c.writtenH);
+    const int bytes = written->hasAlpha() ? 4 : 3;
+    const unsigned char* top = written->getData() + (size_t(written->getWidth()) / 2) * bytes;
+    EXPECT_EQ(top[0] > 150 && top[1] < 60, c.redTop) << int(top[0]) << "," << int(top[1]) << " kind " << c.kind;
     written->release();
   }
-  EXPECT_EQ(host.orientationPosts, (std::vector<bool>{true, false, true, false}));
+  EXPECT_EQ(host.orientationPosts, (std::vector<bool>{true, false, true, false, true, false}));
 }
 
 TEST_F(BridgeTest, FailedSavesCancelsAndMissingPaths) {
@@ -155,11 +168,15 @@ TEST_F(BridgeTest, FailedSavesCancelsAndMissingPaths) {
   EXPECT_NE(log.find("图片路径为空"), std::string::npos) << log;
 
   // No album or camera on this device: nothing shows.
-  host.albumAvailable = false;
-  host.cameraAvailable = false;
+  host.standIn->album = false;
+  host.standIn->camera = false;
+  ::testing::internal::CaptureStdout();
   camera->openAlbum(target.c_str(), 4, 4, 0);
   camera->openCamera(target.c_str(), 4, 4, 0);
+  const std::string missing = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(host.shown.size(), shownBefore);
+  EXPECT_NE(missing.find("Error! 对不起！不支持PhotoLibrary"), std::string::npos) << missing;
+  EXPECT_NE(missing.find("Error! 对不起！不支持Camera"), std::string::npos) << missing;
 }
 
 TEST_F(BridgeTest, VoiceEventsReachTheirHandlers) {

@@ -13,17 +13,17 @@ extern char** environ;
 
 namespace gx::test {
 
-bool VirtualDisplay::start() {
+bool VirtualDisplay::start(const std::string& geometry) {
   if (access("/usr/bin/Xvfb", X_OK) != 0) return false;
   for (int number = 90; number < 120; ++number) {
     const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
     const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
     if (access(lock.c_str(), F_OK) == 0 || access(socket.c_str(), F_OK) == 0) continue;
     display_ = ":" + std::to_string(number);
-    std::string program = "/usr/bin/Xvfb", screen = "-screen", index = "0", geometry = "1024x768x24",
+    std::string program = "/usr/bin/Xvfb", screen = "-screen", index = "0", size = geometry,
                 noListen = "-nolisten", tcp = "tcp";
     char* argv[] = {program.data(), display_.data(), screen.data(), index.data(),
-                    geometry.data(), noListen.data(), tcp.data(), nullptr};
+                    size.data(), noListen.data(), tcp.data(), nullptr};
     if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv, environ) != 0) return false;
     for (int i = 0; i < 100; ++i) {
       // Another test program may have taken the number first: our server then ends.

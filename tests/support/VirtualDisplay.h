@@ -14,8 +14,9 @@ class VirtualDisplay {
   VirtualDisplay(const VirtualDisplay&) = delete;
   VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
-  // False when Xvfb is missing or no display could be started.
-  bool start();
+  // False when Xvfb is missing or no display could be started. The geometry is
+  // Xvfb's: width x height x depth.
+  bool start(const std::string& geometry = "1024x768x24");
   void stop();
   const std::string& display() const { return display_; }
 

@@ -1,0 +1,63 @@
+// Without a display and without a notification service: the album and the
+// camera answer with their "not supported" lines and nothing shows; due
+// notifications give one log line and nothing else. ctest runs these alone, with
+// DISPLAY and the session bus pointing nowhere.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bridge/KXCameraManager.h"
+#include "bridge/KXImagePicker.h"
+#include "host/ImagePickerHost.h"
+#include "host/LocalNotificationHost.h"
+#include "platform/host/ToolkitLoop.h"
+#include "support/SceneDoubles.h"
+#include "support/TempDir.h"
+
+namespace gx::test {
+
+namespace {
+
+size_t headlessOccurrences(const std::string& text, const std::string& what) {
+  size_t count = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+  return count;
+}
+
+TEST(Headless, AlbumAndCameraAreUnavailableWithTheirLines) {
+  if (gx::host::toolkitOpen()) GTEST_SKIP() << "the toolkit is open in this process";
+  testing::DirectorScope director;
+  TempDir folder;
+  tolvik::ImagePickerHost::instance().reset();
+  const std::string target = folder.path() + "p.jpg";
+  ::testing::internal::CaptureStdout();
+  KXCameraManager::getInstance()->openAlbum(target.c_str(), 4, 4, 0);
+  KXCameraManager::getInstance()->openCamera(target.c_str(), 4, 4, 0);
+  const std::string log = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("Error! 对不起！不支持PhotoLibrary"), std::string::npos) << log;
+  EXPECT_NE(log.find("Error! 对不起！不支持Camera"), std::string::npos) << log;
+  EXPECT_TRUE(tolvik::ImagePickerHost::instance().shown.empty());
+  KXImagePicker::destroyInstance();
+  KXCameraManager::destroyInstance();
+}
+
+TEST(Headless, WithoutANotificationServiceDueRequestsGiveOneLine) {
+  tolvik::LocalNotificationHost& host = tolvik::LocalNotificationHost::instance();
+  int64_t now = 1767700000;
+  host.setClock([&now] { return now; });
+  ::testing::internal::CaptureStdout();
+  for (int i = 0; i < 2; ++i) {
+    host.schedule({now, "due " + std::to_string(i), "default", 0, i + 1});
+    host.showDue();
+  }
+  const std::string log = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(headlessOccurrences(log, "\n"), 1u) << log;
+  EXPECT_EQ(headlessOccurrences(log, "no desktop notification service answers"), 1u) << log;
+  EXPECT_TRUE(host.shown.empty());
+  EXPECT_TRUE(host.scheduled.empty());
+  host.reset();
+}
+
+}  // namespace
+
+}  // namespace gx::test

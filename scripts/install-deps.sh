@@ -27,6 +27,8 @@ PACKAGES=(
   libsdl2-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0
   # the desktop toolkit for the host's dialogs, choosers and pages
   libgtk-3-dev
+  # the desktop's keychain (Secret Service), and a private bus and keyring for its tests
+  libsecret-1-dev dbus-daemon gnome-keyring
   # a virtual X display for the window tests
   xvfb libxcb1-dev
   # tests and benchmarks

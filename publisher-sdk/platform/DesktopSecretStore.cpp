@@ -25,6 +25,19 @@ std::string desktopSecretTakeError(GError* error) {
   return text;
 }
 
+// Whether the session has a bus to ask: without one, the client library would
+// start a bus of its own for the X display, which nothing would ever end.
+bool desktopSecretSessionBusKnown() {
+  const char* address = g_getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (address && *address) return true;
+  const char* runtime = g_getenv("XDG_RUNTIME_DIR");
+  if (!runtime || !*runtime) return false;
+  gchar* socket = g_build_filename(runtime, "bus", nullptr);
+  const bool there = g_file_test(socket, G_FILE_TEST_EXISTS);
+  g_free(socket);
+  return there;
+}
+
 class SecretServiceStore final : public SecretStore {
  public:
   SecretServiceStore(SecretService* service, std::string fileFolder)
@@ -137,8 +150,13 @@ class SecretServiceStore final : public SecretStore {
 
 std::unique_ptr<SecretStore> openDesktopSecretStore(const std::string& fileFolder) {
   GError* error = nullptr;
-  SecretService* service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
+  SecretService* service = nullptr;
   std::string why;
+  if (desktopSecretSessionBusKnown()) {
+    service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
+  } else {
+    why = "no Secret Service: no session bus";
+  }
   if (service) {
     auto store = std::make_unique<SecretServiceStore>(service, fileFolder);
     why = store->unavailable();
@@ -146,7 +164,7 @@ std::unique_ptr<SecretStore> openDesktopSecretStore(const std::string& fileFolde
       logLine("keychain: items are kept by the desktop's Secret Service");
       return store;
     }
-  } else {
+  } else if (why.empty()) {
     why = "no Secret Service: " + desktopSecretTakeError(error);
   }
   auto file = std::make_unique<FileSecretStore>(fileFolder);

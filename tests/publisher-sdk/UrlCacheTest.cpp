@@ -88,13 +88,14 @@ TEST_F(UrlCacheTest, GetRepliesAreKeptAndAskedAgainByTheirFields) {
     const char* method;
     const char* body;
     std::size_t requestsAfterTwo;
+    const char* validator;  // what the second request carried
   };
   const Case cases[] = {
-      {"max-age.png", "GET", "A", 1},   // the second answered from the cache
-      {"no-store.png", "GET", "B", 2},  // never kept
-      {"etag.png", "GET", "C", 2},      // asked again, a 304 keeps the body
-      {"dated.png", "GET", "D", 2},     // the same by date
-      {"post.png", "POST", "E", 2},     // POST is never cached
+      {"max-age.png", "GET", "A", 1, ""},  // answered from the cache
+      {"no-store.png", "GET", "B", 2, ""},  // never kept
+      {"etag.png", "GET", "C", 2, "if-none-match"},  // a 304 keeps the body
+      {"dated.png", "GET", "D", 2, "if-modified-since"},  // the same by date
+      {"post.png", "POST", "E", 2, ""},  // POST is never cached
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -104,6 +105,7 @@ TEST_F(UrlCacheTest, GetRepliesAreKeptAndAskedAgainByTheirFields) {
       EXPECT_EQ(r.body, c.body);
     }
     EXPECT_EQ(requestsTo(c.name), c.requestsAfterTwo);
+    if (*c.validator) EXPECT_NE(fake->requests().back().header(c.validator), "");
   }
   // Past its max-age the kept reply is stale: asked for again.
   clock->setWallSeconds(clock->wallSeconds() + 61);

@@ -29,12 +29,14 @@ PACKAGES=(
   libgtk-3-dev
   # desktop notifications and the camera
   libnotify-dev libavdevice-dev
+  # the desktop's keychain (Secret Service), and a private bus and keyring for its tests
+  libsecret-1-dev dbus-daemon gnome-keyring
   # a virtual X display for the window tests
   xvfb libxcb1-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # a private session bus with a fake notification service for the notification tests
-  dbus-daemon python3-dbusmock
+  python3-dbusmock
 )
 
 missing=()

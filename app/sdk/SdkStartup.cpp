@@ -12,6 +12,7 @@
 #include "base/Scheduler.h"
 #include "host/ChannelAccountSdk.h"
 #include "platform/host/UserFolders.h"
+#include "publisher-sdk/platform/DesktopSecretStore.h"
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/Log.h"
 #include "publisher-sdk/platform/MainQueue.h"
@@ -78,9 +79,11 @@ bool startPublisherSdk(const std::string& sdkSettingsFile) {
   vx::HostConfig config;
   config.resourceRoot = sdkStartupProgramFolder();
   config.dataFolder = gx::host::userConfigFolder() + "publisher-sdk";
+  config.cacheFolder = gx::host::userCacheFolder() + "publisher-sdk";
   std::error_code ec;
   std::filesystem::create_directories(config.dataFolder, ec);
   config.settings = std::make_shared<vx::Settings>(*settings);
+  config.secrets = vx::openDesktopSecretStore(config.dataFolder + "/keychain");
   vx::Host::install(std::move(config));
   state->faces = vx::kit::FontFaces::fromSettings(*settings);
   vx::kit::UiHost::install(vx::kit::DeviceProfile::fromSettings(*settings),

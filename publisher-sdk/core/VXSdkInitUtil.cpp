@@ -1,8 +1,13 @@
 #include "publisher-sdk/core/VXSdkInitUtil.h"
 
+#include <cstdint>
+#include <memory>
+
 #include "publisher-sdk/core/URLEncode.h"
 #include "publisher-sdk/net/VXPayAPI.h"
+#include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/Log.h"
+#include "publisher-sdk/platform/UrlCache.h"
 #include "publisher-sdk/platform/kit/BuilderRegistry.h"
 #include "publisher-sdk/platform/kit/Button.h"
 #include "publisher-sdk/platform/kit/Label.h"
@@ -20,10 +25,8 @@ std::unique_ptr<VXSdkInitUtil>& sdkInitInstance() {
   return instance;
 }
 
-// Our transports cache nothing, so the shared URL cache of other platforms has
-// no counterpart here; its sizes are kept for reference only.
-constexpr long kSdkInitCacheMemoryBytes = 4194304;
-constexpr long kSdkInitCacheDiskBytes = 33554432;
+constexpr std::uint64_t kSdkInitCacheMemoryBytes = 4194304;
+constexpr std::uint64_t kSdkInitCacheDiskBytes = 33554432;
 constexpr const char* kSdkInitCachePath = "nsurlcache";
 
 bool sdkInitIsWebAddress(const std::string& url) {
@@ -62,9 +65,11 @@ void VXSdkInitUtil::distroyInstance() { sdkInitInstance().reset(); }
 bool VXSdkInitUtil::updateRequired() const { return updateUrl && URLEncode::isURL(*updateUrl); }
 
 void VXSdkInitUtil::initDidFinishLaunchingWithOptions() {
-  (void)kSdkInitCacheMemoryBytes;
-  (void)kSdkInitCacheDiskBytes;
-  (void)kSdkInitCachePath;
+  Host& host = Host::get();
+  // The old cache lets go of its folder before the new one reads it.
+  host.setSharedUrlCache(nullptr);
+  host.setSharedUrlCache(std::make_shared<UrlCache>(kSdkInitCacheMemoryBytes, kSdkInitCacheDiskBytes,
+                                                    host.cacheFolder() + "/" + kSdkInitCachePath, host.clock()));
   VXPayAPI::doGetSdkInfo(
       [](const JsonValue& data) {
         auto& self = VXSdkInitUtil::sharedInstance();

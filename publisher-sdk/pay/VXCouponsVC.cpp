@@ -57,6 +57,8 @@ std::shared_ptr<VXCouponsCell> VXCouponsCell::fromNib() {
   cell->btn = loginNibButton(*cell, "btnClick", kit::Rect(262, 35, 68, 30), "立即使用",
                              [self](kit::Button&) { self->btnClick(); });
   cell->btn->titleLabel().setFont(kit::Font::system(14));
+  // The title wraps (at character breaks, which are the word breaks of a Chinese title).
+  cell->btn->titleLabel().setNumberOfLines(0);
   cell->btn->setTitleColor(kit::Color::white());
   setLayerCornerRadius(*cell->btn, 5);
   cell->btn->setBackgroundColorForState(kit::Color{48 / 255.0, 146 / 255.0, 246 / 255.0, 1}, kit::kStateNormal);
@@ -72,6 +74,8 @@ void VXCouponsCell::setModel(const VXCouponsModel& newModel) {
   timeL->setText("有效期:" + model.av_time);
   showL->setText(std::atoll(model.gid.c_str()) != 0 ? "专用券" : "通用券");
   btn->setEnabled(model.av == "1");
+  // The button's layer colour: a view's background is its layer's, under the state's background image.
+  btn->setBackgroundColor(kit::Color{40 / 255.0, 144 / 255.0, 249 / 255.0, 1});
 }
 
 void VXCouponsCell::btnClick() {

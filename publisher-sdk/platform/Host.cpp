@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "publisher-sdk/platform/AlipayClient.h"
+#include "publisher-sdk/platform/CachedHttp.h"
 #include "publisher-sdk/platform/Clock.h"
 #include "publisher-sdk/platform/HttpWorker.h"
 #include "publisher-sdk/platform/KeyValueStore.h"
@@ -12,6 +13,7 @@
 #include "publisher-sdk/platform/NotificationCenter.h"
 #include "publisher-sdk/platform/SecretStore.h"
 #include "publisher-sdk/platform/Settings.h"
+#include "publisher-sdk/platform/UrlCache.h"
 
 namespace vx {
 namespace {
@@ -44,11 +46,13 @@ Host::Host(HostConfig config)
       alipay_(config.alipay ? std::move(config.alipay) : std::make_shared<HostAlipayClient>()),
       resourceRoot_(std::move(config.resourceRoot)),
       dataFolder_(std::move(config.dataFolder)),
+      cacheFolder_(config.cacheFolder.empty() ? dataFolder_ + "/caches" : std::move(config.cacheFolder)),
       installSerial_(nextHostInstallSerial()) {}
 
 Host::~Host() {
   // Transfers in flight are cancelled before the queue their completions go to.
   http_.reset();
+  urlCache_.reset();
   // The queue goes first: its tasks may hold timers; the clock outlives it.
   mainQueue_.reset();
 }
@@ -57,6 +61,22 @@ HttpWorker& Host::http() {
   std::lock_guard<std::mutex> lock(httpMutex_);
   if (!http_) http_ = std::make_unique<HttpWorker>(mainQueue_);
   return *http_;
+}
+
+void Host::fetch(HttpRequest request, std::function<void(HttpResponse)> done) {
+  sendThroughUrlCache(http(), sharedUrlCache(), mainQueue_, std::move(request), std::move(done));
+}
+
+std::shared_ptr<UrlCache> Host::sharedUrlCache() const {
+  std::lock_guard<std::mutex> lock(urlCacheMutex_);
+  return urlCache_;
+}
+
+void Host::setSharedUrlCache(std::shared_ptr<UrlCache> cache) {
+  std::shared_ptr<UrlCache> old;  // freed outside the lock
+  std::lock_guard<std::mutex> lock(urlCacheMutex_);
+  old = std::move(urlCache_);
+  urlCache_ = std::move(cache);
 }
 
 void Host::setAlipayClient(std::shared_ptr<AlipayClient> client) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -15,12 +16,16 @@ class MainQueue;
 class NotificationCenter;
 class SecretStore;
 class Settings;
+class UrlCache;
+struct HttpRequest;
+struct HttpResponse;
 
 // What the app (or a test) gives the SDK's host layer.
 struct HostConfig {
   std::shared_ptr<Clock> clock;         // the system clock when empty
   std::string resourceRoot;             // the app's resource folder (its "main bundle")
   std::string dataFolder;               // where the user defaults and the keychain live
+  std::string cacheFolder;              // the SDK's caches; dataFolder/caches when empty
   std::shared_ptr<Settings> settings;   // every default when empty
   std::unique_ptr<SecretStore> secrets; // a file store in dataFolder/keychain when empty
   std::shared_ptr<AlipayClient> alipay; // the host's own client (no Alipay app) when empty
@@ -62,6 +67,12 @@ class Host {
   void setAlipayClient(std::shared_ptr<AlipayClient> client);
   // The HTTP client, started on first use; shutdown() stops it before the queue goes.
   HttpWorker& http();
+  // A request through the shared URL cache (GET only; see CachedHttp.h).
+  void fetch(HttpRequest request, std::function<void(HttpResponse)> done);
+  const std::string& cacheFolder() const { return cacheFolder_; }
+  // The process-wide URL cache the launch installs; null before that.
+  std::shared_ptr<UrlCache> sharedUrlCache() const;
+  void setSharedUrlCache(std::shared_ptr<UrlCache> cache);
 
  private:
   explicit Host(HostConfig config);
@@ -76,6 +87,9 @@ class Host {
   std::shared_ptr<AlipayClient> alipay_;
   std::string resourceRoot_;
   std::string dataFolder_;
+  std::string cacheFolder_;
+  mutable std::mutex urlCacheMutex_;
+  std::shared_ptr<UrlCache> urlCache_;
   std::uint64_t installSerial_;
   std::mutex httpMutex_;
   std::unique_ptr<HttpWorker> http_;

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "publisher-sdk/platform/MainQueue.h"
 
@@ -19,6 +20,14 @@ void httpWorkerGlobalInit() {
 }
 
 constexpr std::size_t kHttpWorkerIdleHandles = 8;
+// Header fields beyond this many bytes are not kept: a peer may send without end.
+constexpr std::size_t kHttpWorkerHeaderCap = 64 * 1024;
+
+std::string httpWorkerTrim(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
 
 }  // namespace
 
@@ -29,6 +38,7 @@ struct HttpWorker::Transfer {
   Completion done;
   HttpResponse response;
   bool overCap = false;
+  std::size_t headerBytes = 0;
   char errorText[CURL_ERROR_SIZE] = {0};
 
   ~Transfer() {
@@ -46,7 +56,36 @@ struct HttpWorker::Transfer {
     t->response.body.append(data, bytes);
     return bytes;
   }
+
+  static size_t onHeader(char* data, size_t size, size_t count, void* self) {
+    auto* t = static_cast<Transfer*>(self);
+    const size_t bytes = size * count;
+    const std::string line(data, bytes);
+    if (line.compare(0, 5, "HTTP/") == 0) {
+      // A new status line (after a redirect or an interim reply): only the last reply's fields count.
+      t->response.headers.clear();
+      t->headerBytes = 0;
+      return bytes;
+    }
+    const auto colon = line.find(':');
+    if (colon == std::string::npos || t->headerBytes + bytes > kHttpWorkerHeaderCap) return bytes;
+    t->headerBytes += bytes;
+    std::string name = httpWorkerTrim(line.substr(0, colon));
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    t->response.headers.emplace_back(std::move(name), httpWorkerTrim(line.substr(colon + 1)));
+    return bytes;
+  }
 };
+
+std::string HttpResponse::header(const std::string& lowerName) const {
+  std::string joined;
+  for (const auto& [name, value] : headers) {
+    if (name != lowerName) continue;
+    if (!joined.empty()) joined += ", ";
+    joined += value;
+  }
+  return joined;
+}
 
 HttpWorker::HttpWorker(std::shared_ptr<MainQueue> queue)
     : queue_(std::move(queue)), alive_(std::make_shared<std::atomic<bool>>(true)) {
@@ -104,6 +143,8 @@ void HttpWorker::start(Pending pending) {
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorText);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onData);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutSeconds * 1000));
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   // Redirects are followed to https only: a plain-http hop would leave the checked road.

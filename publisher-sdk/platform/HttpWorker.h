@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace vx {
@@ -33,7 +34,12 @@ struct HttpResponse {
   std::string error;  // libcurl's text, never the body
   long status = 0;
   std::string contentType;
+  // The final reply's header fields, names in lower case, in arrival order.
+  std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
+
+  // The field's values joined by ", " (as repeated fields combine); "" when absent.
+  std::string header(const std::string& lowerName) const;
 };
 
 // The SDK's HTTP client: one worker thread driving a libcurl multi handle. Any

@@ -8,6 +8,7 @@
 #include "publisher-sdk/net/Base64.h"
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/HttpWorker.h"
+#include "publisher-sdk/platform/UrlCache.h"
 #include "publisher-sdk/platform/kit/HttpImageLoader.h"
 #include "publisher-sdk/platform/kit/ImageView.h"
 
@@ -42,19 +43,28 @@ class KitImageLoaderTest : public TransportTest {
   std::shared_ptr<kit::Image> placeholder = std::make_shared<kit::Image>();
 };
 
-TEST_F(KitImageLoaderTest, APngReplacesThePlaceholderAndIsFetchedOnce) {
-  fake->route("img/a.png", [](const FakeRequest&) { return FakeReply::bytes(kitImageLoaderPng(), "image/png"); });
+TEST_F(KitImageLoaderTest, APngReplacesThePlaceholderAndIsFetchedOnceThroughTheSharedCache) {
+  Host::get().setSharedUrlCache(std::make_shared<UrlCache>(1 << 20, 1 << 20, dataFolder + "/nsurlcache", *clock));
+  fake->route("img/a.png", [](const FakeRequest&) {
+    FakeReply reply = FakeReply::bytes(kitImageLoaderPng(), "image/png");
+    reply.fields = {"Cache-Control: max-age=60"};
+    return reply;
+  });
   const std::string address = url("a.png?token=secret-t");
   auto first = load(address);
   ASSERT_NE(first->image(), placeholder);
   EXPECT_EQ(first->image()->size, (kit::Size{1, 1}));
-  EXPECT_EQ(first->image()->path, kit::HttpImageLoader::cachePath(address));
-  EXPECT_TRUE(std::filesystem::exists(first->image()->path));
-  // The file answers the next view.
+  const std::string shownFile = first->image()->path;
+  EXPECT_TRUE(std::filesystem::exists(shownFile));
+  // The cache answers the next view.
   auto second = load(address);
   ASSERT_NE(second->image(), placeholder);
   EXPECT_EQ(fake->requestCount(), 1u);
   EXPECT_EQ(log.joined().find("secret-t"), std::string::npos);
+  // Each image's file goes with it.
+  first.reset();
+  second.reset();
+  EXPECT_FALSE(std::filesystem::exists(shownFile));
 }
 
 TEST_F(KitImageLoaderTest, RefusedBodiesAndAddressesKeepThePlaceholder) {
@@ -69,7 +79,6 @@ TEST_F(KitImageLoaderTest, RefusedBodiesAndAddressesKeepThePlaceholder) {
     SCOPED_TRACE(address);
     auto view = load(address);
     EXPECT_EQ(view->image(), placeholder);
-    EXPECT_FALSE(std::filesystem::exists(kit::HttpImageLoader::cachePath(address)));
   }
   // Only loopback addresses went out.
   EXPECT_EQ(fake->requestCount(), 3u);

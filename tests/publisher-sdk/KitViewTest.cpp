@@ -259,6 +259,9 @@ TEST_F(KitTest, AButtonPlacesItsImageAndTitleAsAPairMovedByTheirInsets) {
   kit::Button narrow(Rect(0, 0, 40, 30));
   narrow.setTitle("很长的按钮标题");
   EXPECT_EQ(narrow.titleRectForContentRect(narrow.contentRectForBounds(narrow.bounds())).size.width, 40);
+  // A title of more than one line wraps in the room instead, centred on the button.
+  narrow.titleLabel().setNumberOfLines(0);
+  EXPECT_EQ(narrow.titleRectForContentRect(narrow.contentRectForBounds(narrow.bounds())), Rect(5, -21, 30, 72));
 }
 
 TEST_F(KitTest, WindowsKeepAFrontToBackOrderAndAKeyWindow) {

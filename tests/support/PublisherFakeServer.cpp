@@ -64,6 +64,7 @@ const char* fakeReason(int status) {
   switch (status) {
     case 200: return "OK";
     case 302: return "Found";
+    case 304: return "Not Modified";
     case 401: return "Unauthorized";
     case 404: return "Not Found";
     case 500: return "Internal Server Error";
@@ -73,6 +74,7 @@ const char* fakeReason(int status) {
 
 void fakeSendHead(mg_connection* conn, const FakeReply& reply, std::size_t length) {
   std::string location = reply.location.empty() ? "" : "Location: " + reply.location + "\r\n";
+  for (const std::string& field : reply.fields) location += field + "\r\n";
   mg_printf(conn, "HTTP/1.1 %d %s\r\nContent-Type: %s\r\nContent-Length: %zu\r\n%sConnection: close\r\n\r\n",
             reply.status, fakeReason(reply.status), reply.contentType.c_str(), length, location.c_str());
 }

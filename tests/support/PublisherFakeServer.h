@@ -59,6 +59,7 @@ struct FakeReply {
   JsonValue json;
   std::string raw;
   std::string location;  // a Location header (redirects)
+  std::vector<std::string> fields;  // more header lines, "Name: value"
   Fault fault = Fault::kNone;
 
   // Base64 without line breaks, as the publisher's server writes it.

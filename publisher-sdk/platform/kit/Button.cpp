@@ -96,10 +96,13 @@ Size Button::imageSizeIn(Rect content) const {
   return Size{s.width * fit, s.height * fit};
 }
 
-Size Button::titleSize() const {
+Size Button::titleSize(double maxWidth) const {
   const std::string title = currentTitle();
   if (title.empty() || !UiHost::installed()) return Size{};
-  if (titleLabel_) return titleLabel_->intrinsicContentSize();
+  if (titleLabel_) {
+    return titleLabel_->numberOfLines() == 1 ? titleLabel_->intrinsicContentSize()
+                                             : titleLabel_->sizeForWidth(std::max(1.0, maxWidth));
+  }
   const TextMeasurer& m = UiHost::get().measurer();
   const Font font = titleFont();
   return Size{std::ceil(m.lineWidth(title, font)), std::ceil(m.lineHeight(font))};
@@ -113,7 +116,8 @@ Rect Button::contentRectForBounds(Rect bounds) const {
 
 Rect Button::imageRectForContentRect(Rect content) const {
   const Size image = imageSizeIn(content);
-  const double title = std::min(titleSize().width, std::max(0.0, content.size.width - image.width));
+  const double room = std::max(0.0, content.size.width - image.width);
+  const double title = std::min(titleSize(room).width, room);
   const double x = content.midX() - (image.width + title) / 2 + (imageInsets_.left - imageInsets_.right) / 2;
   const double y = content.midY() - image.height / 2 + (imageInsets_.top - imageInsets_.bottom) / 2;
   return Rect(x, y, image.width, image.height);
@@ -121,8 +125,9 @@ Rect Button::imageRectForContentRect(Rect content) const {
 
 Rect Button::titleRectForContentRect(Rect content) const {
   const Size image = imageSizeIn(content);
-  const Size title = titleSize();
-  const double w = std::min(title.width, std::max(0.0, content.size.width - image.width));
+  const double room = std::max(0.0, content.size.width - image.width);
+  const Size title = titleSize(room);
+  const double w = std::min(title.width, room);
   const double x = content.midX() - (image.width + w) / 2 + image.width + (titleInsets_.left - titleInsets_.right) / 2;
   const double y = content.midY() - title.height / 2 + (titleInsets_.top - titleInsets_.bottom) / 2;
   return Rect(x, y, w, title.height);

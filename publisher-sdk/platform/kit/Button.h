@@ -75,7 +75,8 @@ class Button : public Control {
   void refresh();
   void placeContent();
   Size imageSizeIn(Rect content) const;
-  Size titleSize() const;
+  // A title label of more than one line wraps at `maxWidth`.
+  Size titleSize(double maxWidth) const;
   template <typename T>
   static const T* pick(const std::map<unsigned, T>& values, unsigned state);
 

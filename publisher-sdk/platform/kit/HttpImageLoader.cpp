@@ -1,10 +1,9 @@
 #include "publisher-sdk/platform/kit/HttpImageLoader.h"
 
-#include <openssl/evp.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/HttpWorker.h"
@@ -19,33 +18,22 @@ namespace {
 // The address as the log may show it: no query or fragment (they may carry tokens).
 std::string imageLoaderLoggedUrl(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
 
-std::string imageLoaderSha256(const std::string& text) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr);
-  static const char kHex[] = "0123456789abcdef";
-  std::string hex;
-  for (unsigned int i = 0; i < length; ++i) {
-    hex.push_back(kHex[digest[i] >> 4]);
-    hex.push_back(kHex[digest[i] & 15]);
-  }
-  return hex;
-}
-
 bool imageLoaderIsPng(const std::string& bytes) { return bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0; }
 bool imageLoaderIsJpeg(const std::string& bytes) { return bytes.size() > 3 && bytes.compare(0, 3, "\xff\xd8\xff") == 0; }
 
-std::optional<std::string> imageLoaderReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
-std::string HttpImageLoader::cachePath(const std::string& url) {
-  return Host::get().dataFolder() + "/images/" + imageLoaderSha256(url);
-}
+struct HttpImageLoader::ShownFolder {
+  std::string path;
+  std::uint64_t nextFile = 0;
+  ~ShownFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
+HttpImageLoader::HttpImageLoader() = default;
+HttpImageLoader::~HttpImageLoader() = default;
 
 std::optional<Size> HttpImageLoader::jpegPixelSize(const std::string& bytes) {
   std::size_t i = 2;
@@ -72,14 +60,39 @@ std::optional<Size> HttpImageLoader::jpegPixelSize(const std::string& bytes) {
   return std::nullopt;
 }
 
-ImageRef HttpImageLoader::imageFromFile(const std::string& path, const std::string& url) {
-  auto bytes = imageLoaderReadFile(path);
-  if (!bytes) return nullptr;
+ImageRef HttpImageLoader::imageFromBytes(const std::string& bytes, const std::string& url) {
   std::optional<Size> size;
-  if (imageLoaderIsPng(*bytes)) size = pngPixelSize(path);
-  else if (imageLoaderIsJpeg(*bytes)) size = jpegPixelSize(*bytes);
-  if (!size) return nullptr;
-  auto image = std::make_shared<Image>();
+  if (imageLoaderIsJpeg(bytes)) size = jpegPixelSize(bytes);
+  if (!imageLoaderIsPng(bytes) && !size) return nullptr;
+  if (!shown_) {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "tolvik-images-XXXXXX").string();
+    if (ec || !mkdtemp(pattern.data())) {
+      logLine("image loader: cannot make a folder for the images shown");
+      return nullptr;
+    }
+    shown_ = std::make_shared<ShownFolder>();
+    shown_->path = pattern;
+  }
+  // A new name for every image: the renderer keeps what it read under the file's name.
+  const std::string path = shown_->path + "/" + std::to_string(++shown_->nextFile);
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) return nullptr;
+  }
+  if (imageLoaderIsPng(bytes)) size = pngPixelSize(path);
+  std::error_code ec;
+  if (!size) {
+    std::filesystem::remove(path, ec);
+    return nullptr;
+  }
+  std::shared_ptr<ShownFolder> folder = shown_;
+  std::shared_ptr<Image> image(new Image(), [folder, path](Image* done) {
+    std::error_code removeError;
+    std::filesystem::remove(path, removeError);
+    delete done;
+  });
   image->name = url;
   image->path = path;
   image->size = *size;
@@ -87,11 +100,6 @@ ImageRef HttpImageLoader::imageFromFile(const std::string& path, const std::stri
 }
 
 void HttpImageLoader::fetch(const std::string& url) {
-  const std::string path = cachePath(url);
-  if (auto cached = imageFromFile(path, url)) {
-    delivered(url, cached);
-    return;
-  }
   const Settings& settings = Host::get().settings();
   std::string warning;
   const std::string reason = checkBaseUrl(
@@ -112,7 +120,7 @@ void HttpImageLoader::fetch(const std::string& url) {
   request.replyCap = settings.imageCap();
   request.timeoutSeconds = settings.formTimeout();
   std::weak_ptr<bool> alive = alive_;
-  Host::get().http().send(std::move(request), [this, alive, url, path](HttpResponse response) {
+  Host::get().fetch(std::move(request), [this, alive, url](HttpResponse response) {
     if (alive.expired()) return;
     const std::string shown = imageLoaderLoggedUrl(url);
     if (!response.transferOk || response.status != 200) {
@@ -126,20 +134,7 @@ void HttpImageLoader::fetch(const std::string& url) {
       delivered(url, nullptr);
       return;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    const std::string partial = path + ".part";
-    {
-      std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-      out.write(response.body.data(), static_cast<std::streamsize>(response.body.size()));
-      if (!out) {
-        logLine("image loader: cannot write the cache file for " + shown);
-        delivered(url, nullptr);
-        return;
-      }
-    }
-    std::filesystem::rename(partial, path, ec);
-    ImageRef image = ec ? nullptr : imageFromFile(path, url);
+    ImageRef image = imageFromBytes(response.body, url);
     if (!image) logLine("image loader: " + shown + " has no readable size");
     delivered(url, image);
   });

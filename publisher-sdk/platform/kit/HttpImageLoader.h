@@ -9,19 +9,18 @@
 
 namespace vx::kit {
 
-// Web images over the SDK's HTTP client: https only (plain http to the
-// loopback host when the settings allow it, or to a listed host), at most
-// "imageCapBytes" long, PNG or JPEG by their leading bytes. Each image is kept
-// in the data folder's "images" folder under a hash of its address, so a later
-// request is answered from the file.
+// Web images over the SDK's HTTP client and its shared URL cache: https only
+// (plain http to the loopback host when the settings allow it, or to a listed
+// host), at most "imageCapBytes" long, PNG or JPEG by their leading bytes. The
+// renderer reads images from files, so each delivered image gets a file of its
+// own in a private temporary folder, removed with the image.
 class HttpImageLoader : public RemoteImageLoader {
  public:
-  HttpImageLoader() = default;
-  ~HttpImageLoader() override = default;
-  // The cache file of an address (whether or not it exists yet).
-  static std::string cachePath(const std::string& url);
-  // The image a file holds when it is a PNG or a JPEG with a size; null otherwise.
-  static ImageRef imageFromFile(const std::string& path, const std::string& url);
+  HttpImageLoader();
+  ~HttpImageLoader() override;
+  // The image PNG or JPEG bytes make, written to a file of its own; null when
+  // they are neither or have no size.
+  ImageRef imageFromBytes(const std::string& bytes, const std::string& url);
   // Width and height in pixels from a JPEG's frame header.
   static std::optional<Size> jpegPixelSize(const std::string& bytes);
 
@@ -29,8 +28,12 @@ class HttpImageLoader : public RemoteImageLoader {
   void fetch(const std::string& url) override;
 
  private:
+  struct ShownFolder;
+
   // Replies arriving after the loader is gone are dropped.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // Made on first use; it goes when the loader and every image it made are gone.
+  std::shared_ptr<ShownFolder> shown_;
 };
 
 }  // namespace vx::kit

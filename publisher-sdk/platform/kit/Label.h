@@ -34,6 +34,8 @@ class Label : public View {
   Size sizeThatFits(Size size) const override;
   // The size on one line, as the label would like to be.
   Size intrinsicContentSize() const;
+  // The size wrapped at that width (no limit when it is 0), up to the number of lines.
+  Size sizeForWidth(double maxWidth) const { return measure(maxWidth, numberOfLines_); }
 
  private:
   Size measure(double maxWidth, int maxLines) const;

@@ -279,6 +279,12 @@ TEST_F(PayDeskTest, CouponChooserListsTextsAndHandsTheChoiceBack) {
   EXPECT_EQ(disabled->showL->text(), "专用券");
   EXPECT_FALSE(disabled->btn->isEnabled());
   EXPECT_TRUE(usable->btn->isEnabled());
+  // The use button's layer colour, and its title wrapping inside it.
+  for (VXCouponsCell* cell : {usable, disabled}) {
+    EXPECT_EQ(cell->btn->backgroundColor(), (kit::Color{40 / 255.0, 144 / 255.0, 249 / 255.0, 1}));
+    EXPECT_EQ(cell->btn->titleLabel().numberOfLines(), 0);
+    EXPECT_TRUE(cell->btn->bounds().contains(cell->btn->titleLabel().frame())) << cell->btn->titleLabel().frame().size.height;
+  }
 
   // Closing changes nothing.
   chooser->doCancel();

@@ -1,0 +1,139 @@
+// Runs under its own session bus (ctest starts it with dbus-run-session), except the
+// suite that checks the fallback, which gets a bus address nothing answers on.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "SdkTestSupport.h"
+#include "publisher-sdk/core/ShareVale.h"
+#include "publisher-sdk/core/VXKeyChain.h"
+#include "publisher-sdk/platform/DesktopSecretStore.h"
+#include "publisher-sdk/platform/Host.h"
+#include "publisher-sdk/platform/SecretStore.h"
+
+namespace vx::test {
+namespace {
+
+constexpr const char* kKeychainDefaultLocked =
+    "dbus-send --session --print-reply --dest=org.freedesktop.secrets /org/freedesktop/secrets/aliases/default "
+    "org.freedesktop.DBus.Properties.Get string:org.freedesktop.Secret.Collection string:Locked";
+
+bool keychainRun(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
+
+// A host whose keychain is the desktop's, over a folder that outlives restarts.
+class DesktopKeychainBase : public ::testing::Test {
+ protected:
+  void SetUp() override { startHost(); }
+  void TearDown() override {
+    ShareVale::distroyInstance();
+    Host::shutdown();
+  }
+  void startHost() {
+    HostConfig config;
+    config.clock = std::make_shared<VirtualClock>();
+    config.dataFolder = dir.path() + "data";
+    config.secrets = openDesktopSecretStore(keychainFolder());
+    Host::install(std::move(config));
+  }
+  void restartHost() {
+    ShareVale::distroyInstance();
+    Host::shutdown();
+    startHost();
+  }
+  std::string keychainFolder() const { return dir.path() + "data/keychain"; }
+  std::string fileStoreBytes() const {
+    std::ifstream in(keychainFolder() + "/" + FileSecretStore::kFileName, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  gx::test::TempDir dir;
+  LogCapture log;
+};
+
+// A keyring daemon of our own on the private bus, its login collection made and unlocked.
+class DesktopKeychain : public DesktopKeychainBase {
+ protected:
+  static void SetUpTestSuite() {
+    home_ = new gx::test::TempDir();
+    const std::string home = home_->path();
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_DATA_HOME", (home + "share").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (home + "run").c_str(), 1);
+    ASSERT_TRUE(keychainRun("mkdir -m 700 -p " + home + "run"));
+    // This daemon makes the login collection only for a password that is not empty.
+    std::mt19937_64 random{std::random_device{}()};
+    const std::string password = std::to_string(random());
+    ASSERT_TRUE(keychainRun("echo -n " + password + " | gnome-keyring-daemon --unlock --components=secrets"));
+    ASSERT_TRUE(keychainRun("gnome-keyring-daemon --start --components=secrets"));
+    bool ready = false;
+    for (int i = 0; i < 100 && !ready; ++i) {
+      ready = keychainRun(kKeychainDefaultLocked);
+      if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(ready) << "the keyring daemon never showed its default collection";
+  }
+  static void TearDownTestSuite() {
+    delete home_;
+    home_ = nullptr;
+  }
+  static gx::test::TempDir* home_;
+};
+gx::test::TempDir* DesktopKeychain::home_ = nullptr;
+
+TEST_F(DesktopKeychain, TheTokenIsKeptByTheServiceAcrossARestartAndAFiledItemMovesThere) {
+  EXPECT_NE(log.joined().find("keychain: items are kept by the desktop's Secret Service"), std::string::npos)
+      << log.joined();
+  // An identifier a run without the service left in the file.
+  ASSERT_TRUE(FileSecretStore(keychainFolder()).save("com.velmarsdk.app.game", "device-77"));
+  ShareVale::sharedInstance().setLoginToken(std::string("token-5b1e"));
+  EXPECT_EQ(VXKeyChain::load("com.velmarsdk.app.game"), "device-77");
+
+  restartHost();
+  EXPECT_EQ(ShareVale::sharedInstance().loginToken(), "token-5b1e");
+  EXPECT_EQ(VXKeyChain::load("com.velmarsdk.app.game"), "device-77");
+  const std::string filed = fileStoreBytes();
+  EXPECT_EQ(filed.find("token-5b1e"), std::string::npos) << filed;
+  EXPECT_EQ(filed.find("device-77"), std::string::npos) << filed;
+
+  VXKeyChain::deleteKeyData("com.velmarsdk.app.game");
+  restartHost();
+  EXPECT_EQ(VXKeyChain::load("com.velmarsdk.app.game"), std::nullopt);
+}
+
+TEST_F(DesktopKeychain, ALockedCollectionCountsAsNoServiceAndAsksNothing) {
+  ShareVale::sharedInstance().setLoginToken(std::string("token-locked-away"));
+  ASSERT_TRUE(keychainRun(
+      "dbus-send --session --print-reply --dest=org.freedesktop.secrets /org/freedesktop/secrets "
+      "org.freedesktop.Secret.Service.Lock array:objpath:/org/freedesktop/secrets/collection/login"));
+  // The running store sees the lock at its next read: it reads the file, raising no prompt.
+  EXPECT_EQ(ShareVale::sharedInstance().loginToken(), std::nullopt);
+  log.clear();
+  restartHost();
+  EXPECT_NE(log.joined().find("the default collection is locked"), std::string::npos) << log.joined();
+  EXPECT_NE(log.joined().find("(mode 0600)"), std::string::npos);
+  ShareVale::sharedInstance().setLoginToken(std::string("token-in-file"));
+  EXPECT_NE(fileStoreBytes().find("token-in-file"), std::string::npos);
+}
+
+// No bus answers (ctest points the bus address at nothing): the file store, said once.
+class DesktopKeychainWithoutService : public DesktopKeychainBase {};
+
+TEST_F(DesktopKeychainWithoutService, TheFileStoreKeepsTheItems) {
+  EXPECT_NE(log.joined().find("no Secret Service"), std::string::npos) << log.joined();
+  ShareVale::sharedInstance().setLoginToken(std::string("token-9"));
+  restartHost();
+  EXPECT_EQ(ShareVale::sharedInstance().loginToken(), "token-9");
+  EXPECT_NE(fileStoreBytes().find("token-9"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vx::test

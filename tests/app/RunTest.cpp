@@ -215,6 +215,55 @@ TEST(RunTest, ATapOutsideTheFrameOrTheRunIsAUsageError) {
   }
 }
 
+TEST(RunTest, SeveralTapsRunInFrameOrderAndABadOneIsNamed) {
+  TempDir home;
+  struct Case {
+    std::string taps;
+    const char* says;
+  } cases[] = {
+      {"--tap 5,5@2 --tap x", "tolvik: bad --tap 'x'"},
+      {"--tap 5,5@3 --tap 6,6@3", "tolvik: --tap at frames 3 and 3"},
+      {"--tap 5,5@4 --tap 6,6@3", "tolvik: --tap at frames 3 and 4"},
+      {"--tap 5,5@2 --tap 6,6@9", "tolvik: --tap at frame 9 is outside frames 1 to 5"},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = runTolvik(home, demoArguments(home, c.taps.c_str()));
+    EXPECT_EQ(run.status, 2) << c.taps << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << c.taps << "\n" << run.output;
+    EXPECT_EQ(run.output.find("TolVik run"), std::string::npos) << c.taps;
+  }
+  // Two frames apart, in any order on the command line.
+  const RunResult run = runTolvik(home, demoArguments(home, "--tap 8,8@3 --tap 9,9@1"));
+  EXPECT_EQ(run.status, 0) << run.output;
+}
+
+// A wrong "containerKey" leaves the packed picture as the placeholder: the log
+// names the file once (never the key), and the demo says it did not load.
+TEST(RunTest, AWrongContainerKeyNamesTheContainerInTheLog) {
+  TempDir home;
+  std::FILE* in = std::fopen(TOLVIK_SETTINGS, "rb");
+  ASSERT_NE(in, nullptr);
+  std::string settings;
+  char buffer[512];
+  while (size_t n = std::fread(buffer, 1, sizeof buffer, in)) settings.append(buffer, n);
+  std::fclose(in);
+  const std::string keyWord = "\"containerKey\": \"";
+  const size_t key = settings.find(keyWord);
+  ASSERT_NE(key, std::string::npos);
+  const std::string rightKey = settings.substr(key + keyWord.size(), 32);
+  const std::string wrongKey(32, rightKey[0] == '0' ? '1' : '0');
+  settings.replace(key + keyWord.size(), 32, wrongKey);
+  const std::string file = home.write("wrong-key.json", settings);
+
+  const RunResult run = runTolvik(home, "--frames 3 --settings '" + file + "' --screenshot '" + home.path() + "shot.png'");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(countOf(run.output, "could not decipher"), 1u) << run.output;
+  EXPECT_NE(run.output.find("images/demo.gxzp\" (wrong containerKey"), std::string::npos) << run.output;
+  EXPECT_EQ(countOf(run.output, "[LUA-print] demo: images/demo.gxzp did not load"), 1u) << run.output;
+  EXPECT_EQ(run.output.find(wrongKey), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find(rightKey), std::string::npos) << run.output;
+}
+
 TEST(RunTest, TheStatsSwitchLeavesTheOverlayInTheScreenshot) {
   TempDir home;
   const RunResult plain = runTolvik(home, fallbackArguments(home, "shot.png"));

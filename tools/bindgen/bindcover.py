@@ -17,6 +17,15 @@ from bindgen import REPO, module_files  # noqa: E402
 from bindgen_tables import TableError, load_modules  # noqa: E402
 
 
+def script_path(module, cls):
+    """Where scripts find the class table: a generated class sits under its name in the
+    module's table (or the global table), whatever its Lua type is called; a table made by
+    hand is named by its lua= word."""
+    if cls.hand_written:
+        return cls.lua
+    return cls.name if module.words.get("global") else "%s.%s" % (module.lua_table, cls.name)
+
+
 def table_names(modules):
     """{(Lua path, function name): where} over every class line, hand-written ones included."""
     names = {}
@@ -24,7 +33,7 @@ def table_names(modules):
         for table in module.tables:
             for cls in table.classes + table.hand_written_classes:
                 for func in cls.funcs + cls.hand_written_funcs:
-                    names.setdefault((cls.lua, func.name), func.where)
+                    names.setdefault((script_path(module, cls), func.name), func.where)
     return names
 
 

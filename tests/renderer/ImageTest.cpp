@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -572,26 +573,23 @@ TEST_F(ImageFile, AContainerThatDoesNotOpenIsNamedOncePerFile) {
   damaged[damaged.size() - 2] ^= 0xFF;  // the payload's checksum no longer checks
   const std::string wrongKey = dir.write("wrong-key.gxzp", std::string(sealed.begin(), sealed.end()));
   const std::string broken = dir.write("broken.gxz", std::string(damaged.begin(), damaged.end()));
-  const std::string plain = dir.write("plain.png", std::string(png.begin(), png.end() - 4));
+  const std::string plain = dir.write("plain.png", std::string(png.begin(), png.begin() + 20));  // no container
   const uint32_t otherKey[4] = {1, 2, 3, 4};
   ZipUtils::setCCZKey(otherKey);
 
+  std::atomic<int> loaded{0};
+  const auto load = [&loaded](const std::string& path, bool threadSafe) {
+    Image* image = new Image();
+    loaded += threadSafe ? image->initWithImageFileThreadSafe(path) : image->initWithImageFile(path);
+    image->release();
+  };
   ::testing::internal::CaptureStdout();
   std::vector<std::thread> loaders;
-  for (int i = 0; i < 4; ++i) {
-    loaders.emplace_back([&] {
-      Image* image = new Image();
-      EXPECT_FALSE(image->initWithImageFileThreadSafe(wrongKey));
-      image->release();
-    });
-  }
+  for (int i = 0; i < 4; ++i) loaders.emplace_back(load, wrongKey, true);
   for (std::thread& loader : loaders) loader.join();
-  for (const std::string& path : {wrongKey, broken, broken, plain}) {
-    Image* image = new Image();
-    EXPECT_FALSE(image->initWithImageFile(path)) << path;
-    image->release();
-  }
+  for (const std::string& path : {wrongKey, broken, broken, plain}) load(path, false);
   const std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(loaded, 0);
   ZipUtils::clearCCZKey();
   const auto occurrences = [&out](const std::string& needle) {
     size_t n = 0;

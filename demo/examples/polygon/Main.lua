@@ -11,9 +11,9 @@ shape:drawPolygon(corners, #corners, { r = 1, g = 0.8, b = 0, a = 1 }, 4, { r = 
 shape:setPosition(centre)
 scene:addChild(shape)
 
--- Step one moves it 300 points left in a tenth of a second; step two says so.
+-- Step one moves it 300 points left in three frames; step two says so.
 shape:runAction(gx.Sequence:create(
-  gx.MoveBy:create(0.1, { x = -300, y = 0 }),
+  gx.MoveBy:create(0.05, { x = -300, y = 0 }),
   gx.CallFunc:create(function() release_print("polygon: moved") end)))
 
 director:runWithScene(scene)

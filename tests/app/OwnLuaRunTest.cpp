@@ -219,8 +219,9 @@ TEST(OwnLuaRunTest, TwoTapsOnTwoMenuItemsAreBothAnswered) {
                  "scene:addChild(menu)\n";
   // Headless, the frame is the phone profile's 1136x640 and a design point a pixel.
   const int cx = 1136 / 2, cy = 640 / 2;
-  const std::string taps = "--tap " + std::to_string(cx + 300) + "," + std::to_string(cy) + "@2 --tap " +
-                           std::to_string(cx - 300) + "," + std::to_string(cy) + "@4";
+  // Given out of order: they run in frame order, right then left.
+  const std::string taps = "--tap " + std::to_string(cx - 300) + "," + std::to_string(cy) + "@4 --tap " +
+                           std::to_string(cx + 300) + "," + std::to_string(cy) + "@2";
   const TempDir home;
   const RunResult run = runOwnLua(scripts, taps, home);
   ASSERT_EQ(run.status, 0) << run.output;

@@ -213,28 +213,21 @@ TEST(RunTest, ATapOutsideTheFrameOrTheRunIsAUsageError) {
     EXPECT_NE(run.output.find("usage: tolvik [--frames N]"), std::string::npos) << tap << "\n" << run.output;
     EXPECT_EQ(run.output.find("TolVik run"), std::string::npos) << tap;
   }
-}
-
-TEST(RunTest, SeveralTapsRunInFrameOrderAndABadOneIsNamed) {
-  TempDir home;
+  // Several taps: a malformed one is named, and each holds two frames.
   struct Case {
-    std::string taps;
+    const char* taps;
     const char* says;
   } cases[] = {
       {"--tap 5,5@2 --tap x", "tolvik: bad --tap 'x'"},
       {"--tap 5,5@3 --tap 6,6@3", "tolvik: --tap at frames 3 and 3"},
       {"--tap 5,5@4 --tap 6,6@3", "tolvik: --tap at frames 3 and 4"},
-      {"--tap 5,5@2 --tap 6,6@9", "tolvik: --tap at frame 9 is outside frames 1 to 5"},
   };
   for (const Case& c : cases) {
-    const RunResult run = runTolvik(home, demoArguments(home, c.taps.c_str()));
+    const RunResult run = runTolvik(home, demoArguments(home, c.taps));
     EXPECT_EQ(run.status, 2) << c.taps << "\n" << run.output;
     EXPECT_NE(run.output.find(c.says), std::string::npos) << c.taps << "\n" << run.output;
     EXPECT_EQ(run.output.find("TolVik run"), std::string::npos) << c.taps;
   }
-  // Two frames apart, in any order on the command line.
-  const RunResult run = runTolvik(home, demoArguments(home, "--tap 8,8@3 --tap 9,9@1"));
-  EXPECT_EQ(run.status, 0) << run.output;
 }
 
 // A wrong "containerKey" leaves the packed picture as the placeholder: the log

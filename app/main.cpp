@@ -1,10 +1,11 @@
 // Entry point of the client: reads the settings file, launches the application
 // over the host layer (headless by default, a window with --window), runs a
-// number of frames (optionally tapping the view once), writes a screenshot of the
+// number of frames (optionally tapping the view), writes a screenshot of the
 // last one and prints a one-line summary. The status is 1 when the screenshot could
 // not be written or an entry script (Agent, CodeRename, Main) failed.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -39,7 +40,6 @@ constexpr int kSaveWaitFrames = 600;
 // "--tap X,Y@FRAME": one touch at X,Y (frame pixels, origin top left) that begins
 // before frame FRAME runs and ends one frame later.
 struct TapOption {
-  bool set = false;
   float x = 0, y = 0;
   long frame = 0;
 };
@@ -51,7 +51,7 @@ struct Options {
   std::string screenshot = "tolvik-screenshot.png";
   std::string settings;  // empty: the default settings file
   std::string publisherSdk;  // the SDK settings file; empty: the settings' own choice
-  TapOption tap;
+  std::vector<TapOption> taps;  // in frame order once parsed
 };
 
 bool parseCount(const char* text, long* value) {
@@ -74,15 +74,33 @@ bool parseTap(const char* text, TapOption* tap) {
   long frame = 0;
   if (!parseCount(end + 1, &frame)) return false;
   if (!std::isfinite(x) || !std::isfinite(y) || x < 0 || y < 0) return false;
-  tap->set = true;
   tap->x = x;
   tap->y = y;
   tap->frame = frame;
   return true;
 }
 
+// Each tap holds frames F and F+1, so taps run in frame order at least two frames
+// apart, every one within the run.
+bool tapsFit(Options* options) {
+  std::vector<TapOption>& taps = options->taps;
+  std::stable_sort(taps.begin(), taps.end(), [](const TapOption& a, const TapOption& b) { return a.frame < b.frame; });
+  for (size_t i = 0; i < taps.size(); ++i) {
+    if (taps[i].frame < 1 || taps[i].frame > options->frames) {
+      std::fprintf(stderr, "tolvik: --tap at frame %ld is outside frames 1 to %ld\n", taps[i].frame, options->frames);
+      return false;
+    }
+    if (i > 0 && taps[i].frame - taps[i - 1].frame < 2) {
+      std::fprintf(stderr, "tolvik: --tap at frames %ld and %ld: a tap holds two frames\n", taps[i - 1].frame,
+                   taps[i].frame);
+      return false;
+    }
+  }
+  return true;
+}
+
 // Reads "--frames N", "--window", "--stats", "--settings FILE" and "--screenshot
-// FILE", "--publisher-sdk FILE" and "--tap X,Y@FRAME"; false on anything else.
+// FILE", "--publisher-sdk FILE" and "--tap X,Y@FRAME" (repeatable); false on anything else.
 bool parseOptions(int argc, char** argv, Options* options) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--frames") == 0) {
@@ -93,7 +111,12 @@ bool parseOptions(int argc, char** argv, Options* options) {
     } else if (std::strcmp(argv[i], "--stats") == 0) {
       options->stats = true;
     } else if (std::strcmp(argv[i], "--tap") == 0) {
-      if (i + 1 >= argc || !parseTap(argv[i + 1], &options->tap)) return false;
+      TapOption tap;
+      if (i + 1 >= argc || !parseTap(argv[i + 1], &tap)) {
+        std::fprintf(stderr, "tolvik: bad --tap '%s' (X,Y@FRAME)\n", i + 1 < argc ? argv[i + 1] : "");
+        return false;
+      }
+      options->taps.push_back(tap);
       ++i;
     } else if (std::strcmp(argv[i], "--settings") == 0) {
       if (i + 1 >= argc || argv[i + 1][0] == '\0') return false;
@@ -108,31 +131,35 @@ bool parseOptions(int argc, char** argv, Options* options) {
       return false;
     }
   }
-  return !options->tap.set || (options->tap.frame >= 1 && options->tap.frame <= options->frames);
+  return tapsFit(options);
 }
 
 void printUsage() {
   std::fprintf(stderr,
                "usage: tolvik [--frames N] [--window] [--stats] [--settings FILE] [--publisher-sdk FILE] [--screenshot FILE]"
-               " [--tap X,Y@FRAME]"
+               " [--tap X,Y@FRAME]..."
                "  (N from 0 to %ld; X,Y in frame pixels from the top left, FRAME from 1 to N)\n",
                kMaxFrames);
 }
 
-// Runs frames until `ran` reaches `count`, sending the tap's touch before its
+// Runs frames until `ran` reaches `count`, sending each tap's touch before its
 // frame and lifting it before the next one. Stops early when the loop ends.
 class FrameRunner {
  public:
-  FrameRunner(gx::DirectorCaller* caller, const TapOption& tap) : caller_(caller), tap_(tap) {}
+  FrameRunner(gx::DirectorCaller* caller, const std::vector<TapOption>& taps) : caller_(caller), taps_(taps) {}
 
   void runTo(long count) {
     while (ran_ < count) {
       const long next = ran_ + 1;
-      if (tap_.set && next == tap_.frame) touch(true);
-      if (tap_.set && next == tap_.frame + 1) touch(false);
+      for (const TapOption& tap : taps_) {
+        if (next == tap.frame) touch(tap, true);
+        if (next == tap.frame + 1) touch(tap, false);
+      }
       long chunk = count - ran_;
-      for (long boundary : {tap_.frame, tap_.frame + 1}) {
-        if (tap_.set && boundary > next && boundary - next < chunk) chunk = boundary - next;
+      for (const TapOption& tap : taps_) {
+        for (long boundary : {tap.frame, tap.frame + 1}) {
+          if (boundary > next && boundary - next < chunk) chunk = boundary - next;
+        }
       }
       const long got = caller_->runLoop(chunk);
       ran_ += got;
@@ -142,34 +169,40 @@ class FrameRunner {
 
   // A touch still down when the run ends is lifted, so no listener keeps it.
   void finish() {
-    if (down_) touch(false);
+    if (down_) touch(*down_, false);
   }
 
   long ran() const { return ran_; }
 
  private:
-  void touch(bool begin) {
+  void touch(const TapOption& tap, bool begin) {
     gx::GLView* view = gx::Director::getInstance()->getOpenGLView();
-    if (!view || begin == down_) return;
+    if (!view || begin == (down_ != nullptr)) return;
     intptr_t ids[1] = {0};
-    float xs[1] = {tap_.x};
-    float ys[1] = {tap_.y};
+    float xs[1] = {tap.x};
+    float ys[1] = {tap.y};
     if (begin) view->handleTouchesBegin(1, ids, xs, ys);
     else view->handleTouchesEnd(1, ids, xs, ys);
-    down_ = begin;
+    down_ = begin ? &tap : nullptr;
   }
 
   gx::DirectorCaller* caller_;
-  TapOption tap_;
+  const std::vector<TapOption>& taps_;
   long ran_ = 0;
-  bool down_ = false;
+  const TapOption* down_ = nullptr;
 };
 
-// A tap inside the frame the view will get: the presented device's screen.
-bool tapOnFrame(const TapOption& tap) {
-  if (!tap.set) return true;
+// Taps inside the frame the view will get: the presented device's screen.
+bool tapsOnFrame(const std::vector<TapOption>& taps) {
   const gx::DeviceProfile& profile = gx::DeviceProfile::get();
-  return tap.x < static_cast<float>(profile.screenWidth) && tap.y < static_cast<float>(profile.screenHeight);
+  for (const TapOption& tap : taps) {
+    if (tap.x >= static_cast<float>(profile.screenWidth) || tap.y >= static_cast<float>(profile.screenHeight)) {
+      std::fprintf(stderr, "tolvik: --tap %g,%g@%ld is outside the %dx%d frame\n", tap.x, tap.y, tap.frame,
+                   profile.screenWidth, profile.screenHeight);
+      return false;
+    }
+  }
+  return true;
 }
 
 // The Lua state is closed before the process ends, so the scripts' native
@@ -203,7 +236,7 @@ std::string absolute(const std::string& path) {
 
 int main(int argc, char** argv) {
   Options options;
-  if (!parseOptions(argc, argv, &options) || !tapOnFrame(options.tap)) {
+  if (!parseOptions(argc, argv, &options) || !tapsOnFrame(options.taps)) {
     printUsage();
     return 2;
   }
@@ -225,7 +258,7 @@ int main(int argc, char** argv) {
   if (options.stats) gx::Director::getInstance()->setDisplayStats(true);
 
   gx::DirectorCaller* caller = gx::DirectorCaller::sharedDirectorCaller();
-  FrameRunner runner(caller, options.tap);
+  FrameRunner runner(caller, options.taps);
   const auto started = std::chrono::steady_clock::now();
   if (options.frames > 0) runner.runTo(options.frames - 1);
 

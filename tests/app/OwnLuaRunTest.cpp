@@ -43,18 +43,20 @@ struct EntryScripts {
   std::string main;
 };
 
-// Packs the three entry scripts as the staged program's main bundle and runs it.
-RunResult runOwnLua(const EntryScripts& scripts, const std::string& extra, const TempDir& home) {
+// Packs the three entry scripts as the main bundle of the program staged in
+// `program` (the shared stage by default) and runs it.
+RunResult runOwnLua(const EntryScripts& scripts, const std::string& extra, const TempDir& home,
+                    const TempDir& program = stage()) {
   const TempDir sources;
   sources.write("Agent.lua", scripts.agent);
   sources.write("CodeRename.lua", scripts.codeRename);
   sources.write("Main.lua", scripts.main);
   const std::string pack = std::string("'") + TOLVIK_RESPACK + "' bundle --key-file '" TOLVIK_BUNDLE_KEY "' '" +
-                           sources.path() + "' '" + stage().path() + "MorvaneS_arm64'";
+                           sources.path() + "' '" + program.path() + "MorvaneS_arm64'";
   if (runCommand(pack) != 0) return RunResult{-1, "respack failed: " + pack};
   return runTolvik(home,
                    "--frames 5 --settings '" TOLVIK_SETTINGS "' --screenshot '" + home.path() + "shot.png' " + extra,
-                   "", stage().path() + "tolvik");
+                   "", program.path() + "tolvik");
 }
 
 TEST(OwnLuaRunTest, TheReadmeQuotesTheHelloExample) {
@@ -151,6 +153,84 @@ TEST(OwnLuaRunTest, ErrorsShowInTheLogAndOnlyEntryScriptsFailTheRun) {
     EXPECT_EQ(countOf(run.output, failed), c.status == 1 ? 1u : 0u) << run.output;
     EXPECT_TRUE(Shot(home.path() + "shot.png").loaded()) << "the frames ran\n" << run.output;
   }
+}
+
+TEST(OwnLuaRunTest, ThePolygonExampleDrawsItsPolygonWhereItsSequenceLeftIt) {
+  EntryScripts scripts;
+  scripts.main = readSource("demo/examples/polygon/Main.lua");
+  ASSERT_FALSE(scripts.main.empty());
+  const TempDir home;
+  const RunResult run = runOwnLua(scripts, "", home);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output.find("LUA ERROR"), std::string::npos) << run.output;
+  EXPECT_EQ(countOf(run.output, "[LUA-print] polygon: moved"), 1u) << run.output;
+  const Shot shot(home.path() + "shot.png");
+  ASSERT_TRUE(shot.loaded()) << run.output;
+
+  // The yellow triangle 300 points left of the centre, its white border at its
+  // base, and nothing left where it started.
+  const int cx = shot.width() / 2 - 300, cy = shot.height() / 2;
+  EXPECT_TRUE(colourNear(shot.at(cx, cy), 255, 204, 0, 8)) << "the fill";
+  EXPECT_TRUE(shot.whiteAt(cx, cy + 80)) << "the border";
+  EXPECT_TRUE(colourNear(shot.at(cx + 300, cy), 0, 0, 0, 8)) << "where it started";
+}
+
+// A file dropped into the demo's images (or fonts) is carried beside `tolvik` by
+// the build, in its own sub-folder, while the picture packed into a container is not.
+TEST(OwnLuaRunTest, APictureDroppedIntoTheDemoImagesIsFoundBesideTheProgram) {
+  namespace fs = std::filesystem;
+  const TempDir demo;
+  fs::copy(std::string(TOLVIK_SOURCE_DIR) + "/demo/images", demo.path() + "images", fs::copy_options::recursive);
+  fs::create_directories(demo.path() + "images/mine");
+  fs::copy_file(demo.path() + "images/demo_sheet.png", demo.path() + "images/mine/dropped.png");
+  const TempDir program;
+  fs::copy_file(TOLVIK_PROGRAM, program.path() + "tolvik");
+  fs::copy_file(fs::path(TOLVIK_APP_DIR) / "Info.plist", program.path() + "Info.plist");
+  const std::string carry = std::string("'") + TOLVIK_CMAKE + "' -DFROM='" + demo.path() + "' -DTO='" + program.path() +
+                            "' -DFOLDERS=images,fonts -DPACKED=images/demo.png -P '" TOLVIK_SOURCE_DIR
+                            "/demo/CarryFiles.cmake'";
+  ASSERT_EQ(runCommand(carry), 0) << carry;
+  EXPECT_TRUE(fs::exists(program.path() + "images/mine/dropped.png"));
+  EXPECT_FALSE(fs::exists(program.path() + "images/demo.png"));
+
+  EntryScripts scripts;
+  scripts.main = std::string(kSceneStart) +
+                 "local sprite = gx.Sprite:create('images/mine/dropped.png')\n"
+                 "release_print(sprite:getTexture():isDefaultTexture() and 'dropped: missing' or 'dropped: found')\n";
+  const TempDir home;
+  const RunResult run = runOwnLua(scripts, "", home, program);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(countOf(run.output, "[LUA-print] dropped: found"), 1u) << run.output;
+}
+
+TEST(OwnLuaRunTest, TwoTapsOnTwoMenuItemsAreBothAnswered) {
+  EntryScripts scripts;
+  // Two items, left and right of the middle of the screen.
+  scripts.main = std::string(kSceneStart) +
+                 "local function item(name, x)\n"
+                 "  local it = gx.MenuItemFont:create(name)\n"
+                 "  it:registerScriptTapHandler(function() release_print('tapped ' .. name) end)\n"
+                 "  it:setPosition({ x = x, y = 0 })\n"
+                 "  return it\n"
+                 "end\n"
+                 "local menu = gx.Menu:create(item('left', -300), item('right', 300))\n"
+                 "local size = director:getVisibleSize()\n"
+                 "menu:setPosition({ x = size.width / 2, y = size.height / 2 })\n"
+                 "scene:addChild(menu)\n";
+  // Headless, the frame is the phone profile's 1136x640 and a design point a pixel.
+  const int cx = 1136 / 2, cy = 640 / 2;
+  // Given out of order: they run in frame order, right then left.
+  const std::string taps = "--tap " + std::to_string(cx - 300) + "," + std::to_string(cy) + "@4 --tap " +
+                           std::to_string(cx + 300) + "," + std::to_string(cy) + "@2";
+  const TempDir home;
+  const RunResult run = runOwnLua(scripts, taps, home);
+  ASSERT_EQ(run.status, 0) << run.output;
+  const size_t right = run.output.find("[LUA-print] tapped right");
+  const size_t left = run.output.find("[LUA-print] tapped left");
+  ASSERT_NE(right, std::string::npos) << run.output;
+  ASSERT_NE(left, std::string::npos) << run.output;
+  EXPECT_LT(right, left) << "in frame order";
+  EXPECT_EQ(countOf(run.output, "[LUA-print] tapped "), 2u) << run.output;
 }
 
 }  // namespace

@@ -213,6 +213,48 @@ TEST(RunTest, ATapOutsideTheFrameOrTheRunIsAUsageError) {
     EXPECT_NE(run.output.find("usage: tolvik [--frames N]"), std::string::npos) << tap << "\n" << run.output;
     EXPECT_EQ(run.output.find("TolVik run"), std::string::npos) << tap;
   }
+  // Several taps: a malformed one is named, and each holds two frames.
+  struct Case {
+    const char* taps;
+    const char* says;
+  } cases[] = {
+      {"--tap 5,5@2 --tap x", "tolvik: bad --tap 'x'"},
+      {"--tap 5,5@3 --tap 6,6@3", "tolvik: --tap at frames 3 and 3"},
+      {"--tap 5,5@4 --tap 6,6@3", "tolvik: --tap at frames 3 and 4"},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = runTolvik(home, demoArguments(home, c.taps));
+    EXPECT_EQ(run.status, 2) << c.taps << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << c.taps << "\n" << run.output;
+    EXPECT_EQ(run.output.find("TolVik run"), std::string::npos) << c.taps;
+  }
+}
+
+// A wrong "containerKey" leaves the packed picture as the placeholder: the log
+// names the file once (never the key), and the demo says it did not load.
+TEST(RunTest, AWrongContainerKeyNamesTheContainerInTheLog) {
+  TempDir home;
+  std::FILE* in = std::fopen(TOLVIK_SETTINGS, "rb");
+  ASSERT_NE(in, nullptr);
+  std::string settings;
+  char buffer[512];
+  while (size_t n = std::fread(buffer, 1, sizeof buffer, in)) settings.append(buffer, n);
+  std::fclose(in);
+  const std::string keyWord = "\"containerKey\": \"";
+  const size_t key = settings.find(keyWord);
+  ASSERT_NE(key, std::string::npos);
+  const std::string rightKey = settings.substr(key + keyWord.size(), 32);
+  const std::string wrongKey(32, rightKey[0] == '0' ? '1' : '0');
+  settings.replace(key + keyWord.size(), 32, wrongKey);
+  const std::string file = home.write("wrong-key.json", settings);
+
+  const RunResult run = runTolvik(home, "--frames 3 --settings '" + file + "' --screenshot '" + home.path() + "shot.png'");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(countOf(run.output, "could not decipher"), 1u) << run.output;
+  EXPECT_NE(run.output.find("images/demo.gxzp\" (wrong containerKey"), std::string::npos) << run.output;
+  EXPECT_EQ(countOf(run.output, "[LUA-print] demo: images/demo.gxzp did not load"), 1u) << run.output;
+  EXPECT_EQ(run.output.find(wrongKey), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find(rightKey), std::string::npos) << run.output;
 }
 
 TEST(RunTest, TheStatsSwitchLeavesTheOverlayInTheScreenshot) {

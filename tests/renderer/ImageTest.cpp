@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/Configuration.h"
@@ -557,6 +559,47 @@ TEST_F(ImageFile, ReadsThroughTheFileService) {
   EXPECT_EQ(record->imageData[0], 42);
   TGA::free(record);
   EXPECT_EQ(tgaLoad((dir.path() + "missing.tga").c_str()), nullptr);
+}
+
+// A container that does not open would silently become the placeholder: the file
+// is named once per run, from any thread, and the key never shows.
+TEST_F(ImageFile, AContainerThatDoesNotOpenIsNamedOncePerFile) {
+  test::TempDir dir;
+  const test::Bytes png = test::encodePNG(1, 1, 2, 8, {1, 2, 3});
+  const uint32_t key[4] = {0x0badf00d, 0x12345678, 0x9abcdef0, 0x0fedcba9};
+  ZipUtils::setCCZKey(key);
+  const test::Bytes sealed = containers::makeGXZp(png.data(), png.size());
+  test::Bytes damaged = containers::makeGXZ(png.data(), png.size());
+  damaged[damaged.size() - 2] ^= 0xFF;  // the payload's checksum no longer checks
+  const std::string wrongKey = dir.write("wrong-key.gxzp", std::string(sealed.begin(), sealed.end()));
+  const std::string broken = dir.write("broken.gxz", std::string(damaged.begin(), damaged.end()));
+  const std::string plain = dir.write("plain.png", std::string(png.begin(), png.begin() + 20));  // no container
+  const uint32_t otherKey[4] = {1, 2, 3, 4};
+  ZipUtils::setCCZKey(otherKey);
+
+  std::atomic<int> loaded{0};
+  const auto load = [&loaded](const std::string& path, bool threadSafe) {
+    Image* image = new Image();
+    loaded += threadSafe ? image->initWithImageFileThreadSafe(path) : image->initWithImageFile(path);
+    image->release();
+  };
+  ::testing::internal::CaptureStdout();
+  std::vector<std::thread> loaders;
+  for (int i = 0; i < 4; ++i) loaders.emplace_back(load, wrongKey, true);
+  for (std::thread& loader : loaders) loader.join();
+  for (const std::string& path : {wrongKey, broken, broken, plain}) load(path, false);
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(loaded, 0);
+  ZipUtils::clearCCZKey();
+  const auto occurrences = [&out](const std::string& needle) {
+    size_t n = 0;
+    for (size_t at = out.find(needle); at != std::string::npos; at = out.find(needle, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(occurrences("could not decipher"), 2u) << out;
+  EXPECT_EQ(occurrences("\"" + wrongKey + "\""), 1u) << out;
+  EXPECT_EQ(occurrences("\"" + broken + "\""), 1u) << out;
+  EXPECT_EQ(out.find("0badf00d"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -301,6 +301,8 @@ def _table_files(module, table):
 def emit_module(module):
     outputs = {}
     for table in module.tables:
+        if table.hand_written_classes and not table.classes:
+            continue  # only bindings written by hand: nothing to generate
         for name, text in _table_files(module, table):
             outputs[name] = text
     registered = [module.defined[name] for name, _ in module.order if name in module.defined]

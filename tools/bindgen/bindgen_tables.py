@@ -10,7 +10,11 @@ Table (<topic>.bind):
   m addChild  ov expect=3  (gx.Node!) | (gx.Node!, int)
   s create    ()  -> gx.Node
   type gx.TextureAtlas  cpp=gx::TextureAtlas  ref  include=renderer/TextureAtlas.h
-Lines starting with "#" are comments.
+  m addTouchEventListener  hand-written  (function)
+  class GLNode  lua=gx.GLNode  base=gx.Node  hand-written
+Lines starting with "#" are comments. A "hand-written" line or class documents a
+binding written by hand (scripting/manual, game/): it is read and checked for its
+shape, and the generator emits nothing for it.
 """
 import os
 
@@ -88,7 +92,8 @@ CLASS_KEYS = {"lua", "base", "cpp", "include", "functions", "singleton", "live",
 CLASS_FLAGS = {"ref"}
 TYPE_KEYS = {"cpp", "include"}
 FUNC_KEYS = {"expect", "cname"}
-FUNC_FLAGS = {"ov", "extern"}
+FUNC_FLAGS = {"ov", "extern", "hand-written"}
+HAND_WRITTEN = "hand-written"
 KINDS = {"m", "s", "new"}
 
 
@@ -117,6 +122,7 @@ class Func:
         self.where, self.kind, self.name = where, kind, name
         self.ov = False
         self.extern = False
+        self.hand_written = False
         self.expect = None
         self.cname = None
         self.forms = []
@@ -138,6 +144,8 @@ class ClassDef:
         self.ref = False
         self.functions = None
         self.funcs = []
+        self.hand_written_funcs = []  # documented only; the generator emits nothing for them
+        self.hand_written = False  # the whole class is registered by hand
         self.table = None
 
     @property
@@ -154,6 +162,7 @@ class Table:
     def __init__(self, path, rel):
         self.path, self.rel = path, rel
         self.classes = []
+        self.hand_written_classes = []
         self.types = []
 
     @property
@@ -298,6 +307,7 @@ def _parse_function(line, where, errors):
     values = _key_values(words[2:], FUNC_KEYS, FUNC_FLAGS, where, errors, "function")
     func.ov = bool(values.get("ov"))
     func.extern = bool(values.get("extern"))
+    func.hand_written = bool(values.get(HAND_WRITTEN))
     func.cname = values.get("cname")
     if "expect" in values:
         try:
@@ -357,6 +367,15 @@ def _read_table(path, rel, errors):
                 continue
             current = ClassDef(where, words[1])
             current.table = table
+            if HAND_WRITTEN in words[2:]:
+                current.hand_written = True
+                values = _key_values([w for w in words[2:] if w != HAND_WRITTEN], {"lua", "base"}, set(), where,
+                                     errors, "hand-written class")
+                current.lua, current.base = values.get("lua"), values.get("base")
+                if not current.lua:
+                    errors.append("%s: the class line lacks lua=" % where)
+                table.hand_written_classes.append(current)
+                continue
             values = _key_values(words[2:], CLASS_KEYS, CLASS_FLAGS, where, errors, "class")
             current.lua = values.get("lua")
             base = values.get("base")
@@ -401,7 +420,19 @@ def _read_table(path, rel, errors):
                 errors.append("%s: a function line before any class line" % where)
                 continue
             func = _parse_function(line, where, errors)
-            if func:
+            if not func:
+                continue
+            if current.hand_written and not func.hand_written:
+                errors.append("%s: a class registered by hand has only hand-written lines" % where)
+            if func.hand_written:
+                if func.ov or func.extern or func.expect is not None or func.cname:
+                    errors.append("%s: a hand-written line takes no generator words" % where)
+                if any(form.call for form in func.forms):
+                    errors.append("%s: a hand-written line takes no call=" % where)
+                if len(func.forms) > 1:
+                    errors.append("%s: one argument list per hand-written line (an overload is another line)" % where)
+                current.hand_written_funcs.append(func)
+            else:
                 current.funcs.append(func)
         else:
             errors.append("%s: unknown word '%s'" % (where, first))

@@ -6,6 +6,7 @@ import tempfile
 import unittest
 from contextlib import redirect_stderr, redirect_stdout
 
+import bindcover
 import bindgen
 import bindgen_emit
 
@@ -74,6 +75,13 @@ BROKEN = [
      "t/things.bind:5: unknown result word 'TexParams'"),
     ("vertex attribute as an argument", MODULE, TABLE.replace("(int) |", "(MeshVertexAttrib) |"),
      "t/things.bind:3: unknown argument word 'MeshVertexAttrib'"),
+    ("generated line in a class registered by hand", MODULE,
+     TABLE + "class Extra  lua=t.Extra  hand-written\nm go  ()\n",
+     "t/things.bind:7: a class registered by hand has only hand-written lines"),
+    ("hand-written line with generator words", MODULE, TABLE + "m other  hand-written ov expect=1  (int)\n",
+     "t/things.bind:6: a hand-written line takes no generator words"),
+    ("hand-written overloads on one line", MODULE, TABLE + "m other  hand-written  (int) | (string)\n",
+     "t/things.bind:6: one argument list per hand-written line (an overload is another line)"),
 ]
 
 
@@ -171,6 +179,27 @@ class BindgenTest(unittest.TestCase):
         self.assertIn("\nint lua_t_Derived_get(lua_State* L) {", second)
         self.assertIn("int lua_t_Derived_get(lua_State* L);", outputs[os.path.join(self.repo, "out/t/t_bindings.h")])
         self.assertIn("static int lua_t_Base_put(", first)
+
+    def test_hand_written_lines_are_listed_but_generate_nothing(self):
+        self.write("t/module.bind", MODULE)
+        self.write("t/things.bind", TABLE)
+        plain = bindgen.generate(self.repo, ["."])[0]
+        self.write("t/things.bind", TABLE + "m put  hand-written  (t.Base, ...)  -> t.Derived  # kind: 0 a, 1 b\n"
+                   "m put  hand-written  (function, int=0)\n")
+        self.write("t/glue.bind", "class Glue  lua=t.Glue  hand-written\ns call  hand-written  (string)  -> nothing\n")
+        self.assertEqual(bindgen.generate(self.repo, ["."])[0], plain)
+
+        # What scripts reach against what the tables list: one name planted missing
+        # each way.
+        modules = bindgen.load_modules(self.repo, bindgen.module_files(self.repo, ["."]))
+        listed = bindcover.table_names(modules)
+        reached = set(listed)
+        self.assertIn(("t.Glue", "call"), reached)
+        self.assertTrue(bindcover.compare(reached, listed, io.StringIO()))
+        out = io.StringIO()
+        self.assertFalse(bindcover.compare(reached - {("t.Glue", "call")} | {("t.Derived", "extra")}, listed, out))
+        self.assertIn("t.Derived.extra: reachable from scripts but named in no table", out.getvalue())
+        self.assertIn("t/glue.bind:2: t.Glue.call is named in a table but scripts cannot reach it", out.getvalue())
 
     def test_a_set_with_table_registers_into_another_modules_table_under_its_own_names(self):
         self.write("t/module.bind", MODULE.replace("out=out/t", "out=out/ta  table=gx"))

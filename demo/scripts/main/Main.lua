@@ -56,9 +56,10 @@ if gx and gx.Scene and gx.Director then
     moving:runAction(gx.MoveBy:create(1, { x = 200, y = 0 }))
     scene:addChild(moving)
 
-    -- The encrypted container; its key comes from the settings file.
+    -- The encrypted container; its key comes from the settings file. A file that
+    -- does not load still gives a sprite, over the placeholder texture.
     local packed = gx.Sprite:create("images/demo.gxzp")
-    if packed then
+    if packed and not packed:getTexture():isDefaultTexture() then
       packed:setScale(2)
       packed:setPosition(at(size.width * 0.8, size.height * 0.55))
       scene:addChild(packed)

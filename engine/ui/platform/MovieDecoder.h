@@ -68,17 +68,27 @@ class MovieDecoder {
   static void setThreadCount(int count);
   // Seconds a blocking network open or read may take.
   static void setTimeout(double seconds);
+  // Each picture takes at least this long to decode: a machine that cannot keep up.
+  static void setPictureDelay(double seconds);
 
  private:
   struct Work;
   void run();
   bool open(Work& work);
   void seekTo(Work& work, double seconds);
+  // One step of the loop; false when nothing could move on.
+  bool step(Work& work);
+  bool readPacket(Work& work);
+  void finish(Work& work);
   // Feeds a packet (null: the end) to a stream's decoder and hands on its frames;
   // false when the decoder is to stop or the generation moved on.
   bool decodeVideo(Work& work, const void* packet);
-  bool decodeSound(Work& work, const void* packet);
-  bool handOverPicture(Work& work);
+  void decodeSound(Work& work, const void* packet);
+  bool offerSound(Work& work);
+  // The picture just decoded: handed on, or held while it may be superseded.
+  bool takePicture(Work& work);
+  bool handOverPicture(Work& work, void* frame, double pts, double duration);
+  bool handOverHeld(Work& work);
   void fail(const std::string& why);
   void armDeadline(bool on);
   static int interrupted(void* self);

@@ -51,6 +51,21 @@ class MediaQueue {
     return true;
   }
 
+  enum class Offer { Taken, Full, Refused };
+  // Producer: like push, without waiting; Full leaves the item with the caller.
+  Offer offer(Item& item, size_t weight, uint64_t generation) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (closed_ || generation != generation_) return Offer::Refused;
+    if (!items_.empty() && weight_ + weight > capacity_) return Offer::Full;
+    items_.push_back(Entry{std::move(item), weight});
+    weight_ += weight;
+    return Offer::Taken;
+  }
+  bool hasRoom(size_t weight) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return items_.empty() || weight_ + weight <= capacity_;
+  }
+
   // Consumer: the front item when `take` accepts it (then it leaves the queue).
   template <class Take>
   bool popIf(Take take, Item* out) {

@@ -32,6 +32,8 @@ std::atomic<double> s_movieDecoderPictureDelay{0};
 constexpr double kMovieVideoSecondsAhead = 2;
 constexpr size_t kMovieVideoPacketsAhead = 512;
 constexpr size_t kMovieVideoBytesAhead = size_t{64} << 20;
+// While decoding is behind, at least this often a late picture is shown.
+constexpr int64_t kMovieLatePictureGap = 100'000'000;
 // Nothing could move on: the next look after this long (or a seek, or the end).
 constexpr auto kMovieDecoderIdle = std::chrono::milliseconds(5);
 
@@ -91,6 +93,7 @@ struct MovieDecoder::Work {
   uint64_t generation = 0;
   long pictures = 0;            // decoded in this generation
   long handed = 0;              // handed on in this generation
+  int64_t lastHanded = 0;       // steady-clock nanoseconds
   std::deque<AVPacket*> videoPackets;  // read, not decoded yet
   size_t videoBytes = 0;
   std::deque<SoundChunk> soundWaiting;  // decoded, waiting for room in the queue
@@ -341,9 +344,14 @@ void MovieDecoder::run() {
       continue;
     }
     const bool moved = step(work);
-    std::unique_lock<std::mutex> lock(mutex_);
-    if (!failure_.empty()) return;
+    if (failed(nullptr)) return;
     if (moved) continue;
+    if (!work.finished && !work.videoPackets.empty()) {
+      // Woken by the main thread taking a picture, not at the next look.
+      pictures_.waitForRoom(1, kMovieDecoderIdle);
+      continue;
+    }
+    std::unique_lock<std::mutex> lock(mutex_);
     if (work.finished) {
       wake_.wait(lock, [this] { return stop_.load() || seekPending_; });
     } else {
@@ -412,8 +420,8 @@ void MovieDecoder::finish(Work& work) {
   if (!decodeVideo(work, nullptr)) return;
   if (work.sound && soundWanted_.load()) decodeSound(work, nullptr);
   offerSound(work);
-  // A seek past the last picture shows the last picture.
-  if (work.holding() && work.handed == 0 && !handOverHeld(work)) return;
+  // The last picture is shown: late, or the one left by a seek past the end.
+  if (work.holding() && (work.heldLate || work.handed == 0) && !handOverHeld(work)) return;
   if (!work.soundWaiting.empty()) return;  // the rest of the sound first, at a later step
   if (work.pictures == 0 && work.skipUntil < 0) {
     fail("no picture could be decoded");
@@ -465,9 +473,21 @@ bool MovieDecoder::decodeVideo(Work& work, const void* packet) {
     av_frame_unref(work.frame);
     if (!going) return false;
   }
-  // No newer picture is decoded yet: a late one held is the newest there is.
-  if (work.holding() && work.heldLate) return handOverHeld(work);
+  // A late picture held is shown unless the next packet's picture is due too
+  // and one was shown a moment ago: catching up skips, falling behind shows fewer.
+  if (work.holding() && work.heldLate && !(nextPictureDue(work) && recentlyHanded(work))) return handOverHeld(work);
   return true;
+}
+
+bool MovieDecoder::nextPictureDue(const Work& work) const {
+  if (work.videoPackets.empty()) return false;
+  const AVPacket* next = work.videoPackets.front();
+  const int64_t stamp = next->pts != AV_NOPTS_VALUE ? next->pts : next->dts;
+  return stamp != AV_NOPTS_VALUE && work.seconds(stamp, work.videoIndex) <= clock_.load();
+}
+
+bool MovieDecoder::recentlyHanded(const Work& work) const {
+  return work.lastHanded != 0 && movieDecoderNow() - work.lastHanded < kMovieLatePictureGap;
 }
 
 bool MovieDecoder::takePicture(Work& work) {
@@ -535,6 +555,7 @@ bool MovieDecoder::handOverPicture(Work& work, void* picture, double pts, double
   converted.pts = pts;
   converted.duration = duration;
   ++work.handed;
+  work.lastHanded = movieDecoderNow();
   if (pictures_.push(std::move(converted), 1, work.generation)) return true;
   pictures_.recycle(std::move(converted.rgba), bytes);
   return false;

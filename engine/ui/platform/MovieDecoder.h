@@ -1,8 +1,11 @@
 #pragma once
 // Opens a movie with libavformat on a thread of its own and decodes its best
 // video stream into RGBA pictures and its best audio stream into 16-bit sound,
-// handed over through the bounded queues. Nothing here blocks the main thread:
-// a blocking open or read gives up when the decoder is stopped or its time-out
+// handed over through the bounded queues. Compressed video is read ahead and
+// waits while the picture queue is full, so the sound keeps coming. A picture
+// already past on the playing clock is converted only when no newer one is due,
+// or nothing was shown for a while. Nothing here blocks the main thread: a
+// blocking open or read gives up when the decoder is stopped or its time-out
 // passes.
 #include <atomic>
 #include <condition_variable>
@@ -89,6 +92,8 @@ class MovieDecoder {
   bool takePicture(Work& work);
   bool handOverPicture(Work& work, void* frame, double pts, double duration);
   bool handOverHeld(Work& work);
+  bool nextPictureDue(const Work& work) const;
+  bool recentlyHanded(const Work& work) const;
   void fail(const std::string& why);
   void armDeadline(bool on);
   static int interrupted(void* self);

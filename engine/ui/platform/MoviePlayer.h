@@ -5,7 +5,8 @@
 // runs the playback states and delivers its state-changed and finished
 // notifications on the main thread at the next frame. Pictures follow the sound
 // when the movie has sound and a device plays it, the director's frames
-// otherwise. Main thread only.
+// otherwise; on a fixed-step clock (headless) a frame waits, within a bound, for
+// the picture of its time. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -269,6 +269,11 @@ int main(int argc, char** argv) {
   bool saved = false, reported = false;
   std::string savedPath;
   if (options.frames > 0) {
+    // A script's capture still pending would swallow this one, one still saving
+    // would fail it: let it finish first.
+    for (int i = 0; i < kSaveWaitFrames && gx::utils::isCaptureBusy() && gx::DirectorCaller::peek(); ++i) {
+      caller->runLoop(1);
+    }
     gx::utils::captureScreen(
         [&](bool ok, const std::string& path) {
           saved = ok;

@@ -18,6 +18,8 @@ namespace utils {
 // its path. A request while one is pending is dropped without a callback.
 void captureScreen(const std::function<void(bool, const std::string&)>& afterCaptured,
                    const std::string& filename);
+// A capture waits for its frame or its file is being saved.
+bool isCaptureBusy();
 // The capture itself, run inside the extra render pass after the frame.
 void onCaptureScreen(const std::function<void(bool, const std::string&)>& afterCaptured,
                      const std::string& filename);

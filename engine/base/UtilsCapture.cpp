@@ -47,6 +47,8 @@ void captureScreen(const CaptureCallback& afterCaptured, const std::string& file
       });
 }
 
+bool isCaptureBusy() { return s_pendingListener != nullptr || s_captureInProgress; }
+
 void onCaptureScreen(const CaptureCallback& afterCaptured, const std::string& filename) {
   if (s_captureInProgress) {
     if (afterCaptured) afterCaptured(false, filename);

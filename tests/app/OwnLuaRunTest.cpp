@@ -44,19 +44,29 @@ struct EntryScripts {
 };
 
 // Packs the three entry scripts as the main bundle of the program staged in
-// `program` (the shared stage by default) and runs it.
-RunResult runOwnLua(const EntryScripts& scripts, const std::string& extra, const TempDir& home,
-                    const TempDir& program = stage()) {
+// `program` (the shared stage by default); empty, or what failed.
+std::string packOwnLua(const EntryScripts& scripts, const TempDir& program = stage()) {
   const TempDir sources;
   sources.write("Agent.lua", scripts.agent);
   sources.write("CodeRename.lua", scripts.codeRename);
   sources.write("Main.lua", scripts.main);
   const std::string pack = std::string("'") + TOLVIK_RESPACK + "' bundle --key-file '" TOLVIK_BUNDLE_KEY "' '" +
                            sources.path() + "' '" + program.path() + "MorvaneS_arm64'";
-  if (runCommand(pack) != 0) return RunResult{-1, "respack failed: " + pack};
+  return runCommand(pack) == 0 ? std::string() : "respack failed: " + pack;
+}
+
+RunResult runPackedLua(const std::string& extra, const TempDir& home, const TempDir& program = stage()) {
   return runTolvik(home,
                    "--frames 5 --settings '" TOLVIK_SETTINGS "' --screenshot '" + home.path() + "shot.png' " + extra,
                    "", program.path() + "tolvik");
+}
+
+// Packs the scripts and runs them.
+RunResult runOwnLua(const EntryScripts& scripts, const std::string& extra, const TempDir& home,
+                    const TempDir& program = stage()) {
+  const std::string failed = packOwnLua(scripts, program);
+  if (!failed.empty()) return RunResult{-1, failed};
+  return runPackedLua(extra, home, program);
 }
 
 TEST(OwnLuaRunTest, TheReadmeQuotesTheHelloExample) {
@@ -231,6 +241,32 @@ TEST(OwnLuaRunTest, TwoTapsOnTwoMenuItemsAreBothAnswered) {
   ASSERT_NE(left, std::string::npos) << run.output;
   EXPECT_LT(right, left) << "in frame order";
   EXPECT_EQ(countOf(run.output, "[LUA-print] tapped "), 2u) << run.output;
+}
+
+// A script's own capture, requested in the last frames and still waiting or
+// saving when the run ends, never fails the final screenshot. Without the wait
+// nearly every run fails; a few runs show it.
+TEST(OwnLuaRunTest, AScriptsCaptureNeverFailsTheFinalScreenshot) {
+  EntryScripts scripts;
+  scripts.main = kSceneStart + std::string(
+                                   "local frames = 0\n"
+                                   "director:getScheduler():scheduleScriptFunc(function()\n"
+                                   "  frames = frames + 1\n"
+                                   "  if frames == 3 or frames == 4 then\n"
+                                   "    gx.utils:captureScreen(function(ok)\n"
+                                   "      release_print('script capture ' .. tostring(ok))\n"
+                                   "    end, 'script-shot.png')\n"
+                                   "  end\n"
+                                   "end, 0, false)\n");
+  ASSERT_EQ(packOwnLua(scripts), "");
+  for (int run = 0; run < 3; ++run) {
+    SCOPED_TRACE(run);
+    const TempDir home;
+    const RunResult result = runPackedLua("", home);
+    ASSERT_EQ(result.status, 0) << result.output;
+    ASSERT_NE(result.output.find("script capture true"), std::string::npos) << result.output;
+    ASSERT_TRUE(Shot(home.path() + "shot.png").loaded()) << result.output;
+  }
 }
 
 }  // namespace

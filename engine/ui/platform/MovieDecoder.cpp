@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <deque>
 #include <vector>
 
 extern "C" {
@@ -23,6 +24,18 @@ namespace {
 
 std::atomic<int> s_movieDecoderThreads{2};
 std::atomic<double> s_movieDecoderTimeout{10.0};
+std::atomic<double> s_movieDecoderPictureDelay{0};
+
+// Read ahead of the pictures shown, so the sound can run well ahead of the ear
+// (its queue and the device's hold 1.6 s): compressed video waits in packets, up
+// to two seconds of them within these bounds.
+constexpr double kMovieVideoSecondsAhead = 2;
+constexpr size_t kMovieVideoPacketsAhead = 512;
+constexpr size_t kMovieVideoBytesAhead = size_t{64} << 20;
+// While decoding is behind, at least this often a late picture is shown.
+constexpr int64_t kMovieLatePictureGap = 100'000'000;
+// Nothing could move on: the next look after this long (or a seek, or the end).
+constexpr auto kMovieDecoderIdle = std::chrono::milliseconds(5);
 
 std::string movieDecoderError(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {0};
@@ -79,8 +92,23 @@ struct MovieDecoder::Work {
   double skipUntil = -1;        // after a seek: what ends before this is not handed on
   uint64_t generation = 0;
   long pictures = 0;            // decoded in this generation
+  long handed = 0;              // handed on in this generation
+  int64_t lastHanded = 0;       // steady-clock nanoseconds
+  std::deque<AVPacket*> videoPackets;  // read, not decoded yet
+  size_t videoBytes = 0;
+  std::deque<SoundChunk> soundWaiting;  // decoded, waiting for room in the queue
+  bool atEnd = false;            // the last packet was read
+  bool finished = false;         // the end was told; waits for a seek
+  // The newest picture not handed on: past on the clock (shown unless a newer
+  // one is decoded at once) or before a seek's target (shown at the end only).
+  AVFrame* held = nullptr;
+  bool heldLate = false;
+  double heldPts = 0;
+  double heldDuration = 0;
 
   ~Work() {
+    dropPackets();
+    av_frame_free(&held);
     sws_freeContext(scaler);
     swr_free(&resampler);
     av_frame_free(&frame);
@@ -89,6 +117,16 @@ struct MovieDecoder::Work {
     avcodec_free_context(&sound);
     avformat_close_input(&format);
   }
+  void dropPackets() {
+    for (AVPacket*& p : videoPackets) av_packet_free(&p);
+    videoPackets.clear();
+    videoBytes = 0;
+  }
+  void dropHeld() {
+    if (held) av_frame_unref(held);
+    heldLate = false;
+  }
+  bool holding() const { return held && held->buf[0]; }
   double seconds(int64_t timestamp, int index) const {
     return double(timestamp) * av_q2d(format->streams[index]->time_base) - origin;
   }
@@ -117,6 +155,8 @@ MovieDecoder::~MovieDecoder() {
 void MovieDecoder::setThreadCount(int count) { s_movieDecoderThreads.store(std::max(0, count)); }
 
 void MovieDecoder::setTimeout(double seconds) { s_movieDecoderTimeout.store(seconds > 0 ? seconds : 10.0); }
+
+void MovieDecoder::setPictureDelay(double seconds) { s_movieDecoderPictureDelay.store(std::max(0.0, seconds)); }
 
 void MovieDecoder::seek(double seconds, uint64_t generation) {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -286,13 +326,11 @@ bool MovieDecoder::open(Work& work) {
 void MovieDecoder::run() {
   Work work;
   if (!open(work)) return;
-  bool atEnd = false;
   while (!stop_.load()) {
     bool seekNow = false;
     double target = 0;
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      if (atEnd) wake_.wait(lock, [this] { return stop_.load() || seekPending_; });
       if (seekPending_) {
         seekNow = true;
         target = seekTarget_;
@@ -301,41 +339,100 @@ void MovieDecoder::run() {
         ended_ = false;
       }
     }
-    if (stop_.load()) break;
     if (seekNow) {
       seekTo(work, target);
-      atEnd = false;
       continue;
     }
-    armDeadline(true);
-    const int result = av_read_frame(work.format, work.packet);
-    armDeadline(false);
-    if (stop_.load()) break;
-    if (result == AVERROR_EOF || (result < 0 && work.format->pb && avio_feof(work.format->pb))) {
-      // What the decoders still hold comes out, then the end is told.
-      if (!decodeVideo(work, nullptr) || (work.sound && soundWanted_.load() && !decodeSound(work, nullptr))) continue;
-      if (work.pictures == 0 && work.skipUntil < 0) {
-        fail("no picture could be decoded");
-        return;
-      }
-      std::lock_guard<std::mutex> lock(mutex_);
-      if (!seekPending_) {
-        ended_ = true;
-        endedGeneration_ = work.generation;
-      }
-      atEnd = true;
+    const bool moved = step(work);
+    if (failed(nullptr)) return;
+    if (moved) continue;
+    if (!work.finished && !work.videoPackets.empty()) {
+      // Woken by the main thread taking a picture, not at the next look.
+      pictures_.waitForRoom(1, kMovieDecoderIdle);
       continue;
     }
-    if (result < 0) {
-      fail(timedOut_.load() ? "timed out" : movieDecoderError(result));
-      return;
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (work.finished) {
+      wake_.wait(lock, [this] { return stop_.load() || seekPending_; });
+    } else {
+      wake_.wait_for(lock, kMovieDecoderIdle, [this] { return stop_.load() || seekPending_; });
     }
-    if (work.packet->stream_index == work.videoIndex) {
-      decodeVideo(work, work.packet);
-    } else if (work.packet->stream_index == work.soundIndex && soundWanted_.load()) {
-      decodeSound(work, work.packet);
+  }
+}
+
+// Sound waiting for room goes first, then the pictures there is room for, then
+// the next packet unless enough waits already.
+bool MovieDecoder::step(Work& work) {
+  if (work.finished) return false;
+  bool moved = offerSound(work);
+  while (!work.videoPackets.empty() && pictures_.hasRoom(1) && !stop_.load()) {
+    AVPacket* packet = work.videoPackets.front();
+    work.videoPackets.pop_front();
+    work.videoBytes -= static_cast<size_t>(std::max(packet->size, 0));
+    const bool going = decodeVideo(work, packet);
+    av_packet_free(&packet);
+    moved = true;
+    if (!going) return true;
+  }
+  if (stop_.load() || !work.soundWaiting.empty()) return moved;
+  if (!work.atEnd) {
+    const size_t packetsAhead =
+        std::min(kMovieVideoPacketsAhead, static_cast<size_t>(kMovieVideoSecondsAhead / work.frameDuration) + 1);
+    if (work.videoPackets.size() >= packetsAhead || work.videoBytes >= kMovieVideoBytesAhead) return moved;
+    return readPacket(work) || moved;
+  }
+  if (work.videoPackets.empty()) finish(work);
+  return moved;
+}
+
+bool MovieDecoder::readPacket(Work& work) {
+  armDeadline(true);
+  const int result = av_read_frame(work.format, work.packet);
+  armDeadline(false);
+  if (stop_.load()) return false;
+  if (result == AVERROR_EOF || (result < 0 && work.format->pb && avio_feof(work.format->pb))) {
+    work.atEnd = true;
+    return true;
+  }
+  if (result < 0) {
+    fail(timedOut_.load() ? "timed out" : movieDecoderError(result));
+    return false;
+  }
+  if (work.packet->stream_index == work.videoIndex) {
+    AVPacket* kept = av_packet_alloc();
+    if (!kept) {
+      fail("out of memory");
+      av_packet_unref(work.packet);
+      return false;
     }
-    av_packet_unref(work.packet);
+    av_packet_move_ref(kept, work.packet);
+    work.videoBytes += static_cast<size_t>(std::max(kept->size, 0));
+    work.videoPackets.push_back(kept);
+  } else if (work.packet->stream_index == work.soundIndex && soundWanted_.load()) {
+    decodeSound(work, work.packet);
+  }
+  av_packet_unref(work.packet);
+  return true;
+}
+
+// What the decoders still hold comes out, then the end is told.
+void MovieDecoder::finish(Work& work) {
+  if (!decodeVideo(work, nullptr)) return;
+  if (work.sound && soundWanted_.load()) decodeSound(work, nullptr);
+  offerSound(work);
+  // The last picture is shown: late, or the one left by a seek past the end.
+  if (work.holding() && (work.heldLate || work.handed == 0) && !handOverHeld(work)) return;
+  if (!work.soundWaiting.empty()) return;  // the rest of the sound first, at a later step
+  if (work.pictures == 0 && work.skipUntil < 0) {
+    fail("no picture could be decoded");
+    stop_.store(true);
+    return;
+  }
+  work.finished = true;
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!seekPending_) {
+    ended_ = true;
+    endedGeneration_ = work.generation;
   }
 }
 
@@ -352,8 +449,14 @@ void MovieDecoder::seekTo(Work& work, double seconds) {
     avcodec_flush_buffers(work.sound);
     swr_init(work.resampler);
   }
+  work.dropPackets();
+  work.dropHeld();
+  work.soundWaiting.clear();
+  work.atEnd = false;
+  work.finished = false;
   work.skipUntil = seconds;
   work.pictures = 0;
+  work.handed = 0;
   work.nextPictureTime = seconds;
   work.nextSoundTime = seconds;
 }
@@ -365,20 +468,37 @@ bool MovieDecoder::decodeVideo(Work& work, const void* packet) {
   if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_EOF) return true;
   for (;;) {
     const int received = avcodec_receive_frame(work.video, work.frame);
-    if (received < 0) return true;
-    const bool handed = handOverPicture(work);
+    if (received < 0) break;
+    const bool going = takePicture(work);
     av_frame_unref(work.frame);
-    if (!handed) return false;
+    if (!going) return false;
   }
+  // A late picture held is shown unless the next packet's picture is due too
+  // and one was shown a moment ago: catching up skips, falling behind shows fewer.
+  if (work.holding() && work.heldLate && !(nextPictureDue(work) && recentlyHanded(work))) return handOverHeld(work);
+  return true;
 }
 
-bool MovieDecoder::handOverPicture(Work& work) {
+bool MovieDecoder::nextPictureDue(const Work& work) const {
+  if (work.videoPackets.empty()) return false;
+  const AVPacket* next = work.videoPackets.front();
+  const int64_t stamp = next->pts != AV_NOPTS_VALUE ? next->pts : next->dts;
+  return stamp != AV_NOPTS_VALUE && work.seconds(stamp, work.videoIndex) <= clock_.load();
+}
+
+bool MovieDecoder::recentlyHanded(const Work& work) const {
+  return work.lastHanded != 0 && movieDecoderNow() - work.lastHanded < kMovieLatePictureGap;
+}
+
+bool MovieDecoder::takePicture(Work& work) {
   AVFrame* frame = work.frame;
   if (frame->width <= 0 || frame->height <= 0 || frame->width > kMaxSide || frame->height > kMaxSide) {
     fail("picture size " + std::to_string(frame->width) + "x" + std::to_string(frame->height) + " out of range");
     stop_.store(true);
     return false;
   }
+  const double delay = s_movieDecoderPictureDelay.load();
+  if (delay > 0) std::this_thread::sleep_for(std::chrono::duration<double>(delay));
   ++work.pictures;
   const int64_t stamp = frame->best_effort_timestamp;
   const double pts = stamp != AV_NOPTS_VALUE ? work.seconds(stamp, work.videoIndex) : work.nextPictureTime;
@@ -386,39 +506,65 @@ bool MovieDecoder::handOverPicture(Work& work) {
                               ? double(frame->pkt_duration) * av_q2d(work.format->streams[work.videoIndex]->time_base)
                               : work.frameDuration;
   work.nextPictureTime = pts + duration;
-  // Before a seek's target, or already past on the playing clock: not shown.
-  if (pts + duration <= work.skipUntil || pts + duration <= clock_.load()) return true;
+  const bool beforeTarget = pts + duration <= work.skipUntil;
+  const bool late = pts + duration <= clock_.load();
+  if (!beforeTarget && !late) {
+    work.dropHeld();  // superseded, never converted
+    return handOverPicture(work, frame, pts, duration);
+  }
+  // Held instead of converted: a newer picture may supersede it.
+  if (!work.held && !(work.held = av_frame_alloc())) {
+    fail("out of memory");
+    stop_.store(true);
+    return false;
+  }
+  av_frame_unref(work.held);
+  av_frame_move_ref(work.held, frame);
+  work.heldLate = !beforeTarget;
+  work.heldPts = pts;
+  work.heldDuration = duration;
+  return true;
+}
 
+bool MovieDecoder::handOverHeld(Work& work) {
+  const bool going = handOverPicture(work, work.held, work.heldPts, work.heldDuration);
+  work.dropHeld();
+  return going;
+}
+
+bool MovieDecoder::handOverPicture(Work& work, void* picture, double pts, double duration) {
+  const AVFrame* frame = static_cast<const AVFrame*>(picture);
   int width = 0, height = 0;
   movieDecoderOutputSize(frame->width, frame->height, drawnWidth_.load(), drawnHeight_.load(), keepAspect_.load(),
                          &width, &height);
   work.scaler = sws_getCachedContext(work.scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
                                      width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
   const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-  VideoFrame picture;
-  picture.rgba = work.scaler ? pictures_.takeBuffer(bytes) : nullptr;
-  if (!picture.rgba) {
+  VideoFrame converted;
+  converted.rgba = work.scaler ? pictures_.takeBuffer(bytes) : nullptr;
+  if (!converted.rgba) {
     fail(work.scaler ? "out of memory" : "no conversion for its pictures");
     stop_.store(true);
     return false;
   }
-  uint8_t* planes[4] = {picture.rgba.get(), nullptr, nullptr, nullptr};
+  uint8_t* planes[4] = {converted.rgba.get(), nullptr, nullptr, nullptr};
   const int strides[4] = {width * 4, 0, 0, 0};
   sws_scale(work.scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
-  picture.width = width;
-  picture.height = height;
-  picture.pts = pts;
-  picture.duration = duration;
-  if (pictures_.push(std::move(picture), 1, work.generation)) return true;
-  pictures_.recycle(std::move(picture.rgba), bytes);
+  converted.width = width;
+  converted.height = height;
+  converted.pts = pts;
+  converted.duration = duration;
+  ++work.handed;
+  work.lastHanded = movieDecoderNow();
+  if (pictures_.push(std::move(converted), 1, work.generation)) return true;
+  pictures_.recycle(std::move(converted.rgba), bytes);
   return false;
 }
 
-bool MovieDecoder::decodeSound(Work& work, const void* packet) {
+void MovieDecoder::decodeSound(Work& work, const void* packet) {
   const int sent = avcodec_send_packet(work.sound, static_cast<const AVPacket*>(packet));
-  if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_EOF) return true;
-  for (;;) {
-    if (avcodec_receive_frame(work.sound, work.frame) < 0) return true;
+  if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_EOF) return;
+  while (avcodec_receive_frame(work.sound, work.frame) >= 0) {
     AVFrame* frame = work.frame;
     const int64_t stamp = frame->best_effort_timestamp;
     SoundChunk chunk;
@@ -426,7 +572,6 @@ bool MovieDecoder::decodeSound(Work& work, const void* packet) {
     chunk.rate = work.soundRate;
     chunk.channels = work.soundChannels;
     const int capacity = swr_get_out_samples(work.resampler, frame->nb_samples);
-    bool handed = true;
     if (capacity > 0) {
       chunk.samples.resize(static_cast<size_t>(capacity) * chunk.channels);
       uint8_t* out = reinterpret_cast<uint8_t*>(chunk.samples.data());
@@ -434,14 +579,23 @@ bool MovieDecoder::decodeSound(Work& work, const void* packet) {
                                    frame->nb_samples);
       chunk.samples.resize(static_cast<size_t>(std::max(made, 0)) * chunk.channels);
       work.nextSoundTime = chunk.end();
-      if (!chunk.samples.empty() && chunk.end() > work.skipUntil) {
-        const size_t weight = static_cast<size_t>(std::ceil(chunk.duration() * 1000));
-        handed = sound_.push(std::move(chunk), weight, work.generation);
-      }
+      if (!chunk.samples.empty() && chunk.end() > work.skipUntil) work.soundWaiting.push_back(std::move(chunk));
     }
     av_frame_unref(frame);
-    if (!handed) return false;
   }
+}
+
+// True when some sound went into the queue.
+bool MovieDecoder::offerSound(Work& work) {
+  bool moved = false;
+  while (!work.soundWaiting.empty()) {
+    SoundChunk& chunk = work.soundWaiting.front();
+    const size_t weight = static_cast<size_t>(std::ceil(chunk.duration() * 1000));
+    if (sound_.offer(chunk, weight, work.generation) == SoundChunkQueue::Offer::Full) break;
+    work.soundWaiting.pop_front();  // taken, or refused by a newer generation or a closed queue
+    moved = true;
+  }
+  return moved;
 }
 
 }  // namespace ui

@@ -1,8 +1,11 @@
 #pragma once
 // Opens a movie with libavformat on a thread of its own and decodes its best
 // video stream into RGBA pictures and its best audio stream into 16-bit sound,
-// handed over through the bounded queues. Nothing here blocks the main thread:
-// a blocking open or read gives up when the decoder is stopped or its time-out
+// handed over through the bounded queues. Compressed video is read ahead and
+// waits while the picture queue is full, so the sound keeps coming. A picture
+// already past on the playing clock is converted only when no newer one is due,
+// or nothing was shown for a while. Nothing here blocks the main thread: a
+// blocking open or read gives up when the decoder is stopped or its time-out
 // passes.
 #include <atomic>
 #include <condition_variable>
@@ -68,17 +71,29 @@ class MovieDecoder {
   static void setThreadCount(int count);
   // Seconds a blocking network open or read may take.
   static void setTimeout(double seconds);
+  // Each picture takes at least this long to decode: a machine that cannot keep up.
+  static void setPictureDelay(double seconds);
 
  private:
   struct Work;
   void run();
   bool open(Work& work);
   void seekTo(Work& work, double seconds);
+  // One step of the loop; false when nothing could move on.
+  bool step(Work& work);
+  bool readPacket(Work& work);
+  void finish(Work& work);
   // Feeds a packet (null: the end) to a stream's decoder and hands on its frames;
   // false when the decoder is to stop or the generation moved on.
   bool decodeVideo(Work& work, const void* packet);
-  bool decodeSound(Work& work, const void* packet);
-  bool handOverPicture(Work& work);
+  void decodeSound(Work& work, const void* packet);
+  bool offerSound(Work& work);
+  // The picture just decoded: handed on, or held while it may be superseded.
+  bool takePicture(Work& work);
+  bool handOverPicture(Work& work, void* frame, double pts, double duration);
+  bool handOverHeld(Work& work);
+  bool nextPictureDue(const Work& work) const;
+  bool recentlyHanded(const Work& work) const;
   void fail(const std::string& why);
   void armDeadline(bool on);
   static int interrupted(void* self);

@@ -84,12 +84,19 @@ void MoviePlayerController::start() {
 void MoviePlayerController::setState(PlaybackState state) {
   if (state == state_) return;
   state_ = state;
-  post(false);
+  pending_.push_back(Notice{false, false, state_, generation_});
 }
 
-void MoviePlayerController::post(bool finished) { pending_.push_back(finished); }
+void MoviePlayerController::postFinished(bool atEnd) { pending_.push_back(Notice{true, atEnd, state_, generation_}); }
+
+// Once the end is told the clip rests stopped; a command given while the
+// finish goes out (from its observer) finds it so, as it would a frame later.
+void MoviePlayerController::settle() {
+  if (ended_ && state_ != PlaybackState::Stopped) state_ = PlaybackState::Stopped;
+}
 
 void MoviePlayerController::play() {
+  settle();
   played_ = true;
   // A clip that played to its end starts again.
   if (state_ == PlaybackState::Stopped && ended_) restart(0);
@@ -98,19 +105,22 @@ void MoviePlayerController::play() {
 }
 
 void MoviePlayerController::pause() {
+  settle();
   if (state_ != PlaybackState::Playing) return;
   if (soundOutput_) soundOutput_->pause();
   setState(PlaybackState::Paused);
 }
 
 void MoviePlayerController::stop() {
+  settle();
   if (state_ == PlaybackState::Stopped) return;
   setState(PlaybackState::Stopped);
-  post(true);  // the platform reports a stop as a finish too
+  postFinished(false);  // the platform reports a stop as a finish too
   restart(0);
 }
 
 void MoviePlayerController::setCurrentPlaybackTime(double seconds) {
+  settle();
   seconds = std::max(seconds, 0.0);
   if (duration_ > 0) seconds = std::min(seconds, duration_);
   ended_ = false;
@@ -119,10 +129,11 @@ void MoviePlayerController::setCurrentPlaybackTime(double seconds) {
 
 void MoviePlayerController::restart(double seconds) {
   currentTime_ = seconds;
+  endPosted_ = false;
   ++generation_;
   pictures_->reset(generation_);
   sound_->reset(generation_);
-  if (soundOutput_) soundOutput_->flush();
+  if (soundOutput_) soundOutput_->flush(seconds);
   if (decoder_) {
     decoder_->setClock(seconds);
     decoder_->seek(seconds, generation_);

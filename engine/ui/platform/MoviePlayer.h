@@ -5,7 +5,8 @@
 // runs the playback states and delivers its state-changed and finished
 // notifications on the main thread at the next frame. Pictures follow the sound
 // when the movie has sound and a device plays it, the director's frames
-// otherwise. Main thread only.
+// otherwise; on a fixed-step clock (headless) a frame waits, within a bound, for
+// the picture of its time. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -90,11 +91,14 @@ class MoviePlayerController {
   MoviePlayerController(SourceType type, const std::string& address);
   void start();
   void setState(PlaybackState state);
-  void post(bool finished);
+  void postFinished(bool atEnd);
+  void deliver();
+  void settle();
   void restart(double seconds);
   void checkDecoder();
   void advanceClock(float dt);
   void takePictures();
+  static bool onSyntheticClock();
   void checkEnd();
   void draw();
 
@@ -110,7 +114,16 @@ class MoviePlayerController {
   bool airPlay_ = true;
   int controlStyle_ = 1;
   View view_;
-  std::vector<bool> pending_;  // true: finished, false: state changed
+  // A notification waiting for the next frame. A state change goes out while the
+  // state is still the one it reports; a stop's finish while the player rests
+  // stopped; the end's finish while no seek or stop came after it.
+  struct Notice {
+    bool finished;
+    bool atEnd;
+    PlaybackState state;
+    uint64_t generation;
+  };
+  std::vector<Notice> pending_;
   Scheduler* scheduler_ = nullptr;
   EventDispatcher* dispatcher_ = nullptr;
   EventListenerCustom* drawListener_ = nullptr;
@@ -125,7 +138,9 @@ class MoviePlayerController {
   bool opened_ = false;
   bool failed_ = false;
   bool played_ = false;  // pictures show from the first play on
-  bool ended_ = false;   // the clip played to its end; play starts it again
+  bool soundClock_ = false;  // the sound set the clock this frame
+  bool endPosted_ = false;  // the end's finish waits for the next frame
+  bool ended_ = false;      // the clip played to its end; play starts it again
 };
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <AL/al.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "audio/SharedALContext.h"
 #include "ui/platform/VideoFrameQueue.h"
@@ -11,15 +12,19 @@ namespace gx {
 namespace ui {
 
 namespace {
-// Six buffers of at least 50 ms: a quarter second queued ahead of the ear.
-constexpr int kMovieSoundBuffers = 6;
+// Twelve buffers of at least 50 ms: over half a second queued ahead of the ear,
+// refilled every 10 ms, so the main thread may stall for a while unheard.
+constexpr int kMovieSoundBuffers = 12;
 constexpr double kMovieSoundBufferSeconds = 0.05;
+constexpr auto kMovieSoundRefill = std::chrono::milliseconds(10);
 }  // namespace
 
-std::unique_ptr<MovieSoundOutput> MovieSoundOutput::create(int rate, int channels) {
+double MovieSoundOutput::queuedSeconds() { return kMovieSoundBuffers * kMovieSoundBufferSeconds; }
+
+std::unique_ptr<MovieSoundOutput> MovieSoundOutput::create(int rate, int channels, SoundChunkQueue& queue) {
   if (rate <= 0 || channels < 1 || channels > 2) return nullptr;
   if (!experimental::SharedALContext::acquire()) return nullptr;
-  std::unique_ptr<MovieSoundOutput> output(new MovieSoundOutput(rate, channels));
+  std::unique_ptr<MovieSoundOutput> output(new MovieSoundOutput(rate, channels, queue));
   alGetError();
   alGenSources(1, &output->source_);
   if (alGetError() != AL_NO_ERROR) {
@@ -32,12 +37,20 @@ std::unique_ptr<MovieSoundOutput> MovieSoundOutput::create(int rate, int channel
     output->free_.clear();
     return nullptr;
   }
+  output->thread_ = std::thread([raw = output.get()] { raw->run(); });
   return output;
 }
 
-MovieSoundOutput::MovieSoundOutput(int rate, int channels) : rate_(rate), channels_(channels) {}
+MovieSoundOutput::MovieSoundOutput(int rate, int channels, SoundChunkQueue& queue)
+    : rate_(rate), channels_(channels), queue_(queue) {}
 
 MovieSoundOutput::~MovieSoundOutput() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = true;
+    wake_.notify_all();
+  }
+  if (thread_.joinable()) thread_.join();
   if (source_) {
     alSourceStop(source_);
     alSourcei(source_, AL_BUFFER, 0);
@@ -46,6 +59,15 @@ MovieSoundOutput::~MovieSoundOutput() {
   for (const Queued& q : queued_) free_.push_back(q.buffer);
   if (!free_.empty()) alDeleteBuffers(static_cast<ALsizei>(free_.size()), free_.data());
   experimental::SharedALContext::release();
+}
+
+void MovieSoundOutput::run() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  while (!stop_) {
+    refill();
+    wake_.wait_for(lock, kMovieSoundRefill, [this] { return stop_ || woken_; });
+    woken_ = false;
+  }
 }
 
 void MovieSoundOutput::reclaim() {
@@ -60,7 +82,7 @@ void MovieSoundOutput::reclaim() {
   }
 }
 
-void MovieSoundOutput::feed(SoundChunkQueue& queue, double clock, bool playing) {
+void MovieSoundOutput::refill() {
   reclaim();
   bool starting = queued_.empty();
   const size_t wanted = static_cast<size_t>(rate_ * kMovieSoundBufferSeconds) * channels_;
@@ -69,13 +91,13 @@ void MovieSoundOutput::feed(SoundChunkQueue& queue, double clock, bool playing) 
     staging_.clear();
     double pts = -1;
     SoundChunk chunk;
-    while (staging_.size() < wanted && queue.popIf(any, &chunk)) {
+    while (staging_.size() < wanted && queue_.popIf(any, &chunk)) {
       if (chunk.rate != rate_ || chunk.channels != channels_) continue;
       size_t skip = 0;
       if (starting) {
-        if (chunk.end() <= clock) continue;
-        if (chunk.pts < clock) {
-          skip = static_cast<size_t>((clock - chunk.pts) * rate_) * channels_;
+        if (chunk.end() <= clock_) continue;
+        if (chunk.pts < clock_) {
+          skip = static_cast<size_t>((clock_ - chunk.pts) * rate_) * channels_;
           chunk.pts += double(skip / channels_) / rate_;
         }
         starting = false;
@@ -92,26 +114,47 @@ void MovieSoundOutput::feed(SoundChunkQueue& queue, double clock, bool playing) 
     free_.pop_back();
     queued_.push_back(Queued{buffer, pts, pts + double(staging_.size() / channels_) / rate_});
   }
-  if (playing && !queued_.empty() && !running()) alSourcePlay(source_);
+  if (playing_ && !queued_.empty() && !sourcePlaying()) alSourcePlay(source_);
 }
 
-void MovieSoundOutput::pause() { alSourcePause(source_); }
-
-void MovieSoundOutput::flush() {
-  alSourceStop(source_);
-  alSourcei(source_, AL_BUFFER, 0);
-  for (const Queued& q : queued_) free_.push_back(q.buffer);
-  queued_.clear();
-  lastEnd_ = 0;
-}
-
-bool MovieSoundOutput::running() const {
+bool MovieSoundOutput::sourcePlaying() const {
   ALint state = AL_STOPPED;
   alGetSourcei(source_, AL_SOURCE_STATE, &state);
   return state == AL_PLAYING;
 }
 
+void MovieSoundOutput::play(double clock) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  clock_ = clock;
+  playing_ = true;
+  // Starting, or ran dry: at once rather than at the thread's next turn.
+  if (!sourcePlaying()) refill();
+}
+
+void MovieSoundOutput::pause() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  playing_ = false;
+  alSourcePause(source_);
+}
+
+void MovieSoundOutput::flush(double clock) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  playing_ = false;
+  clock_ = clock;
+  alSourceStop(source_);
+  alSourcei(source_, AL_BUFFER, 0);
+  for (const Queued& q : queued_) free_.push_back(q.buffer);
+  queued_.clear();
+  lastEnd_ = clock;
+}
+
+bool MovieSoundOutput::running() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return sourcePlaying();
+}
+
 double MovieSoundOutput::position() const {
+  std::lock_guard<std::mutex> lock(mutex_);
   if (queued_.empty()) return lastEnd_;
   ALint state = AL_STOPPED;
   alGetSourcei(source_, AL_SOURCE_STATE, &state);

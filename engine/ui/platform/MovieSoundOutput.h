@@ -1,10 +1,15 @@
 #pragma once
 // A movie's sound on the audio engine's OpenAL device: one streaming source fed
-// from the decoder's sound queue, whose position is the movie's clock while it
-// plays. Main thread only.
+// from the decoder's sound queue by a refill thread of its own, so a slow frame
+// on the main thread leaves no gap. The source's position is the movie's clock
+// while it plays. The controls are for the main thread.
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace gx {
@@ -14,42 +19,58 @@ class SoundChunkQueue;
 
 class MovieSoundOutput {
  public:
-  // Null when there is no device to play on.
-  static std::unique_ptr<MovieSoundOutput> create(int rate, int channels);
+  // Null when there is no device to play on. The queue must outlive the output.
+  static std::unique_ptr<MovieSoundOutput> create(int rate, int channels, SoundChunkQueue& queue);
+  // Stops the refill thread and waits for it.
   ~MovieSoundOutput();
   MovieSoundOutput(const MovieSoundOutput&) = delete;
   MovieSoundOutput& operator=(const MovieSoundOutput&) = delete;
 
-  // Every frame: takes back what was played, queues what the decoder made and,
-  // while `playing`, keeps the source playing. Starting afresh, sound that ends
-  // before `clock` is passed over so it starts in step with the pictures.
-  void feed(SoundChunkQueue& queue, double clock, bool playing);
+  // Every playing frame, with the movie's clock: the source is kept playing.
+  // Starting afresh, sound that ends before the clock is passed over so it
+  // starts in step with the pictures.
+  void play(double clock);
   void pause();
-  // Drops everything queued (a seek or a stop).
-  void flush();
+  // Drops everything queued (a seek or a stop); the movie goes on from `clock`.
+  void flush(double clock);
   // The source is playing queued sound.
   bool running() const;
   // The time of the sample being heard.
   double position() const;
-  // Nothing is queued on the source.
-  bool drained() const { return queued_.empty(); }
+
+  // Seconds of sound the source holds at most.
+  static double queuedSeconds();
 
  private:
-  MovieSoundOutput(int rate, int channels);
+  MovieSoundOutput(int rate, int channels, SoundChunkQueue& queue);
+  void run();
+  // Under the mutex: takes back what was played, queues what the decoder made
+  // and, while playing, restarts a source that ran dry.
+  void refill();
   void reclaim();
+  bool sourcePlaying() const;
 
   struct Queued {
     unsigned int buffer;
     double pts;
     double end;
   };
-  int rate_;
-  int channels_;
+  const int rate_;
+  const int channels_;
+  SoundChunkQueue& queue_;
   unsigned int source_ = 0;
+
+  mutable std::mutex mutex_;  // the source and everything below
+  std::condition_variable wake_;
   std::vector<unsigned int> free_;
   std::deque<Queued> queued_;
   std::vector<int16_t> staging_;
   double lastEnd_ = 0;
+  double clock_ = 0;
+  bool playing_ = false;
+  bool woken_ = false;
+  bool stop_ = false;
+  std::thread thread_;
 };
 
 }  // namespace ui

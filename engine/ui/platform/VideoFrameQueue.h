@@ -51,6 +51,30 @@ class MediaQueue {
     return true;
   }
 
+  enum class Offer { Taken, Full, Refused };
+  // Producer: like push, without waiting; Full leaves the item with the caller.
+  Offer offer(Item& item, size_t weight, uint64_t generation) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (closed_ || generation != generation_) return Offer::Refused;
+    if (!items_.empty() && weight_ + weight > capacity_) return Offer::Full;
+    items_.push_back(Entry{std::move(item), weight});
+    weight_ += weight;
+    return Offer::Taken;
+  }
+  bool hasRoom(size_t weight) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return items_.empty() || weight_ + weight <= capacity_;
+  }
+  // Producer: waits at most `timeout` for room (or a new generation, or closing).
+  template <class Duration>
+  void waitForRoom(size_t weight, Duration timeout) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    const uint64_t generation = generation_;
+    room_.wait_for(lock, timeout, [&] {
+      return closed_ || generation != generation_ || items_.empty() || weight_ + weight <= capacity_;
+    });
+  }
+
   // Consumer: the front item when `take` accepts it (then it leaves the queue).
   template <class Take>
   bool popIf(Take take, Item* out) {
@@ -108,11 +132,12 @@ class MediaQueue {
   bool closed_ = false;
 };
 
-// Pictures, a few at most, with their pixel buffers recycled: a frame's buffer
+// Pictures, about a quarter second of them (a slow frame of the main thread
+// finds the one due), with their pixel buffers recycled: a frame's buffer
 // goes back after its upload and the decoder takes it for a later picture.
 class VideoFrameQueue : public MediaQueue<VideoFrame> {
  public:
-  static constexpr size_t kPictures = 4;
+  static constexpr size_t kPictures = 8;
   VideoFrameQueue() : MediaQueue<VideoFrame>(kPictures) {}
 
   // A buffer of at least `bytes` (a recycled one when one fits).

@@ -3,6 +3,8 @@
 // stopped, completed) one frame after the change, resume, the keep-aspect flag,
 // scene entry and exit, clones with their own wrapper, and listeners that let
 // go of the player.
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "VideoFixture.h"
@@ -150,6 +152,86 @@ TEST_F(VideoPlayerTest, ACloneOwnsItsWrapperAndPlaysTheCopiedSource) {
   readyFrame(copy);
   EXPECT_EQ(events, std::vector<Event>{Event::PLAYING}) << "the listener was copied";
   copy->release();
+}
+
+// A call from inside one of the player's own handlers acts as it would once the
+// handler returned: the events that follow and the pictures shown agree.
+TEST_F(VideoPlayerTest, CallsFromInsideAHandlerActAsAfterIt) {
+  enum class Then { Replays, Holds, RestsAtTheStart, PlaysOn };
+  const struct {
+    const char* name;
+    Event trigger;
+    std::function<void(VideoPlayer*)> call;
+    std::function<void(VideoPlayer*)> before;  // the test's own command at step 20, if any
+    std::vector<Event> expected;
+    Then then;
+  } cases[] = {
+      {"completed, play", Event::COMPLETED, [](VideoPlayer* p) { p->play(); }, nullptr,
+       {Event::PLAYING, Event::COMPLETED, Event::PLAYING, Event::COMPLETED}, Then::Replays},
+      {"completed, seek to 0 and play", Event::COMPLETED,
+       [](VideoPlayer* p) {
+         p->seekTo(0);
+         p->play();
+       },
+       nullptr, {Event::PLAYING, Event::COMPLETED, Event::PLAYING, Event::COMPLETED}, Then::Replays},
+      {"playing, pause", Event::PLAYING, [](VideoPlayer* p) { p->pause(); }, nullptr,
+       {Event::PLAYING, Event::PAUSED}, Then::Holds},
+      {"playing, stop", Event::PLAYING, [](VideoPlayer* p) { p->stop(); }, nullptr,
+       {Event::PLAYING, Event::STOPPED}, Then::RestsAtTheStart},
+      {"paused, resume", Event::PAUSED, [](VideoPlayer* p) { p->resume(); }, [](VideoPlayer* p) { p->pause(); },
+       {Event::PLAYING, Event::PAUSED, Event::PLAYING, Event::COMPLETED}, Then::PlaysOn},
+      {"stopped, play", Event::STOPPED, [](VideoPlayer* p) { p->play(); }, [](VideoPlayer* p) { p->stop(); },
+       {Event::PLAYING, Event::STOPPED, Event::PLAYING, Event::COMPLETED}, Then::Replays},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    events.clear();
+    VideoPlayer* p = clipPlayer();
+    bool called = false;
+    int shownAtCall = -1;
+    p->addEventListener([&](Ref*, Event e) {
+      events.push_back(e);
+      if (called || e != c.trigger) return;
+      called = true;
+      shownAtCall = frameAt(kMidX, kMidY);
+      c.call(p);
+    });
+    p->play();
+    std::vector<int> after;  // the frame shown at each step after the call
+    for (int step = 0; step < 300 && after.size() < 140; ++step) {
+      if (step == 20 && c.before) c.before(p);
+      readyFrame(p);
+      if (called) after.push_back(frameAt(kMidX, kMidY));
+    }
+    ASSERT_TRUE(called);
+    EXPECT_EQ(events, c.expected);
+    ASSERT_GE(after.size(), 10u);
+    switch (c.then) {
+      case Then::Replays: {
+        // From the first picture again, through to the last.
+        const auto first = std::find_if(after.begin(), after.end(), [](int k) { return k >= 0 && k <= 1; });
+        ASSERT_NE(first, after.end()) << "the clip starts again";
+        EXPECT_TRUE(std::is_sorted(first, after.end())) << "and plays forward";
+        EXPECT_EQ(after.back(), 31) << "to its last picture";
+        break;
+      }
+      case Then::Holds:
+        for (const int k : after) EXPECT_EQ(k, after.front());
+        EXPECT_LE(after.front(), 1);
+        EXPECT_FALSE(p->isPlaying());
+        break;
+      case Then::RestsAtTheStart:
+        EXPECT_EQ(movie(p)->getCurrentPlaybackTime(), 0);
+        EXPECT_EQ(movie(p)->getPlaybackState(), State::Stopped);
+        break;
+      case Then::PlaysOn:
+        EXPECT_GE(after.front(), shownAtCall);
+        EXPECT_TRUE(std::is_sorted(after.begin(), after.end()));
+        EXPECT_EQ(after.back(), 31);
+        break;
+    }
+    scene->removeChild(p);
+  }
 }
 
 // A listener may let go of the player, or of the movie that sent the event, from

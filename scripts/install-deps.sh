@@ -31,6 +31,8 @@ PACKAGES=(
   xvfb libxcb1-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the fuzz targets (make fuzz builds them with clang's libFuzzer)
+  clang clang-14
 )
 
 missing=()

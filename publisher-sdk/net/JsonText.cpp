@@ -90,15 +90,16 @@ bool jsonTextRead(const rapidjson::Value& v, int depth, JsonValue* out) {
 
 // What reading costs is bounded by the text's size: every value, key and long
 // text is charged what it will take (its JsonValue, the parser's node, the
-// bytes past the short-text buffer), and a text whose charge passes three times
-// its size, after a small allowance every text gets, is refused before anything
-// is built. Empty containers and bare digits are a few bytes of text but a
-// hundred bytes or more each once read.
+// bytes past the short-text buffer), and a text whose charge passes 24 times its
+// size, after a small allowance every text gets, is refused before anything is
+// built. Empty containers and bare digits are a few bytes of text but 120 bytes
+// each once read (40 to 60 times their text); real replies of short keys, texts
+// and nested lists cost about 20 times theirs.
 constexpr std::size_t kJsonTextValueCost = sizeof(JsonValue) + sizeof(rapidjson::Value);
 constexpr std::size_t kJsonTextKeyCost = sizeof(std::string) + sizeof(rapidjson::Value);
 constexpr std::size_t kJsonTextShortText = 15;  // held inside the string itself
 constexpr std::size_t kJsonTextFreeCost = 1024 * kJsonTextValueCost;
-constexpr std::size_t kJsonTextCostPerByte = 3;
+constexpr std::size_t kJsonTextCostPerByte = 24;
 
 // Charges values as the reader meets them and stops it once the charge passes the budget.
 struct JsonTextCostCounter : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonTextCostCounter> {

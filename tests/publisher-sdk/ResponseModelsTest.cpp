@@ -199,9 +199,9 @@ TEST(ResponseModels, ListsKeepTheReplyOrderAndOtherShapesGiveEmptyModels) {
 }
 
 // Each value read costs far more than its bytes (some 120 bytes: its JsonValue
-// and the parser's node), so what a text may hold is bounded by three times its
+// and the parser's node), so what a text may hold is bounded by 24 times its
 // size, after an allowance of 1024 values every text gets.
-TEST(ReadJson, TextsThatWouldCostMoreThanThreeTimesTheirBytesAreRefused) {
+TEST(ReadJson, TextsThatWouldCostMoreThan24TimesTheirBytesAreRefused) {
   const auto digits = [](std::size_t count) {
     std::string text = "[";
     for (std::size_t i = 0; i < count; ++i) text += i ? ",0" : "0";
@@ -217,11 +217,11 @@ TEST(ReadJson, TextsThatWouldCostMoreThanThreeTimesTheirBytesAreRefused) {
   const std::vector<Case> cases = {
       {"[1,2,3]", true},
       {digits(1023), true},           // 1024 values: the allowance
-      {digits(1100), false},          // 1101 values in 2201 bytes
-      {"[" + std::string(2000, ' ') + digits(1100).substr(1), true},  // the same values with room
+      {digits(1800), false},          // 1801 values in 3601 bytes
+      {"[" + std::string(2000, ' ') + digits(1800).substr(1), true},  // the same values with room
       {digits(8u << 20), false},      // 16 MiB of digits: 8 Mi + 1 values
       {empties, false},               // 16 MiB of empty arrays
-      {"{\"a\":" + digits(1100) + "}", false},
+      {"{\"a\":" + digits(1800) + "}", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.size());

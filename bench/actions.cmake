@@ -1,5 +1,6 @@
 tolvik_add_bench(bench_actions SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_actions.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/bench_actions_spline.cpp ${CMAKE_CURRENT_LIST_DIR}/bench_actions_cycle.cpp LIBS gx)
+  ${CMAKE_CURRENT_LIST_DIR}/bench_actions_spline.cpp ${CMAKE_CURRENT_LIST_DIR}/bench_actions_cycle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/bench_actions_lists.cpp LIBS gx)
 target_include_directories(bench_actions PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 # The grid effects need a headless GL context.
 target_sources(bench_actions PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/HeadlessGL.cpp)

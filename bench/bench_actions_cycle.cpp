@@ -1,7 +1,7 @@
 // The composite cycle check on a 40-deep chain whose every level shares the one
 // below twice (a = Sequence(a, a)), against the same check on a chain of the same
 // depth that shares nothing (each level a fresh leaf beside the one below).
-// Building the shared chain runs the check once per operand at every level.
+// Building the shared chain skips the check: each composite made is new.
 #include <benchmark/benchmark.h>
 
 #include "actions/ActionComposite.h"

@@ -10,6 +10,11 @@
 // Sparse: the first draw of a 4096 x 4096 fast layer holding two tiles, against
 // the same two tiles in a 2 x 2 layer; with the time to read the map and build
 // both kinds of layer, and the peak resident memory.
+// Full: the first frame (read, build, first draw) of the fast map of one
+// 4096 x 4096 layer of the same tile (an 87 KB file), against a 2 x 2 layer of
+// it; and 32 such layers in one file (2.7 MB), refused by the map cell budget,
+// against the one-layer map read alone. Each with its peak resident memory: run
+// alone (--benchmark_filter) for the peak to be its own.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <tinyxml2.h>
@@ -461,5 +466,75 @@ void BM_TMXSparseBaselineSameTilesIn2x2(benchmark::State& state) { sparseBenchLo
 
 BENCHMARK(BM_TMXSparse4096TwoTilesLoadAndFirstDraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TMXSparseBaselineSameTilesIn2x2)->Unit(benchmark::kMillisecond);
+
+// ---- full layers ----
+
+// A map of `layers` layers of side x side cells that all hold gid 1, zlib-packed.
+std::string fullBenchMapText(int side, int layers) {
+  const std::string n = std::to_string(side);
+  const std::string data = tilemapBenchBase64(std::vector<uint32_t>(static_cast<size_t>(side) * side, 1u));
+  std::string text = "<map orientation=\"orthogonal\" width=\"" + n + "\" height=\"" + n +
+                     "\" tilewidth=\"4\" tileheight=\"4\"><tileset firstgid=\"1\" name=\"t\" tilewidth=\"4\" "
+                     "tileheight=\"4\"><image source=\"tiles.png\"/></tileset>";
+  for (int i = 0; i < layers; ++i) {
+    text += "<layer name=\"l" + std::to_string(i) + "\" width=\"" + n + "\" height=\"" + n +
+            "\"><data encoding=\"base64\" compression=\"zlib\">" + data + "</data></layer>";
+  }
+  return text + "</map>";
+}
+
+// The fast map's first frame: reading the map, building its layer and the first draw.
+void fullBenchFirstFrame(benchmark::State& state, int side) {
+  TilemapBenchWorld world;
+  if (!world.ready()) {
+    state.SkipWithError("the tileset texture could not be made");
+    return;
+  }
+  const std::string text = fullBenchMapText(side, 1);
+  size_t quads = 0;
+  for (auto _ : state) {
+    experimental::TMXTiledMap* fast = experimental::TMXTiledMap::createWithXML(text, tilemapBenchFolder());
+    experimental::TMXLayer* layer = fast ? fast->getLayer("l0") : nullptr;
+    if (!layer) {
+      state.SkipWithError("the map could not be built");
+      break;
+    }
+    layer->draw(Director::getInstance()->getRenderer(), Mat4::IDENTITY, Node::FLAGS_TRANSFORM_DIRTY);
+    state.PauseTiming();
+    quads = layer->getQuads().size();
+    Director::getInstance()->getRenderer()->clean();
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    state.ResumeTiming();
+  }
+  state.counters["file_KB"] = static_cast<double>(text.size()) / 1024.0;
+  state.counters["quads"] = static_cast<double>(quads);
+  state.counters["peak_MB"] = sparseBenchPeakMB();
+}
+
+void BM_TMXFull4096FastFirstFrame(benchmark::State& state) { fullBenchFirstFrame(state, 4096); }
+// The same tile in a 2 x 2 layer.
+void BM_TMXFullBaseline2x2FastFirstFrame(benchmark::State& state) { fullBenchFirstFrame(state, 2); }
+
+// Reading a map of `layers` full layers into its description alone.
+void fullBenchMapInfo(benchmark::State& state, int layers) {
+  const std::string text = fullBenchMapText(4096, layers);
+  bool read = false;
+  for (auto _ : state) {
+    read = TMXMapInfo::createWithXML(text, tilemapBenchFolder()) != nullptr;
+    PoolManager::getInstance()->getCurrentPool()->clear();
+  }
+  state.counters["file_KB"] = static_cast<double>(text.size()) / 1024.0;
+  state.counters["read"] = read ? 1 : 0;
+  state.counters["peak_MB"] = sparseBenchPeakMB();
+}
+
+void BM_TMXFull32LayersRefusedByTheCellBudget(benchmark::State& state) { fullBenchMapInfo(state, 32); }
+// One full layer, read.
+void BM_TMXFullBaselineOneLayerRead(benchmark::State& state) { fullBenchMapInfo(state, 1); }
+
+BENCHMARK(BM_TMXFull4096FastFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TMXFullBaseline2x2FastFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TMXFull32LayersRefusedByTheCellBudget)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TMXFullBaselineOneLayerRead)->Unit(benchmark::kMillisecond);
 
 }  // namespace

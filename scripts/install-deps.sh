@@ -37,6 +37,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # a private session bus with a fake notification service for the notification tests
   python3-dbusmock
+  # the fuzz targets (make fuzz builds them with clang's libFuzzer)
+  clang clang-14
 )
 
 missing=()

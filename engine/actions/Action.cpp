@@ -36,8 +36,10 @@ bool Action::innerContains(const Action* inner, const Action* action, VisitedAct
   return inner->containsActionVisited(action, visited);
 }
 
+thread_local const Action* FreshAction::current_ = nullptr;
+
 bool Action::canHold(const Action* inner, const char* who) const {
-  if (!inner || !inner->containsAction(this)) return true;
+  if (!inner || FreshAction::is(this) || !inner->containsAction(this)) return true;
   log("%s error: the action would run itself", who);
   return false;
 }

@@ -54,7 +54,9 @@ class Action : public Ref, public Clonable {
 
  protected:
   Action() = default;
-  // False, with a log line naming `who`, when `inner` holds this action.
+  // False, with a log line naming `who`, when `inner` holds this action. An
+  // action a create function is initialising (FreshAction) is held by nothing
+  // yet, so it skips the walk: only re-pointing an existing action pays for it.
   bool canHold(const Action* inner, const char* who) const;
   // One step of containsAction: composites and wrappers ask their inner actions
   // through innerContains, which skips an action already looked at.
@@ -83,6 +85,21 @@ class Action : public Ref, public Clonable {
   friend T* finishActionCreate(T* action, bool initialised);
   // Set while an action manager's array holds the action, so it is never run twice.
   bool managed_ = false;
+};
+
+// Marks the action a create function has just made while it is initialised;
+// the previous mark comes back when the scope ends (creates nest).
+class FreshAction {
+ public:
+  explicit FreshAction(const Action* action) : previous_(current_) { current_ = action; }
+  ~FreshAction() { current_ = previous_; }
+  FreshAction(const FreshAction&) = delete;
+  FreshAction& operator=(const FreshAction&) = delete;
+  static bool is(const Action* action) { return action && action == current_; }
+
+ private:
+  static thread_local const Action* current_;
+  const Action* previous_;
 };
 
 class FiniteTimeAction : public Action {

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <new>
+#include <unordered_map>
 
 #include "base/Log.h"
 #include "scene/Node.h"
@@ -19,12 +20,56 @@ void compositeRetainSwap(T*& slot, T* value) {
   slot = value;
 }
 
+// One clone or reverse of a tree copies each action the tree shares once: the
+// outermost copy keeps what it made until it returns, and a shared action's
+// copy is shared the same way, so a chain that reuses its halves costs its
+// length, not two to the power of its depth.
+class ActionCopyMemo {
+ public:
+  enum Kind { kClone = 0, kReverse = 1 };
+  explicit ActionCopyMemo(Kind kind) : kind_(kind) {
+    if (!open_[kind]) {
+      open_[kind] = &made_;
+      owner_ = true;
+    }
+  }
+  ~ActionCopyMemo() {
+    if (owner_) open_[kind_] = nullptr;
+  }
+  ActionCopyMemo(const ActionCopyMemo&) = delete;
+  ActionCopyMemo& operator=(const ActionCopyMemo&) = delete;
+
+  // The copy of `action`, made once.
+  template <class Make>
+  FiniteTimeAction* copyOf(const FiniteTimeAction* action, Make make) {
+    auto& made = *open_[kind_];
+    auto found = made.find(action);
+    if (found != made.end()) return found->second;
+    FiniteTimeAction* copy = make(action);
+    made.emplace(action, copy);
+    return copy;
+  }
+
+ private:
+  static thread_local std::unordered_map<const FiniteTimeAction*, FiniteTimeAction*>* open_[2];
+  std::unordered_map<const FiniteTimeAction*, FiniteTimeAction*> made_;
+  Kind kind_;
+  bool owner_ = false;
+};
+
+thread_local std::unordered_map<const FiniteTimeAction*, FiniteTimeAction*>* ActionCopyMemo::open_[2] = {nullptr,
+                                                                                                       nullptr};
+
 FiniteTimeAction* compositeCloneOf(const FiniteTimeAction* action) {
-  return action ? static_cast<FiniteTimeAction*>(action->clone()) : nullptr;
+  if (!action) return nullptr;
+  ActionCopyMemo memo(ActionCopyMemo::kClone);
+  return memo.copyOf(action, [](const FiniteTimeAction* a) { return static_cast<FiniteTimeAction*>(a->clone()); });
 }
 
 FiniteTimeAction* compositeReverseOf(const FiniteTimeAction* action) {
-  return action ? static_cast<FiniteTimeAction*>(action->reverse()) : nullptr;
+  if (!action) return nullptr;
+  ActionCopyMemo memo(ActionCopyMemo::kReverse);
+  return memo.copyOf(action, [](const FiniteTimeAction* a) { return static_cast<FiniteTimeAction*>(a->reverse()); });
 }
 
 // The list forms of Sequence and Spawn: one action pairs with an ExtraAction,
@@ -66,6 +111,7 @@ ExtraAction* ExtraAction::reverse() const { return create(); }
 
 Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
   auto* sequence = new (std::nothrow) Sequence();
+  const FreshAction fresh(sequence);
   return finishActionCreate(sequence, sequence && sequence->initWithTwoActions(first, second));
 }
 
@@ -83,6 +129,7 @@ Sequence* Sequence::createWithVariableList(FiniteTimeAction* first, va_list args
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
   auto* sequence = new (std::nothrow) Sequence();
+  const FreshAction fresh(sequence);
   return finishActionCreate(sequence, sequence && sequence->init(actions));
 }
 
@@ -107,11 +154,13 @@ bool Sequence::initWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* sec
 
 Sequence* Sequence::clone() const {
   if (!actions_[0] || !actions_[1]) return nullptr;
+  const ActionCopyMemo memo(ActionCopyMemo::kClone);  // both halves share one memo
   return create(compositeCloneOf(actions_[0]), compositeCloneOf(actions_[1]), nullptr);
 }
 
 Sequence* Sequence::reverse() const {
   if (!actions_[0] || !actions_[1]) return nullptr;
+  const ActionCopyMemo memo(ActionCopyMemo::kReverse);
   return createWithTwoActions(compositeReverseOf(actions_[1]), compositeReverseOf(actions_[0]));
 }
 
@@ -176,6 +225,7 @@ void Sequence::update(float t) {
 
 Spawn* Spawn::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
   auto* spawn = new (std::nothrow) Spawn();
+  const FreshAction fresh(spawn);
   return finishActionCreate(spawn, spawn && spawn->initWithTwoActions(one, two));
 }
 
@@ -193,6 +243,7 @@ Spawn* Spawn::createWithVariableList(FiniteTimeAction* first, va_list args) {
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
   auto* spawn = new (std::nothrow) Spawn();
+  const FreshAction fresh(spawn);
   return finishActionCreate(spawn, spawn && spawn->init(actions));
 }
 
@@ -226,11 +277,13 @@ bool Spawn::initWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
 
 Spawn* Spawn::clone() const {
   if (!one_ || !two_) return nullptr;
+  const ActionCopyMemo memo(ActionCopyMemo::kClone);
   return createWithTwoActions(compositeCloneOf(one_), compositeCloneOf(two_));
 }
 
 Spawn* Spawn::reverse() const {
   if (!one_ || !two_) return nullptr;
+  const ActionCopyMemo memo(ActionCopyMemo::kReverse);
   return createWithTwoActions(compositeReverseOf(one_), compositeReverseOf(two_));
 }
 
@@ -263,6 +316,7 @@ void Spawn::update(float t) {
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
   auto* repeat = new (std::nothrow) Repeat();
+  const FreshAction fresh(repeat);
   return finishActionCreate(repeat, repeat && repeat->initWithAction(action, times));
 }
 
@@ -349,6 +403,7 @@ void Repeat::update(float t) {
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
   auto* repeat = new (std::nothrow) RepeatForever();
+  const FreshAction fresh(repeat);
   return finishActionCreate(repeat, repeat && repeat->initWithAction(action));
 }
 
@@ -371,11 +426,11 @@ void RepeatForever::setInnerAction(ActionInterval* action) {
 }
 
 RepeatForever* RepeatForever::clone() const {
-  return inner_ ? create(static_cast<ActionInterval*>(inner_->clone())) : nullptr;
+  return inner_ ? create(static_cast<ActionInterval*>(compositeCloneOf(inner_))) : nullptr;
 }
 
 RepeatForever* RepeatForever::reverse() const {
-  return inner_ ? create(static_cast<ActionInterval*>(inner_->reverse())) : nullptr;
+  return inner_ ? create(static_cast<ActionInterval*>(compositeReverseOf(inner_))) : nullptr;
 }
 
 void RepeatForever::startWithTarget(Node* target) {
@@ -415,6 +470,7 @@ ReverseTime* ReverseTime::create(FiniteTimeAction* action) {
     return nullptr;
   }
   auto* reverse = new (std::nothrow) ReverseTime();
+  const FreshAction fresh(reverse);
   return finishActionCreate(reverse, reverse && reverse->initWithAction(compositeCloneOf(action)));
 }
 
@@ -455,6 +511,7 @@ void ReverseTime::update(float t) {
 
 TargetedAction* TargetedAction::create(Node* target, FiniteTimeAction* action) {
   auto* targeted = new (std::nothrow) TargetedAction();
+  const FreshAction fresh(targeted);
   return finishActionCreate(targeted, targeted && targeted->initWithTarget(target, action));
 }
 

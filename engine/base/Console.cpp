@@ -16,6 +16,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "base/ConsoleClientTable.h"
 #include "base/Director.h"
 #include "base/Log.h"
 #include "base/Scheduler.h"
@@ -70,35 +71,6 @@ bool sameToken(const std::string& a, const std::string& b) {
 }
 
 }  // namespace
-
-class Console::ClientTable {
- public:
-  void add(int fd) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    live_[fd] = ++nextSerial_;
-  }
-  uint64_t serialOf(int fd) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    auto it = live_.find(fd);
-    return it == live_.end() ? 0 : it->second;
-  }
-  // Closes under the lock, so no queued reply can be writing to it meanwhile.
-  void close(int fd) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    live_.erase(fd);
-    ::close(fd);
-  }
-  void withClient(int fd, uint64_t serial, const std::function<void(int)>& work) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    auto it = live_.find(fd);
-    if (serial != 0 && it != live_.end() && it->second == serial) work(fd);
-  }
-
- private:
-  std::mutex mutex_;
-  std::map<int, uint64_t> live_;
-  uint64_t nextSerial_ = 0;
-};
 
 Console::Console() : clientTable_(std::make_shared<ClientTable>()) { addBuiltInCommands(); }
 
@@ -279,7 +251,10 @@ void Console::serverLoop() {
     dropLateClients();
     fds.clear();
     fds.push_back(pollfd{listenfd, POLLIN, 0});
-    for (int fd : clientSockets_) fds.push_back(pollfd{fd, POLLIN, 0});
+    for (int fd : clientSockets_) {
+      const short events = POLLIN | (clientTable_->hasOutput(fd) ? POLLOUT : 0);
+      fds.push_back(pollfd{fd, events, 0});
+    }
 
     const int nready = poll(fds.data(), fds.size(), kPollTimeoutMs);
     if (nready < 0) {
@@ -288,6 +263,7 @@ void Console::serverLoop() {
     }
     if (nready == 0) {
       flushDebugStrings();
+      dropClientsThatDoNotRead();
       continue;
     }
 
@@ -300,6 +276,8 @@ void Console::serverLoop() {
     for (size_t i = 1; i < fds.size(); ++i) {
       if (!fds[i].revents) continue;
       const int fd = fds[i].fd;
+      if (fds[i].revents & POLLOUT) clientTable_->flush(fd);
+      if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
       int waiting = 0;
       if (ioctl(fd, FIONREAD, &waiting) == 0 && waiting == 0) {
         // Readable with nothing waiting: a peek of 0 means the peer has closed.
@@ -318,6 +296,7 @@ void Console::serverLoop() {
     closingClients_.clear();
 
     flushDebugStrings();
+    dropClientsThatDoNotRead();
   }
 
   for (int fd : clientSockets_) clientTable_->close(fd);
@@ -355,6 +334,17 @@ void Console::dropClient(int fd) {
       clientTable_->close(fd);
       return;
     }
+  }
+}
+
+void Console::dropClientsThatDoNotRead() {
+  std::vector<int> full;
+  for (int fd : clientSockets_) {
+    if (clientTable_->overflowed(fd)) full.push_back(fd);
+  }
+  for (int fd : full) {
+    gx::log("Console: a client did not read its answers and was disconnected");
+    dropClient(fd);
   }
 }
 
@@ -449,13 +439,16 @@ bool Console::parseCommand(int fd) { return authorisedClients_.count(fd) ? readC
 // complete line (or upload part) in it; false when the client is to go.
 bool Console::readClientInput(int fd) {
   ClientInput& input = inputs_[fd];
-  char buffer[4096];
+  // At most one line's worth a pass, so each client's lines take turns with
+  // the others'.
+  char buffer[kMaxCommandLine + 1];
   const ssize_t got = recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
   if (got == 0) return false;
   if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
   input.pending.append(buffer, static_cast<size_t>(got));
   for (;;) {
     if (closingClients_.count(fd)) return true;
+    if (clientTable_->overflowed(fd)) return true;  // dropped once the pass ends
     bool progressed = false;
     switch (input.mode) {
       case ClientInput::Mode::Line: progressed = takeCommandLine(fd, input); break;
@@ -583,6 +576,10 @@ bool Console::sendToClient(int fd, const void* data, size_t length) {
 // ---- wire helpers --------------------------------------------------------
 
 void Console::sendBytes(int fd, const void* data, size_t length) {
+  if (std::shared_ptr<ClientTable> table = ClientTable::owning(fd)) {
+    table->queueOutput(fd, data, length);
+    return;
+  }
   const char* p = static_cast<const char*>(data);
   while (length > 0) {
     const ssize_t n = send(fd, p, length, MSG_NOSIGNAL);

@@ -70,6 +70,8 @@ class Console : public Ref {
   static void sendPrompt(int fd);
   // Sends the text followed by one zero byte, as several fixed replies end.
   static void sendWithZero(int fd, const char* text);
+  // To a console client: queued and written as its socket takes it, never
+  // waiting. Any other descriptor is written to directly.
   static void sendBytes(int fd, const void* data, size_t length);
   static std::vector<std::string> splitArguments(const std::string& text);
   static void trimWhitespace(std::string& text);
@@ -83,6 +85,10 @@ class Console : public Ref {
   // is dropped; a line is read as at most this many bytes, the rest as the next.
   static constexpr std::chrono::seconds kLineDeadline{5};
   static constexpr size_t kMaxCommandLine = 511;
+
+  // Answers a client has not read yet wait in its queue up to this many bytes;
+  // a client whose queue would pass it is disconnected.
+  static constexpr size_t kMaxClientOutput = 4 * 1024 * 1024;
 
   // Most queued log lines kept while no client takes them; older lines go first.
   static constexpr size_t kMaxDebugStrings = 4096;
@@ -128,6 +134,8 @@ class Console : public Ref {
   bool authorise(int fd);
   bool checkAuthLine(int fd, std::string line);
   void dropLateClients();
+  // Drops the clients whose answers filled their queue, with one log line each.
+  void dropClientsThatDoNotRead();
   void dropClient(int fd);
   void flushDebugStrings();
   bool findCommand(const std::string& name, Command* out);

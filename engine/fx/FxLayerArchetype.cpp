@@ -9,6 +9,7 @@
 #include "fx/FxEffect.h"
 #include "fx/FxJsonRead.h"
 #include "fx/FxParticleArchetype.h"
+#include "platform/ContentPath.h"
 #include "platform/FileUtils.h"
 
 namespace gx::fx {
@@ -145,7 +146,7 @@ uint32_t FxLayer::parseBlendFactor(const std::string& name) {
 bool FxLayer::parseMaterial(MaterialArchetype& m, const rapidjson::Value& layer) {
   FxJsonRead read(layer);
   const std::string url = read.string("materialUrl");
-  if (!url.empty()) m.texture = kFxLayerTexturePrefix + url;
+  if (!url.empty()) m.texture = resolveContentPath(url, kFxLayerTexturePrefix);
   const std::string blendType = read.string("blendType", true);
   m.alpha = read.real("materialAlpha");
   m.bright = read.real("materialBright");
@@ -158,7 +159,7 @@ bool FxLayer::parseMaterial(MaterialArchetype& m, const rapidjson::Value& layer)
   std::string maskUrl;
   if (m.mask) {
     maskUrl = read.string("materialMaskUrl");
-    if (!maskUrl.empty()) m.maskTexture = kFxLayerTexturePrefix + maskUrl;
+    if (!maskUrl.empty()) m.maskTexture = resolveContentPath(maskUrl, kFxLayerTexturePrefix);
     m.maskU = read.real("materialMaskU");
     m.maskV = read.real("materialMaskV");
     m.maskRotation = read.real("materialMaskRotation") * kFxLayerDegrees;
@@ -192,7 +193,7 @@ bool FxLayer::parseMaterial(MaterialArchetype& m, const rapidjson::Value& layer)
   std::string secondUrl;
   if (m.secondRoll) {
     secondUrl = read.string("secFileName");
-    if (!secondUrl.empty()) m.secondTexture = kFxLayerTexturePrefix + secondUrl;
+    if (!secondUrl.empty()) m.secondTexture = resolveContentPath(secondUrl, kFxLayerTexturePrefix);
     m.secUSpeed = read.real("secUSpeed");
     m.secVSpeed = read.real("secVSpeed");
   }
@@ -224,7 +225,7 @@ bool FxLayer::parseModelAttributes(MeshLayerArchetype& record, const rapidjson::
   if (meshUrl.empty()) return true;
   const size_t dot = meshUrl.rfind('.');
   const std::string file = dot == std::string::npos ? std::string() : meshUrl.substr(0, dot) + ".g3b";
-  if (!file.empty()) record.modelPath = "EffectSystem/Model/" + file;
+  if (!file.empty()) record.modelPath = resolveContentPath(file, "EffectSystem/Model/");
   if (checkFiles && (record.modelPath.empty() || !FileUtils::getInstance()->isFileExist(record.modelPath))) {
     log("no find %s", (file.empty() ? meshUrl : file).c_str());
     record.modelPath.clear();
@@ -268,7 +269,7 @@ bool FxLayer::parseParticleAttributes(ParticleLayerArchetype& record, const rapi
   FxJsonRead read(*special);
   const std::string name = read.string("particleName", true);
   if (!read.ok() || !parseMaterial(record.material, layer)) return false;
-  record.particlePath = "EffectSystem/Particle/" + name;
+  record.particlePath = resolveContentPath(name, "EffectSystem/Particle/");
   if (!checkFiles) return true;
   record.particleArchetype = FxEffect::getParticleArchetype(record.particlePath, true);
   if (!record.particleArchetype) return false;

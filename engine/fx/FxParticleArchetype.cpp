@@ -13,6 +13,7 @@
 #include "fx/FxEffect.h"
 #include "fx/FxJsonRead.h"
 #include "fx/FxRandomTable.h"
+#include "platform/ContentPath.h"
 #include "platform/FileUtils.h"
 
 namespace gx::fx {
@@ -123,8 +124,8 @@ bool ParticleArchetype::parse(ParticleArchetype& a, const rapidjson::Value& docu
     if (!name.empty()) {
       const size_t dot = name.rfind('.');
       if (dot != std::string::npos) name = name.substr(0, dot) + ".g3b";
-      a.meshPath = "EffectSystem/Model/" + name;
-      if (checkFiles && !FileUtils::getInstance()->isFileExist(a.meshPath)) {
+      a.meshPath = resolveContentPath(name, "EffectSystem/Model/");
+      if (checkFiles && (a.meshPath.empty() || !FileUtils::getInstance()->isFileExist(a.meshPath))) {
         log("no find %s", name.c_str());
         a.meshPath.clear();
         return false;

@@ -98,6 +98,13 @@ int64_t WebSocket::getMaxPendingBytes() const {
   return cap > INT64_MAX / 2 ? INT64_MAX : 2 * cap;
 }
 
+int64_t WebSocket::getMaxQueuedSendBytes() const {
+  if (maxQueuedSendBytes_ > 0) return maxQueuedSendBytes_;
+  const int64_t cap = maxMessageSize_.load();
+  if (cap <= 0) return 4 * kDefaultMaxMessageSize;
+  return cap > INT64_MAX / 4 ? INT64_MAX : 4 * cap;
+}
+
 bool WebSocket::init(Delegate& delegate, const std::string& url, const std::vector<std::string>* protocols,
                      const std::string& caFilePath) {
   delegate_ = &delegate;
@@ -156,6 +163,19 @@ void WebSocket::queueSend(Data* data, int kind) {
     WsThreadHelper::freeSendData(data);
     return;
   }
+  const int64_t queued = queuedSendBytes_.load();
+  if (data->len > getMaxQueuedSendBytes() - queued) {
+    WsThreadHelper::freeSendData(data);
+    {
+      std::lock_guard<std::mutex> stateLock(readyStateMutex_);
+      if (readyState_ == State::OPEN) readyState_ = State::CLOSING;
+    }
+    // The network thread fails the connection: error, close 1008, close.
+    sendQueueOverflowed_.store(true);
+    wsWakeNetworkThread();
+    return;
+  }
+  queuedSendBytes_.fetch_add(data->len);
   g_wsHelper->queue(this, kind, data);
 }
 

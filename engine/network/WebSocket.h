@@ -69,6 +69,13 @@ class WebSocket {
   int64_t getMaxPendingMessages() const;
   int64_t getMaxPendingBytes() const;
 
+  // Bytes of sent messages not yet written to the peer. A send that would pass
+  // this fails the connection (error, close 1008, close): a peer that never
+  // reads must not grow the client without bound. Engine thread; 0 or less: the
+  // default (four times the message cap, or four times the default cap).
+  void setMaxQueuedSendBytes(int64_t bytes) { maxQueuedSendBytes_ = bytes; }
+  int64_t getMaxQueuedSendBytes() const;
+
   // A text message that is not UTF-8 fails the connection with status 1007
   // unless this is set, for servers known to send such text. Before init.
   void setAcceptInvalidUtf8(bool accept) { acceptInvalidUtf8_.store(accept); }
@@ -124,6 +131,10 @@ class WebSocket {
   void onConnectionClosed();
   void postToEngineThread(std::function<void(WebSocket*, Delegate*)> call);
   void queueSend(Data* data, int kind);
+  // Network thread: a send passed the queue cap on the engine thread.
+  void failIfSendQueueOverflowed();
+  // Network thread: a written or dropped send leaves the queue.
+  void releaseQueuedSend(const Data* data);
 
   mutable std::mutex readyStateMutex_;
   State readyState_ = State::CONNECTING;
@@ -134,12 +145,16 @@ class WebSocket {
   std::shared_ptr<WsInboundFlow> inbound_;
   int64_t maxPendingMessages_ = 0;  // engine thread; 0 or less: the default
   int64_t maxPendingBytes_ = 0;
+  int64_t maxQueuedSendBytes_ = 0;  // engine thread; 0 or less: the default
+  std::atomic<int64_t> queuedSendBytes_{0};
+  std::atomic<bool> sendQueueOverflowed_{false};
   // Network thread: the message being received.
   bool messageStarted_ = false;
   bool messageIsText_ = false;
   size_t utf8CheckedBytes_ = 0;
   bool failing_ = false;         // network thread: the connection is being failed
   bool closeHandshakeBegun_ = false;  // network thread
+  bool peerClosed_ = false;           // network thread: the peer's close frame arrived
   struct lws* wsi_ = nullptr;
   struct lws_protocols* protocolTable_ = nullptr;
   std::string clientProtocols_;

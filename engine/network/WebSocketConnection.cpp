@@ -142,6 +142,14 @@ int WebSocket::onLibraryEvent(struct lws* wsi, int reason, void* in, size_t len)
         onConnectionError();
         return 0;
       }
+      // An open connection that ends without a closing handshake, neither side
+      // having asked for it, failed: the library's parser drops a frame with
+      // reserved bits, an unknown opcode, a fragmented control frame or a
+      // continuation of nothing that way, and so does a peer that hangs up.
+      if (established_ && !failing_ && !peerClosed_ && closeState_.load() == 0 && !closeHandshakeBegun_) {
+        failing_ = true;
+        postToEngineThread([](WebSocket* ws, Delegate* d) { d->handleError(ws, ErrorCode::CONNECTION_FAILURE); });
+      }
       onConnectionClosed();
       return 0;
     default:
@@ -178,6 +186,7 @@ void WebSocket::beginClosingHandshake() {
 }
 
 int WebSocket::onClientWritable() {
+  failIfSendQueueOverflowed();
   if (getReadyState() == State::CLOSING) {
     // -1 has the library send the close frame and wait for the peer's.
     beginClosingHandshake();
@@ -222,6 +231,7 @@ int WebSocket::onClientWritable() {
         }
       }
       auto dropMessage = [&] {
+        releaseQueuedSend(data);
         delete static_cast<WsFrameBuffer*>(data->pendingFrame);
         data->pendingFrame = nullptr;
         delete[] data->bytes;
@@ -253,6 +263,17 @@ int WebSocket::onClientWritable() {
   }
   if (wsi_) lws_callback_on_writable(wsi_);
   return 0;
+}
+
+void WebSocket::releaseQueuedSend(const Data* data) { queuedSendBytes_.fetch_sub(data->len); }
+
+void WebSocket::failIfSendQueueOverflowed() {
+  if (!sendQueueOverflowed_.exchange(false)) return;
+  // What still waits is never sent: the close frame goes next.
+  if (g_wsHelper) g_wsHelper->dropMessagesOf(this);
+  queuedSendBytes_.store(0);
+  if (!wsi_ || !established_) return;
+  failConnection(LWS_CLOSE_STATUS_POLICY_VIOLATION, "send queue full");
 }
 
 void WebSocket::onConnectionClosed() {

@@ -81,12 +81,13 @@ int WebSocket::onClientReceive(void* in, size_t len) {
   }
   const int64_t cap = maxMessageSize_.load();
   const size_t size = receiveBuffer_.size();
-  if (cap > 0 && static_cast<uint64_t>(cap) - size < len) {
-    // A peer that never ends its message must not grow the client without bound.
+  const size_t frameRest = lws_remaining_packet_payload(wsi_);
+  // A peer that never ends its message must not grow the client without bound;
+  // a frame that announces more than the cap is refused at its first bytes.
+  if (cap > 0 && (static_cast<uint64_t>(cap) - size < len || static_cast<uint64_t>(cap) - size - len < frameRest)) {
     failConnection(LWS_CLOSE_STATUS_MESSAGE_TOO_LARGE, "message too large");
     return 0;
   }
-  const size_t frameRest = lws_remaining_packet_payload(wsi_);
   if (in && len > 0) {
     try {
       // Room for the rest of the frame the peer announced (within the cap) and
@@ -163,6 +164,7 @@ void WebSocket::resumeReadingIfAllowed() {
 }
 
 int WebSocket::onPeerClose(const void* in, size_t len) {
+  peerClosed_ = true;
   const auto* payload = static_cast<const unsigned char*>(in);
   int failure = 0;
   if (len == 1) {

@@ -4,6 +4,7 @@
 // Lock order: the global mutex before the queue mutex.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <list>
 #include <mutex>
@@ -43,7 +44,8 @@ class WsThreadHelper {
 
   // Throws std::system_error when the thread cannot start.
   void start();
-  // Sets the quit flag and joins the thread.
+  // Sets the quit flag and joins the thread, which ends within one close wait
+  // whatever the peers do: the library is woken until the thread has left.
   void stop();
 
   void queue(WebSocket* socket, int32_t kind, WebSocket::Data* data);
@@ -64,6 +66,9 @@ class WsThreadHelper {
 
   std::thread* thread_ = nullptr;
   std::atomic<bool> quit_{false};
+  std::mutex finishedMutex_;
+  std::condition_variable finishedCondition_;
+  bool finished_ = false;
 };
 
 // Guarded by wsGlobalMutex().

@@ -110,12 +110,26 @@ WsThreadHelper::~WsThreadHelper() {
 
 void WsThreadHelper::start() {
   quit_.store(false);
+  {
+    std::lock_guard<std::mutex> lock(finishedMutex_);
+    finished_ = false;
+  }
   thread_ = new std::thread([this] { run(); });
 }
 
 void WsThreadHelper::stop() {
   quit_.store(true);
   wsWakeNetworkThread();
+  if (thread_) {
+    // The library sleeps until its own next timer, which a stalled peer may put
+    // far off: it is woken often enough that the drain deadline is seen in time.
+    std::unique_lock<std::mutex> lock(finishedMutex_);
+    while (!finishedCondition_.wait_for(lock, std::chrono::milliseconds(20), [this] { return finished_; })) {
+      lock.unlock();
+      wsWakeNetworkThread();
+      lock.lock();
+    }
+  }
   if (thread_) {
     if (thread_->joinable()) thread_->join();
     delete thread_;
@@ -189,6 +203,7 @@ void WsThreadHelper::connectQueuedSockets() {
       // A connection closed before its handshake ended gets no writable callback.
       socket->abortIfClosingBeforeOpen();
       socket->resumeReadingIfAllowed();
+      socket->failIfSendQueueOverflowed();
     }
   }
 }
@@ -247,6 +262,11 @@ void WsThreadHelper::run() {
   wsOrphanedConnections().clear();
   for (struct lws_protocols* table : wsRetiredProtocolTables()) wsFreeProtocolTable(table);
   wsRetiredProtocolTables().clear();
+  {
+    std::lock_guard<std::mutex> lock(finishedMutex_);
+    finished_ = true;
+  }
+  finishedCondition_.notify_all();
 }
 
 int WsThreadHelper::libraryCallback(struct lws* wsi, enum lws_callback_reasons reason, void* user, void* in, size_t len) {

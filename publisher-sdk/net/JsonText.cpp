@@ -72,11 +72,13 @@ bool jsonTextRead(const rapidjson::Value& v, int depth, JsonValue* out) {
     if (depth >= kJsonTextMaxDepth) return false;
     if (v.IsArray()) {
       *out = JsonValue::array();
+      out->reserve(v.Size());
       for (const auto& item : v.GetArray()) {
         if (!jsonTextRead(item, depth + 1, &out->push(JsonValue()))) return false;
       }
     } else {
       *out = JsonValue::object();
+      out->reserve(v.MemberCount());
       for (const auto& m : v.GetObject()) {
         JsonValue& member = out->append(std::string(m.name.GetString(), m.name.GetStringLength()), JsonValue());
         if (!jsonTextRead(m.value, depth + 1, &member)) return false;
@@ -86,32 +88,49 @@ bool jsonTextRead(const rapidjson::Value& v, int depth, JsonValue* out) {
   return true;
 }
 
-// A reply holds far fewer values than bytes; a body of bare digits does not, and
-// each value read costs a hundred bytes or more. Small texts are always read.
-constexpr std::size_t kJsonTextFreeValues = 1024;
+// What reading costs is bounded by the text's size: every value, key and long
+// text is charged what it will take (its JsonValue, the parser's node, the
+// bytes past the short-text buffer), and a text whose charge passes 24 times its
+// size, after a small allowance every text gets, is refused before anything is
+// built. Empty containers and bare digits are a few bytes of text but 120 bytes
+// each once read (40 to 60 times their text); real replies of short keys, texts
+// and nested lists cost about 20 times theirs.
+constexpr std::size_t kJsonTextValueCost = sizeof(JsonValue) + sizeof(rapidjson::Value);
+constexpr std::size_t kJsonTextKeyCost = sizeof(std::string) + sizeof(rapidjson::Value);
+constexpr std::size_t kJsonTextShortText = 15;  // held inside the string itself
+constexpr std::size_t kJsonTextFreeCost = 1024 * kJsonTextValueCost;
+constexpr std::size_t kJsonTextCostPerByte = 24;
 
-// Counts values as the reader meets them and stops it once the count passes the budget.
-struct JsonTextValueCounter : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonTextValueCounter> {
+// Charges values as the reader meets them and stops it once the charge passes the budget.
+struct JsonTextCostCounter : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonTextCostCounter> {
   std::size_t budget = 0;
-  std::size_t count = 0;
-  bool Default() { return ++count <= budget; }
+  std::size_t cost = 0;
+  bool charge(std::size_t bytes) {
+    cost += bytes;
+    return cost <= budget;
+  }
+  static std::size_t textCost(rapidjson::SizeType length) {
+    return length > kJsonTextShortText ? static_cast<std::size_t>(length) + 1 : 0;
+  }
+  bool Default() { return charge(kJsonTextValueCost); }
+  bool String(const char*, rapidjson::SizeType length, bool) { return charge(kJsonTextValueCost + 2 * textCost(length)); }
   bool StartObject() { return Default(); }
   bool StartArray() { return Default(); }
-  bool Key(const char*, rapidjson::SizeType, bool) { return true; }
+  bool Key(const char*, rapidjson::SizeType length, bool) { return charge(kJsonTextKeyCost + 2 * textCost(length)); }
   bool EndObject(rapidjson::SizeType) { return true; }
   bool EndArray(rapidjson::SizeType) { return true; }
 };
 
-// Whether the text holds more values than its size allows, found without
+// Whether reading the text would cost more than its size allows, found without
 // building anything.
-bool jsonTextHasTooManyValues(const std::string& bytes) {
-  JsonTextValueCounter counter;
-  counter.budget = std::max(bytes.size() / 2, kJsonTextFreeValues);
+bool jsonTextCostsTooMuch(const std::string& bytes) {
+  JsonTextCostCounter counter;
+  counter.budget = kJsonTextFreeCost + kJsonTextCostPerByte * bytes.size();
   rapidjson::Reader reader;
   rapidjson::MemoryStream stream(bytes.data(), bytes.size());
   rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> input(stream);
   reader.Parse<rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag>(input, counter);
-  return counter.count > counter.budget;
+  return counter.cost > counter.budget;
 }
 
 }  // namespace
@@ -129,8 +148,8 @@ bool writeJson(const JsonValue& value, std::string* out, std::string* error) {
 }
 
 bool readJson(const std::string& bytes, JsonValue* out, std::string* error) {
-  if (jsonTextHasTooManyValues(bytes)) {
-    *error = "more values than half the text's " + std::to_string(bytes.size()) + " bytes";
+  if (jsonTextCostsTooMuch(bytes)) {
+    *error = "more values than the text's " + std::to_string(bytes.size()) + " bytes may hold";
     return false;
   }
   rapidjson::Document doc;

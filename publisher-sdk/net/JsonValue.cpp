@@ -23,6 +23,11 @@ JsonValue& JsonValue::push(JsonValue v) {
   return items_.back();
 }
 
+void JsonValue::reserve(std::size_t count) {
+  if (type_ == Type::kArray) items_.reserve(count);
+  if (type_ == Type::kObject) members_.reserve(count);
+}
+
 std::size_t JsonValue::size() const {
   if (type_ == Type::kArray) return items_.size();
   if (type_ == Type::kObject) return members_.size();

@@ -43,6 +43,9 @@ class JsonValue {
   const JsonValue& at(std::size_t i) const;
   const std::vector<JsonValue>& items() const { return items_; }
 
+  // Room for this many items or members, without slack (the reader knows them).
+  void reserve(std::size_t count);
+
   // Objects: set() replaces a present key in place, else appends.
   JsonValue& set(const std::string& key, JsonValue v);
   // Appends without looking for the key (the reader: a repeated key's last value wins).

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 #include "actions/ActionComposite.h"
 #include "actions/ActionEase.h"
@@ -195,7 +198,16 @@ class CycleCountingLeaf : public DelayTime {
     leaf->autorelease();
     return leaf;
   }
+  CycleCountingLeaf* clone() const override {
+    ++copies;
+    return make();
+  }
+  CycleCountingLeaf* reverse() const override {
+    ++copies;
+    return make();
+  }
   mutable int visits = 0;
+  mutable int copies = 0;
 
  protected:
   bool containsActionVisited(const Action* action, VisitedActions& visited) const override {
@@ -213,7 +225,7 @@ TEST_F(ActionCompositeTest, CycleCheckLooksAtEachSharedActionOnce) {
     leaf->visits = 0;
     chain = Sequence::create(chain, chain, nullptr);
     ASSERT_NE(chain, nullptr) << "depth " << depth;
-    EXPECT_EQ(leaf->visits, 2) << "depth " << depth;  // once per operand check
+    EXPECT_EQ(leaf->visits, 0) << "depth " << depth;  // a new composite cannot be inside its operands
   }
   leaf->visits = 0;
   EXPECT_TRUE(chain->containsAction(leaf));
@@ -226,6 +238,57 @@ TEST_F(ActionCompositeTest, CycleCheckLooksAtEachSharedActionOnce) {
   for (int depth = 0; depth < 40; ++depth) wrapped = Sequence::create(wrapped, wrapped, nullptr);
   repeat->setInnerAction(wrapped);
   EXPECT_NE(repeat->getInnerAction(), wrapped);
+}
+
+// A composite being made skips the cycle check; the list forms fold in one
+// pass; a clone or reverse copies each shared action once, so the chain that
+// shares each level twice, 40 deep, copies its leaf once.
+TEST_F(ActionCompositeTest, CompositesAreMadeAndCopiedInLinearWork) {
+  constexpr int kCount = 2000;
+  std::vector<CycleCountingLeaf*> leaves;
+  for (int i = 0; i < kCount; ++i) leaves.push_back(CycleCountingLeaf::make());
+  const std::vector<FiniteTimeAction*> list(leaves.begin(), leaves.end());
+  auto visits = [&leaves] {
+    int total = 0;
+    for (CycleCountingLeaf* leaf : leaves) total += std::exchange(leaf->visits, 0);
+    return total;
+  };
+  Sequence* sequence = Sequence::create(list);
+  Spawn* spawn = Spawn::create(list);
+  ASSERT_TRUE(sequence && spawn);
+  EXPECT_EQ(sequence->getDuration(), kCount);
+  EXPECT_EQ(spawn->getDuration(), 1);
+  EXPECT_EQ(visits(), 0);
+
+  // A left-deep chain made two at a time, then reversed and cloned.
+  FiniteTimeAction* chain = leaves[0];
+  for (int i = 1; i < kCount; ++i) chain = Sequence::create(chain, leaves[i], nullptr);
+  EXPECT_EQ(visits(), 0);
+  auto* reversed = static_cast<FiniteTimeAction*>(chain->reverse());
+  auto* cloned = static_cast<FiniteTimeAction*>(chain->clone());
+  ASSERT_TRUE(reversed && cloned);
+  EXPECT_EQ(reversed->getDuration(), kCount);
+  EXPECT_EQ(cloned->getDuration(), kCount);
+  EXPECT_EQ(visits(), 0);
+  int copies = 0;
+  for (CycleCountingLeaf* leaf : leaves) copies += std::exchange(leaf->copies, 0);
+  EXPECT_EQ(copies, 2 * kCount);
+
+  // Re-pointing an existing composite still walks what it would hold, once each.
+  Repeat* repeat = Repeat::create(DelayTime::create(1), 2);
+  repeat->setInnerAction(sequence);
+  EXPECT_EQ(repeat->getInnerAction(), sequence);
+  EXPECT_EQ(visits(), kCount);
+
+  CycleCountingLeaf* leaf = CycleCountingLeaf::make();
+  FiniteTimeAction* shared = leaf;
+  for (int depth = 0; depth < 40; ++depth) shared = Spawn::create(Sequence::create(shared, shared, nullptr), shared, nullptr);
+  auto* sharedClone = static_cast<FiniteTimeAction*>(shared->clone());
+  auto* sharedReverse = static_cast<FiniteTimeAction*>(shared->reverse());
+  ASSERT_TRUE(sharedClone && sharedReverse);
+  EXPECT_EQ(leaf->copies, 2);
+  EXPECT_FLOAT_EQ(sharedClone->getDuration(), std::ldexp(1.0f, 40));
+  EXPECT_FLOAT_EQ(sharedReverse->getDuration(), std::ldexp(1.0f, 40));
 }
 
 }  // namespace

@@ -34,8 +34,10 @@ const std::string kUnknown = "Unknown command. Type 'help' for options\n"s + '\0
 // A console client over loopback that reads with a time limit.
 class Client {
  public:
-  explicit Client(int port) {
+  // A receive buffer size other than 0 is set before connecting.
+  explicit Client(int port, int receiveBuffer = 0) {
     fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    if (receiveBuffer > 0) setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(static_cast<uint16_t>(port));
@@ -85,6 +87,13 @@ class Client {
       if (n > 0) continue;
       return n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
     }
+  }
+
+  // True when the server ends the connection within the time, found without
+  // reading anything (what it left unread resets the connection).
+  bool hungUpWithoutReading(int limitMs) {
+    pollfd p{fd_, POLLRDHUP, 0};
+    return poll(&p, 1, limitMs) > 0 && (p.revents & (POLLHUP | POLLERR | POLLRDHUP)) != 0;
   }
 
   // Connects, reads the greeting and presents the token.
@@ -201,6 +210,31 @@ TEST_F(ConsoleTest, AnAuthorisedClientTricklingALineWaitsAloneUntilItsLineDeadli
   ASSERT_TRUE(third.authorise());
   third.send("version\n");
   EXPECT_EQ(third.readUntil("gx-3.16\n> ", 1000), "gx-3.16\n> ");
+}
+
+// A client that sends commands and never reads their answers fills its own
+// queue and is dropped (one log line); the others are answered meanwhile.
+TEST_F(ConsoleTest, AClientThatNeverReadsIsDroppedOnceItsQueueIsFullAndOthersAreAnswered) {
+  Client flood(port_, 16 << 10), other(port_);
+  ASSERT_TRUE(flood.authorise());
+  ASSERT_TRUE(other.authorise());
+  ::testing::internal::CaptureStdout();
+  std::string lines;
+  for (int i = 0; i < 20000; ++i) lines += "help\n";
+  flood.send(lines);
+  const auto asked = std::chrono::steady_clock::now();
+  other.send("version\n");
+  EXPECT_EQ(other.readUntil("gx-3.16\n> ", 1000), "gx-3.16\n> ");
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+  // The flooding client's answers fill the socket buffers, then its queue: then it goes.
+  EXPECT_TRUE(flood.hungUpWithoutReading(20000));
+  other.send("version\n");
+  EXPECT_EQ(other.readUntil("gx-3.16\n> ", 1000), "gx-3.16\n> ");
+  const std::string log = ::testing::internal::GetCapturedStdout();
+  const std::string line = "Console: a client did not read its answers and was disconnected";
+  const size_t at = log.find(line);
+  EXPECT_NE(at, std::string::npos) << log;
+  EXPECT_EQ(log.find(line, at + 1), std::string::npos) << log;
 }
 
 TEST_F(ConsoleTest, HelpListsTheCommandsInByteOrderWithTabsByNameLength) {

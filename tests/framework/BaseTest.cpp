@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -102,6 +104,32 @@ TEST(DateTime, ProcessClockHoldsBetweenRefreshes) {
   EXPECT_EQ(value.getZone(), 0);
   cdf::CDateTime::refreshNow();
   EXPECT_EQ(cdf::CDateTime::now().getTotalMill(), 5107);
+}
+
+// The same rule over the system clock: only a refresh moves the process clock.
+TEST(DateTime, TheSystemProcessClockMovesOnlyWhenRefreshed) {
+  const auto systemMs = [] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  };
+  const auto waitPast = [&systemMs](int64_t ms) {
+    while (systemMs() <= ms + 2) std::this_thread::yield();
+  };
+  cdf::CDateTime::setClockSource(nullptr);  // unrefreshed
+  const int64_t first = cdf::CDateTime::nowMs();
+  waitPast(first);
+  EXPECT_GT(cdf::CDateTime::nowMs(), first);  // read afresh, not kept
+
+  cdf::CDateTime::refreshNow();
+  const int64_t held = cdf::CDateTime::nowMs();
+  waitPast(held);
+  EXPECT_EQ(cdf::CDateTime::nowMs(), held);
+  EXPECT_EQ(cdf::CDateTime::now().getTotalMill(), held);
+  EXPECT_GT(cdf::CDateTime::deadlineBaseMs(), held + 2);  // deadlines read the system clock
+  EXPECT_EQ(cdf::CDateTime::nowMs(), held);
+  cdf::CDateTime::refreshNow();
+  EXPECT_GT(cdf::CDateTime::nowMs(), held);
+  cdf::CDateTime::setClockSource(nullptr);
 }
 
 TEST(StringHelpers, TrimAndHex) {

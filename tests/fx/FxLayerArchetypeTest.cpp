@@ -148,6 +148,47 @@ TEST_F(FxLayerTest, ModelPaths) {
   EXPECT_EQ(checked.modelPath, "EffectSystem/Model/a.b.g3b");
 }
 
+// Names in an effect file resolve like every other name content gives: steps
+// above the search paths and absolute names are refused (logged), leaving the
+// name empty as if it were missing.
+TEST_F(FxLayerTest, NamesThatLeaveTheContentFoldersAreRefused) {
+  struct Case {
+    const char* name;
+    const char* resolved;
+  };
+  const Case cases[] = {
+      {"../Model/fire.png", "EffectSystem/Model/fire.png"},
+      {"../../../../etc/passwd", ""},
+      {"/etc/passwd", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string material = std::string(R"({"blendType":"BLEND_ALPHA3","materialUrl":")") + c.name +
+                                 R"(","useSecondRoll":true,"secFileName":")" + c.name +
+                                 R"(","isOpenMaterialMask":true,"materialMaskUrl":")" + c.name + R"("})";
+    fx::MaterialArchetype m;
+    ::testing::internal::CaptureStdout();
+    FxLayer::parseMaterial(m, json(material));
+    fx::MeshLayerArchetype model;
+    FxLayer::parseModelAttributes(model, json(std::string("{") + kFxMaterial +
+                                              R"(,"layerSpecialAttribute":{"meshUrl":")" + c.name +
+                                              R"(.x","isCirclePlay":true,"actionName":"spin"}})"),
+                                  false);
+    fx::ParticleLayerArchetype particle;
+    FxLayer::parseParticleAttributes(
+        particle, json(std::string("{") + kFxMaterial + R"(,"layerSpecialAttribute":{"particleName":")" + c.name + R"("}})"),
+        false);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(m.texture, c.resolved);
+    EXPECT_EQ(m.maskTexture, c.resolved);
+    EXPECT_EQ(m.secondTexture, c.resolved);
+    const std::string resolved = c.resolved;
+    EXPECT_EQ(model.modelPath, resolved.empty() ? "" : "EffectSystem/Model/fire.png.g3b");
+    EXPECT_EQ(particle.particlePath, resolved.empty() ? "" : "EffectSystem/Model/fire.png");
+    EXPECT_EQ(out.find("refused") != std::string::npos, resolved.empty()) << out;
+  }
+}
+
 TEST_F(FxLayerTest, ParticleLayerTakesItsDescriptionsUvRotation) {
   write("EffectSystem/Particle/spark.json",
         R"({"formation":"","emitType":"","emitCountType":"","emitPlace":"","motionType":"","isUseAnimationColor":false,

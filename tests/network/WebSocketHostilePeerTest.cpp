@@ -236,4 +236,95 @@ TEST_F(WebSocketHostilePeerTest, AHandshakeThatNeverCompletesReportsTheErrorThen
   EXPECT_EQ(delegate.events, (std::vector<std::string>{"error1", "close"}));
 }
 
+class WebSocketStalledPeerTest : public gxtest::WsFixture {
+ protected:
+  // A raw server that sends `script` after the handshake; one that never reads
+  // lets what the client sends fill the socket buffers.
+  static WsRawServer::Options scriptPeer(bool neverRead, std::string script = std::string()) {
+    WsRawServer::Options options;
+    options.mode = WsRawServer::Mode::kScript;
+    options.neverRead = neverRead;
+    options.script = std::move(script);
+    return options;
+  }
+};
+
+TEST_F(WebSocketStalledPeerTest, DestroyingTheLastSocketOfAPeerThatNeverReadsWaitsOnlyTheCloseWait) {
+  for (bool closeFirst : {false, true}) {
+    SCOPED_TRACE(closeFirst ? "closeAsync, then destroyed" : "destroyed");
+    WsRawServer server(scriptPeer(true));
+    RecordingWsDelegate delegate;
+    auto ws = std::make_unique<WebSocket>();
+    ASSERT_TRUE(ws->init(delegate, server.url()));
+    ASSERT_TRUE(framesUntil([&] { return delegate.count("open") == 1; }));
+    ws->send(std::string(size_t{8} << 20, 'q'));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    if (closeFirst) ws->closeAsync();
+    const auto start = std::chrono::steady_clock::now();
+    ws.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    // The connection was dropped: once the server reads, it gets to the end.
+    server.startDraining();
+    EXPECT_TRUE(framesUntil([&] { return server.connectionEnded(); }));
+  }
+}
+
+TEST_F(WebSocketStalledPeerTest, ASendPastTheQueueCapFailsTheConnectionOnceWith1008) {
+  WebSocket probe;
+  EXPECT_EQ(probe.getMaxQueuedSendBytes(), int64_t{64} << 20);
+  probe.setMaxMessageSize(1 << 20);
+  EXPECT_EQ(probe.getMaxQueuedSendBytes(), int64_t{4} << 20);
+
+  // A peer that reads: one send larger than the whole queue.
+  {
+    WsRawServer server(scriptPeer(false));
+    RecordingWsDelegate delegate;
+    WebSocket ws;
+    ws.setMaxQueuedSendBytes(1 << 20);
+    ASSERT_TRUE(ws.init(delegate, server.url()));
+    ASSERT_TRUE(framesUntil([&] { return delegate.count("open") == 1; }));
+    ws.send(std::string("fits"));
+    ws.send(std::string((1 << 20) + 1, 'a'));  // one byte more than the whole queue holds
+    ws.send(std::string("ignored"));
+    ASSERT_TRUE(framesUntil([&] { return delegate.count("close") == 1; }));
+    ASSERT_TRUE(framesUntil([&] { return server.connectionEnded(); }));
+    settle();
+    EXPECT_EQ(delegate.events, (std::vector<std::string>{"open", "error1", "close"}));
+    EXPECT_EQ(server.closeStatuses(), std::vector<int>{1008});
+  }
+  // A peer that never reads: the socket buffers fill, then the queue.
+  {
+    WsRawServer server(scriptPeer(true));
+    RecordingWsDelegate delegate;
+    WebSocket ws;
+    ws.setMaxQueuedSendBytes(4 << 20);
+    ASSERT_TRUE(ws.init(delegate, server.url()));
+    ASSERT_TRUE(framesUntil([&] { return delegate.count("open") == 1; }));
+    for (int i = 0; i < 200 && ws.getReadyState() == WebSocket::State::OPEN; ++i) {
+      ws.send(std::string(1 << 20, 'b'));
+      frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_NE(ws.getReadyState(), WebSocket::State::OPEN);
+    ASSERT_TRUE(framesUntil([&] { return delegate.count("close") == 1; }));
+    settle();
+    EXPECT_EQ(delegate.events, (std::vector<std::string>{"open", "error1", "close"}));
+  }
+}
+
+TEST_F(WebSocketStalledPeerTest, AFrameAnnouncingMoreThanTheCapFailsAtItsFirstBytes) {
+  // 2^62 bytes announced, 128 KiB sent: far below the cap, but the frame never fits.
+  std::string script = std::string("\x82\x7f", 2) + std::string("\x40\0\0\0\0\0\0\0", 8);
+  script += std::string(128 << 10, 'z');
+  WsRawServer server(scriptPeer(false, script));
+  RecordingWsDelegate delegate;
+  WebSocket ws;
+  ASSERT_TRUE(ws.init(delegate, server.url()));
+  ASSERT_TRUE(framesUntil([&] { return delegate.count("close") == 1; }));
+  ASSERT_TRUE(framesUntil([&] { return server.connectionEnded(); }));
+  settle();
+  EXPECT_EQ(delegate.events, (std::vector<std::string>{"open", "error1", "close"}));
+  EXPECT_EQ(server.closeStatuses(), std::vector<int>{1009});
+}
+
 }  // namespace

@@ -73,6 +73,31 @@ TEST_F(WebSocketProtocolTest, APeerBreakingTheProtocolIsFailedWithTheMatchingClo
   }
 }
 
+// Frames the library's own parser refuses: it drops the connection without a
+// close frame, and the client reports the failure before the close.
+TEST_F(WebSocketProtocolTest, FramesTheLibraryRefusesEndWithTheErrorThenTheClose) {
+  const auto frame = &WsRawServer::frame;
+  struct ParserCase {
+    const char* name;
+    std::string script;
+  };
+  const ParserCase cases[] = {
+      {"reserved bit set", frame(0xC1, "x", "")},
+      {"unknown opcode", frame(0x83, "x", "")},
+      {"close frame without FIN", frame(0x08, closePayload(1000), "")},
+      {"continuation of nothing", frame(0x80, "x", "")},
+  };
+  for (const ParserCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingWsDelegate delegate;
+    const std::vector<int> closesSent = runScript(c.script, WsRawServer::OnClose::kAnswer, delegate);
+    EXPECT_EQ(delegate.events, (std::vector<std::string>{"open", "error1", "close"}));
+    // None of them reaches the client's callbacks: the library ends the
+    // connection itself, without a close frame, so no 1002 goes out.
+    EXPECT_TRUE(closesSent.empty()) << ::testing::PrintToString(closesSent);
+  }
+}
+
 TEST_F(WebSocketProtocolTest, WellFormedPeersAreHeardAndTheirCloseIsEchoed) {
   const auto frame = &WsRawServer::frame;
   struct PeerCase {

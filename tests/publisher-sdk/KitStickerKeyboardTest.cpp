@@ -82,6 +82,13 @@ TEST(KitUtf8, MalformedSequencesReadAsOneReplacementEach) {
   }
 }
 
+TEST(KitUtf8, CodePointsWithoutAUtf8FormAreWrittenAsTheReplacementCharacter) {
+  const std::string r = "\xEF\xBF\xBD";
+  EXPECT_EQ(kit::codePointsToUtf8({0xD800, 0xDBFF, 0xDC00, 0xDFFF}), r + r + r + r);
+  EXPECT_EQ(kit::codePointsToUtf8({0x110000, 0xFFFFFFFF, U'a'}), r + r + "a");
+  EXPECT_EQ(kit::codePointsToUtf8({0xD7FF, 0xE000, 0x10FFFF}), "\xED\x9F\xBF\xEE\x80\x80\xF4\x8F\xBF\xBF");
+}
+
 TEST(KitEmojiText, DeleteRemovesWholeEmojiOrTheSelection) {
   struct Case {
     std::string text;

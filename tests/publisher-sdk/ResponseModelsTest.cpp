@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "publisher-sdk/net/ReplyReadings.h"
 #include "publisher-sdk/net/ResponseModels.h"
+#include "support/MemoryProbe.h"
 
 namespace vx::test {
 namespace {
@@ -196,24 +198,30 @@ TEST(ResponseModels, ListsKeepTheReplyOrderAndOtherShapesGiveEmptyModels) {
   EXPECT_EQ(textReading(mixed.dataArray[1].orderID), "o3");
 }
 
-// Each value read costs far more than its bytes, so a text may hold at most one
-// value per two bytes; small texts (up to 1024 values) are always read.
-TEST(ReadJson, TextsWithMoreValuesThanHalfTheirBytesAreRefused) {
+// Each value read costs far more than its bytes (some 120 bytes: its JsonValue
+// and the parser's node), so what a text may hold is bounded by 24 times its
+// size, after an allowance of 1024 values every text gets.
+TEST(ReadJson, TextsThatWouldCostMoreThan24TimesTheirBytesAreRefused) {
   const auto digits = [](std::size_t count) {
     std::string text = "[";
     for (std::size_t i = 0; i < count; ++i) text += i ? ",0" : "0";
     return text + "]";
   };
+  std::string empties = "[";
+  while (empties.size() < (16u << 20) - 4) empties += empties.size() > 1 ? ",[]" : "[]";
+  empties += "]";
   struct Case {
     std::string text;
     bool read;
   };
   const std::vector<Case> cases = {
       {"[1,2,3]", true},
-      {digits(1023), true},           // 1024 values: the floor
-      {digits(1024), false},          // 1025 values in 2049 bytes
-      {"[" + std::string(2000, ' ') + digits(1024).substr(1), true},  // the same values with room
+      {digits(1023), true},           // 1024 values: the allowance
+      {digits(1800), false},          // 1801 values in 3601 bytes
+      {"[" + std::string(2000, ' ') + digits(1800).substr(1), true},  // the same values with room
       {digits(8u << 20), false},      // 16 MiB of digits: 8 Mi + 1 values
+      {empties, false},               // 16 MiB of empty arrays
+      {"{\"a\":" + digits(1800) + "}", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.size());
@@ -225,6 +233,19 @@ TEST(ReadJson, TextsWithMoreValuesThanHalfTheirBytesAreRefused) {
     EXPECT_NE(error.find("more values"), std::string::npos) << error;
     EXPECT_EQ(value.find("kept") ? value.find("kept")->asInt() : 0, 1);  // untouched
   }
+  // The refusal builds nothing: the empty arrays cost less than their text.
+  const bool peakResets = gxtest::resetPeakResident();
+  const int64_t before = gxtest::residentBytes();
+  JsonValue value;
+  std::string error;
+  EXPECT_FALSE(readJson(empties, &value, &error));
+  const int64_t growth = gxtest::peakResidentBytes() - before;
+  RecordProperty("empty_arrays_peak_growth_bytes", std::to_string(growth));
+#if !defined(__SANITIZE_ADDRESS__)
+  if (peakResets) EXPECT_LT(growth, 4 * static_cast<int64_t>(empties.size()));
+#else
+  (void)peakResets;  // the sanitizer's quarantine keeps freed blocks
+#endif
 }
 
 }  // namespace

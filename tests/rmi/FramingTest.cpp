@@ -33,8 +33,10 @@ std::string frameOf(const std::string& body, unsigned char flag = 0x10) {
 
 class Sink : public cdf::IBusinessHandler, public cdf::IIOHandler {
  public:
-  int handlePacket(const char* data, int32_t length, void*) override {
+  int handlePacket(const char* data, int32_t length, void* context) override {
     packets.emplace_back(data, length);
+    contexts.push_back(context);
+    if (asking) inPlace.push_back(asking->packetInPlace());
     packetCalls.push_back(calls);
     return refusePackets ? 0 : 1;
   }
@@ -54,6 +56,9 @@ class Sink : public cdf::IBusinessHandler, public cdf::IIOHandler {
   }
 
   std::vector<std::string> packets;
+  std::vector<void*> contexts;
+  cdf::CProtocol* asking = nullptr;  // whose packetInPlace() each packet records
+  std::vector<bool> inPlace;
   std::vector<int> packetCalls;
   std::vector<std::string> writes;
   int calls = 0;
@@ -224,9 +229,15 @@ TEST(GroupFraming, GoldenGroupOfThreePackets) {
   // And back: the same frame splits into the three packets.
   Sink reader;
   CCdfGroupProtocol receiver(0x40000, cdfProtocol().release(), 0, 0);
+  reader.asking = &receiver;
   reader.feed(receiver, sink.writes[0], 7);
   EXPECT_EQ(reader.packets, (std::vector<std::string>{"abc", p300, ""}));
   EXPECT_EQ(receiver.getFrameCount(), 1);
+  // Each packet goes with argument 0; the handler asks the protocol whether it
+  // may read the bytes in place.
+  EXPECT_EQ(reader.contexts, (std::vector<void*>(3, nullptr)));
+  EXPECT_EQ(reader.inPlace, (std::vector<bool>(3, true)));
+  EXPECT_FALSE(receiver.packetInPlace());
 }
 
 TEST(GroupFraming, GroupLeavesAsSoonAsItReachesItsLimit) {

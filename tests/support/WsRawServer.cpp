@@ -229,7 +229,19 @@ void WsRawServer::serve(int fd) {
   produced_ = 0;
   answersOwed_ = 0;
   scriptSent_ = false;
-  if (handshake(fd)) {
+  const bool open = handshake(fd);
+  if (open && options_.neverRead) {
+    std::string script;
+    produce(script);
+    sendAll(fd, script.data(), script.size());
+    while (!stop_.load()) {
+      pollfd p{fd, static_cast<short>(draining_.load() ? POLLIN : POLLRDHUP), 0};
+      if (::poll(&p, 1, 20) <= 0) continue;
+      if (!draining_.load()) break;
+      char buffer[65536];
+      if (::recv(fd, buffer, sizeof buffer, 0) <= 0) break;
+    }
+  } else if (open) {
     std::string outgoing;
     size_t at = 0;
     std::string payload;

@@ -40,6 +40,9 @@ class WsRawServer {
     size_t floodFrames = 0;
     std::string floodPayload = "abc";
     OnClose onClose = OnClose::kAnswer;
+    // After the handshake (and the script) it reads nothing more, so what the
+    // client sends fills the socket buffers; it waits for the client to hang up.
+    bool neverRead = false;
   };
 
   explicit WsRawServer(const Options& options);
@@ -61,6 +64,9 @@ class WsRawServer {
   size_t bytesSent() const { return bytesSent_.load(); }
   // True once the current or last connection ended.
   bool connectionEnded() const { return ended_.load(); }
+  // A server that never reads starts reading (and dropping) what the client
+  // sent, so the client's end of the connection can reach it.
+  void startDraining() { draining_.store(true); }
 
  private:
   void run();
@@ -81,6 +87,7 @@ class WsRawServer {
   std::atomic<int> closeStatus_{-1};
   std::atomic<size_t> bytesSent_{0};
   std::atomic<bool> ended_{false};
+  std::atomic<bool> draining_{false};
   mutable std::mutex closeMutex_;
   std::vector<int> closeStatuses_;
   // Serving thread only.

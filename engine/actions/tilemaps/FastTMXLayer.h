@@ -36,6 +36,20 @@ class TMXLayer : public Node {
  public:
   // Quads written with 16-bit indices reach at most this many.
   static constexpr int kMaxShortIndexQuads = 16384;
+  // Quads are built only for the cells around the view, and never more than
+  // this many, so a layer's draw costs what the screen shows, not the layer.
+  static constexpr int kMaxFastLayerQuads = 262144;
+
+  // A rectangle of cells: rows [rowBegin, rowEnd), columns [columnBegin, columnEnd).
+  struct CellSpan {
+    int rowBegin = 0, rowEnd = 0, columnBegin = 0, columnEnd = 0;
+    bool empty() const { return rowBegin >= rowEnd || columnBegin >= columnEnd; }
+    bool contains(const CellSpan& other) const {
+      return other.empty() || (rowBegin <= other.rowBegin && other.rowEnd <= rowEnd &&
+                               columnBegin <= other.columnBegin && other.columnEnd <= columnEnd);
+    }
+    int64_t area() const { return empty() ? 0 : int64_t(rowEnd - rowBegin) * (columnEnd - columnBegin); }
+  };
 
   struct TileQuad {
     TexturedVertex v[4];  // (left, bottom), (left, top), (right, bottom), (right, top)
@@ -80,7 +94,10 @@ class TMXLayer : public Node {
 
   // What the last rebuild and cull produced, for tests and tools.
   const std::vector<TileQuad>& getQuads() const { return quads_; }
-  // The cell of each quad, ascending: one entry per cell that holds a tile.
+  // The cells the quads were built for: the visible ones and a margin around them.
+  const CellSpan& getQuadWindow() const { return quadWindow_; }
+  // The cell of each quad, ascending: one entry per cell of the quad window
+  // that holds a tile.
   const std::vector<int>& getQuadCells() const { return quadCells_; }
   // The quad a cell was given by the last rebuild, or -1.
   int quadOfCell(int cell) const;
@@ -106,7 +123,10 @@ class TMXLayer : public Node {
   // The cell index of a coordinate inside a layer that still has its cells; -1 (logged) otherwise.
   int cellIndexAt(const Vec2& tileCoordinate, const char* operation) const;
   Rect tileRectInPoints(uint32_t gid) const;
-  void rebuildQuads();
+  // The cells (with the reach of large tileset tiles) inside a node-space rectangle.
+  CellSpan visibleCells(const Rect& visibleRect) const;
+  // Builds the quads of the cells around `visible`.
+  void rebuildQuads(const CellSpan& visible);
   void uploadVertices();
   void uploadIndices();
   void updatePrimitivesByZ();
@@ -133,6 +153,8 @@ class TMXLayer : public Node {
   bool wideIndices_ = false;
   int quadLimit_ = 0;  // quads that indices can name; the rest are not drawn
   bool loggedQuadLimit_ = false;
+  bool loggedQuadBudget_ = false;
+  CellSpan quadWindow_;
   std::map<int, int> firstQuadOfZ_;
   std::vector<std::pair<int, int>> visibleCountOfZ_;  // (z, visible cells), ascending z; kept between culls
   std::vector<std::pair<int, int>> cullCounters_;  // (z, next slot), kept to avoid allocating per cull

@@ -91,15 +91,41 @@ int TMXLayer::quadOfCell(int cell) const {
   return it != quadCells_.end() && *it == cell ? static_cast<int>(it - quadCells_.begin()) : -1;
 }
 
-void TMXLayer::rebuildQuads() {
-  if (!quadsDirty_) return;
+void TMXLayer::rebuildQuads(const CellSpan& visible) {
   quadsDirty_ = false;
   ++quadBuildCount_;
-  const size_t cells = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
-  // Sized by the cells that hold a tile: a large, nearly empty layer costs little.
+  // A margin of half the view on each side, so small moves reuse the quads.
+  CellSpan window = visible;
+  if (!visible.empty()) {
+    const int marginRows = std::max(4, (visible.rowEnd - visible.rowBegin) / 2);
+    const int marginColumns = std::max(4, (visible.columnEnd - visible.columnBegin) / 2);
+    window.rowBegin = std::max(0, visible.rowBegin - marginRows);
+    window.rowEnd = static_cast<int>(std::min<int64_t>(rows_, int64_t(visible.rowEnd) + marginRows));
+    window.columnBegin = std::max(0, visible.columnBegin - marginColumns);
+    window.columnEnd = static_cast<int>(std::min<int64_t>(columns_, int64_t(visible.columnEnd) + marginColumns));
+    if (window.area() > kMaxFastLayerQuads) window = visible;
+  }
+  if (!tiles_ || !tileSet_) window = CellSpan();
+  quadWindow_ = window;
+  // Sized by the cells of the window that hold a tile, within the quad budget.
   size_t filled = 0;
-  if (tiles_ && tileSet_)
-    for (size_t i = 0; i < cells; ++i) filled += tiles_[i] != 0;
+  bool overBudget = false;
+  for (int row = window.rowBegin; row < window.rowEnd && !overBudget; ++row) {
+    const uint32_t* cells = tiles_ + static_cast<size_t>(row) * columns_;
+    for (int column = window.columnBegin; column < window.columnEnd; ++column) {
+      if (cells[column] == 0) continue;
+      if (filled == static_cast<size_t>(kMaxFastLayerQuads)) {
+        overBudget = true;
+        break;
+      }
+      ++filled;
+    }
+  }
+  if (overBudget && !loggedQuadBudget_) {
+    log("FastTMXLayer: layer '%s' shows more than %d tiles at once; the rest are not drawn", layerName_.c_str(),
+        kMaxFastLayerQuads);
+    loggedQuadBudget_ = true;
+  }
   quadCells_.clear();
   quadCells_.reserve(filled);
   quads_.assign(filled, TileQuad());
@@ -113,8 +139,8 @@ void TMXLayer::rebuildQuads() {
   const float imageW = tileSet_->imageSize_.width, imageH = tileSet_->imageSize_.height;
   const Color4B white(255, 255, 255, 255);
   int q = 0;
-  for (int row = 0; row < rows_; ++row) {
-    for (int column = 0; column < columns_; ++column) {
+  for (int row = window.rowBegin; row < window.rowEnd && q < static_cast<int>(filled); ++row) {
+    for (int column = window.columnBegin; column < window.columnEnd && q < static_cast<int>(filled); ++column) {
       const size_t cell = static_cast<size_t>(row) * columns_ + column;
       const uint32_t value = tiles_[cell];
       if (value == 0) continue;
@@ -214,18 +240,9 @@ void TMXLayer::uploadVertices() {
   if (vertexBuffer_ && vertexCount > 0) vertexBuffer_->updateVertices(quads_.data(), vertexCount, 0);
 }
 
-void TMXLayer::cullTiles(const Rect& visibleRect) {
-  ++cullCount_;
-  visibleCountOfZ_.clear();
-  const size_t indexCount = quads_.size() * 6;
-  if (wideIndices_) {
-    indices32_.resize(indexCount);
-    indices16_.clear();
-  } else {
-    indices16_.resize(indexCount);
-    indices32_.clear();
-  }
-  if (!tiles_ || !tileSet_ || quads_.empty()) return;
+TMXLayer::CellSpan TMXLayer::visibleCells(const Rect& visibleRect) const {
+  CellSpan span;
+  if (!tiles_ || !tileSet_) return span;
   Rect visible = visibleRect;
   visible.size.width *= contentScaleFactor_;
   visible.size.height *= contentScaleFactor_;
@@ -247,20 +264,40 @@ void TMXLayer::cullTiles(const Rect& visibleRect) {
     rowInset = std::ceil(extra.origin.y + extra.size.height) - std::floor(extra.origin.y);
     columnInset = std::ceil(extra.origin.x + extra.size.width) - std::floor(extra.origin.x);
   }
+  span.rowBegin = fastTmxClampTile(originY - rowInset, rows_);
+  span.rowEnd = fastTmxClampTile(originY + height + rowInset, rows_);
+  span.columnBegin = fastTmxClampTile(originX - columnInset, columns_);
+  span.columnEnd = fastTmxClampTile(originX + width + columnInset, columns_);
+  return span;
+}
+
+void TMXLayer::cullTiles(const Rect& visibleRect) {
+  ++cullCount_;
+  visibleCountOfZ_.clear();
+  const CellSpan span = visibleCells(visibleRect);
+  if (quadsDirty_ || !quadWindow_.contains(span)) rebuildQuads(span);
+  const size_t indexCount = quads_.size() * 6;
+  if (wideIndices_) {
+    indices32_.resize(indexCount);
+    indices16_.clear();
+  } else {
+    indices16_.resize(indexCount);
+    indices32_.clear();
+  }
+  if (!tiles_ || !tileSet_ || quads_.empty()) return;
 
   // Write counters per z; cells of one row (or the whole layer) share a z, so
   // the last one found is tried first.
   cullCounters_.clear();
   for (const auto& entry : firstQuadOfZ_) cullCounters_.push_back({entry.first, entry.second});
-  const int rowBegin = fastTmxClampTile(originY - rowInset, rows_);
-  const int rowEnd = fastTmxClampTile(originY + height + rowInset, rows_);
-  const int columnBegin = fastTmxClampTile(originX - columnInset, columns_);
-  const int columnEnd = fastTmxClampTile(originX + width + columnInset, columns_);
+  const int rowBegin = span.rowBegin, rowEnd = span.rowEnd;
+  const int columnBegin = span.columnBegin, columnEnd = span.columnEnd;
   // Only isometric layers with automatic z change z along a row.
   const bool zPerCell = automaticVertexZ_ && layerOrientation_ == TMXOrientationIso;
   std::pair<int, int>* counter = nullptr;
-  // Quads follow their cells in row-major order (quadCells_ is fresh: quads are
-  // rebuilt before any cull), so the quads of a row's visible span are one range.
+  // Quads follow their cells in row-major order and the window holds the span
+  // (quads are rebuilt before a cull that needs it), so the quads of a row's
+  // visible span are one range.
   auto searchFrom = quadCells_.begin();
   for (int row = rowBegin; row < rowEnd; ++row) {
     const int rowStart = row * columns_;
@@ -341,7 +378,6 @@ void TMXLayer::updatePrimitivesByZ() {
 }
 
 void TMXLayer::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
-  rebuildQuads();
   Camera* camera = Camera::getVisitingCamera();
   Camera* defaultCamera = Camera::getDefaultCamera();
   Director* director = Director::getInstance();

@@ -119,8 +119,25 @@ void TMXMapInfo::startLayer(const ValueMap& a) {
   layer->offset_ = Vec2(get("x").asFloat(), get("y").asFloat());
   layers_.pushBack(layer);
   layer->release();
+  const int cells = layer->cellCount();
+  if (cells > 0) mapCells_ += cells;
+  if (mapCells_ > kMaxMapCells) {
+    refuseMap();
+    return;
+  }
   plainTilesOpen_ = false;
   parentElement_ = TMXPropertyLayer;
+}
+
+void TMXMapInfo::refuseMap() {
+  log("TMXMapInfo: the map's layers hold more than %lld cells together; the map is refused",
+      static_cast<long long>(kMaxMapCells));
+  refused_ = true;
+  layers_.clear();
+  droppedLayers_.clear();
+  storingCharacters_ = false;
+  plainTilesOpen_ = false;
+  std::string().swap(currentString_);
 }
 
 void TMXMapInfo::startObjectGroup(const ValueMap& a) {

@@ -107,14 +107,14 @@ bool TMXMapInfo::initWithTMXFile(const std::string& tmxFile) {
   }
   const bool ok = parseXMLFile(TMXFileName_);
   removeDroppedLayers();
-  return ok;
+  return ok && !refused_;
 }
 
 bool TMXMapInfo::initWithXML(const std::string& tmxString, const std::string& resourcePath) {
   prepare("", resourcePath);
   const bool ok = parseXMLString(tmxString);
   removeDroppedLayers();
-  return ok;
+  return ok && !refused_;
 }
 
 void TMXMapInfo::removeDroppedLayers() {
@@ -172,6 +172,7 @@ std::string TMXMapInfo::folderOfNames() const {
 }
 
 void TMXMapInfo::startElement(void*, const char* name, const char** atts) {
+  if (refused_) return;
   ValueMap attributes;
   if (atts) {
     for (size_t i = 0; atts[i]; i += 2) {
@@ -199,6 +200,7 @@ void TMXMapInfo::startElement(void*, const char* name, const char** atts) {
 }
 
 void TMXMapInfo::endElement(void*, const char* name) {
+  if (refused_) return;
   const std::string element = name ? name : "";
   if (element == "data") {
     endData();
@@ -210,7 +212,7 @@ void TMXMapInfo::endElement(void*, const char* name) {
 }
 
 void TMXMapInfo::textHandler(void*, const char* s, int len) {
-  if (storingCharacters_ && s && len > 0) currentString_.append(s, static_cast<size_t>(len));
+  if (!refused_ && storingCharacters_ && s && len > 0) currentString_.append(s, static_cast<size_t>(len));
 }
 
 }  // namespace gx

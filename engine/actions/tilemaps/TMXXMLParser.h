@@ -106,6 +106,9 @@ class TMXMapInfo : public Ref, public SAXDelegator {
   static constexpr int kMaxTilesetDepth = 8;
   // Sizes above this many cells give the layer no cell array.
   static constexpr double kMaxLayerCells = 16777216.0;
+  // The cells of all layers of one map together: past this the map is refused
+  // before its cells are read.
+  static constexpr int64_t kMaxMapCells = 16777216;
 
   static TMXMapInfo* create(const std::string& tmxFile);
   static TMXMapInfo* createWithXML(const std::string& tmxString, const std::string& resourcePath);
@@ -187,6 +190,9 @@ class TMXMapInfo : public Ref, public SAXDelegator {
   std::string folderOfNames() const;
   // Removes the dropped layers from the description.
   void removeDroppedLayers();
+  // The layers claim more cells than the map cell budget: one log line, every
+  // cell read so far freed, and the rest of the document ignored.
+  void refuseMap();
 
   int orientation_ = TMXOrientationOrtho;
   int staggerAxis_ = TMXStaggerAxis_Y;
@@ -198,6 +204,8 @@ class TMXMapInfo : public Ref, public SAXDelegator {
   Vector<TMXTilesetInfo*> tilesets_;
   Vector<TMXObjectGroup*> objectGroups_;
   int parentElement_ = TMXPropertyNone;
+  int64_t mapCells_ = 0;  // cells claimed by the layers so far
+  bool refused_ = false;
   int parentGID_ = 0;
   int layerAttribs_ = 0;
   bool storingCharacters_ = false;

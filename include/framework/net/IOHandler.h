@@ -19,13 +19,6 @@ class IBusinessHandler {
   // Non-zero when the packet was accepted; zero drops the stream.
   virtual int handlePacket(const char* bytes, int32_t length, void* context) = 0;
 
-  // The context a protocol hands handlePacket when the packet's bytes stay where
-  // they are, unchanged, until handlePacket returns: the handler may read them in
-  // place instead of copying them.
-  static void* steadyBytesContext() {
-    static char marker;
-    return &marker;
-  }
 };
 
 }  // namespace cdf

@@ -30,6 +30,10 @@ class CProtocol {
   // straight into its batch.
   virtual bool sendMarked(CSerializeStream& stream, IIOHandler* io, void* arg);
   virtual bool flush(IIOHandler* io, void* arg) { return true; }
+  // True while the protocol hands a packet whose bytes stay where they are,
+  // unchanged, until the handler returns: the handler may read them in place
+  // instead of copying them.
+  virtual bool packetInPlace() const { return false; }
   int32_t getType() const { return type_; }
   virtual bool isOverLimit(int32_t count) { return false; }
   virtual void reset() {}

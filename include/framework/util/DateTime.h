@@ -32,9 +32,9 @@ class CDateTime {
   CDateTime& operator=(const CDateTime&) = default;
   virtual ~CDateTime() = default;
 
-  // The process clock (zone 0): its last reading while that may be at most half a
-  // millisecond old, else a fresh one. Under a test clock source the last refresh
-  // holds until the next (a fresh reading each time before the first).
+  // The process clock (zone 0): the last refresh holds until the next, so all
+  // framework times within one tick are equal; before the first refresh each
+  // call reads the time source afresh.
   static CDateTime now();
   static int64_t nowMs();
   // A millisecond count not earlier than the present's own: a time-out due at it plus

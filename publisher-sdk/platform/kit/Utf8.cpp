@@ -54,6 +54,8 @@ std::string codePointsToUtf8(const std::u32string& points) {
   std::string out;
   out.reserve(points.size());
   for (char32_t cp : points) {
+    // Surrogates and values past the last code point have no UTF-8 form.
+    if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = 0xFFFD;
     if (cp < 0x80) {
       out.push_back(static_cast<char>(cp));
     } else if (cp < 0x800) {

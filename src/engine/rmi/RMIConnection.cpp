@@ -289,7 +289,8 @@ int CRMIConnection::handlePacket(const char* bytes, int32_t length, void* contex
     scheduleTimer(kReceiveTimer, interval, interval);
   }
   try {
-    if (context == cdf::IBusinessHandler::steadyBytesContext()) {
+    (void)context;
+    if (protocol_->packetInPlace()) {
       // A reply read where it lies: no copy, and no stream at all for one nobody
       // waits for any more.
       const auto* p = reinterpret_cast<const unsigned char*>(bytes);

@@ -143,11 +143,16 @@ int CCdfGroupProtocol::handlePacket(const char* bytes, int32_t length, void* con
       }
       // A size is trusted only once it fits in what the body still holds.
       if (n > static_cast<uint32_t>(size - pos)) return 0;
-      // The frame's copy stays put while its packets are handled.
-      if (handler->handlePacket(stream->data() + pos, static_cast<int32_t>(n), IBusinessHandler::steadyBytesContext()) ==
-          0) {
-        return 0;
-      }
+      // The frame's copy stays put while its packets are handled: the handler
+      // learns it from packetInPlace(). A handler that pumps the network may
+      // come back in here; each level restores what it found.
+      struct Handing {
+        bool& flag;
+        const bool outer;
+        explicit Handing(bool& f) : flag(f), outer(f) { flag = true; }
+        ~Handing() { flag = outer; }
+      } handing(handingPacket_);
+      if (handler->handlePacket(stream->data() + pos, static_cast<int32_t>(n), nullptr) == 0) return 0;
       pos += static_cast<int32_t>(n);
     }
     return 1;

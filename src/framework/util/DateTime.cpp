@@ -13,7 +13,7 @@ namespace cdf {
 namespace {
 
 constexpr int64_t kMsPerHour = 3600000;
-// A system clock reading serves this long before the next call reads again.
+// A system clock reading serves deadlines this long before the next one reads again.
 constexpr uint64_t kClockFreshMicros = 500;
 // The cycle counter's rate is measured over at least this much steady time.
 constexpr int64_t kClockCalibrationMicros = 20000;
@@ -40,11 +40,13 @@ uint64_t clockCycles() {
 #endif
 }
 
-// Read on every call and every received packet: atomics, no lock. A writer stores
-// the reading before its cycle count, a reader loads them the other way round, so a
-// reading is never taken for younger than it is.
+// Read on every call and every received packet: atomics, no lock. The process
+// clock changes only when refreshed; deadlines read the system clock through a
+// cache of their own. A writer stores the reading before its cycle count, a reader
+// loads them the other way round, so a reading is never taken for younger than it is.
 struct ProcessClock {
-  std::atomic<int64_t> ms{0};            // the last reading; 0 until the first
+  std::atomic<int64_t> ms{0};            // the process clock; 0 until the first refresh
+  std::atomic<int64_t> systemMs{0};      // the last system reading for deadlines
   std::atomic<uint64_t> readAt{0};       // cycle count at that reading
   std::atomic<uint64_t> freshCycles{0};  // cycles a reading serves; 0 until measured
   std::atomic<CDateTime::ClockSource> source{nullptr};
@@ -68,7 +70,7 @@ struct ProcessClock {
     const uint64_t cycles = clockCycles();
     const int64_t value = systemMilliseconds();
     measureCycleRate(cycles);
-    ms.store(value, std::memory_order_relaxed);
+    systemMs.store(value, std::memory_order_relaxed);
     readAt.store(cycles, std::memory_order_release);
     return value;
   }
@@ -104,13 +106,11 @@ CDateTime::CDateTime(int64_t milliseconds, int16_t zone) : zone_(zone), zoneCopy
 CDateTime CDateTime::now() { return CDateTime(nowMs(), 0); }
 
 int64_t CDateTime::nowMs() {
+  // All framework times between two refreshes are equal; before the first
+  // refresh each reading goes to the time source and is not kept.
   ProcessClock& clock = processClock();
-  if (clock.source.load(std::memory_order_acquire)) {
-    const int64_t ms = clock.ms.load(std::memory_order_acquire);
-    return ms != 0 ? ms : clock.readSource();
-  }
-  if (clock.readingFresh()) return clock.ms.load(std::memory_order_relaxed);
-  return clock.readSystem();
+  const int64_t ms = clock.ms.load(std::memory_order_acquire);
+  return ms != 0 ? ms : clock.readSource();
 }
 
 int64_t CDateTime::deadlineBaseMs() {
@@ -118,16 +118,12 @@ int64_t CDateTime::deadlineBaseMs() {
   if (clock.source.load(std::memory_order_acquire)) return nowMs();
   // A reading up to half a millisecond old: the present may lie in the next
   // millisecond. Always one more, so successive deadlines keep their order.
-  return (clock.readingFresh() ? clock.ms.load(std::memory_order_relaxed) : clock.readSystem()) + 1;
+  return (clock.readingFresh() ? clock.systemMs.load(std::memory_order_relaxed) : clock.readSystem()) + 1;
 }
 
 void CDateTime::refreshNow() {
   ProcessClock& clock = processClock();
-  if (clock.source.load(std::memory_order_acquire)) {
-    clock.ms.store(clock.readSource(), std::memory_order_release);
-    return;
-  }
-  clock.readSystem();
+  clock.ms.store(clock.readSource(), std::memory_order_release);
 }
 
 void CDateTime::setClockSource(ClockSource source) {

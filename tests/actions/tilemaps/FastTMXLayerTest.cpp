@@ -391,6 +391,50 @@ TEST_F(FastTMXLayerTest, ALargeLayerHoldingTwoTilesIsSizedByItsTiles) {
   EXPECT_EQ(classicLayer->getTileOrder().capacity(), 2u);
 }
 
+// A 4096 x 4096 layer of one tile (an 87 KB file) builds quads only for the
+// cells around the view: a move inside the margin reuses them, a far move
+// builds them anew, and a view over the whole layer stops at the quad budget.
+TEST_F(FastTMXLayerTest, AFullLayerBuildsQuadsOnlyAroundTheView) {
+  const std::string text = tmxText(fullZlibLayer("full", 4096, 4096, 1), 4096, 4096);
+  ASSERT_LT(text.size(), 100000u);
+  FastMap* map = mapFromText(text);
+  ASSERT_NE(map, nullptr);
+  map->retain();
+  maps_.push_back(map);
+  FastLayer* layer = map->getLayer("full");
+  ASSERT_NE(layer, nullptr);
+  // The 16 x 16 view shows 4 x 4 cells of 4 points.
+  Mat4 at;
+  Mat4::createTranslation(-4 * 2000.0f, -4 * 2000.0f, 0, &at);
+  drawLayer(layer, Node::FLAGS_TRANSFORM_DIRTY, at);
+  EXPECT_EQ(visibleCells(layer), 16);
+  EXPECT_LE(layer->getQuads().size(), 13u * 13u);  // the view and a margin of four cells
+  EXPECT_EQ(layer->getQuads().size(), static_cast<size_t>(layer->getQuadWindow().area()));
+  EXPECT_EQ(layer->getQuadBuildCount(), 1);
+
+  Mat4 near;
+  Mat4::createTranslation(-4 * 2002.0f, -4 * 2001.0f, 0, &near);
+  drawLayer(layer, Node::FLAGS_TRANSFORM_DIRTY, near);
+  EXPECT_EQ(visibleCells(layer), 16);
+  EXPECT_EQ(layer->getQuadBuildCount(), 1);
+
+  Mat4 far;
+  Mat4::createTranslation(-4 * 10.0f, -4 * 4000.0f, 0, &far);
+  drawLayer(layer, Node::FLAGS_TRANSFORM_DIRTY, far);
+  EXPECT_EQ(visibleCells(layer), 16);
+  EXPECT_EQ(layer->getQuadBuildCount(), 2);
+  EXPECT_LE(layer->getQuads().size(), 13u * 13u);  // the view and a margin of four cells
+  // Every index names a built quad.
+  for (size_t i = 0; i < 16 * 6; ++i) EXPECT_LT(layer->indexAt(i), layer->getQuads().size() * 4);
+
+  Mat4 whole;
+  Mat4::createScale(1.0f / 1024, 1.0f / 1024, 1, &whole);
+  const std::string log = captureLog([&] { drawLayer(layer, Node::FLAGS_TRANSFORM_DIRTY, whole); });
+  EXPECT_EQ(layer->getQuads().size(), static_cast<size_t>(FastLayer::kMaxFastLayerQuads));
+  EXPECT_EQ(visibleCells(layer), FastLayer::kMaxFastLayerQuads);
+  EXPECT_NE(log.find("shows more than 262144 tiles at once"), std::string::npos) << log;
+}
+
 TEST_F(FastTMXLayerTest, PixelsEqualTheClassicPictureAlsoHalfCulled) {
   std::ifstream file(tilemapFixtures() + "picture_expected.png", std::ios::binary);
   const std::vector<unsigned char> png((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

@@ -340,5 +340,39 @@ TEST_F(TMXParserTest, ALayerThatInflatesPastItsCellsIsDropped) {
   }
 }
 
+// All layers of a map together hold at most 4096 x 4096 cells: one full layer
+// is read, a second refuses the map with one log line before its cells are read.
+TEST_F(TMXParserTest, TheLayersOfAMapShareOneCellBudget) {
+  EXPECT_EQ(TMXMapInfo::kMaxMapCells, int64_t{4096} * 4096);
+  const std::string full = fullZlibLayer("a", 4096, 4096, 1);
+  TMXMapInfo* info = nullptr;
+  std::string log = captureLog([&] { info = TMXMapInfo::createWithXML(tmxText(full, 4096, 4096), ""); });
+  ASSERT_NE(info, nullptr) << log;
+  ASSERT_NE(layerNamed(info, "a"), nullptr);
+  EXPECT_EQ(layerNamed(info, "a")->tiles_[4096 * 4096 - 1], 1u);
+
+  struct Case {
+    const char* name;
+    std::string layers;
+  };
+  const Case cases[] = {
+      {"one cell past the budget, no data", "<layer name=\"a\" width=\"4096\" height=\"4096\"/>"
+                                            "<layer name=\"b\" width=\"1\" height=\"1\"/>"},
+      {"32 full layers", [&full] {
+         std::string layers;
+         for (int i = 0; i < 32; ++i) layers += full;
+         return layers;
+       }()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log = captureLog([&] { info = TMXMapInfo::createWithXML(tmxText(c.layers, 4096, 4096), ""); });
+    EXPECT_EQ(info, nullptr);
+    const size_t at = log.find("hold more than 16777216 cells together; the map is refused");
+    EXPECT_NE(at, std::string::npos) << log;
+    EXPECT_EQ(log.find("refused", at + 60), std::string::npos) << "one line: " << log;
+  }
+}
+
 }  // namespace
 }  // namespace gx::test

@@ -7,7 +7,9 @@
 #include <climits>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace gx::test {
@@ -60,6 +62,20 @@ inline std::string zlibBase64(const std::string& bytes) {
     out += i + 2 < packed.size() ? alphabet[v & 63] : '=';
   }
   return out;
+}
+
+// A zlib layer of width x height cells that all hold `gid`.
+// The data text is packed once per size and gid for the whole test program.
+inline std::string fullZlibLayer(const std::string& name, int width, int height, uint32_t gid) {
+  static std::map<std::tuple<int, int, uint32_t>, std::string> packed;
+  std::string& data = packed[std::make_tuple(width, height, gid)];
+  if (data.empty()) {
+    std::string bytes(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, '\0');
+    for (size_t i = 0; i < bytes.size(); i += 4) bytes[i] = static_cast<char>(gid);
+    data = zlibBase64(bytes);
+  }
+  return " <layer name=\"" + name + "\" width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+         "\"><data encoding=\"base64\" compression=\"zlib\">" + data + "</data></layer>\n";
 }
 
 inline std::string captureLog(const std::function<void()>& run) {

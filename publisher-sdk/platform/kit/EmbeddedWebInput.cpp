@@ -43,30 +43,48 @@ void embeddedDeliver(GdkEvent* event, GdkDevice* device) {
   gdk_event_free(event);
 }
 
+// A new event for the window, stamped now; pointer events also at the point.
+GdkEvent* embeddedEvent(GdkEventType type, GdkWindow* target, Point at = {}) {
+  GdkEvent* event = gdk_event_new(type);
+  event->any.window = GDK_WINDOW(g_object_ref(target));
+  event->any.send_event = TRUE;
+  const guint32 time = embeddedEventTime();
+  switch (type) {
+    case GDK_MOTION_NOTIFY:
+      event->motion.time = time;
+      event->motion.x = event->motion.x_root = at.x;
+      event->motion.y = event->motion.y_root = at.y;
+      break;
+    case GDK_BUTTON_PRESS:
+    case GDK_BUTTON_RELEASE:
+      event->button.time = time;
+      event->button.x = event->button.x_root = at.x;
+      event->button.y = event->button.y_root = at.y;
+      break;
+    case GDK_SCROLL:
+      event->scroll.time = time;
+      event->scroll.x = event->scroll.x_root = at.x;
+      event->scroll.y = event->scroll.y_root = at.y;
+      break;
+    default:
+      event->key.time = time;
+      break;
+  }
+  return event;
+}
+
 }  // namespace
 
 void EmbeddedWebPage::sendMotion(Point at) {
-  GdkWindow* target = gtk_widget_get_window(web);
-  if (!target) return;
-  GdkEvent* event = gdk_event_new(GDK_MOTION_NOTIFY);
-  event->motion.window = GDK_WINDOW(g_object_ref(target));
-  event->motion.send_event = TRUE;
-  event->motion.time = embeddedEventTime();
-  event->motion.x = event->motion.x_root = at.x;
-  event->motion.y = event->motion.y_root = at.y;
-  embeddedDeliver(event, embeddedPointer());
+  if (GdkWindow* target = gtk_widget_get_window(web))
+    embeddedDeliver(embeddedEvent(GDK_MOTION_NOTIFY, target, at), embeddedPointer());
 }
 
 void EmbeddedWebPage::sendClick(Point at) {
   GdkWindow* target = gtk_widget_get_window(web);
   if (!target) return;
   for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
-    GdkEvent* event = gdk_event_new(type);
-    event->button.window = GDK_WINDOW(g_object_ref(target));
-    event->button.send_event = TRUE;
-    event->button.time = embeddedEventTime();
-    event->button.x = event->button.x_root = at.x;
-    event->button.y = event->button.y_root = at.y;
+    GdkEvent* event = embeddedEvent(type, target, at);
     event->button.button = 1;
     event->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
     embeddedDeliver(event, embeddedPointer());
@@ -76,12 +94,7 @@ void EmbeddedWebPage::sendClick(Point at) {
 void EmbeddedWebPage::sendScroll(Point at, double dx, double dy) {
   GdkWindow* target = gtk_widget_get_window(web);
   if (!target) return;
-  GdkEvent* event = gdk_event_new(GDK_SCROLL);
-  event->scroll.window = GDK_WINDOW(g_object_ref(target));
-  event->scroll.send_event = TRUE;
-  event->scroll.time = embeddedEventTime();
-  event->scroll.x = event->scroll.x_root = at.x;
-  event->scroll.y = event->scroll.y_root = at.y;
+  GdkEvent* event = embeddedEvent(GDK_SCROLL, target, at);
   event->scroll.direction = GDK_SCROLL_SMOOTH;
   event->scroll.delta_x = dx / kEmbeddedScrollStep;
   event->scroll.delta_y = dy / kEmbeddedScrollStep;
@@ -91,21 +104,19 @@ void EmbeddedWebPage::sendScroll(Point at, double dx, double dy) {
 void EmbeddedWebPage::sendKey(unsigned keyval) {
   GdkWindow* target = gtk_widget_get_window(web);
   if (!target) return;
+  // The hardware code of the key where the keyboard has one: input methods read it.
+  guint16 code = 0;
+  GdkKeymapKey* keys = nullptr;
+  gint count = 0;
+  if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_display_get_default()), keyval, &keys, &count) &&
+      count > 0) {
+    code = static_cast<guint16>(keys[0].keycode);
+  }
+  g_free(keys);
   for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
-    GdkEvent* event = gdk_event_new(type);
-    event->key.window = GDK_WINDOW(g_object_ref(target));
-    event->key.send_event = TRUE;
-    event->key.time = embeddedEventTime();
+    GdkEvent* event = embeddedEvent(type, target);
     event->key.keyval = keyval;
-    // The hardware code of the key where the keyboard has one: input methods read it.
-    GdkKeymapKey* keys = nullptr;
-    gint count = 0;
-    if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_display_get_default()), keyval, &keys,
-                                          &count) &&
-        count > 0) {
-      event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
-    }
-    g_free(keys);
+    event->key.hardware_keycode = code;
     embeddedDeliver(event, embeddedKeyboard());
   }
 }

@@ -225,6 +225,27 @@ TEST_F(EmbeddedWebTest, TypingGoesToTheFieldATapFocused) {
   EXPECT_EQ(fake->requests().back().query, "q=az");
 }
 
+TEST_F(EmbeddedWebTest, ADragScrollsThePageAndIsNoTap) {
+  // Red down to 200 pixels, green below; the whole page is a link.
+  serve("/tall", "<html><body style='margin:0'><a href='/never' style='display:block'>"
+                 "<div style='height:200px;background:rgb(255,0,0)'></div>"
+                 "<div style='height:2000px;background:rgb(0,255,0)'></div></a></body></html>");
+  ASSERT_TRUE(open());
+  load(at("/tall"));
+  ASSERT_TRUE(settled(3)) << ::testing::PrintToString(events);
+  ASSERT_TRUE(pumpWebUntil([&] { return shown(100, 140) == std::vector<int>{255, 0, 0, 255}; }));
+  const kit::Point from = web->convertToScreen({100, 140});
+  const std::uint64_t id = ui().touchDown(from);
+  ASSERT_NE(id, 0u);
+  for (int step = 1; step <= 10; ++step) ui().touchMove(id, {from.x, from.y - 10.0 * step});
+  ui().touchUp(id, {from.x, from.y - 100});
+  ASSERT_TRUE(pumpWebUntil([&] { return shown(100, 140) == std::vector<int>{0, 255, 0, 255}; }))
+      << ::testing::PrintToString(shown(100, 140));
+  pumpWebUntil([] { return false; }, 300ms);
+  EXPECT_EQ(requestsTo("/never"), 0u);
+  EXPECT_EQ(events.size(), 3u) << ::testing::PrintToString(events);
+}
+
 TEST_F(EmbeddedWebTest, ADelegateMayDropTheViewFromEachOfItsCalls) {
   serve("/a", colourPage("/b"));
   fake->route("/gone", [](const FakeRequest&) { return FakeReply::closed(); });

@@ -175,6 +175,15 @@ TEST_F(SdkWebTabTest, AnAgreementPageShowsInsideItsPushedScreen) {
   kit::EmbeddedWebView* web = embedded(*page);
   ASSERT_NE(web, nullptr);
   ASSERT_TRUE(shows(*web, "Agreement/yhxy", {300, 5}, {255, 255, 255}));
+  // The text may be drawn a repaint after the white page.
+  ASSERT_TRUE(pumpWebUntil([&] {
+    const kit::ImagePixels& pixels = *web->picture()->image()->pixels;
+    int dark = 0;
+    for (int y = 80; y < 140 && y < pixels.height; ++y)
+      for (int x = 10; x < 400 && x < pixels.width; ++x)
+        dark += pixels.rgba[(static_cast<std::size_t>(y) * pixels.width + x) * 4] < 100;
+    return dark > 100;
+  }));
   draw();
   shot("web-agreement");
   // Below the bar: the white page with its dark text.

@@ -16,7 +16,12 @@ namespace {
 
 class WebTestDisplay : public ::testing::Environment {
  public:
-  void SetUp() override { ready = display.start() && kit::EmbeddedWebView::available(); }
+  void SetUp() override {
+    ready = display.start() && kit::EmbeddedWebView::available();
+    // The web engine sets up its own GL display as it starts, which spoils a
+    // headless GL context made before it: it starts here, before any test's.
+    if (ready) std::make_shared<kit::EmbeddedWebView>(kit::Rect(0, 0, 1, 1)).reset();
+  }
   void TearDown() override {
     // Pages still closing finish before the display goes.
     for (int i = 0; i < 50; ++i) pumpWebToolkit();

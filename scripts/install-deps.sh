@@ -25,8 +25,9 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   # window, GL through Mesa
   libsdl2-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0
-  # the desktop toolkit for the host's dialogs, choosers and pages
-  libgtk-3-dev
+  # the desktop toolkit for the host's dialogs, choosers and pages; the SDK's web
+  # pages drawn inside the game (WebKitGTK, kept current by Debian's security updates)
+  libgtk-3-dev libwebkit2gtk-4.1-dev
   # desktop notifications and the camera
   libnotify-dev libavdevice-dev
   # the desktop's keychain (Secret Service), and a private bus and keyring for its tests

@@ -125,10 +125,14 @@ void drawGradient(gx::DrawNode* node, const gx::Rect& rect, const vx::kit::Image
 }
 
 gx::Texture2D* textureFromBitmap(const vx::kit::TextBitmap& bitmap) {
-  if (bitmap.width <= 0 || bitmap.height <= 0) return nullptr;
+  if (bitmap.rgba.size() < static_cast<std::size_t>(bitmap.width) * bitmap.height * 4) return nullptr;
+  return textureFromRgba(bitmap.rgba.data(), bitmap.width, bitmap.height);
+}
+
+gx::Texture2D* textureFromRgba(const unsigned char* rgba, int width, int height) {
+  if (!rgba || width <= 0 || height <= 0) return nullptr;
   auto* image = new gx::Image();
-  const bool ok = image->initWithRawData(bitmap.rgba.data(), static_cast<ssize_t>(bitmap.rgba.size()), bitmap.width,
-                                         bitmap.height, 8, true);
+  const bool ok = image->initWithRawData(rgba, static_cast<ssize_t>(width) * height * 4, width, height, 8, true);
   gx::Texture2D* texture = nullptr;
   if (ok) {
     texture = new gx::Texture2D();

@@ -33,5 +33,7 @@ void drawGradient(gx::DrawNode* node, const gx::Rect& rect, const vx::kit::Image
 // A texture of a premultiplied bitmap (null for an empty one); the caller owns
 // the returned reference.
 gx::Texture2D* textureFromBitmap(const vx::kit::TextBitmap& bitmap);
+// The same from rows of premultiplied RGBA pixels.
+gx::Texture2D* textureFromRgba(const unsigned char* rgba, int width, int height);
 
 }  // namespace tolvik::sdk

@@ -260,6 +260,15 @@ gx::Sprite* SdkOverlay::contentPicture(SdkMirror& mirror, const vx::kit::Image& 
     unit.start = {unit.start.x / iw, unit.start.y / ih};
     unit.end = {unit.end.x / iw, unit.end.y / ih};
     sdk::drawGradient(mirror.fill, rect, unit);
+  } else if (image.pixels) {
+    // A picture made in memory (a web page's): a texture of its own each time it changes.
+    const kit::ImagePixels& pixels = *image.pixels;
+    if (gx::Texture2D* texture = sdk::textureFromRgba(pixels.rgba.data(), pixels.width, pixels.height)) {
+      ++texturesMade_;
+      gx::Sprite* sprite = contentSprite(texture, rect);
+      texture->release();
+      return sprite;
+    }
   } else if (!image.path.empty()) {
     gx::Director* director = gx::Director::peekInstance();
     gx::TextureCache* cache = director ? director->getTextureCache() : nullptr;

@@ -8,6 +8,7 @@
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/Log.h"
 #include "publisher-sdk/platform/Settings.h"
+#include "publisher-sdk/platform/kit/EmbeddedWebView.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/platform/kit/UrlOpener.h"
 #include "publisher-sdk/platform/kit/WebView.h"
@@ -107,7 +108,27 @@ void SdkWebPolicy::setWebViewMaker(WebViewMaker maker) { webPolicyMaker() = std:
 
 std::shared_ptr<kit::WebView> SdkWebPolicy::makeWebView(kit::Rect frame) {
   if (const WebViewMaker& maker = webPolicyMaker()) return maker(frame);
+  if (kit::EmbeddedWebView::available()) return makeEmbeddedWebView(frame);
+  static const bool told = [] {
+    logLine("web pages: no display to draw them on; they open in the system browser");
+    return true;
+  }();
+  (void)told;
   return std::make_shared<kit::ExternalBrowser>(frame);
+}
+
+std::shared_ptr<kit::WebView> SdkWebPolicy::makeEmbeddedWebView(kit::Rect frame) {
+  auto view = std::make_shared<kit::EmbeddedWebView>(frame);
+  // What a page loads by itself (scripts, frames) stays on the SDK's hosts; a
+  // scripted box link still goes to the box page. Nothing else opens outside
+  // without a tap.
+  view->mayLoadUnasked = [](const std::string& url) {
+    const SdkWebPolicy policy = current();
+    const Verdict verdict = policy.verdict(url);
+    if (verdict == Verdict::kBoxPage) return policy.admit(url);
+    return verdict == Verdict::kLoad;
+  };
+  return view;
 }
 
 }  // namespace vx

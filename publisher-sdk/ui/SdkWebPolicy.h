@@ -38,11 +38,16 @@ class SdkWebPolicy {
   // may load the URL itself.
   bool admit(const std::string& url) const;
 
-  // The web view the SDK's pages use: the system browser unless a maker is set
-  // (tests put the scripted one in). An empty maker brings the default back.
+  // The web view the SDK's pages use: the page drawn inside the SDK's screen
+  // where a display can be opened, the system browser where none can (said
+  // once in the log); a maker set replaces both (tests put the scripted one
+  // in). An empty maker brings the default back.
   using WebViewMaker = std::function<std::shared_ptr<kit::WebView>(kit::Rect frame)>;
   static void setWebViewMaker(WebViewMaker maker);
   static std::shared_ptr<kit::WebView> makeWebView(kit::Rect frame);
+  // The page drawn inside the screen, with the policy deciding what the page
+  // loads by itself. Needs a display (kit::EmbeddedWebView::available()).
+  static std::shared_ptr<kit::WebView> makeEmbeddedWebView(kit::Rect frame);
 
  private:
   std::vector<std::string> webHosts_;

@@ -1,5 +1,6 @@
 #include "support/VirtualDisplay.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -24,7 +25,15 @@ bool VirtualDisplay::start(const std::string& geometry) {
                 noListen = "-nolisten", tcp = "tcp";
     char* argv[] = {program.data(), display_.data(), screen.data(), index.data(),
                     size.data(), noListen.data(), tcp.data(), nullptr};
-    if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv, environ) != 0) return false;
+    // Not on our output: a server left behind by a program that crashed would
+    // keep the test runner's pipe open, and the runner waiting for it.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const int spawned = posix_spawn(&pid_, argv[0], &quiet, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) return false;
     for (int i = 0; i < 100; ++i) {
       // Another test program may have taken the number first: our server then ends.
       int status = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,8 +20,15 @@ struct ImageGradient {
   Point end;
 };
 
+// Pixels made in memory: premultiplied RGBA rows, the top row first.
+struct ImagePixels {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
 // An image known by where it came from and its size in points; the kit never
-// decodes pixels.
+// decodes pixels (it only carries those a web page drew).
 struct Image {
   std::string name;  // as asked for
   std::string path;  // the file found; empty for a colour image
@@ -28,6 +36,7 @@ struct Image {
   double scale = 1;
   std::optional<Color> fill;  // a one-colour image
   std::optional<ImageGradient> gradient;
+  std::shared_ptr<const ImagePixels> pixels;  // a picture made in memory
   // The ends kept whole when the image is drawn larger (points, from each
   // edge); the middle stretches. All zero: the whole image scales.
   EdgeInsets capInsets;

@@ -1,0 +1,61 @@
+#pragma once
+// The toolkit side of an EmbeddedWebView, shared by its page file (WebKit) and
+// its input file (toolkit events). Included only by those two files.
+#include <gtk/gtk.h>
+
+#include <string>
+
+#include "publisher-sdk/platform/kit/Geometry.h"
+
+namespace vx::kit {
+
+class EmbeddedWebView;
+
+struct EmbeddedWebPage {
+  explicit EmbeddedWebPage(EmbeddedWebView& owner);
+  ~EmbeddedWebPage();
+  EmbeddedWebPage(const EmbeddedWebPage&) = delete;
+  EmbeddedWebPage& operator=(const EmbeddedWebPage&) = delete;
+
+  void resize(int width, int height);
+  // Copies what the page shows into the owner's picture.
+  void copyPixels();
+  void scheduleCopy();
+  void stopTimer();
+  // Ends the time-out when the load that ended is the one it covers.
+  void loadEnded();
+  // Whether the load the time-out covers is still to start or under way.
+  bool timedLoadRunning() const { return timerAwaitsStart || (loading && loadsStarted == timedLoad); }
+  // Whether the page may go to the address (a WebKit navigation type); asks
+  // the delegate unless nobody tapped for it.
+  bool decideNavigation(const std::string& url, int type, bool userGesture, bool redirect);
+  // A tapped link that wanted a window of its own opens here once the delegate agrees.
+  void follow(const std::string& url);
+
+  // Toolkit events into the page, in the page's pixels.
+  void sendMotion(Point at);
+  void sendClick(Point at);
+  void sendScroll(Point at, double dx, double dy);
+  void sendKey(unsigned keyval);
+  // A tap on an editable field brings the keys to the page; any other takes them away.
+  void settleTapFocus();
+
+  EmbeddedWebView* owner;
+  GtkWidget* window = nullptr;  // the offscreen toplevel
+  GtkWidget* web = nullptr;     // the WebKit view inside it
+  guint timeoutSource = 0;
+  // The time-out covers one load of ours: the next to start after loadRequest
+  // (an earlier one may still end meanwhile).
+  bool timerAwaitsStart = false;
+  unsigned timedLoad = 0;
+  unsigned loadsStarted = 0;
+  guint copySource = 0;
+  bool ownLoadPending = false;  // the next navigation is a load we asked for already
+  bool loading = false;
+  bool failed = false;          // the current load was reported as failed
+  bool editableTarget = false;  // the pointer is over an editable field
+  bool targetKnown = false;     // editableTarget answers for the pointer's place
+  bool tapPending = false;      // a tap waits for the page to say what lies under it
+};
+
+}  // namespace vx::kit

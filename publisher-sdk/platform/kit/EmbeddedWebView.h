@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "publisher-sdk/platform/kit/TextInput.h"
+#include "publisher-sdk/platform/kit/WebView.h"
+
+namespace vx::kit {
+
+class ImageView;
+struct EmbeddedWebPage;
+struct EmbeddedWebSignals;
+
+// A web view that shows pages with the desktop's web engine (WebKitGTK). The
+// page lives in an offscreen toolkit window of the view's size; each repaint is
+// copied into an image view filling this view, so the SDK's screen draws it like
+// any picture. Taps, drags and typing on the view go to the page as toolkit
+// events. Nothing happens unless GLib's default main context is pumped (the
+// application does it every frame).
+//
+// Every navigation of the page (link, form, back, reload, redirect, a load of
+// ours) first asks the delegate; page-driven loads nobody tapped for (scripts
+// moving the page, frames) load only where the SDK's pages may go. Only http
+// and https pages load; TLS errors fail the load; the page opens no windows and
+// starts no downloads.
+class EmbeddedWebView : public WebView, public TextInput {
+ public:
+  // Whether pages can be shown here: opens the toolkit on first use; false
+  // where no display can be opened, and then for the rest of the process.
+  static bool available();
+
+  explicit EmbeddedWebView(Rect frame);
+  ~EmbeddedWebView() override;
+
+  void loadRequest(const UrlRequest& request) override;
+  bool canGoBack() const override;
+  void goBack() override;
+  // The address of the page on screen ("" before the first).
+  std::string currentUrl() const;
+  bool isLoading() const;
+  // Decides the navigations nobody asked the delegate about: a script moving
+  // the page, a frame loading. Unset: only "about:blank" frames load.
+  std::function<bool(const std::string& url)> mayLoadUnasked;
+  // The image view the page's pixels are copied into.
+  const std::shared_ptr<ImageView>& picture() const { return picture_; }
+
+  // A tap becomes a click where it ended; a drag scrolls the page.
+  void touchesBegan(const Touch& touch) override;
+  void touchesMoved(const Touch& touch) override;
+  void touchesEnded(const Touch& touch) override;
+  void touchesCancelled(const Touch& touch) override;
+
+  // Keys go to the page while a tap left an editable field focused in it.
+  bool canBecomeFirstResponder() const override { return true; }
+  bool becomeFirstResponder() override;
+  bool resignFirstResponder() override;
+  bool isTextInput() const override { return true; }
+  void insertText(const std::string& text) override;
+  void returnKey() override;
+  void deleteBackward() override;
+  void setMarkedText(const std::string&) override {}
+  void unmarkText() override {}
+
+ protected:
+  void boundsSizeChanged() override;
+
+ private:
+  friend struct EmbeddedWebPage;
+  friend struct EmbeddedWebSignals;
+
+  std::unique_ptr<EmbeddedWebPage> page_;
+  std::shared_ptr<ImageView> picture_;
+  Point touchStart_;
+  Point touchLast_;
+  bool dragging_ = false;
+};
+
+}  // namespace vx::kit

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "LoginScreenTestSupport.h"
+#include "WebTestDisplay.h"
+#include "publisher-sdk/pay/VXWebPayVC.h"
+#include "publisher-sdk/platform/kit/ActivityIndicatorView.h"
+#include "publisher-sdk/platform/kit/EmbeddedWebView.h"
+#include "publisher-sdk/platform/kit/Image.h"
+#include "publisher-sdk/platform/kit/ImageView.h"
+#include "support/TestCertificates.h"
+
+namespace vx::test {
+namespace {
+
+using Events = std::vector<std::string>;
+using namespace std::chrono_literals;
+
+// A page of two colours: an orange body with a blue link block in its top
+// left corner, and whatever else the test adds below it.
+std::string colourPage(const std::string& link, const std::string& more = "") {
+  return "<html><body style='margin:0;background:rgb(255,128,0)'>"
+         "<a id='go' href='" + link + "' style='display:block;width:100px;height:60px;background:rgb(0,160,255)'></a>" +
+         more + "</body></html>";
+}
+
+class EmbeddedWebTest : public LoginScreenTest {
+ protected:
+  void SetUp() override {
+    LoginScreenTest::SetUp();
+    if (!webTestDisplayReady()) GTEST_SKIP() << "no virtual display for the web engine";
+    useSettings(transportSettings(fake->origin(), R"(,"refererHost":"pay.example")"));
+    SdkWebPolicy::setWebViewMaker([](kit::Rect frame) { return SdkWebPolicy::makeEmbeddedWebView(frame); });
+    ShareVale::sharedInstance().iosWapBoxUrl = std::string("https://box.example/home");
+  }
+  void TearDown() override {
+    web.reset();
+    fake->releaseStalls();
+    pumpWebUntil([] { return false; }, 100ms);
+    LoginScreenTest::TearDown();
+  }
+
+  // A web view in the game window whose delegate writes every call down and
+  // answers as the SDK's pages do.
+  std::shared_ptr<kit::EmbeddedWebView> open(kit::Rect frame = kit::Rect(0, 0, 200, 150)) {
+    web = std::dynamic_pointer_cast<kit::EmbeddedWebView>(SdkWebPolicy::makeWebView(frame));
+    if (!web) return nullptr;
+    game().addSubview(web);
+    Events* out = &events;
+    web->delegate.shouldStartLoad = [out](kit::WebView&, const kit::UrlRequest& r, kit::WebNavigationType t) {
+      const bool ok = SdkWebPolicy::current().admit(r.url);
+      out->push_back(std::string(ok ? "should:" : "deny:") + r.url +
+                     (t == kit::WebNavigationType::kBackForward  ? " (back)"
+                      : t == kit::WebNavigationType::kLinkClicked ? " (link)"
+                                                                  : ""));
+      return ok;
+    };
+    web->delegate.didStartLoad = [out](kit::WebView&) { out->push_back("start"); };
+    web->delegate.didFinishLoad = [out](kit::WebView&) { out->push_back("finish"); };
+    web->delegate.didFailLoad = [out](kit::WebView&, const std::string& e) { out->push_back("fail:" + e); };
+    return web;
+  }
+  std::string at(const std::string& path) const { return fake->origin() + path; }
+  void serve(const std::string& path, std::string html) {
+    fake->route(path, [html](const FakeRequest&) { return FakeReply::bytes(html, "text/html; charset=utf-8"); });
+  }
+  void load(const std::string& url, double timeout = 30) {
+    kit::UrlRequest request;
+    request.url = url;
+    request.timeoutSeconds = timeout;
+    web->loadRequest(request);
+  }
+  bool settled(std::size_t count) {
+    return pumpWebUntil([&] { return events.size() >= count && (events.back() == "finish" ||
+                                                                events.back().rfind("fail:", 0) == 0); });
+  }
+  // A tap through the UI host at a point of the web view.
+  void tap(kit::Point point) {
+    const kit::Point screen = web->convertToScreen(point);
+    const std::uint64_t id = ui().touchDown(screen);
+    ASSERT_NE(id, 0u);
+    ui().touchUp(id, screen);
+  }
+  // The colour the picture shows at a point: premultiplied RGBA.
+  std::vector<int> shown(int x, int y) const {
+    const kit::ImageRef& image = web->picture()->image();
+    if (!image || !image->pixels || x >= image->pixels->width || y >= image->pixels->height) return {};
+    const std::uint8_t* p = image->pixels->rgba.data() + (static_cast<std::size_t>(y) * image->pixels->width + x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+  }
+  std::size_t requestsTo(const std::string& path) const {
+    std::size_t n = 0;
+    for (const FakeRequest& r : fake->requests()) n += r.path == path;
+    return n;
+  }
+
+  static kit::UiHost& ui() { return kit::UiHost::get(); }
+
+  std::shared_ptr<kit::EmbeddedWebView> web;
+  Events events;
+};
+
+TEST_F(EmbeddedWebTest, APageLoadsWithItsHeadersAndItsPixelsReachThePicture) {
+  serve("/a", colourPage("/b"));
+  ASSERT_TRUE(open());
+  kit::UrlRequest request;
+  request.url = at("/a");
+  // Not a full URL, as the WeChat page's: the engine sends it as it is.
+  request.headers["Referer"] = "pay.example://";
+  web->loadRequest(request);
+  ASSERT_TRUE(settled(3)) << ::testing::PrintToString(events);
+  EXPECT_EQ(events, (Events{"should:" + at("/a"), "start", "finish"}));
+  ASSERT_EQ(requestsTo("/a"), 1u);
+  EXPECT_EQ(fake->requests().back().header("referer"), "pay.example://");
+  EXPECT_EQ(web->currentUrl(), at("/a"));
+  ASSERT_TRUE(pumpWebUntil([&] { return shown(150, 120) == std::vector<int>{255, 128, 0, 255}; }))
+      << ::testing::PrintToString(shown(150, 120));
+  EXPECT_EQ(shown(50, 30), (std::vector<int>{0, 160, 255, 255}));
+  EXPECT_EQ(web->picture()->image()->size, (kit::Size{200, 150}));
+
+  // A new size lays the page out again at that size.
+  web->setFrame(kit::Rect(0, 0, 120, 90));
+  ASSERT_TRUE(pumpWebUntil([&] {
+    const kit::ImageRef& image = web->picture()->image();
+    return image && image->pixels && image->pixels->width == 120 && shown(110, 80) == std::vector<int>{255, 128, 0, 255};
+  }));
+}
+
+TEST_F(EmbeddedWebTest, TapsFollowLinksBackWalksTheHistoryAndTheFilterHoldsForEveryNavigation) {
+  // Below the link: a box link, a frame off the SDK's hosts and a script that
+  // tries to open a window and to move the page off the hosts.
+  serve("/a", colourPage("/b", "<a id='box' href='velmar://rw?x=1' style='display:block;width:100px;height:40px;"
+                               "background:rgb(0,200,0)'></a><iframe src='https://elsewhere.example/frame'></iframe>"
+                               "<script>window.open('/popup');</script>"));
+  serve("/b", colourPage("/a"));
+  serve("/popup", "<html></html>");
+  ASSERT_TRUE(open());
+  load(at("/a"));
+  ASSERT_TRUE(settled(3)) << ::testing::PrintToString(events);
+  EXPECT_FALSE(web->canGoBack());
+
+  tap({50, 30});
+  ASSERT_TRUE(settled(6)) << ::testing::PrintToString(events);
+  EXPECT_EQ(events[3], "should:" + at("/b") + " (link)");
+  EXPECT_EQ(web->currentUrl(), at("/b"));
+  ASSERT_TRUE(web->canGoBack());
+
+  web->goBack();
+  ASSERT_TRUE(settled(9)) << ::testing::PrintToString(events);
+  EXPECT_EQ(events[6], "should:" + at("/a") + " (back)");
+  EXPECT_EQ(web->currentUrl(), at("/a"));
+  EXPECT_FALSE(web->canGoBack());
+
+  // The box link loads nothing: the box page opens outside.
+  tap({50, 80});
+  ASSERT_TRUE(pumpWebUntil([&] { return events.size() >= 10; })) << ::testing::PrintToString(events);
+  EXPECT_EQ(events[9], "deny:velmar://rw?x=1 (link)");
+  pumpWebUntil([] { return false; }, 300ms);
+  EXPECT_EQ(events.size(), 10u) << ::testing::PrintToString(events);
+  EXPECT_EQ(web->currentUrl(), at("/a"));
+  // The frame off the hosts neither loaded nor opened outside; no window opened.
+  EXPECT_EQ(opener->opened(), std::vector<std::string>{"https://box.example/home"});
+  EXPECT_EQ(requestsTo("/popup"), 0u);
+}
+
+TEST_F(EmbeddedWebTest, OnlyWebPagesLoadAndATimeOutStopsTheLoadAndFailsItOnce) {
+  ASSERT_TRUE(open());
+  for (const char* url : {"file:///etc/passwd", "data:text/html,<b>x</b>", "javascript:alert(1)"}) {
+    SCOPED_TRACE(url);
+    events.clear();
+    load(url);
+    EXPECT_EQ(events, Events{"fail:unsupported URL"});
+  }
+  events.clear();
+  fake->route("/slow", [](const FakeRequest&) { return FakeReply::stall(); });
+  load(at("/slow"), 1);
+  ASSERT_TRUE(pumpWebUntil([&] { return !events.empty() && events.back().rfind("fail:", 0) == 0; }))
+      << ::testing::PrintToString(events);
+  pumpWebUntil([] { return false; }, 500ms);
+  // The engine may not have told of the start yet when time runs out.
+  if (events.size() == 3) events.erase(events.begin() + 1);
+  EXPECT_EQ(events, (Events{"should:" + at("/slow"), "fail:The request timed out."}));
+  EXPECT_FALSE(web->isLoading());
+}
+
+TEST_F(EmbeddedWebTest, AServerCertificateNobodyTrustsFailsTheLoad) {
+  auto certs = gx::test::makeTestCertificates(dir.path());
+  PublisherFakeServer::Options options;
+  options.keys = transportKeys();
+  options.certificateFile = certs.serverFile;
+  PublisherFakeServer secure(options);
+  secure.route("/page", [](const FakeRequest&) { return FakeReply::bytes(colourPage("/b"), "text/html"); });
+  ASSERT_TRUE(open());
+  load(secure.origin() + "/page");
+  ASSERT_TRUE(pumpWebUntil([&] {
+    return std::any_of(events.begin(), events.end(), [](const std::string& e) { return e.rfind("fail:", 0) == 0; });
+  })) << ::testing::PrintToString(events);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "finish"), 0);
+  EXPECT_EQ(secure.requestCount(), 0u);
+  EXPECT_NE(log.joined().find("certificate is not trusted"), std::string::npos) << log.joined();
+}
+
+TEST_F(EmbeddedWebTest, TypingGoesToTheFieldATapFocused) {
+  serve("/form", "<html><body style='margin:0'><form action='/typed'><input name='q' "
+                 "style='width:190px;height:40px;font-size:20px'></form></body></html>");
+  serve("/typed", "<html></html>");
+  ASSERT_TRUE(open());
+  load(at("/form"));
+  ASSERT_TRUE(settled(3)) << ::testing::PrintToString(events);
+  tap({60, 20});
+  ASSERT_TRUE(pumpWebUntil([&] { return web->isFirstResponder(); }));
+  pumpWebUntil([] { return false; }, 200ms);
+  ui().typeText("a7");
+  ui().deleteBackward();
+  ui().typeText("z");
+  ui().pressReturn();
+  ASSERT_TRUE(pumpWebUntil([&] { return requestsTo("/typed") == 1; })) << ::testing::PrintToString(events);
+  EXPECT_EQ(fake->requests().back().query, "q=az");
+}
+
+TEST_F(EmbeddedWebTest, ADragScrollsThePageAndIsNoTap) {
+  // Red down to 200 pixels, green below; the whole page is a link.
+  serve("/tall", "<html><body style='margin:0'><a href='/never' style='display:block'>"
+                 "<div style='height:200px;background:rgb(255,0,0)'></div>"
+                 "<div style='height:2000px;background:rgb(0,255,0)'></div></a></body></html>");
+  ASSERT_TRUE(open());
+  load(at("/tall"));
+  ASSERT_TRUE(settled(3)) << ::testing::PrintToString(events);
+  ASSERT_TRUE(pumpWebUntil([&] { return shown(100, 140) == std::vector<int>{255, 0, 0, 255}; }));
+  const kit::Point from = web->convertToScreen({100, 140});
+  const std::uint64_t id = ui().touchDown(from);
+  ASSERT_NE(id, 0u);
+  for (int step = 1; step <= 10; ++step) ui().touchMove(id, {from.x, from.y - 10.0 * step});
+  ui().touchUp(id, {from.x, from.y - 100});
+  ASSERT_TRUE(pumpWebUntil([&] { return shown(100, 140) == std::vector<int>{0, 255, 0, 255}; }))
+      << ::testing::PrintToString(shown(100, 140));
+  pumpWebUntil([] { return false; }, 300ms);
+  EXPECT_EQ(requestsTo("/never"), 0u);
+  EXPECT_EQ(events.size(), 3u) << ::testing::PrintToString(events);
+}
+
+TEST_F(EmbeddedWebTest, ADelegateMayDropTheViewFromEachOfItsCalls) {
+  serve("/a", colourPage("/b"));
+  fake->route("/gone", [](const FakeRequest&) { return FakeReply::closed(); });
+  struct Case {
+    const char* call;
+    std::string url;
+  };
+  for (const Case& c : {Case{"start", at("/a")}, Case{"finish", at("/a")}, Case{"fail", at("/gone")}}) {
+    SCOPED_TRACE(c.call);
+    ASSERT_TRUE(open());
+    bool called = false;
+    auto drop = [this, &called] {
+      called = true;
+      web->removeFromSuperview();
+      web.reset();
+    };
+    const std::string call = c.call;
+    if (call == "start") web->delegate.didStartLoad = [drop](kit::WebView&) { drop(); };
+    if (call == "finish") web->delegate.didFinishLoad = [drop](kit::WebView&) { drop(); };
+    if (call == "fail") web->delegate.didFailLoad = [drop](kit::WebView&, const std::string&) { drop(); };
+    load(c.url);
+    ASSERT_TRUE(pumpWebUntil([&] { return called; }));
+    EXPECT_EQ(web, nullptr);
+    pumpWebUntil([] { return false; }, 200ms);
+  }
+}
+
+TEST_F(EmbeddedWebTest, TheWechatPageSendsItsRefererAndSpinsUntilThePageFinishes) {
+  std::atomic<bool> answer{false};
+  fake->route("/wxpay", [&answer](const FakeRequest&) {
+    while (!answer) std::this_thread::sleep_for(5ms);
+    return FakeReply::bytes(colourPage("/b"), "text/html");
+  });
+  auto page = std::make_shared<VXWebPayVC>();
+  page->url = at("/wxpay?item=元宝");
+  page->isGFWXH5 = true;
+  page->view();
+  ASSERT_NE(dynamic_cast<kit::EmbeddedWebView*>(page->webView.get()), nullptr);
+  ASSERT_TRUE(pumpWebUntil([&] { return requestsTo("/wxpay") == 1; }));
+  const FakeRequest request = fake->requests().back();
+  EXPECT_EQ(request.method, "GET");
+  EXPECT_EQ(request.query, "item=%E5%85%83%E5%AE%9D");
+  EXPECT_EQ(request.header("referer"), "pay.example://");
+  EXPECT_TRUE(page->avi->isAnimating());
+  answer = true;
+  ASSERT_TRUE(pumpWebUntil([&] { return !page->avi->isAnimating(); }));
+  page.reset();
+}
+
+}  // namespace
+}  // namespace vx::test

@@ -33,5 +33,8 @@ void drawGradient(gx::DrawNode* node, const gx::Rect& rect, const vx::kit::Image
 // A texture of a premultiplied bitmap (null for an empty one); the caller owns
 // the returned reference.
 gx::Texture2D* textureFromBitmap(const vx::kit::TextBitmap& bitmap);
+// A texture of the picture file's shape (its alpha) in `tint`, as a template
+// image draws (null when the file does not decode); the caller owns it.
+gx::Texture2D* templateTexture(const std::string& path, const gx::Color4F& tint);
 
 }  // namespace tolvik::sdk

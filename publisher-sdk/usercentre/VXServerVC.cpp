@@ -35,8 +35,13 @@ void VXServerCell::awakeFromNib() {
 }
 
 void VXServerCell::layoutSubviews() {
-  // The badge keeps to the row's right end at any width.
-  statusL->setX(std::max(275.0, width() - 70));
+  // The row spans the screen: its texts keep out of the side bands of a
+  // home-indicator device held sideways, the badge to the row's right end.
+  const double inset = std::max(0.0, safeSideMargin(10) - 10);
+  pointIcon->setX(10 + inset);
+  serverL->setX(30 + inset);
+  timeL->setX(150 + inset);
+  statusL->setX(std::max(275.0 + inset, width() - 70 - inset));
 }
 
 void VXServerCell::setDic(const JsonValue& record) {

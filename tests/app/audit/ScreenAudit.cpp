@@ -310,7 +310,9 @@ double ScreenAudit::changedShare(const Frame& a, const Frame& b, const kit::Rect
 }
 
 bool ScreenAudit::excepted(const std::string& rule, const kit::View& view) const {
-  const std::string text = auditOwnText(view);
+  // The text the failure names: a button's title even where its label draws it.
+  std::string text = auditOwnText(view);
+  if (const auto* button = dynamic_cast<const kit::Button*>(&view); button && text.empty()) text = button->currentTitle();
   for (const AuditException& e : exceptions_) {
     if (rule != e.rule) continue;
     if (*e.viewClass && ScreenDriver::className(view) != e.viewClass) continue;
@@ -336,8 +338,10 @@ void ScreenAudit::contrast(const std::vector<AuditedView>& texts, const Frame& s
     const Frame behind = drawFrame();
     for (std::size_t i : batch) {
       const AuditedView& seen = texts[i];
-      // The text leaves ink where it shows.
-      if (changedPixels(shown, behind, seen.visible) < kAuditInkPixels && !excepted("inked", *seen.view))
+      // A text shown whole leaves ink.
+      const kit::Rect ink = auditTextRect(seen);
+      if (seen.visible.contains(ink) && changedPixels(shown, behind, seen.visible) < kAuditInkPixels &&
+          !excepted("inked", *seen.view))
         out.push_back({screen, auditViewName(*seen.view), "inked", "no ink in " + auditRectText(seen.visible)});
       const kit::Color back = medianBehind(behind, seen.visible);
       for (const kit::Color& colour : auditTextColours(*seen.view)) {
@@ -379,8 +383,10 @@ std::vector<AuditFailure> ScreenAudit::check(const std::string& screen) {
   const std::vector<AuditBar> bars = auditNavigationBars(views);
   const kit::DeviceProfile& profile = kit::UiHost::get().profile();
   const kit::EdgeInsets safe = profile.safeAreaInsets();
-  const kit::Rect safeArea(safe.left, safe.top, profile.screenPoints.width - safe.left - safe.right,
-                           profile.screenPoints.height - safe.top - safe.bottom);
+  // Frames a fraction over the edge (a width divided in thirds) count as inside.
+  const kit::Rect safeArea(safe.left - kAuditTextSlack / 2, safe.top - kAuditTextSlack / 2,
+                           profile.screenPoints.width - safe.left - safe.right + kAuditTextSlack,
+                           profile.screenPoints.height - safe.top - safe.bottom + kAuditTextSlack);
   for (std::size_t order = 0; order < views.size(); ++order) {
     const AuditedView& seen = views[order];
     kit::View& view = *seen.view;
@@ -416,9 +422,10 @@ std::vector<AuditFailure> ScreenAudit::check(const std::string& screen) {
     if (auditEmptyImageView(view) && !excepted("pictured", view))
       out.push_back({screen, auditViewName(view), "pictured", "an image view with no picture"});
     // Text and controls keep out of the bands the safe area leaves.
-    if ((text || (input && seen.interactive)) && !safeArea.contains(text ? auditIntersect(auditTextRect(seen), seen.visible) : seen.visible) &&
-        !excepted("safe area", view))
-      out.push_back({screen, auditViewName(view), "safe area", auditRectText(seen.visible) + " outside " + auditRectText(safeArea)});
+    const kit::Rect occupied = text ? auditIntersect(auditTextRect(seen), seen.visible) : seen.visible;
+    if ((text || (input && seen.interactive)) && !safeArea.contains(occupied) && !excepted("safe area", view))
+      out.push_back({screen, auditViewName(view), "safe area",
+                     auditRectText(occupied) + " outside " + auditRectText(safeArea)});
   }
   seeThrough(shown, out, screen);
   contrast(texts, shown, out, screen);

@@ -47,7 +47,7 @@ struct AuditFailure {
 };
 
 // A view whose look the design gives, and the rule it may break for it. Empty
-// fields match any view; at least one is set.
+// fields match any view; at least one is set (or `within`).
 struct AuditException {
   const char* rule;
   const char* viewClass;   // as failures name it, e.g. "vx::ZQTHelperBtn"

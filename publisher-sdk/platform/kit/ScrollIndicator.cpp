@@ -2,16 +2,15 @@
 #include <algorithm>
 #include <memory>
 
-#include "publisher-sdk/platform/kit/Animation.h"
+#include "publisher-sdk/platform/Host.h"
+#include "publisher-sdk/platform/MainQueue.h"
 #include "publisher-sdk/platform/kit/ScrollView.h"
-#include "publisher-sdk/platform/kit/UiHost.h"
 
 namespace vx::kit {
 
 namespace {
 constexpr double kIndicatorMargin = 2;
 constexpr double kIndicatorMinLength = 20;
-constexpr double kIndicatorFadeSeconds = 0.3;
 }  // namespace
 
 void ScrollView::flashScrollIndicators() {
@@ -25,20 +24,17 @@ void ScrollView::flashScrollIndicators() {
     addSubview(bar);
     vIndicatorView_ = bar;
   }
-  bar->setAlpha(1);
   placeScrollIndicator();
   const std::uint64_t flash = ++vIndicatorFlash_;
-  if (!UiHost::installed()) return;
-  // Fades after a moment and leaves; a later flash restarts the wait.
+  if (!Host::installed()) return;
+  // Leaves after a moment; a later flash restarts the wait.
   std::weak_ptr<View> weak = bar;
   std::weak_ptr<View> weakSelf = weak_from_this();
-  animate(kIndicatorFadeSeconds, kIndicatorFlashSeconds, [weak] {
-    if (auto faded = weak.lock()) faded->setAlpha(0);
-  }, [weakSelf, weak, flash](bool) {
+  Host::get().mainQueue().postAfter(kIndicatorFlashSeconds, [weakSelf, weak, flash] {
     auto self = std::static_pointer_cast<ScrollView>(weakSelf.lock());
-    auto faded = weak.lock();
-    if (!self || !faded || flash != self->vIndicatorFlash_) return;
-    faded->removeFromSuperview();
+    auto shown = weak.lock();
+    if (!self || !shown || flash != self->vIndicatorFlash_) return;
+    shown->removeFromSuperview();
   });
 }
 

@@ -47,6 +47,7 @@ struct SdkMirror {
   int clipKind = 0;
   std::uint64_t seenRevision = 0;
   std::uint64_t seenSubtree = 0;
+  bool redrawOwed = false;  // a redraw of everything came while the view was hidden
   double parentHeight = -1, originX = 0, originY = 0;
   std::string contentKey;
   std::vector<std::unique_ptr<SdkMirror>> children;

@@ -145,4 +145,37 @@ gx::Texture2D* textureFromRgba(const unsigned char* rgba, int width, int height)
   return texture;
 }
 
+gx::Texture2D* templateTexture(const std::string& path, const gx::Color4F& tint) {
+  auto* image = new gx::Image();
+  const bool decoded = image->initWithImageFile(path) && !image->isCompressed();
+  const int w = decoded ? image->getWidth() : 0, h = decoded ? image->getHeight() : 0;
+  // The alpha of each pixel in the formats the decoders give; opaque otherwise.
+  int stride = 0, alphaAt = -1;
+  switch (decoded ? image->getRenderFormat() : gx::PixelFormat::NONE) {
+    case gx::PixelFormat::RGBA8888:
+    case gx::PixelFormat::BGRA8888: stride = 4, alphaAt = 3; break;
+    case gx::PixelFormat::RGB888: stride = 3; break;
+    case gx::PixelFormat::AI88: stride = 2, alphaAt = 1; break;
+    case gx::PixelFormat::A8: stride = 1, alphaAt = 0; break;
+    case gx::PixelFormat::I8: stride = 1; break;
+    default: break;
+  }
+  const std::size_t pixels = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  vx::kit::TextBitmap bitmap;
+  if (stride > 0 && pixels > 0 && static_cast<std::size_t>(image->getDataLen()) >= pixels * stride) {
+    bitmap.width = w;
+    bitmap.height = h;
+    bitmap.rgba.resize(pixels * 4);
+    const unsigned char* data = image->getData();
+    const float colour[3] = {tint.r, tint.g, tint.b};
+    for (std::size_t i = 0; i < pixels; ++i) {
+      const float a = (alphaAt < 0 ? 1.0f : data[i * stride + alphaAt] / 255.0f) * tint.a;
+      for (int c = 0; c < 3; ++c) bitmap.rgba[i * 4 + c] = static_cast<std::uint8_t>(std::lround(colour[c] * a * 255));
+      bitmap.rgba[i * 4 + 3] = static_cast<std::uint8_t>(std::lround(a * 255));
+    }
+  }
+  image->release();
+  return textureFromBitmap(bitmap);
+}
+
 }  // namespace tolvik::sdk

@@ -35,5 +35,8 @@ void drawGradient(gx::DrawNode* node, const gx::Rect& rect, const vx::kit::Image
 gx::Texture2D* textureFromBitmap(const vx::kit::TextBitmap& bitmap);
 // The same from rows of premultiplied RGBA pixels.
 gx::Texture2D* textureFromRgba(const unsigned char* rgba, int width, int height);
+// A texture of the picture file's shape (its alpha) in `tint`, as a template
+// image draws (null when the file does not decode); the caller owns it.
+gx::Texture2D* templateTexture(const std::string& path, const gx::Color4F& tint);
 
 }  // namespace tolvik::sdk

@@ -198,9 +198,16 @@ void SdkOverlay::syncView(SdkMirror& mirror, const View& view, double parentHeig
   mirror.originX = originX;
   mirror.originY = originY;
   if (view.isHidden()) {
-    // Hidden subtrees wait; they are compared again when shown.
+    // Hidden subtrees wait; they are compared again when shown. A redraw of
+    // everything that passes them by is owed to them then: their own
+    // revisions have not changed since they were last drawn.
     mirror.seenSubtree = 0;
+    if (force) mirror.redrawOwed = true;
     return;
+  }
+  if (mirror.redrawOwed) {
+    mirror.redrawOwed = false;
+    force = true;
   }
   // Children in subview order, reusing the mirrors of views still there.
   const auto& subviews = view.subviews();

@@ -273,9 +273,18 @@ gx::Sprite* SdkOverlay::contentPicture(SdkMirror& mirror, const vx::kit::Image& 
     gx::Director* director = gx::Director::peekInstance();
     gx::TextureCache* cache = director ? director->getTextureCache() : nullptr;
     // A file that does not decode draws nothing.
-    if (gx::Texture2D* texture = cache ? cache->addImage(image.path) : nullptr) {
+    gx::Texture2D* texture = nullptr;
+    if (image.templateTint) {
+      texture = sdk::templateTexture(image.path, sdk::mirrorColor(*image.templateTint));
+    } else if (cache) {
+      texture = cache->addImage(image.path);
+      if (texture) texture->retain();
+    }
+    if (texture) {
       ++texturesMade_;
-      return image.resizable() ? contentStretchedSprite(texture, image, rect) : contentSprite(texture, rect);
+      gx::Sprite* sprite = image.resizable() ? contentStretchedSprite(texture, image, rect) : contentSprite(texture, rect);
+      texture->release();
+      return sprite;
     }
   }
   return nullptr;

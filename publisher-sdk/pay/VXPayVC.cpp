@@ -112,9 +112,8 @@ void VXPayVC::loadView() {
   // Two columns below the navigation bar on a landscape screen: the order,
   // its discounts and the pay button on the left, the pay ways on the right.
   const double top = navigationBarAllowance() + 10;
-  // Both columns keep out of the side bands of a home-indicator device held
-  // sideways, as wide as the coupon chooser's margin there.
-  const double side = isSidewaysHomeIndicatorDevice() ? 40 : 15;
+  // Both columns keep out of the side bands of a home-indicator device held sideways.
+  const double side = safeSideMargin(15);
   const double left = side, column = 200;
   productNameL = loginNibLabel(root, "productNameL", kit::Rect(left, top, column, 22), "");
   productNameL->setFont(kit::Font::bold(16));
@@ -249,6 +248,8 @@ void VXPayVC::loadData() {
           auto desk = weak.lock();
           // An empty list selects nothing: the style stays 0 and paying does nothing.
           if (!desk || desk->dataSource.size() == 0) return;
+          // More ways than the list shows: a sign that it scrolls.
+          desk->tableView->flashScrollIndicators();
           desk->tableViewDidSelectRow(0);
           if (billion) desk->doBillionBtnClick();
         });

@@ -37,7 +37,9 @@ void VXSuPtbVC::loadView() {
   // Two columns below the navigation bar on a landscape screen: the player and
   // the amount on the left, the way to pay and the pay button on the right.
   const double top = navigationBarAllowance() + 8;
-  const double right = 360, rightWidth = root.width() - right - 15;
+  // Both columns keep out of the side bands of a home-indicator device held sideways.
+  const double left = safeSideMargin(15);
+  const double right = left + 345, rightWidth = root.width() - right - left;
   // The cards lie under what they hold.
   auto card = [&root](const char* id, kit::Rect frame) {
     auto view = std::make_shared<kit::View>(frame);
@@ -46,15 +48,15 @@ void VXSuPtbVC::loadView() {
     root.addSubview(view);
     return view;
   };
-  moneyView = card("moneyView", kit::Rect(8, top + 48, 344, 148));
+  moneyView = card("moneyView", kit::Rect(left - 7, top + 48, 344, 148));
   aliView = card("aliView", kit::Rect(right, top, rightWidth, 40));
   wxView = card("wxView", kit::Rect(right, top + 50, rightWidth, 40));
-  iconView = std::make_shared<kit::ImageView>(kit::Rect(15, top, 44, 44));
+  iconView = std::make_shared<kit::ImageView>(kit::Rect(left, top, 44, 44));
   iconView->setAccessibilityIdentifier("iconView");
   root.addSubview(iconView);
-  nameL = loginNibLabel(root, "nameL", kit::Rect(67, top + 2, 270, 20), "");
-  ptbL = loginNibLabel(root, "ptbL", kit::Rect(67, top + 24, 270, 20), "");
-  priceView = std::make_shared<kit::View>(kit::Rect(15, top + 54, 330, 90));
+  nameL = loginNibLabel(root, "nameL", kit::Rect(left + 52, top + 2, 270, 20), "");
+  ptbL = loginNibLabel(root, "ptbL", kit::Rect(left + 52, top + 24, 270, 20), "");
+  priceView = std::make_shared<kit::View>(kit::Rect(left, top + 54, 330, 90));
   priceView->setAccessibilityIdentifier("priceView");
   root.addSubview(priceView);
   const char* titles[] = {"10元", "30元", "50元", "100元", "500元", "1000元"};
@@ -65,7 +67,7 @@ void VXSuPtbVC::loadView() {
     button->setTag(10 + i);
     button->layer().cornerRadius = 5;
   }
-  priceF = loginNibField(root, "priceF", kit::Rect(15, top + 150, 330, 40), "请输入金额", false);
+  priceF = loginNibField(root, "priceF", kit::Rect(left, top + 150, 330, 40), "请输入金额", false);
   // Each choice's card picture lies behind its button.
   alipayIcon = std::make_shared<kit::ImageView>(kit::Rect(right, top, rightWidth, 40));
   wxIcon = std::make_shared<kit::ImageView>(kit::Rect(right, top + 50, rightWidth, 40));

@@ -1,5 +1,6 @@
 #include "publisher-sdk/ui/UiHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "publisher-sdk/core/URLEncode.h"
@@ -111,6 +112,13 @@ double tabBarAllowance() { return kit::UiHost::get().profile().tabBarAllowance()
 bool isSidewaysHomeIndicatorDevice() {
   const kit::DeviceProfile& profile = kit::UiHost::get().profile();
   return profile.screenPoints.width > profile.screenPoints.height && profile.hasHomeIndicator();
+}
+
+kit::EdgeInsets screenSafeAreaInsets() { return kit::UiHost::get().profile().safeAreaInsets(); }
+
+double safeSideMargin(double margin) {
+  const kit::EdgeInsets safe = screenSafeAreaInsets();
+  return std::max({margin, safe.left, safe.right});
 }
 
 }  // namespace vx

@@ -68,5 +68,9 @@ double tabBarAllowance();
 // Such a device held sideways: its rounded corners and sensor housing take a
 // band at both sides, which screens keep clear.
 bool isSidewaysHomeIndicatorDevice();
+// The screen's safe area: the bands a phone with a home indicator keeps clear.
+kit::EdgeInsets screenSafeAreaInsets();
+// A side margin of our own layouts: `margin`, or the side band where it is wider.
+double safeSideMargin(double margin);
 
 }  // namespace vx

@@ -94,6 +94,11 @@ void VXBaseVC::popAction() {
     nav->pop(true);
 }
 
+bool VXBaseVC::popByEdgeSwipe() {
+  popAction();
+  return true;
+}
+
 void VXBaseVC::adoptTextField(kit::TextField& field) {
   field.delegate.shouldChangeCharacters = [this](kit::TextField& f, kit::TextRange range, const std::string& text) {
     return textFieldShouldChangeCharacters(f, range, text);

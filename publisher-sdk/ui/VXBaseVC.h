@@ -37,6 +37,8 @@ class VXBaseVC : public kit::ViewController {
   void hiddenLeftBtn();
   // Back: dismisses the navigation controller from its root page, pops deeper.
   virtual void popAction();
+  // A page slid off by the edge swipe goes back as its back item does.
+  bool popByEdgeSwipe() override;
 
   // Makes the controller the field's delegate: a lone line feed ends editing
   // instead of being inserted.

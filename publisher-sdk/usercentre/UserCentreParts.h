@@ -26,6 +26,10 @@ inline kit::Color ucListGray() {
   return {c, c, c, 1};
 }
 
+// The fill under a card's picture: a picture that fails to load shows no
+// placeholder, and the card must not read as empty.
+inline kit::Color ucPictureFill() { return {235.0 / 255.0, 235.0 / 255.0, 238.0 / 255.0, 1}; }
+
 // A form parameter from the session; an absent value is left out.
 void ucPutParam(JsonValue& params, const char* key, const std::optional<std::string>& value);
 // The session's sub-account id as text (absent when none).

@@ -26,12 +26,23 @@ std::shared_ptr<VXActivityCell> VXActivityCell::fromNib() {
   cell->addSubview(cell->bgView);
   cell->picView = std::make_shared<kit::ImageView>(kit::Rect(0, 0, 345, 150));
   cell->picView->setAccessibilityIdentifier("picView");
+  cell->picView->setBackgroundColor(ucPictureFill());
   cell->bgView->addSubview(cell->picView);
   cell->tagL = ucLabel(*cell->bgView, "tagL", kit::Rect(10, 160, 40, 20));
   cell->nameL = ucLabel(*cell->bgView, "nameL", kit::Rect(60, 160, VXActivityCell::kTitleWidth, 20));
   cell->nameL->setNumberOfLines(0);
   cell->timeL = ucLabel(*cell->bgView, "timeL", kit::Rect(10, 190, 325, 20));
   return cell;
+}
+
+void VXActivityCell::layoutSubviews() {
+  // The card spans the row inside the safe area; the title keeps its measured width.
+  const double side = safeSideMargin(15);
+  const double w = std::max(0.0, width() - 2 * side);
+  bgView->setFrame(kit::Rect(side, 10, w, bgView->height()));
+  picView->setWidth(w);
+  timeL->setWidth(std::max(0.0, w - 20));
+  setShadowWithRadius(*bgView, 10);
 }
 
 namespace {

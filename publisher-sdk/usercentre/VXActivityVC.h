@@ -28,6 +28,7 @@ class VXActivityCell : public kit::TableViewCell {
   static double heightForRecord(const JsonValue& record);
 
   void setDic(const JsonValue& dic);
+  void layoutSubviews() override;
 
   std::shared_ptr<kit::View> bgView;
   std::shared_ptr<kit::Label> nameL;

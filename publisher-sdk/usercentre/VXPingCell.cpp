@@ -168,11 +168,13 @@ constexpr double kPingCellBottom = 8 + 24 + 10;
 }  // namespace
 
 double VXPingCell::heightFor(const VXPingModel& model, double width) {
-  return 6 + kPingCellTop + pingTextHeight(model.content, width - 24 - 24, 14) + kPingCellBottom + 6;
+  return 6 + kPingCellTop + pingTextHeight(model.content, width - 2 * safeSideMargin(12) - 24, 14) + kPingCellBottom + 6;
 }
 
 void VXPingCell::layoutSubviews() {
-  bgView->setFrame(kit::Rect(12, 6, width() - 24, height() - 12));
+  // The card keeps out of the side bands of a home-indicator device held sideways.
+  const double side = safeSideMargin(12);
+  bgView->setFrame(kit::Rect(side, 6, width() - 2 * side, height() - 12));
   const double w = bgView->width();
   author.iconView->setFrame(kit::Rect(12, 12, kPingAvatar, kPingAvatar));
   author.nameL->setFrame(kit::Rect(60, 12, w - 60 - 60, 20));

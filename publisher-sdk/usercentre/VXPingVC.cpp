@@ -6,6 +6,8 @@
 #include "publisher-sdk/net/ReplyReadings.h"
 #include "publisher-sdk/net/ServerPaths.h"
 #include "publisher-sdk/net/ZQTSdpNetTool.h"
+#include "publisher-sdk/platform/Host.h"
+#include "publisher-sdk/platform/MainQueue.h"
 #include "publisher-sdk/platform/kit/DropdownMenu.h"
 #include "publisher-sdk/platform/kit/ImageView.h"
 #include "publisher-sdk/platform/kit/Label.h"
@@ -139,7 +141,7 @@ kit::ImageView& VXPingVC::picView() {
 kit::View& VXPingVC::topView() {
   if (!topView_) {
     topView_ = std::make_shared<kit::View>(kit::Rect(0, 0, view().width(), 30));
-    auto title = std::make_shared<kit::Label>(kit::Rect(16, 0, 100, 30));
+    auto title = std::make_shared<kit::Label>(kit::Rect(safeSideMargin(16), 0, 100, 30));
     title->setText("游戏点评");
     title->setAlignment(kit::TextAlignment::kLeft);
     title->setTextColor(kit::Color::black());
@@ -154,7 +156,7 @@ kit::DropdownMenu& VXPingVC::menu() {
   if (!menu_) {
     const kit::Color darkGray{1.0 / 3, 1.0 / 3, 1.0 / 3, 1};
     const double screenW = kit::UiHost::installed() ? kit::UiHost::get().profile().screenPoints.width : view().width();
-    menu_ = std::make_shared<kit::DropdownMenu>(kit::Rect(screenW - 80 - 16, 0, 80, 30));
+    menu_ = std::make_shared<kit::DropdownMenu>(kit::Rect(screenW - 80 - safeSideMargin(16), 0, 80, 30));
     menu_->setBackgroundColor(kit::Color::clear());
     menu_->setTitle(menuArr_[1]);
     menu_->titleLabel().setFont(kit::Font::bold(12));
@@ -221,7 +223,15 @@ void VXPingVC::load(bool first) {
   JsonValue params = commentBaseParams();
   params.set("px", flag_);
   params.set("pagecode", first ? 1 : nextPage());
-  loadCommentPage(*this, models_, path::kSdkcommentsGet, params, first, alive_);
+  std::function<void()> shown;
+  if (first) shown = [this] { showFirstComment(); };  // runs only while alive_ lives
+  loadCommentPage(*this, models_, path::kSdkcommentsGet, params, first, alive_, std::move(shown));
+}
+
+void VXPingVC::showFirstComment() {
+  if (!chromeView_ || tableView().tableHeaderView() != chromeView_.get() || models_.empty()) return;
+  if (tableView().contentOffset().y > 0) return;  // the player has scrolled
+  tableView().setContentOffset(kit::Point{0, std::min(chromeView_->height(), tableView().maxOffset().y)});
 }
 
 JsonValue commentBaseParams() { return pingVcBaseParams(); }
@@ -237,13 +247,14 @@ std::shared_ptr<VXInputView> makeCommentInputBar(std::function<void(const std::s
 }
 
 void loadCommentPage(VXRefreshViewController& list, std::vector<std::shared_ptr<VXPingModel>>& models,
-                     const char* path, const JsonValue& params, bool first, const std::shared_ptr<bool>& owner) {
+                     const char* path, const JsonValue& params, bool first, const std::shared_ptr<bool>& owner,
+                     std::function<void()> shown) {
   std::weak_ptr<bool> alive = owner;
   VXRefreshViewController* vc = &list;
   auto* rows = &models;
   ZQTSdpNetTool::sharedTool().PostWithURLString(
       path, params,
-      [vc, rows, alive, first](const JsonValue& reply) {
+      [vc, rows, alive, first, shown = std::move(shown)](const JsonValue& reply) {
         if (alive.expired()) return;
         if (integerReading(replyValue(reply, "a")) != 1) {
           ZQTMessage::showMessage(textReading(replyValue(reply, "b")), &vc->view());
@@ -261,6 +272,11 @@ void loadCommentPage(VXRefreshViewController& list, std::vector<std::shared_ptr<
           vc->setShowRefreshFooter(true);
         }
         vc->tableViewDidFinishTriggerHeader(first, true);
+        // After the finish step's reload, which waits for the main queue too.
+        if (shown)
+          Host::get().mainQueue().post([alive, shown] {
+            if (!alive.expired()) shown();
+          });
       },
       [vc, alive, first](const NetError&) {
         if (alive.expired()) return;

@@ -31,9 +31,10 @@ std::shared_ptr<VXInputView> makeCommentInputBar(std::function<void(const std::s
 JsonValue commentBaseParams();
 // Asks `path` for a page of comments for `list`: "a" 1 fills `models` (replacing
 // them on the first page) and the paging; another "a" toasts "b". Nothing runs
-// once `owner` has gone.
+// once `owner` has gone. `shown` runs once a delivered page is in the table.
 void loadCommentPage(VXRefreshViewController& list, std::vector<std::shared_ptr<VXPingModel>>& models,
-                     const char* path, const JsonValue& params, bool first, const std::shared_ptr<bool>& owner);
+                     const char* path, const JsonValue& params, bool first, const std::shared_ptr<bool>& owner,
+                     std::function<void()> shown = {});
 
 // The game's comment board: paged comments in the chosen order and the input
 // bar that posts a new comment.
@@ -50,6 +51,9 @@ class VXPingVC : public VXRefreshViewController {
   // Input bar at the bottom, banner, title row, and the table between them;
   // on a page too short for that, the banner and title row head the list.
   void layoutPage();
+  // On a page too short for a comment under the banner and the title row,
+  // the list opens at its first comment (they scroll back into view above it).
+  void showFirstComment();
   int numberOfRows(int section) override;
   std::shared_ptr<kit::TableViewCell> cellForRow(const kit::IndexPath& path) override;
   // Opens the comment's thread.

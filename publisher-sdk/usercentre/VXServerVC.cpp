@@ -1,5 +1,7 @@
 #include "publisher-sdk/usercentre/VXServerVC.h"
 
+#include <algorithm>
+
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/net/ReplyReadings.h"
 #include "publisher-sdk/net/ZQTSdpNetTool.h"
@@ -23,8 +25,23 @@ std::shared_ptr<VXServerCell> VXServerCell::fromNib() {
   cell->serverL = ucLabel(*cell, "serverL", kit::Rect(30, 12, 120, 20));
   cell->timeL = ucLabel(*cell, "timeL", kit::Rect(150, 12, 120, 20));
   cell->statusL = ucLabel(*cell, "statusL", kit::Rect(275, 10, 60, 24));
-  cell->pointIcon->setBackgroundColor(colorWithHexString("#6137E7"));
+  cell->statusL->setAlignment(kit::TextAlignment::kCenter);
+  cell->awakeFromNib();
   return cell;
+}
+
+void VXServerCell::awakeFromNib() {
+  pointIcon->setImage(kit::templateImageWithTint(pointIcon->image(), colorWithHexString("#6137E7")));
+}
+
+void VXServerCell::layoutSubviews() {
+  // The row spans the screen: its texts keep out of the side bands of a
+  // home-indicator device held sideways, the badge to the row's right end.
+  const double inset = std::max(0.0, safeSideMargin(10) - 10);
+  pointIcon->setX(10 + inset);
+  serverL->setX(30 + inset);
+  timeL->setX(150 + inset);
+  statusL->setX(std::max(275.0 + inset, width() - 70 - inset));
 }
 
 void VXServerCell::setDic(const JsonValue& record) {
@@ -34,9 +51,11 @@ void VXServerCell::setDic(const JsonValue& record) {
   if (booleanReading(replyValue(record, "status"))) {
     statusL->setText("已开服");
     statusL->setBackgroundColor(ucLightGray());
+    statusL->setTextColor(kit::Color::black());
   } else {
     statusL->setText("未开服");
     statusL->setBackgroundColor(colorWithHexString("#6137E7"));
+    statusL->setTextColor(kit::Color::white());
   }
 }
 

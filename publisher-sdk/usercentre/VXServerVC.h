@@ -22,6 +22,9 @@ class VXServerCell : public kit::TableViewCell {
   static std::shared_ptr<VXServerCell> fromNib();
   using kit::TableViewCell::TableViewCell;
 
+  // The point icon drawn as a template in the accent colour.
+  void awakeFromNib();
+  void layoutSubviews() override;
   void setDic(const JsonValue& dic);
 
   std::shared_ptr<kit::Label> serverL;

@@ -1,5 +1,7 @@
 #include "publisher-sdk/usercentre/VXStrategyVC.h"
 
+#include <algorithm>
+
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/net/ReplyReadings.h"
 #include "publisher-sdk/net/ServerPaths.h"
@@ -11,6 +13,7 @@
 #include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/ui/UiHelpers.h"
 #include "publisher-sdk/ui/VXNavigationController.h"
+#include "publisher-sdk/usercentre/UserCentreParts.h"
 #include "publisher-sdk/usercentre/VXPingModel.h"
 #include "publisher-sdk/usercentre/VXSuWebVC.h"
 
@@ -21,6 +24,8 @@ VXStrategyCell::VXStrategyCell() {
   bgView = std::make_shared<kit::View>(kit::Rect(15, 10, 290, 220));
   bgView->setBackgroundColor(kit::Color::white());
   picView = std::make_shared<kit::ImageView>(kit::Rect(0, 0, 290, 160));
+  picView->setAccessibilityIdentifier("picView");
+  picView->setBackgroundColor(ucPictureFill());
   nameL = std::make_shared<kit::Label>(kit::Rect(10, 166, 270, 22));
   nameL->setFont(kit::Font::system(15));
   timeL = std::make_shared<kit::Label>(kit::Rect(10, 192, 270, 18));
@@ -29,6 +34,16 @@ VXStrategyCell::VXStrategyCell() {
   bgView->addSubview(picView);
   bgView->addSubview(nameL);
   bgView->addSubview(timeL);
+}
+
+void VXStrategyCell::layoutSubviews() {
+  // The card spans the row inside the safe area.
+  const double side = safeSideMargin(15);
+  const double w = std::max(0.0, width() - 2 * side);
+  bgView->setFrame(kit::Rect(side, 10, w, bgView->height()));
+  picView->setWidth(w);
+  nameL->setWidth(std::max(0.0, w - 20));
+  timeL->setWidth(std::max(0.0, w - 20));
 }
 
 void VXStrategyCell::setDic(const JsonValue& dic) {

@@ -20,6 +20,7 @@ class VXStrategyCell : public kit::TableViewCell {
   static constexpr const char* kIdentifier = "VXStrategyCell";
   VXStrategyCell();
   void setDic(const JsonValue& dic);
+  void layoutSubviews() override;
   const JsonValue& dic() const { return dic_; }
 
   std::shared_ptr<kit::View> bgView;

@@ -1,5 +1,7 @@
 #include "publisher-sdk/usercentre/VXSuBillVC.h"
 
+#include <algorithm>
+
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/net/ReplyReadings.h"
 #include "publisher-sdk/net/ServerPaths.h"
@@ -53,8 +55,17 @@ std::shared_ptr<VXSuBillCell> VXSuBillCell::fromNib() {
   cell->timeL = ucLabel(*cell, "timeL", kit::Rect(10, 5, 180, 16), 12);
   cell->extL = ucLabel(*cell, "extL", kit::Rect(10, 24, 180, 16), 11);
   cell->numL = ucLabel(*cell, "numL", kit::Rect(190, 12, 100, 20), 14);
+  cell->layoutSubviews();
   cell->numL->setAlignment(kit::TextAlignment::kRight);
   return cell;
+}
+
+void VXSuBillCell::layoutSubviews() {
+  // The table spans the screen less 16 points a side: the texts keep out of a side band wider than that.
+  const double inset = std::max(0.0, safeSideMargin(16) - 16);
+  timeL->setX(10 + inset);
+  extL->setX(10 + inset);
+  numL->setX(std::max(timeL->right(), width() - 110 - inset));
 }
 
 void VXSuBillCell::setDic(JsonValue record) {
@@ -92,12 +103,14 @@ void VXSuBillVC::viewDidLoad() {
     bgView->addSubview(button);
     return button;
   };
-  oneBtn = tab("oneBtn", "收入", 16);
-  twoBtn = tab("twoBtn", "支出", 86);
+  // The strip keeps out of the side bands of a home-indicator device held sideways.
+  const double side = safeSideMargin(16);
+  oneBtn = tab("oneBtn", "收入", side);
+  twoBtn = tab("twoBtn", "支出", side + 70);
   indicator = std::make_shared<kit::View>(kit::Rect(0, 40, 20, 2));
   indicator->setBackgroundColor(kit::Color{0.38, 0.22, 0.91, 1});
   bgView->addSubview(indicator);
-  showL = ucLabel(*bgView, "showL", kit::Rect(root.width() - 76, 10, 60, 20), 12);
+  showL = ucLabel(*bgView, "showL", kit::Rect(root.width() - side - 60, 10, 60, 20), 12);
   _initUI();
 }
 

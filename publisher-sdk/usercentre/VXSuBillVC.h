@@ -26,6 +26,7 @@ class VXSuBillCell : public kit::TableViewCell {
   static std::shared_ptr<VXSuBillCell> fromNib();
 
   using kit::TableViewCell::TableViewCell;
+  void layoutSubviews() override;
 
   // The record first, then the tab: the amount is written when the tab is set.
   void setDic(JsonValue record);

@@ -1,5 +1,7 @@
 #include "publisher-sdk/usercentre/VXSuCouponVC.h"
 
+#include <algorithm>
+
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/net/NetWorkManager.h"
 #include "publisher-sdk/net/ReplyReadings.h"
@@ -10,6 +12,7 @@
 #include "publisher-sdk/platform/kit/NavigationController.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/platform/kit/UrlOpener.h"
+#include "publisher-sdk/ui/HexColor.h"
 #include "publisher-sdk/ui/UiHelpers.h"
 #include "publisher-sdk/ui/VXNavigationController.h"
 #include "publisher-sdk/ui/ZQTMessage.h"
@@ -23,12 +26,27 @@ std::shared_ptr<VXSuCouponCell> VXSuCouponCell::fromNib() {
   cell->bgPic = std::make_shared<kit::ImageView>(kit::Rect(10, 5, 355, 100));
   cell->bgPic->setAccessibilityIdentifier("bgPic");
   cell->addSubview(cell->bgPic);
-  cell->moneyL = ucLabel(*cell, "moneyL", kit::Rect(20, 20, 80, 40));
+  cell->moneyL = ucLabel(*cell, "moneyL", kit::Rect(20, 20, 62, 40));
+  cell->moneyL->setFont(kit::Font::bold(26));
+  cell->moneyL->setAlignment(kit::TextAlignment::kRight);
+  cell->unitL = ucLabel(*cell, "unitL", kit::Rect(84, 32, 20, 20), 13);
+  cell->unitL->setText("元");
   cell->manL = ucLabel(*cell, "manL", kit::Rect(20, 65, 80, 20), 13);
   cell->showL = ucLabel(*cell, "showL", kit::Rect(120, 20, 230, 20));
   cell->timeL = ucLabel(*cell, "timeL", kit::Rect(120, 65, 230, 20));
   cell->awakeFromNib();
   return cell;
+}
+
+void VXSuCouponCell::layoutSubviews() {
+  const double side = safeSideMargin(10);
+  bgPic->setFrame(kit::Rect(side, 5, std::max(0.0, width() - 2 * side), 100));
+  const double textWidth = std::max(0.0, width() - side - 110 - side - 15);
+  moneyL->setX(side + 10);
+  unitL->setX(side + 74);
+  manL->setX(side + 10);
+  showL->setFrame(kit::Rect(side + 110, 20, textWidth, 20));
+  timeL->setFrame(kit::Rect(side + 110, 65, textWidth, 20));
 }
 
 void VXSuCouponCell::awakeFromNib() {
@@ -61,15 +79,69 @@ void VXSuCouponVC::_initUI() {
   });
   tableView().delegate.heightForRow = [this](kit::TableView&, kit::IndexPath p) { return heightForRow(p); };
   tableView().delegate.didSelectRow = [this](kit::TableView&, kit::IndexPath p) { didSelectRow(p); };
+  makeSceneBands();
   viewWillLayoutSubviews();
   tableViewDidTriggerHeaderRefresh();
+}
+
+void VXSuCouponVC::makeSceneBands() {
+  std::weak_ptr<kit::ViewController> weak = weak_from_this();
+  auto act = [weak](void (VXSuCouponVC::*action)()) {
+    return [weak, action](kit::Button&) {
+      if (auto self = std::static_pointer_cast<VXSuCouponVC>(weak.lock())) (self.get()->*action)();
+    };
+  };
+  auto band = [this](const char* id) {
+    auto v = std::make_shared<kit::View>();
+    v->setAccessibilityIdentifier(id);
+    v->setBackgroundColor(kit::Color::white());
+    view().addSubview(v);
+    return v;
+  };
+  auto pill = [](kit::Button& button, kit::Color fill, kit::Color title) {
+    button.setBackgroundColor(fill);
+    button.setTitleColor(title);
+    button.titleLabel().setFont(kit::Font::system(14));
+    button.layer().cornerRadius = 15;
+    if (fill.alpha == 0) {
+      button.layer().borderWidth = 1;
+      button.layer().borderColor = title;
+    }
+  };
+  claimBand = band("claimBand");
+  claimTitleL = ucLabel(*claimBand, "claimTitleL", kit::Rect(), 15);
+  claimTitleL->setText("可领取的抵扣券");
+  claimTitleL->setTextColor(kit::Color::black());
+  claimAllButton = ucButton(*claimBand, "getAllCoupons", kit::Rect(), "一键领取", act(&VXSuCouponVC::getAllCoupons));
+  pill(*claimAllButton, colorWithHexString("#6137E7"), kit::Color::white());
+  boxBand = band("boxBand");
+  boxL = ucLabel(*boxBand, "boxL", kit::Rect(), 13);
+  boxL->setText("盒子里还有更多福利");
+  boxL->setTextColor(ucDarkGray());
+  boxButton = ucButton(*boxBand, "goToBox", kit::Rect(), "打开盒子", act(&VXSuCouponVC::goToBox));
+  pill(*boxButton, kit::Color::clear(), colorWithHexString("#6137E7"));
 }
 
 void VXSuCouponVC::viewWillLayoutSubviews() {
   const bool inset = isHomeIndicatorDevice();
   const double top = inset ? 155 : 131;
   const double bottom = inset ? 106 : 72;
-  tableView().setFrame(kit::Rect(0, top, view().width(), view().height() - top - bottom));
+  const double w = view().width(), h = view().height();
+  tableView().setFrame(kit::Rect(0, top, w, h - top - bottom));
+  if (!claimBand) return;
+  // The bands fill what the table leaves between the bars; their controls keep
+  // out of the safe area's side and bottom bands.
+  const double side = safeSideMargin(15);
+  const double barBottom = navigationBarAllowance();
+  const double buttonWidth = 96, buttonHeight = 30;
+  claimBand->setFrame(kit::Rect(0, barBottom, w, std::max(0.0, top - barBottom)));
+  const double claimMid = claimBand->height() / 2;
+  claimTitleL->setFrame(kit::Rect(side, claimMid - 10, std::max(0.0, w - 2 * side - buttonWidth - 10), 20));
+  claimAllButton->setFrame(kit::Rect(w - side - buttonWidth, claimMid - buttonHeight / 2, buttonWidth, buttonHeight));
+  boxBand->setFrame(kit::Rect(0, h - bottom, w, bottom));
+  const double boxMid = (bottom - screenSafeAreaInsets().bottom) / 2;
+  boxL->setFrame(kit::Rect(side, boxMid - 10, std::max(0.0, w - 2 * side - buttonWidth - 10), 20));
+  boxButton->setFrame(kit::Rect(w - side - buttonWidth, boxMid - buttonHeight / 2, buttonWidth, buttonHeight));
 }
 
 const std::shared_ptr<kit::Button>& VXSuCouponVC::navBtn() {

@@ -24,10 +24,13 @@ class VXSuCouponCell : public kit::TableViewCell {
 
   void awakeFromNib();
   void setModel(const VXSuCouponModel& model);
+  // The ticket spans the row; the texts keep their places from its ends.
+  void layoutSubviews() override;
   const VXSuCouponModel& model() const { return model_; }
 
   std::shared_ptr<kit::ImageView> bgPic;
   std::shared_ptr<kit::Label> moneyL;
+  std::shared_ptr<kit::Label> unitL;  // the amount's unit, a static text
   std::shared_ptr<kit::Label> manL;
   std::shared_ptr<kit::Label> showL;
   std::shared_ptr<kit::Label> timeL;
@@ -59,7 +62,16 @@ class VXSuCouponVC : public VXRefreshViewController {
 
   std::vector<VXSuCouponModel> coupons;
 
+  // The scene's bands above and below the table: claim all, and the box app.
+  std::shared_ptr<kit::View> claimBand;
+  std::shared_ptr<kit::Label> claimTitleL;
+  std::shared_ptr<kit::Button> claimAllButton;
+  std::shared_ptr<kit::View> boxBand;
+  std::shared_ptr<kit::Label> boxL;
+  std::shared_ptr<kit::Button> boxButton;
+
  private:
+  void makeSceneBands();
   std::shared_ptr<kit::Button> navBtn_;
 };
 

@@ -1,5 +1,7 @@
 #include "publisher-sdk/usercentre/VXSuMyCouponVC.h"
 
+#include <algorithm>
+
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/core/URLEncodeLayout.h"
 #include "publisher-sdk/net/ReplyReadings.h"
@@ -26,6 +28,17 @@ std::shared_ptr<VXSuMyCouponCell> VXSuMyCouponCell::fromNib() {
   cell->timeL = ucLabel(*cell, "timeL", kit::Rect(125, 65, 220, 20));
   cell->awakeFromNib();
   return cell;
+}
+
+void VXSuMyCouponCell::layoutSubviews() {
+  // The ticket spans the row inside the safe area; the texts keep their places from its left end.
+  const double side = safeSideMargin(10);
+  bgPic->setFrame(kit::Rect(side, 5, std::max(0.0, width() - 2 * side), 90));
+  const double textWidth = std::max(0.0, width() - side - 115 - side - 10);
+  moneyL->setX(side + 10);
+  manL->setX(side + 10);
+  for (kit::Label* label : {showL.get(), nameL.get(), timeL.get()})
+    label->setFrame(kit::Rect(side + 115, label->y(), textWidth, label->height()));
 }
 
 void VXSuMyCouponCell::awakeFromNib() {

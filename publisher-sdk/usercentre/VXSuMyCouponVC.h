@@ -26,6 +26,7 @@ class VXSuMyCouponCell : public kit::TableViewCell {
   using kit::TableViewCell::TableViewCell;
 
   void awakeFromNib();
+  void layoutSubviews() override;
   void setModel(const VXSuCouponModel& model);
   void setStatus(const std::string& status);
 

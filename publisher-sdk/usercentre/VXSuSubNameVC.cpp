@@ -1,5 +1,7 @@
 #include "publisher-sdk/usercentre/VXSuSubNameVC.h"
 
+#include <algorithm>
+
 #include "publisher-sdk/usercentre/UserCentreParts.h"
 
 #include "publisher-sdk/core/ShareVale.h"
@@ -77,6 +79,14 @@ std::shared_ptr<VXSuSuNameCell> VXSuSuNameCell::fromNib() {
   return cell;
 }
 
+void VXSuSuNameCell::layoutSubviews() {
+  // The card spans the row inside the safe area; the arrow keeps to its right end.
+  const double side = safeSideMargin(10);
+  bgView->setFrame(kit::Rect(side, 5, std::max(0.0, width() - 2 * side), bgView->height()));
+  titlesView->setWidth(std::max(0.0, bgView->width() - 20));
+  btn->setX(bgView->width() - 30);
+}
+
 void VXSuSuNameCell::setModel(std::shared_ptr<VXSuSubNameModel> model) {
   model_ = std::move(model);
   if (!model_) return;
@@ -108,15 +118,18 @@ void VXSuSubNameVC::viewDidLoad() {
   kit::ViewController::viewDidLoad();
   kit::View& root = view();
   root.setBackgroundColor(kit::Color::white());
-  iconView = std::make_shared<kit::ImageView>(kit::Rect(16, 80, 50, 50));
+  // Everything keeps out of the side and bottom bands of a home-indicator device.
+  const double side = safeSideMargin(16);
+  const double buttonsY = root.height() - screenSafeAreaInsets().bottom - 54;
+  iconView = std::make_shared<kit::ImageView>(kit::Rect(side, 80, 50, 50));
   root.addSubview(iconView);
-  nameL = ucLabel(root, "nameL", kit::Rect(76, 95, 200, 20), 15);
-  tableView = std::make_shared<kit::TableView>(kit::Rect(0, 140, root.width(), root.height() - 200));
+  nameL = ucLabel(root, "nameL", kit::Rect(side + 60, 95, 200, 20), 15);
+  tableView = std::make_shared<kit::TableView>(kit::Rect(0, 140, root.width(), std::max(0.0, buttonsY - 146)));
   root.addSubview(tableView);
-  addBtn = std::make_shared<kit::Button>(kit::Rect(16, root.height() - 54, 140, 40));
+  addBtn = std::make_shared<kit::Button>(kit::Rect(side, buttonsY, 140, 40));
   addBtn->setAccessibilityIdentifier("addSubName");
   addBtn->setTitle("添加小号");
-  logoutBtn = std::make_shared<kit::Button>(kit::Rect(root.width() - 156, root.height() - 54, 140, 40));
+  logoutBtn = std::make_shared<kit::Button>(kit::Rect(root.width() - side - 140, buttonsY, 140, 40));
   logoutBtn->setAccessibilityIdentifier("doLogout");
   logoutBtn->setTitle("退出登录");
   // Plain pointers: the buttons and the table live in this controller's view.

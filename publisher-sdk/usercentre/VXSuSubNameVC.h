@@ -42,6 +42,7 @@ class VXSuSuNameCell : public kit::TableViewCell {
   static constexpr double kFoldedHeight = 66;
   static constexpr double kOpenHeight = 96;
   static std::shared_ptr<VXSuSuNameCell> fromNib();
+  void layoutSubviews() override;
 
   using kit::TableViewCell::TableViewCell;
 

@@ -112,7 +112,9 @@ void VXSuUserVC::loadView() {
   kit::View& root = view();
   root.setBackgroundColor(colorWithHexString("#F5F5F5"));
   const double w = root.width();
-  const double cardW = w - 30;
+  // The cards keep out of the side bands of a home-indicator device held sideways.
+  const double side = safeSideMargin(15);
+  const double cardW = w - 2 * side;
   scrollView = std::make_shared<kit::ScrollView>(root.bounds());
   root.addSubview(scrollView);
   kit::View& page = *scrollView;
@@ -121,11 +123,11 @@ void VXSuUserVC::loadView() {
   page.addSubview(onePic);
   twoPic = std::make_shared<kit::ImageView>(kit::Rect(0, 0, w, 150));
   page.addSubview(twoPic);
-  auto close = userPageButton(page, "goBack", kit::Rect(w - 45, 25, 30, 30), nullptr);
+  auto close = userPageButton(page, "goBack", kit::Rect(w - side - 30, 25, 30, 30), nullptr);
   close->setImage(sdkImageNamed("vx_su_close.png"));
   addAction(*close, &VXSuUserVC::goBack);
 
-  userView = userPageCard(page, kit::Rect(15, 60, cardW, 150));
+  userView = userPageCard(page, kit::Rect(side, 60, cardW, 150));
   iconView = std::make_shared<kit::ImageView>(kit::Rect(15, 15, 50, 50));
   userView->addSubview(iconView);
   nickL = ucLabel(*userView, "nickL", kit::Rect(75, 15, 120, 20), 15);
@@ -150,13 +152,13 @@ void VXSuUserVC::loadView() {
   addAction(*userPageButton(*userView, "goToStarsVc", kit::Rect(2 * third, 112, third, 36), nullptr),
             &VXSuUserVC::goToStarsVc);
 
-  couponView = userPageCard(page, kit::Rect(15, 220, cardW, 60));
+  couponView = userPageCard(page, kit::Rect(side, 220, cardW, 60));
   couponMoneyL = ucLabel(*couponView, "couponMoneyL", kit::Rect(15, 10, 120, 24), 20);
   couponNumL = ucLabel(*couponView, "couponNumL", kit::Rect(15, 36, 120, 16), 12);
   addAction(*userPageButton(*couponView, "goToCouponVc", kit::Rect(cardW - 95, 15, 80, 30), "领券中心"),
             &VXSuUserVC::goToCouponVc);
 
-  btnsView = userPageCard(page, kit::Rect(15, 290, cardW, 80));
+  btnsView = userPageCard(page, kit::Rect(side, 290, cardW, 80));
   const char* const entries[] = {"盒子", "消息", "智能客服", "预约"};
   const char* const icons[] = {"vx_su_box.png", "vx_su_msg.png", "vx_su_kefu.png", "vx_su_order.png"};
   for (int i = 0; i < 4; ++i) {
@@ -168,7 +170,7 @@ void VXSuUserVC::loadView() {
   msgNumL = ucLabel(*btnsView, "msgNumL", kit::Rect(cardW / 4 + cardW / 8 + 8, 5, 20, 16), 10);
   msgNumL->setHidden(true);
 
-  infoView = userPageCard(page, kit::Rect(15, 380, cardW, 132));
+  infoView = userPageCard(page, kit::Rect(side, 380, cardW, 132));
   mobileTitleL = ucLabel(*infoView, "mobileTitleL", kit::Rect(15, 10, 120, 24), 14);
   mobileL = ucLabel(*infoView, "mobileL", kit::Rect(cardW - 160, 10, 145, 24), 13);
   mobileL->setAlignment(kit::TextAlignment::kRight);
@@ -181,7 +183,7 @@ void VXSuUserVC::loadView() {
   addAction(*userPageButton(*infoView, "showForgetView", kit::Rect(0, 88, cardW, 44), nullptr),
             &VXSuUserVC::showForgetView);
 
-  setView = userPageCard(page, kit::Rect(15, 522, cardW, 132));
+  setView = userPageCard(page, kit::Rect(side, 522, cardW, 132));
   ucLabel(*setView, "autoLoginTitleL", kit::Rect(15, 10, 120, 24), 14)->setText("自动登录");
   autoLoginBtn = userPageButton(*setView, "doAutoLoginBtnClick:", kit::Rect(cardW - 65, 10, 50, 24), nullptr);
   autoLoginBtn->addTarget(kit::ControlEvent::kTouchUpInside, [this](kit::Control& c) {
@@ -202,7 +204,7 @@ void VXSuUserVC::loadView() {
   versionL = ucLabel(*setView, "versionL", kit::Rect(cardW - 160, 98, 145, 24), 13);
   versionL->setAlignment(kit::TextAlignment::kRight);
   versionL->setTextColor(kUserPageGrey);
-  auto logout = userPageButton(page, "doLogout", kit::Rect(15, 664, cardW, 44), "退出登录");
+  auto logout = userPageButton(page, "doLogout", kit::Rect(side, 664, cardW, 44), "退出登录");
   logout->setBackgroundColorForState(kit::Color::white(), kit::kStateNormal);
   logout->setTitleColor(colorWithHexString("#E64340"));
   setLayerCornerRadius(*logout, 10);

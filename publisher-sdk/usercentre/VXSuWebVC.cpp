@@ -33,6 +33,8 @@ void VXSuWebVC::loadView() {
 
 void VXSuWebVC::viewDidLoad() {
   kit::ViewController::viewDidLoad();
+  // The page is opaque: the game never shows between the bars.
+  view().setBackgroundColor(kit::Color::white());
   _initUI();
 }
 

@@ -282,5 +282,34 @@ TEST_F(SdkOverlayPixelTest, ARotatedViewTurnsAboutItsCentre) {
   EXPECT_TRUE(sdkNear(at(22, 22), 0, 0, 0));
 }
 
+TEST_F(SdkOverlayPixelTest, AButtonHiddenForOneDrawDrawsItsTitleWhenShownAgain) {
+  auto button = std::make_shared<kit::Button>(Rect(0, 8, 32, 16));
+  button->setTitle("攻略");
+  button->setTitleColor(kit::Color::white());
+  button->titleLabel().setFont(kit::Font::system(10));
+  window()->addSubview(button);
+  auto ink = [this] {
+    int lit = 0;
+    for (double y = 8.25; y < 24; y += 0.5)
+      for (double x = 0.25; x < 32; x += 0.5) lit += at(x, y).r > 60;
+    return lit;
+  };
+  draw();
+  const int shown = ink();
+  ASSERT_GT(shown, 10);
+  // A drawing without the title redraws everything, then the next one with
+  // the title while the button is hidden, as the screen audit draws.
+  overlay->setTextOmitted({&button->titleLabel()});
+  draw();
+  EXPECT_EQ(ink(), 0);
+  overlay->setTextOmitted({});
+  button->setHidden(true);
+  draw();
+  EXPECT_EQ(ink(), 0);
+  button->setHidden(false);
+  draw();
+  EXPECT_EQ(ink(), shown) << "the title is drawn again";
+}
+
 }  // namespace
 }  // namespace vx::test

@@ -321,7 +321,9 @@ TEST_F(KitControllerTest, TheTabBarSitsOverThePagesAndATapOnAnItemSelectsItsTab)
 
     auto centre = [](kit::View& v) { return v.convertToScreen({v.bounds().midX(), v.bounds().midY()}); };
     auto& item = *bar->itemViews()[2];
-    EXPECT_NEAR(centre(item).x, w * 5 / 6, 1e-9);
+    // Held sideways with a home indicator the items share what the side bands leave.
+    const double side = homeIndicator ? kit::DeviceProfile::kSideSafeAreaInset : 0;
+    EXPECT_NEAR(centre(item).x, side + (w - 2 * side) * 5 / 6, 1e-9);
     EXPECT_EQ(centre(item).y, h - allowance + 24.5);
     EXPECT_EQ(ui().hitTest(centre(item)), &item);
     ui().tap(centre(item));

@@ -361,5 +361,28 @@ TEST(KitDeviceProfile, AllowancesFollowTheHomeIndicator) {
   EXPECT_TRUE(kit::DeviceProfile::withHomeIndicator().hasHomeIndicator());
 }
 
+TEST(KitDeviceProfile, TheSafeAreaKeepsTheSideBandsSidewaysAndTheBottomBand) {
+  struct Case {
+    const char* what;
+    kit::Size screen;
+    const char* version;
+    double inset;
+    kit::EdgeInsets safe;
+  };
+  const Case cases[] = {
+      {"sideways with a home indicator", {812, 375}, "12.0", 21, {0, 44, 21, 44}},
+      {"upright with a home indicator", {375, 812}, "12.0", 34, {0, 0, 34, 0}},
+      {"no home indicator", {568, 320}, "12.0", 0, {}},
+      {"a system before 11", {812, 375}, "10.3", 21, {}},
+  };
+  for (const Case& c : cases) {
+    kit::DeviceProfile p;
+    p.screenPoints = c.screen;
+    p.systemVersion = c.version;
+    p.bottomSafeAreaInset = c.inset;
+    EXPECT_EQ(p.safeAreaInsets(), c.safe) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace vx::test

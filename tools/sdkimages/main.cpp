@@ -343,8 +343,9 @@ std::vector<Entry> sdkPictures() {
       // points on the left (the coloured stub, a perforation, the text's start)
       // and 18 on the right; the coupon centre's ticket 36 on the left and 179
       // on the right (its coloured edges and rounded ends).
-      {"vx_tab_myCouponBg0.png", 260, 90, myCouponTicket(kOrange)},
-      {"vx_tab_myCouponBg1.png", 260, 90, myCouponTicket(kGrey)},
+      // The usable list draws its tickets on Bg1, the used and expired ones on Bg0.
+      {"vx_tab_myCouponBg0.png", 260, 90, myCouponTicket(kGrey)},
+      {"vx_tab_myCouponBg1.png", 260, 90, myCouponTicket(kOrange)},
       {"vx_su_couponCellBg.png", 240, 100,
        [](Picture& p) {
          const Shape ticket = roundRect(0, 0, 240, 100, 6);

@@ -57,6 +57,14 @@ int DeviceProfile::systemMajorVersion() const { return std::atoi(systemVersion.c
 
 bool DeviceProfile::hasHomeIndicator() const { return systemMajorVersion() >= 11 && bottomSafeAreaInset > 0; }
 
+EdgeInsets DeviceProfile::safeAreaInsets() const {
+  EdgeInsets insets;
+  if (!hasHomeIndicator()) return insets;
+  insets.bottom = bottomSafeAreaInset;
+  if (screenPoints.width > screenPoints.height) insets.left = insets.right = kSideSafeAreaInset;
+  return insets;
+}
+
 DeviceProfile DeviceProfile::withHomeIndicator() {
   DeviceProfile p;
   p.screenPoints = Size{812, 375};

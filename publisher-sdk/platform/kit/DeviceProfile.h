@@ -30,6 +30,11 @@ struct DeviceProfile {
   double navigationBarAllowance() const { return hasHomeIndicator() ? 88 : 64; }
   double tabBarAllowance() const { return hasHomeIndicator() ? 83 : 49; }
   double bottomGap() const { return hasHomeIndicator() ? 34 : 0; }
+  // What a phone with a home indicator keeps clear of controls: the home
+  // indicator's band below, and held sideways the bands of its rounded corners
+  // and sensor housing at both sides (kSideSafeAreaInset each).
+  static constexpr double kSideSafeAreaInset = 44;
+  EdgeInsets safeAreaInsets() const;
 
   // The defaults with the device settings that are present; a value that is
   // not a positive number (a size "WxH") keeps its default, with a log line.

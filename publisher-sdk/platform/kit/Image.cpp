@@ -126,6 +126,13 @@ ImageRef resizableImageWithCapInsets(const ImageRef& image, EdgeInsets capInsets
   return copy;
 }
 
+ImageRef templateImageWithTint(const ImageRef& image, Color tint) {
+  if (!image) return nullptr;
+  auto copy = std::make_shared<Image>(*image);
+  copy->templateTint = tint;
+  return copy;
+}
+
 ImageRef imageWithColor(Color color) {
   auto image = std::make_shared<Image>();
   image->size = Size{1, 1};

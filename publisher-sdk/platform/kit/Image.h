@@ -40,6 +40,8 @@ struct Image {
   // The ends kept whole when the image is drawn larger (points, from each
   // edge); the middle stretches. All zero: the whole image scales.
   EdgeInsets capInsets;
+  // Drawn as a template: the picture's shape (its alpha) in this colour.
+  std::optional<Color> templateTint;
 
   bool resizable() const { return !(capInsets == EdgeInsets{}); }
 };
@@ -59,6 +61,9 @@ std::vector<std::pair<std::string, bool>> imageNamesLookedUp();
 // and a pair that leaves no middle is shrunk to leave one point of it. Null
 // for null.
 ImageRef resizableImageWithCapInsets(const ImageRef& image, EdgeInsets capInsets);
+// A copy drawn as a template image in `tint` (always-template rendering with
+// the view's tint colour set). Null for null.
+ImageRef templateImageWithTint(const ImageRef& image, Color tint);
 // A 1 × 1 image of one colour.
 ImageRef imageWithColor(Color color);
 // Width and height in pixels of a PNG file; nothing when it is not one.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "publisher-sdk/platform/kit/Label.h"
+#include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/platform/kit/ViewController.h"
 
 namespace vx::kit {
@@ -54,15 +55,18 @@ void NavigationBar::place(Slot& slot, double x, int anchor) {
 
 void NavigationBar::layoutSubviews() {
   const double w = width();
+  // The items keep out of the screen's side bands (a home-indicator phone held sideways).
+  const EdgeInsets safe = UiHost::installed() ? UiHost::get().profile().safeAreaInsets() : EdgeInsets{};
+  const double margin = kSideMargin + std::max(safe.left, safe.right);
   if (title_.item && title_.item == titleLabel_) {
     // The plain title keeps clear of the side items.
-    double side = kSideMargin;
+    double side = margin;
     for (const Slot* s : {&left_, &right_})
-      if (s->item) side = std::max(side, kSideMargin + s->item->frame().origin.x + s->item->width());
+      if (s->item) side = std::max(side, margin + s->item->frame().origin.x + s->item->width());
     titleLabel_->setFrame(Rect(0, 0, std::max(0.0, w - 2 * side), kItemsHeight));
   }
-  place(left_, kSideMargin, -1);
-  place(right_, w - kSideMargin, 1);
+  place(left_, margin, -1);
+  place(right_, w - margin, 1);
   place(title_, w / 2, 0);
 }
 

@@ -129,6 +129,7 @@ bool NavigationController::push(const std::shared_ptr<ViewController>& vc, bool 
 std::shared_ptr<ViewController> NavigationController::pop(bool animated) {
   if (stack_.size() < 2) return nullptr;
   edgePanAbandon();
+  if (edgePanPopping_) animated = false;
   auto leaving = stack_.back();
   stack_.pop_back();
   leaving->removeFromParent();
@@ -139,6 +140,7 @@ std::shared_ptr<ViewController> NavigationController::pop(bool animated) {
 std::vector<std::shared_ptr<ViewController>> NavigationController::popToRoot(bool animated) {
   if (stack_.size() < 2) return {};
   edgePanAbandon();
+  if (edgePanPopping_) animated = false;
   std::vector<std::shared_ptr<ViewController>> gone(stack_.begin() + 1, stack_.end());
   auto top = stack_.back();
   stack_.resize(1);

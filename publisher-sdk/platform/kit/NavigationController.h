@@ -43,7 +43,8 @@ class NavigationController : public ViewController {
   // The pop by a drag from the screen's left edge, which the UI host hands
   // over once the touch has moved right: the top page follows the finger over
   // the one below; let go past half the width it slides off and pops, short of
-  // that it springs back. Only with more than the root in the stack.
+  // that it springs back. Only with more than the root in the stack. A page
+  // slid off goes back through its own back action (popByEdgeSwipe).
   static constexpr double kEdgePanDistance = 20;
   static constexpr double kEdgePanSlop = 10;
   static constexpr double kEdgePanSettleSeconds = 0.25;
@@ -83,6 +84,8 @@ class NavigationController : public ViewController {
   // The page shown below during the pan leaves the view unless it is now the top.
   void edgePanPutBelowAway(const EdgePan& pan);
   EdgePan edgePan_;
+  // Set while a page slid off runs its back action: its pop slides no more.
+  bool edgePanPopping_ = false;
   std::uint64_t edgePanRun_ = 0;
   std::vector<std::shared_ptr<ViewController>> stack_;
   bool barHidden_ = false;

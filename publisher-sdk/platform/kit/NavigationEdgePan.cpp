@@ -57,11 +57,15 @@ void NavigationController::edgePanSettled(std::uint64_t run, bool popping) {
   // Popping calls the pages' appearance methods, which may let this controller go.
   std::shared_ptr<ViewController> keep = shared_from_this();
   EdgePan pan = std::exchange(edgePan_, EdgePan{});
-  pan.top->view().setTranslation(Point{0, 0});
   if (popping && topViewController() == pan.top.get()) {
-    pop(false);
-    return;
+    // The page's own back action decides (a payment page reports its result
+    // there); it stays slid off until it has left.
+    edgePanPopping_ = true;
+    const bool ownAction = pan.top->popByEdgeSwipe();
+    edgePanPopping_ = false;
+    if (!ownAction && topViewController() == pan.top.get()) pop(false);
   }
+  pan.top->view().setTranslation(Point{0, 0});
   edgePanPutBelowAway(pan);
 }
 

@@ -35,6 +35,7 @@ void ScrollView::moveTo(Point offset) {
   b.origin = offset;
   setBounds(b);
   offsetChanged();
+  if (!vIndicatorView_.expired()) placeScrollIndicator();
   if (header_) header_->scrollViewChanged();
   if (footer_) footer_->scrollViewChanged();
   if (delegate.didScroll) delegate.didScroll(*this);

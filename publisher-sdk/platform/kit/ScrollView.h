@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "publisher-sdk/platform/kit/View.h"
 
@@ -49,6 +51,13 @@ class ScrollView : public View {
   bool showsHorizontalScrollIndicator() const { return hIndicator_; }
   void setShowsHorizontalScrollIndicator(bool on) { hIndicator_ = on; }
   bool isDragging() const { return dragging_; }
+  // Shows the vertical scroll indicator for a moment when the content is
+  // taller than the view (and the indicator is on): a sign the list scrolls.
+  static constexpr double kIndicatorFlashSeconds = 1.0;
+  static constexpr double kIndicatorWidth = 3;
+  void flashScrollIndicators();
+  // The indicator while it shows (null otherwise).
+  View* verticalScrollIndicator() const { return vIndicatorView_.lock().get(); }
 
   // The largest and smallest offsets the content allows.
   Point minOffset() const;
@@ -77,6 +86,8 @@ class ScrollView : public View {
   void moveTo(Point offset);
   void settle();
   void setRefreshControl(std::shared_ptr<RefreshControl>& slot, std::shared_ptr<RefreshControl> control);
+  // Keeps the indicator at the right edge of what shows, on top of the content.
+  void placeScrollIndicator();
 
   Size contentSize_;
   EdgeInsets contentInset_;
@@ -91,6 +102,8 @@ class ScrollView : public View {
   Point startOffset_;
   std::shared_ptr<RefreshControl> header_;
   std::shared_ptr<RefreshControl> footer_;
+  std::weak_ptr<View> vIndicatorView_;  // held by the subviews while it shows
+  std::uint64_t vIndicatorFlash_ = 0;
 };
 
 }  // namespace vx::kit

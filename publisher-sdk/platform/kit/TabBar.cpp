@@ -1,8 +1,11 @@
 #include "publisher-sdk/platform/kit/TabBar.h"
 
+#include <algorithm>
+
 #include "publisher-sdk/platform/kit/ImageView.h"
 #include "publisher-sdk/platform/kit/Label.h"
 #include "publisher-sdk/platform/kit/TabBarController.h"
+#include "publisher-sdk/platform/kit/UiHost.h"
 
 namespace vx::kit {
 
@@ -59,9 +62,11 @@ void TabBar::show(const std::vector<TabBarItem>& items, int selected, const Styl
 void TabBar::layoutSubviews() {
   if (line_) line_->setFrame(Rect(0, 0, width(), 1));
   if (items_.empty()) return;
-  const double w = width() / static_cast<double>(items_.size());
+  // The items share what the screen's side bands leave (a home-indicator phone held sideways).
+  const EdgeInsets safe = UiHost::installed() ? UiHost::get().profile().safeAreaInsets() : EdgeInsets{};
+  const double w = std::max(0.0, width() - safe.left - safe.right) / static_cast<double>(items_.size());
   for (std::size_t i = 0; i < items_.size(); ++i) {
-    items_[i]->setFrame(Rect(w * static_cast<double>(i), 0, w, kItemsHeight));
+    items_[i]->setFrame(Rect(safe.left + w * static_cast<double>(i), 0, w, kItemsHeight));
     images_[i]->setFrame(Rect((w - kImageSide) / 2, 6, kImageSide, kImageSide));
     titles_[i]->setFrame(Rect(0, 33, w, 12));
   }

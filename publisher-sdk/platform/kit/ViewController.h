@@ -63,6 +63,11 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
   virtual unsigned supportedOrientations() const { return kOrientationAll; }
   virtual unsigned preferredOrientation() const { return kOrientationPortrait; }
 
+  // The navigation controller's edge swipe has slid this page off: a page
+  // with a back action of its own runs it (any pop it makes is not animated
+  // again) and answers true; false lets the navigation controller pop it.
+  virtual bool popByEdgeSwipe() { return false; }
+
   NavigationItem& navigationItem() { return navigationItem_; }
   const std::string& title() const { return navigationItem_.title; }
   // Shown at once when this controller is its navigation controller's top page.

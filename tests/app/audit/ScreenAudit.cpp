@@ -1,9 +1,13 @@
 #include "ScreenAudit.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <typeinfo>
 #include <unordered_set>
 
 #include "../../renderer/ImageFixtures.h"
@@ -12,11 +16,16 @@
 #include "publisher-sdk/platform/kit/Button.h"
 #include "publisher-sdk/platform/kit/Control.h"
 #include "publisher-sdk/platform/kit/Image.h"
+#include "publisher-sdk/platform/kit/ImageView.h"
 #include "publisher-sdk/platform/kit/Label.h"
+#include "publisher-sdk/platform/kit/NavigationController.h"
+#include "publisher-sdk/platform/kit/TabBarController.h"
 #include "publisher-sdk/platform/kit/TextField.h"
 #include "publisher-sdk/platform/kit/TextMeasurer.h"
 #include "publisher-sdk/platform/kit/TextView.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
+#include "publisher-sdk/platform/kit/ViewController.h"
+#include "publisher-sdk/platform/kit/Window.h"
 #include "sdk/SdkOverlay.h"
 #include "support/ScreenDriver.h"
 
@@ -26,6 +35,13 @@ namespace {
 
 // What lies behind the SDK's windows: a game's scene of middling darkness.
 const gx::Color4F kAuditGameColour(0.18f, 0.32f, 0.42f, 1.0f);
+// Another game's scene: what changes between the two shows the game.
+const gx::Color4F kAuditOtherGameColour(0.85f, 0.2f, 0.6f, 1.0f);
+// A text shows at least this many pixels of ink.
+constexpr std::size_t kAuditInkPixels = 2;
+// A page may show the game through at most this share of its pixels (edges
+// of rounded corners blend).
+constexpr double kAuditSeeThroughShare = 0.002;
 constexpr double kAuditMinContrast = 3.0;
 constexpr int kAuditChannelStep = 8;
 constexpr double kAuditDrawnShare = 0.01;
@@ -126,6 +142,48 @@ std::string auditCutText(const AuditedView& seen) {
   return "";
 }
 
+// Where a view's text lies: a one-line label's text placed in its frame by
+// its alignment, else the whole frame.
+kit::Rect auditTextRect(const AuditedView& seen) {
+  const kit::Rect& f = seen.frame;
+  const auto* label = dynamic_cast<const kit::Label*>(seen.view);
+  if (!label || label->numberOfLines() != 1) return f;
+  const kit::Size need = label->intrinsicContentSize();
+  const double w = std::min(need.width, f.size.width), h = std::min(need.height, f.size.height);
+  double x = f.minX();
+  if (label->alignment() == kit::TextAlignment::kCenter) x += (f.size.width - w) / 2;
+  if (label->alignment() == kit::TextAlignment::kRight) x += f.size.width - w;
+  return kit::Rect(x, f.minY() + (f.size.height - h) / 2, w, h);
+}
+
+// The page a container shows, by its class: the top of a navigation stack,
+// the chosen tab.
+std::string auditPageName(kit::ViewController& container) {
+  kit::ViewController* page = &container;
+  for (;;) {
+    if (auto* nav = dynamic_cast<kit::NavigationController*>(page); nav && nav->topViewController()) {
+      page = nav->topViewController();
+    } else if (auto* tabs = dynamic_cast<kit::TabBarController*>(page); tabs && tabs->selectedViewController()) {
+      page = tabs->selectedViewController();
+    } else {
+      break;
+    }
+  }
+  int status = 0;
+  char* name = abi::__cxa_demangle(typeid(*page).name(), nullptr, nullptr, &status);
+  std::string out = status == 0 && name ? name : typeid(*page).name();
+  std::free(name);
+  return "page " + out;
+}
+
+// An image view with nothing to draw: no picture, or one without a file, a colour or a gradient.
+bool auditEmptyImageView(const kit::View& view) {
+  const auto* imageView = dynamic_cast<const kit::ImageView*>(&view);
+  if (!imageView) return false;
+  const kit::ImageRef& image = imageView->image();
+  return !image || (image->path.empty() && !image->fill && !image->gradient);
+}
+
 // Groups of views whose shown parts (a little grown) neither meet nor hold
 // one another, so that one drawing serves the whole group.
 std::vector<std::vector<std::size_t>> auditBatches(const std::vector<AuditedView>& seen) {
@@ -202,8 +260,8 @@ struct ScreenAudit::Frame {
 ScreenAudit::ScreenAudit(SdkOverlayStage& stage, double scale, std::vector<AuditException> exceptions)
     : stage_(stage), scale_(scale), exceptions_(std::move(exceptions)) {}
 
-ScreenAudit::Frame ScreenAudit::drawFrame() {
-  stage_.draw(kAuditGameColour);
+ScreenAudit::Frame ScreenAudit::drawFrame(bool otherGame) {
+  stage_.draw(otherGame ? kAuditOtherGameColour : kAuditGameColour);
   Frame frame;
   frame.width = stage_.width();
   frame.height = stage_.height();
@@ -229,36 +287,49 @@ kit::Color ScreenAudit::medianBehind(const Frame& frame, const kit::Rect& area) 
   return kit::Color{median[0], median[1], median[2], 1};
 }
 
-double ScreenAudit::changedShare(const Frame& a, const Frame& b, const kit::Rect& area) const {
+std::size_t ScreenAudit::changedPixels(const Frame& a, const Frame& b, const kit::Rect& area) const {
   const AuditPixels p = auditPixelsOf(area, scale_, a.width, a.height);
-  std::size_t changed = 0, all = 0;
+  std::size_t changed = 0;
   for (int y = p.y0; y < p.y1; ++y)
     for (int x = p.x0; x < p.x1; ++x) {
       const std::uint8_t* pa = a.at(x, y);
       const std::uint8_t* pb = b.at(x, y);
-      ++all;
       for (int c = 0; c < 3; ++c)
         if (std::abs(pa[c] - pb[c]) > kAuditChannelStep) {
           ++changed;
           break;
         }
     }
-  return all ? static_cast<double>(changed) / static_cast<double>(all) : 0;
+  return changed;
+}
+
+double ScreenAudit::changedShare(const Frame& a, const Frame& b, const kit::Rect& area) const {
+  const AuditPixels p = auditPixelsOf(area, scale_, a.width, a.height);
+  const std::size_t all = static_cast<std::size_t>(std::max(0, p.x1 - p.x0)) * std::max(0, p.y1 - p.y0);
+  return all ? static_cast<double>(changedPixels(a, b, area)) / static_cast<double>(all) : 0;
 }
 
 bool ScreenAudit::excepted(const std::string& rule, const kit::View& view) const {
-  const std::string text = auditOwnText(view);
+  // The text the failure names: a button's title even where its label draws it.
+  std::string text = auditOwnText(view);
+  if (const auto* button = dynamic_cast<const kit::Button*>(&view); button && text.empty()) text = button->currentTitle();
   for (const AuditException& e : exceptions_) {
     if (rule != e.rule) continue;
     if (*e.viewClass && ScreenDriver::className(view) != e.viewClass) continue;
     if (*e.identifier && view.accessibilityIdentifier() != e.identifier) continue;
     if (*e.text && text != e.text) continue;
+    if (e.within) {
+      bool inside = false;
+      for (const kit::View* v = view.superview(); v && !inside; v = v->superview())
+        inside = ScreenDriver::className(*v) == e.within;
+      if (!inside) continue;
+    }
     return true;
   }
   return false;
 }
 
-void ScreenAudit::contrast(const std::vector<AuditedView>& texts, std::vector<AuditFailure>& out,
+void ScreenAudit::contrast(const std::vector<AuditedView>& texts, const Frame& shown, std::vector<AuditFailure>& out,
                            const std::string& screen) {
   for (const auto& batch : auditBatches(texts)) {
     std::unordered_set<const kit::View*> omitted;
@@ -267,6 +338,11 @@ void ScreenAudit::contrast(const std::vector<AuditedView>& texts, std::vector<Au
     const Frame behind = drawFrame();
     for (std::size_t i : batch) {
       const AuditedView& seen = texts[i];
+      // A text shown whole leaves ink.
+      const kit::Rect ink = auditTextRect(seen);
+      if (seen.visible.contains(ink) && changedPixels(shown, behind, seen.visible) < kAuditInkPixels &&
+          !excepted("inked", *seen.view))
+        out.push_back({screen, auditViewName(*seen.view), "inked", "no ink in " + auditRectText(seen.visible)});
       const kit::Color back = medianBehind(behind, seen.visible);
       for (const kit::Color& colour : auditTextColours(*seen.view)) {
         const kit::Color text = auditOver(colour, seen.alpha, back);
@@ -305,6 +381,12 @@ std::vector<AuditFailure> ScreenAudit::check(const std::string& screen) {
 
   std::vector<AuditedView> texts, controls;
   const std::vector<AuditBar> bars = auditNavigationBars(views);
+  const kit::DeviceProfile& profile = kit::UiHost::get().profile();
+  const kit::EdgeInsets safe = profile.safeAreaInsets();
+  // Frames a fraction over the edge (a width divided in thirds) count as inside.
+  const kit::Rect safeArea(safe.left - kAuditTextSlack / 2, safe.top - kAuditTextSlack / 2,
+                           profile.screenPoints.width - safe.left - safe.right + kAuditTextSlack,
+                           profile.screenPoints.height - safe.top - safe.bottom + kAuditTextSlack);
   for (std::size_t order = 0; order < views.size(); ++order) {
     const AuditedView& seen = views[order];
     kit::View& view = *seen.view;
@@ -325,17 +407,58 @@ std::vector<AuditFailure> ScreenAudit::check(const std::string& screen) {
     if (!seen.covered && auditEmpty(seen.frame) && auditHasText(view) && !excepted("whole", view))
       out.push_back({screen, auditViewName(view), "whole", "no room: " + auditRectText(seen.frame)});
     if (seen.covered || auditEmpty(seen.visible)) continue;
-    if (auditHasText(view)) {
+    const bool text = auditHasText(view);
+    if (text) {
       texts.push_back(seen);
       const std::string cut = auditCutText(seen);
       if (!cut.empty() && !excepted("whole", view)) out.push_back({screen, auditViewName(view), "whole", cut});
+      // Cut by the screen's edge or a clipping ancestor (a scroll view's content scrolls into view).
+      const kit::Rect ink = auditTextRect(seen);
+      if (!seen.inScroll && !auditEmpty(ink) && !seen.clipped.contains(ink) && !excepted("clipped", view))
+        out.push_back({screen, auditViewName(view), "clipped",
+                       auditRectText(ink) + " shows only " + auditRectText(seen.clipped)});
     }
     if (control && auditCarriesTitleOrImage(view)) controls.push_back(seen);
+    if (auditEmptyImageView(view) && !excepted("pictured", view))
+      out.push_back({screen, auditViewName(view), "pictured", "an image view with no picture"});
+    // Text and controls keep out of the bands the safe area leaves.
+    const kit::Rect occupied = text ? auditIntersect(auditTextRect(seen), seen.visible) : seen.visible;
+    if ((text || (input && seen.interactive)) && !safeArea.contains(occupied) && !excepted("safe area", view))
+      out.push_back({screen, auditViewName(view), "safe area",
+                     auditRectText(occupied) + " outside " + auditRectText(safeArea)});
   }
-  contrast(texts, out, screen);
+  seeThrough(shown, out, screen);
+  contrast(texts, shown, out, screen);
   drawn(controls, shown, out, screen);
   for (AuditFailure& f : checkPictures(screen)) out.push_back(std::move(f));
   return out;
+}
+
+void ScreenAudit::seeThrough(const Frame& shown, std::vector<AuditFailure>& out, const std::string& screen) {
+  // The pages shown full screen over the game: the last one of each window
+  // (what is presented over it in its own style dims it, never clears it).
+  std::vector<kit::ViewController*> pages;
+  for (const auto& window : kit::UiHost::get().windows()) {
+    if (window->isHidden() || !window->rootViewController()) continue;
+    kit::ViewController* top = window->rootViewController().get();
+    kit::ViewController* page = nullptr;
+    while (kit::ViewController* presented = top->presentedViewController()) {
+      top = presented;
+      if (presented->modalPresentationStyle == kit::ModalPresentationStyle::kFullScreen) page = presented;
+    }
+    if (page && page->isViewLoaded()) pages.push_back(page);
+  }
+  if (pages.empty()) return;
+  const Frame other = drawFrame(true);
+  for (kit::ViewController* page : pages) {
+    kit::View& view = page->view();
+    const kit::Point origin = view.convertToScreen(kit::Point{0, 0});
+    const kit::Rect area = auditIntersect(kit::Rect(origin.x, origin.y, view.width(), view.height()),
+                                          kit::UiHost::get().profile().screenBounds());
+    const double share = changedShare(shown, other, area);
+    if (share > kAuditSeeThroughShare)
+      out.push_back({screen, auditPageName(*page), "opaque", auditNumber(share * 100) + "% of it shows the game"});
+  }
 }
 
 std::vector<AuditFailure> ScreenAudit::checkPictures(const std::string& screen) {

@@ -11,7 +11,14 @@
 //   scroll view's content when it scrolls) and not under a navigation bar
 //   unless it belongs to the bar;
 // - whole: a text fits its frame, unless it wraps or is cut by design;
-// - pictures: every picture the screens asked for is in the bundle.
+// - pictures: every picture the screens asked for is in the bundle;
+// - inked: a text leaves ink where it shows;
+// - clipped: a text is not cut by the screen's edge or a clipping ancestor
+//   (a scroll view's content aside: it scrolls into view);
+// - pictured: an image view shows a picture;
+// - opaque: a page shown full screen lets no game show through;
+// - safe area: text and controls keep out of the bands the device's safe
+//   area leaves (the sides and bottom of a phone with a home indicator).
 // Views whose look the design fixes against a rule are exceptions, each with
 // its reason.
 #include <cstdint>
@@ -40,13 +47,14 @@ struct AuditFailure {
 };
 
 // A view whose look the design gives, and the rule it may break for it. Empty
-// fields match any view; at least one is set.
+// fields match any view; at least one is set (or `within`).
 struct AuditException {
   const char* rule;
   const char* viewClass;   // as failures name it, e.g. "vx::ZQTHelperBtn"
   const char* identifier;  // accessibility identifier
   const char* text;        // the text the view shows
   const char* reason;
+  const char* within = nullptr;  // the class of an ancestor it lies in, when set
 };
 const std::vector<AuditException>& screenAuditExceptions();
 
@@ -70,12 +78,17 @@ class ScreenAudit {
 
  private:
   struct Frame;
-  Frame drawFrame();
+  // Over the audit's game scene, or over another one.
+  Frame drawFrame(bool otherGame = false);
   kit::Color medianBehind(const Frame& frame, const kit::Rect& area) const;
+  std::size_t changedPixels(const Frame& a, const Frame& b, const kit::Rect& area) const;
   double changedShare(const Frame& a, const Frame& b, const kit::Rect& area) const;
   bool excepted(const std::string& rule, const kit::View& view) const;
-  // Each text against what the drawing without it shows behind it.
-  void contrast(const std::vector<AuditedView>& texts, std::vector<AuditFailure>& out, const std::string& screen);
+  // Each text against what the drawing without it shows behind it, and its ink.
+  void contrast(const std::vector<AuditedView>& texts, const Frame& shown, std::vector<AuditFailure>& out,
+                const std::string& screen);
+  // The pages shown full screen against the drawing over another game.
+  void seeThrough(const Frame& shown, std::vector<AuditFailure>& out, const std::string& screen);
   // Each control against the drawing without it.
   void drawn(const std::vector<AuditedView>& controls, const Frame& shown, std::vector<AuditFailure>& out,
              const std::string& screen);

@@ -14,6 +14,29 @@ const std::vector<AuditException>& screenAuditExceptions() {
       {"contrast", "vx::kit::Label", "", "不可用", "the my-coupons strip's titles are #959697"},
       {"contrast", "vx::kit::TextView", "", "请输入评论内容",
        "the comment bar's placeholder is #B4B4B4 on its #f0f0f0 field"},
+      // Pictures loaded from the server with no placeholder: a failed one
+      // leaves its fill (the cards) or nothing (the pay-level mark).
+      {"pictured", "vx::kit::ImageView", "picView", "", "activity and guide cards show no placeholder for a picture that failed"},
+      {"pictured", "", "goToWebVc", "", "the pay-level mark shows no placeholder for a picture that failed"},
+      // Frames the design gives across the side bands of a sideways home-indicator phone.
+      {"safe area", "vx::ZQTHelperBtn", "", "", "the floating button docks at a screen edge"},
+      {"safe area", "", "福利", "", "the welfare switch starts at x 32"},
+      {"safe area", "", "开服", "", "the welfare switch ends 32 points from the right"},
+      {"safe area", "vx::kit::Button", "", "可用", "the my-coupons strip's tabs are thirds of the full width"},
+      {"safe area", "vx::kit::Button", "", "不可用", "the my-coupons strip's tabs are thirds of the full width"},
+      {"safe area", "", "goToGameBox", "", "the coupon chooser keeps a 40-point margin beside the home indicator"},
+      {"safe area", "", "", "", "the comment input bar's text view and buttons sit 10 points from its ends",
+       "vx::VXInputView"},
+      // Not laid out for the side bands yet: the gift rows and kinds, the
+      // welfare list's rebate row and the comment thread's cells.
+      {"safe area", "", "", "", "the gift rows are not yet laid out for the side bands", "vx::VXGiftCell"},
+      {"safe area", "", "kind1", "", "the gift kinds are not yet laid out for the side bands"},
+      {"safe area", "", "fanliL", "", "the welfare list's rebate row is not yet laid out for the side bands"},
+      {"safe area", "", "fanliBtn", "", "the welfare list's rebate row is not yet laid out for the side bands"},
+      {"safe area", "", "", "", "the comment thread's cells are not yet laid out for the side bands",
+       "vx::VXPingTwoCell"},
+      {"safe area", "", "", "", "the comment thread's head is not yet laid out for the side bands",
+       "vx::VXPingTwoHead"},
   };
   return exceptions;
 }

@@ -47,6 +47,8 @@ void ScreenAuditFixture::SetUp() {
   world->centre().addMessage({2, "新服开启", ""});
   world->centre().addLedger("Sdkhome/getdjqlog", 0, 3, 100);
   world->centre().addLedger("Sdkhome/paydjqlog", 1, 2, 95);
+  world->centre().addLedger("Userexpand/getptblog", 0, 4, 120);
+  world->centre().addLedger("Sdkhome/getstarcoinlog", 0, 3, 50);
   world->coupons().setActivities(4, 10);
   world->coupons().setServers(4, 10, false);
   world->coupons().setWelfare("充值返利10%", 5, "每日登录领取福利");
@@ -66,6 +68,7 @@ void ScreenAuditFixture::SetUp() {
   game.set("fuli", tags);
   game.set("box_discount", JsonValue("0.1折"));
   world->centre().addGame(game);
+  world->centre().addGame(game, true);
   FakeCommentServer::Comment comment;
   comment.author = "老玩家";
   comment.content = "这个游戏很好玩";

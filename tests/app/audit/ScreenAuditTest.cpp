@@ -10,6 +10,9 @@
 #include "publisher-sdk/pay/VXPayVC.h"
 #include "publisher-sdk/platform/kit/Button.h"
 #include "publisher-sdk/platform/kit/Image.h"
+#include "publisher-sdk/platform/kit/ImageView.h"
+#include "publisher-sdk/platform/kit/NavigationController.h"
+#include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/platform/kit/Label.h"
 #include "publisher-sdk/ui/ZQTHelperBtn.h"
 #include "publisher-sdk/ui/UiHelpers.h"
@@ -96,6 +99,18 @@ TEST_F(ScreenAuditPlantTest, EachRuleCatchesItsPlantedFaultAndNamesTheView) {
              ->setText("一个比它的标签长得多得多得多得多得多得多得多得多的商品名称");
        }},
       {"pictures", "vx_audit_planted.png", [](ScreenAuditFixture&) { sdkImageNamed("vx_audit_planted.png"); }},
+      // A label that keeps no ink, as one whose drawing went stale.
+      {"inked", "#realMoneyL",
+       [](ScreenAuditFixture& t) { static_cast<kit::Label*>(plantFind(t, "realMoneyL"))->setTextColor(kit::Color::clear()); }},
+      {"clipped", "#productNameL", [](ScreenAuditFixture& t) { plantFind(t, "productNameL")->setX(-10); }},
+      {"pictured", "#iconView",
+       [](ScreenAuditFixture& t) { static_cast<kit::ImageView*>(plantFind(t, "iconView"))->setImage(nullptr); }},
+      {"opaque", "vx::VXPayVC",
+       [](ScreenAuditFixture& t) {
+         auto* nav = dynamic_cast<kit::NavigationController*>(t.root->presentedViewController());
+         ASSERT_NE(nav, nullptr);
+         nav->topViewController()->view().setBackgroundColor(kit::Color::clear());
+       }},
   };
   for (const Plant& p : plants) {
     SCOPED_TRACE(p.rule);
@@ -111,6 +126,33 @@ TEST_F(ScreenAuditPlantTest, EachRuleCatchesItsPlantedFaultAndNamesTheView) {
       named = named || (f.rule == p.rule && f.message().find(p.names) != std::string::npos);
     EXPECT_TRUE(named) << p.rule << " " << p.names << " in:\n" << all;
   }
+}
+
+class ScreenAuditSafeAreaPlantTest : public ScreenAuditFixture {
+ protected:
+  ScreenAuditSafeAreaPlantTest() : ScreenAuditFixture(kit::DeviceProfile::withHomeIndicator()) {}
+};
+
+// Held sideways, a phone with a home indicator keeps its sides and its
+// bottom band clear: the pay button moved into either fails.
+TEST_F(ScreenAuditSafeAreaPlantTest, AControlInASideOrTheBottomBandFails) {
+  loggedIn();
+  pay("100");
+  ASSERT_TRUE(driver->waitUntil([&] { return driver->find("（余额:120平台币）") != nullptr; }));
+  rest();
+  for (const AuditFailure& f : auditor->check("cash-desk")) ADD_FAILURE() << "before planting: " << f.message();
+  kit::View* pay = plantFind(*this, "doPay");
+  ASSERT_NE(pay, nullptr);
+  const kit::Rect was = pay->frame();
+  const double h = kit::UiHost::get().profile().screenPoints.height;
+  for (kit::Point at : {kit::Point{20, was.minY()}, kit::Point{was.minX(), h - was.size.height - 5}}) {
+    pay->setFrame(kit::Rect(at.x, at.y, was.size.width, was.size.height));
+    bool named = false;
+    for (const AuditFailure& f : auditor->check("cash-desk"))
+      named = named || (f.rule == "safe area" && f.message().find("#doPay") != std::string::npos);
+    EXPECT_TRUE(named) << at.x << "," << at.y;
+  }
+  pay->setFrame(was);
 }
 
 class HelperButtonDrawingTest : public ScreenAuditFixture, public ::testing::WithParamInterface<int> {

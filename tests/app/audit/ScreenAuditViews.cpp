@@ -23,6 +23,7 @@ struct AuditWalk {
   double alpha;
   bool interactive;
   bool inBar;
+  bool inScroll;
 };
 
 kit::Rect auditScreenFrame(const kit::View& view) {
@@ -38,6 +39,8 @@ void auditCollect(kit::View& view, const AuditWalk& walk, std::vector<AuditedVie
   seen.view = &view;
   seen.frame = auditScreenFrame(view);
   seen.visible = auditIntersect(seen.frame, walk.clip);
+  seen.clipped = seen.visible;
+  seen.inScroll = walk.inScroll;
   seen.allowed = walk.allowed;
   seen.alpha = alpha;
   seen.interactive = walk.interactive && view.userInteractionEnabled();
@@ -50,6 +53,7 @@ void auditCollect(kit::View& view, const AuditWalk& walk, std::vector<AuditedVie
   inside.inBar = seen.inNavigationBar;
   if (view.clipsToBounds()) inside.clip = seen.visible;
   if (const auto* scroll = dynamic_cast<const kit::ScrollView*>(&view)) {
+    inside.inScroll = true;
     // What scrolls into view can be reached: the content, at least the view.
     const kit::EdgeInsets inset = scroll->contentInset();
     const kit::Point origin = scroll->convertToScreen(kit::Point{-inset.left, -inset.top});
@@ -114,7 +118,7 @@ std::vector<AuditedView> auditViews() {
   const kit::Rect screen = host.profile().screenBounds();
   auto windows = host.windows();
   std::reverse(windows.begin(), windows.end());
-  for (const auto& window : windows) auditCollect(*window, AuditWalk{screen, screen, 1, true, false}, out);
+  for (const auto& window : windows) auditCollect(*window, AuditWalk{screen, screen, 1, true, false, false}, out);
   // Opaque views drawn later hide what lies under them, see-through covers
   // dim it (the views inside a view aside).
   for (std::size_t i = 0; i < out.size(); ++i) {

@@ -15,7 +15,9 @@ namespace vx::test {
 struct AuditedView {
   kit::View* view = nullptr;
   kit::Rect frame;    // screen points
-  kit::Rect visible;  // the part clipping ancestors and the screen leave (may be empty)
+  kit::Rect visible;  // the part clipping ancestors and the screen leave, less what covers it (may be empty)
+  kit::Rect clipped;  // the part clipping ancestors and the screen leave
+  bool inScroll = false;  // inside a scroll view's content, which scrolls into view
   kit::Rect allowed;  // where it must lie to be reached: the screen, or its scroll view's content
   double alpha = 1;   // with its ancestors'
   bool interactive = true;

@@ -3,6 +3,7 @@
 #include "UserCentreTestSupport.h"
 #include "publisher-sdk/platform/kit/CollectionView.h"
 #include "publisher-sdk/platform/kit/ImageView.h"
+#include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/ui/HexColor.h"
 #include "publisher-sdk/ui/UiHelpers.h"
 #include "publisher-sdk/usercentre/UserCentreParts.h"
@@ -71,6 +72,7 @@ TEST_F(CouponScreensTest, TheCentreListsClaimableCouponsAndClaimedOnesTakeNoRoom
   m.time = "2026-01-01至2026-02-01";
   cell->setModel(m);
   EXPECT_EQ(cell->moneyL->text(), "10");
+  EXPECT_EQ(cell->unitL->text(), "元") << "the unit is the cell's own static text";
   EXPECT_EQ(cell->manL->text(), "满100元可用");
   EXPECT_EQ(cell->showL->text(), "适用于《X》");
   EXPECT_EQ(cell->timeL->text(), m.time);
@@ -142,6 +144,43 @@ TEST_F(CouponScreensTest, TheTableLeavesTheBandsOfTheScene) {
     const kit::Rect frame = vc->tableView().frame();
     EXPECT_EQ(frame.origin.y, inset ? 155 : 131);
     EXPECT_EQ(h - frame.maxY(), inset ? 106 : 72);
+  }
+}
+
+TEST_F(CouponScreensTest, TheBandsCarryClaimAllAndTheBoxAppInReachOfATap) {
+  ShareVale::sharedInstance().iosWapBoxUrl = std::string("https://box.example/wap");
+  for (bool sideways : {false, true}) {
+    SCOPED_TRACE(sideways ? "home indicator, sideways" : "plain phone");
+    kit::UiHost::get().setProfile(sideways ? kit::DeviceProfile::withHomeIndicator() : kit::DeviceProfile{});
+    fake->reset();
+    centre = std::make_unique<FakeUserCentreServer>(*fake);
+    centre->addCoupon("501", 1, "10", "100", State::kClaimable);
+    auto vc = openCentre();
+    const kit::Rect table = vc->tableView().frame();
+    const double w = vc->view().width(), h = vc->view().height();
+    // The bands fill the room the table leaves between the bar and the bottom.
+    EXPECT_EQ(vc->claimBand->frame(), kit::Rect(0, navigationBarAllowance(), w, table.minY() - navigationBarAllowance()));
+    EXPECT_EQ(vc->boxBand->frame(), kit::Rect(0, table.maxY(), w, h - table.maxY()));
+    const kit::EdgeInsets safe = screenSafeAreaInsets();
+    const kit::Rect safeArea(safe.left, 0, w - safe.left - safe.right, h - safe.bottom);
+    // Each control lies in its band and in the safe area, and a tap there reaches it.
+    auto tap = [&](kit::View& control) {
+      const kit::Point origin = control.convertToScreen(kit::Point{0, 0});
+      const kit::Rect onScreen(origin.x, origin.y, control.width(), control.height());
+      EXPECT_TRUE(safeArea.contains(onScreen)) << control.accessibilityIdentifier();
+      EXPECT_TRUE(kit::Rect(0, 0, control.superview()->width(), control.superview()->height()).contains(control.frame()))
+          << control.accessibilityIdentifier();
+      kit::View* hit = kit::UiHost::get().tap(kit::Point{onScreen.midX(), onScreen.midY()});
+      EXPECT_TRUE(hit && (hit == &control || hit->isDescendantOf(&control))) << control.accessibilityIdentifier();
+    };
+    tap(*vc->claimAllButton);
+    ASSERT_TRUE(pumpUntil([&] { return vc->coupons.empty(); }));
+    EXPECT_EQ(requestsTo("Sdkdetailxiao/getcouponall"), 1u);
+    const std::size_t opened = opener->opened().size();
+    tap(*vc->boxButton);
+    ASSERT_EQ(opener->opened().size(), opened + 1);
+    EXPECT_EQ(opener->opened().back(), "https://box.example/wap");
+    root->dismiss(false);
   }
 }
 

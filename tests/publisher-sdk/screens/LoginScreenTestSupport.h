@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,5 +116,27 @@ class LoginScreenTest : public TransportTest {
   std::shared_ptr<kit::ViewController> root;
   std::shared_ptr<kit::View> panel;
 };
+
+// The shown texts and controls under `root` that reach into the bands the
+// device's safe area leaves, by identifier (or text).
+inline std::vector<std::string> outsideSafeArea(const kit::View& root) {
+  const kit::DeviceProfile& profile = kit::UiHost::get().profile();
+  const kit::EdgeInsets safe = profile.safeAreaInsets();
+  const kit::Rect area(safe.left, safe.top, profile.screenPoints.width - safe.left - safe.right,
+                       profile.screenPoints.height - safe.top - safe.bottom);
+  std::vector<std::string> out;
+  std::function<void(const kit::View&)> walk = [&](const kit::View& view) {
+    if (view.isHidden() || view.alpha() < 0.01) return;
+    const auto* label = dynamic_cast<const kit::Label*>(&view);
+    if ((label && !label->text().empty()) || dynamic_cast<const kit::Control*>(&view)) {
+      const kit::Point origin = view.convertToScreen(kit::Point{0, 0});
+      if (!area.contains(kit::Rect(origin.x, origin.y, view.width(), view.height())))
+        out.push_back(view.accessibilityIdentifier().empty() && label ? label->text() : view.accessibilityIdentifier());
+    }
+    for (const auto& child : view.subviews()) walk(*child);
+  };
+  walk(root);
+  return out;
+}
 
 }  // namespace vx::test

@@ -7,6 +7,9 @@
 #include "publisher-sdk/platform/NotificationCenter.h"
 #include "publisher-sdk/platform/kit/Label.h"
 #include "publisher-sdk/platform/kit/ProgressHud.h"
+#include "publisher-sdk/platform/kit/UiHost.h"
+#include "publisher-sdk/ui/VXNavigationController.h"
+#include "publisher-sdk/usercentre/VXSuWebVC.h"
 
 namespace vx::test {
 namespace {
@@ -62,7 +65,8 @@ TEST_F(PayDeskTest, ColumnsKeepClearOfTheSideBands) {
     const char* device;
     kit::DeviceProfile profile;
     double side;
-  } cases[] = {{"default", kit::DeviceProfile{}, 15}, {"home indicator", kit::DeviceProfile::withHomeIndicator(), 40}};
+  } cases[] = {{"default", kit::DeviceProfile{}, 15},
+               {"home indicator", kit::DeviceProfile::withHomeIndicator(), kit::DeviceProfile::kSideSafeAreaInset}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.device);
     kit::UiHost::get().setProfile(c.profile);
@@ -496,6 +500,141 @@ TEST_F(PayDeskTest, RebateOpensTheBoxAppWhenItCan) {
   EXPECT_EQ(opener->opened(), (std::vector<std::string>{"orvoBox://fanliURL"}));
   EXPECT_EQ(calls, (std::vector<PayDeskCall>{{true, "支付成功", "", "100"}}));
   EXPECT_EQ(desk->coverView->superview(), nullptr);
+}
+
+TEST_F(PayDeskTest, APayWayListTallerThanItsRoomFlashesItsScrollIndicator) {
+  for (std::size_t ways : {5, 1}) {
+    SCOPED_TRACE(ways);
+    if (ways == 1) {
+      JsonValue reply = FakePayServer::deskReply(JsonValue::array());
+      JsonValue list = JsonValue::array();
+      list.push(FakePayServer::payWay(1, "平台币", true));
+      reply.set("data", list);
+      pay->setDeskReply(reply);
+    }
+    open("100");
+    kit::TableView& list = *desk->tableView;
+    ASSERT_EQ(desk->dataSource.size(), ways);
+    kit::View* bar = list.verticalScrollIndicator();
+    ASSERT_EQ(list.contentSize().height > list.height(), ways == 5) << "five ways pass the list's room";
+    if (ways == 1) {
+      EXPECT_EQ(bar, nullptr) << "a list that fits shows no indicator";
+    } else {
+      ASSERT_NE(bar, nullptr);
+      EXPECT_EQ(bar->superview(), &list);
+      // At the list's right edge, in what shows of it.
+      EXPECT_EQ(bar->frame().maxX(), list.width() - 2);
+      EXPECT_TRUE(list.bounds().contains(bar->frame()));
+      clock->advance(kit::ScrollView::kIndicatorFlashSeconds + 1);
+      EXPECT_EQ(list.verticalScrollIndicator(), nullptr) << "gone after a moment";
+    }
+    desk->pause();
+    root->dismiss(false);
+    clock->advance(1);
+  }
+}
+
+// A drag from the left edge over the top page, let go after `share` of the width.
+void edgeSwipe(kit::Window& window, double share) {
+  kit::UiHost& ui = kit::UiHost::get();
+  const double y = window.height() / 2, distance = window.width() * share;
+  std::uint64_t touch = ui.touchDown({4, y});
+  ASSERT_NE(touch, 0u);
+  for (int step = 1; step <= 4; ++step) ui.touchMove(touch, {4 + distance * step / 4, y});
+  ui.touchUp(touch, {4 + distance, y});
+}
+
+TEST_F(PayDeskTest, AnEdgeSwipeGoesBackThroughThePagesOwnBackActionOnce) {
+  // Each page that goes back its own way, on top of a stack over the game; what
+  // its back action leaves behind; whether it ran.
+  struct Row {
+    const char* page;
+    std::function<kit::ViewController*()> open;
+    std::function<bool()> backActionRan;
+  };
+  std::shared_ptr<kit::ViewController> pushed;
+  auto overAPage = [&](std::shared_ptr<kit::NavigationController> nav, std::shared_ptr<kit::ViewController> page) {
+    pushed = page;
+    root->present(nav, false);
+    nav->push(page, false);
+    clock->advance(1);
+    return page.get();
+  };
+  const Row rows[] = {
+      {"the WeChat payment page",
+       [&]() -> kit::ViewController* {
+         open("100");
+         choose(6);
+         desk->doPay();
+         auto* nav = desk->navigationController();
+         EXPECT_TRUE(pumpUntil([&] { return nav->viewControllers().size() == 2; }));
+         clock->advance(1);
+         return nav->topViewController();
+       },
+       [&] {
+         // The notice, the button back, and the result polled every 2 seconds.
+         if (!desk->polling()) return false;
+         EXPECT_EQ(desk->noticeView->statusL->text(), "支付中...");
+         EXPECT_TRUE(desk->payBtn->isEnabled());
+         EXPECT_TRUE(pumpUntil([this] { return polls().size() == 1; }));
+         clock->advance(2);
+         EXPECT_TRUE(pumpUntil([this] { return polls().size() == 2; }));
+         return true;
+       }},
+      {"the cash desk above another page",
+       [&] {
+         VXPayOrderContext::shared().couponMoney = "90";
+         auto page = kit::UiHost::get().builders().instantiateSceneAs<VXPayVC>(VXPayVC::kStoryboard, VXPayVC::kScene);
+         return overAPage(std::make_shared<VXBaseNav>(std::make_shared<kit::ViewController>()), page);
+       },
+       [] { return VXPayOrderContext::shared().couponMoney.empty(); }},
+      {"a page with the plain back action",
+       [&] {
+         return overAPage(std::make_shared<VXBaseNav>(std::make_shared<kit::ViewController>()),
+                          std::make_shared<VXBaseVC>());
+       },
+       [&] { return pushed->navigationItem().leftBarItem->subviews().empty(); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.page);
+    kit::ViewController* page = row.open();
+    ASSERT_NE(page, nullptr);
+    kit::NavigationController* nav = page->navigationController();
+    ASSERT_NE(nav, nullptr);
+    // Let go short of half: the page springs back and nothing runs.
+    edgeSwipe(game(), 0.3);
+    clock->advance(1);
+    EXPECT_EQ(nav->topViewController(), page);
+    EXPECT_EQ(page->view().translation().x, 0);
+    EXPECT_FALSE(row.backActionRan());
+    // Past half: the page leaves through its back action, without a second slide.
+    std::weak_ptr<kit::ViewController> weak = page->shared_from_this();
+    edgeSwipe(game(), 0.7);
+    clock->advance(kit::NavigationController::kEdgePanSettleSeconds + 0.01);
+    EXPECT_EQ(nav->viewControllers().size(), 1u);
+    if (auto left = weak.lock()) EXPECT_EQ(left->view().superview(), nullptr) << "no second slide";
+    EXPECT_TRUE(row.backActionRan());
+    if (desk) desk->pause();
+    pushed.reset();
+    root->dismiss(false);
+    clock->advance(1);
+  }
+}
+
+TEST_F(PayDeskTest, TheUserCentreWebPageKeepsThePlainPopOnAnEdgeSwipe) {
+  auto nav = std::make_shared<VXNavigationController>(std::make_shared<kit::ViewController>());
+  root->present(nav, false);
+  auto web = std::make_shared<VXSuWebVC>();
+  int backs = 0;
+  web->url = fake->origin() + "/page";
+  nav->push(web, false);
+  clock->advance(1);
+  web->backBtn()->addTarget(kit::ControlEvent::kTouchUpInside, [&](kit::Control&) { ++backs; });
+  edgeSwipe(game(), 0.7);
+  clock->advance(kit::NavigationController::kEdgePanSettleSeconds + 0.01);
+  EXPECT_EQ(nav->viewControllers().size(), 1u);
+  EXPECT_EQ(web->view().superview(), nullptr);
+  EXPECT_EQ(backs, 0);
 }
 
 }  // namespace

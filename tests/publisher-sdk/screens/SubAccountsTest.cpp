@@ -78,6 +78,18 @@ TEST_F(SubAccountsTest, RowsFoldOutOneAtATimeAndShowTheLastUsedMark) {
   EXPECT_EQ(open->serverL->text(), "区服：一区");
 }
 
+TEST_F(SubAccountsTest, HeldSidewaysWithAHomeIndicatorNothingReachesIntoTheSideOrBottomBands) {
+  kit::UiHost::get().setProfile(kit::DeviceProfile::withHomeIndicator());
+  auto page = open();
+  page->view().layoutIfNeeded();
+  EXPECT_EQ(outsideSafeArea(page->view()), std::vector<std::string>{});
+  // The buttons sit above the bottom band, not in it.
+  const double h = kit::UiHost::get().profile().screenPoints.height;
+  const double bottom = page->addBtn->convertToScreen(kit::Point{0, page->addBtn->height()}).y;
+  EXPECT_LE(bottom, h - kit::UiHost::get().profile().safeAreaInsets().bottom);
+  EXPECT_GT(bottom, h - 100) << "at the foot of the page";
+}
+
 TEST_F(SubAccountsTest, RenamingChecksTheLengthAndReloadsTheList) {
   auto page = open();
   struct Row {

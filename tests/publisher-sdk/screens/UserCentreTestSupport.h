@@ -55,4 +55,5 @@ class UserCentreTest : public LoginScreenTest {
   std::unique_ptr<FakeUserCentreServer> centre;
 };
 
+
 }  // namespace vx::test

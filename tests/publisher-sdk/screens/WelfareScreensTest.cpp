@@ -192,6 +192,7 @@ TEST_F(WelfareScreensTest, GiftsFillTheirTableAndClaimedOnesCopyTheirCode) {
 }
 
 TEST_F(WelfareScreensTest, ServerListShowsItsHeaderAndBadges) {
+  std::ofstream(resourceRoot + "/VXSDK.bundle/vx_tab_point.png") << "x";
   for (bool dynamic : {true, false}) {
     fake->reset();
     centre = std::make_unique<FakeUserCentreServer>(*fake);
@@ -214,7 +215,12 @@ TEST_F(WelfareScreensTest, ServerListShowsItsHeaderAndBadges) {
     cell->setDic(record);
     EXPECT_EQ(cell->statusL->text(), "未开服");
     EXPECT_EQ(cell->statusL->backgroundColor(), colorWithHexString("#6137E7"));
+    EXPECT_EQ(cell->statusL->textColor(), kit::Color::white());
   }
+  // The point icon is a template in the accent colour, with no box behind it.
+  ASSERT_NE(cell->pointIcon->image(), nullptr);
+  EXPECT_EQ(cell->pointIcon->image()->templateTint, colorWithHexString("#6137E7"));
+  EXPECT_EQ(cell->pointIcon->backgroundColor().alpha, 0);
 }
 
 TEST_F(WelfareScreensTest, AFailedServerPageIsAskedForAgain) {

@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/Log.h"
+#include "publisher-sdk/platform/UrlCache.h"
 #include "publisher-sdk/platform/kit/EmbeddedWebPage.h"
 #include "publisher-sdk/platform/kit/Image.h"
 #include "publisher-sdk/platform/kit/ImageView.h"
@@ -36,11 +38,23 @@ WebNavigationType embeddedNavigationType(WebKitNavigationType type) {
   }
 }
 
+// WebKit's own disk cache sits in a folder of the shared URL cache's, when the
+// launch installed one; otherwise WebKit keeps its default folder.
+WebKitWebContext* embeddedContextWithCacheFolder() {
+  std::shared_ptr<UrlCache> cache = Host::installed() ? Host::get().sharedUrlCache() : nullptr;
+  if (!cache) return webkit_web_context_get_default();
+  const std::string folder = cache->webViewFolder();
+  WebKitWebsiteDataManager* data = webkit_website_data_manager_new("base-cache-directory", folder.c_str(), nullptr);
+  WebKitWebContext* made = webkit_web_context_new_with_website_data_manager(data);
+  g_object_unref(data);
+  return made;
+}
+
 // One context for every page of the process: downloads are refused, TLS errors
 // fail the load.
 WebKitWebContext* embeddedWebContext() {
   static WebKitWebContext* context = [] {
-    WebKitWebContext* made = webkit_web_context_get_default();
+    WebKitWebContext* made = embeddedContextWithCacheFolder();
     webkit_website_data_manager_set_tls_errors_policy(webkit_web_context_get_website_data_manager(made),
                                                       WEBKIT_TLS_ERRORS_POLICY_FAIL);
     g_signal_connect(made, "download-started", G_CALLBACK(+[](WebKitWebContext*, WebKitDownload* download, gpointer) {

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes as TMX map text to the map reader, then reads every
-// layer's cells the way the layer nodes do (tileset choice, every cell, the
-// tile rectangle of every gid), so a short or missing cell array shows.
+// layer's cells the way the layer nodes do (tileset choice, the cells, the tile
+// rectangle of every gid), so a short or missing cell array shows.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,22 +11,28 @@
 
 namespace {
 
+// Cells walked per layer: the reader allows 16M, and walking them all would
+// spend the run on a loop of ours. Past this the last cell is still read, so a
+// short cell array shows.
+constexpr int64_t kFuzzTmxWalkedCells = 1 << 16;
+
 void readLayerAsNodesDo(gx::TMXLayerInfo* layer, const gx::Vector<gx::TMXTilesetInfo*>& tilesets) {
   if (!layer || !layer->tiles_) return;
   const int columns = layer->columnCount();
   const int rows = layer->rowCount();
+  const int64_t cells = static_cast<int64_t>(rows) * columns;
   volatile uint64_t sink = 0;
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) {
-      const uint32_t cell = layer->tiles_[row * columns + column];
-      sink = sink + cell;
-      if (cell == 0) continue;
-      for (gx::TMXTilesetInfo* tileset : tilesets) {
-        if (!tileset || (cell & gx::kTMXFlippedMask) < tileset->firstGid_) continue;
-        tileset->imageSize_ = gx::Size(64, 64);
-        const gx::Rect rect = tileset->getRectForGID(cell);
-        sink = sink + static_cast<uint64_t>(rect.origin.x != rect.origin.x);
-      }
+  if (cells > 0) sink = sink + layer->tiles_[cells - 1];
+  const int64_t walked = cells < kFuzzTmxWalkedCells ? cells : kFuzzTmxWalkedCells;
+  for (int64_t at = 0; at < walked; ++at) {
+    const uint32_t cell = layer->tiles_[at];
+    sink = sink + cell;
+    if (cell == 0) continue;
+    for (gx::TMXTilesetInfo* tileset : tilesets) {
+      if (!tileset || (cell & gx::kTMXFlippedMask) < tileset->firstGid_) continue;
+      tileset->imageSize_ = gx::Size(64, 64);
+      const gx::Rect rect = tileset->getRectForGID(cell);
+      sink = sink + static_cast<uint64_t>(rect.origin.x != rect.origin.x);
     }
   }
 }

@@ -21,6 +21,9 @@
 namespace {
 
 std::string g_tmxDrawBundle;
+// Layers up to this many cells are also culled whole (a view the size of the
+// layer needs every tile; larger ones only spend the run there).
+constexpr float kFuzzTmxDrawWholeCells = 65536;
 
 // Adds the memory limit unless one is given.
 void limitMemory(int* argc, char*** argv) {
@@ -60,10 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       auto* layer = dynamic_cast<gx::experimental::TMXLayer*>(child);
       if (!layer) continue;
       layer->draw(director->getRenderer(), gx::Mat4::IDENTITY, gx::Node::FLAGS_TRANSFORM_DIRTY);
-      const gx::Size whole = layer->getContentSize();
-      for (const gx::Rect& view : {gx::Rect(0, 0, 960, 640), gx::Rect(0, 0, whole.width, whole.height),
-                                   gx::Rect(-1e6f, -1e6f, 960, 640)}) {
-        layer->cullTiles(view);
+      layer->cullTiles(gx::Rect(0, 0, 960, 640));
+      layer->cullTiles(gx::Rect(-1e6f, -1e6f, 960, 640));
+      const gx::Size cells = layer->getLayerSize();
+      if (cells.width * cells.height <= kFuzzTmxDrawWholeCells) {
+        const gx::Size whole = layer->getContentSize();
+        layer->cullTiles(gx::Rect(0, 0, whole.width, whole.height));
       }
       director->getRenderer()->clean();
     }

@@ -12,6 +12,7 @@
 #include "renderer/GLStateCache.h"
 #include "renderer/Image.h"
 #include "renderer/RenderState.h"
+#include "renderer/Texture2D.h"
 #include "renderer/TextureCache.h"
 #include "support/HeadlessGL.h"
 #include "support/TempDir.h"
@@ -60,6 +61,9 @@ void writePicture(const std::string& path) {
                        image->saveToFile(path, false);
   image->release();
   if (!written) failStart("fuzz", "cannot write the picture " + path);
+  gx::Texture2D* texture = gx::Director::getInstance()->getTextureCache()->addImage(path);
+  if (!texture) failStart("fuzz", "cannot load the picture " + path);
+  texture->retain();
 }
 
 void finishInput() {

@@ -13,7 +13,8 @@ namespace fuzzengine {
 const std::string& startHeadlessEngine(const char* target, bool elementIndexUint = false);
 
 // Writes an 8 x 8 picture of four colour quarters (PNG) for inputs to name as a
-// sheet or tileset; exits when it cannot.
+// sheet or tileset, and keeps its texture in the cache for the whole run, so it
+// is not read again for every input; exits when it cannot.
 void writePicture(const std::string& path);
 
 // After each input: drains the autorelease pool and drops the textures nothing

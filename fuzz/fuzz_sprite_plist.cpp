@@ -76,8 +76,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   const std::string& bundle = fuzzengine::startHeadlessEngine("fuzz_sprite_plist");
   fuzzengine::writePicture(bundle + "sheet.png");
   g_sheet = gx::Director::getInstance()->getTextureCache()->addImage(bundle + "sheet.png");
-  if (!g_sheet) return 1;
-  g_sheet->retain();
   g_animationFile = bundle + "a.plist";
   // The sheet the animation seeds name, beside the animation file.
   gx::FileUtils::getInstance()->writeStringToFile(

@@ -17,7 +17,12 @@ STATS ?=
 # where the demo prints it for the headless view; TAP= runs without one.
 TAP ?= 909,448@60
 RUN_FLAGS := --frames $(FRAMES) $(if $(filter 1,$(WINDOW)),--window,) $(if $(filter 1,$(STATS)),--stats,) $(if $(TAP),--tap $(TAP),) --settings $(RELEASE)/tolvik-settings.json
+# make fuzz: seconds per target, the per-input time limit, the memory limit and
+# the targets to build and run (all when empty).
 FUZZ_SECONDS ?= 300
+FUZZ_TIMEOUT ?= 10
+FUZZ_RSS_MB ?= 2048
+FUZZERS ?=
 
 .PHONY: deps run test tsan bench fuzz clean
 
@@ -92,8 +97,9 @@ configure-fuzz:
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVIK_TESTS=OFF -DTOLVIK_FUZZ=ON
 
 fuzz: deps configure-fuzz
-	cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
-	@for f in $(FUZZ)/fuzz/fuzz_*; do [ -x "$$f" ] || continue; "$$f" -max_total_time=$(FUZZ_SECONDS) || exit 1; done
+	cmake --build $(FUZZ) -j $(JOBS) --target $(if $(FUZZERS),$(FUZZERS),fuzzers)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_TIMEOUT=$(FUZZ_TIMEOUT) FUZZ_RSS_MB=$(FUZZ_RSS_MB) \
+	  bash fuzz/run-fuzzers.sh $(FUZZ)/fuzz $(FUZZERS)
 
 clean:
 	rm -rf build

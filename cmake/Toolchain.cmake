@@ -23,7 +23,10 @@ endif()
 
 if(TOLVIK_FUZZ)
   # Every library gets coverage feedback; the fuzz programs add the libFuzzer main.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -g)
+  # Undefined behaviour stops the run and saves the input, like a crash.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                      -fsanitize-ignorelist=${CMAKE_SOURCE_DIR}/fuzz/ubsan-ignorelist.txt
+                      -fno-omit-frame-pointer -gline-tables-only)
   add_link_options(-fsanitize=address,undefined)
   add_compile_definitions(TOLVIK_SANITIZED=1 TOLVIK_FUZZING=1)
 endif()
@@ -42,7 +45,7 @@ endif()
 set(CMAKE_CXX_FLAGS_DEBUG "-O1 -g")
 set(CMAKE_C_FLAGS_DEBUG "-O1 -g")
 
-if(TOLVIK_SANITIZE OR TOLVIK_TSAN)
+if(TOLVIK_SANITIZE OR TOLVIK_TSAN OR TOLVIK_FUZZ)
   # Sanitizer reports need file and line, not variables and types: line tables
   # alone make the objects several times smaller and the compile and link faster.
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")

@@ -9,6 +9,7 @@
 
 #include <rapidjson/document.h>
 
+#include "FuzzSeedFolder.h"
 #include "fx/FxEffect.h"
 #include "fx/FxEffectArchetype.h"
 #include "fx/FxParticleArchetype.h"
@@ -32,9 +33,9 @@ std::string fuzzFxConstants() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char folder[] = "/tmp/fuzz_fx_XXXXXX";
-  if (!mkdtemp(folder)) return 0;
-  const std::string root = std::string(folder) + "/";
+  const std::string folder = fuzzseeds::temporaryFolder("fuzz_fx_");
+  if (folder.empty()) return 0;
+  const std::string root = folder + "/";
   std::error_code error;
   std::filesystem::create_directories(root + "EffectSystem/Common", error);
   if (FILE* file = std::fopen((root + "EffectSystem/Common/EffectDunConst.json").c_str(), "wb")) {

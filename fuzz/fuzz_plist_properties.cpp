@@ -2,16 +2,14 @@
 // property-list dictionary reader behind getValueMapFromData, the value-vector reader
 // and the material text reader behind Properties. Every result is walked, so a value
 // pointing outside its storage shows.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "FuzzSeedFolder.h"
 #include "base/Value.h"
 #include "platform/FileUtils.h"
 #include "platform/Plist.h"
@@ -20,9 +18,6 @@
 namespace {
 
 std::string g_plistPropertiesFile;
-std::string g_plistPropertiesSeedFolder;
-std::vector<std::string> g_plistPropertiesArgs;
-std::vector<char*> g_plistPropertiesArgv;
 
 // Seeds from the binding tests' fixtures: a dictionary, a vector and a material.
 const char* const kPlistPropertiesSeeds[] = {
@@ -33,12 +28,6 @@ const char* const kPlistPropertiesSeeds[] = {
     "scene top\n{\n  ${v} = 5\n  ref = ${v}\n  n = -3.5\n  pair = 1,2\n  c = #FF0000FF\n"
     "  child leaf\n  {\n    x = 1\n  }\n}\nscene other : top\n{\n  n = 2\n}\n",
 };
-
-void removePlistPropertiesTemporaries() {
-  std::error_code ignored;
-  std::filesystem::remove(g_plistPropertiesFile, ignored);
-  if (!g_plistPropertiesSeedFolder.empty()) std::filesystem::remove_all(g_plistPropertiesSeedFolder, ignored);
-}
 
 void walkPlistValue(const gx::Value& value, int depth);
 
@@ -82,37 +71,22 @@ void walkProperties(gx::Properties* node, int depth) {
 
 }  // namespace
 
-// libFuzzer reads its flags after this: without a corpus folder of its own, the run
-// starts from the seeds, written to a temporary folder (never into the source tree)
-// that goes at exit with what the run added to it.
+// The properties reader takes a file: each input is written to one in a
+// temporary folder. The seeds join the corpus folders given.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  char file[] = "/tmp/fuzz_plist_properties_XXXXXX";
-  const int fd = mkstemp(file);
-  if (fd < 0) std::abort();
-  close(fd);
-  g_plistPropertiesFile = file;
-  std::atexit(removePlistPropertiesTemporaries);
-
-  bool hasCorpus = false;
-  for (int i = 1; i < *argc; ++i) hasCorpus = hasCorpus || (*argv)[i][0] != '-';
-  if (hasCorpus) return 0;
-  char folder[] = "/tmp/fuzz_plist_properties_seeds_XXXXXX";
-  if (!mkdtemp(folder)) return 0;
-  g_plistPropertiesSeedFolder = folder;
-  int index = 0;
-  for (const char* seed : kPlistPropertiesSeeds) {
-    const std::string path = std::string(folder) + "/seed" + std::to_string(index++);
-    if (FILE* out = std::fopen(path.c_str(), "wb")) {
-      std::fputs(seed, out);
-      std::fclose(out);
+  const std::string folder = fuzzseeds::temporaryFolder("fuzz_plist_properties_");
+  if (folder.empty()) std::abort();
+  g_plistPropertiesFile = folder + "/input";
+  fuzzseeds::useSeedFolder(argc, argv, "fuzz_plist_properties_seeds_", [](const std::string& seeds) {
+    int index = 0;
+    for (const char* seed : kPlistPropertiesSeeds) {
+      const std::string path = seeds + "/seed" + std::to_string(index++);
+      if (FILE* out = std::fopen(path.c_str(), "wb")) {
+        std::fputs(seed, out);
+        std::fclose(out);
+      }
     }
-  }
-  for (int i = 0; i < *argc; ++i) g_plistPropertiesArgs.emplace_back((*argv)[i]);
-  g_plistPropertiesArgs.emplace_back(folder);
-  for (std::string& arg : g_plistPropertiesArgs) g_plistPropertiesArgv.push_back(&arg[0]);
-  g_plistPropertiesArgv.push_back(nullptr);
-  *argc = static_cast<int>(g_plistPropertiesArgs.size());
-  *argv = g_plistPropertiesArgv.data();
+  });
   return 0;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "FuzzSeedFolder.h"
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/core/VelmarSDK.h"
 #include "publisher-sdk/platform/AlipayClient.h"
@@ -44,9 +45,10 @@ std::shared_ptr<UrlFuzzAlipay>& urlFuzzAlipay() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   vx::setLogSink([](const std::string&) {});
-  char folder[] = "/tmp/fuzz_publisher_url_XXXXXX";
+  const std::string folder = fuzzseeds::temporaryFolder("fuzz_publisher_url_");
+  if (folder.empty()) return 1;
   vx::HostConfig config;
-  config.dataFolder = mkdtemp(folder) ? folder : "/tmp";
+  config.dataFolder = folder;
   config.settings = std::make_shared<vx::Settings>(*vx::Settings::parse(R"({"VELMAR_GAMEID":"g7"})"));
   config.secrets = std::make_unique<vx::MemorySecretStore>();
   config.alipay = urlFuzzAlipay();

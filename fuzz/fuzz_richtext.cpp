@@ -1,72 +1,88 @@
 // Feeds arbitrary bytes to RichText::initWithXML as mark-up, then lays the elements
 // out once at a fixed width (word wrap, or character wrap when the first byte is
-// odd). Mark-up reaches the game from servers and other players.
-#include <unistd.h>
-
+// odd). Mark-up reaches the game from servers and other players. Texts in the
+// system font are drawn by a stand-in renderer: boxes of a fixed advance per
+// character, so the run spends its time in the mark-up and layout code rather
+// than in rasterising; "face" fonts go through FreeType and the font atlas.
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
+#include <utility>
 
-#include "base/AutoreleasePool.h"
-#include "base/Configuration.h"
-#include "base/Director.h"
+#include "FuzzHeadlessEngine.h"
+#include "base/StringUtils.h"
+#include "platform/FontDefinition.h"
+#include "platform/FreeTypeLibrary.h"
 #include "platform/TextBitmapSource.h"
-#include "platform/host/FileUtilsLinux.h"
-#include "renderer/GLApi.h"
-#include "renderer/GLStateCache.h"
-#include "renderer/RenderState.h"
-#include "renderer/TextureCache.h"
-#include "support/HeadlessGL.h"
 #include "ui/RichText.h"
 
 namespace {
 
 constexpr float kFuzzRichTextWidth = 200;
+// Chat lines and notices are short; longer mark-up only repeats the same paths.
+constexpr size_t kFuzzRichTextMaxBytes = 4096;
+// The stand-in renderer refuses bitmaps past this many pixels, as a rasteriser
+// runs out of memory.
+constexpr float kFuzzRichTextMaxPixels = 4096.0f * 4096.0f;
 
-gx::test::HeadlessGL* g_richTextContext = nullptr;
-std::string g_richTextBundle;
+// The face font's bytes, held so they are read once, not once per label.
+std::shared_ptr<const gx::Data> g_richTextFont;
 
-void removeRichTextBundle() {
-  std::error_code ignored;
-  if (!g_richTextBundle.empty()) std::filesystem::remove_all(g_richTextBundle, ignored);
+// The widest line's advance and the line count: 0.6 em a character.
+std::pair<float, int> fakeTextExtent(const char* text, const gx::FontDefinition& definition) {
+  std::u32string characters;
+  if (!text || !gx::StringUtils::UTF8ToUTF32(text, characters)) return {-1.0f, 0};
+  size_t widest = 0, line = 0;
+  int lines = 1;
+  for (char32_t c : characters) {
+    if (c == U'\n') {
+      ++lines;
+      line = 0;
+    } else {
+      widest = std::max(widest, ++line);
+    }
+  }
+  return {0.6f * static_cast<float>(definition.fontSize) * static_cast<float>(widest), lines};
+}
+
+bool fakeRenderText(const char* text, const gx::FontDefinition& definition, int, gx::TextBitmap& out) {
+  const auto [advance, lines] = fakeTextExtent(text, definition);
+  if (advance < 0 || definition.fontSize <= 0) return false;
+  const float width = definition.dimensions.width > 0 ? definition.dimensions.width : std::ceil(advance);
+  const float height = definition.dimensions.height > 0 ? definition.dimensions.height
+                                                        : std::ceil(1.2f * definition.fontSize * lines);
+  if (!(width >= 1 && height >= 1 && width * height <= kFuzzRichTextMaxPixels)) return false;
+  const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+  auto* pixels = static_cast<unsigned char*>(std::calloc(bytes, 1));
+  if (!pixels) return false;
+  out.pixels.adoptBytes(pixels, static_cast<int64_t>(bytes));
+  out.width = static_cast<int>(width);
+  out.height = static_cast<int>(height);
+  out.premultiplied = true;
+  return true;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  g_richTextContext = new gx::test::HeadlessGL(16, 16);
-  if (!g_richTextContext->ok()) {
-    std::fprintf(stderr, "fuzz_richtext: no headless GL: %s\n", g_richTextContext->error().c_str());
-    std::exit(1);
-  }
-  gx::gl::setApi(nullptr);
-  gx::GL::invalidateStateCache();
-  gx::RenderState::initialize();
-  gx::Configuration::GPUFacts facts;
-  facts.maxTextureSize = 1024;
-  gx::Configuration::getInstance()->gatherGPUInfo(facts);
-  // A bundle with one font file and one picture, so "face" and "img" can find something.
-  char folder[] = "/tmp/fuzz-richtext-XXXXXX";
-  if (!mkdtemp(folder)) std::exit(1);
-  g_richTextBundle = folder;
-  std::atexit(removeRichTextBundle);
+  // A bundle with one font file, so "face" can find something; "img" finds nothing.
+  const std::string& bundle = fuzzengine::startHeadlessEngine("fuzz_richtext");
   std::error_code ignored;
-  std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
-                             g_richTextBundle + "/m.ttf", ignored);
-  gx::FileUtilsLinux::setDefaultBundle(g_richTextBundle, "com.tolvik.fuzz");
-  if (!gx::Director::getInstance()->getTextureCache()) {
-    std::fprintf(stderr, "fuzz_richtext: no texture cache\n");
-    std::exit(1);
-  }
-  gx::installHostTextRenderer();
+  std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", bundle + "m.ttf", ignored);
+  gx::setTextBitmapRenderer(fakeRenderText, [](const char* text, const gx::FontDefinition& definition) {
+    return fakeTextExtent(text, definition).first;
+  });
+  g_richTextFont = gx::FontBytesCache::acquire(bundle + "m.ttf");
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size > kFuzzRichTextMaxBytes) return 0;
   const std::string markup(reinterpret_cast<const char*>(data), size);
   auto* richText = new gx::ui::RichText();
   gx::ValueMap defaults;
@@ -76,7 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   richText->setContentSize(gx::Size(kFuzzRichTextWidth, 0));
   richText->formatText();
   richText->release();
-  gx::PoolManager::getInstance()->getCurrentPool()->clear();
-  gx::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+  fuzzengine::finishInput();
   return 0;
 }

@@ -1,29 +1,17 @@
-// Feeds arbitrary bytes to the SPX reader, then walks what it loaded. Without a
-// corpus folder of its own the run starts from seeds our SPX writer makes in a
-// temporary folder (the source tree is never written to).
-#include <unistd.h>
-
+// Feeds arbitrary bytes to the SPX reader, then walks what it loaded. The run
+// also starts from seeds our SPX writer makes in a temporary folder (the source
+// tree is never written to).
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "FuzzSeedFolder.h"
 #include "SpxWriter.h"
 #include "fx/SPXData.h"
 
 namespace {
-
-std::string g_spxSeedFolder;
-std::vector<std::string> g_spxArgs;
-std::vector<char*> g_spxArgv;
-
-void removeSpxSeeds() {
-  std::error_code ignored;
-  if (!g_spxSeedFolder.empty()) std::filesystem::remove_all(g_spxSeedFolder, ignored);
-}
 
 const char* const kSpxSeeds[] = {
     R"({"version": 10})",
@@ -57,20 +45,7 @@ void writeSpxSeeds(const std::string& folder) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  bool hasCorpus = false;
-  for (int i = 1; i < *argc; ++i) hasCorpus = hasCorpus || (*argv)[i][0] != '-';
-  if (hasCorpus) return 0;
-  char folder[] = "/tmp/fuzz_spx_seeds_XXXXXX";
-  if (!mkdtemp(folder)) return 0;
-  g_spxSeedFolder = folder;
-  std::atexit(removeSpxSeeds);
-  writeSpxSeeds(folder);
-  for (int i = 0; i < *argc; ++i) g_spxArgs.emplace_back((*argv)[i]);
-  g_spxArgs.emplace_back(folder);
-  for (std::string& arg : g_spxArgs) g_spxArgv.push_back(&arg[0]);
-  g_spxArgv.push_back(nullptr);
-  *argc = static_cast<int>(g_spxArgs.size());
-  *argv = g_spxArgv.data();
+  fuzzseeds::useSeedFolder(argc, argv, "fuzz_spx_seeds_", writeSpxSeeds);
   return 0;
 }
 

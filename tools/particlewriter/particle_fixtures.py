@@ -2,7 +2,7 @@
 """Writes the particle-system description fixtures and the fuzz seed corpus.
 
 Usage: particle_fixtures.py [repo root]
-Writes tests/actions/fixtures/particles/*.plist and fuzz/corpus/particle_plist/*.
+Writes tests/actions/fixtures/particles/*.plist and fuzz/corpus/fuzz_particle_plist/*.
 Everything is made here from the standard library (plistlib, zlib, gzip,
 base64 and a small PNG writer), so the files can be written again at any time.
 """
@@ -103,7 +103,7 @@ def fixtures():
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..")
     out = os.path.join(root, "tests", "actions", "fixtures", "particles")
-    corpus = os.path.join(root, "fuzz", "corpus", "particle_plist")
+    corpus = os.path.join(root, "fuzz", "corpus", "fuzz_particle_plist")
     os.makedirs(out, exist_ok=True)
     os.makedirs(corpus, exist_ok=True)
     for name, d, binary in fixtures():

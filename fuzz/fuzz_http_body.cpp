@@ -34,19 +34,14 @@ constexpr size_t kHttpSmallLimit = 64 * 1024;
 constexpr size_t kHttpLargeLimit = 8u << 20;
 const int64_t kHttpCodes[8] = {200, 206, 416, 33, 404, 0, -1, 500};
 
-// zlib (window 15) or gzip (window 31) framing of the text.
-std::string deflated(const std::string& text, int windowBits) {
-  z_stream stream;
-  std::memset(&stream, 0, sizeof stream);
-  if (deflateInit2(&stream, 9, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
-  std::string out(deflateBound(&stream, text.size()) + 32, '\0');
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-  stream.avail_in = static_cast<uInt>(text.size());
-  stream.next_out = reinterpret_cast<Bytef*>(&out[0]);
-  stream.avail_out = static_cast<uInt>(out.size());
-  deflate(&stream, Z_FINISH);
-  out.resize(stream.total_out);
-  deflateEnd(&stream);
+// The text in zlib framing.
+std::string zlibbed(const std::string& text) {
+  uLongf length = compressBound(static_cast<uLong>(text.size()));
+  std::string out(length, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(&out[0]), &length, reinterpret_cast<const Bytef*>(text.data()),
+                static_cast<uLong>(text.size()), 9) != Z_OK)
+    return {};
+  out.resize(length);
   return out;
 }
 
@@ -55,17 +50,26 @@ void writeHttpSeed(const std::string& folder, const char* name, uint8_t flags, c
   fuzzscratch::writeScratchFile(folder + "/" + name, seed.data(), seed.size());
 }
 
+// A seed whose body is the text gzipped: the first byte, then a gzip member.
+void writeGzipSeed(const std::string& folder, const char* name, uint8_t flags, const std::string& text) {
+  writeHttpSeed(folder, name, flags, "");
+  gzFile file = gzopen((folder + "/" + name).c_str(), "ab9");
+  if (!file) return;
+  gzwrite(file, text.data(), static_cast<unsigned>(text.size()));
+  gzclose(file);
+}
+
 void writeHttpSeeds(const std::string& folder) {
   const std::string json = "{\"code\":0,\"list\":[1,2,3],\"text\":\"hello\"}";
   writeHttpSeed(folder, "plain", 0, json);
-  writeHttpSeed(folder, "zlib", 2, deflated(json, 15));
-  writeHttpSeed(folder, "gzip", 2, deflated(json, 31));
-  writeHttpSeed(folder, "gzip-206", 2 | (1 << 3), deflated(json, 31));
-  writeHttpSeed(folder, "zeros-past-limit", 2, deflated(std::string(kHttpSmallLimit + 1, '\0'), 15));
-  writeHttpSeed(folder, "zeros-at-limit", 2, deflated(std::string(kHttpSmallLimit, '\0'), 31));
-  writeHttpSeed(folder, "zeros-grown", 2 | 0xC0, deflated(std::string(4u << 20, '\0'), 15));
+  writeHttpSeed(folder, "zlib", 2, zlibbed(json));
+  writeGzipSeed(folder, "gzip", 2, json);
+  writeGzipSeed(folder, "gzip-206", 2 | (1 << 3), json);
+  writeHttpSeed(folder, "zeros-past-limit", 2, zlibbed(std::string(kHttpSmallLimit + 1, '\0')));
+  writeGzipSeed(folder, "zeros-at-limit", 2, std::string(kHttpSmallLimit, '\0'));
+  writeHttpSeed(folder, "zeros-grown", 2 | 0xC0, zlibbed(std::string(4u << 20, '\0')));
   writeHttpSeed(folder, "saved", 4, "text for the script" + std::string(KXHttpClient::kSaveSeparator) + "file bytes");
-  writeHttpSeed(folder, "saved-zlib", 6, deflated("head", 15) + KXHttpClient::kSaveSeparator + "tail");
+  writeHttpSeed(folder, "saved-zlib", 6, zlibbed("head") + KXHttpClient::kSaveSeparator + "tail");
   writeHttpSeed(folder, "xhr", 1 | (1 << 6),
                 "HTTP/1.1 200 OK\nContent-Type: application/json\nX-Two: a:b\nSet-Cookie: k=v\n\n" + json);
   writeHttpSeed(folder, "xhr-404", 1 | (4 << 3) | (1 << 6), "HTTP/2 404 Not Found\nContent-Length: 0\n\n");

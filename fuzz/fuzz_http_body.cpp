@@ -6,9 +6,10 @@
 //   bit 2     KXHttpClient saves what follows the save separator to a file
 //   bits 3-5  the status code
 //   bit 6     the transfer succeeded (XMLHttpRequest)
-//   bits 6-7  both set: the inflate limit is 8 MiB (KXHttpClient's buffer grows
-//             past its first 3 MB); else 64 KiB (the first buffer starts at the
-//             limit). The large one is the slow case, so it is the rare one.
+//   bits 6-7  both set: the inflate limit is 64 KiB past KXHttpClient's first
+//             buffer of 3 MB (the buffer grows, then meets the limit); else
+//             64 KiB (the first buffer starts at the limit). The large one is the
+//             slow case, so it is the rare one.
 #include <zlib.h>
 
 #include <cstddef>
@@ -31,7 +32,7 @@ namespace {
 
 constexpr size_t kMaxHttpInput = 64 * 1024;
 constexpr size_t kHttpSmallLimit = 64 * 1024;
-constexpr size_t kHttpLargeLimit = 8u << 20;
+constexpr size_t kHttpLargeLimit = 3145728 + kHttpSmallLimit;
 const int64_t kHttpCodes[8] = {200, 206, 416, 33, 404, 0, -1, 500};
 
 // The text in zlib framing.
@@ -67,7 +68,7 @@ void writeHttpSeeds(const std::string& folder) {
   writeGzipSeed(folder, "gzip-206", 2 | (1 << 3), json);
   writeHttpSeed(folder, "zeros-past-limit", 2, zlibbed(std::string(kHttpSmallLimit + 1, '\0')));
   writeGzipSeed(folder, "zeros-at-limit", 2, std::string(kHttpSmallLimit, '\0'));
-  writeHttpSeed(folder, "zeros-grown", 2 | 0xC0, zlibbed(std::string(4u << 20, '\0')));
+  writeHttpSeed(folder, "zeros-grown", 2 | 0xC0, zlibbed(std::string(kHttpLargeLimit - 1000, '\0')));
   writeHttpSeed(folder, "saved", 4, "text for the script" + std::string(KXHttpClient::kSaveSeparator) + "file bytes");
   writeHttpSeed(folder, "saved-zlib", 6, zlibbed("head") + KXHttpClient::kSaveSeparator + "tail");
   writeHttpSeed(folder, "xhr", 1 | (1 << 6),

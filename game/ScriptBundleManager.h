@@ -31,10 +31,10 @@ class ScriptBundleManager {
   // Extracts a downloaded zip file into the folder. True only when the archive
   // had entries and every one was extracted (folders and empty files count as
   // extracted); the zip file is then deleted. An entry fails when it cannot be
-  // read or written, when its name is absolute, holds "..", or resolves outside
-  // the folder, or when it lies past the entry or byte limit (the rest is then not
-  // extracted). On false the zip file is kept and the log names the first failed
-  // entry.
+  // read or written, when its name is absolute, holds "..", passes through a
+  // link or resolves outside the folder, or when it lies past the entry or byte
+  // limit (the rest is then not extracted). On false the zip file is kept and the
+  // log names the first failed entry.
   static bool unzipFile(const std::string& zipPath, const std::string& folder);
   // The limits of one extraction (65536 entries and 1 GiB by default).
   static void setUnzipLimits(size_t maxEntries, unsigned long long maxBytes);

@@ -1,5 +1,7 @@
 // Extraction of downloaded zip files. The entry names come from the network, so
 // every name is checked before anything is written.
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -16,8 +18,27 @@ namespace {
 size_t s_maxUnzipEntries = 65536;
 unsigned long long s_maxUnzipBytes = 1ull << 30;
 
-// Absolute names, ".." components and names that resolve outside the folder
-// (through a link already there, say) are refused.
+// True when a component of the name below the folder is a link already there.
+// A dangling link resolves nowhere, so the check below cannot see where it
+// leads; extraction never goes through a link.
+bool passesThroughLink(const std::string& folder, const std::string& name) {
+  std::string path = folder;
+  size_t start = 0;
+  while (start < name.size()) {
+    size_t end = name.find('/', start);
+    if (end == std::string::npos) end = name.size();
+    path.append(name, start, end - start);
+    struct stat status;
+    if (lstat(path.c_str(), &status) != 0) return false;  // nothing there, nor below
+    if (S_ISLNK(status.st_mode)) return true;
+    path += '/';
+    start = end + 1;
+  }
+  return false;
+}
+
+// Absolute names, ".." components, names through a link and names that resolve
+// outside the folder are refused.
 bool isSafeUnzipEntry(const std::string& folder, const std::string& name) {
   if (name.empty() || name[0] == '/') return false;
   size_t start = 0;
@@ -27,7 +48,7 @@ bool isSafeUnzipEntry(const std::string& folder, const std::string& name) {
     if (name.compare(start, end - start, "..") == 0 && end - start == 2) return false;
     start = end + 1;
   }
-  return gx::isPathInside(folder, folder + name);
+  return !passesThroughLink(folder, name) && gx::isPathInside(folder, folder + name);
 }
 
 }  // namespace

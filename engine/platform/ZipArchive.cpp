@@ -12,6 +12,8 @@ namespace {
 using ZipMemoryStream = gx::ZipArchive::MemoryStream;
 
 size_t s_maxZipEntryBytes = size_t(256) << 20;
+constexpr size_t kZipFirstRead = 64 * 1024;
+constexpr size_t kZipChunk = 16384;
 
 voidpf zipMemoryOpen(voidpf opaque, const char*, int) { return opaque; }
 
@@ -92,24 +94,25 @@ bool ZipArchive::readEntry(std::string& out) {
   unz_file_info info;
   bool ok = unzGetCurrentFileInfo(file, &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK;
   if (ok) {
-    // The stated size is read in one go, straight into the output; an entry that
-    // holds more than it states is read on in chunks, up to the entry limit.
+    // The stated size is a claim: the output grows as bytes arrive, doubling from
+    // 64 KiB up to the stated size, then (an entry may hold more than it states)
+    // in chunks, never past the entry limit.
     const size_t start = out.size();
     const size_t stated = std::min<size_t>(info.uncompressed_size, s_maxZipEntryBytes);
-    out.resize(start + stated);
-    const int first = stated > 0 ? unzReadCurrentFile(file, &out[start], static_cast<unsigned>(stated)) : 0;
-    out.resize(start + (first > 0 ? static_cast<size_t>(first) : 0));
-    if (first < 0) ok = false;
-    char chunk[16384];
-    int n = 1;
-    while (ok && n > 0) {
-      n = unzReadCurrentFile(file, chunk, sizeof chunk);
-      if (n < 0 || out.size() - start + static_cast<size_t>(n > 0 ? n : 0) > s_maxZipEntryBytes) {
+    size_t got = 0;
+    size_t room = std::min<size_t>(stated, kZipFirstRead);
+    for (;;) {
+      if (room == got) room = got < stated ? std::min(stated, got * 2) : got + kZipChunk;
+      out.resize(start + room);
+      const int n = unzReadCurrentFile(file, &out[start + got], static_cast<unsigned>(room - got));
+      if (n < 0 || got + static_cast<size_t>(n > 0 ? n : 0) > s_maxZipEntryBytes) {
         ok = false;
-      } else if (n > 0) {
-        out.append(chunk, static_cast<size_t>(n));
+        break;
       }
+      if (n == 0) break;
+      got += static_cast<size_t>(n);
     }
+    out.resize(start + got);
     // minizip checks the CRC only of an entry read to its stated end, so an
     // entry that stops short would otherwise pass as whole.
     if (ok && out.size() - start < info.uncompressed_size) {

@@ -12,6 +12,10 @@
 
 namespace gx {
 
+namespace {
+constexpr size_t kZipFileFirstRead = 64 * 1024;
+}  // namespace
+
 struct ZipEntryInfo {
   unz64_file_pos pos;
   uint64_t uncompressedSize;
@@ -70,12 +74,25 @@ unsigned char* ZipFile::getFileData(const std::string& fileName, ssize_t* size) 
   if (unzGoToFilePos64(data_->zipFile, &entry.pos) != UNZ_OK) return nullptr;
   if (unzOpenCurrentFile(data_->zipFile) != UNZ_OK) return nullptr;
 
+  // The stated size is a claim too: the buffer grows as bytes arrive, doubling
+  // from 64 KiB, never past it.
   const size_t expected = size_t(entry.uncompressedSize);
-  unsigned char* buffer = static_cast<unsigned char*>(std::malloc(expected ? expected : 1));
+  size_t capacity = expected < kZipFileFirstRead ? expected : kZipFileFirstRead;
+  unsigned char* buffer = static_cast<unsigned char*>(std::malloc(capacity ? capacity : 1));
   size_t got = 0;
   bool ok = buffer != nullptr;
   while (ok && got < expected) {
-    const size_t chunk = expected - got > (1u << 30) ? (1u << 30) : expected - got;
+    if (got == capacity) {
+      const size_t grown = capacity > expected / 2 ? expected : capacity * 2;
+      auto* bigger = static_cast<unsigned char*>(std::realloc(buffer, grown));
+      if (!bigger) {
+        ok = false;
+        break;
+      }
+      buffer = bigger;
+      capacity = grown;
+    }
+    const size_t chunk = capacity - got > (1u << 30) ? (1u << 30) : capacity - got;
     const int n = unzReadCurrentFile(data_->zipFile, buffer + got, unsigned(chunk));
     if (n <= 0) ok = false;
     else got += size_t(n);

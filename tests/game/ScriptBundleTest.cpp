@@ -23,6 +23,7 @@
 #include "platform/ZipArchive.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaStack.h"
+#include "support/MemoryProbe.h"
 
 namespace gx::test {
 
@@ -249,7 +250,7 @@ std::string writeZipFile(const std::string& path, const std::vector<std::pair<st
 
 // Rewrites a field of the local and the central header of the entry `name` in a
 // zip file: the method (2 bytes) or the uncompressed size (4 bytes), as a damaged
-// or hostile archive states them.
+// or hostile archive states them (both headers alike, so the reader sees one claim).
 void patchZipEntry(const std::string& path, const std::string& name, bool method, uint32_t value) {
   std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -261,7 +262,7 @@ void patchZipEntry(const std::string& path, const std::string& name, bool method
     for (size_t at = bytes.find(signature); at != std::string::npos; at = bytes.find(signature, at + 4)) {
       if (bytes.compare(at + nameAt, name.size(), name) != 0) continue;
       if (method) put(at + methodAt, value, 2);
-      else if (signature[2] == '\x01') put(at + sizeAt, value, 4);  // the reader trusts the central directory
+      else put(at + sizeAt, value, 4);
     }
   }
   file.seekp(0);
@@ -275,6 +276,7 @@ TEST_F(ScriptBundleTest, UnzipFileSucceedsOnlyWhenEveryEntryIsExtracted) {
   const std::string target = data.path() + "out/";
   ASSERT_TRUE(FileUtils::getInstance()->createDirectory(target));
   ASSERT_EQ(symlink(outside.path().c_str(), (target + "link").c_str()), 0);
+  ASSERT_EQ(symlink((outside.path() + "made").c_str(), (target + "dangling").c_str()), 0);
   using Entries = std::vector<std::pair<std::string, std::string>>;
   struct Case {
     const char* name;
@@ -296,6 +298,10 @@ TEST_F(ScriptBundleTest, UnzipFileSucceedsOnlyWhenEveryEntryIsExtracted) {
        {outside.path() + "absolute.txt"}},
       {"a link planted in the folder", {{"link/through.txt", "no"}}, nullptr, false, "link/through.txt", {},
        {outside.path() + "through.txt"}},
+      {"a dangling link planted in the folder", {{"dangling", "no"}}, nullptr, false, "dangling", {},
+       {outside.path() + "made"}},
+      {"a folder through a dangling link", {{"dangling/", ""}, {"dangling/x.txt", "no"}}, nullptr, false, "dangling/",
+       {}, {outside.path() + "made"}},
       {"an unknown method", {{"e.txt", "epsilon"}, {"odd.txt", "odd"}},
        [](const std::string& zip) { patchZipEntry(zip, "odd.txt", true, 99); }, false, "odd.txt", {"e.txt"},
        {"odd.txt"}},
@@ -342,6 +348,29 @@ TEST_F(ScriptBundleTest, UnzipFileSucceedsOnlyWhenEveryEntryIsExtracted) {
     ::testing::internal::GetCapturedStdout();
     EXPECT_TRUE(files->isFileExist(zip)) << zip;
   }
+}
+
+// The sizes an archive states are claims: an entry that states 200 MB and holds
+// 16 bytes is refused, and no block of the stated size is allocated on the way.
+TEST_F(ScriptBundleTest, StatedEntrySizesAreNotAllocatedBeforeTheBytesArrive) {
+  if (!gxtest::LargestAllocation::available()) GTEST_SKIP() << "needs the sanitizer's allocator";
+  const uint32_t stated = 200u << 20;
+  const std::string download = writeZipFile(scratch.path() + "claim.zip", {{"claim.txt", "sixteen bytes!!!"}});
+  patchZipEntry(download, "claim.txt", false, stated);
+  const std::string bundle =
+      writeZipFile(scratch.path() + "claim-index.zip", {{"index", std::string("\x01\x01" "a\x01" "b", 5)}});
+  patchZipEntry(bundle, "index", false, stated);
+  const std::string bundleBytes = FileUtils::getInstance()->getStringFromFile(bundle);
+  std::vector<ScriptModule> target;
+
+  gxtest::LargestAllocation largest;
+  ::testing::internal::CaptureStdout();
+  EXPECT_FALSE(ScriptBundleManager::unzipFile(download, data.path() + "claim/"));
+  EXPECT_FALSE(manager()->readBundleArchive(reinterpret_cast<const unsigned char*>(bundleBytes.data()),
+                                            bundleBytes.size(), target, false));
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_LT(largest.bytes(), size_t{1} << 20);
+  EXPECT_TRUE(target.empty());
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ std::string buildScriptIndex(const ModuleList& modules) {
   return out;
 }
 
-std::string zipOneEntry(const std::string& entryName, const std::string& bytes) {
+std::string zipOneEntry(const std::string& entryName, const std::string& bytes, bool stored) {
   ZipMemoryFile file;
   zlib_filefunc_def functions;
   functions.zopen_file = zipMemOpen;
@@ -95,8 +95,8 @@ std::string zipOneEntry(const std::string& entryName, const std::string& bytes) 
   zipFile zip = zipOpen2("memory", APPEND_STATUS_CREATE, nullptr, &functions);
   if (!zip) return std::string();
   zip_fileinfo info{};
-  bool ok = zipOpenNewFileInZip(zip, entryName.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                Z_DEFAULT_COMPRESSION) == ZIP_OK;
+  bool ok = zipOpenNewFileInZip(zip, entryName.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                stored ? 0 : Z_DEFLATED, stored ? 0 : Z_DEFAULT_COMPRESSION) == ZIP_OK;
   ok = ok && zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size())) == ZIP_OK;
   ok = ok && zipCloseFileInZip(zip) == ZIP_OK;
   ok = zipClose(zip, nullptr) == ZIP_OK && ok;

@@ -14,8 +14,9 @@ using ModuleList = std::vector<std::pair<std::string, std::string>>;
 
 // The index: a size-encoded count, then each name and content as size-encoded byte strings.
 std::string buildScriptIndex(const ModuleList& modules);
-// A zip archive (in memory) with one entry of the given name and bytes; empty on failure.
-std::string zipOneEntry(const std::string& entryName, const std::string& bytes);
+// A zip archive (in memory) with one entry of the given name and bytes, deflated
+// unless `stored`; empty on failure.
+std::string zipOneEntry(const std::string& entryName, const std::string& bytes, bool stored = false);
 // XXTEA encipherment with the length word; keys are zero-padded to 16 bytes.
 std::string xxteaEncrypt(const std::string& plain, const std::string& key);
 

@@ -195,7 +195,8 @@ TEST_F(WebSocketHostilePeerTest, AFloodedSocketStopsReadingAloneAndCatchesUpInOr
          framesUntilWithin([&, was = floodDelegate.received] { return floodDelegate.received > was; },
                            std::chrono::seconds(30))) {
   }
-  EXPECT_EQ(floodDelegate.received, static_cast<int64_t>(kFrames));
+  EXPECT_EQ(floodDelegate.received, static_cast<int64_t>(kFrames))
+      << "the server sent " << flood.bytesSent() << " bytes" << (flood.connectionEnded() ? " and hung up" : "");
   EXPECT_EQ(floodDelegate.wrong, 0);
 }
 

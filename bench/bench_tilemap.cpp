@@ -424,6 +424,18 @@ double sparseBenchPeakMB() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// The layer's first draw, timed; then, untimed, its quad count is taken and the
+// frame's commands and autoreleased objects are dropped.
+size_t timedFirstDraw(benchmark::State& state, experimental::TMXLayer* layer) {
+  layer->draw(Director::getInstance()->getRenderer(), Mat4::IDENTITY, Node::FLAGS_TRANSFORM_DIRTY);
+  state.PauseTiming();
+  const size_t quads = layer->getQuads().size();
+  Director::getInstance()->getRenderer()->clean();
+  PoolManager::getInstance()->getCurrentPool()->clear();
+  state.ResumeTiming();
+  return quads;
+}
+
 // The fast layer's first draw, timed; reading the map and building both kinds of
 // layer around it are counted apart (load_ms). Run alone (--benchmark_filter) for
 // the peak to be this work's own.
@@ -448,12 +460,7 @@ void sparseBenchLoadAndDraw(benchmark::State& state, int side) {
       break;
     }
     state.ResumeTiming();
-    layer->draw(Director::getInstance()->getRenderer(), Mat4::IDENTITY, Node::FLAGS_TRANSFORM_DIRTY);
-    state.PauseTiming();
-    quads = layer->getQuads().size();
-    Director::getInstance()->getRenderer()->clean();
-    PoolManager::getInstance()->getCurrentPool()->clear();
-    state.ResumeTiming();
+    quads = timedFirstDraw(state, layer);
   }
   state.counters["quads"] = static_cast<double>(quads);
   state.counters["load_ms"] = state.iterations() ? loadMs / static_cast<double>(state.iterations()) : 0;
@@ -499,12 +506,7 @@ void fullBenchFirstFrame(benchmark::State& state, int side) {
       state.SkipWithError("the map could not be built");
       break;
     }
-    layer->draw(Director::getInstance()->getRenderer(), Mat4::IDENTITY, Node::FLAGS_TRANSFORM_DIRTY);
-    state.PauseTiming();
-    quads = layer->getQuads().size();
-    Director::getInstance()->getRenderer()->clean();
-    PoolManager::getInstance()->getCurrentPool()->clear();
-    state.ResumeTiming();
+    quads = timedFirstDraw(state, layer);
   }
   state.counters["file_KB"] = static_cast<double>(text.size()) / 1024.0;
   state.counters["quads"] = static_cast<double>(quads);

@@ -175,16 +175,13 @@ TEST_F(WebSocketHostilePeerTest, AFloodedSocketStopsReadingAloneAndCatchesUpInOr
   flooded.setMaxPendingBytes(64 << 10);
   ASSERT_TRUE(flooded.init(floodDelegate, flood.url()));
   ASSERT_TRUE(framesUntil([&] { return floodDelegate.count("open") == 1; }));
-  // The engine thread is busy: the flooded socket stops reading, and what the
-  // server got out is what the socket buffers hold.
-  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  // The engine thread is busy: the flooded socket stops reading, the socket
+  // buffers fill and the server can send no more; what it got out is what they hold.
+  ASSERT_TRUE(waitWithoutFrames([&] { return flood.sendBlocked(); }));
   EXPECT_LT(flood.bytesSent(), floodBytes / 2);
   // The other socket still writes: the network thread does not wait.
   quiet.send(std::string("still here"));
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (echo.frames().empty() && std::chrono::steady_clock::now() < until) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  EXPECT_TRUE(waitWithoutFrames([&] { return !echo.frames().empty(); }));
   EXPECT_EQ(echo.frames().size(), 1u);
   // One update takes what waited for it: no more than the limit allows.
   const int64_t before = floodDelegate.received;
@@ -193,11 +190,13 @@ TEST_F(WebSocketHostilePeerTest, AFloodedSocketStopsReadingAloneAndCatchesUpInOr
 
   ASSERT_TRUE(framesUntil([&] { return quietDelegate.messages.size() == 1 && floodDelegate.received > 0; }));
   EXPECT_EQ(quietDelegate.messages[0].bytes, "still here");
-  const auto floodUntil = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (floodDelegate.received < static_cast<int64_t>(kFrames) && std::chrono::steady_clock::now() < floodUntil) {
-    frame();
+  // However slowly a loaded machine hands the messages over, each next one comes.
+  while (floodDelegate.received < static_cast<int64_t>(kFrames) &&
+         framesUntilWithin([&, was = floodDelegate.received] { return floodDelegate.received > was; },
+                           std::chrono::seconds(30))) {
   }
-  EXPECT_EQ(floodDelegate.received, static_cast<int64_t>(kFrames));
+  EXPECT_EQ(floodDelegate.received, static_cast<int64_t>(kFrames))
+      << "the server sent " << flood.bytesSent() << " bytes" << (flood.connectionEnded() ? " and hung up" : "");
   EXPECT_EQ(floodDelegate.wrong, 0);
 }
 

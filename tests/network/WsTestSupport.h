@@ -61,6 +61,29 @@ class WsFixture : public ::testing::Test {
     }
     return condition();
   }
+  // Runs frames until the condition holds, resting a millisecond after each
+  // frame that left it false; bounded by `limit` of real time.
+  template <class Condition>
+  bool framesUntilWithin(Condition condition, std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() >= until) return false;
+      frame();
+      if (!condition()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  // Waits without running frames (the engine thread is busy elsewhere) until
+  // the condition holds; bounded by `limit` of real time.
+  template <class Condition>
+  bool waitWithoutFrames(Condition condition, std::chrono::milliseconds limit = std::chrono::seconds(60)) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() >= until) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+  }
   void frame() { director_->getScheduler()->update(0.016f); }
   // Runs frames for a while so late events would show.
   void settle(int ms = 100) {

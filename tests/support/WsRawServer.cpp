@@ -5,7 +5,9 @@
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 #include <poll.h>
+#include <linux/sockios.h>
 #include <strings.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -225,6 +227,7 @@ bool WsRawServer::produce(std::string& out) {
 
 void WsRawServer::serve(int fd) {
   bytesSent_.store(0);
+  sendBlocked_.store(false);
   ended_.store(false);
   produced_ = 0;
   answersOwed_ = 0;
@@ -245,11 +248,16 @@ void WsRawServer::serve(int fd) {
     std::string outgoing;
     size_t at = 0;
     std::string payload;
-    int idleMs = 0;
+    // The connection ends once the client has said nothing and taken nothing
+    // for 10 s: a client still reading what the socket buffers hold, however
+    // slowly a loaded machine lets it, keeps it open.
+    WsRawClock::time_point lastMove = WsRawClock::now();
+    int unsentWas = -1;
+    WsRawClock::time_point blockedSince{};
     bool closing = false;
     // Sends while the client reads, and reads whatever it says meanwhile: a
     // client that stopped reading to close must still be heard.
-    while (!stop_.load() && idleMs <= 10000) {
+    while (!stop_.load() && WsRawClock::now() - lastMove <= std::chrono::seconds(10)) {
       if (at == outgoing.size() && !closing) {
         outgoing.clear();
         at = 0;
@@ -258,10 +266,18 @@ void WsRawServer::serve(int fd) {
       const bool sending = at < outgoing.size();
       pollfd p{fd, static_cast<short>(POLLIN | (sending ? POLLOUT : 0)), 0};
       if (::poll(&p, 1, 20) <= 0) {
-        idleMs += 20;
+        int unsent = 0;
+        if (::ioctl(fd, SIOCOUTQ, &unsent) == 0 && unsent != unsentWas) {
+          unsentWas = unsent;
+          lastMove = WsRawClock::now();
+        }
+        if (sending) {
+          if (blockedSince == WsRawClock::time_point{}) blockedSince = WsRawClock::now();
+          if (WsRawClock::now() - blockedSince >= std::chrono::milliseconds(100)) sendBlocked_.store(true);
+        }
         continue;
       }
-      idleMs = 0;
+      lastMove = WsRawClock::now();
       if (p.revents & (POLLIN | POLLHUP | POLLERR)) {
         const int opcode = readFrame(fd, 1000, payload);
         if (opcode < 0) break;
@@ -285,6 +301,8 @@ void WsRawServer::serve(int fd) {
       if (n <= 0) break;
       at += static_cast<size_t>(n);
       bytesSent_ += static_cast<size_t>(n);
+      blockedSince = WsRawClock::time_point{};
+      sendBlocked_.store(false);
     }
   }
   ended_.store(true);

@@ -62,6 +62,9 @@ class WsRawServer {
   std::vector<int> closeStatuses() const;
   // Bytes sent after the handshake on the current or last connection.
   size_t bytesSent() const { return bytesSent_.load(); }
+  // True while the current connection has bytes to send and the client has
+  // taken none for 100 ms: the socket buffers are full.
+  bool sendBlocked() const { return sendBlocked_.load(); }
   // True once the current or last connection ended.
   bool connectionEnded() const { return ended_.load(); }
   // A server that never reads starts reading (and dropping) what the client
@@ -86,6 +89,7 @@ class WsRawServer {
   std::atomic<bool> stop_{false};
   std::atomic<int> closeStatus_{-1};
   std::atomic<size_t> bytesSent_{0};
+  std::atomic<bool> sendBlocked_{false};
   std::atomic<bool> ended_{false};
   std::atomic<bool> draining_{false};
   mutable std::mutex closeMutex_;

@@ -18,6 +18,7 @@
 #include "publisher-sdk/platform/MainQueue.h"
 #include "publisher-sdk/platform/SecretStore.h"
 #include "publisher-sdk/platform/Settings.h"
+#include "publisher-sdk/platform/kit/EmbeddedWebView.h"
 #include "publisher-sdk/platform/kit/FontFaces.h"
 #include "publisher-sdk/platform/kit/FreeTypeMeasurer.h"
 #include "publisher-sdk/platform/kit/HttpImageLoader.h"
@@ -90,6 +91,9 @@ bool startPublisherSdk(const std::string& sdkSettingsFile) {
                            std::make_unique<vx::kit::FreeTypeMeasurer>(state->faces));
   vx::kit::UiHost& ui = vx::kit::UiHost::get();
   ui.setImageLoader(std::make_shared<vx::kit::HttpImageLoader>());
+  // Before the GL view: the web engine's display, set up later, would spoil a
+  // headless GL context (a headless run on a desktop still shows web pages).
+  vx::kit::EmbeddedWebView::startEngine();
   state->adapter = std::make_unique<VelmarChannelAdapter>();
   state->previousSdk = channelAccountSdk();
   setChannelAccountSdk(state->adapter.get());

@@ -120,6 +120,11 @@ void VXLoginVC::viewWillAppear(bool animated) {
   hiddenNavBar(true);
 }
 
+void VXLoginVC::viewWillDisappear(bool animated) {
+  VXBaseVC::viewWillDisappear(animated);
+  hiddenNavBar(false);
+}
+
 void VXLoginVC::viewDidAppear(bool animated) {
   VXBaseVC::viewDidAppear(animated);
   const double homeY = panelHome().y;

@@ -44,6 +44,8 @@ class VXLoginVC : public VXBaseVC {
   void loadView() override;
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
+  // Shows the bar again, so a pushed agreement page has its title and back button.
+  void viewWillDisappear(bool animated) override;
   void viewDidAppear(bool animated) override;
   bool shouldAutorotate() const override { return false; }
 

@@ -8,6 +8,7 @@
 #include "publisher-sdk/platform/kit/ActivityIndicatorView.h"
 #include "publisher-sdk/platform/kit/WebView.h"
 #include "publisher-sdk/ui/SdkWebPolicy.h"
+#include "publisher-sdk/ui/UiHelpers.h"
 
 namespace vx {
 
@@ -30,6 +31,8 @@ void VXWebPayVC::loadView() {
 
 void VXWebPayVC::viewWillAppear(bool animated) {
   VXBaseVC::viewWillAppear(animated);
+  // Below the navigation bar: the page's top is where the player can see it.
+  webView->setFrame(pageFrameBetweenBars(*this));
   VXBaseVC::setTitle(kit::ViewController::title());
 }
 

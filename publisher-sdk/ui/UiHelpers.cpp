@@ -9,6 +9,8 @@
 #include "publisher-sdk/platform/kit/Button.h"
 #include "publisher-sdk/platform/kit/ImageView.h"
 #include "publisher-sdk/platform/kit/Label.h"
+#include "publisher-sdk/platform/kit/NavigationController.h"
+#include "publisher-sdk/platform/kit/TabBarController.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
 
 namespace vx {
@@ -115,6 +117,14 @@ bool isSidewaysHomeIndicatorDevice() {
 }
 
 kit::EdgeInsets screenSafeAreaInsets() { return kit::UiHost::get().profile().safeAreaInsets(); }
+
+kit::Rect pageFrameBetweenBars(kit::ViewController& page) {
+  const kit::Rect bounds = page.view().bounds();
+  kit::NavigationController* nav = page.navigationController();
+  const double top = nav && !nav->isNavigationBarHidden() ? navigationBarAllowance() : 0;
+  const double bottom = page.tabBarController() && !(nav && nav->bottomBarHidden()) ? tabBarAllowance() : 0;
+  return kit::Rect(0, top, bounds.size.width, std::max(0.0, bounds.size.height - top - bottom));
+}
 
 double safeSideMargin(double margin) {
   const kit::EdgeInsets safe = screenSafeAreaInsets();

@@ -14,6 +14,7 @@ namespace vx::kit {
 class Button;
 class ImageView;
 class View;
+class ViewController;
 }  // namespace vx::kit
 
 namespace vx {
@@ -70,6 +71,9 @@ double tabBarAllowance();
 bool isSidewaysHomeIndicatorDevice();
 // The screen's safe area: the bands a phone with a home indicator keeps clear.
 kit::EdgeInsets screenSafeAreaInsets();
+// The part of a page's view between the navigation bar over it and the tab bar
+// under it, where either shows: a page whose content must be seen whole.
+kit::Rect pageFrameBetweenBars(kit::ViewController& page);
 // A side margin of our own layouts: `margin`, or the side band where it is wider.
 double safeSideMargin(double margin);
 

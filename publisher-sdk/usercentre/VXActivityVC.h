@@ -63,6 +63,7 @@ class VXGiftCell : public kit::TableViewCell {
   static std::shared_ptr<VXGiftCell> fromNib();
   using kit::TableViewCell::TableViewCell;
 
+  void layoutSubviews() override;
   void setDic(const JsonValue& dic);
   void doBtnClick();
 
@@ -88,6 +89,8 @@ class VXGiftVC : public kit::ViewController {
   void _initUI();
   void doBtnClick(kit::Button& button);
   void loadData();
+  // Places the kinds, the card and the table for the page's width and the list's height.
+  void layoutList();
   double tableViewH() const { return tableViewH_; }
 
   std::shared_ptr<kit::View> giftView;

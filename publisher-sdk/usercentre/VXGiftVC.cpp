@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/net/NetWorkManager.h"
 #include "publisher-sdk/net/ReplyReadings.h"
@@ -24,6 +26,13 @@ std::shared_ptr<VXGiftCell> VXGiftCell::fromNib() {
   cell->timeL = ucLabel(*cell, "timeL", kit::Rect(15, 75, 230, 30));
   cell->btn = ucButton(*cell, "btn", kit::Rect(255, 45, 75, 30), "", [self](kit::Button&) { self->doBtnClick(); });
   return cell;
+}
+
+void VXGiftCell::layoutSubviews() {
+  // The texts take the row less the button, which keeps to the row's right end.
+  const double textWidth = std::max(0.0, width() - 15 - 100);
+  for (kit::Label* label : {nameL.get(), showL.get(), timeL.get()}) label->setWidth(textWidth);
+  btn->setX(std::max(nameL->right(), width() - 90));
 }
 
 void VXGiftCell::setDic(const JsonValue& record) {
@@ -125,8 +134,18 @@ void VXGiftVC::_initUI() {
     }
     return cell;
   };
-  setShadowWithRadius(*giftView, 10);
+  layoutList();
   loadData();
+}
+
+void VXGiftVC::layoutList() {
+  // The kinds and the card keep out of the side bands of a home-indicator
+  // device held sideways; the card spans the page between them.
+  const double side = safeSideMargin(15);
+  btnsView->setX(side);
+  giftView->setFrame(kit::Rect(side, giftView->y(), std::max(0.0, view().width() - 2 * side), tableViewH_));
+  tableView->setFrame(kit::Rect(0, 0, giftView->width(), tableViewH_));
+  setShadowWithRadius(*giftView, 10);
 }
 
 void VXGiftVC::doBtnClick(kit::Button& button) {
@@ -158,8 +177,7 @@ void VXGiftVC::loadData() {
         // The reply itself is the list; anything else counts as no gifts.
         self->dataSource = reply.isArray() ? reply : JsonValue::array();
         self->tableViewH_ = static_cast<double>(self->dataSource.size()) * kRowHeight;
-        self->tableView->setHeight(self->tableViewH_);
-        self->giftView->setHeight(self->tableViewH_);
+        self->layoutList();
         self->tableView->reloadData();
       },
       [weak](const NetError&) {

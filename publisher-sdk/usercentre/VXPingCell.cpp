@@ -165,17 +165,54 @@ namespace {
 // Row: card inset 12 × 6; author block 76 high; text; like row 24 and 10 below.
 constexpr double kPingCellTop = 76;
 constexpr double kPingCellBottom = 8 + 24 + 10;
+// Compact row: card inset 12 × 3; author block 44 high with the like button
+// on it; text, kept clear of the ribbon's corner; 8 below.
+constexpr double kPingCompactInset = 3;
+constexpr double kPingCompactTop = 44;
+constexpr double kPingCompactBottom = 8;
+constexpr double kPingCompactAvatar = 32;
+constexpr double kPingCompactTextRight = 56;
 }  // namespace
 
-double VXPingCell::heightFor(const VXPingModel& model, double width) {
-  return 6 + kPingCellTop + pingTextHeight(model.content, width - 2 * safeSideMargin(12) - 24, 14) + kPingCellBottom + 6;
+double VXPingCell::heightFor(const VXPingModel& model, double width, bool compact) {
+  const double card = width - 2 * safeSideMargin(12);
+  if (compact)
+    return 2 * kPingCompactInset + kPingCompactTop + pingTextHeight(model.content, card - 12 - kPingCompactTextRight, 14) +
+           kPingCompactBottom;
+  return 6 + kPingCellTop + pingTextHeight(model.content, card - 24, 14) + kPingCellBottom + 6;
+}
+
+void VXPingCell::setCompact(bool compact) {
+  if (compact_ == compact) return;
+  compact_ = compact;
+  setNeedsLayout();
+}
+
+void VXPingCell::layoutCompact(double w) {
+  author.iconView->setFrame(kit::Rect(10, 6, kPingCompactAvatar, kPingCompactAvatar));
+  author.iconView->layer().cornerRadius = kPingCompactAvatar / 2;
+  author.nameL->setFrame(kit::Rect(50, 6, std::max(0.0, w - 50 - 140), 18));
+  author.timeL->setFrame(kit::Rect(50, 24, 80, 16));
+  author.placeMarks(130, 24);
+  const double textH = model_ ? pingTextHeight(model_->content, w - 12 - kPingCompactTextRight, 14) : 0;
+  author.showL->setFrame(kit::Rect(12, kPingCompactTop, std::max(0.0, w - 12 - kPingCompactTextRight), textH));
+  // Left of the ribbon's corner when it shows.
+  like.goodBtn->setFrame(kit::Rect(like.goldView->isHidden() ? w - 82 : w - 56 - 74, 6, 70, 24));
+  like.goldView->setFrame(kit::Rect(w - 56, 0, 56, 56));
 }
 
 void VXPingCell::layoutSubviews() {
   // The card keeps out of the side bands of a home-indicator device held sideways.
   const double side = safeSideMargin(12);
-  bgView->setFrame(kit::Rect(side, 6, width() - 2 * side, height() - 12));
+  const double inset = compact_ ? kPingCompactInset : 6;
+  bgView->setFrame(kit::Rect(side, inset, width() - 2 * side, height() - 2 * inset));
   const double w = bgView->width();
+  if (compact_) {
+    layoutCompact(w);
+    setShadowWithRadius(*bgView, 10);
+    return;
+  }
+  author.iconView->layer().cornerRadius = kPingAvatar / 2;
   author.iconView->setFrame(kit::Rect(12, 12, kPingAvatar, kPingAvatar));
   author.nameL->setFrame(kit::Rect(60, 12, w - 60 - 60, 20));
   author.placeMarks(55, 34);
@@ -214,16 +251,20 @@ void VXPingTwoHead::doGoodBtnClick() {
 
 void VXPingTwoHead::goToWebVc() { pushCommentWebPage(myVC.lock().get(), kCommentLevelsTitle, kCommentLevelsPage); }
 
+double VXPingTwoHead::textWidth(double width) { return width - 2 * safeSideMargin(16); }
+
 void VXPingTwoHead::layoutSubviews() {
-  // Everything but the text takes 147.5 points: 85 above it, 62.5 below.
+  // Everything but the text takes 147.5 points: 85 above it, 62.5 below. The
+  // head keeps out of the side bands of a home-indicator device held sideways.
+  const double side = safeSideMargin(16), w = width();
   const double textH = std::max(0.0, height() - kChrome);
-  author.iconView->setFrame(kit::Rect(16, 15, kPingAvatar, kPingAvatar));
-  author.nameL->setFrame(kit::Rect(64, 15, width() - 64 - 72, 20));
-  author.placeMarks(59, 37);
-  author.timeL->setFrame(kit::Rect(64, 57, width() - 80, 16));
-  author.showL->setFrame(kit::Rect(16, 85, width() - 32, textH));
-  like.goodBtn->setFrame(kit::Rect(width() - 86, 85 + textH + 19, 70, 24));
-  like.goldView->setFrame(kit::Rect(width() - 56, 0, 56, 56));
+  author.iconView->setFrame(kit::Rect(side, 15, kPingAvatar, kPingAvatar));
+  author.nameL->setFrame(kit::Rect(side + 48, 15, std::max(0.0, w - 2 * side - 48 - 56), 20));
+  author.placeMarks(side + 43, 37);
+  author.timeL->setFrame(kit::Rect(side + 48, 57, std::max(0.0, w - 2 * side - 48), 16));
+  author.showL->setFrame(kit::Rect(side, 85, std::max(0.0, textWidth(w)), textH));
+  like.goodBtn->setFrame(kit::Rect(w - side - 70, 85 + textH + 19, 70, 24));
+  like.goldView->setFrame(kit::Rect(w - side - 56, 0, 56, 56));
 }
 
 VXPingTwoCell::VXPingTwoCell() {
@@ -245,17 +286,25 @@ void VXPingTwoCell::setModel(const std::shared_ptr<VXPingModel>& model) {
 
 void VXPingTwoCell::goToWebVc() { pushCommentWebPage(myVC.lock().get(), kCommentLevelsTitle, kCommentLevelsPage); }
 
+namespace {
+// The reply's texts start 60 points in and end 16 from the right, further in
+// beside the side bands of a home-indicator device held sideways.
+double pingTwoCellInset() { return std::max(0.0, safeSideMargin(16) - 16); }
+double pingTwoCellTextWidth(double width) { return std::max(0.0, width - 76 - 2 * pingTwoCellInset()); }
+}  // namespace
+
 double VXPingTwoCell::heightFor(const VXPingModel& model, double width) {
-  return 72 + pingTextHeight(model.content, width - 76, 14) + 12;
+  return 72 + pingTextHeight(model.content, pingTwoCellTextWidth(width), 14) + 12;
 }
 
 void VXPingTwoCell::layoutSubviews() {
-  author.iconView->setFrame(kit::Rect(16, 12, 36, 36));
-  author.nameL->setFrame(kit::Rect(60, 12, width() - 76, 20));
-  author.placeMarks(55, 34);
-  author.timeL->setFrame(kit::Rect(60, 52, width() - 76, 16));
-  const double textH = model_ ? pingTextHeight(model_->content, width() - 76, 14) : 0;
-  author.showL->setFrame(kit::Rect(60, 72, width() - 76, textH));
+  const double inset = pingTwoCellInset(), textW = pingTwoCellTextWidth(width());
+  author.iconView->setFrame(kit::Rect(16 + inset, 12, 36, 36));
+  author.nameL->setFrame(kit::Rect(60 + inset, 12, textW, 20));
+  author.placeMarks(55 + inset, 34);
+  author.timeL->setFrame(kit::Rect(60 + inset, 52, textW, 16));
+  const double textH = model_ ? pingTextHeight(model_->content, textW, 14) : 0;
+  author.showL->setFrame(kit::Rect(60 + inset, 72, textW, textH));
 }
 
 }  // namespace vx

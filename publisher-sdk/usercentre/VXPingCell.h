@@ -69,8 +69,12 @@ class VXPingCell : public kit::TableViewCell {
   void doGoodBtnClick();
   void goToWebVc();
   void layoutSubviews() override;
-  // The row's height at the table's width.
-  static double heightFor(const VXPingModel& model, double width);
+  // The row's height at the table's width, in the full or the compact form.
+  static double heightFor(const VXPingModel& model, double width, bool compact = false);
+  // The compact form, for a board too short for a full row: the author's name,
+  // time and marks beside a smaller avatar, the like button on their row.
+  void setCompact(bool compact);
+  bool compact() const { return compact_; }
 
   std::weak_ptr<kit::ViewController> myVC;
   std::shared_ptr<kit::View> bgView;
@@ -78,7 +82,10 @@ class VXPingCell : public kit::TableViewCell {
   CommentLikeViews like;
 
  private:
+  void layoutCompact(double w);
+
   std::shared_ptr<VXPingModel> model_;
+  bool compact_ = false;
 };
 
 // The head of a comment's thread: the comment with its like button and ribbon.
@@ -87,6 +94,8 @@ class VXPingTwoHead : public kit::View {
  public:
   static constexpr const char* kNib = "VXPingTwoHead";
   static constexpr double kChrome = 147.5;
+  // The width the comment's text is laid out at in a head of this width.
+  static double textWidth(double width);
   VXPingTwoHead();
 
   void setModel(const std::shared_ptr<VXPingModel>& model);

@@ -20,7 +20,9 @@ double pingTwoHeadHeight(VXPingModel& model) {
   if (model.headH != 0) return model.headH;
   kit::UiHost* host = kit::UiHost::current();
   if (!host) return 147.5;
-  const double width = host->profile().screenPoints.width - 32;
+  // The screen's width less the head's margins: 16 points a side, the side
+  // bands where a home-indicator device is held sideways.
+  const double width = VXPingTwoHead::textWidth(host->profile().screenPoints.width);
   model.headH = host->measurer().boundingHeight(model.content, width, kit::Font::system(13)) + 147.5;
   return model.headH;
 }

@@ -74,7 +74,7 @@ void VXPingVC::viewDidLoad() {
   tableView().registerCell(VXPingCell::kIdentifier, [] { return std::make_shared<VXPingCell>(); });
   tableView().delegate.heightForRow = [this](kit::TableView& table, kit::IndexPath path) {
     const auto row = static_cast<std::size_t>(path.row);
-    return row < models_.size() ? VXPingCell::heightFor(*models_[row], table.width()) : 0.0;
+    return row < models_.size() ? VXPingCell::heightFor(*models_[row], table.width(), compactRows_) : 0.0;
   };
   tableView().delegate.didSelectRow = [this](kit::TableView&, kit::IndexPath path) { didSelectRow(path); };
   tableView().setBackgroundColor(kit::Color::clear());
@@ -97,8 +97,16 @@ void VXPingVC::layoutPage() {
   topView().setFrame(kit::Rect(0, picView_->bottom() + 10, w, 30));
   const double listTop = topView_->bottom();
   // A page too short for one comment below the banner and the title row (the
-  // landscape user centre) lets both scroll away with the list instead.
-  const bool shortPage = inputView_->y() - listTop < VXPingCell::heightFor(VXPingModel(), w);
+  // landscape user centre) lets both scroll away with the list instead; one
+  // too short for a full comment of a line at all shows the comments compact.
+  VXPingModel line;
+  line.content = "评论";
+  const bool shortPage = inputView_->y() - listTop < VXPingCell::heightFor(line, w);
+  const bool compact = inputView_->y() < VXPingCell::heightFor(line, w);
+  if (compact != compactRows_) {
+    compactRows_ = compact;
+    tableView().reloadData();
+  }
   if (shortPage) {
     if (!chromeView_) chromeView_ = std::make_shared<kit::View>();
     chromeView_->setFrame(kit::Rect(0, 0, w, listTop));
@@ -185,6 +193,7 @@ std::shared_ptr<kit::TableViewCell> VXPingVC::cellForRow(const kit::IndexPath& p
   auto cell = std::dynamic_pointer_cast<VXPingCell>(tableView().dequeueReusableCell(VXPingCell::kIdentifier));
   const auto row = static_cast<std::size_t>(path.row);
   if (cell && path.row >= 0 && row < models_.size()) {
+    cell->setCompact(compactRows_);
     cell->setModel(models_[row]);
     cell->myVC = weak_from_this();
   }

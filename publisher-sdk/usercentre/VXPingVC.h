@@ -76,12 +76,15 @@ class VXPingVC : public VXRefreshViewController {
   void goToRoleVC();
 
   const std::vector<std::shared_ptr<VXPingModel>>& models() const { return models_; }
+  // The rows take their compact form: the page is too short for a full one.
+  bool compactRows() const { return compactRows_; }
 
  private:
   void load(bool first);
 
   std::vector<std::string> menuArr_{"按时间", "按热度"};
   int flag_ = 1;
+  bool compactRows_ = false;
   std::vector<std::shared_ptr<VXPingModel>> models_;
   std::shared_ptr<VXInputView> inputView_;
   std::shared_ptr<kit::ImageView> picView_;

@@ -121,10 +121,13 @@ void VXSuSubNameVC::viewDidLoad() {
   // Everything keeps out of the side and bottom bands of a home-indicator device.
   const double side = safeSideMargin(16);
   const double buttonsY = root.height() - screenSafeAreaInsets().bottom - 54;
-  iconView = std::make_shared<kit::ImageView>(kit::Rect(side, 80, 50, 50));
+  // The account's row 16 points below the navigation bar, the list under it.
+  const double top = navigationBarAllowance() + 16;
+  iconView = std::make_shared<kit::ImageView>(kit::Rect(side, top, 50, 50));
   root.addSubview(iconView);
-  nameL = ucLabel(root, "nameL", kit::Rect(side + 60, 95, 200, 20), 15);
-  tableView = std::make_shared<kit::TableView>(kit::Rect(0, 140, root.width(), std::max(0.0, buttonsY - 146)));
+  nameL = ucLabel(root, "nameL", kit::Rect(side + 60, top + 15, 200, 20), 15);
+  tableView = std::make_shared<kit::TableView>(
+      kit::Rect(0, top + 60, root.width(), std::max(0.0, buttonsY - top - 66)));
   root.addSubview(tableView);
   addBtn = std::make_shared<kit::Button>(kit::Rect(side, buttonsY, 140, 40));
   addBtn->setAccessibilityIdentifier("addSubName");

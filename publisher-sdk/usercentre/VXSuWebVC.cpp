@@ -38,6 +38,11 @@ void VXSuWebVC::viewDidLoad() {
   _initUI();
 }
 
+void VXSuWebVC::viewWillAppear(bool animated) {
+  kit::ViewController::viewWillAppear(animated);
+  webView->setFrame(pageFrameBetweenBars(*this));
+}
+
 void VXSuWebVC::_initUI() {
   navigationItem().leftBarItem = backBtn();
   navigationItem().title = name;

@@ -21,6 +21,8 @@ class VXSuWebVC : public kit::ViewController {
 
   void loadView() override;
   void viewDidLoad() override;
+  // The page sits between the bars, its top never under the navigation bar.
+  void viewWillAppear(bool animated) override;
   void _initUI();
   void goBack();
   void goToSafari();

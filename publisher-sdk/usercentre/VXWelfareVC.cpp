@@ -100,8 +100,11 @@ void VXWelfareVC::layoutCards() {
   const double w = view().width(), cardW = w - 32, inner = cardW - 32;
   scrollView->setFrame(view().bounds());
   fanliView->setFrame(kit::Rect(16, 16, cardW, 90));
-  fanliL->setFrame(kit::Rect(16, 16, inner - 100, 58));
-  fanliBtn->setFrame(kit::Rect(cardW - 96, 30, 80, 30));
+  // The rebate row's text and button keep out of the side bands of a
+  // home-indicator device held sideways; the cards keep their frames.
+  const double inset = std::max(0.0, safeSideMargin(32) - 32);
+  fanliL->setFrame(kit::Rect(16 + inset, 16, std::max(0.0, inner - 100 - inset), 58));
+  fanliBtn->setFrame(kit::Rect(cardW - 96 - inset, 30, 80, 30));
   double height = 16 + tableViewH;
   tableView->setFrame(kit::Rect(16, 16, inner, tableViewH));
   if (!vipBtn->isHidden()) {

@@ -315,6 +315,17 @@ bool EmbeddedWebView::available() {
   return open;
 }
 
+bool EmbeddedWebView::startEngine() {
+  if (!available()) return false;
+  // Any web context sets the display up, once for the process; an ephemeral
+  // one leaves nothing on disk.
+  static const bool started = [] {
+    g_object_unref(webkit_web_context_new_ephemeral());
+    return true;
+  }();
+  return started;
+}
+
 EmbeddedWebView::EmbeddedWebView(Rect frame) : WebView(frame) {
   picture_ = std::make_shared<ImageView>(Rect(0, 0, frame.size.width, frame.size.height));
   // Touches land on the web view itself.

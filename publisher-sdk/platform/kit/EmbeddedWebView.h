@@ -30,6 +30,11 @@ class EmbeddedWebView : public WebView, public TextInput {
   // Whether pages can be shown here: opens the toolkit on first use; false
   // where no display can be opened, and then for the rest of the process.
   static bool available();
+  // Sets the web engine's own GL display up now, where a display exists. Made
+  // later, it takes over the EGL display a surfaceless GL context of the
+  // program's was made on, and that context draws nothing more: a program
+  // drawing through one calls this before it makes its GL context.
+  static bool startEngine();
 
   explicit EmbeddedWebView(Rect frame);
   ~EmbeddedWebView() override;

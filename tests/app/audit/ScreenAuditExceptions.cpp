@@ -27,16 +27,6 @@ const std::vector<AuditException>& screenAuditExceptions() {
       {"safe area", "", "goToGameBox", "", "the coupon chooser keeps a 40-point margin beside the home indicator"},
       {"safe area", "", "", "", "the comment input bar's text view and buttons sit 10 points from its ends",
        "vx::VXInputView"},
-      // Not laid out for the side bands yet: the gift rows and kinds, the
-      // welfare list's rebate row and the comment thread's cells.
-      {"safe area", "", "", "", "the gift rows are not yet laid out for the side bands", "vx::VXGiftCell"},
-      {"safe area", "", "kind1", "", "the gift kinds are not yet laid out for the side bands"},
-      {"safe area", "", "fanliL", "", "the welfare list's rebate row is not yet laid out for the side bands"},
-      {"safe area", "", "fanliBtn", "", "the welfare list's rebate row is not yet laid out for the side bands"},
-      {"safe area", "", "", "", "the comment thread's cells are not yet laid out for the side bands",
-       "vx::VXPingTwoCell"},
-      {"safe area", "", "", "", "the comment thread's head is not yet laid out for the side bands",
-       "vx::VXPingTwoHead"},
   };
   return exceptions;
 }

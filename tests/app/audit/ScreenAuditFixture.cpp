@@ -73,7 +73,13 @@ void ScreenAuditFixture::SetUp() {
   comment.author = "老玩家";
   comment.content = "这个游戏很好玩";
   comment.baseLikes = 3;
-  world->comments().addComment(comment);
+  const int thread = world->comments().addComment(comment);
+  // A reply, so the thread shows its rows too.
+  FakeCommentServer::Comment reply;
+  reply.author = "新玩家";
+  reply.content = "同意，画面也很漂亮";
+  reply.pid = thread;
+  world->comments().addComment(reply);
 }
 
 void ScreenAuditFixture::TearDown() {

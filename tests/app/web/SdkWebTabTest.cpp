@@ -25,11 +25,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The tasks page: orange, with three link blocks a tap reaches (below the
-// navigation bar): blue to the next page, green to the box link, purple to a
+// The tasks page: orange under a pink band along its top, with three link
+// blocks a tap reaches: blue to the next page, green to the box link, purple to a
 // site off the SDK's hosts.
 const char kTasksPage[] =
     "<html><body style='margin:0;background:rgb(255,128,0);height:2000px'>"
+    "<div style='position:absolute;left:0;top:0;width:100%;height:20px;background:rgb(255,0,160)'></div>"
     "<a href='rw2' style='position:absolute;left:0;top:100px;width:100px;height:60px;background:rgb(0,160,255)'></a>"
     "<a href='velmar://rw/box' style='position:absolute;left:120px;top:100px;width:100px;height:60px;"
     "background:rgb(0,200,0)'></a>"
@@ -132,6 +133,11 @@ TEST_F(SdkWebTabTest, TheTasksTabShowsItsPageWhoseLinksTheBackButtonAndTheFilter
   EXPECT_EQ(web->currentUrl().find(apiUrl() + "Agreement/rw?"), 0u) << web->currentUrl();
   draw();
   shot("web-tasks-tab");
+  // The page's top shows below the navigation bar, not under it.
+  EXPECT_GE(web->convertToScreen({0, 0}).y, 64);
+  const gx::test::Rgba band = drawn(*web, {300, 8});
+  EXPECT_TRUE(band.r > 250 && band.g < 5 && std::abs(band.b - 160) <= 3)
+      << int(band.r) << " " << int(band.g) << " " << int(band.b);
   for (const auto& [point, r, g, b] : {std::tuple{blue, 0, 160, 255}, std::tuple{green, 0, 200, 0},
                                        std::tuple{purple, 120, 0, 200}, std::tuple{plain, 255, 128, 0}}) {
     const gx::test::Rgba p = drawn(*web, point);

@@ -50,7 +50,7 @@ TEST_F(CommentBoardTest, SortAndPagingAskForTheRightPages) {
   fake->script(VXPingVC::kPath, FakeReply::closed());
   board->tableViewDidTriggerFooterRefresh();
   ASSERT_TRUE(pumpUntil([this] { return requestsTo(VXPingVC::kPath) == 3; }));
-  pumpFor(std::chrono::milliseconds(30));
+  ASSERT_TRUE(pumpUntilAnswered());
   fake->script(VXPingVC::kPath, FakeReply::plainJson(commentPage({10}, 2, 3)));
   board->tableViewDidTriggerFooterRefresh();
   ASSERT_TRUE(pumpUntil([this] { return board->models().size() == 2; }));
@@ -72,7 +72,7 @@ TEST_F(CommentBoardTest, LikeCountsOnlyWhenTheServerCountsIt) {
   fake->script("Sdkcomments/good", FakeReply::plainJson(replyObject({{"a", 0}})));
   sendCommentLike(model, owner, [&] { ++done; });
   ASSERT_TRUE(pumpUntil([this] { return requestsTo("Sdkcomments/good") == 1; }));
-  pumpFor(std::chrono::milliseconds(30));
+  ASSERT_TRUE(pumpUntilAnswered());
   EXPECT_EQ(model->good, 7);
   EXPECT_EQ(model->isgood, 0);
   fake->script("Sdkcomments/good", FakeReply::plainJson(replyObject({{"a", 1}})));

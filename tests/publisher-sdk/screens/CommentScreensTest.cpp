@@ -302,5 +302,43 @@ TEST_F(CommentScreensTest, GuidesTabPagesOnTheServerAndBackClosesTheUserCentre) 
   EXPECT_FALSE(ZQTHelperBtn::shared()->isHidden());
 }
 
+TEST_F(CommentScreensTest, TheGuidesTabsShortCommentPageShowsItsFirstCommentWhole) {
+  // The landscape centre leaves the board 129 (or 126) points over the tab bar:
+  // the banner and title row scroll away and the rows take their compact form.
+  struct Case {
+    kit::DeviceProfile profile;
+  } cases[] = {{kit::DeviceProfile{}}, {kit::DeviceProfile::withHomeIndicator()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.profile.screenPoints.width);
+    kit::UiHost::get().setProfile(c.profile);
+    game().setFrame(c.profile.screenBounds());
+    addComment("这个游戏很好玩", 3);
+    addComment("second", 0);
+    auto tab = std::make_shared<VXSuStrategyVC>();
+    nav = show(tab);
+    tab->doBtnClick(*tab->button(1));
+    settle(1);
+    auto* page = dynamic_cast<VXPingVC*>(tab->children()[1].get());
+    ASSERT_TRUE(page && page->isViewLoaded());
+    ASSERT_TRUE(pumpUntil([&] { return page->models().size() == 2; }));
+    settle();
+    EXPECT_TRUE(page->compactRows());
+    auto* first = dynamic_cast<VXPingCell*>(page->tableView().cellForRow({0, 0}));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->compact());
+    // The row, its text and its like button lie inside the table's visible part, above the input bar.
+    const double tableTop = page->view().convertToScreen({0, page->tableView().y()}).y;
+    const double barTop = page->inputView().convertToScreen({0, 0}).y;
+    EXPECT_GE(first->convertToScreen({0, 0}).y, tableTop);
+    for (kit::View* part : {static_cast<kit::View*>(first), static_cast<kit::View*>(first->author.showL.get()),
+                            static_cast<kit::View*>(first->like.goodBtn.get())})
+      EXPECT_LE(part->convertToScreen({0, part->height()}).y, barTop);
+    EXPECT_EQ(first->author.showL->text(), "这个游戏很好玩");
+    tab.reset();
+    TearDown();
+    SetUp();
+  }
+}
+
 }  // namespace
 }  // namespace vx::test

@@ -36,7 +36,7 @@ class GuidesTest : public LoginScreenTest {
     root->present(nav, false);
     list->view();
     ASSERT_TRUE(pumpUntil([this] { return requestsTo(VXStrategyVC::kPath) == 1; }));
-    pumpFor(std::chrono::milliseconds(30));
+    ASSERT_TRUE(pumpUntilAnswered());
   }
   void TearDown() override {
     list.reset();
@@ -73,11 +73,11 @@ TEST_F(GuidesTest, PagesAppendAndFailedPullAsksForTheSamePage) {
   fake->script(VXStrategyVC::kPath, FakeReply::closed());
   list->tableViewDidTriggerFooterRefresh();
   ASSERT_TRUE(pumpUntil([this] { return requestsTo(VXStrategyVC::kPath) == 2; }));
-  pumpFor(std::chrono::milliseconds(30));
+  ASSERT_TRUE(pumpUntilAnswered());
   fake->script(VXStrategyVC::kPath, FakeReply::plainJson(guidePage(1, 2, 2)));
   list->tableViewDidTriggerFooterRefresh();
   ASSERT_TRUE(pumpUntil([this] { return list->numberOfRows(0) == 3; }));
-  pumpFor(std::chrono::milliseconds(30));
+  ASSERT_TRUE(pumpUntilAnswered());
   auto sent = requestsOn(VXStrategyVC::kPath);
   EXPECT_EQ(param(sent[1], "pagecode"), "2");
   EXPECT_EQ(param(sent[2], "pagecode"), "2");

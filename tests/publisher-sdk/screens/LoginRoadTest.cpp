@@ -16,10 +16,13 @@
 #include "publisher-sdk/login/VXLoginWebView.h"
 #include "publisher-sdk/usercentre/VXSuWebVC.h"
 #include "publisher-sdk/platform/kit/AlertController.h"
+#include "publisher-sdk/platform/kit/NavigationController.h"
 #include "publisher-sdk/platform/kit/ProgressHud.h"
 #include "publisher-sdk/platform/kit/ScrollView.h"
 #include "publisher-sdk/platform/kit/TableView.h"
 #include "publisher-sdk/platform/kit/TextField.h"
+#include "publisher-sdk/platform/kit/WebView.h"
+#include "publisher-sdk/ui/UiHelpers.h"
 
 namespace vx::test {
 namespace {
@@ -302,6 +305,14 @@ TEST_F(LoginRoadTest, TabsFollowTapsAndSwipes) {
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->isShowSuperVc);
   EXPECT_FALSE(page->url.empty());
+  // With its bar: the title, and the back button that is the only way out.
+  kit::NavigationController* nav = screen->navigationController();
+  EXPECT_FALSE(nav->isNavigationBarHidden());
+  EXPECT_EQ(page->webView->y(), navigationBarAllowance());
+  page->goBack();
+  clock->advance(1);
+  EXPECT_EQ(nav->topViewController(), screen.get());
+  EXPECT_TRUE(nav->isNavigationBarHidden());
 }
 
 TEST_F(LoginRoadTest, BackdropAndPanelKeepTheirTimings) {

@@ -378,7 +378,7 @@ TEST_F(PayDeskTest, AlipaySuccessWaitsForTheServerToConfirmThatOrder) {
   pay->markPaid("some-other-order");
   clock->advance(2);
   ASSERT_TRUE(pumpUntil([this] { return polls().size() == 2; }));
-  pumpFor(std::chrono::milliseconds(30));
+  ASSERT_TRUE(pumpUntilAnswered());
   EXPECT_EQ(desk->noticeView->statusL->text(), "支付中...");
   pay->markPaid(order);
   clock->advance(2);

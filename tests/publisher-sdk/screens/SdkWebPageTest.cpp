@@ -2,7 +2,11 @@
 
 #include "LoginScreenTestSupport.h"
 #include "publisher-sdk/platform/Settings.h"
+#include "publisher-sdk/pay/VXWebPayVC.h"
 #include "publisher-sdk/platform/kit/NavigationController.h"
+#include "publisher-sdk/platform/kit/TabBarController.h"
+#include "publisher-sdk/platform/kit/WebView.h"
+#include "publisher-sdk/ui/VXNavigationController.h"
 #include "publisher-sdk/usercentre/VXSuWebVC.h"
 
 namespace vx::test {
@@ -161,6 +165,48 @@ TEST_F(SdkWebPageTest, GoingBackWhileADelegateLoadsDropsThePageThatWasLeft) {
   std::vector<std::string> urls;
   for (const auto& r : w.history()) urls.push_back(r.url);
   EXPECT_EQ(urls, (std::vector<std::string>{"https://a.example/1", "https://a.example/3"}));
+}
+
+TEST_F(SdkWebPageTest, ThePageStartsBelowTheNavigationBarAndEndsAboveTheTabBar) {
+  // The page's top is where the player sees it: never under the bar.
+  struct Case {
+    kit::DeviceProfile profile;
+    double bar, tabBar;
+  } cases[] = {{kit::DeviceProfile{}, 64, 49}, {kit::DeviceProfile::withHomeIndicator(), 88, 83}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bar);
+    kit::UiHost::get().setProfile(c.profile);
+    game().setFrame(c.profile.screenBounds());
+    auto between = [](kit::ViewController& vc, double top, double bottom) {
+      const kit::Size size = vc.view().bounds().size;
+      return kit::Rect(0, top, size.width, size.height - top - bottom);
+    };
+    // A tab's page, between the bars.
+    auto tabPage = page(home(), false);
+    auto tabNav = std::make_shared<VXNavigationController>(tabPage);
+    auto tabs = std::make_shared<kit::TabBarController>();
+    tabs->setViewControllers({tabNav}, {kit::TabBarItem{}});
+    ASSERT_TRUE(root->present(tabs, false));
+    EXPECT_EQ(tabPage->webView->frame(), between(*tabPage, c.bar, c.tabBar));
+    // A pushed page hides the tab bar: down to the screen's bottom.
+    auto pushed = page(home() + "/rules", true);
+    ASSERT_TRUE(vxPushViewController(tabNav.get(), pushed, false));
+    clock->advance(1);
+    EXPECT_EQ(pushed->webView->frame(), between(*pushed, c.bar, 0));
+    tabs->dismiss(false);
+    // The web pay page, pushed over the cash desk.
+    auto desk = std::make_shared<kit::ViewController>();
+    auto deskNav = std::make_shared<VXBaseNav>(desk);
+    ASSERT_TRUE(root->present(deskNav, false));
+    auto pay = std::make_shared<VXWebPayVC>();
+    pay->url = home() + "/pay";
+    ASSERT_TRUE(deskNav->push(pay, false));
+    EXPECT_EQ(pay->webView->frame(), between(*pay, c.bar, 0));
+    deskNav->dismiss(false);
+    clock->advance(1);
+    Host::get().mainQueue().pump();
+  }
+  kit::UiHost::get().setProfile(kit::DeviceProfile{});
 }
 
 }  // namespace

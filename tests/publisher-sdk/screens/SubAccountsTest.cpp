@@ -88,6 +88,9 @@ TEST_F(SubAccountsTest, HeldSidewaysWithAHomeIndicatorNothingReachesIntoTheSideO
   const double bottom = page->addBtn->convertToScreen(kit::Point{0, page->addBtn->height()}).y;
   EXPECT_LE(bottom, h - kit::UiHost::get().profile().safeAreaInsets().bottom);
   EXPECT_GT(bottom, h - 100) << "at the foot of the page";
+  // The account's row starts below the taller navigation bar, not under it.
+  EXPECT_GE(page->iconView->convertToScreen(kit::Point{0, 0}).y, 88);
+  EXPECT_GE(page->tableView->y(), page->iconView->frame().maxY());
 }
 
 TEST_F(SubAccountsTest, RenamingChecksTheLengthAndReloadsTheList) {

@@ -230,7 +230,7 @@ TEST_F(WelfareScreensTest, AFailedServerPageIsAskedForAgain) {
   fake->script("Server/lists2", FakeReply::bytes("<html>busy</html>", "text/plain", 502));
   vc->refreshFooter()->beginRefreshing();
   ASSERT_TRUE(waitRequests("Server/lists2", 2));
-  pumpFor(std::chrono::milliseconds(30));
+  ASSERT_TRUE(pumpUntilAnswered());
   settle();
   EXPECT_EQ(vc->page, 1);
   EXPECT_EQ(vc->dataSource.size(), 2u);
@@ -348,7 +348,7 @@ TEST_F(WelfareScreensTest, TheContainerBuildsPagesWhenFirstShown) {
   EXPECT_TRUE(welfare->children()[0]->isViewLoaded());
   for (std::size_t i = 1; i < 4; ++i) EXPECT_FALSE(welfare->children()[i]->isViewLoaded()) << i;
   ASSERT_TRUE(waitRequests("Sdkdetail/fuli", 1));
-  pumpFor(std::chrono::milliseconds(30));
+  ASSERT_TRUE(pumpUntilAnswered());
   EXPECT_EQ(requestsTo("Sdkdetail1/card"), 0u);
 
   // "礼包" builds the gift page once its scroll ends; only then does it ask.

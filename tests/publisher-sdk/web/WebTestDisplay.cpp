@@ -3,7 +3,6 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <thread>
 
 #include "publisher-sdk/platform/Host.h"
@@ -17,10 +16,8 @@ namespace {
 class WebTestDisplay : public ::testing::Environment {
  public:
   void SetUp() override {
-    ready = display.start() && kit::EmbeddedWebView::available();
-    // The web engine sets up its own GL display as it starts, which spoils a
-    // headless GL context made before it: it starts here, before any test's.
-    if (ready) std::make_shared<kit::EmbeddedWebView>(kit::Rect(0, 0, 1, 1)).reset();
+    // The web engine starts before any test's headless GL context, as the program's does.
+    ready = display.start() && kit::EmbeddedWebView::startEngine();
   }
   void TearDown() override {
     // Pages still closing finish before the display goes.

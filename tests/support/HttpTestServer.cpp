@@ -127,20 +127,13 @@ void HttpTestServer::reset() {
   log_.clear();
 }
 
-// Bounded, so a forgotten release cannot hang a test run.
-constexpr std::chrono::seconds kHttpTestHoldLimit{30};
-
-uint64_t HttpTestServer::releaseGeneration() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return releaseGeneration_;
-}
-
-bool HttpTestServer::releasedWithin(uint64_t generation, std::chrono::milliseconds limit) {
+bool HttpTestServer::holdUntilReleased() {
   std::unique_lock<std::mutex> lock(mutex_);
-  return released_.wait_for(lock, limit, [&] { return stopping_ || releaseGeneration_ != generation; });
+  const uint64_t generation = releaseGeneration_;
+  // Bounded, so a forgotten release cannot hang a test run.
+  return released_.wait_for(lock, std::chrono::seconds(30),
+                            [&] { return stopping_ || releaseGeneration_ != generation; });
 }
-
-bool HttpTestServer::holdUntilReleased() { return releasedWithin(releaseGeneration(), kHttpTestHoldLimit); }
 
 int HttpTestServer::onRequest(mg_connection* conn) {
   auto* self = static_cast<HttpTestServer*>(mg_get_user_data(mg_get_context(conn)));
@@ -203,18 +196,8 @@ void HttpTestServer::handle(mg_connection* conn) {
     return;
   }
   if (reply.stallAfter >= 0) {
-    size_t sent = std::min(length, static_cast<size_t>(reply.stallAfter));
-    httpTestWrite(conn, body, sent);
-    if (reply.dripMs <= 0) {
-      holdUntilReleased();
-      return;
-    }
-    const uint64_t generation = releaseGeneration();
-    const auto until = std::chrono::steady_clock::now() + kHttpTestHoldLimit;
-    while (!releasedWithin(generation, std::chrono::milliseconds(reply.dripMs)) &&
-           std::chrono::steady_clock::now() < until) {
-      if (sent < length) httpTestWrite(conn, body + sent++, 1);
-    }
+    httpTestWrite(conn, body, std::min(length, static_cast<size_t>(reply.stallAfter)));
+    holdUntilReleased();
     return;
   }
   if (reply.chunkBytes > 0) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -37,7 +36,6 @@ struct HttpReply {
   bool ranges = false;          // a "Range: bytes=N-" GET is answered 206 from byte N
   int delayMs = 0;              // waits before answering
   int64_t stallAfter = -1;      // sends this many body bytes, then holds until released
-  int dripMs = 0;               // while held, one more body byte this often (stays above low-speed limits)
   bool cutShort = false;        // announces the whole body, sends half and closes
   bool noLength = false;        // sends no Content-Length (the body ends with the connection)
   int chunkBytes = 0;           // with chunkDelayMs: the body in pieces of this size
@@ -75,9 +73,6 @@ class HttpTestServer {
   static int onRequest(mg_connection* conn);
   void handle(mg_connection* conn);
   bool holdUntilReleased();
-  uint64_t releaseGeneration() const;
-  // True once stalls were released after `generation`; false when `limit` passed first.
-  bool releasedWithin(uint64_t generation, std::chrono::milliseconds limit);
 
   Options options_;
   mg_context* ctx_ = nullptr;

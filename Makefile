@@ -62,10 +62,13 @@ sdk-shots: deps configure-testing
 	@echo "sdk-shots: build/sdk-shots/"
 
 # The test programs that run threads of their own, under ThreadSanitizer; run by
-# hand, not by CI. tests/support/tsan.supp names the reports it leaves out (each
-# inside a library alone). TSAN_SEED picks the shuffled order.
+# hand, not by CI. tests/support/tsan.supp names the reports it leaves out (each by
+# the library functions it passes through); test_tsan_suppressions shows that a race
+# of our own threads around OpenAL and Mesa is still reported. TSAN_SEED picks the
+# shuffled order.
 TSAN_PROGRAMS := test_framework test_rmi test_network test_audio test_base test_3d test_gl test_renderer \
-	test_game test_video test_publisher_sdk test_publisher_sdk_scenarios test_publisher_sdk_screens test_app_sdk
+	test_game test_video test_publisher_sdk test_publisher_sdk_scenarios test_publisher_sdk_screens test_app_sdk \
+	test_tsan_suppressions
 TSAN_SEED ?= 1
 tsan_empty :=
 tsan_space := $(tsan_empty) $(tsan_empty)

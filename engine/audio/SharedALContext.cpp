@@ -40,6 +40,13 @@ void SharedALContext::release() {
   std::lock_guard<std::mutex> lock(sharedContextMutex());
   if (s_sharedUsers == 0) return;
   if (--s_sharedUsers > 0) return;
+  // The mixer thread is stopped and joined before the context and the device go:
+  // OpenAL Soft orders their teardown against a running mixer with atomics of its
+  // own, which ThreadSanitizer cannot see in the uninstrumented library; a joined
+  // thread it can.
+  using PauseDevice = void(ALC_APIENTRY*)(ALCdevice*);
+  if (auto pause = reinterpret_cast<PauseDevice>(alcGetProcAddress(s_sharedDevice, "alcDevicePauseSOFT")))
+    pause(s_sharedDevice);
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(s_sharedContext);
   alcCloseDevice(s_sharedDevice);

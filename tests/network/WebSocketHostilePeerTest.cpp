@@ -72,16 +72,21 @@ TEST_F(WebSocketHostilePeerTest, AMessageOfExactlyTheCapIsDeliveredAndOneByteLes
 }
 
 TEST_F(WebSocketHostilePeerTest, AMessageOverTheCapInLargeFramesIsRefusedOnceWith1009) {
-  // The library reads 64 KiB at a time: frames longer than that cross the cap
-  // in the middle of a read.
-  for (size_t frameBytes : {size_t{64} << 10, size_t{128} << 10, size_t{1} << 20}) {
+  // The library reads and services 64 KiB at a time: frames under, at and past
+  // that (one byte past: the cap falls inside a frame) reach the cap at and in the
+  // middle of a read. A 1 MiB cap is past every buffer on the path and keeps the
+  // message small enough for a loaded machine.
+  constexpr int64_t kCap = int64_t{1} << 20;
+  for (size_t frameBytes :
+       {size_t{16} << 10, size_t{64} << 10, (size_t{64} << 10) + 1, size_t{128} << 10, size_t{1} << 20}) {
     SCOPED_TRACE(frameBytes);
     WsRawServer::Options options;
-    options.messageBytes = (size_t{16} << 20) + (size_t{3} << 19);
+    options.messageBytes = static_cast<size_t>(kCap) + (size_t{1} << 19);
     options.frameBytes = frameBytes;
     WsRawServer server(options);
     RecordingWsDelegate delegate;
     WebSocket ws;
+    ws.setMaxMessageSize(kCap);
     ASSERT_TRUE(ws.init(delegate, server.url()));
     ASSERT_TRUE(framesUntil([&] { return delegate.count("open") == 1; }));
     ws.send(std::string("go"));

@@ -26,6 +26,14 @@ using cdf::CHandle;
 using gx::test::RecordingReply;
 
 size_t serverTestThreadCount() {
+  // A sanitizer runtime may start a helper of its own with the process's first
+  // thread (ThreadSanitizer does): one thread started and joined first puts it in
+  // every baseline, so the counts below see only the threads the code starts.
+  static const bool settled = [] {
+    std::thread([] {}).join();
+    return true;
+  }();
+  (void)settled;
   size_t n = 0;
   DIR* tasks = ::opendir("/proc/self/task");
   if (!tasks) return 0;
@@ -78,6 +86,8 @@ class RMIServerTest : public ::testing::Test {
     outgoing.invoke(context, head, stream, bind);
     ASSERT_TRUE(pumpUntil([&] { return reply->outcomes() == 1; }));
     EXPECT_EQ(reply->responses, std::vector<int32_t>{value});
+    // The connect completed in a pass of this thread's reactor.
+    EXPECT_EQ(event->connectedOn, std::this_thread::get_id());
   }
 
   gx::test::FakeFrameworkClock clock_;

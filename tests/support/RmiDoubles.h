@@ -56,6 +56,7 @@ class RecordingEvent : public cde::CRMIConnectionEvent {
                    const cdf::CHandle<cde::CSession>& session) override {
     ++connected;
     connectedAt = cdf::CDateTime::now().getTotalMill();
+    connectedOn = std::this_thread::get_id();
     cde::CRMIConnectionEvent::onConnected(connection, session);
   }
   void onClose(const cdf::CHandle<cde::CRMIConnection>& connection) override {
@@ -68,6 +69,7 @@ class RecordingEvent : public cde::CRMIConnectionEvent {
   }
   int connected = 0;
   int64_t connectedAt = 0;
+  std::thread::id connectedOn;
   int closed = 0;
   std::vector<int32_t> errors;
 };

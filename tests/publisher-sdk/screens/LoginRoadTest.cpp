@@ -381,7 +381,7 @@ TEST_F(LoginRoadTest, NoticeIsShownWhenDueAndOnlyThen) {
     screen->ShowOrHideNotice();
     ASSERT_TRUE(pumpUntil([&] { return requestsTo("Sdkmsg/getmsg") == asked + 1; }));
     ++asked;
-    pumpFor(std::chrono::milliseconds(50));
+    ASSERT_TRUE(pumpUntilAnswered());
     VXNoticeVC* notice = nullptr;
     for (const auto& child : screen->children())
       if (auto* n = dynamic_cast<VXNoticeVC*>(child.get())) notice = n;

@@ -1,0 +1,139 @@
+// The ThreadSanitizer suppressions leave the races between our own threads
+// reported even where one side hands the bytes to OpenAL or Mesa: a race is
+// planted around alBufferData and glBufferData and run in a child process, and
+// the child's report and exit status are checked.
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <GLES2/gl2.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/HeadlessGL.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// ThreadSanitizer's exit status when it reported anything.
+constexpr int kTsanReportedExit = 66;
+
+// One of our threads fills the bytes; `filled` is relaxed, so it orders nothing:
+// the thread that waits on it and hands the bytes to a library races with this.
+__attribute__((noinline)) void tsanPlantedFill(std::vector<int16_t>& bytes, std::atomic<bool>& filled) {
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<int16_t>(i * 7);
+  filled.store(true, std::memory_order_relaxed);
+}
+
+void tsanPlantedWait(const std::atomic<bool>& filled) {
+  while (!filled.load(std::memory_order_relaxed)) std::this_thread::yield();
+}
+
+// Exits with 0 unless ThreadSanitizer reported something (its own exit status then).
+void plantAroundAlBufferData() {
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
+  if (!context || !alcMakeContextCurrent(context)) std::_Exit(3);
+  ALuint buffer = 0;
+  alGenBuffers(1, &buffer);
+  std::vector<int16_t> samples(8192);
+  std::atomic<bool> filled{false};
+  std::thread filler([&] { tsanPlantedFill(samples, filled); });
+  std::thread caller([&] {
+    tsanPlantedWait(filled);
+    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * 2), 22050);
+  });
+  filler.join();
+  caller.join();
+  const bool loaded = alGetError() == AL_NO_ERROR;
+  alDeleteBuffers(1, &buffer);
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(context);
+  alcCloseDevice(device);
+  std::exit(loaded ? 0 : 4);
+}
+
+void plantAroundGlBufferData() {
+  std::vector<int16_t> vertices(8192);
+  std::atomic<bool> filled{false};
+  std::atomic<bool> loaded{false};
+  std::thread filler([&] { tsanPlantedFill(vertices, filled); });
+  std::thread caller([&] {
+    gx::test::HeadlessGL gl;
+    if (!gl.ok()) return;
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    tsanPlantedWait(filled);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * 2), vertices.data(), GL_STATIC_DRAW);
+    glFinish();
+    loaded = glGetError() == GL_NO_ERROR;
+    glDeleteBuffers(1, &buffer);
+  });
+  filler.join();
+  caller.join();
+  std::exit(loaded ? 0 : 4);
+}
+
+// The library's side of the report is its copy of the bytes: the stripped
+// libraries show the module, not the call our thread made.
+struct PlantedCall {
+  const char* call;
+  const char* library;
+  void (*plant)();
+};
+const PlantedCall kPlantedCalls[] = {{"alBufferData", "libopenal.so", plantAroundAlBufferData},
+                                     {"glBufferData", "swrast_dri.so", plantAroundGlBufferData}};
+
+// The suppressions' path from the options ctest gives the program.
+std::string tsanSuppressionsPath() {
+  const char* options = std::getenv("TSAN_OPTIONS");
+  const std::string text = options ? options : "";
+  const std::string key = "suppressions=";
+  const size_t at = text.find(key);
+  if (at == std::string::npos) return "";
+  const size_t from = at + key.size();
+  return text.substr(from, text.find(':', from) - from);
+}
+
+TEST(TsanPlantedRaceTest, ARaceOfOurThreadsAroundALibraryCallIsReportedUnderTheSuppressions) {
+  // The child is this program again, started afresh with the environment ctest
+  // gives it: tests/support/tsan.supp in TSAN_OPTIONS.
+  ASSERT_THAT(tsanSuppressionsPath(), HasSubstr("tsan.supp"));
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const PlantedCall& c : kPlantedCalls) {
+    SCOPED_TRACE(c.call);
+    EXPECT_EXIT(c.plant(), ::testing::ExitedWithCode(kTsanReportedExit),
+                AllOf(HasSubstr("ThreadSanitizer: data race"), HasSubstr("tsanPlantedFill"), HasSubstr(c.library)));
+  }
+}
+
+// What a line naming a whole library does: the same race goes silent.
+TEST(TsanPlantedRaceTest, WholeLibraryLinesWouldHideTheSameRace) {
+  std::ifstream in(tsanSuppressionsPath());
+  ASSERT_TRUE(in);
+  std::string lines((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  gx::test::TempDir folder;
+  const std::string wide = folder.write("wide.supp", lines + "\nrace:libopenal.so\nrace:swrast_dri.so\n");
+  const std::string kept = std::getenv("TSAN_OPTIONS");
+  setenv("TSAN_OPTIONS", ("suppressions=" + wide).c_str(), 1);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const PlantedCall& c : kPlantedCalls) {
+    SCOPED_TRACE(c.call);
+    EXPECT_EXIT(c.plant(), ::testing::ExitedWithCode(0), Not(HasSubstr("tsanPlantedFill")));
+  }
+  setenv("TSAN_OPTIONS", kept.c_str(), 1);
+}
+
+}  // namespace

@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "base/Director.h"
-#include "base/Ref.h"
 #include "base/ScriptEngineManager.h"
 #include "base/Scheduler.h"
 #include "debug/KXHttpServer.h"
@@ -28,8 +27,8 @@
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaHeaders.h"
 #include "scripting/LuaStack.h"
-#include "scripting/LuaTypeNames.h"
 #include "scripting/Toluafix.h"
+#include "scripting/auto/gx/gx_bindings.h"
 
 namespace {
 
@@ -67,17 +66,8 @@ int startServer() {
   gx::ScriptEngineManager::getInstance()->setScriptEngine(engine);
   lua_State* L = engine->getLuaStack()->luaState();
   lua_register(L, "debugReply", replyFromLua);
-  // The request's "self" is pushed as the engine's base object type.
-  tolua_open(L);
-  tolua_usertype(L, "gx.Ref");
-  tolua_module(L, nullptr, 0);
-  tolua_beginmodule(L, nullptr);
-  tolua_module(L, "gx", 0);
-  tolua_beginmodule(L, "gx");
-  tolua_cclass(L, "Ref", "gx.Ref", "", nullptr);
-  tolua_endmodule(L);
-  tolua_endmodule(L);
-  gx::LuaTypeNames::instance().add<gx::Ref>("Ref", "gx.Ref");
+  // The engine's classes, as the game registers them: the request's "self" is a gx.Ref.
+  register_core_module(L);
   if (luaL_dostring(L, kHandler) != 0) __builtin_trap();
   const int handler = toluafix_store_function(L, lua_gettop(L), 0);
   lua_settop(L, 0);

@@ -10,6 +10,12 @@ namespace {
 
 bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// A text without a scheme is read as "abc://" and the text, and a path that
+// keeps it from reading as an authority keeps that "//".
+bool holdsPath(const std::string& text, const std::string& path) {
+  return holds(text, path) || (path.compare(0, 2, "//") == 0 && holds(text, path.substr(2)));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -21,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   if (!holds(text, uri.userName) || !holds(text, uri.userPassword) || !holds(text, uri.host) ||
-      !holds(text, uri.path) || !holds(text, uri.query) || !holds(text, uri.fragment) || !holds(uri.host, uri.hostName))
+      !holdsPath(text, uri.path) || !holds(text, uri.query) || !holds(text, uri.fragment) || !holds(uri.host, uri.hostName))
     __builtin_trap();
   if (!holds(uri.pathEtc, uri.path) || (!uri.hasAuthority && !uri.host.empty())) __builtin_trap();
   return 0;

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -220,6 +221,23 @@ constexpr int64_t kCaps[] = {0, 1, 7, 64, 1000, 70000};
 
 }  // namespace
 
+// The network thread allocates and frees on its own schedule, so the counts of
+// one run never balance and libFuzzer would stop the world for a leak check after
+// nearly every run: those checks are off unless asked for (the check at exit
+// stays).
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  for (int i = 1; i < *argc; ++i) {
+    if (std::strncmp((*argv)[i], "-detect_leaks=", 14) == 0) return 0;
+  }
+  static std::vector<char*> args(*argv, *argv + *argc);
+  static char off[] = "-detect_leaks=0";
+  args.insert(args.begin() + 1, off);
+  args.push_back(nullptr);
+  *argc = static_cast<int>(args.size()) - 1;
+  *argv = args.data();
+  return 0;
+}
+
 // Input: a set-up byte (message cap, invalid text accepted, handler destroys the
 // socket), then events, each an event byte and its operands.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -255,11 +273,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     switch (event % 8) {
       case 0:
       case 1:
-      case 2: {  // a frame: its flags, length, and the pieces it arrives in
+      case 2: {  // a frame: its flags, its bytes, and the size of the pieces it arrives in
         const bool binary = event & 0x10;
         const bool final = event & 0x20;
-        size_t length = input.u16() % 4096;
+        const size_t length = input.u16() % 4096;
         const size_t piece = 1 + input.byte();
+        const std::string frame = input.bytes(length);  // shorter when the input ends
         if (!inMessage) {
           messageBinary = binary;
           inMessage = true;
@@ -267,20 +286,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         connection->binary = binary;
         connection->final = final;
-        if (length == 0) {
-          connection->framePayloadLeft = 0;
-          callback(connection, LWS_CALLBACK_CLIENT_RECEIVE);
-        }
-        while (length > 0 && !input.done()) {
-          const std::string bytes = input.bytes(length < piece ? length : piece);
-          if (bytes.empty()) break;
-          length -= bytes.size();
-          connection->framePayloadLeft = input.done() ? 0 : length;
+        size_t at = 0;
+        do {
+          const std::string bytes = frame.substr(at, piece);
+          at += bytes.size();
+          connection->framePayloadLeft = frame.size() - at;
           message += bytes;
           callback(connection, LWS_CALLBACK_CLIENT_RECEIVE, bytes);
-          if (connection->framePayloadLeft == 0) break;
-        }
-        if (final && connection->framePayloadLeft == 0) {
+        } while (at < frame.size());
+        if (final) {
           inMessage = false;
           const bool fits = cap <= 0 || static_cast<int64_t>(message.size()) <= cap;
           if (!failed && fits && (messageBinary || acceptInvalid || isUtf8(message))) {

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "FuzzLeakChecks.h"
 #include "base/Director.h"
 #include "base/ScriptEngineManager.h"
 #include "base/Scheduler.h"
@@ -93,6 +94,12 @@ int connectTo(int port) {
 }
 
 }  // namespace
+
+// The server's worker threads allocate on their own schedule.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzzleaks::perRunChecksOffUnlessAsked(argc, argv);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1 || size > 8192) return 0;

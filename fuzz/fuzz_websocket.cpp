@@ -11,12 +11,12 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <deque>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "FuzzLeakChecks.h"
 #include "base/Director.h"
 #include "base/Scheduler.h"
 #include "network/WebSocket.h"
@@ -221,20 +221,9 @@ constexpr int64_t kCaps[] = {0, 1, 7, 64, 1000, 70000};
 
 }  // namespace
 
-// The network thread allocates and frees on its own schedule, so the counts of
-// one run never balance and libFuzzer would stop the world for a leak check after
-// nearly every run: those checks are off unless asked for (the check at exit
-// stays).
+// The network thread allocates on its own schedule.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  for (int i = 1; i < *argc; ++i) {
-    if (std::strncmp((*argv)[i], "-detect_leaks=", 14) == 0) return 0;
-  }
-  static std::vector<char*> args(*argv, *argv + *argc);
-  static char off[] = "-detect_leaks=0";
-  args.insert(args.begin() + 1, off);
-  args.push_back(nullptr);
-  *argc = static_cast<int>(args.size()) - 1;
-  *argv = args.data();
+  fuzzleaks::perRunChecksOffUnlessAsked(argc, argv);
   return 0;
 }
 

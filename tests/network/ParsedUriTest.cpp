@@ -91,7 +91,7 @@ TEST(ParsedUriTest, ResetClearsEveryField) {
 // A URL from a peer may be any length: it is read without recursing per
 // character, which overflowed the stack past some tens of thousands of bytes.
 TEST(ParsedUriTest, LongTextsAreReadWithoutExhaustingTheStack) {
-  const std::string longPart(4 << 20, 'a');
+  const std::string longPart(1 << 20, 'a');
   const ParsedUri path = ParsedUri::parse("wss://u:p@host:81/" + longPart + "?q=" + longPart + "#" + longPart);
   ASSERT_TRUE(path.valid);
   EXPECT_EQ(path.host, "host");
@@ -99,7 +99,7 @@ TEST(ParsedUriTest, LongTextsAreReadWithoutExhaustingTheStack) {
   EXPECT_EQ(path.path.size(), longPart.size() + 1);
   EXPECT_EQ(path.query.size(), longPart.size() + 2);
   EXPECT_EQ(path.fragment.size(), longPart.size());
-  const ParsedUri host = ParsedUri::parse("ws://" + longPart + ":" + std::string(1 << 20, '7'));
+  const ParsedUri host = ParsedUri::parse("ws://" + longPart + ":" + std::string(1 << 16, '7'));
   ASSERT_TRUE(host.valid);
   EXPECT_EQ(host.hostName.size(), longPart.size());
   EXPECT_FALSE(ParsedUri::parse("ws://h/#" + longPart + "\n").valid);

@@ -44,6 +44,13 @@ const UriCase kUriCases[] = {
     {"https://user:secret@example.com/a", true, true, "https", "user", "secret", "example.com", "example.com", true,
      0, "user:secret@example.com", "/a", "/a", "", ""},
     {"1nvalid://x", false, false, "", "", "", "", "", false, 0, "", "", "", "", ""},
+    // The password runs to the first '@'; the host keeps later ones.
+    {"ws://a:b:c@h@x:1/p", true, false, "ws", "a", "b:c", "h@x", "h@x", true, 1, "a:b:c@h@x:1", "/p", "/p", "", ""},
+    {"ws://[::1/x", false, false, "", "", "", "", "", false, 0, "", "", "", "", ""},
+    {"ws://u@h:8a/", false, false, "", "", "", "", "", false, 0, "", "", "", "", ""},
+    // A line break in the path leaves the whole text a path.
+    {"ws://h/p\nq", true, false, "ws", "", "", "", "", false, 0, "", "//h/p\nq", "//h/p\nq", "", ""},
+    {"ws://u:@h:/#f", true, false, "ws", "u", "", "h", "h", true, 0, "u@h", "/#f", "/", "", "f"},
 };
 
 TEST(ParsedUriTest, SplitsTextsIntoTheirParts) {
@@ -79,6 +86,23 @@ TEST(ParsedUriTest, ResetClearsEveryField) {
   EXPECT_EQ(uri.scheme + uri.userName + uri.userPassword + uri.host + uri.hostName + uri.authority + uri.pathEtc +
                 uri.path + uri.query + uri.fragment,
             "");
+}
+
+// A URL from a peer may be any length: it is read without recursing per
+// character, which overflowed the stack past some tens of thousands of bytes.
+TEST(ParsedUriTest, LongTextsAreReadWithoutExhaustingTheStack) {
+  const std::string longPart(1 << 20, 'a');
+  const ParsedUri path = ParsedUri::parse("wss://u:p@host:81/" + longPart + "?q=" + longPart + "#" + longPart);
+  ASSERT_TRUE(path.valid);
+  EXPECT_EQ(path.host, "host");
+  EXPECT_EQ(path.port, 81);
+  EXPECT_EQ(path.path.size(), longPart.size() + 1);
+  EXPECT_EQ(path.query.size(), longPart.size() + 2);
+  EXPECT_EQ(path.fragment.size(), longPart.size());
+  const ParsedUri host = ParsedUri::parse("ws://" + longPart + ":" + std::string(1 << 16, '7'));
+  ASSERT_TRUE(host.valid);
+  EXPECT_EQ(host.hostName.size(), longPart.size());
+  EXPECT_FALSE(ParsedUri::parse("ws://h/#" + longPart + "\n").valid);
 }
 
 }  // namespace

@@ -1,0 +1,4 @@
+# Requests to the debug HTTP server on a loopback port, answered by a Lua
+# handler. Seeds: fuzz/corpus/fuzz_debug_http (the server tests' requests).
+tolvik_add_fuzzer(fuzz_debug_http SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_debug_http.cpp LIBS tolvik_game)
+target_compile_definitions(fuzz_debug_http PRIVATE MSGPACK_NO_BOOST)

@@ -266,7 +266,10 @@ TEST_F(WebSocketStalledPeerTest, DestroyingTheLastSocketOfAPeerThatNeverReadsWai
     if (closeFirst) ws->closeAsync();
     const auto start = std::chrono::steady_clock::now();
     ws.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    // About the close wait (1 s) on a quiet machine; the bound leaves room for a
+    // loaded one and stays far below the library's own timer (about 25 s), which
+    // is what teardown waited for before it woke the thread at its deadline.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     // The connection was dropped: once the server reads, it gets to the end.
     server.startDraining();
     EXPECT_TRUE(framesUntil([&] { return server.connectionEnded(); }));

@@ -1,6 +1,7 @@
 #include <curl/curl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -347,18 +348,24 @@ TEST_F(DownloaderTest, WaitingTasksStartTogetherOncePerPass) {
   server().on("/held", held);
   RecordingDownloader rec;  // default hints: up to 6 running
   for (int i = 0; i < 5; ++i) rec.downloader->createDownloadDataTask(server().url("/held"), "r" + std::to_string(i));
-  auto gets = [&] {
-    int n = 0;
-    for (const auto& r : server().requestsTo("/held")) n += r.method == "GET";
-    return n;
+  auto getTimes = [&] {
+    std::vector<std::chrono::steady_clock::time_point> times;
+    for (const auto& r : server().requestsTo("/held"))
+      if (r.method == "GET") times.push_back(r.at);
+    return times;
   };
+  auto gets = [&] { return static_cast<int>(getTimes().size()); };
   ASSERT_TRUE(framesUntil([&] { return gets() == 5 && rec.lastProgress.size() == 5; }));
   // The five have their first bytes and the worker waits on them; the ten are
   // queued while it waits (a burst far shorter than its wait).
   settle(150);
   for (int i = 0; i < 10; ++i) rec.downloader->createDownloadDataTask(server().url("/held"), "w" + std::to_string(i));
-  // Started one per pass, the ten would need about ten one-second waits.
-  ASSERT_TRUE(framesUntil([&] { return gets() == 15; }, 7000));
+  ASSERT_TRUE(framesUntil([&] { return gets() == 15; }, 30000));
+  // Started together, the ten reach the server within one pass; started one per
+  // pass they would be about ten one-second waits apart. The spread, not the
+  // time to the last, is what a loaded machine leaves alone.
+  const auto times = getTimes();
+  EXPECT_LT(times[14] - times[5], std::chrono::seconds(4));
   // The ten are still held. (On a loaded machine the first five may already have
   // been ended by the low-speed rule, 5 s below 1 byte/s: that is not what this
   // test looks at.)

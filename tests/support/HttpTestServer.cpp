@@ -144,6 +144,7 @@ int HttpTestServer::onRequest(mg_connection* conn) {
 void HttpTestServer::handle(mg_connection* conn) {
   const mg_request_info* info = mg_get_request_info(conn);
   HttpSeenRequest seen;
+  seen.at = std::chrono::steady_clock::now();
   seen.method = info->request_method ? info->request_method : "";
   seen.path = info->local_uri ? info->local_uri : "";
   for (int i = 0; i < info->num_headers; ++i) {

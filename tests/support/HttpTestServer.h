@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -22,6 +23,7 @@ struct HttpSeenRequest {
   std::string path;
   std::vector<std::pair<std::string, std::string>> headers;  // as received
   std::string body;
+  std::chrono::steady_clock::time_point at;  // when its head was read
   // The value of the first header of that name (any case); empty when absent.
   std::string header(const std::string& name) const;
   bool hasHeader(const std::string& name) const;

@@ -8,11 +8,24 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 extern char** environ;
 
 namespace gx::test {
+namespace {
+
+// The X server writes its pid into the lock file before it opens its socket.
+// Two programs that found the same number free both start a server; the socket
+// that appears may be the other one's, which ends when that program is done.
+bool lockHeldBy(const std::string& lock, pid_t pid) {
+  std::ifstream in(lock);
+  long owner = 0;
+  return in >> owner && owner == static_cast<long>(pid);
+}
+
+}  // namespace
 
 bool VirtualDisplay::start(const std::string& geometry) {
   if (access("/usr/bin/Xvfb", X_OK) != 0) return false;
@@ -42,8 +55,11 @@ bool VirtualDisplay::start(const std::string& geometry) {
         break;
       }
       if (access(socket.c_str(), F_OK) == 0) {
-        setenv("DISPLAY", display_.c_str(), 1);
-        return true;
+        if (lockHeldBy(lock, pid_)) {
+          setenv("DISPLAY", display_.c_str(), 1);
+          return true;
+        }
+        if (access(lock.c_str(), F_OK) == 0) break;  // another program's server
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

@@ -15,6 +15,7 @@
 #include <new>
 #include <set>
 
+#include "CivetwebStop.h"
 #include "RefTracker.h"
 #include "SettingsStrings.h"
 #include "base/Director.h"
@@ -281,7 +282,7 @@ void KXHttpServer::stop() {
   // A thread waiting for the main thread would keep the server from stopping.
   releaseWaitingThread();
   if (context_) {
-    mg_stop(context_);
+    gx::stopCivetwebPromptly(context_);
     context_ = nullptr;
   }
   {

@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "CivetwebStop.h"
+
 namespace gx::test {
 namespace {
 
@@ -86,7 +88,7 @@ HttpTestServer::~HttpTestServer() {
   }
   released_.notify_all();
   tls_.reset();
-  mg_stop(ctx_);
+  gx::stopCivetwebPromptly(ctx_);
 }
 
 std::string HttpTestServer::url(const std::string& path) const {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "CivetwebStop.h"
 #include "publisher-sdk/net/Base64.h"
 #include "publisher-sdk/net/DecodeGzipBase64.h"
 #include "publisher-sdk/net/GzipUtility.h"
@@ -189,7 +190,7 @@ PublisherFakeServer::PublisherFakeServer(Options options) : options_(std::move(o
 PublisherFakeServer::~PublisherFakeServer() {
   releaseStalls();
   tls_.reset();
-  mg_stop(ctx_);
+  gx::stopCivetwebPromptly(ctx_);
 }
 
 std::string PublisherFakeServer::origin() const {

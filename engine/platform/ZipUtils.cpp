@@ -24,6 +24,9 @@ uint16_t readBE16(const unsigned char* p) { return uint16_t((p[0] << 8) | p[1]);
 int uncompressExactly(const unsigned char* src, size_t srcLen, uint32_t expected, unsigned char** out) {
   *out = nullptr;
   if (expected == 0 || expected > ZipUtils::getInflateLimit() || expected > uint32_t(INT_MAX)) return -1;
+  // Deflate expands at most 1032:1 (a 258-byte match in two bits): a header that
+  // states more than the payload can hold is not believed, nor its size allocated.
+  if (uint64_t(expected) > uint64_t(srcLen) * 1032) return -1;
   unsigned char* buffer = static_cast<unsigned char*>(std::malloc(expected));
   if (!buffer) return -1;
   uLongf produced = expected;

@@ -9,6 +9,7 @@
 
 #include "platform/ContainerWriter.h"
 #include "platform/ZipUtils.h"
+#include "support/MemoryProbe.h"
 
 namespace gx {
 namespace {
@@ -88,6 +89,8 @@ TEST_F(ContainerTest, EdgeCases) {
   Bytes fzTruncated(fz.begin(), fz.begin() + fz.size() / 2);
   Bytes gzipTruncated(gzip.begin(), gzip.begin() + gzip.size() / 2);
   Bytes gzipCorrupt = gzip; gzipCorrupt[gzipCorrupt.size() / 2] ^= 0xFF;
+  const Bytes zeros(size_t(4) << 20, 0);
+  const Bytes fzZeros = containers::makeFZ(zeros.data(), zeros.size());
 
   struct Case {
     const char* name;
@@ -106,10 +109,11 @@ TEST_F(ContainerTest, EdgeCases) {
       {"gzip truncated", 0, inflateStream(gzipTruncated)},
       {"gzip corrupt", 0, inflateStream(gzipCorrupt)},
       {"zlib truncated", 0, inflateStream(Bytes(fz.begin() + 8, fz.end() - 10))},
+      {"FZ! of zeros, as compressed as deflate goes", long(zeros.size()), inflateFZ(fzZeros)},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.outcome.size, c.size) << c.name;
-    if (c.size > 0) EXPECT_EQ(c.outcome.bytes, payload) << c.name;
+    if (c.size > 0) EXPECT_EQ(c.outcome.bytes, c.size == long(zeros.size()) ? zeros : payload) << c.name;
     else EXPECT_TRUE(c.outcome.bytes.empty()) << c.name << ": buffer left set";
   }
 
@@ -138,6 +142,22 @@ TEST_F(ContainerTest, GzipBufferDoublesFromTheHint) {
   out = reinterpret_cast<unsigned char*>(1);
   EXPECT_EQ(ZipUtils::inflateMemory(gzip.data(), ssize_t(gzip.size()), &out), 0);
   EXPECT_EQ(out, nullptr);
+}
+
+// A header's output size is a claim: one that the payload cannot hold is refused
+// before its buffer is allocated (200 MiB is under the inflate limit).
+TEST_F(ContainerTest, StatedSizesThePayloadCannotHoldAreNotAllocated) {
+  if (!gxtest::LargestAllocation::available()) GTEST_SKIP() << "needs the sanitizer's allocator";
+  const Bytes payload = pattern(5000);
+  Bytes fz = containers::makeFZ(payload.data(), payload.size());
+  Bytes gxz = containers::makeGXZ(payload.data(), payload.size(), 2);
+  const uint32_t claim = uint32_t(200) << 20;
+  setBE32(fz, 4, claim);
+  setBE32(gxz, 12, claim);
+  gxtest::LargestAllocation largest;
+  EXPECT_EQ(inflateFZ(fz).size, -1);
+  EXPECT_EQ(inflateGXZ(gxz).size, -1);
+  EXPECT_LT(largest.bytes(), size_t{1} << 20);
 }
 
 TEST_F(ContainerTest, EncipheredContainerNeedsTheKeyAndLeavesInputAlone) {

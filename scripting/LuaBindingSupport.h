@@ -4,8 +4,6 @@
 //
 // A binding is a plain `int fn(lua_State*)`; register it wrapped as
 // `luaGuarded<fn>` so that no C++ exception ever unwinds through Lua frames.
-#include <cxxabi.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -115,7 +113,9 @@ int luaGuarded(lua_State* L) {
   } catch (const std::exception& e) {
     luaDescribeException(&e, message, sizeof message);
   } catch (...) {
-    if (!abi::__cxa_current_exception_type()) throw;  // a Lua error unwinding
+    // A Lua error unwinding: a foreign exception has no exception_ptr. (Its C++
+    // type cannot be asked: the runtime would read before LuaJIT's unwind header.)
+    if (!std::current_exception()) throw;
     luaDescribeException(nullptr, message, sizeof message);
   }
   return luaL_error(L, "C++ exception: %s", message);

@@ -49,6 +49,13 @@ class SdkWindowShot {
   bool loaded_ = false;
 };
 
+#ifdef TOLVIK_PROGRAM_TSAN_OPTIONS
+// Under ThreadSanitizer the program also gets the lines for WebKit's threads.
+constexpr const char* kSdkWindowTsanOptions = "TSAN_OPTIONS='" TOLVIK_PROGRAM_TSAN_OPTIONS "' ";
+#else
+constexpr const char* kSdkWindowTsanOptions = "";
+#endif
+
 bool sdkWindowAccent(const unsigned char* p) {
   return std::abs(p[0] - 0x61) < 16 && std::abs(p[1] - 0x37) < 16 && std::abs(p[2] - 0xE7) < 16;
 }
@@ -57,7 +64,7 @@ class SdkWindowTest : public TransportTest {
  protected:
   std::string run(const std::string& shot, const std::string& extra, bool window = true) {
     const std::string sdk = home.write("sdk.json", transportSettings(fake->origin(), R"(,"VELMAR_GAMEID":"g7")"));
-    const std::string command = "( ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME='" + home.path() +
+    const std::string command = "( " + std::string(kSdkWindowTsanOptions) + "ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME='" + home.path() +
                                 "data' XDG_CONFIG_HOME='" + home.path() + "config' XDG_CACHE_HOME='" + home.path() +
                                 "cache' '" TOLVIK_PROGRAM "' " + std::string(window ? "--window " : "") + "--frames 90 --settings '" TOLVIK_SETTINGS
                                 "' --publisher-sdk '" + sdk + "' --screenshot '" + home.path() + shot + "' " + extra +

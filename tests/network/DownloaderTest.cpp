@@ -356,10 +356,20 @@ TEST_F(DownloaderTest, WaitingTasksStartTogetherOncePerPass) {
   };
   auto gets = [&] { return static_cast<int>(getTimes().size()); };
   ASSERT_TRUE(framesUntil([&] { return gets() == 5 && rec.lastProgress.size() == 5; }));
-  // The five have their first bytes and the worker waits on them; the ten are
-  // queued while it waits (a burst far shorter than its wait).
-  settle(150);
+  // A sixth, trickling, fills the limit: the ten queued now wait however the
+  // worker's passes fall among them, until the sixth is cancelled. Its next bytes
+  // end it, and the pass that sees it end finds all ten waiting.
+  HttpReply trickle;
+  trickle.body = std::string(100000, 't');
+  trickle.chunkBytes = 1000;
+  trickle.chunkDelayMs = 100;
+  server().on("/trickle", trickle);
+  const auto sixth = rec.downloader->createDownloadDataTask(server().url("/trickle"), "t");
+  ASSERT_TRUE(framesUntil([&] { return rec.lastProgress.count("t") == 1; }));
   for (int i = 0; i < 10; ++i) rec.downloader->createDownloadDataTask(server().url("/held"), "w" + std::to_string(i));
+  settle(150);
+  EXPECT_EQ(gets(), 5) << "the ten wait while six run";
+  sixth->cancel();
   ASSERT_TRUE(framesUntil([&] { return gets() == 15; }, 30000));
   // Started together, the ten reach the server within one pass; started one per
   // pass they would be about ten one-second waits apart. The spread, not the
@@ -371,7 +381,7 @@ TEST_F(DownloaderTest, WaitingTasksStartTogetherOncePerPass) {
   // test looks at.)
   for (const auto& event : rec.events) EXPECT_NE(event.taskId[0], 'w') << event.taskId << " " << event.kind;
   server().releaseStalls();
-  ASSERT_TRUE(framesUntil([&] { return rec.events.size() == 15; }));
+  ASSERT_TRUE(framesUntil([&] { return rec.events.size() == 16; }));
 }
 
 TEST_F(DownloaderTest, ThePollMovesToTheSchedulerOfARestartedDirector) {

@@ -31,14 +31,16 @@ const char* httpTestReason(int status) {
   }
 }
 
-void httpTestWrite(mg_connection* conn, const char* bytes, size_t length) {
+// False once the peer is gone.
+bool httpTestWrite(mg_connection* conn, const char* bytes, size_t length) {
   // mg_write takes at most an int's worth at a time.
   while (length > 0) {
     const size_t piece = std::min(length, static_cast<size_t>(1) << 20);
-    if (mg_write(conn, bytes, piece) <= 0) return;
+    if (mg_write(conn, bytes, piece) <= 0) return false;
     bytes += piece;
     length -= piece;
   }
+  return true;
 }
 
 }  // namespace
@@ -205,7 +207,8 @@ void HttpTestServer::handle(mg_connection* conn) {
   }
   if (reply.chunkBytes > 0) {
     for (size_t at = 0; at < length; at += static_cast<size_t>(reply.chunkBytes)) {
-      httpTestWrite(conn, body + at, std::min(length - at, static_cast<size_t>(reply.chunkBytes)));
+      // A client that went away ends the trickle rather than the server's shutdown.
+      if (!httpTestWrite(conn, body + at, std::min(length - at, static_cast<size_t>(reply.chunkBytes)))) return;
       std::this_thread::sleep_for(std::chrono::milliseconds(reply.chunkDelayMs));
     }
     return;

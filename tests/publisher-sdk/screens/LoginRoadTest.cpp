@@ -93,7 +93,9 @@ TEST_F(LoginRoadTest, PhoneLoginRunsRealNameNoticeAndChooserToSuccess) {
   open();
   EXPECT_EQ(kit::UiHost::get().keyWindow(), kit::UiHost::get().gameWindow().get());
   EXPECT_TRUE(screenWindowShown());
-  EXPECT_EQ(fake->requestCount(), 0u);
+  // Only the one-tap form's name request, which the open screen sends on its own
+  // and which may reach the server before this line or after it.
+  EXPECT_EQ(fake->requestCount() - requestsTo("login/oneRegister"), 0u);
 
   phoneLogin(FakeAccountServer::kSmsCode);
   ASSERT_TRUE(pumpUntil([&] { return ShareVale::sharedInstance().loginStyle() == 1; }));

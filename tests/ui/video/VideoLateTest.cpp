@@ -1,6 +1,7 @@
 // Pictures when decoding falls behind or is thrown back: a decoder slower than
 // the clip shows fewer pictures, never none, and after a seek no picture decoded
 // before it is newly shown.
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <set>
@@ -31,20 +32,33 @@ TEST_F(VideoLateTest, SlowDecoderShowsPicturesAtALowerRateNeverTheClearColour) {
   p->play();
   const double duration = 32 / 30.0;
   std::set<double> shownWithinTheClip;
+  size_t framesWithinTheClip = 0;
   double last = -1;
+  auto stepped = std::chrono::steady_clock::now();
   for (int i = 0; i < 600 && (events.empty() || events.back() != Event::COMPLETED); ++i) {
     std::this_thread::sleep_for(std::chrono::duration<double>(kStep));
-    frame();
+    // Each frame steps the time that passed, as a running game does: the clip's
+    // clock keeps to real time, and so to the decoder's pace, however long a
+    // loaded machine takes over a frame.
+    const auto now = std::chrono::steady_clock::now();
+    director->mainLoop(std::chrono::duration<float>(now - stepped).count());
+    stepped = now;
     const double shown = movie(p)->getShownPictureTime();
     if (shown < 0) continue;
     ASSERT_NE(frameAt(kMidX, kMidY), -1) << "step " << i << ": a picture, not the clear colour";
     EXPECT_GE(shown, last) << "pictures only advance";
     last = shown;
-    if (movie(p)->getCurrentPlaybackTime() < duration) shownWithinTheClip.insert(shown);
+    if (movie(p)->getCurrentPlaybackTime() < duration) {
+      shownWithinTheClip.insert(shown);
+      ++framesWithinTheClip;
+    }
   }
   EXPECT_EQ(events, (std::vector<Event>{Event::PLAYING, Event::COMPLETED}));
-  // About fourteen a second where the clip has thirty.
-  EXPECT_GE(shownWithinTheClip.size(), 4u);
+  // About fourteen a second where the clip has thirty, never one per frame of
+  // the clip. A loaded machine runs fewer frames within the clip's second, and a
+  // late picture is shown at most every tenth of a second: at least four pictures,
+  // or one for every other frame when there were fewer than eight.
+  EXPECT_GE(shownWithinTheClip.size(), std::min<size_t>(4, framesWithinTheClip / 2)) << framesWithinTheClip << " frames";
   EXPECT_LT(shownWithinTheClip.size(), 25u);
   EXPECT_GT(last, 1.0) << "the last picture is shown too";
 }

@@ -4,6 +4,7 @@
 // system font are drawn by a stand-in renderer: boxes of a fixed advance per
 // character, so the run spends its time in the mark-up and layout code rather
 // than in rasterising; "face" fonts go through FreeType and the font atlas.
+// Textures are made against a GL stand-in, so no pixels are copied into Mesa.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -19,6 +20,7 @@
 #include "platform/FontDefinition.h"
 #include "platform/FreeTypeLibrary.h"
 #include "platform/TextBitmapSource.h"
+#include "support/NullGL.h"
 #include "ui/RichText.h"
 
 namespace {
@@ -26,9 +28,9 @@ namespace {
 constexpr float kFuzzRichTextWidth = 200;
 // Chat lines and notices are short; longer mark-up only repeats the same paths.
 constexpr size_t kFuzzRichTextMaxBytes = 4096;
-// The stand-in renderer refuses bitmaps past this many pixels, as a rasteriser
-// runs out of memory.
-constexpr float kFuzzRichTextMaxPixels = 4096.0f * 4096.0f;
+// The stand-in renderer refuses bitmaps wider or higher than this, as a GL
+// refuses textures past its largest size (the headless engine's limit).
+constexpr float kFuzzRichTextMaxSide = 1024.0f;
 
 // The face font's bytes, held so they are read once, not once per label.
 std::shared_ptr<const gx::Data> g_richTextFont;
@@ -56,9 +58,10 @@ bool fakeRenderText(const char* text, const gx::FontDefinition& definition, int,
   const float width = definition.dimensions.width > 0 ? definition.dimensions.width : std::ceil(advance);
   const float height = definition.dimensions.height > 0 ? definition.dimensions.height
                                                         : std::ceil(1.2f * definition.fontSize * lines);
-  if (!(width >= 1 && height >= 1 && width * height <= kFuzzRichTextMaxPixels)) return false;
+  if (!(width >= 1 && height >= 1 && width <= kFuzzRichTextMaxSide && height <= kFuzzRichTextMaxSide)) return false;
   const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-  auto* pixels = static_cast<unsigned char*>(std::calloc(bytes, 1));
+  // Left unset: with nothing uploaded, no one reads them.
+  auto* pixels = static_cast<unsigned char*>(std::malloc(bytes));
   if (!pixels) return false;
   out.pixels.adoptBytes(pixels, static_cast<int64_t>(bytes));
   out.width = static_cast<int>(width);
@@ -78,6 +81,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return fakeTextExtent(text, definition).first;
   });
   g_richTextFont = gx::FontBytesCache::acquire(bundle + "m.ttf");
+  // Nothing is drawn: textures are made but not uploaded, which would only
+  // spend the run copying pixels inside Mesa.
+  static gx::test::NullGL noUploads;
   return 0;
 }
 

@@ -97,6 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   makeSprites(root);
   playAnimations(root);
   frames->removeSpriteFrames();
+  // The paths looked up for the names an input gives; kept, they grow the heap
+  // after every run and have libFuzzer check it for leaks each time.
+  gx::FileUtils::getInstance()->purgeCachedEntries();
   fuzzengine::finishInput();
   return 0;
 }

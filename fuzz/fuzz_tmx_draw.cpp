@@ -1,8 +1,9 @@
 // Reads the bytes as TMX map text into the fast tile map, then culls and draws
 // each layer's first frame for a screen-sized view, the whole layer and a view
-// far outside it, on a headless context. The run keeps to a memory limit
-// (-rss_limit_mb, 1024 unless given), so a layer whose draw grows with its
-// cells rather than the view fails it.
+// far outside it. The engine runs on a headless context, with its GL calls made
+// to a stand-in once started, so buffers are filled but not copied into Mesa.
+// The run keeps to a memory limit (-rss_limit_mb, 1024 unless given), so a
+// layer whose draw grows with its cells rather than the view fails it.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "base/Director.h"
 #include "base/Rect.h"
 #include "renderer/Renderer.h"
+#include "support/NullGL.h"
 
 namespace {
 
@@ -46,6 +48,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   // The tileset picture the seeds name.
   fuzzengine::writePicture(g_tmxDrawBundle + "tiles.png");
   limitMemory(argc, argv);
+  // Vertices and indices are built but not copied into Mesa's buffers.
+  static gx::test::NullGL noUploads;
   // The TMX reader's seeds.
   fuzzseeds::useSeedFolder(argc, argv, "fuzz_tmx_draw_seeds_", [](const std::string& folder) {
     std::error_code ignored;

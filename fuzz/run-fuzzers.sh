@@ -49,7 +49,8 @@ for name in "${targets[@]}"; do
   TMPDIR="$scratch/tmp" "${timer[@]}" "$program" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb="$rss_limit" \
     -artifact_prefix="$findings/$name-" -print_final_stats=1 "$scratch/corpus" "${seeds[@]}" >"$log" 2>&1
   status=$?
-  cpu=$(awk '{print $1 + $2}' "$scratch/cpu" 2>/dev/null)
+  # The last line: time puts a line on a non-zero exit status before it.
+  cpu=$(tail -n 1 "$scratch/cpu" 2>/dev/null | awk '{print $1 + $2}')
   rm -rf "$scratch"
   last=$(grep -E '^#[0-9]+' "$log" | tail -1)
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")

@@ -55,8 +55,16 @@ Rect NinePatchImageParser::parseCapInset() const {
   if (!image_ || !image_->getData() || image_->getRenderFormat() != PixelFormat::RGBA8888)
     return Rect::ZERO;
   const int width = image_->getWidth(), height = image_->getHeight();
-  const int x = static_cast<int>(imageFrame_.origin.x), y = static_cast<int>(imageFrame_.origin.y);
-  const int w = static_cast<int>(imageFrame_.size.width), h = static_cast<int>(imageFrame_.size.height);
+  // The frame comes from a description file and may hold any float: a corner
+  // outside the image (or not a number) is refused before it is converted, and
+  // sides past the image, which all scan alike, are capped first.
+  const Rect& frame = imageFrame_;
+  if (!(frame.origin.x > -1 && frame.origin.x < width && frame.origin.y > -1 && frame.origin.y < height))
+    return Rect::ZERO;
+  const float cap = static_cast<float>(width) + static_cast<float>(height) + 1;
+  auto side = [cap](float length) { return length > 0 ? static_cast<int>(std::min(length, cap)) : 0; };
+  const int x = static_cast<int>(frame.origin.x), y = static_cast<int>(frame.origin.y);
+  const int w = side(frame.size.width), h = side(frame.size.height);
   if (x < 0 || y < 0 || w <= 0 || h <= 0 || x >= width || y >= height) return Rect::ZERO;
   if (image_->getDataLen() < int64_t(width) * height * 4) return Rect::ZERO;
   const auto* pixels = image_->getData();

@@ -37,7 +37,7 @@ bool Texture2D::initWithString(const char* text, const FontDefinition& definitio
   Director* director = Director::peekInstance();
   const float scale = director ? director->getContentScaleFactor() : 1.0f;
   FontDefinition scaled = definition;
-  scaled.fontSize = static_cast<int32_t>(definition.fontSize * scale);
+  scaled.fontSize = fontSizeInPixels(definition.fontSize * scale);
   scaled.dimensions = Size(definition.dimensions.width * scale, definition.dimensions.height * scale);
   scaled.strokeSize = definition.strokeSize * scale;
   scaled.shadowEnabled = false;
@@ -69,7 +69,7 @@ bool Texture2D::initWithString(const char* text, const std::string& fontName, fl
                                bool enableWrap, int overflow) {
   FontDefinition definition;
   definition.fontName = fontName;
-  definition.fontSize = static_cast<int32_t>(fontSize);
+  definition.fontSize = fontSizeInPixels(fontSize);
   definition.dimensions = dimensions;
   definition.hAlignment = static_cast<TextHAlignment>(hAlignment);
   definition.vAlignment = static_cast<TextVAlignment>(vAlignment);

@@ -70,7 +70,12 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
 SpriteFrame::SpriteFrame() = default;
 
 SpriteFrame::~SpriteFrame() {
-  if (texture_) texture_->release();
+  // A nine-patch inset kept under this frame's address would outlive it and be
+  // found by a later frame at the same address.
+  if (texture_) {
+    texture_->removeSpriteFrameCapInset(this);
+    texture_->release();
+  }
 }
 
 bool SpriteFrame::initWithTexture(Texture2D* texture, const Rect& rect) {
@@ -127,7 +132,10 @@ Texture2D* SpriteFrame::getTexture() {
 void SpriteFrame::setTexture(Texture2D* texture) {
   if (texture == texture_) return;
   if (texture) texture->retain();
-  if (texture_) texture_->release();
+  if (texture_) {
+    texture_->removeSpriteFrameCapInset(this);
+    texture_->release();
+  }
   texture_ = texture;
 }
 

@@ -161,7 +161,8 @@ const unsigned char* FontFreeType::getGlyphBitmap(uint64_t charCode, long& outWi
   };
   if (!fontRef_) return fail();
   FT_Face face = fontRef_->get();
-  FT_Int32 flags = FT_LOAD_RENDER | FT_LOAD_NO_AUTOHINT;
+  // Loaded first and rendered only once its size is known to fit a page.
+  FT_Int32 flags = FT_LOAD_DEFAULT | FT_LOAD_NO_AUTOHINT;
   if (distanceFieldEnabled_) flags |= FT_LOAD_NO_HINTING;
   if (FT_Load_Char(face, static_cast<FT_ULong>(charCode), flags) != 0) return fail();
 
@@ -171,6 +172,13 @@ const unsigned char* FontFreeType::getGlyphBitmap(uint64_t charCode, long& outWi
   outRect.size.width = static_cast<float>(metrics.width >> 6);
   outRect.size.height = static_cast<float>(metrics.height >> 6);
   xAdvance = static_cast<int>(face->glyph->metrics.horiAdvance >> 6);
+  // A glyph no atlas page can hold only advances; a font size from mark-up
+  // would otherwise have a bitmap of any size rasterised and then dropped.
+  const double border = outlineSize_ > 0 ? 2.0 * outlineSize_ : 0.0;
+  if (outRect.size.width + border > FontAtlas::kPageSize || outRect.size.height + border > FontAtlas::kPageSize) {
+    outWidth = outHeight = 0;
+    return nullptr;
+  }
   if (!rasteriseGlyph(face, GlyphStroke::None, nullptr, fill_)) return fail();
   outWidth = fill_.width;
   outHeight = fill_.rows;

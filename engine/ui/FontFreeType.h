@@ -45,8 +45,9 @@ class FontFreeType : public Font {
   GlyphCollection getUsedGlyphs() const { return usedGlyphs_; }
 
   // The glyph's image, valid until the next call (null when it has none or cannot
-  // be rendered, with a zero rectangle and advance). Outlined fonts give two
-  // bytes a pixel.
+  // be rendered, with a zero rectangle and advance; null with its rectangle and
+  // advance when it is larger than an atlas page). Outlined fonts give two bytes
+  // a pixel.
   const unsigned char* getGlyphBitmap(uint64_t charCode, long& outWidth, long& outHeight, Rect& outRect,
                                       int& xAdvance);
   // Copies an image from getGlyphBitmap into a 512-pixel-wide page buffer (of 512

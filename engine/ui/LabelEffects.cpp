@@ -162,7 +162,7 @@ void Label::disableEffect(LabelEffect effect) {
 FontDefinition Label::systemFontDefinition() const {
   FontDefinition definition;
   definition.fontName = systemFontName_;
-  definition.fontSize = static_cast<int32_t>(systemFontSize_);
+  definition.fontSize = fontSizeInPixels(systemFontSize_);
   definition.hAlignment = hAlignment_;
   definition.vAlignment = vAlignment_;
   definition.dimensions = Size(boxWidth_, boxHeight_);

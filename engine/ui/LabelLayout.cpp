@@ -46,7 +46,7 @@ float Label::getAdvanceWidth() {
     if (labelLineEndsWithBlank(displayText_)) {
       const float csf = labelLayoutContentScale();
       FontDefinition definition = systemFontDefinition();
-      definition.fontSize = static_cast<int32_t>(systemFontSize_ * csf);
+      definition.fontSize = fontSizeInPixels(systemFontSize_ * csf);
       definition.dimensions = Size::ZERO;
       const float measured = measureTextAdvance(displayText_.c_str(), definition);
       if (measured > 0) advanceWidth_ = std::max(advanceWidth_, measured / csf);

@@ -1,6 +1,8 @@
 // Nine-patch border parsing and cube-map textures.
 #include <GLES2/gl2.h>
 
+#include <cmath>
+
 #include "GLFixture.h"
 #include "TextureFixture.h"
 #include "renderer/Image.h"
@@ -55,6 +57,12 @@ TEST(NinePatchParser, BorderMarksBecomeInsets) {
       {"frame past the image", 8, 8, mark(8, 2, 6), mark(8, 1, 7), Rect(0, 0, 400, 400), false,
        Rect(2, 1, 4, 6)},
       {"frame outside the image", 8, 8, mark(8, 2, 6), mark(8, 1, 7), Rect(9, 0, 4, 4), false, Rect::ZERO},
+      // Floats of a description file beyond any int.
+      {"frame sides past any int", 8, 8, mark(8, 2, 6), mark(8, 1, 7), Rect(0, 0, 1e30f, INFINITY), false,
+       Rect(2, 1, 4, 6)},
+      {"frame corner past any int", 8, 8, mark(8, 2, 6), mark(8, 1, 7), Rect(INFINITY, -1e30f, 4, 4), false,
+       Rect::ZERO},
+      {"frame of no numbers", 8, 8, mark(8, 2, 6), mark(8, 1, 7), Rect(NAN, 0, NAN, 4), false, Rect::ZERO},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 // Texture2D on the recording GL: the calls an upload makes, text textures through
 // a fake text renderer, the conversion table and the game's additions.
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -180,6 +181,24 @@ struct FakeTextRenderer {
     });
   }
 };
+
+// Font sizes come from mark-up as any float; the renderer is handed a whole
+// pixel size that is never negative.
+TEST_F(TextureCalls, TextTexturesHandTheRendererAWholePixelSize) {
+  FakeTextRenderer renderer;
+  renderer.install();
+  struct Case {
+    float size;
+    int32_t handed;
+  } cases[] = {{24.7f, 24}, {1e21f, INT32_MAX}, {3e9f, INT32_MAX}, {INFINITY, INT32_MAX}, {-5, 0}, {NAN, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    auto* texture = new Texture2D();
+    texture->initWithString("hi", "Arial", c.size, Size(), 1, 0);
+    EXPECT_EQ(renderer.lastDefinition.fontSize, c.handed);
+    texture->release();
+  }
+}
 
 TEST_F(TextureCalls, TextTexturesUploadInTheDefaultAlphaFormat) {
   FakeTextRenderer renderer;

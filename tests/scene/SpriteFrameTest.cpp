@@ -139,6 +139,33 @@ TEST_F(SpriteTest, DescriptionFilesAreReadOnceUntilUnusedFramesGo) {
 }
 
 // Textures upload decoded images in their own format, so only the restored default shows here.
+TEST_F(SpriteTest, AFramesNinePatchInsetGoesWithTheFrameOrItsTexture) {
+  auto* sheet = new Texture2D();
+  auto* other = new Texture2D();
+  sheet->addSpriteFrameCapInset(nullptr, Rect(1, 1, 1, 1));
+  const Rect inset(2, 3, 4, 5);
+  for (bool destroyed : {true, false}) {
+    SCOPED_TRACE(destroyed ? "frame destroyed" : "frame moved to another texture");
+    SpriteFrame* frame = SpriteFrame::createWithTexture(sheet, Rect(0, 0, 8, 8));
+    ASSERT_NE(frame, nullptr);
+    frame->retain();
+    sheet->addSpriteFrameCapInset(frame, inset);
+    ASSERT_EQ(sheet->getSpriteFrameCapInset(frame), inset);
+    const SpriteFrame* address = frame;
+    if (destroyed) {
+      frame->release();
+      PoolManager::getInstance()->getCurrentPool()->clear();
+    } else {
+      frame->setTexture(other);
+    }
+    // Only the address is looked up: a frame made there later gets the sheet's own inset.
+    EXPECT_EQ(sheet->getSpriteFrameCapInset(const_cast<SpriteFrame*>(address)), Rect(1, 1, 1, 1));
+    if (!destroyed) frame->release();
+  }
+  sheet->release();
+  other->release();
+}
+
 TEST_F(SpriteTest, PixelFormatOfASheetLeavesTheDefaultAsItWas) {
   writePNG("fmt.png", 8, 8, {255, 0, 0, 255});
   writeText("fmt.plist",

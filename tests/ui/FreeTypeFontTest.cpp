@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FontFixture.h"
+#include "support/MemoryProbe.h"
 #include "platform/Device.h"
 #include "platform/FontDefinition.h"
 #include "ui/DistanceMap.h"
@@ -151,6 +152,43 @@ TEST_F(FreeTypeFontTest, OutlinedGlyphHoldsFillAndOutline) {
   EXPECT_GT(space.advance, 0);
   plain->release();
   outlined->release();
+}
+
+// A size from mark-up can ask for a glyph of any size: one no atlas page holds is
+// measured but never rasterised.
+TEST_F(FreeTypeFontTest, GlyphsLargerThanAPageAreMeasuredButNotRasterised) {
+  struct Case {
+    float size;
+    int outline;
+    bool fits;
+  } cases[] = {{40, 0, true}, {400, 0, true}, {2000, 0, false}, {12000, 0, false}, {40, 300, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "size " << c.size << ", outline " << c.outline);
+    FontFreeType* font = own(kDejaVuSans, c.size, c.outline);
+    ASSERT_NE(font, nullptr);
+    GlyphImage g;
+    const unsigned char* bitmap = nullptr;
+    size_t largest = 0;
+    {
+      gxtest::LargestAllocation probe;
+      bitmap = font->getGlyphBitmap(U'W', g.width, g.height, g.rect, g.advance);
+      largest = probe.bytes();
+    }
+    EXPECT_GT(g.advance, c.size / 2);
+    EXPECT_GT(g.rect.size.width, c.size / 2);
+    if (c.fits) {
+      EXPECT_NE(bitmap, nullptr);
+      EXPECT_GT(g.width, 0);
+    } else {
+      EXPECT_EQ(bitmap, nullptr);
+      EXPECT_EQ(g.width, 0);
+      EXPECT_EQ(g.height, 0);
+      if (gxtest::LargestAllocation::available()) {
+        EXPECT_LT(largest, size_t(1) << 20);
+      }
+    }
+    font->release();
+  }
 }
 
 TEST_F(FreeTypeFontTest, DistanceMapOfASolidBlock) {

@@ -28,8 +28,8 @@ PACKAGES=(
   # the desktop toolkit for the host's dialogs, choosers and pages; the SDK's web
   # pages drawn inside the game (WebKitGTK, kept current by Debian's security updates)
   libgtk-3-dev libwebkit2gtk-4.1-dev
-  # desktop notifications and the camera
-  libnotify-dev libavdevice-dev
+  # desktop notifications and the camera; the desktop's link opener
+  libnotify-dev libavdevice-dev xdg-utils
   # the desktop's keychain (Secret Service), and a private bus and keyring for its tests
   libsecret-1-dev dbus-daemon gnome-keyring
   # a virtual X display for the window tests

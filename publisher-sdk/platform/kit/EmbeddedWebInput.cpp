@@ -152,7 +152,7 @@ void EmbeddedWebView::touchesEnded(const Touch& touch) {
   const Point at = touch.locationIn(this);
   page_->sendMotion(at);
   // The tap may cause one navigation that asks the delegate.
-  page_->tapUnused = true;
+  page_->noteTap();
   page_->sendClick(at);
   // Typing goes to the page while a field of it has the focus. Where the page
   // has not told yet what lies under the tap, it decides when it does; where it
@@ -183,7 +183,7 @@ void EmbeddedWebView::insertText(const std::string& text) {
 
 void EmbeddedWebView::returnKey() {
   // Return submits a form the player typed into: one navigation may ask the delegate.
-  page_->tapUnused = true;
+  page_->noteTap();
   page_->sendKey(GDK_KEY_Return);
 }
 

@@ -3,6 +3,8 @@
 // its input file (toolkit events). Included only by those two files.
 #include <gtk/gtk.h>
 
+#include <chrono>
+#include <deque>
 #include <string>
 
 #include "publisher-sdk/platform/kit/Geometry.h"
@@ -33,6 +35,9 @@ struct EmbeddedWebPage {
   bool decideNavigation(const std::string& url, int type, bool userGesture, bool redirect);
   // A tapped link that wanted a window of its own opens here once the delegate agrees.
   void follow(const std::string& url, bool userGesture);
+  void noteTap();
+  // Uses up the oldest tap still fresh; false when none is.
+  bool takeTap();
   // Our own load of the address starts: its first decision is ours.
   void expectOwnLoad(const std::string& url);
   // A redirect to `url` was refused: when it was the page's own load, the load
@@ -61,7 +66,9 @@ struct EmbeddedWebPage {
   std::string ownLoadAsked;     // its address as asked for, and as the engine writes it
   std::string ownLoadShown;
   bool ownBackPending = false;  // goBack() asked for a step back that is still to be decided
-  bool tapUnused = false;       // a tap or Return reached the page and caused no navigation yet
+  // Taps (and Returns) sent to the page, each allowing one navigation that asks
+  // the delegate, for a few seconds.
+  std::deque<std::chrono::steady_clock::time_point> taps;
   bool loading = false;
   bool failed = false;          // the current load was reported as failed
   bool editableTarget = false;  // the pointer is over an editable field

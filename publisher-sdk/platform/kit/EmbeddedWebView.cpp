@@ -311,10 +311,9 @@ bool EmbeddedWebPage::decideNavigation(const std::string& url, int type, bool us
   UrlRequest request;
   request.url = url;
   // The player's tap (or Return) may ask once; a step back we were asked for too.
-  const bool tapped = userGesture && !redirect && tapUnused && kind != WebNavigationType::kBackForward;
-  const bool ownBack = ownBackPending && !redirect && kind == WebNavigationType::kBackForward;
+  const bool tapped = userGesture && !redirect && kind != WebNavigationType::kBackForward && takeTap();
+  const bool ownBack = !tapped && ownBackPending && !redirect && kind == WebNavigationType::kBackForward;
   if (tapped || ownBack) {
-    if (tapped) tapUnused = false;
     if (ownBack) ownBackPending = false;
     if (!owner->askShouldStart(request, kind)) return false;
     if (!embeddedWebScheme(url)) {
@@ -331,8 +330,7 @@ bool EmbeddedWebPage::decideNavigation(const std::string& url, int type, bool us
 }
 
 void EmbeddedWebPage::follow(const std::string& url, bool userGesture) {
-  if (!userGesture || !tapUnused) return;
-  tapUnused = false;
+  if (!userGesture || !takeTap()) return;
   UrlRequest request;
   request.url = url;
   if (!owner->askShouldStart(request, WebNavigationType::kLinkClicked) || !embeddedWebScheme(url)) return;
@@ -340,6 +338,17 @@ void EmbeddedWebPage::follow(const std::string& url, bool userGesture) {
   webkit_web_view_load_uri(WEBKIT_WEB_VIEW(web), url.c_str());
   const char* shown = webkit_web_view_get_uri(WEBKIT_WEB_VIEW(web));
   ownLoadShown = shown ? shown : "";
+}
+
+void EmbeddedWebPage::noteTap() { taps.push_back(std::chrono::steady_clock::now()); }
+
+bool EmbeddedWebPage::takeTap() {
+  // A tap that caused nothing is not kept for a later navigation.
+  const auto oldest = std::chrono::steady_clock::now() - std::chrono::seconds(5);
+  while (!taps.empty() && taps.front() < oldest) taps.pop_front();
+  if (taps.empty()) return false;
+  taps.pop_front();
+  return true;
 }
 
 void EmbeddedWebPage::expectOwnLoad(const std::string& url) {

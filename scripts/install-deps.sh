@@ -28,16 +28,16 @@ PACKAGES=(
   # the desktop toolkit for the host's dialogs, choosers and pages; the SDK's web
   # pages drawn inside the game (WebKitGTK, kept current by Debian's security updates)
   libgtk-3-dev libwebkit2gtk-4.1-dev
-  # desktop notifications and the camera
-  libnotify-dev libavdevice-dev
+  # the camera; the desktop's link opener
+  libavdevice-dev xdg-utils
   # the desktop's keychain (Secret Service), and a private bus and keyring for its tests
   libsecret-1-dev dbus-daemon gnome-keyring
   # a virtual X display for the window tests
   xvfb libxcb1-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  # a private session bus with a fake notification service for the notification tests
-  python3-dbusmock
+  # a private session bus with fake notification and Secret Services for the tests
+  python3-dbusmock python3-dbus python3-gi
   # the fuzz targets (make fuzz builds them with clang's libFuzzer)
   clang clang-14
 )

@@ -53,7 +53,8 @@ class Application : public ApplicationProtocol {
   int getTargetPlatform() override;
   // "CFBundleShortVersionString" of the application info file, "" when absent.
   std::string getVersion() override;
-  // Hands http, https and mailto links to the opener (xdg-open); refuses the rest.
+  // Hands http, https and mailto links to the desktop's opener (xdg-open), once
+  // per press of the player's; refuses the rest, and mail links that attach files.
   bool openURL(const std::string& url) override;
   virtual void applicationScreenSizeChanged(int width, int height) {}
 
@@ -68,7 +69,7 @@ class Application : public ApplicationProtocol {
   // Whether openURL would hand the url to the opener.
   static bool isOpenableURL(const std::string& url);
   // What opens an accepted link, answering whether it could be started; empty:
-  // xdg-open, with the link as its one argument. Tests install a recorder.
+  // the desktop's opener (platform/host/DesktopOpener.h). Tests install a recorder.
   using URLOpener = std::function<bool(const std::string& url)>;
   static void setURLOpener(URLOpener opener);
 };

@@ -4,7 +4,9 @@
 #include <ctime>
 
 #include "base/Director.h"
+#include "base/Value.h"
 #include "host/DesktopNotifications.h"
+#include "platform/Application.h"
 #include "platform/FileUtils.h"
 #include "platform/GLView.h"
 
@@ -38,9 +40,18 @@ LocalNotificationHost& LocalNotificationHost::instance() {
 
 LocalNotificationHost::LocalNotificationHost() { reset(); }
 
+LocalNotificationHost::~LocalNotificationHost() = default;
+
 int64_t LocalNotificationHost::now() const { return clock_ ? clock_() : static_cast<int64_t>(std::time(nullptr)); }
 
 std::string LocalNotificationHost::gameName() const {
+  // The name the device shows under the game's icon, from the application info file.
+  if (gx::FileUtils* files = gx::FileUtils::getInstance()) {
+    const gx::ValueMap info = files->getValueMapFromFile(gx::Application::kInfoFile);
+    auto name = info.find("CFBundleName");
+    if (name != info.end() && name->second.getType() == gx::Value::Type::STRING && !name->second.asString().empty())
+      return name->second.asString();
+  }
   gx::Director* director = gx::Director::peekInstance();
   gx::GLView* view = director ? director->getOpenGLView() : nullptr;
   return view && !view->getViewName().empty() ? view->getViewName() : "Tolvik";
@@ -66,25 +77,31 @@ void LocalNotificationHost::showDue() {
                                           [at](const LocalNotificationRequest& r) { return r.fireDate <= at; });
   due.assign(scheduled.begin(), firstLater);
   scheduled.erase(scheduled.begin(), firstLater);
-  if (due.empty() || !desktop::notificationServiceAnswers(gameName())) return;
+  if (due.empty()) return;
   std::stable_sort(due.begin(), due.end(), [](const LocalNotificationRequest& a, const LocalNotificationRequest& b) {
     return a.fireDate < b.fireDate;
   });
-  for (const LocalNotificationRequest& request : due) {
-    const uint64_t id = desktop::showNotification({gameName(), request.body, notificationSoundFile(request), request.badge});
-    if (id) shown.push_back(id);
-  }
+  if (!desktop_) desktop_ = std::make_unique<desktop::NotificationService>();
+  const std::string name = gameName();
+  // Sent without waiting: the service answers through the main context.
+  for (const LocalNotificationRequest& request : due)
+    shown.push_back(desktop_->show({name, request.body, notificationSoundFile(request), request.badge}));
 }
 
 void LocalNotificationHost::cancelAll() {
   scheduled.clear();
   std::vector<uint64_t> closing;
   closing.swap(shown);
-  for (uint64_t id : closing) desktop::closeNotification(id);
+  if (desktop_) {
+    for (uint64_t id : closing) desktop_->close(id);
+  }
 }
+
+size_t LocalNotificationHost::unansweredOnDesktop() const { return desktop_ ? desktop_->unanswered() : 0; }
 
 void LocalNotificationHost::reset() {
   cancelAll();
+  desktop_.reset();
   clock_ = nullptr;
   utcOffset_ = machineUtcOffset();
   firstWeekday_ = 0;

@@ -4,12 +4,18 @@
 // game runs (a once-a-second tick on the main context); nothing outlives the
 // process. The clock, the time zone and the first day of the week can be set, so
 // the weekday, quiet-window and firing rules can be checked at any chosen moment.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace tolvik {
+
+namespace desktop {
+class NotificationService;
+}
 
 struct LocalNotificationRequest {
   int64_t fireDate = 0;  // seconds since the epoch
@@ -45,9 +51,14 @@ class LocalNotificationHost {
   void setBadge(int badge) { this->badge = badge; }
   // The kinds of notification the user is asked to allow (1 badge, 2 sound, 4 alert).
   void registerUserNotificationSettings(int types) { registeredTypes = types; }
-  // The summary of every notification: the window's name, else "Tolvik".
+  // The summary of every notification: "CFBundleName" of the application info
+  // file, else the window's name, else "Tolvik".
   std::string gameName() const;
-  // Back to the system clock and zone, nothing scheduled or shown.
+  // Notifications handed to the desktop that its service has not yet answered
+  // nor given up on.
+  size_t unansweredOnDesktop() const;
+  // Back to the system clock and zone, nothing scheduled or shown, and a fresh
+  // start with the desktop's service.
   void reset();
 
   // Waiting for their fire dates, in the order handed over.
@@ -59,10 +70,12 @@ class LocalNotificationHost {
 
  private:
   LocalNotificationHost();
+  ~LocalNotificationHost();
   std::function<int64_t()> clock_;
   int utcOffset_ = 0;
   int firstWeekday_ = 0;
   bool ticking_ = false;
+  std::unique_ptr<desktop::NotificationService> desktop_;
 };
 
 }  // namespace tolvik

@@ -1,171 +1,100 @@
 #include "publisher-sdk/platform/DesktopSecretStore.h"
 
-#include <libsecret/secret.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "publisher-sdk/platform/Log.h"
+#include "publisher-sdk/platform/SecretServiceLink.h"
 #include "publisher-sdk/platform/SecretStore.h"
 
 namespace vx {
 namespace {
 
-const SecretSchema* desktopSecretSchema() {
-  static const SecretSchema schema = {"com.tolvik.PublisherSdk.Keychain",
-                                      SECRET_SCHEMA_NONE,
-                                      {{"service", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-                                      0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-  return &schema;
-}
-
-// A bounded wait for the service: a frame may be waiting on the answer.
-constexpr int kDesktopSecretTimeoutMs = 2000;
-
-std::string desktopSecretTakeError(GError* error) {
-  std::string text = error && error->message ? error->message : "unknown error";
-  if (error) g_error_free(error);
-  return text;
-}
-
 // Whether the session has a bus to ask: without one, the client library would
 // start a bus of its own for the X display, which nothing would ever end.
 bool desktopSecretSessionBusKnown() {
-  const char* address = g_getenv("DBUS_SESSION_BUS_ADDRESS");
+  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
   if (address && *address) return true;
-  const char* runtime = g_getenv("XDG_RUNTIME_DIR");
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (!runtime || !*runtime) return false;
-  gchar* socket = g_build_filename(runtime, "bus", nullptr);
-  const bool there = g_file_test(socket, G_FILE_TEST_EXISTS);
-  g_free(socket);
-  return there;
+  const std::string socket = std::string(runtime) + "/bus";
+  return access(socket.c_str(), F_OK) == 0;
 }
 
+// Items live in the Secret Service; this process keeps the service's copy and
+// its own changes in memory (the link), so no read or write waits on the
+// service. A change the service has not taken stays in memory for the run and
+// is tried again at the next call; it never goes to the plain file, which is
+// only for desktops with no Secret Service at all.
 class SecretServiceStore final : public SecretStore {
  public:
-  SecretServiceStore(SecretService* service, std::string fileFolder)
-      : service_(service), file_(std::move(fileFolder)) {}
-  ~SecretServiceStore() override { g_object_unref(service_); }
+  SecretServiceStore(std::unique_ptr<SecretServiceLink> link, std::string fileFolder)
+      : link_(std::move(link)), file_(std::move(fileFolder)) {}
 
-  // Empty when the default collection exists and is unlocked; else why not. Asked of
-  // the service directly each time, so a collection locked meanwhile is seen at once.
-  std::string unavailable() const {
-    GError* error = nullptr;
-    GVariant* reply = g_dbus_connection_call_sync(
-        g_dbus_proxy_get_connection(G_DBUS_PROXY(service_)), "org.freedesktop.secrets",
-        "/org/freedesktop/secrets/aliases/default", "org.freedesktop.DBus.Properties", "Get",
-        g_variant_new("(ss)", "org.freedesktop.Secret.Collection", "Locked"), G_VARIANT_TYPE("(v)"),
-        G_DBUS_CALL_FLAGS_NO_AUTO_START, kDesktopSecretTimeoutMs, nullptr, &error);
-    if (!reply) return "no default collection: " + desktopSecretTakeError(error);
-    GVariant* value = nullptr;
-    g_variant_get(reply, "(v)", &value);
-    const bool locked = !g_variant_is_of_type(value, G_VARIANT_TYPE_BOOLEAN) || g_variant_get_boolean(value);
-    g_variant_unref(value);
-    g_variant_unref(reply);
-    return locked ? "the default collection is locked" : "";
+  ~SecretServiceStore() override {
+    const std::size_t lost = link_->finish();
+    dropPlainCopies();
+    if (lost) {
+      logLine("keychain: " + std::to_string(lost) +
+              " change(s) the Secret Service never took are lost with this run");
+    }
   }
 
   SecretRead load(const std::string& service) const override {
-    if (!unavailable().empty()) return file_.load(service);
-    SecretRead found = serviceLoad(service);
-    if (found.value || !found.error.empty()) return found;
-    // Still in the file from a run without the service: it moves over now.
+    dropPlainCopies();
+    const SecretServiceLink::Item item = link_->item(service);
+    if (!item.known) {
+      // The service has not answered yet: only what a run without it filed is known.
+      link_->retry();
+      return file_.load(service);
+    }
+    if (item.value) return SecretRead{item.value, {}};
+    // Still in the file from a run without the service: it moves over now, and
+    // its plain copy goes once the service took it.
     SecretRead old = file_.load(service);
-    if (old.value && serviceSave(service, *old.value)) file_.remove(service);
+    if (old.value) link_->write(service, old.value);
     return old;
   }
 
   bool save(const std::string& service, const std::string& text) override {
-    if (unavailable().empty() && serviceSave(service, text)) {
-      file_.remove(service);  // no plain copy stays behind
-      return true;
-    }
-    return file_.save(service, text);
-  }
-
-  bool remove(const std::string& service) override {
-    bool ok = true;
-    if (unavailable().empty()) {
-      GError* error = nullptr;
-      GHashTable* attributes = attributesFor(service);
-      secret_service_clear_sync(service_, desktopSecretSchema(), attributes, nullptr, &error);
-      g_hash_table_unref(attributes);
-      if (error) {
-        logLine("keychain: cannot remove " + service + " from the Secret Service: " + desktopSecretTakeError(error));
-        ok = false;
-      }
-    }
-    return file_.remove(service) && ok;
-  }
-
- private:
-  static GHashTable* attributesFor(const std::string& service) {
-    return secret_attributes_build(desktopSecretSchema(), "service", service.c_str(), nullptr);
-  }
-
-  SecretRead serviceLoad(const std::string& service) const {
-    SecretRead result;
-    GError* error = nullptr;
-    GHashTable* attributes = attributesFor(service);
-    // Without SECRET_SEARCH_UNLOCK: items of a locked collection come back locked, never with a prompt.
-    GList* items = secret_service_search_sync(service_, desktopSecretSchema(), attributes,
-                                              SECRET_SEARCH_LOAD_SECRETS, nullptr, &error);
-    g_hash_table_unref(attributes);
-    if (error) {
-      result.error = "the Secret Service did not answer: " + desktopSecretTakeError(error);
-      return result;
-    }
-    for (GList* it = items; it && !result.value; it = it->next) {
-      auto* item = static_cast<SecretItem*>(it->data);
-      if (secret_item_get_locked(item)) continue;
-      if (SecretValue* value = secret_item_get_secret(item)) {
-        gsize length = 0;
-        const gchar* bytes = secret_value_get(value, &length);
-        result.value = std::string(bytes, length);
-        secret_value_unref(value);
-      }
-    }
-    g_list_free_full(items, g_object_unref);
-    return result;
-  }
-
-  bool serviceSave(const std::string& service, const std::string& text) const {
-    GError* error = nullptr;
-    GHashTable* attributes = attributesFor(service);
-    SecretValue* value = secret_value_new(text.data(), static_cast<gssize>(text.size()), "text/plain");
-    const std::string label = "Tolvik publisher SDK: " + service;
-    const gboolean stored = secret_service_store_sync(service_, desktopSecretSchema(), attributes,
-                                                      SECRET_COLLECTION_DEFAULT, label.c_str(), value, nullptr, &error);
-    secret_value_unref(value);
-    g_hash_table_unref(attributes);
-    if (!stored) {
-      logLine("keychain: the Secret Service did not keep " + service + ": " + desktopSecretTakeError(error));
-      return false;
-    }
+    dropPlainCopies();
+    link_->write(service, text);
     return true;
   }
 
-  SecretService* service_;
+  bool remove(const std::string& service) override {
+    dropPlainCopies();
+    link_->write(service, std::nullopt);
+    return file_.remove(service);
+  }
+
+ private:
+  // Plain copies of items the service now keeps.
+  void dropPlainCopies() const {
+    for (const std::string& service : link_->takeStored()) file_.remove(service);
+  }
+
+  std::unique_ptr<SecretServiceLink> link_;
   mutable FileSecretStore file_;  // a read may move an item out of it
 };
 
 }  // namespace
 
 std::unique_ptr<SecretStore> openDesktopSecretStore(const std::string& fileFolder) {
-  GError* error = nullptr;
-  SecretService* service = nullptr;
-  std::string why;
+  std::string why = "no Secret Service: no session bus";
   if (desktopSecretSessionBusKnown()) {
-    service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
-  } else {
-    why = "no Secret Service: no session bus";
-  }
-  if (service) {
-    auto store = std::make_unique<SecretServiceStore>(service, fileFolder);
-    why = store->unavailable();
-    if (why.empty()) {
+    auto link = std::make_unique<SecretServiceLink>();
+    const SecretServiceLink::Reach reach = link->waitForFirstAnswer(&why);
+    if (reach == SecretServiceLink::Reach::Ready) {
       logLine("keychain: items are kept by the desktop's Secret Service");
-      return store;
+      return std::make_unique<SecretServiceStore>(std::move(link), fileFolder);
     }
-  } else if (why.empty()) {
-    why = "no Secret Service: " + desktopSecretTakeError(error);
+    if (reach == SecretServiceLink::Reach::Silent) {
+      logLine("keychain: " + why + " within " + std::to_string(SecretServiceLink::kBound.count()) +
+              " ms; items are kept in memory until it does");
+      return std::make_unique<SecretServiceStore>(std::move(link), fileFolder);
+    }
   }
   auto file = std::make_unique<FileSecretStore>(fileFolder);
   logLine("keychain: " + why + "; items are kept in " + file->path() + " (mode 0600)");

@@ -119,15 +119,9 @@ std::shared_ptr<kit::WebView> SdkWebPolicy::makeWebView(kit::Rect frame) {
 
 std::shared_ptr<kit::WebView> SdkWebPolicy::makeEmbeddedWebView(kit::Rect frame) {
   auto view = std::make_shared<kit::EmbeddedWebView>(frame);
-  // What a page loads by itself (scripts, frames) stays on the SDK's hosts; a
-  // scripted box link still goes to the box page. Nothing else opens outside
-  // without a tap.
-  view->mayLoadUnasked = [](const std::string& url) {
-    const SdkWebPolicy policy = current();
-    const Verdict verdict = policy.verdict(url);
-    if (verdict == Verdict::kBoxPage) return policy.admit(url);
-    return verdict == Verdict::kLoad;
-  };
+  // What a page loads by itself (scripts, frames, redirects) stays on the SDK's
+  // hosts, and opens nothing outside: only a tap does that.
+  view->mayLoadUnasked = [](const std::string& url) { return current().verdict(url) == Verdict::kLoad; };
   return view;
 }
 

@@ -1,19 +1,23 @@
-// Local notifications delivered to a fake desktop notification service on the
-// test's private session bus, at the moments a test clock gives.
+// Local notifications delivered to fake desktop notification services on the
+// test's private session bus, at the moments a test clock gives: python3-dbusmock's
+// notification daemon, and a service that takes calls and never answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "FakeNotificationService.h"
+#include "host/DesktopNotifications.h"
 #include "host/LocalNotificationHost.h"
 #include "notify/KXPushNotificationCenterIOS.h"
 #include "platform/FileUtils.h"
 #include "platform/host/FileUtilsLinux.h"
 #include "platform/host/ToolkitLoop.h"
+#include "support/BusFake.h"
 #include "support/SceneDoubles.h"
 #include "support/TempDir.h"
 
@@ -21,31 +25,38 @@ namespace gx::test {
 
 namespace {
 
-// One fake for the program: libnotify keeps its first bus connection.
-FakeNotificationService* sharedFakeNotificationService(std::string* why) {
-  static TempDir folder;
-  static std::unique_ptr<FakeNotificationService> service;
-  static std::string failure;
-  if (!service && failure.empty()) {
-    auto started = std::make_unique<FakeNotificationService>();
-    if (started->start(folder.path() + "calls.log", &failure)) service = std::move(started);
-  }
-  *why = failure;
-  return service.get();
-}
+using Clock = std::chrono::steady_clock;
 
-class DesktopNotificationTest : public ::testing::Test {
+// A scheduler over a fake service started for the suite, with a test clock.
+class NotificationFixture : public ::testing::Test {
  protected:
+  static void startFake(const std::function<bool(BusFake&, const std::string&, std::string*)>& start) {
+    folder_ = new TempDir();
+    fake_ = new BusFake();
+    why_ = new std::string();
+    if (!start(*fake_, folder_->path() + "calls.log", why_)) {
+      delete fake_;
+      fake_ = nullptr;
+    }
+  }
+  static void TearDownTestSuite() {
+    delete fake_;
+    delete folder_;
+    delete why_;
+    fake_ = nullptr;
+    folder_ = nullptr;
+    why_ = nullptr;
+  }
+
   void SetUp() override {
-    std::string why;
-    service = sharedFakeNotificationService(&why);
-    if (!service) GTEST_SKIP() << why;
+    if (!fake_) GTEST_SKIP() << *why_;
     FileUtils::destroyInstance();
     FileUtilsLinux::setDefaultBundle(root.path(), "org.tolvik.test");
+    host().reset();
     host().setClock([this] { return now; });
     ios = KXPushNotificationCenter_iOS::getInstance();
-    notifiesBefore = service->calls("Notify").size();
-    closesBefore = service->calls("CloseNotification").size();
+    notifiesBefore = fake_->calls("Notify").size();
+    closesBefore = fake_->calls("CloseNotification").size();
   }
   void TearDown() override {
     KXPushNotificationCenter_iOS::destroyInstance();
@@ -56,17 +67,68 @@ class DesktopNotificationTest : public ::testing::Test {
 
   static tolvik::LocalNotificationHost& host() { return tolvik::LocalNotificationHost::instance(); }
   std::vector<std::string> newNotifies() const {
-    std::vector<std::string> all = service->calls("Notify");
+    std::vector<std::string> all = fake_->calls("Notify");
     return std::vector<std::string>(all.begin() + notifiesBefore, all.end());
   }
+  size_t newCloses() const { return fake_->calls("CloseNotification").size() - closesBefore; }
+  // Pumps the main context as the frame does until `done` holds (a generous
+  // bound); answers the longest pump.
+  static Clock::duration pumpUntil(const std::function<bool()>& done, bool* held = nullptr) {
+    Clock::duration longest{};
+    const auto end = Clock::now() + std::chrono::seconds(20);
+    bool ok = true;
+    while (!done()) {
+      if (Clock::now() > end) {
+        ok = false;
+        break;
+      }
+      const auto start = Clock::now();
+      gx::host::pumpToolkit();
+      longest = std::max(longest, Clock::now() - start);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (held) *held = ok;
+    return longest;
+  }
+
+  // Three due in one tick against the silent service; answers the longest pass.
+  Clock::duration threeDueInOneTick() {
+    tolvik::LocalNotificationHost& host = this->host();
+    for (const char* body : {"one", "two", "three"}) ios->addLocalNotificationSinceTime(0, body);
+    ios->active();
+    const auto start = Clock::now();
+    host.showDue();
+    Clock::duration longest = Clock::now() - start;
+    EXPECT_EQ(host.unansweredOnDesktop(), 3u);
+    bool held = false;
+    longest = std::max(longest, pumpUntil([&] { return host.unansweredOnDesktop() == 0; }, &held));
+    EXPECT_TRUE(held) << "the calls were never given up on";
+    return longest;
+  }
+
+  static BusFake* fake_;
+  static TempDir* folder_;
+  static std::string* why_;
 
   testing::DirectorScope director;
   TempDir root;
-  FakeNotificationService* service = nullptr;
   KXPushNotificationCenter_iOS* ios = nullptr;
   int64_t now = 1767700000;
   size_t notifiesBefore = 0;
   size_t closesBefore = 0;
+};
+BusFake* NotificationFixture::fake_ = nullptr;
+TempDir* NotificationFixture::folder_ = nullptr;
+std::string* NotificationFixture::why_ = nullptr;
+
+// The notification daemon as dbusmock fakes it: it reads markup in bodies.
+class DesktopNotificationTest : public NotificationFixture {
+ protected:
+  static void SetUpTestSuite() {
+    startFake([](BusFake& fake, const std::string& log, std::string* why) {
+      return fake.startTemplate("notification_daemon", "org.freedesktop.Notifications", "", log, why);
+    });
+  }
 };
 
 TEST_F(DesktopNotificationTest, EachShowsAtItsTimeWithItsBadgeAndSoundAndCancelClosesThem) {
@@ -80,11 +142,14 @@ TEST_F(DesktopNotificationTest, EachShowsAtItsTimeWithItsBadgeAndSoundAndCancelC
   ios->active();
 
   host().showDue();
-  EXPECT_TRUE(newNotifies().empty()) << "nothing before its time";
+  EXPECT_EQ(host().unansweredOnDesktop(), 0u) << "nothing before its time";
   now += 30;
   host().showDue();
   now += 70;
   host().showDue();
+  bool held = false;
+  pumpUntil([&] { return newNotifies().size() >= 3 && host().unansweredOnDesktop() == 0; }, &held);
+  ASSERT_TRUE(held) << newNotifies().size();
   const std::vector<std::string> shown = newNotifies();
   ASSERT_EQ(shown.size(), 3u);
   // Summary the game's name, body the alert body; a named sound whose file
@@ -107,23 +172,119 @@ TEST_F(DesktopNotificationTest, EachShowsAtItsTimeWithItsBadgeAndSoundAndCancelC
 
   // Becoming active again closes what shows and drops what waits.
   ios->removeAllNotification();
-  EXPECT_EQ(service->calls("CloseNotification").size() - closesBefore, 3u);
+  pumpUntil([&] { return newCloses() >= 3; }, &held);
+  EXPECT_EQ(newCloses(), 3u);
   now += 7200;
   host().showDue();
+  pumpUntil([] { return host().unansweredOnDesktop() == 0; });
   EXPECT_EQ(newNotifies().size(), 3u) << "a cancelled request never shows";
+}
+
+TEST_F(DesktopNotificationTest, TheBodyIsPlainTextAndTheSummaryTheGamesName) {
+  root.write("Info.plist",
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+             "<key>CFBundleName</key><string>星辰 &amp; 海</string></dict></plist>");
+  // Markup a page would use to link or to show a local file, and bytes that are
+  // no UTF-8: one mark per byte, the rest kept.
+  ios->addLocalNotificationSinceTime(0, "<a href='https://x.example'>go</a> <img src=\"file:///etc/passwd\"/> & "
+                                        "ok\xff\xfe!\xe4\xbd");
+  ios->active();
+  host().showDue();
+  bool held = false;
+  pumpUntil([&] { return newNotifies().size() == 1 && host().unansweredOnDesktop() == 0; }, &held);
+  ASSERT_TRUE(held);
+  const std::string call = newNotifies()[0];
+  EXPECT_NE(call.find("\"星辰 & 海\" 0 \"\" \"星辰 & 海\""), std::string::npos) << call;
+  EXPECT_NE(call.find("&lt;a href=&apos;https://x.example&apos;&gt;go&lt;/a&gt; &lt;img "
+                      "src=&quot;file:///etc/passwd&quot;/&gt; &amp; ok\xef\xbf\xbd\xef\xbf\xbd!"
+                      "\xef\xbf\xbd\xef\xbf\xbd\""),
+            std::string::npos)
+      << call;
+  EXPECT_EQ(call.find("<a href"), std::string::npos) << call;
 }
 
 TEST_F(DesktopNotificationTest, ADueRequestShowsFromTheFramesPump) {
   host().setClock(nullptr);
   ios->addLocalNotificationSinceTime(0, "pumped");
   ios->active();
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (newNotifies().empty() && std::chrono::steady_clock::now() < deadline) {
-    gx::host::pumpToolkit();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  bool held = false;
+  pumpUntil([&] { return !newNotifies().empty(); }, &held);
   ASSERT_EQ(newNotifies().size(), 1u);
   EXPECT_NE(newNotifies()[0].find("\"pumped\""), std::string::npos);
+}
+
+// A service that shows bodies as they are: nothing is escaped.
+class PlainNotificationServiceTest : public NotificationFixture {
+ protected:
+  static void SetUpTestSuite() {
+    startFake([](BusFake& fake, const std::string& log, std::string* why) {
+      return fake.startTemplate("notification_daemon", "org.freedesktop.Notifications", "{\"capabilities\": \"body\"}",
+                                log, why);
+    });
+  }
+};
+
+TEST_F(PlainNotificationServiceTest, TheBodyGoesAsItIs) {
+  ios->addLocalNotificationSinceTime(0, "1 < 2 & <b>3</b>");
+  ios->active();
+  host().showDue();
+  bool held = false;
+  pumpUntil([&] { return newNotifies().size() == 1; }, &held);
+  ASSERT_TRUE(held);
+  EXPECT_NE(newNotifies()[0].find("\"1 < 2 & <b>3</b>\""), std::string::npos) << newNotifies()[0];
+}
+
+// Services that take the calls and never answer: no pump of the frame waits for
+// them, and what was due is given up on within the bound, with a log line.
+class SilentNotifyTest : public NotificationFixture {
+ protected:
+  static void SetUpTestSuite() {
+    startFake([](BusFake& fake, const std::string& log, std::string* why) {
+      return fake.startSilent("notifications", "Notify", log, why);
+    });
+  }
+};
+
+class SilentNotificationServiceTest : public NotificationFixture {
+ protected:
+  static void SetUpTestSuite() {
+    startFake([](BusFake& fake, const std::string& log, std::string* why) {
+      return fake.startSilent("notifications", "GetCapabilities,GetServerInformation,Notify,CloseNotification", log,
+                              why);
+    });
+  }
+};
+
+TEST_F(SilentNotifyTest, ThreeDueNotificationsNeverHoldTheFrameAndAreGivenUpOnWithinTheBound) {
+  const auto longest = threeDueInOneTick();
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(longest).count();
+  RecordProperty("longest_pass_ms", static_cast<int>(ms));
+  std::printf("longest main-loop pass with Notify unanswered: %lld ms\n", static_cast<long long>(ms));
+  // A pass that waited on the service would last the whole two-second bound.
+  EXPECT_LT(ms, 1000);
+  EXPECT_EQ(newNotifies().size(), 3u);
+  // What is due later is sent again.
+  ios->addLocalNotificationSinceTime(0, "four");
+  ios->active();
+  host().showDue();
+  pumpUntil([&] { return newNotifies().size() == 4; });
+  EXPECT_EQ(newNotifies().size(), 4u);
+}
+
+TEST_F(SilentNotificationServiceTest, AServiceThatAnswersNothingNeverHoldsTheFrameAndIsAskedAgainLater) {
+  const auto longest = threeDueInOneTick();
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(longest).count();
+  RecordProperty("longest_pass_ms", static_cast<int>(ms));
+  std::printf("longest main-loop pass with nothing answered: %lld ms\n", static_cast<long long>(ms));
+  EXPECT_LT(ms, 1000);
+  // The first question went unanswered: nothing was sent, and the next due one asks again.
+  EXPECT_TRUE(newNotifies().empty());
+  EXPECT_EQ(fake_->calls("GetCapabilities").size(), 1u);
+  ios->addLocalNotificationSinceTime(0, "later");
+  ios->active();
+  host().showDue();
+  pumpUntil([&] { return fake_->calls("GetCapabilities").size() == 2; });
+  EXPECT_EQ(fake_->calls("GetCapabilities").size(), 2u);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 // DISPLAY and the session bus pointing nowhere.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "bridge/KXCameraManager.h"
 #include "bridge/KXImagePicker.h"
@@ -49,11 +51,17 @@ TEST(Headless, WithoutANotificationServiceDueRequestsGiveOneLine) {
   for (int i = 0; i < 2; ++i) {
     host.schedule({now, "due " + std::to_string(i), "default", 0, i + 1});
     host.showDue();
+    // The service is asked without waiting: its absence shows from the frame's pump.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (host.unansweredOnDesktop() != 0 && std::chrono::steady_clock::now() < end) {
+      gx::host::pumpToolkit();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
   }
   const std::string log = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(host.unansweredOnDesktop(), 0u);
   EXPECT_EQ(headlessOccurrences(log, "\n"), 1u) << log;
   EXPECT_EQ(headlessOccurrences(log, "no desktop notification service answers"), 1u) << log;
-  EXPECT_TRUE(host.shown.empty());
   EXPECT_TRUE(host.scheduled.empty());
   host.reset();
 }

@@ -1,8 +1,9 @@
 // The system alert in a window run under Xvfb: a real message dialog over the
 // game's window with the title, the message and the one button, its text drawn
 // whole with the system's fonts, the game drawing on while it shows, and a second
-// alert shown only once the first is answered. Set TOLVIK_TEST_SHOTS to a folder
-// to keep a screenshot of the first dialog there ("alert-dialog.png").
+// alert shown only once the first is answered; a megabyte alert cut to what a
+// player can read, in a dialog that fits the screen. Set TOLVIK_TEST_SHOTS to a
+// folder to keep screenshots there ("alert-dialog.png", "alert-long.png").
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <gdk/gdkx.h>
@@ -134,21 +135,30 @@ bool framesUntil(Done done) {
   return done();
 }
 
-// Shows two alerts over a game window and answers them; returns a transcript.
-std::string runAlertsInWindow() {
+// Opens the game's window (it shows blue) and runs a scene in it; 0 when no
+// window could be made.
+xcb_window_t openGameWindow() {
   NativeGLView::Options options;
   options.flavour = NativeGLView::Flavour::Window;
   options.width = kGameWidth;
   options.height = kGameHeight;
   std::unique_ptr<NativeGLView> native = NativeGLView::create(options);
-  if (!native) return "no window";
+  if (!native) return 0;
   const xcb_window_t gameWindow = static_cast<xcb_window_t>(native->getX11Window());
   Director* director = Director::getInstance();
   director->setOpenGLView(GLViewImpl::createWithEAGLView(std::move(native)));
   auto* scene = new testing::FakeScene();
   director->runWithScene(scene);
   scene->release();
-  director->setClearColor(Color4F(0.2f, 0.4f, 0.8f, 1));  // the game's window shows blue
+  director->setClearColor(Color4F(0.2f, 0.4f, 0.8f, 1));
+  return gameWindow;
+}
+
+// Shows two alerts over a game window and answers them; returns a transcript.
+std::string runAlertsInWindow() {
+  const xcb_window_t gameWindow = openGameWindow();
+  if (!gameWindow) return "no window";
+  Director* director = Director::getInstance();
 
   std::string transcript;
   host::showSystemAlert({"提示", kLongMessage, "确定"});
@@ -214,6 +224,84 @@ std::string runAlertsInWindow() {
   transcript += ";waiting " + std::to_string(host::waitingSystemAlerts());
   xcb_disconnect(connection);
   return transcript;
+}
+
+// An alert of a megabyte in 30,000 lines: what shows, and whether the dialog
+// and its button fit the screen.
+std::string runLongAlertInWindow() {
+  if (!openGameWindow()) return "no window";
+  std::string message;
+  for (int i = 0; message.size() < (1u << 20); ++i) message += "第" + std::to_string(i) + "行 line of the text\n";
+  std::string title(8192, 'T');
+  host::showSystemAlert({title, message, "确定"});
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  int screenWidth = 0, screenHeight = 0;
+  GdkRectangle frame{};
+  const bool shown = framesUntil([&] {
+    GtkWidget* dialog = shownDialog();
+    if (!dialog) return false;
+    gdk_window_get_frame_extents(gtk_widget_get_window(dialog), &frame);
+    return !screenPixels(connection, &screenWidth, &screenHeight).empty() && frame.width > 0;
+  });
+  GtkWidget* dialog = shownDialog();
+  if (!shown || !dialog) return "no dialog";
+  // The whole dialog drawn before the picture is kept.
+  framesUntil([&] {
+    std::vector<unsigned char> screen = screenPixels(connection, &screenWidth, &screenHeight);
+    return !screen.empty() && drawnAsDialog(screen, screenWidth, screenHeight, frame);
+  });
+  if (const char* folder = std::getenv("TOLVIK_TEST_SHOTS")) {
+    std::vector<unsigned char> screen = screenPixels(connection, &screenWidth, &screenHeight);
+    Image shot;
+    if (shot.initWithRawData(screen.data(), static_cast<ssize_t>(screen.size()), screenWidth, screenHeight, 8)) {
+      shot.saveToFile(std::string(folder) + "/alert-long.png");
+    }
+  }
+  std::string transcript;
+  // The dialog's texts, without the zero-width spaces it may break long words at.
+  const auto unbroken = [](std::string shownText) {
+    for (size_t at = shownText.find("\u200b"); at != std::string::npos; at = shownText.find("\u200b", at)) {
+      shownText.erase(at, 3);
+    }
+    return shownText;
+  };
+  const std::string secondary = unbroken(property(dialog, "secondary-text")), text = unbroken(property(dialog, "text"));
+  const auto cutRight = [](const std::string& shownText, const std::string& given) {
+    const std::string mark = "\u2026";
+    return shownText.size() <= 4096 + mark.size() && shownText.size() > 4000 &&
+           shownText.compare(shownText.size() - mark.size(), mark.size(), mark) == 0 &&
+           given.compare(0, shownText.size() - mark.size(), shownText, 0, shownText.size() - mark.size()) == 0;
+  };
+  transcript += std::string("message ") + (cutRight(secondary, message) ? "cut" : "whole");
+  transcript += std::string(";title ") + (cutRight(text, title) ? "cut" : "whole");
+  const bool onScreen = frame.y >= 0 && frame.y + frame.height <= screenHeight && frame.x >= 0 &&
+                        frame.x + frame.width <= screenWidth;
+  transcript += std::string(";dialog ") + (onScreen ? "on screen" : "off screen");
+  if (!onScreen) {
+    transcript += " (" + std::to_string(frame.x) + "," + std::to_string(frame.y) + " " + std::to_string(frame.width) +
+                  "x" + std::to_string(frame.height) + ")";
+  }
+  GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+  int bx = 0, by = 0;
+  gtk_widget_translate_coordinates(button, dialog, 0, 0, &bx, &by);
+  int originX = 0, originY = 0;
+  gdk_window_get_origin(gtk_widget_get_window(dialog), &originX, &originY);
+  const int buttonBottom = originY + by + gtk_widget_get_allocated_height(button);
+  transcript += std::string(";button ") +
+                (gtk_widget_get_mapped(button) && originY + by >= 0 && buttonBottom <= screenHeight ? "on screen"
+                                                                                                   : "off screen");
+  gtk_button_clicked(GTK_BUTTON(button));
+  transcript += std::string(";") + (framesUntil([] { return shownDialog() == nullptr; }) ? "answered" : "still shown");
+  xcb_disconnect(connection);
+  return transcript;
+}
+
+TEST(AlertWindow, AMegabyteAlertShowsItsFirstFourKilobytesInADialogThatFitsTheScreen) {
+  test::VirtualDisplay display;
+  if (!display.start()) GTEST_SKIP() << "Xvfb is not available";
+  const test::ChildResult child = test::runInChild(runLongAlertInWindow);
+  EXPECT_TRUE(child.exitedCleanly);
+  EXPECT_EQ(child.transcript, "message cut;title cut;dialog on screen;button on screen;answered");
 }
 
 TEST(AlertWindow, TheAlertIsAMessageDialogOverTheGameAndTheNextWaitsForItsAnswer) {

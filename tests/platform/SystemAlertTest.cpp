@@ -62,6 +62,25 @@ TEST(HostAlerts, ASecondAlertWaitsUntilTheFirstIsAnswered) {
   EXPECT_EQ(desktop.alerts.back().message, "fourth");
 }
 
+TEST(HostAlerts, EachTextShowsAtMostFourKilobytesCutBetweenCharacters) {
+  RecordingDesktop desktop;
+  std::string message;
+  while (message.size() < (1u << 20)) message += "网络错误 line\n";
+  const std::string button(5000, 'b');
+  host::showSystemAlert({"提示", message, button});
+  ASSERT_EQ(desktop.alerts.size(), 1u);
+  const std::string& shown = desktop.alerts[0].message;
+  const std::string mark = "\u2026";
+  ASSERT_GT(shown.size(), mark.size());
+  EXPECT_LE(shown.size(), 4096 + mark.size());
+  EXPECT_GT(shown.size(), 4090u);
+  EXPECT_EQ(shown.substr(shown.size() - mark.size()), mark);
+  // Cut between two characters: what stays is the start of the message.
+  EXPECT_EQ(message.compare(0, shown.size() - mark.size(), shown, 0, shown.size() - mark.size()), 0);
+  EXPECT_EQ(desktop.alerts[0].button, std::string(4096, 'b') + mark);
+  EXPECT_EQ(desktop.alerts[0].title, "提示");
+}
+
 TEST(HostAlerts, AnAnswerFromBeforeAResetIsIgnored) {
   std::function<void()> oldAnswer;
   {

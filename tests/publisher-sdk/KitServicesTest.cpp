@@ -28,10 +28,13 @@ TEST(KitUrlOpener, OpensOnlyWebAndConfiguredSchemes) {
       {"no scheme here", false},
       {"", false},
       {"https:", false},
+      {"mailto:help@example.test?subject=pay", true},  // configured as installed
+      {"mailto:help@example.test?attach=/home/player/.ssh/id_rsa", false},
+      {"mailto:help@example.test?subject=x&Attachment=%2Fetc%2Fpasswd", false},
   };
   LogCapture log;
-  kit::RecordingUrlOpener rec({"Weixin"});
-  kit::HostUrlOpener host({"weixin"});
+  kit::RecordingUrlOpener rec({"Weixin", "mailto"});
+  kit::HostUrlOpener host({"weixin", "mailto"});
   std::vector<std::string> expected;
   for (const auto& c : cases) {
     EXPECT_EQ(rec.canOpen(c.url), c.allowed) << c.url;

@@ -1,22 +1,19 @@
 // What the application object asks of the host: the language from the locale
 // environment, the device profile, the version from the application info file
 // and the opening of links.
-#include <spawn.h>
-#include <sys/wait.h>
+#include <strings.h>
 
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 #include <utility>
 
 #include "base/Log.h"
 #include "base/Value.h"
 #include "platform/Application.h"
 #include "platform/FileUtils.h"
+#include "platform/host/DesktopOpener.h"
 #include "platform/host/DeviceProfile.h"
-
-extern char** environ;
 
 namespace gx {
 
@@ -119,12 +116,7 @@ bool Application::isOpenableURL(const std::string& url) {
     const size_t n = std::strlen(scheme);
     if (url.size() > n && strncasecmp(url.c_str(), scheme, n) == 0) schemeOk = true;
   }
-  if (!schemeOk) return false;
-  // Control characters and blanks have no place in a link handed to another program.
-  for (unsigned char c : url) {
-    if (c <= 0x20 || c == 0x7f) return false;
-  }
-  return true;
+  return schemeOk && host::linkMayLeave(url);
 }
 
 namespace {
@@ -134,22 +126,20 @@ Application::URLOpener& urlOpener() {
   return opener;
 }
 
-bool spawnXdgOpen(const std::string& url) {
-  // No shell: the link is one argument of the opener.
-  std::string program = "xdg-open";
-  std::string argument = url;
-  char* argv[] = {program.data(), argument.data(), nullptr};
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-    gx::log("openURL: xdg-open could not be started");
-    return false;
+bool openWithDesktop(const std::string& url) {
+  switch (host::openOutside(url)) {
+    case host::OpenOutcome::Started:
+      return true;
+    case host::OpenOutcome::NoPress:
+      gx::log("openURL: no press of the player's asked for this link; it stays closed");
+      return false;
+    case host::OpenOutcome::Refused:
+      return false;
+    case host::OpenOutcome::NotStarted:
+      gx::log("openURL: xdg-open could not be started");
+      return false;
   }
-  // The opener is reaped in the background so it leaves no zombie.
-  std::thread([pid] {
-    int status = 0;
-    waitpid(pid, &status, 0);
-  }).detach();
-  return true;
+  return false;
 }
 
 }  // namespace
@@ -167,7 +157,7 @@ bool Application::openURL(const std::string& url) {
     return false;
   }
   const URLOpener& opener = urlOpener();
-  return opener ? opener(url) : spawnXdgOpen(url);
+  return opener ? opener(url) : openWithDesktop(url);
 }
 
 }  // namespace gx

@@ -1,6 +1,7 @@
 #include "platform/host/SystemAlert.h"
 
 #include <deque>
+#include <string>
 
 #include "base/Log.h"
 
@@ -13,6 +14,17 @@ std::deque<AlertTexts> s_waiting;
 bool s_showing = false;
 // Numbers the alert shown; an answer for any other number is stale.
 unsigned long s_shownSerial = 0;
+
+// A text past this many bytes is cut (between characters) and ends in "…": an
+// alert a player can read, and a dialog the toolkit lays out at once.
+constexpr size_t kAlertTextBytes = 4096;
+
+std::string boundedAlertText(const std::string& text) {
+  if (text.size() <= kAlertTextBytes) return text;
+  size_t end = kAlertTextBytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end) + "\u2026";
+}
 
 AlertPresenter* currentPresenter() { return s_testPresenter ? s_testPresenter : windowAlertPresenter(); }
 
@@ -42,7 +54,8 @@ void showNext() {
 
 }  // namespace
 
-void showSystemAlert(const AlertTexts& texts) {
+void showSystemAlert(const AlertTexts& given) {
+  const AlertTexts texts{boundedAlertText(given.title), boundedAlertText(given.message), boundedAlertText(given.button)};
   gx::log("alert: %s: %s [%s]", texts.title.c_str(), texts.message.c_str(), texts.button.c_str());
   if (!currentPresenter()) return;
   s_waiting.push_back(texts);

@@ -2,6 +2,8 @@
 // The system alert: a title, a message and one button. Every alert is logged; in a
 // window run it is also shown as the desktop toolkit's message dialog over the
 // game's window, one at a time: a second alert waits until the first is answered.
+// Each text shows at most 4 KiB, the rest cut and marked with "…"; the dialog is
+// never taller than the screen (a long message scrolls).
 // The dialog is answered through the toolkit's per-frame pump, so showing one
 // never blocks the game loop. Headless runs only log.
 #include <functional>

@@ -12,6 +12,7 @@
 
 #include "base/Log.h"
 #include "platform/host/ControllerConnection.h"
+#include "platform/host/DesktopOpener.h"
 #include "platform/host/HostKeys.h"
 #include "platform/host/NativeGLView.h"
 
@@ -138,6 +139,11 @@ class WindowSurface : public NativeGLView::Surface {
   }
 
   void handle(NativeGLView& view, const SDL_Event& event) {
+    // What the player pressed may open one link outside the game.
+    if ((event.type == SDL_MOUSEBUTTONDOWN && event.button.which != SDL_TOUCH_MOUSEID) ||
+        event.type == SDL_FINGERDOWN || (event.type == SDL_KEYDOWN && !event.key.repeat)) {
+      host::notePlayerPress();
+    }
     switch (event.type) {
       case SDL_QUIT:
         view.requestClose();

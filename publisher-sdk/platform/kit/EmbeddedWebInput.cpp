@@ -151,6 +151,8 @@ void EmbeddedWebView::touchesEnded(const Touch& touch) {
   auto keep = weak_from_this().lock();
   const Point at = touch.locationIn(this);
   page_->sendMotion(at);
+  // The tap may cause one navigation that asks the delegate.
+  page_->noteTap();
   page_->sendClick(at);
   // Typing goes to the page while a field of it has the focus. Where the page
   // has not told yet what lies under the tap, it decides when it does; where it
@@ -179,7 +181,11 @@ void EmbeddedWebView::insertText(const std::string& text) {
   for (char32_t point : utf8ToCodePoints(text)) page_->sendKey(gdk_unicode_to_keyval(point));
 }
 
-void EmbeddedWebView::returnKey() { page_->sendKey(GDK_KEY_Return); }
+void EmbeddedWebView::returnKey() {
+  // Return submits a form the player typed into: one navigation may ask the delegate.
+  page_->noteTap();
+  page_->sendKey(GDK_KEY_Return);
+}
 
 void EmbeddedWebView::deleteBackward() { page_->sendKey(GDK_KEY_BackSpace); }
 

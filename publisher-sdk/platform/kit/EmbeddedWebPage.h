@@ -3,6 +3,8 @@
 // its input file (toolkit events). Included only by those two files.
 #include <gtk/gtk.h>
 
+#include <chrono>
+#include <deque>
 #include <string>
 
 #include "publisher-sdk/platform/kit/Geometry.h"
@@ -26,11 +28,21 @@ struct EmbeddedWebPage {
   void loadEnded();
   // Whether the load the time-out covers is still to start or under way.
   bool timedLoadRunning() const { return timerAwaitsStart || (loading && loadsStarted == timedLoad); }
-  // Whether the page may go to the address (a WebKit navigation type); asks
-  // the delegate unless nobody tapped for it.
+  // Whether the page may go to the address (a WebKit navigation type). Only a
+  // navigation the player's tap caused, or one of ours, asks the delegate (which
+  // may open it outside); every other one (scripts, frames, redirects, refreshes)
+  // loads only where mayLoadUnasked allows and opens nothing.
   bool decideNavigation(const std::string& url, int type, bool userGesture, bool redirect);
   // A tapped link that wanted a window of its own opens here once the delegate agrees.
-  void follow(const std::string& url);
+  void follow(const std::string& url, bool userGesture);
+  void noteTap();
+  // Uses up the oldest tap still fresh; false when none is.
+  bool takeTap();
+  // Our own load of the address starts: its first decision is ours.
+  void expectOwnLoad(const std::string& url);
+  // A redirect to `url` was refused: when it was the page's own load, the load
+  // fails now.
+  void failRefusedRedirect(const std::string& url);
 
   // Toolkit events into the page, in the page's pixels.
   void sendMotion(Point at);
@@ -50,7 +62,13 @@ struct EmbeddedWebPage {
   unsigned timedLoad = 0;
   unsigned loadsStarted = 0;
   guint copySource = 0;
-  bool ownLoadPending = false;  // the next navigation is a load we asked for already
+  bool ownLoadPending = false;  // a load we asked for (the delegate agreed) is still to be decided
+  std::string ownLoadAsked;     // its address as asked for, and as the engine writes it
+  std::string ownLoadShown;
+  bool ownBackPending = false;  // goBack() asked for a step back that is still to be decided
+  // Taps (and Returns) sent to the page, each allowing one navigation that asks
+  // the delegate, for a few seconds.
+  std::deque<std::chrono::steady_clock::time_point> taps;
   bool loading = false;
   bool failed = false;          // the current load was reported as failed
   bool editableTarget = false;  // the pointer is over an editable field

@@ -103,6 +103,22 @@ struct EmbeddedWebSignals {
     return TRUE;
   }
 
+  // The page's process ended (it does so on a redirect to a local file, for
+  // one): a load under way will neither finish nor fail by itself.
+  static void processEnded(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer data) {
+    auto* page = static_cast<EmbeddedWebPage*>(data);
+    logLine(std::string("web page: the page's process ended (") +
+            (reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "out of memory" : "it stopped") + ")");
+    if (page->failed || !(page->loading || page->timerAwaitsStart)) return;
+    auto keep = page->owner->weak_from_this().lock();
+    page->failed = true;
+    page->loading = false;
+    page->timerAwaitsStart = false;
+    page->ownLoadPending = false;
+    page->stopTimer();
+    owner(data).tellFailed("the page's process ended");
+  }
+
   static gboolean tlsFailed(WebKitWebView*, gchar*, GTlsCertificate*, GTlsCertificateFlags, gpointer data) {
     auto* page = static_cast<EmbeddedWebPage*>(data);
     if (page->failed) return TRUE;
@@ -135,14 +151,18 @@ struct EmbeddedWebSignals {
     if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
       // No second window: a tapped link that wants one opens here instead.
       webkit_policy_decision_ignore(decision);
-      if (webkit_navigation_action_is_user_gesture(action)) page->follow(url);
+      page->follow(url, webkit_navigation_action_is_user_gesture(action));
       return TRUE;
     }
+    const bool redirect = webkit_navigation_action_is_redirect(action);
     const bool use = page->decideNavigation(url, webkit_navigation_action_get_navigation_type(action),
-                                            webkit_navigation_action_is_user_gesture(action),
-                                            webkit_navigation_action_is_redirect(action));
-    if (use) webkit_policy_decision_use(decision);
-    else webkit_policy_decision_ignore(decision);
+                                            webkit_navigation_action_is_user_gesture(action), redirect);
+    if (use) {
+      webkit_policy_decision_use(decision);
+    } else {
+      webkit_policy_decision_ignore(decision);
+      if (redirect) page->failRefusedRedirect(url);
+    }
     return TRUE;
   }
 
@@ -204,6 +224,7 @@ EmbeddedWebPage::EmbeddedWebPage(EmbeddedWebView& view) : owner(&view) {
   g_signal_connect(web, "decide-policy", G_CALLBACK(EmbeddedWebSignals::decidePolicy), this);
   g_signal_connect(web, "mouse-target-changed", G_CALLBACK(EmbeddedWebSignals::mouseTarget), this);
   g_signal_connect(web, "create", G_CALLBACK(EmbeddedWebSignals::create), this);
+  g_signal_connect(web, "web-process-terminated", G_CALLBACK(EmbeddedWebSignals::processEnded), this);
   g_signal_connect(window, "damage-event", G_CALLBACK(EmbeddedWebSignals::damaged), this);
   const Size size = view.bounds().size;
   resize(static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)));
@@ -281,33 +302,75 @@ void EmbeddedWebPage::copyPixels() {
 }
 
 bool EmbeddedWebPage::decideNavigation(const std::string& url, int type, bool userGesture, bool redirect) {
-  if (ownLoadPending && !redirect) {
+  const auto kind = embeddedNavigationType(static_cast<WebKitNavigationType>(type));
+  if (ownLoadPending && !redirect && (url == ownLoadAsked || url == ownLoadShown)) {
     // Our own load: the delegate said yes before it started.
     ownLoadPending = false;
     return true;
   }
-  const auto kind = embeddedNavigationType(static_cast<WebKitNavigationType>(type));
-  if (kind == WebNavigationType::kOther && !userGesture && !redirect) {
-    // A script moving the page or a frame loading: nobody tapped for it.
-    if (embeddedBlankFrame(url)) return true;
-    return owner->mayLoadUnasked && owner->mayLoadUnasked(url) && embeddedWebScheme(url);
-  }
   UrlRequest request;
   request.url = url;
-  if (!owner->askShouldStart(request, kind)) return false;
-  if (!embeddedWebScheme(url)) {
-    logLine("web page: refused a page with scheme \"" + UrlOpener::schemeOf(url).substr(0, 32) + "\"");
-    return false;
+  // The player's tap (or Return) may ask once; a step back we were asked for too.
+  const bool tapped = userGesture && !redirect && kind != WebNavigationType::kBackForward && takeTap();
+  const bool ownBack = !tapped && ownBackPending && !redirect && kind == WebNavigationType::kBackForward;
+  if (tapped || ownBack) {
+    if (ownBack) ownBackPending = false;
+    if (!owner->askShouldStart(request, kind)) return false;
+    if (!embeddedWebScheme(url)) {
+      logLine("web page: refused a page with scheme \"" + UrlOpener::schemeOf(url).substr(0, 32) + "\"");
+      return false;
+    }
+    return true;
   }
-  return true;
+  // Nobody tapped for it: a script moving the page, a form it submits, a frame,
+  // a refresh, a redirect. It loads only where the page may go by itself, and
+  // opens nothing.
+  if (!redirect && embeddedBlankFrame(url)) return true;
+  return embeddedWebScheme(url) && owner->mayLoadUnasked && owner->mayLoadUnasked(url);
 }
 
-void EmbeddedWebPage::follow(const std::string& url) {
+void EmbeddedWebPage::follow(const std::string& url, bool userGesture) {
+  if (!userGesture || !takeTap()) return;
   UrlRequest request;
   request.url = url;
   if (!owner->askShouldStart(request, WebNavigationType::kLinkClicked) || !embeddedWebScheme(url)) return;
-  ownLoadPending = true;
+  expectOwnLoad(url);
   webkit_web_view_load_uri(WEBKIT_WEB_VIEW(web), url.c_str());
+  const char* shown = webkit_web_view_get_uri(WEBKIT_WEB_VIEW(web));
+  ownLoadShown = shown ? shown : "";
+}
+
+void EmbeddedWebPage::noteTap() { taps.push_back(std::chrono::steady_clock::now()); }
+
+bool EmbeddedWebPage::takeTap() {
+  // A tap that caused nothing is not kept for a later navigation.
+  const auto oldest = std::chrono::steady_clock::now() - std::chrono::seconds(5);
+  while (!taps.empty() && taps.front() < oldest) taps.pop_front();
+  if (taps.empty()) return false;
+  taps.pop_front();
+  return true;
+}
+
+void EmbeddedWebPage::expectOwnLoad(const std::string& url) {
+  ownLoadPending = true;
+  ownLoadAsked = url;
+  ownLoadShown.clear();
+}
+
+void EmbeddedWebPage::failRefusedRedirect(const std::string& url) {
+  // Only a redirect of the page's own load: the engine shows its target as the
+  // page's address before it asks; a frame's redirect leaves the page be.
+  const char* shown = webkit_web_view_get_uri(WEBKIT_WEB_VIEW(web));
+  if (failed || !(loading || timerAwaitsStart) || !shown || url != shown) return;
+  auto keep = owner->weak_from_this().lock();
+  failed = true;
+  loading = false;
+  timerAwaitsStart = false;
+  ownLoadPending = false;
+  stopTimer();
+  webkit_web_view_stop_loading(WEBKIT_WEB_VIEW(web));
+  logLine("web page: refused a redirect off the page's hosts");
+  owner->tellFailed("the page was sent where it may not go");
 }
 
 bool EmbeddedWebView::available() {
@@ -349,7 +412,7 @@ void EmbeddedWebView::loadRequest(const UrlRequest& request) {
     for (const auto& [name, value] : request.headers) soup_message_headers_replace(headers, name.c_str(), value.c_str());
   }
   page_->stopTimer();
-  page_->ownLoadPending = true;
+  page_->expectOwnLoad(request.url);
   if (request.timeoutSeconds > 0) {
     page_->timerAwaitsStart = true;
     const double ms = std::min(request.timeoutSeconds * 1000.0, 24.0 * 3600 * 1000);
@@ -357,12 +420,17 @@ void EmbeddedWebView::loadRequest(const UrlRequest& request) {
   }
   webkit_web_view_load_request(WEBKIT_WEB_VIEW(page_->web), uriRequest);
   g_object_unref(uriRequest);
+  // The engine's own spelling of the address, which its decision carries.
+  const char* shown = webkit_web_view_get_uri(WEBKIT_WEB_VIEW(page_->web));
+  page_->ownLoadShown = shown ? shown : "";
 }
 
 bool EmbeddedWebView::canGoBack() const { return webkit_web_view_can_go_back(WEBKIT_WEB_VIEW(page_->web)); }
 
 void EmbeddedWebView::goBack() {
-  if (canGoBack()) webkit_web_view_go_back(WEBKIT_WEB_VIEW(page_->web));
+  if (!canGoBack()) return;
+  page_->ownBackPending = true;
+  webkit_web_view_go_back(WEBKIT_WEB_VIEW(page_->web));
 }
 
 std::string EmbeddedWebView::currentUrl() const {

@@ -20,10 +20,13 @@ struct EmbeddedWebSignals;
 // events. Nothing happens unless GLib's default main context is pumped (the
 // application does it every frame).
 //
-// Every navigation of the page (link, form, back, reload, redirect, a load of
-// ours) first asks the delegate; page-driven loads nobody tapped for (scripts
-// moving the page, frames) load only where the SDK's pages may go. Only http
-// and https pages load; TLS errors fail the load; the page opens no windows and
+// A navigation the player caused (one per tap on the page, or per Return) and
+// the loads and steps back asked of this view first ask the delegate, which may
+// open the address outside instead. Every other navigation (scripts moving the
+// page or submitting forms, frames, refreshes, redirects, windows a script
+// opens) never reaches the delegate: it loads only where mayLoadUnasked allows
+// and opens nothing; a refused redirect fails the load at once. Only http and
+// https pages load; TLS errors fail the load; the page opens no windows and
 // starts no downloads.
 class EmbeddedWebView : public WebView, public TextInput {
  public:
@@ -45,8 +48,9 @@ class EmbeddedWebView : public WebView, public TextInput {
   // The address of the page on screen ("" before the first).
   std::string currentUrl() const;
   bool isLoading() const;
-  // Decides the navigations nobody asked the delegate about: a script moving
-  // the page, a frame loading. Unset: only "about:blank" frames load.
+  // Decides the navigations nobody tapped for: a script moving the page, a
+  // frame loading, a redirect. It must not open anything. Unset: only
+  // "about:blank" frames load.
   std::function<bool(const std::string& url)> mayLoadUnasked;
   // The image view the page's pixels are copied into.
   const std::shared_ptr<ImageView>& picture() const { return picture_; }

@@ -1,14 +1,10 @@
 #include "publisher-sdk/platform/kit/UrlOpener.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cctype>
 
+#include "platform/host/DesktopOpener.h"
 #include "publisher-sdk/platform/Log.h"
-
-extern char** environ;
 
 namespace vx::kit {
 
@@ -33,9 +29,7 @@ std::string UrlOpener::schemeOf(const std::string& url) {
 }
 
 bool UrlOpener::canOpen(const std::string& url) const {
-  // Control characters have no place in a URL handed to another program.
-  for (unsigned char c : url)
-    if (c < 0x20 || c == 0x7f) return false;
+  if (!gx::host::linkMayLeave(url)) return false;
   std::string scheme = schemeOf(url);
   if (scheme.empty()) return false;
   if (scheme == "http" || scheme == "https") return url.size() > scheme.size() + 3;
@@ -56,20 +50,20 @@ std::vector<std::string> HostUrlOpener::argumentsFor(const std::string& url) con
 }
 
 bool HostUrlOpener::launch(const std::string& url) {
-  auto args = argumentsFor(url);
-  if (args.empty()) return false;
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-    logLine("url opener: could not start xdg-open");
-    return false;
+  switch (gx::host::openOutside(url)) {
+    case gx::host::OpenOutcome::Started:
+      return true;
+    case gx::host::OpenOutcome::NoPress:
+      logLine("url opener: no press of the player's asked for this link; it stays closed");
+      return false;
+    case gx::host::OpenOutcome::Refused:
+      logLine("url opener: refused a link that may not leave the game");
+      return false;
+    case gx::host::OpenOutcome::NotStarted:
+      logLine("url opener: could not start xdg-open");
+      return false;
   }
-  // The handler forks its own viewer; reap it so no zombie is left.
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return false;
 }
 
 }  // namespace vx::kit

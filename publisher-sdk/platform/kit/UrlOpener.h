@@ -6,7 +6,8 @@
 namespace vx::kit {
 
 // Hands URLs to programs outside the game. Only http, https and the schemes
-// configured as installed are passed on; anything else is refused.
+// configured as installed are passed on, without control characters or blanks,
+// and no mail link that attaches files; anything else is refused.
 class UrlOpener {
  public:
   explicit UrlOpener(std::vector<std::string> installedSchemes = {});
@@ -26,8 +27,9 @@ class UrlOpener {
   std::vector<std::string> schemes_;
 };
 
-// The desktop's handler: runs xdg-open with the URL as its one argument,
-// without a shell.
+// The desktop's handler: the engine host's desktop opener (xdg-open with the URL
+// as its one argument, no shell, never waited for, one launch per press of the
+// player's).
 class HostUrlOpener : public UrlOpener {
  public:
   using UrlOpener::UrlOpener;

@@ -1,0 +1,111 @@
+#include "support/BusFake.h"
+
+#include <gio/gio.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+extern char** environ;
+
+namespace gx::test {
+
+namespace {
+
+bool busNameOwned(GDBusConnection* bus, const std::string& name) {
+  GVariant* reply = g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                "org.freedesktop.DBus", "NameHasOwner",
+                                                g_variant_new("(s)", name.c_str()), G_VARIANT_TYPE("(b)"),
+                                                G_DBUS_CALL_FLAGS_NONE, 2000, nullptr, nullptr);
+  gboolean owned = FALSE;
+  if (reply) {
+    g_variant_get(reply, "(b)", &owned);
+    g_variant_unref(reply);
+  }
+  return owned;
+}
+
+}  // namespace
+
+bool BusFake::startTemplate(const std::string& templateName, const std::string& busName,
+                            const std::string& parameters, const std::string& logPath, std::string* why) {
+  std::vector<std::string> argv = {"/usr/bin/python3", "-m", "dbusmock", "--template", templateName, "-l", logPath};
+  if (!parameters.empty()) {
+    argv.push_back("-p");
+    argv.push_back(parameters);
+  }
+  return start(argv, busName, logPath, why);
+}
+
+bool BusFake::startSilent(const std::string& kind, const std::string& silent, const std::string& logPath,
+                          std::string* why) {
+  const std::string busName = kind == "secrets" ? "org.freedesktop.secrets" : "org.freedesktop.Notifications";
+  return start({"/usr/bin/python3", std::string(TOLVIK_SOURCE_DIR) + "/tests/support/silent_dbus_service.py", kind,
+                logPath, "--silent", silent},
+               busName, logPath, why);
+}
+
+bool BusFake::start(std::vector<std::string> argv, const std::string& busName, const std::string& logPath,
+                    std::string* why) {
+  stop();
+  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  if (!bus) {
+    *why = "no session bus (run the program under dbus-run-session)";
+    return false;
+  }
+  std::vector<char*> args;
+  for (std::string& a : argv) args.push_back(a.data());
+  args.push_back(nullptr);
+  bool owned = false;
+  // Debian's interpreter: the one dbusmock and dbus-python are installed for.
+  if (posix_spawn(&pid_, args[0], nullptr, nullptr, args.data(), environ) == 0) {
+    for (int i = 0; i < 400 && !owned; ++i) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = 0;
+        break;
+      }
+      owned = busNameOwned(bus, busName);
+      if (!owned) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+  g_object_unref(bus);
+  if (!owned) {
+    *why = argv[1] + " did not come up on the session bus as " + busName;
+    stop();
+    return false;
+  }
+  log_ = logPath;
+  return true;
+}
+
+void BusFake::stop() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  pid_ = 0;
+}
+
+std::vector<std::string> BusFake::calls() const {
+  std::vector<std::string> lines;
+  std::ifstream in(log_);
+  for (std::string line; std::getline(in, line);) {
+    const size_t space = line.find(' ');
+    if (space != std::string::npos) lines.push_back(line.substr(space + 1));
+  }
+  return lines;
+}
+
+std::vector<std::string> BusFake::calls(const std::string& method) const {
+  std::vector<std::string> picked;
+  for (const std::string& call : calls()) {
+    if (call == method || call.compare(0, method.size() + 1, method + " ") == 0) picked.push_back(call);
+  }
+  return picked;
+}
+
+}  // namespace gx::test

@@ -131,9 +131,13 @@ void MovieSoundOutput::stage(bool starting) {
 
 void MovieSoundOutput::refill() {
   reclaim();
-  // A source that ran out holds nothing now. Rewound, what is queued next waits
-  // to be played: OpenAL counts buffers queued on a stopped source as played.
-  if (sourceState() == AL_STOPPED) alSourceRewind(source_);
+  if (sourceState() == AL_STOPPED) {
+    // A source that ran out (perhaps since the look above) has played all it
+    // holds: all is taken back, and rewound, what is queued next waits to be
+    // played (OpenAL counts buffers queued on a stopped source as played).
+    reclaim();
+    alSourceRewind(source_);
+  }
   // Starting afresh: at the clock, or where the sound heard last ended when the
   // clock waited there.
   bool starting = queued_.empty();

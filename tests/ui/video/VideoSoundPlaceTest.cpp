@@ -240,6 +240,7 @@ TEST(VideoSoundPlaceTest, StopThenPlayAndSeeksStartTheSoundWithinAFrameOfTheTime
   ASSERT_EQ(capture.status, 0) << capture.log;
   // A run goes on across a pause and its resume; each new one starts where the clip's time jumped.
   const std::vector<HeardStretch> runs = joinedRuns(heard, kFrame);
+  std::printf("%s", describe(runs).c_str());
   // The start, stop then play, the resume after the seek while paused, the seek
   // after the busy frame, the seek while playing.
   const std::vector<double> asked = {0, 0, 4.0, 2.0, 5.0};

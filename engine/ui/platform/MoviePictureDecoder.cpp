@@ -242,6 +242,10 @@ void MoviePictureDecoder::fail(const std::string& why) {
 
 void MoviePictureDecoder::decode(const AVPacket* packet) {
   Work& work = *work_;
+  if (!work.frame) {
+    fail("out of memory");
+    return;
+  }
   const int sent = avcodec_send_packet(work.codec, packet);
   // A packet the decoder refuses is passed over; the movie fails only if no
   // picture at all comes out.

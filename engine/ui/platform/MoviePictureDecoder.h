@@ -2,9 +2,9 @@
 // A movie's pictures decoded on a thread of their own: the reader hands over the
 // video stream's packets (up to a bound ahead), this thread decodes them and
 // converts to RGBA what may still be shown, so reading and the sound never wait
-// behind a slow picture. A picture already past on the playing clock is held
-// instead of converted: a newer one supersedes it, or it is shown when nothing
-// was shown for a while (or at the end).
+// behind a slow picture. A picture that is past on the playing clock by the
+// time its conversion would end is held instead of converted: a newer one
+// supersedes it, or it is shown when nothing was shown for a while (or at the end).
 #include <atomic>
 #include <chrono>
 #include <condition_variable>

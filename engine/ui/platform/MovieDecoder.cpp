@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 #include <deque>
+#include <limits>
+#include <memory>
 #include <vector>
 
 extern "C" {
@@ -24,16 +26,11 @@ namespace {
 
 std::atomic<int> s_movieDecoderThreads{2};
 std::atomic<double> s_movieDecoderTimeout{10.0};
-std::atomic<double> s_movieDecoderPictureDelay{0};
 
-// Read ahead of the pictures shown, so the sound can run well ahead of the ear
-// (its queue and the device's hold 1.6 s): compressed video waits in packets, up
-// to two seconds of them within these bounds.
-constexpr double kMovieVideoSecondsAhead = 2;
-constexpr size_t kMovieVideoPacketsAhead = 512;
-constexpr size_t kMovieVideoBytesAhead = size_t{64} << 20;
-// While decoding is behind, at least this often a late picture is shown.
-constexpr int64_t kMovieLatePictureGap = 100'000'000;
+// How far apart a file may keep sound and pictures of the same time: reading
+// this far past a time without sound for it means there is none there.
+constexpr double kMovieSoundInterleave = 1.0;
+constexpr double kMovieNothingRead = -std::numeric_limits<double>::infinity();
 // Nothing could move on: the next look after this long (or a seek, or the end).
 constexpr auto kMovieDecoderIdle = std::chrono::milliseconds(5);
 
@@ -54,79 +51,38 @@ void quietMovieLibraries() {
   std::call_once(once, [] { av_log_set_level(AV_LOG_ERROR); });
 }
 
-// The size a picture is converted to: its own, or smaller to fit the drawn size.
-void movieDecoderOutputSize(int width, int height, int drawnWidth, int drawnHeight, bool keepAspect, int* outWidth,
-                            int* outHeight) {
-  *outWidth = width;
-  *outHeight = height;
-  if (drawnWidth <= 0 || drawnHeight <= 0 || (width <= drawnWidth && height <= drawnHeight)) return;
-  if (keepAspect) {
-    const double scale = std::min(double(drawnWidth) / width, double(drawnHeight) / height);
-    *outWidth = std::max(1, static_cast<int>(std::lround(width * scale)));
-    *outHeight = std::max(1, static_cast<int>(std::lround(height * scale)));
-  } else {
-    *outWidth = std::min(width, drawnWidth);
-    *outHeight = std::min(height, drawnHeight);
-  }
-}
-
 }  // namespace
 
-// What the decoding thread owns of libavformat, libavcodec and the converters.
+// What the reading thread owns of libavformat, the sound's libavcodec and the
+// resampler, and the picture thread it feeds.
 struct MovieDecoder::Work {
   AVFormatContext* format = nullptr;
-  AVCodecContext* video = nullptr;
   AVCodecContext* sound = nullptr;
   int videoIndex = -1;
   int soundIndex = -1;
-  SwsContext* scaler = nullptr;
   SwrContext* resampler = nullptr;
   int soundRate = 0;
   int soundChannels = 0;
   AVPacket* packet = nullptr;
   AVFrame* frame = nullptr;
   double origin = 0;            // the movie's start, in seconds
-  double frameDuration = 1.0 / 30;
-  double nextPictureTime = 0;   // where a picture without a time stamp goes
-  double nextSoundTime = 0;
-  double skipUntil = -1;        // after a seek: what ends before this is not handed on
+  double nextSoundTime = 0;     // where sound without a time stamp goes
+  double skipUntil = -1;        // after a seek: sound that ends before this is not handed on
   uint64_t generation = 0;
-  long pictures = 0;            // decoded in this generation
-  long handed = 0;              // handed on in this generation
-  int64_t lastHanded = 0;       // steady-clock nanoseconds
-  std::deque<AVPacket*> videoPackets;  // read, not decoded yet
-  size_t videoBytes = 0;
   std::deque<SoundChunk> soundWaiting;  // decoded, waiting for room in the queue
-  bool atEnd = false;            // the last packet was read
-  bool finished = false;         // the end was told; waits for a seek
-  // The newest picture not handed on: past on the clock (shown unless a newer
-  // one is decoded at once) or before a seek's target (shown at the end only).
-  AVFrame* held = nullptr;
-  bool heldLate = false;
-  double heldPts = 0;
-  double heldDuration = 0;
+  bool atEnd = false;           // the last packet was read
+  bool finished = false;        // the end was told; waits for a seek
+  // Declared last: its thread ends before the rest goes.
+  std::unique_ptr<MoviePictureDecoder> pictures;
 
   ~Work() {
-    dropPackets();
-    av_frame_free(&held);
-    sws_freeContext(scaler);
+    pictures.reset();
     swr_free(&resampler);
     av_frame_free(&frame);
     av_packet_free(&packet);
-    avcodec_free_context(&video);
     avcodec_free_context(&sound);
     avformat_close_input(&format);
   }
-  void dropPackets() {
-    for (AVPacket*& p : videoPackets) av_packet_free(&p);
-    videoPackets.clear();
-    videoBytes = 0;
-  }
-  void dropHeld() {
-    if (held) av_frame_unref(held);
-    heldLate = false;
-  }
-  bool holding() const { return held && held->buf[0]; }
   double seconds(int64_t timestamp, int index) const {
     return double(timestamp) * av_q2d(format->streams[index]->time_base) - origin;
   }
@@ -135,9 +91,10 @@ struct MovieDecoder::Work {
 MovieDecoder::MovieDecoder(Settings settings, VideoFrameQueue& pictures, SoundChunkQueue& sound)
     : settings_(std::move(settings)), pictures_(pictures), sound_(sound) {
   quietMovieLibraries();
+  readTo_ = kMovieNothingRead;
   soundWanted_.store(settings_.wantSound);
-  drawnWidth_.store(settings_.maxWidth);
-  drawnHeight_.store(settings_.maxHeight);
+  targets_.drawnWidth.store(settings_.maxWidth);
+  targets_.drawnHeight.store(settings_.maxHeight);
   thread_ = std::thread([this] { run(); });
 }
 
@@ -156,7 +113,9 @@ void MovieDecoder::setThreadCount(int count) { s_movieDecoderThreads.store(std::
 
 void MovieDecoder::setTimeout(double seconds) { s_movieDecoderTimeout.store(seconds > 0 ? seconds : 10.0); }
 
-void MovieDecoder::setPictureDelay(double seconds) { s_movieDecoderPictureDelay.store(std::max(0.0, seconds)); }
+void MovieDecoder::setPictureDelay(double seconds) { MoviePictureDecoder::setPictureDelay(seconds); }
+
+void MovieDecoder::setConversionDelay(double seconds) { MoviePictureDecoder::setConversionDelay(seconds); }
 
 void MovieDecoder::seek(double seconds, uint64_t generation) {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -167,9 +126,9 @@ void MovieDecoder::seek(double seconds, uint64_t generation) {
 }
 
 void MovieDecoder::setDrawnSize(int width, int height, bool keepAspect) {
-  drawnWidth_.store(width);
-  drawnHeight_.store(height);
-  keepAspect_.store(keepAspect);
+  targets_.drawnWidth.store(width);
+  targets_.drawnHeight.store(height);
+  targets_.keepAspect.store(keepAspect);
 }
 
 bool MovieDecoder::opened(Info* info) const {
@@ -186,7 +145,14 @@ bool MovieDecoder::failed(std::string* why) const {
 
 bool MovieDecoder::ended(uint64_t generation) const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return ended_ && endedGeneration_ == generation;
+  return readGeneration_ == generation && soundEnded_ && picturesEnded_ && picturesEndedGeneration_ == generation;
+}
+
+bool MovieDecoder::soundMayCome(uint64_t generation, double seconds) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!hasSound_ || !soundWanted_.load()) return false;
+  if (readGeneration_ != generation) return true;  // the seek is on its way
+  return !soundEnded_ && readTo_ < seconds + kMovieSoundInterleave;
 }
 
 void MovieDecoder::fail(const std::string& why) {
@@ -253,20 +219,8 @@ bool MovieDecoder::open(Work& work) {
          " out of range");
     return false;
   }
-  work.video = avcodec_alloc_context3(videoCodec);
-  if (!work.video || avcodec_parameters_to_context(work.video, videoParameters) < 0) {
-    fail("out of memory");
-    return false;
-  }
-  work.video->thread_count = s_movieDecoderThreads.load();
-  work.video->max_pixels = int64_t{kMaxSide} * kMaxSide;
-  if ((result = avcodec_open2(work.video, videoCodec, nullptr)) < 0) {
-    fail("video decoder: " + movieDecoderError(result));
-    return false;
-  }
-  const AVRational rate = videoStream->avg_frame_rate.num > 0 ? videoStream->avg_frame_rate : videoStream->r_frame_rate;
-  if (rate.num > 0 && rate.den > 0 && av_q2d(rate) > 1 && av_q2d(rate) < 1000) work.frameDuration = 1.0 / av_q2d(rate);
   work.origin = work.format->start_time != AV_NOPTS_VALUE ? double(work.format->start_time) / AV_TIME_BASE : 0;
+  if (!openPictures(work, videoCodec)) return false;
 
   if (soundWanted_.load()) {
     const AVCodec* soundCodec = nullptr;
@@ -320,37 +274,63 @@ bool MovieDecoder::open(Work& work) {
   info_.hasSound = work.sound != nullptr;
   info_.rate = work.soundRate;
   info_.channels = work.soundChannels;
+  hasSound_ = info_.hasSound;
+  return true;
+}
+
+bool MovieDecoder::openPictures(Work& work, const void* codec) {
+  const AVCodec* videoCodec = static_cast<const AVCodec*>(codec);
+  AVStream* videoStream = work.format->streams[work.videoIndex];
+  MoviePictureDecoder::Stream stream;
+  stream.codec = avcodec_alloc_context3(videoCodec);
+  if (!stream.codec || avcodec_parameters_to_context(stream.codec, videoStream->codecpar) < 0) {
+    avcodec_free_context(&stream.codec);
+    fail("out of memory");
+    return false;
+  }
+  stream.codec->thread_count = s_movieDecoderThreads.load();
+  stream.codec->max_pixels = int64_t{kMaxSide} * kMaxSide;
+  const int result = avcodec_open2(stream.codec, videoCodec, nullptr);
+  if (result < 0) {
+    avcodec_free_context(&stream.codec);
+    fail("video decoder: " + movieDecoderError(result));
+    return false;
+  }
+  const AVRational rate = videoStream->avg_frame_rate.num > 0 ? videoStream->avg_frame_rate : videoStream->r_frame_rate;
+  if (rate.num > 0 && rate.den > 0 && av_q2d(rate) > 1 && av_q2d(rate) < 1000) stream.frameDuration = 1.0 / av_q2d(rate);
+  stream.timeBase = av_q2d(videoStream->time_base);
+  stream.origin = work.origin;
+  MoviePictureDecoder::Reports reports;
+  reports.failed = [this](const std::string& why) { fail(why); };
+  reports.ended = [this](uint64_t generation) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    picturesEnded_ = true;
+    picturesEndedGeneration_ = generation;
+  };
+  work.pictures = std::make_unique<MoviePictureDecoder>(stream, pictures_, targets_, std::move(reports));
   return true;
 }
 
 void MovieDecoder::run() {
   Work work;
   if (!open(work)) return;
-  while (!stop_.load()) {
+  while (!stop_.load() && !failed(nullptr)) {
     bool seekNow = false;
     double target = 0;
     {
-      std::unique_lock<std::mutex> lock(mutex_);
+      std::lock_guard<std::mutex> lock(mutex_);
       if (seekPending_) {
         seekNow = true;
         target = seekTarget_;
         work.generation = seekGeneration_;
         seekPending_ = false;
-        ended_ = false;
       }
     }
     if (seekNow) {
       seekTo(work, target);
       continue;
     }
-    const bool moved = step(work);
-    if (failed(nullptr)) return;
-    if (moved) continue;
-    if (!work.finished && !work.videoPackets.empty()) {
-      // Woken by the main thread taking a picture, not at the next look.
-      pictures_.waitForRoom(1, kMovieDecoderIdle);
-      continue;
-    }
+    if (step(work)) continue;
     std::unique_lock<std::mutex> lock(mutex_);
     if (work.finished) {
       wake_.wait(lock, [this] { return stop_.load() || seekPending_; });
@@ -360,29 +340,27 @@ void MovieDecoder::run() {
   }
 }
 
-// Sound waiting for room goes first, then the pictures there is room for, then
-// the next packet unless enough waits already.
+// Sound waiting for room goes first; then the next packet, unless the sound
+// queue or the pictures' read-ahead is full: each waits a moment for room.
 bool MovieDecoder::step(Work& work) {
   if (work.finished) return false;
-  bool moved = offerSound(work);
-  while (!work.videoPackets.empty() && pictures_.hasRoom(1) && !stop_.load()) {
-    AVPacket* packet = work.videoPackets.front();
-    work.videoPackets.pop_front();
-    work.videoBytes -= static_cast<size_t>(std::max(packet->size, 0));
-    const bool going = decodeVideo(work, packet);
-    av_packet_free(&packet);
-    moved = true;
-    if (!going) return true;
+  offerSound(work);
+  if (!work.soundWaiting.empty()) {
+    const SoundChunk& chunk = work.soundWaiting.front();
+    sound_.waitForRoom(static_cast<size_t>(std::ceil(chunk.duration() * 1000)), kMovieDecoderIdle);
+    return true;
   }
-  if (stop_.load() || !work.soundWaiting.empty()) return moved;
-  if (!work.atEnd) {
-    const size_t packetsAhead =
-        std::min(kMovieVideoPacketsAhead, static_cast<size_t>(kMovieVideoSecondsAhead / work.frameDuration) + 1);
-    if (work.videoPackets.size() >= packetsAhead || work.videoBytes >= kMovieVideoBytesAhead) return moved;
-    return readPacket(work) || moved;
+  if (work.atEnd) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    soundEnded_ = true;
+    work.finished = true;
+    return true;
   }
-  if (work.videoPackets.empty()) finish(work);
-  return moved;
+  if (!work.pictures->hasRoom()) {
+    work.pictures->waitForRoom(kMovieDecoderIdle);
+    return true;
+  }
+  return readPacket(work);
 }
 
 bool MovieDecoder::readPacket(Work& work) {
@@ -391,49 +369,42 @@ bool MovieDecoder::readPacket(Work& work) {
   armDeadline(false);
   if (stop_.load()) return false;
   if (result == AVERROR_EOF || (result < 0 && work.format->pb && avio_feof(work.format->pb))) {
-    work.atEnd = true;
+    finishReading(work);
     return true;
   }
   if (result < 0) {
     fail(timedOut_.load() ? "timed out" : movieDecoderError(result));
     return false;
   }
-  if (work.packet->stream_index == work.videoIndex) {
+  AVPacket* packet = work.packet;
+  const int64_t stamp = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+  if (stamp != AV_NOPTS_VALUE) noteRead(work, work.seconds(stamp, packet->stream_index));
+  if (packet->stream_index == work.videoIndex) {
     AVPacket* kept = av_packet_alloc();
     if (!kept) {
       fail("out of memory");
-      av_packet_unref(work.packet);
+      av_packet_unref(packet);
       return false;
     }
-    av_packet_move_ref(kept, work.packet);
-    work.videoBytes += static_cast<size_t>(std::max(kept->size, 0));
-    work.videoPackets.push_back(kept);
-  } else if (work.packet->stream_index == work.soundIndex && soundWanted_.load()) {
-    decodeSound(work, work.packet);
+    av_packet_move_ref(kept, packet);
+    work.pictures->push(kept);
+  } else if (packet->stream_index == work.soundIndex && soundWanted_.load()) {
+    // Sound is decoded as it is read.
+    decodeSound(work, packet);
   }
-  av_packet_unref(work.packet);
+  av_packet_unref(packet);
   return true;
 }
 
-// What the decoders still hold comes out, then the end is told.
-void MovieDecoder::finish(Work& work) {
-  if (!decodeVideo(work, nullptr)) return;
-  if (work.sound && soundWanted_.load()) decodeSound(work, nullptr);
-  offerSound(work);
-  // The last picture is shown: late, or the one left by a seek past the end.
-  if (work.holding() && (work.heldLate || work.handed == 0) && !handOverHeld(work)) return;
-  if (!work.soundWaiting.empty()) return;  // the rest of the sound first, at a later step
-  if (work.pictures == 0 && work.skipUntil < 0) {
-    fail("no picture could be decoded");
-    stop_.store(true);
-    return;
-  }
-  work.finished = true;
+void MovieDecoder::noteRead(const Work& work, double seconds) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (!seekPending_) {
-    ended_ = true;
-    endedGeneration_ = work.generation;
-  }
+  if (readGeneration_ == work.generation) readTo_ = std::max(readTo_, seconds);
+}
+
+void MovieDecoder::finishReading(Work& work) {
+  work.atEnd = true;
+  if (work.sound && soundWanted_.load()) decodeSound(work, nullptr);
+  work.pictures->finish();
 }
 
 void MovieDecoder::seekTo(Work& work, double seconds) {
@@ -444,121 +415,20 @@ void MovieDecoder::seekTo(Work& work, double seconds) {
   // target is passed over.
   av_seek_frame(work.format, work.videoIndex, timestamp, AVSEEK_FLAG_BACKWARD);
   armDeadline(false);
-  avcodec_flush_buffers(work.video);
   if (work.sound) {
     avcodec_flush_buffers(work.sound);
     swr_init(work.resampler);
   }
-  work.dropPackets();
-  work.dropHeld();
+  work.pictures->restart(work.generation, seconds);
   work.soundWaiting.clear();
   work.atEnd = false;
   work.finished = false;
   work.skipUntil = seconds;
-  work.pictures = 0;
-  work.handed = 0;
-  work.nextPictureTime = seconds;
   work.nextSoundTime = seconds;
-}
-
-bool MovieDecoder::decodeVideo(Work& work, const void* packet) {
-  const int sent = avcodec_send_packet(work.video, static_cast<const AVPacket*>(packet));
-  // A packet the decoder refuses is passed over; the movie fails only if no
-  // picture at all comes out.
-  if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_EOF) return true;
-  for (;;) {
-    const int received = avcodec_receive_frame(work.video, work.frame);
-    if (received < 0) break;
-    const bool going = takePicture(work);
-    av_frame_unref(work.frame);
-    if (!going) return false;
-  }
-  // A late picture held is shown unless the next packet's picture is due too
-  // and one was shown a moment ago: catching up skips, falling behind shows fewer.
-  if (work.holding() && work.heldLate && !(nextPictureDue(work) && recentlyHanded(work))) return handOverHeld(work);
-  return true;
-}
-
-bool MovieDecoder::nextPictureDue(const Work& work) const {
-  if (work.videoPackets.empty()) return false;
-  const AVPacket* next = work.videoPackets.front();
-  const int64_t stamp = next->pts != AV_NOPTS_VALUE ? next->pts : next->dts;
-  return stamp != AV_NOPTS_VALUE && work.seconds(stamp, work.videoIndex) <= clock_.load();
-}
-
-bool MovieDecoder::recentlyHanded(const Work& work) const {
-  return work.lastHanded != 0 && movieDecoderNow() - work.lastHanded < kMovieLatePictureGap;
-}
-
-bool MovieDecoder::takePicture(Work& work) {
-  AVFrame* frame = work.frame;
-  if (frame->width <= 0 || frame->height <= 0 || frame->width > kMaxSide || frame->height > kMaxSide) {
-    fail("picture size " + std::to_string(frame->width) + "x" + std::to_string(frame->height) + " out of range");
-    stop_.store(true);
-    return false;
-  }
-  const double delay = s_movieDecoderPictureDelay.load();
-  if (delay > 0) std::this_thread::sleep_for(std::chrono::duration<double>(delay));
-  ++work.pictures;
-  const int64_t stamp = frame->best_effort_timestamp;
-  const double pts = stamp != AV_NOPTS_VALUE ? work.seconds(stamp, work.videoIndex) : work.nextPictureTime;
-  const double duration = frame->pkt_duration > 0
-                              ? double(frame->pkt_duration) * av_q2d(work.format->streams[work.videoIndex]->time_base)
-                              : work.frameDuration;
-  work.nextPictureTime = pts + duration;
-  const bool beforeTarget = pts + duration <= work.skipUntil;
-  const bool late = pts + duration <= clock_.load();
-  if (!beforeTarget && !late) {
-    work.dropHeld();  // superseded, never converted
-    return handOverPicture(work, frame, pts, duration);
-  }
-  // Held instead of converted: a newer picture may supersede it.
-  if (!work.held && !(work.held = av_frame_alloc())) {
-    fail("out of memory");
-    stop_.store(true);
-    return false;
-  }
-  av_frame_unref(work.held);
-  av_frame_move_ref(work.held, frame);
-  work.heldLate = !beforeTarget;
-  work.heldPts = pts;
-  work.heldDuration = duration;
-  return true;
-}
-
-bool MovieDecoder::handOverHeld(Work& work) {
-  const bool going = handOverPicture(work, work.held, work.heldPts, work.heldDuration);
-  work.dropHeld();
-  return going;
-}
-
-bool MovieDecoder::handOverPicture(Work& work, void* picture, double pts, double duration) {
-  const AVFrame* frame = static_cast<const AVFrame*>(picture);
-  int width = 0, height = 0;
-  movieDecoderOutputSize(frame->width, frame->height, drawnWidth_.load(), drawnHeight_.load(), keepAspect_.load(),
-                         &width, &height);
-  work.scaler = sws_getCachedContext(work.scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
-                                     width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-  const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-  VideoFrame converted;
-  converted.rgba = work.scaler ? pictures_.takeBuffer(bytes) : nullptr;
-  if (!converted.rgba) {
-    fail(work.scaler ? "out of memory" : "no conversion for its pictures");
-    stop_.store(true);
-    return false;
-  }
-  uint8_t* planes[4] = {converted.rgba.get(), nullptr, nullptr, nullptr};
-  const int strides[4] = {width * 4, 0, 0, 0};
-  sws_scale(work.scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
-  converted.width = width;
-  converted.height = height;
-  converted.pts = pts;
-  converted.duration = duration;
-  ++work.handed;
-  work.lastHanded = movieDecoderNow();
-  if (pictures_.push(std::move(converted), 1, work.generation)) return true;
-  pictures_.recycle(std::move(converted.rgba), bytes);
-  return false;
+  std::lock_guard<std::mutex> lock(mutex_);
+  readGeneration_ = work.generation;
+  readTo_ = kMovieNothingRead;
+  soundEnded_ = false;
 }
 
 void MovieDecoder::decodeSound(Work& work, const void* packet) {

@@ -1,12 +1,10 @@
 #pragma once
-// Opens a movie with libavformat on a thread of its own and decodes its best
-// video stream into RGBA pictures and its best audio stream into 16-bit sound,
-// handed over through the bounded queues. Compressed video is read ahead and
-// waits while the picture queue is full, so the sound keeps coming. A picture
-// already past on the playing clock is converted only when no newer one is due,
-// or nothing was shown for a while. Nothing here blocks the main thread: a
-// blocking open or read gives up when the decoder is stopped or its time-out
-// passes.
+// Opens a movie with libavformat on a reading thread of its own, which decodes
+// the best audio stream into 16-bit sound as it reads and hands the best video
+// stream's packets, read ahead, to a picture thread (MoviePictureDecoder) that
+// makes RGBA pictures; both go out through the bounded queues. Sound never
+// waits behind a picture. Nothing here blocks the main thread: a blocking open
+// or read gives up when the decoder is stopped or its time-out passes.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -15,6 +13,7 @@
 #include <thread>
 
 #include "ui/platform/MovieAddress.h"
+#include "ui/platform/MoviePictureDecoder.h"
 
 namespace gx {
 namespace ui {
@@ -57,7 +56,7 @@ class MovieDecoder {
   // The size pictures are drawn at, in pixels: larger pictures are scaled down to it.
   void setDrawnSize(int width, int height, bool keepAspect);
   // The playing time: pictures already past it are not converted.
-  void setClock(double seconds) { clock_.store(seconds); }
+  void setClock(double seconds) { targets_.clock.store(seconds); }
   // The sound has nowhere to go: stop decoding it.
   void dropSound() { soundWanted_.store(false); }
 
@@ -66,34 +65,33 @@ class MovieDecoder {
   bool failed(std::string* why) const;
   // Decoding of the generation reached the end of the movie.
   bool ended(uint64_t generation) const;
+  // Sound for the time may still come in the generation: the movie has sound
+  // and reading has not gone well past the time (or the end) without bringing it.
+  bool soundMayCome(uint64_t generation, double seconds) const;
 
   // Decoder threads per stream (0: libavcodec's choice); for players made after the call.
   static void setThreadCount(int count);
   // Seconds a blocking network open or read may take.
   static void setTimeout(double seconds);
-  // Each picture takes at least this long to decode: a machine that cannot keep up.
+  // Each picture takes at least this long to decode, and to convert: a machine
+  // that cannot keep up.
   static void setPictureDelay(double seconds);
+  static void setConversionDelay(double seconds);
 
  private:
   struct Work;
   void run();
   bool open(Work& work);
+  bool openPictures(Work& work, const void* stream);
   void seekTo(Work& work, double seconds);
-  // One step of the loop; false when nothing could move on.
+  // One step of the reading loop; false when nothing could move on.
   bool step(Work& work);
   bool readPacket(Work& work);
-  void finish(Work& work);
-  // Feeds a packet (null: the end) to a stream's decoder and hands on its frames;
-  // false when the decoder is to stop or the generation moved on.
-  bool decodeVideo(Work& work, const void* packet);
+  // The sound decoder's rest comes out and the picture thread is told the end.
+  void finishReading(Work& work);
   void decodeSound(Work& work, const void* packet);
   bool offerSound(Work& work);
-  // The picture just decoded: handed on, or held while it may be superseded.
-  bool takePicture(Work& work);
-  bool handOverPicture(Work& work, void* frame, double pts, double duration);
-  bool handOverHeld(Work& work);
-  bool nextPictureDue(const Work& work) const;
-  bool recentlyHanded(const Work& work) const;
+  void noteRead(const Work& work, double seconds);
   void fail(const std::string& why);
   void armDeadline(bool on);
   static int interrupted(void* self);
@@ -101,12 +99,9 @@ class MovieDecoder {
   Settings settings_;
   VideoFrameQueue& pictures_;
   SoundChunkQueue& sound_;
+  MoviePictureTargets targets_;
 
   std::atomic<bool> stop_{false};
-  std::atomic<double> clock_{0};
-  std::atomic<int> drawnWidth_{0};
-  std::atomic<int> drawnHeight_{0};
-  std::atomic<bool> keepAspect_{true};
   std::atomic<bool> soundWanted_{true};
   std::atomic<int64_t> deadline_{0};  // steady-clock nanoseconds; 0: none
   std::atomic<bool> timedOut_{false};
@@ -119,8 +114,13 @@ class MovieDecoder {
   bool opened_ = false;
   Info info_;
   std::string failure_;
-  bool ended_ = false;
-  uint64_t endedGeneration_ = 0;
+  // Per generation: where reading got, and which parts reached the end.
+  uint64_t readGeneration_ = 0;
+  double readTo_ = 0;
+  bool hasSound_ = false;
+  bool soundEnded_ = false;
+  bool picturesEnded_ = false;
+  uint64_t picturesEndedGeneration_ = 0;
 
   std::thread thread_;
 };

@@ -37,6 +37,12 @@ std::shared_ptr<MoviePlayerController> MoviePlayerController::create(SourceType 
     player->drawListener_ =
         dispatcher->addCustomEventListener(Director::EVENT_AFTER_VISIT, [raw](EventCustom*) { raw->draw(); });
     player->drawListener_->retain();
+    // When each frame's step ends: a command made later in the frame counts from then.
+    player->frameListener_ = dispatcher->addCustomEventListener(Director::EVENT_BEFORE_UPDATE, [raw](EventCustom*) {
+      raw->frameStart_ = std::chrono::steady_clock::now();
+      if (Director* d = Director::peekInstance()) raw->frameStartFrame_ = d->getTotalFrames();
+    });
+    player->frameListener_->retain();
     dispatcher->retain();
     player->dispatcher_ = dispatcher;
   }
@@ -53,6 +59,8 @@ MoviePlayerController::~MoviePlayerController() {
   if (dispatcher_) {
     dispatcher_->removeEventListener(drawListener_);
     drawListener_->release();
+    dispatcher_->removeEventListener(frameListener_);
+    frameListener_->release();
     dispatcher_->release();
   }
   // The decoder's thread ends before the queues it fills go.
@@ -101,13 +109,18 @@ void MoviePlayerController::play() {
   // A clip that played to its end starts again.
   if (state_ == PlaybackState::Stopped && ended_) restart(0);
   ended_ = false;
+  if (state_ != PlaybackState::Playing) markClockStart();
   setState(PlaybackState::Playing);
 }
 
 void MoviePlayerController::pause() {
   settle();
   if (state_ != PlaybackState::Playing) return;
-  if (soundOutput_) soundOutput_->pause();
+  if (soundOutput_) {
+    soundOutput_->pause();
+    // The pictures hold at the sample the sound held at.
+    if (soundClock_) currentTime_ = soundOutput_->position();
+  }
   setState(PlaybackState::Paused);
 }
 
@@ -127,8 +140,15 @@ void MoviePlayerController::setCurrentPlaybackTime(double seconds) {
   restart(seconds);
 }
 
+void MoviePlayerController::markClockStart() {
+  clockStarted_ = true;
+  clockStartedInTick_ = ticking_;
+  clockStart_ = std::chrono::steady_clock::now();
+}
+
 void MoviePlayerController::restart(double seconds) {
   currentTime_ = seconds;
+  markClockStart();
   endPosted_ = false;
   ++generation_;
   pictures_->reset(generation_);

@@ -4,9 +4,11 @@
 // its view's frame and its sound played on the audio engine's OpenAL device. It
 // runs the playback states and delivers its state-changed and finished
 // notifications on the main thread at the next frame. Pictures follow the sound
-// when the movie has sound and a device plays it, the director's frames
-// otherwise; on a fixed-step clock (headless) a frame waits, within a bound, for
-// the picture of its time. Main thread only.
+// when the movie has sound and a device plays it (the clock waits while sound
+// that is on its way has not come), the director's frames otherwise; on a
+// fixed-step clock (headless) a frame waits, within a bound, for the picture of
+// its time. Main thread only.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -95,10 +97,16 @@ class MoviePlayerController {
   void deliver();
   void settle();
   void restart(double seconds);
+  // The clock starts counting now (a play, a seek, a stop).
+  void markClockStart();
   void checkDecoder();
   void advanceClock(float dt);
+  // The sound is where the clock is, or on its way there.
+  bool soundLeadsClock() const;
+  double frameStep(float dt);
   void takePictures();
   static bool onSyntheticClock();
+  static bool onRealTimeClock();
   void checkEnd();
   void draw();
 
@@ -127,6 +135,7 @@ class MoviePlayerController {
   Scheduler* scheduler_ = nullptr;
   EventDispatcher* dispatcher_ = nullptr;
   EventListenerCustom* drawListener_ = nullptr;
+  EventListenerCustom* frameListener_ = nullptr;
 
   // The pipeline: decoder thread -> queues -> sound output and surface.
   std::unique_ptr<VideoFrameQueue> pictures_;
@@ -139,6 +148,15 @@ class MoviePlayerController {
   bool failed_ = false;
   bool played_ = false;  // pictures show from the first play on
   bool soundClock_ = false;  // the sound set the clock this frame
+  // Where the clock was last set by a command: the first frame that starts
+  // after it counts from then.
+  bool clockStarted_ = false;
+  bool clockStartedInTick_ = false;
+  std::chrono::steady_clock::time_point clockStart_;
+  // When this frame's step ended (its update began), and which frame that was.
+  std::chrono::steady_clock::time_point frameStart_;
+  unsigned int frameStartFrame_ = ~0u;
+  bool ticking_ = false;
   bool endPosted_ = false;  // the end's finish waits for the next frame
   bool ended_ = false;      // the clip played to its end; play starts it again
 };

@@ -1,9 +1,11 @@
 // The movie player's frame: notifications, the decoder's news, the clock, the
 // picture due and the end of the movie.
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
 
+#include "base/Director.h"
 #include "base/Log.h"
 #include "platform/host/DirectorCaller.h"
 #include "ui/platform/MovieDecoder.h"
@@ -23,12 +25,17 @@ constexpr auto kMoviePictureWait = std::chrono::milliseconds(500);
 }  // namespace
 
 void MoviePlayerController::tick(float dt) {
+  // A command from an observer called here is made at the time this frame reaches.
+  ticking_ = true;
   deliver();
   checkDecoder();
-  if (failed_) return;
-  if (state_ == PlaybackState::Playing) advanceClock(dt > 0 ? dt : 0);
-  takePictures();
-  checkEnd();
+  if (!failed_) {
+    // Until the movie is open nothing is shown or heard: the clock waits.
+    if (state_ == PlaybackState::Playing && opened_) advanceClock(dt);
+    takePictures();
+    checkEnd();
+  }
+  ticking_ = false;
 }
 
 void MoviePlayerController::deliver() {
@@ -85,14 +92,42 @@ void MoviePlayerController::advanceClock(float dt) {
   soundClock_ = false;
   if (soundOutput_) {
     soundOutput_->play(currentTime_);
-    if (soundOutput_->running()) {
+    // Playing, or on its way (a start, a seek, a source that ran dry while the
+    // decoder catches up): the clock is where the sound is, and waits for it.
+    if (soundOutput_->running() || soundLeadsClock()) {
       currentTime_ = soundOutput_->position();
       soundClock_ = true;
+      clockStarted_ = false;
       return;
     }
   }
-  // No sound, or none queued right now: the frame's step.
-  currentTime_ += dt;
+  // No sound, or none here (a gap, or the sound ended): the frame's step.
+  currentTime_ += frameStep(dt);
+}
+
+bool MoviePlayerController::soundLeadsClock() const {
+  if (!sound_->empty()) return true;
+  return decoder_ && decoder_->soundMayCome(generation_, currentTime_);
+}
+
+double MoviePlayerController::frameStep(float dt) {
+  const double step = dt > 0 ? dt : 0;
+  if (!clockStarted_) return step;
+  if (!onRealTimeClock()) {
+    // Synthetic frames have no time within them: a command between two frames
+    // counts from the step that follows it, one made by this tick's own
+    // observers is made at the time the step reaches, so nothing is added.
+    clockStarted_ = false;
+    return clockStartedInTick_ ? 0 : step;
+  }
+  // Real time: the clock counts from the command to the time this frame stands
+  // for, its start; a command made during it counts from the next frame on.
+  const Director* director = Director::peekInstance();
+  const bool stamped = director && frameStartFrame_ == director->getTotalFrames();
+  const auto at = stamped ? frameStart_ : std::chrono::steady_clock::now();
+  if (at <= clockStart_) return 0;
+  clockStarted_ = false;
+  return std::min(step, std::chrono::duration<double>(at - clockStart_).count());
 }
 
 void MoviePlayerController::takePictures() {
@@ -125,6 +160,13 @@ void MoviePlayerController::takePictures() {
 bool MoviePlayerController::onSyntheticClock() {
   const DirectorCaller* caller = DirectorCaller::peek();
   return caller && caller->getFixedTimeStep() > 0;
+}
+
+// Frames stepped by the host's caller in real time: a frame's step is time that
+// passed. Without a caller the steps are the driver's own and taken as they come.
+bool MoviePlayerController::onRealTimeClock() {
+  const DirectorCaller* caller = DirectorCaller::peek();
+  return caller && caller->getFixedTimeStep() <= 0;
 }
 
 void MoviePlayerController::checkEnd() {

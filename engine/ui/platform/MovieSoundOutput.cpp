@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "audio/SharedALContext.h"
-#include "ui/platform/VideoFrameQueue.h"
 
 namespace gx {
 namespace ui {
@@ -17,6 +17,10 @@ namespace {
 constexpr int kMovieSoundBuffers = 12;
 constexpr double kMovieSoundBufferSeconds = 0.05;
 constexpr auto kMovieSoundRefill = std::chrono::milliseconds(10);
+// Chunks closer than this to the time line join it as they are (time stamps
+// rounded to milliseconds); further on, silence fills the gap, up to the longest.
+constexpr double kMovieSoundGapTolerance = 0.005;
+constexpr double kMovieSoundLongestGap = 10;
 }  // namespace
 
 double MovieSoundOutput::queuedSeconds() { return kMovieSoundBuffers * kMovieSoundBufferSeconds; }
@@ -82,46 +86,84 @@ void MovieSoundOutput::reclaim() {
   }
 }
 
+bool MovieSoundOutput::takeChunk() {
+  auto any = [](const SoundChunk&) { return true; };
+  while (queue_.popIf(any, &carry_)) {
+    if (carry_.rate == rate_ && carry_.channels == channels_ && !carry_.samples.empty()) return carrying_ = true;
+  }
+  return false;
+}
+
+void MovieSoundOutput::stage(bool starting) {
+  const size_t wanted = static_cast<size_t>(rate_ * kMovieSoundBufferSeconds) * channels_;
+  staging_.clear();
+  while (staging_.size() < wanted && (carrying_ || takeChunk())) {
+    SoundChunk& chunk = carry_;
+    if (starting) {
+      // Sound the clock has passed is not heard.
+      if (chunk.end() <= next_) {
+        carrying_ = false;
+        continue;
+      }
+      if (chunk.pts < next_) {
+        const size_t skip = std::min(chunk.samples.size(), static_cast<size_t>((next_ - chunk.pts) * rate_) * channels_);
+        chunk.samples.erase(chunk.samples.begin(), chunk.samples.begin() + static_cast<ptrdiff_t>(skip));
+        chunk.pts += double(skip / channels_) / rate_;
+      }
+    }
+    const double gap = chunk.pts - next_;
+    if (gap > kMovieSoundGapTolerance && gap <= kMovieSoundLongestGap) {
+      // Silence up to the chunk, a buffer at a time.
+      const size_t frames = std::min(static_cast<size_t>(std::ceil(gap * rate_)), (wanted - staging_.size()) / channels_);
+      staging_.insert(staging_.end(), std::max<size_t>(frames, 1) * channels_, int16_t{0});
+      next_ += double(std::max<size_t>(frames, 1)) / rate_;
+      continue;
+    }
+    // Small differences are the time stamps' rounding; a jump past the longest
+    // gap is a broken time line, played on as it comes.
+    if (gap > kMovieSoundLongestGap) next_ = chunk.pts;
+    staging_.insert(staging_.end(), chunk.samples.begin(), chunk.samples.end());
+    next_ += chunk.duration();
+    carrying_ = false;
+    starting = false;
+  }
+}
+
 void MovieSoundOutput::refill() {
   reclaim();
+  if (sourceState() == AL_STOPPED) {
+    // A source that ran out (perhaps since the look above) has played all it
+    // holds: all is taken back, and rewound, what is queued next waits to be
+    // played (OpenAL counts buffers queued on a stopped source as played).
+    reclaim();
+    alSourceRewind(source_);
+  }
+  // Starting afresh: at the clock, or where the sound heard last ended when the
+  // clock waited there.
   bool starting = queued_.empty();
-  const size_t wanted = static_cast<size_t>(rate_ * kMovieSoundBufferSeconds) * channels_;
-  auto any = [](const SoundChunk&) { return true; };
+  if (starting) next_ = std::max(clock_, lastEnd_);
   while (!free_.empty()) {
-    staging_.clear();
-    double pts = -1;
-    SoundChunk chunk;
-    while (staging_.size() < wanted && queue_.popIf(any, &chunk)) {
-      if (chunk.rate != rate_ || chunk.channels != channels_) continue;
-      size_t skip = 0;
-      if (starting) {
-        if (chunk.end() <= clock_) continue;
-        if (chunk.pts < clock_) {
-          skip = static_cast<size_t>((clock_ - chunk.pts) * rate_) * channels_;
-          chunk.pts += double(skip / channels_) / rate_;
-        }
-        starting = false;
-      }
-      if (pts < 0) pts = chunk.pts;
-      staging_.insert(staging_.end(), chunk.samples.begin() + static_cast<ptrdiff_t>(std::min(skip, chunk.samples.size())),
-                      chunk.samples.end());
-    }
+    const double pts = next_;
+    stage(starting);
     if (staging_.empty()) break;
+    starting = false;
     const ALuint buffer = free_.back();
     alBufferData(buffer, channels_ == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, staging_.data(),
                  static_cast<ALsizei>(staging_.size() * sizeof(int16_t)), rate_);
     alSourceQueueBuffers(source_, 1, &buffer);
     free_.pop_back();
-    queued_.push_back(Queued{buffer, pts, pts + double(staging_.size() / channels_) / rate_});
+    queued_.push_back(Queued{buffer, pts, next_});
   }
   if (playing_ && !queued_.empty() && !sourcePlaying()) alSourcePlay(source_);
 }
 
-bool MovieSoundOutput::sourcePlaying() const {
+int MovieSoundOutput::sourceState() const {
   ALint state = AL_STOPPED;
   alGetSourcei(source_, AL_SOURCE_STATE, &state);
-  return state == AL_PLAYING;
+  return state;
 }
+
+bool MovieSoundOutput::sourcePlaying() const { return sourceState() == AL_PLAYING; }
 
 void MovieSoundOutput::play(double clock) {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -134,17 +176,23 @@ void MovieSoundOutput::play(double clock) {
 void MovieSoundOutput::pause() {
   std::lock_guard<std::mutex> lock(mutex_);
   playing_ = false;
-  alSourcePause(source_);
+  if (sourcePlaying()) alSourcePause(source_);
 }
 
 void MovieSoundOutput::flush(double clock) {
   std::lock_guard<std::mutex> lock(mutex_);
   playing_ = false;
   clock_ = clock;
+  // Stopped, rewound and emptied: the refill thread queues the new position's
+  // sound on a source that has played none of it.
   alSourceStop(source_);
+  alSourceRewind(source_);
   alSourcei(source_, AL_BUFFER, 0);
   for (const Queued& q : queued_) free_.push_back(q.buffer);
   queued_.clear();
+  carrying_ = false;
+  carry_ = SoundChunk();
+  next_ = clock;
   lastEnd_ = clock;
 }
 
@@ -156,8 +204,7 @@ bool MovieSoundOutput::running() const {
 double MovieSoundOutput::position() const {
   std::lock_guard<std::mutex> lock(mutex_);
   if (queued_.empty()) return lastEnd_;
-  ALint state = AL_STOPPED;
-  alGetSourcei(source_, AL_SOURCE_STATE, &state);
+  const int state = sourceState();
   // A source that ran out has played all it holds.
   if (state == AL_STOPPED) return queued_.back().end;
   ALint offset = 0;

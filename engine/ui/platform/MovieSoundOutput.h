@@ -1,8 +1,10 @@
 #pragma once
 // A movie's sound on the audio engine's OpenAL device: one streaming source fed
 // from the decoder's sound queue by a refill thread of its own, so a slow frame
-// on the main thread leaves no gap. The source's position is the movie's clock
-// while it plays. The controls are for the main thread.
+// on the main thread leaves no gap. The sound keeps a time line of its own: a
+// gap between the decoder's chunks is filled with silence, so the source's
+// position is the movie's clock while it plays. The controls are for the main
+// thread.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -12,10 +14,10 @@
 #include <thread>
 #include <vector>
 
+#include "ui/platform/VideoFrameQueue.h"
+
 namespace gx {
 namespace ui {
-
-class SoundChunkQueue;
 
 class MovieSoundOutput {
  public:
@@ -27,15 +29,17 @@ class MovieSoundOutput {
   MovieSoundOutput& operator=(const MovieSoundOutput&) = delete;
 
   // Every playing frame, with the movie's clock: the source is kept playing.
-  // Starting afresh, sound that ends before the clock is passed over so it
-  // starts in step with the pictures.
+  // Starting afresh (or after running dry), sound before the clock is passed
+  // over and sound after it waits behind silence, so it starts in step with the
+  // pictures.
   void play(double clock);
+  // Holds the source where it is; what it holds plays on at the next play.
   void pause();
   // Drops everything queued (a seek or a stop); the movie goes on from `clock`.
   void flush(double clock);
   // The source is playing queued sound.
   bool running() const;
-  // The time of the sample being heard.
+  // The time of the sample being heard; where the sound stopped when it is not playing.
   double position() const;
 
   // Seconds of sound the source holds at most.
@@ -48,6 +52,11 @@ class MovieSoundOutput {
   // and, while playing, restarts a source that ran dry.
   void refill();
   void reclaim();
+  // Fills the staging buffer from the decoder's queue (and silence for gaps);
+  // the time line moves on with it.
+  void stage(bool starting);
+  bool takeChunk();
+  int sourceState() const;
   bool sourcePlaying() const;
 
   struct Queued {
@@ -65,7 +74,10 @@ class MovieSoundOutput {
   std::vector<unsigned int> free_;
   std::deque<Queued> queued_;
   std::vector<int16_t> staging_;
-  double lastEnd_ = 0;
+  SoundChunk carry_;         // taken from the queue, not all staged yet
+  bool carrying_ = false;
+  double next_ = 0;          // the time of the next sample staged
+  double lastEnd_ = 0;       // where the sound taken back ended
   double clock_ = 0;
   bool playing_ = false;
   bool woken_ = false;

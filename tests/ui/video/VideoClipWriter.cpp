@@ -16,6 +16,8 @@ namespace gx::test {
 namespace {
 
 constexpr int kClipToneRate = 44100;
+constexpr double kClipRisingBase = 300;
+constexpr double kClipRisingSlope = 150;
 
 struct ClipWriterState {
   AVFormatContext* format = nullptr;
@@ -110,6 +112,10 @@ ClipColour clipColour(int frame) {
                     static_cast<uint8_t>(60 + (k / 16) * 120)};
 }
 
+double clipRisingPitch(double seconds) { return kClipRisingBase + kClipRisingSlope * seconds; }
+
+double clipTimeOfRisingPitch(double hertz) { return (hertz - kClipRisingBase) / kClipRisingSlope; }
+
 int clipFrameOfColour(uint8_t r, uint8_t g, uint8_t b, int tolerance) {
   for (int k = 0; k < 32; ++k) {
     const ClipColour c = clipColour(k);
@@ -156,7 +162,7 @@ bool writeClip(const std::string& path, const ClipRecipe& recipe, std::string* e
         return false;
       }
     }
-    if (s.sound) {
+    if (s.sound && k >= recipe.toneFrom) {
       av_frame_unref(s.frame);
       s.frame->format = AV_SAMPLE_FMT_S16;
       s.frame->nb_samples = samplesPerFrame;
@@ -166,7 +172,8 @@ bool writeClip(const std::string& path, const ClipRecipe& recipe, std::string* e
       auto* samples = reinterpret_cast<int16_t*>(s.frame->data[0]);
       for (int i = 0; i < samplesPerFrame; ++i) {
         const double t = double(k * samplesPerFrame + i) / kClipToneRate;
-        samples[i] = static_cast<int16_t>(10000 * std::sin(2 * M_PI * 440 * t));
+        const double cycles = recipe.rising ? kClipRisingBase * t + kClipRisingSlope / 2 * t * t : 440 * t;
+        samples[i] = static_cast<int16_t>(10000 * std::sin(2 * M_PI * cycles));
       }
       s.frame->pts = int64_t{k} * samplesPerFrame;
       if (!clipWriterDrain(s, s.sound, s.soundStream, s.frame)) {

@@ -25,8 +25,14 @@ struct ClipRecipe {
   int frames = 32;
   int fps = 30;
   bool tone = false;     // a 440 Hz tone at 44.1 kHz, mono
+  bool rising = false;   // the tone's pitch rises steadily instead: it tells the clip's time
+  int toneFrom = 0;      // the frame the sound starts at (none before)
   bool pattern = false;  // stripes that move from frame to frame over the colour
 };
+
+// The rising tone: 300 Hz at the start, 150 Hz higher each second.
+double clipRisingPitch(double seconds);
+double clipTimeOfRisingPitch(double hertz);
 
 // Writes the clip; false with a reason when it could not.
 bool writeClip(const std::string& path, const ClipRecipe& recipe, std::string* error);

@@ -36,6 +36,10 @@ class VideoClips {
   static const std::string& lossless() { return get().lossless_; }
   // MPEG-4 part 2 with a 440 Hz tone in AVI, 64 x 48, 60 frames at 30 fps.
   static const std::string& lossy() { return get().lossy_; }
+  // MPEG-4 part 2 with the rising tone in AVI, 64 x 48, 180 frames (6 s) at 30 fps.
+  static const std::string& rising() { return get().rising_; }
+  // FFV1 in Matroska, 64 x 48, 60 frames at 30 fps, the rising tone from frame 15 on.
+  static const std::string& lateSound() { return get().lateSound_; }
   static const TempDir& folder() { return get().dir_; }
 
  private:
@@ -50,6 +54,18 @@ class VideoClips {
     lossy.tone = true;
     lossy_ = dir_.path() + "lossy.avi";
     if (!writeClip(lossy_, lossy, &error)) lossy_ = "unwritten: " + error;
+    ClipRecipe rising = lossy;
+    rising.frames = 180;
+    rising.rising = true;
+    rising_ = dir_.path() + "rising.avi";
+    if (!writeClip(rising_, rising, &error)) rising_ = "unwritten: " + error;
+    ClipRecipe late;
+    late.frames = 60;
+    late.tone = true;
+    late.rising = true;
+    late.toneFrom = 15;
+    lateSound_ = dir_.path() + "late-sound.mkv";
+    if (!writeClip(lateSound_, late, &error)) lateSound_ = "unwritten: " + error;
   }
   static VideoClips& get() {
     static VideoClips clips;
@@ -58,6 +74,8 @@ class VideoClips {
   TempDir dir_;
   std::string lossless_;
   std::string lossy_;
+  std::string rising_;
+  std::string lateSound_;
 };
 
 class VideoTest : public TextureTest {
@@ -88,6 +106,8 @@ class VideoTest : public TextureTest {
     frame();
     ASSERT_EQ(VideoClips::lossless().find("unwritten"), std::string::npos) << VideoClips::lossless();
     ASSERT_EQ(VideoClips::lossy().find("unwritten"), std::string::npos) << VideoClips::lossy();
+    ASSERT_EQ(VideoClips::rising().find("unwritten"), std::string::npos) << VideoClips::rising();
+    ASSERT_EQ(VideoClips::lateSound().find("unwritten"), std::string::npos) << VideoClips::lateSound();
   }
   void TearDown() override {
     if (scene) scene->removeAllChildren();

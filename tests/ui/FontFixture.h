@@ -19,6 +19,7 @@
 #include "platform/FreeTypeLibrary.h"
 #include "platform/host/FileUtilsLinux.h"
 #include "renderer/GLProgramCache.h"
+#include "renderer/GLProgramState.h"
 #include "renderer/Texture2D.h"
 #include "support/RecordingGL.h"
 #include "support/TempDir.h"
@@ -61,6 +62,8 @@ class FontTest : public ::testing::Test {
       setEngineHook(static_cast<EngineHook>(hook), nullptr);
     }
     MissingResourceReporter::set(nullptr);
+    // The programs go while the recording GL that named them is installed.
+    GLProgramStateCache::destroyInstance();
     GLProgramCache::destroyInstance();
     Texture2D::setDefaultAlphaPixelFormat(PixelFormat::AUTO);
     AsyncTaskPool::destroyInstance();

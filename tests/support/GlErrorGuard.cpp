@@ -23,6 +23,7 @@ struct GuardState {
   GlErrorGuard::Reporter reporter = nullptr;
   ExpectedGlErrors::State* expected = nullptr;  // the innermost ExpectedGlErrors
   int errors = 0;
+  int unexpected = 0;
 };
 
 GuardState& guard() {
@@ -45,6 +46,7 @@ void GL_APIENTRY onDebugMessage(GLenum source, GLenum type, GLuint, GLenum, GLsi
       state.expected->last = message;
       return;
     }
+    ++state.unexpected;
     reporter = state.reporter;
   }
   if (reporter)
@@ -79,6 +81,11 @@ void GlErrorGuard::setReporter(Reporter reporter) {
 int GlErrorGuard::errorCount() {
   std::lock_guard<std::mutex> lock(guard().mutex);
   return guard().errors;
+}
+
+int GlErrorGuard::unexpectedCount() {
+  std::lock_guard<std::mutex> lock(guard().mutex);
+  return guard().unexpected;
 }
 
 ExpectedGlErrors::ExpectedGlErrors() : state_(new State()) {

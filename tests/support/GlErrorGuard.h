@@ -20,6 +20,8 @@ class GlErrorGuard {
   static void setReporter(Reporter reporter);
   // Errors reported (expected or not) since the process began.
   static int errorCount();
+  // Of those, the ones no ExpectedGlErrors took.
+  static int unexpectedCount();
 };
 
 // While one lives, GL errors on any thread are counted here and not reported.

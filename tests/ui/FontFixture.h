@@ -52,9 +52,11 @@ class FontTest : public ::testing::Test {
     FreeTypeLibrary::shutdown();
   }
   void TearDown() override {
+    // The labels go first: a purge while they live hands them fresh atlases,
+    // which would outlive the recording GL that named their textures.
+    PoolManager::getInstance()->getCurrentPool()->clear();
     FontAtlasCache::purgeAllAtlases();
     FontFNT::purgeConfigurationCache();
-    PoolManager::getInstance()->getCurrentPool()->clear();
     FreeTypeLibrary::shutdown();
     if (Director* d = Director::peekInstance()) d->release();
     view->release();

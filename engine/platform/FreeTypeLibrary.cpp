@@ -105,6 +105,17 @@ std::unique_ptr<FreeTypeFace> FreeTypeFace::open(const std::string& fileName) {
   return result;
 }
 
+std::unique_ptr<FreeTypeFace> FreeTypeFace::openSystemFile(const std::string& path, int index) {
+  std::shared_ptr<FreeTypeLibrary> library = FreeTypeLibrary::acquire();
+  if (!library || index < 0) return nullptr;
+  FT_Face face = nullptr;
+  if (FT_New_Face(library->get(), path.c_str(), index, &face) != 0) return nullptr;
+  std::unique_ptr<FreeTypeFace> result(new FreeTypeFace());
+  result->library_ = std::move(library);
+  result->face_ = face;
+  return result;
+}
+
 FreeTypeFace::~FreeTypeFace() {
   // Before the bytes it reads and the library it came from.
   if (face_) FT_Done_Face(face_);

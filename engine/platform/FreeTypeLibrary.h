@@ -54,6 +54,9 @@ class FreeTypeFace {
   // Face 0 of the file, opened from its shared bytes with the current library;
   // null when the file is missing or FreeType rejects it.
   static std::unique_ptr<FreeTypeFace> open(const std::string& fileName);
+  // Face `index` of a font file of the system (an absolute path, mapped by
+  // FreeType rather than read whole); null when FreeType rejects it.
+  static std::unique_ptr<FreeTypeFace> openSystemFile(const std::string& path, int index);
   ~FreeTypeFace();
   FreeTypeFace(const FreeTypeFace&) = delete;
   FreeTypeFace& operator=(const FreeTypeFace&) = delete;

@@ -48,8 +48,10 @@ inline void setTextBitmapRenderer(TextBitmapRenderer renderer, TextAdvanceMeasur
   textAdvanceMeasurerSlot() = installed ? std::move(measurer) : TextAdvanceMeasurer();
 }
 
-// Installs the host's renderer (FreeType over the fonts it finds; "Helvetica",
-// "Marker Felt" and other missing names fall back to DejaVu Sans).
+// Installs the host's renderer (FreeType over the game's font files and the
+// system's through fontconfig: names it does not know, such as "Marker Felt",
+// get its default sans-serif face, and each character missing from the face
+// comes from the first fallback that has it).
 void installHostTextRenderer();
 
 // False when no renderer is installed or it rendered nothing.

@@ -272,6 +272,8 @@ bool GLProgram::compileShader(GLuint* shader, GLenum type, const char* source,
 }
 
 bool GLProgram::link() {
+  // Nothing to link before a program object exists (or after a failed link).
+  if (!program_) return false;
   gl::Api& gl = gl::api();
   for (GLuint i = 0; i < kAttribLocationCount; ++i)
     gl.bindAttribLocation(program_, i, kAttributeNames[i]);
@@ -318,8 +320,9 @@ void GLProgram::parseUniforms() {
 
 void GLProgram::updateUniforms() {
   gl::Api& gl = gl::api();
+  // Without a program object nothing has a location (GL would refuse the query).
   for (int i = 0; i < UNIFORM_MAX; ++i)
-    builtInUniforms_[i] = gl.getUniformLocation(program_, kUniformNames[i]);
+    builtInUniforms_[i] = program_ ? gl.getUniformLocation(program_, kUniformNames[i]) : -1;
   auto has = [this](BuiltinUniform slot) { return builtInUniforms_[slot] != -1; };
   flags_ = 0;
   if (has(UNIFORM_P_MATRIX)) flags_ |= FLAG_P_MATRIX;
@@ -331,6 +334,7 @@ void GLProgram::updateUniforms() {
   if (has(UNIFORM_TIME) || has(UNIFORM_SIN_TIME) || has(UNIFORM_COS_TIME)) flags_ |= FLAG_TIME;
   if (has(UNIFORM_RANDOM01)) flags_ |= FLAG_RANDOM01;
 
+  if (!program_) return;
   use();
   for (int unit = 0; unit < 4; ++unit) {
     const GLint location = builtInUniforms_[UNIFORM_SAMPLER0 + unit];
@@ -360,16 +364,18 @@ bool GLProgram::rebuild() {
   return linked;
 }
 
+// Without a program object (not made yet, or a failed link) there is nothing to
+// bind or ask: -1, as for a name the program does not have.
 void GLProgram::bindAttribLocation(const std::string& name, GLuint index) const {
-  gl::api().bindAttribLocation(program_, index, name.c_str());
+  if (program_) gl::api().bindAttribLocation(program_, index, name.c_str());
 }
 
 GLint GLProgram::getAttribLocation(const std::string& name) const {
-  return gl::api().getAttribLocation(program_, name.c_str());
+  return program_ ? gl::api().getAttribLocation(program_, name.c_str()) : -1;
 }
 
 GLint GLProgram::getUniformLocationForName(const char* name) const {
-  return gl::api().getUniformLocation(program_, name);
+  return program_ ? gl::api().getUniformLocation(program_, name) : -1;
 }
 
 const ProgramUniform* GLProgram::getUniform(const std::string& name) const {

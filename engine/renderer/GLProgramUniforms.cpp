@@ -7,8 +7,9 @@
 namespace gx {
 
 bool GLProgram::updateUniformLocation(GLint location, const void* data, unsigned bytes) {
-  // An upload of no rows has nothing to send (and its data pointer may be null).
-  if (location < 0 || bytes == 0 || !data) return false;
+  // An upload of no rows has nothing to send (and its data pointer may be null);
+  // a program without a program object has no uniforms to send to.
+  if (!program_ || location < 0 || bytes == 0 || !data) return false;
   auto it = uniformCache_.find(location);
   if (it == uniformCache_.end()) {
     const auto* p = static_cast<const unsigned char*>(data);

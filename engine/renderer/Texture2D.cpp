@@ -76,6 +76,13 @@ bool Texture2D::initWithMipmaps(const ImageMipmap* mipmaps, int mipmapsNum, Pixe
   if (!entry) return false;
   if (entry->compressed && !anyCompressionSupported()) return false;
   if (pixelFormat == PixelFormat::BGRA8888 && !bgraSupported()) return false;
+  // A size GL cannot hold is refused here, before the texture's present
+  // picture is given up, rather than by a GL error.
+  const int maxSize = Configuration::getInstance()->getMaxTextureSize();
+  if (pixelsWide < 0 || pixelsHigh < 0 || (maxSize > 0 && (pixelsWide > maxSize || pixelsHigh > maxSize))) {
+    gx::log("Texture2D: %d x %d pixels is past the largest texture (%d)", pixelsWide, pixelsHigh, maxSize);
+    return false;
+  }
 
   gl::Api& gl = gl::api();
   const GLint alignment = (mipmapsNum == 1 && !entry->compressed)
@@ -238,6 +245,7 @@ void Texture2D::setAliasTexParameters() {
 }
 
 void Texture2D::generateMipmap() {
+  if (!name_) return;  // no pixels yet
   GL::bindTexture2D(name_);
   gl::api().generateMipmap(GL_TEXTURE_2D);
   hasMipmaps_ = true;

@@ -143,6 +143,15 @@ void AtlasNode::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) 
   int64_t count = quadsToDraw_;
   if (count > textureAtlas_->getCapacity()) count = textureAtlas_->getCapacity();
   if (count <= 0) return;
+  if (EffectType* type = getEffectType()) {
+    // The quads are whole cells of the texture: the glow's picture is all of it.
+    if (isEffectEnabled(kGlow)) setBorder(Vec4(0, 0, 1, 1));
+    quadCommand_.setDrawCallback([this, type] {
+      if (programState_) type->setUniforms(programState_->getGLProgram());
+    });
+  } else {
+    quadCommand_.setDrawCallback(nullptr);
+  }
   quadCommand_.init(globalZOrder_, textureAtlas_->getTexture()->getName(), programState_, blendFunc_,
                     textureAtlas_->getQuads(), static_cast<int>(count), transform, flags);
   renderer->addCommand(&quadCommand_);

@@ -27,14 +27,16 @@ void Sprite::updateShader() {
 }
 
 void Sprite::prepareGlowQuad() {
+  // The quad grows outwards on every side. A flip swaps the texture coordinates,
+  // not the corners, so each corner's coordinates move away from those of the
+  // opposite corner (for an unflipped, unrotated frame: left and up at the top
+  // left).
   const float c = getEffectSize();
-  const float dx = flippedX_ ? -c : c;
-  const float dy = flippedY_ ? -c : c;
   glowQuad_ = quad_;
-  glowQuad_.bl.vertices += Vec3(-dx, -dy, 0);
-  glowQuad_.br.vertices += Vec3(dx, -dy, 0);
-  glowQuad_.tl.vertices += Vec3(-dx, dy, 0);
-  glowQuad_.tr.vertices += Vec3(dx, dy, 0);
+  glowQuad_.bl.vertices += Vec3(-c, -c, 0);
+  glowQuad_.br.vertices += Vec3(c, -c, 0);
+  glowQuad_.tl.vertices += Vec3(-c, c, 0);
+  glowQuad_.tr.vertices += Vec3(c, c, 0);
 
   Size size = texture_->getActualTextureRect().size;
   if (size.width == 0 && size.height == 0) {
@@ -42,10 +44,14 @@ void Sprite::prepareGlowQuad() {
   }
   const float du = size.width != 0 ? c / size.width : 0;
   const float dv = size.height != 0 ? c / size.height : 0;
-  glowQuad_.tl.texCoords = {quad_.tl.texCoords.u - du, quad_.tl.texCoords.v - dv};
-  glowQuad_.bl.texCoords = {quad_.bl.texCoords.u - du, quad_.bl.texCoords.v + dv};
-  glowQuad_.tr.texCoords = {quad_.tr.texCoords.u + du, quad_.tr.texCoords.v - dv};
-  glowQuad_.br.texCoords = {quad_.br.texCoords.u + du, quad_.br.texCoords.v + dv};
+  auto away = [du, dv](const Tex2F& corner, const Tex2F& opposite) {
+    return Tex2F{corner.u < opposite.u ? corner.u - du : corner.u + du,
+                 corner.v < opposite.v ? corner.v - dv : corner.v + dv};
+  };
+  glowQuad_.tl.texCoords = away(quad_.tl.texCoords, quad_.br.texCoords);
+  glowQuad_.br.texCoords = away(quad_.br.texCoords, quad_.tl.texCoords);
+  glowQuad_.bl.texCoords = away(quad_.bl.texCoords, quad_.tr.texCoords);
+  glowQuad_.tr.texCoords = away(quad_.tr.texCoords, quad_.bl.texCoords);
 
   glowPolyInfo_.pointAtQuad(&glowQuad_);
   polyInfo_.pointAtTriangles(glowPolyInfo_.triangles);
@@ -66,6 +72,12 @@ void Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
   if (renderMode_ == RenderMode::QUAD) {
     if (isEffectEnabled(kGlow)) prepareGlowQuad();
     else if (polyInfo_.triangles.verts != reinterpret_cast<TexturedVertex*>(&quad_)) polyInfo_.pointAtQuad(&quad_);
+  } else if (isEffectEnabled(kGlow)) {
+    // A nine-slice grid or a mesh is drawn as it is, but the glow shader still
+    // needs the frame's rectangle: it draws nothing of the texture outside it.
+    TexturedQuad frame = quad_;
+    fillQuadTexCoords(rect_, &frame);
+    setBorder(Vec4(frame.tl.texCoords.u, frame.tl.texCoords.v, frame.br.texCoords.u, frame.br.texCoords.v));
   }
   if (EffectType* type = getEffectType()) {
     trianglesCommand_.setDrawCallback([this, type] {

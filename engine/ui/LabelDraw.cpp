@@ -41,17 +41,10 @@ void Label::selectShaderProgram() {
   };
   switch (activeEffect_) {
     case LabelEffect::GLOW:
-      if (distanceFieldShader_) {
-        takeState(ProgramKey::LabelDFGlow);
-        if (GLProgram* program = getGLProgram()) effectColorLocation_ = program->getUniformLocationForName("u_effectColor");
-      }
+      if (distanceFieldShader_) takeState(ProgramKey::LabelDFGlow);
       break;
     case LabelEffect::OUTLINE:
       takeState(ProgramKey::LabelOutline);
-      if (GLProgram* program = getGLProgram()) {
-        effectColorLocation_ = program->getUniformLocationForName("u_effectColor");
-        effectTypeLocation_ = program->getUniformLocationForName("u_effectType");
-      }
       break;
     case LabelEffect::NORMAL:
       if (distanceFieldShader_) {
@@ -78,7 +71,14 @@ void Label::selectShaderProgram() {
     default:
       return;
   }
-  if (GLProgram* program = getGLProgram()) textColorLocation_ = program->getUniformLocationForName("u_textColor");
+  // Every location is read from the program now in use: one kept from an earlier
+  // program (the outline's effect type, after the outline is switched off) would
+  // name another uniform, or none, of this one.
+  if (GLProgram* program = getGLProgram()) {
+    textColorLocation_ = program->getUniformLocationForName("u_textColor");
+    effectColorLocation_ = program->getUniformLocationForName("u_effectColor");
+    effectTypeLocation_ = program->getUniformLocationForName("u_effectType");
+  }
 }
 
 void Label::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {

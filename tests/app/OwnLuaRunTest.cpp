@@ -4,6 +4,8 @@
 // stack in the log, and only a failed entry script fails the run.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -162,6 +164,61 @@ TEST(OwnLuaRunTest, ErrorsShowInTheLogAndOnlyEntryScriptsFailTheRun) {
     const std::string failed = std::string("tolvik: entry module ") + c.where + " failed";
     EXPECT_EQ(countOf(run.output, failed), c.status == 1 ? 1u : 0u) << run.output;
     EXPECT_TRUE(Shot(home.path() + "shot.png").loaded()) << "the frames ran\n" << run.output;
+  }
+}
+
+// What a Chinese game shows: a system-font label mixing Chinese, Latin and
+// digits, and the demo sheet's green square glowing yellow. Every character has
+// ink, and the glow's margin shows neither of the square's neighbours in the
+// sheet (red on the left, blue on the right).
+TEST(OwnLuaRunTest, AChineseLabelAndAGlowingSpriteDrawAsAPlayerSeesThem) {
+  EntryScripts scripts;
+  scripts.main = std::string(kSceneStart) +
+                 "local size = director:getVisibleSize()\n"
+                 "gx.SpriteFrameCache:getInstance():addSpriteFrames('images/demo_sheet.plist')\n"
+                 "local sprite = gx.Sprite:createWithSpriteFrameName('demo_green.png')\n"
+                 "sprite:setPosition({ x = size.width / 2, y = size.height / 2 })\n"
+                 "sprite:setEffectOutGlow(8, { r = 255, g = 255, b = 0 }, 1)\n"
+                 "scene:addChild(sprite)\n"
+                 "local label = gx.Label:createWithSystemFont('金币x10 你好', 'Arial', 40)\n"
+                 "label:setAnchorPoint({ x = 0, y = 0 })\n"
+                 "label:setPosition({ x = 100, y = size.height / 2 + 100 })\n"
+                 "scene:addChild(label)\n"
+                 "local box = label:getContentSize()\n"
+                 "release_print(string.format('label %d x %d', box.width, box.height))\n";
+  const TempDir home;
+  const RunResult run = runOwnLua(scripts, "", home);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output.find("LUA ERROR"), std::string::npos) << run.output;
+  int width = 0, height = 0;
+  const size_t said = run.output.find("[LUA-print] label ");
+  ASSERT_NE(said, std::string::npos) << run.output;
+  ASSERT_EQ(std::sscanf(run.output.c_str() + said, "[LUA-print] label %d x %d", &width, &height), 2) << run.output;
+  const Shot shot(home.path() + "shot.png");
+  ASSERT_TRUE(shot.loaded()) << run.output;
+
+  // The Chinese characters are full width (40 pixels each): two at each end.
+  const int top = shot.height() - (shot.height() / 2 + 100) - height;
+  const int lefts[] = {100, 140, 100 + width - 80, 100 + width - 40};
+  for (int left : lefts) {
+    int ink = 0;
+    for (int y = top; y < top + height; ++y)
+      for (int x = left; x < left + 40; ++x) ink += shot.whiteAt(x, y);
+    EXPECT_GE(ink, 60) << "the character at " << left;
+  }
+
+  // The square spans 24 pixels each side of the centre.
+  const int cx = shot.width() / 2, cy = shot.height() / 2;
+  EXPECT_TRUE(colourNear(shot.at(cx, cy), 0, 255, 0, 8)) << "the square";
+  for (int x : {cx - 24 - 3, cx + 24 + 2}) {
+    const unsigned char* p = shot.at(x, cy);
+    EXPECT_TRUE(p[0] > 40 && p[1] > 40 && p[2] < 40 && std::abs(p[0] - p[1]) < 30)
+        << "yellow glow at " << x << ": " << int(p[0]) << ", " << int(p[1]) << ", " << int(p[2]);
+  }
+  for (int x : {cx - 24 - 6, cx + 24 + 6}) {
+    const unsigned char* p = shot.at(x, cy);
+    EXPECT_FALSE((p[0] > 150 && p[1] < 80) || (p[2] > 150 && p[1] < 80))
+        << "a neighbouring frame at " << x << ": " << int(p[0]) << ", " << int(p[1]) << ", " << int(p[2]);
   }
 }
 

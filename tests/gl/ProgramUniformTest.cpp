@@ -17,6 +17,8 @@ TEST(ProgramDefines, EveryItemBecomesADefineLine) {
 
 TEST_F(ProgramUniforms, TheSameValueReachesGLOnce) {
   auto* program = new GLProgram();
+  ASSERT_TRUE(program->initWithByteArrays("void main(){}", "void main(){}"));
+  gl.clear();
   program->setUniformLocationWith4f(3, 1, 2, 3, 4);
   program->setUniformLocationWith4f(3, 1, 2, 3, 4);
   EXPECT_EQ(gl.count("glUniform4f"), 1u);
@@ -41,6 +43,8 @@ TEST_F(ProgramUniforms, TheSameValueReachesGLOnce) {
 
 TEST_F(ProgramUniforms, LocationMinusOneNeverReachesGL) {
   auto* program = new GLProgram();
+  ASSERT_TRUE(program->initWithByteArrays("void main(){}", "void main(){}"));
+  gl.clear();
   const GLint ints[4] = {1, 2, 3, 4};
   const GLfloat floats[16] = {};
   program->setUniformLocationWith1i(-1, 1);
@@ -50,6 +54,23 @@ TEST_F(ProgramUniforms, LocationMinusOneNeverReachesGL) {
   program->setUniformLocationWith3fv(-1, floats, 1);
   program->setUniformLocationWithMatrix4fv(-1, floats, 1);
   EXPECT_TRUE(gl.calls.empty());
+  program->release();
+}
+
+// Before its program object exists (or after a failed link) a program has no
+// uniforms: a value would land on whichever program is in use.
+TEST_F(ProgramUniforms, AProgramWithoutAProgramObjectSendsAndAsksNothing) {
+  auto* program = new GLProgram();
+  const GLfloat matrix[16] = {};
+  program->setUniformLocationWith4f(0, 1, 2, 3, 4);
+  program->setUniformLocationWithMatrix4fv(0, matrix, 1);
+  program->setUniformForModelViewProjectionMatrix();
+  EXPECT_EQ(program->getUniformLocationForName("u_color"), -1);
+  EXPECT_EQ(program->getAttribLocation("a_position"), -1);
+  EXPECT_FALSE(program->link());
+  program->updateUniforms();
+  EXPECT_EQ(program->getUniformLocation(GLProgram::UNIFORM_MVP_MATRIX), -1);
+  EXPECT_TRUE(gl.calls.empty()) << gl.calls.size() << " calls";
   program->release();
 }
 

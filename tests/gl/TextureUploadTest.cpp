@@ -158,5 +158,25 @@ TEST_F(TextureUpload, PicturesOverTheTextureLimitAreRefused) {
   image->release();
 }
 
+// Raw pixels past the limit are refused before GL is asked, and the texture keeps
+// the picture it had; a texture without pixels makes no mipmaps.
+TEST_F(TextureUpload, RawPixelsOverTheTextureLimitLeaveThePictureThatWasThere) {
+  const uint8_t red[2 * 2 * 4] = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
+  auto* texture = new Texture2D();
+  texture->generateMipmap();
+  EXPECT_FALSE(texture->hasMipmaps());
+  ASSERT_TRUE(texture->initWithData(red, sizeof red, PixelFormat::RGBA8888, 2, 2, Size(2, 2)));
+  const GLuint name = texture->getName();
+  const int limit = Configuration::getInstance()->getMaxTextureSize();
+  ASSERT_GT(limit, 0);
+  std::vector<uint8_t> wide(static_cast<size_t>(limit + 1) * 4);
+  EXPECT_FALSE(texture->initWithData(wide.data(), static_cast<ssize_t>(wide.size()), PixelFormat::RGBA8888,
+                                     limit + 1, 1, Size()));
+  EXPECT_EQ(texture->getName(), name);
+  drawWhole(texture);
+  EXPECT_EQ(texel(0), (Rgba{255, 0, 0, 255}));
+  texture->release();
+}
+
 }  // namespace
 }  // namespace gx::test

@@ -1,5 +1,6 @@
 // A real window under Xvfb: it opens, draws frames, and mouse events from SDL
 // reach a touch listener as began, moved and ended.
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -26,6 +27,7 @@
 #include "platform/host/NativeGLView.h"
 #include "support/SceneDoubles.h"
 #include "support/ChildTranscript.h"
+#include "support/GlErrorGuard.h"
 #include "support/VirtualDisplay.h"
 
 extern char** environ;
@@ -136,6 +138,14 @@ std::string runWindow() {
   pushText("a");
   for (int i = 0; i < 3; ++i) director->mainLoop(1.0f / 60);
   transcript += ";frames " + std::to_string(director->getTotalFrames() - before);
+  {
+    // The window's context reports GL errors like every other.
+    test::ExpectedGlErrors provoked;
+    glEnable(0x1234);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    transcript += ";GL errors seen " + std::to_string(provoked.count());
+  }
   director->release();
   return transcript;
 }
@@ -147,7 +157,8 @@ TEST(WindowSmoke, OpensDrawsFramesAndTurnsTheMouseIntoTouches) {
   const test::ChildResult child = test::runInChild(runWindow);
   EXPECT_TRUE(child.exitedCleanly);
   const std::string& transcript = child.transcript;
-  EXPECT_EQ(transcript, "320x240;began 10;moved 30;ended 40;control 6;key 6 down;key 6 up;control 21;control 26;text a;frames 3");
+  EXPECT_EQ(transcript, "320x240;began 10;moved 30;ended 40;control 6;key 6 down;key 6 up;control 21;control 26;text a;frames 3;"
+                        "GL errors seen 1");
 }
 
 TEST(HostKeys, OnlyBackAndMenuKeysReachTheEngine) {

@@ -134,5 +134,31 @@ TEST_F(AtlasNodeTest, EffectFlagSwitchesTheProgram) {
   EXPECT_EQ(node->getGLProgramState()->getGLProgram(), programs->getGLProgram(ProgramKey::PositionTextureColorNoMVP));
 }
 
+// The effect uniforms reach the atlas node's program as they reach a sprite's.
+TEST_F(AtlasNodeTest, EffectsRecolourTheCells) {
+  Texture2D* texture = makeTexture("two", 2, 1, {kCellRed, kCellGreen});
+  texture->setAliasTexParameters();
+  TwoCells* node = TwoCells::make(texture);
+  // Rows R, G, B: red takes blue, green takes red, blue takes green.
+  static const float kRotate[9] = {0, 0, 1, 1, 0, 0, 0, 1, 0};
+  node->setColorMatrix(kRotate);
+  renderNode(node);
+  EXPECT_EQ(context.pixel(4, 8), kCellGreen);
+  EXPECT_EQ(context.pixel(12, 8), (Rgba{0, 0, 255, 255}));
+
+  node->setColorMatrix(nullptr);
+  node->setEffectEnable(true, EffectBase::kWhite);
+  node->setEffectWhiteRate(1);
+  renderNode(node);
+  EXPECT_EQ(context.pixel(4, 8), (Rgba{255, 255, 255, 255}));
+
+  // A glow keeps the cells drawn.
+  node->setEffectEnable(false, EffectBase::kWhite);
+  node->setEffectOutGlow(2, Color3B(0, 0, 255), 1);
+  renderNode(node);
+  EXPECT_EQ(context.pixel(4, 8), kCellRed);
+  EXPECT_EQ(context.pixel(12, 8), kCellGreen);
+}
+
 }  // namespace
 }  // namespace gx::test

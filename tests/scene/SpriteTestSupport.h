@@ -22,12 +22,15 @@ namespace gx::test {
 
 class SpriteTest : public TextureTest {
  protected:
+  // A target and a view of width x height.
+  explicit SpriteTest(int width = 16, int height = 16) : TextureTest(width, height) {}
+
   void SetUp() override {
     TextureTest::SetUp();
     director = Director::getInstance();
     ASSERT_NE(director->getTextureCache(), nullptr);
     // Adopting a view prepares the renderer's buffers and enables event delivery.
-    view = new testing::TestGLView(Size(16, 16));
+    view = new testing::TestGLView(Size(static_cast<float>(context.width()), static_cast<float>(context.height())));
     director->setOpenGLView(view);
   }
   void TearDown() override {

@@ -14,6 +14,7 @@
 #include "scene/Sprite.h"
 #include "scripting/ToluaGuards.h"
 #include "scripting/manual/GLNode.h"
+#include "support/GlErrorGuard.h"
 
 namespace gx::test {
 namespace {
@@ -125,8 +126,11 @@ TEST_F(GLScriptPixelTest, ShortLengthsAndTablesAreRefusedExactOnesWork) {
   struct Case {
     const char* code;
     const char* error;  // "" when it must work
+    bool driverRefuses = false;  // the binding passes the call on, and the driver refuses it
   } cases[] = {
-      {"assert(#gl.readPixels(0, 0, 3, 2, GL_RGB, GL_UNSIGNED_BYTE, 21) == 21)", ""},  // rows padded to 4 bytes
+      // Rows padded to 4 bytes. The call reaches GL, which reads only RGBA from
+      // llvmpipe: its refusal is expected.
+      {"assert(#gl.readPixels(0, 0, 3, 2, GL_RGB, GL_UNSIGNED_BYTE, 21) == 21)", "", true},
       {"gl.readPixels(0, 0, 3, 2, GL_RGB, GL_UNSIGNED_BYTE, 20)", "error in function 'glReadPixels'."},
       {"gl.readPixels(0, 0, 2, 2, GL_RGBA, GL_UNSIGNED_BYTE, 15)", "error in function 'glReadPixels'."},
       {"assert(#gl.readPixels(0, 0, 0, 2, GL_RGBA, GL_UNSIGNED_BYTE, 0) == 0)", ""},
@@ -156,7 +160,14 @@ TEST_F(GLScriptPixelTest, ShortLengthsAndTablesAreRefusedExactOnesWork) {
       {"gl.disableVertexAttribArray(3) gl.drawArrays(GL_TRIANGLES, 0, 3)", ""},
   };
   for (const Case& c : cases) {
-    const std::string error = runError(c.code);
+    std::string error;
+    if (c.driverRefuses) {
+      ExpectedGlErrors refused;
+      error = runError(c.code);
+      EXPECT_EQ(refused.count(), 1) << c.code;
+    } else {
+      error = runError(c.code);
+    }
     if (*c.error == '\0') {
       EXPECT_EQ(error, "") << c.code;
     } else {

@@ -1,5 +1,7 @@
 #include "support/ChildTranscript.h"
 
+#include "support/GlErrorGuard.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,9 +19,13 @@ ChildResult runInChild(const std::function<std::string()>& work) {
   }
   if (child == 0) {
     close(fds[0]);
+    // A GL error fails the test in the child, whose results nobody reads: it
+    // fails the child's exit instead.
+    const int glErrors = GlErrorGuard::unexpectedCount();
     const std::string transcript = work();
     const ssize_t written = write(fds[1], transcript.data(), transcript.size());
-    _exit(written == static_cast<ssize_t>(transcript.size()) ? 0 : 1);
+    const bool wrote = written == static_cast<ssize_t>(transcript.size());
+    _exit(wrote && GlErrorGuard::unexpectedCount() == glErrors ? 0 : 1);
   }
   close(fds[1]);
   char buffer[512];

@@ -8,7 +8,8 @@
 namespace gx::test {
 
 struct ChildResult {
-  bool exitedCleanly = false;  // the child wrote all its text and exited with 0
+  // The child wrote all its text, caused no GL error and exited with 0.
+  bool exitedCleanly = false;
   std::string transcript;
 };
 

@@ -19,6 +19,7 @@
 #include "platform/FreeTypeLibrary.h"
 #include "platform/host/FileUtilsLinux.h"
 #include "renderer/GLProgramCache.h"
+#include "renderer/GLProgramState.h"
 #include "renderer/Texture2D.h"
 #include "support/RecordingGL.h"
 #include "support/TempDir.h"
@@ -51,9 +52,11 @@ class FontTest : public ::testing::Test {
     FreeTypeLibrary::shutdown();
   }
   void TearDown() override {
+    // The labels go first: a purge while they live hands them fresh atlases,
+    // which would outlive the recording GL that named their textures.
+    PoolManager::getInstance()->getCurrentPool()->clear();
     FontAtlasCache::purgeAllAtlases();
     FontFNT::purgeConfigurationCache();
-    PoolManager::getInstance()->getCurrentPool()->clear();
     FreeTypeLibrary::shutdown();
     if (Director* d = Director::peekInstance()) d->release();
     view->release();
@@ -61,6 +64,8 @@ class FontTest : public ::testing::Test {
       setEngineHook(static_cast<EngineHook>(hook), nullptr);
     }
     MissingResourceReporter::set(nullptr);
+    // The programs go while the recording GL that named them is installed.
+    GLProgramStateCache::destroyInstance();
     GLProgramCache::destroyInstance();
     Texture2D::setDefaultAlphaPixelFormat(PixelFormat::AUTO);
     AsyncTaskPool::destroyInstance();

@@ -52,6 +52,22 @@ TEST_F(LabelPixelTest, TrueTypeInkStaysInsideItsBox) {
   EXPECT_GT(e.maxX, (box.getMinX() + box.getMaxX()) / 2) << "g on the right";
 }
 
+// The outline's uniforms belong to the outline's program: switched off, the
+// label draws plain white with no uniform left over from it (the GL error guard
+// fails a stale one).
+TEST_F(LabelPixelTest, AnOutlineSwitchedOffLeavesThePlainText) {
+  Label* label = Label::createWithTTF("H", kDejaVuSans, 40);
+  ASSERT_NE(label, nullptr);
+  label->setPosition(100, 80);
+  label->enableOutline(Color4B(255, 0, 0, 255), 3);
+  render(label);
+  EXPECT_GT(pixelsWhere(isRed).size(), 50u);
+  label->disableEffect();
+  render(label);
+  EXPECT_GT(pixelsWhere(isWhite).size(), 50u);
+  EXPECT_TRUE(pixelsWhere(isRed).empty());
+}
+
 TEST_F(LabelPixelTest, OutlineSurroundsAndShadowFollowsTheFill) {
   Label* outlined = Label::createWithTTF("H", kDejaVuSans, 40);
   ASSERT_NE(outlined, nullptr);

@@ -1,11 +1,10 @@
 // Text to bitmap with FreeType: the font is found by its bare name in the
-// resources (DejaVu Sans when there is none), the text is laid out with word
-// wrap, aligned in its box, optionally shrunk to fit, stroked, and drawn as
-// premultiplied RGBA with the top row first.
+// resources or through fontconfig, with per-character fallback faces (see
+// SystemFontFaces); the text is laid out with word wrap, aligned in its box,
+// optionally shrunk to fit, stroked, and drawn as premultiplied RGBA with the
+// top row first.
 #include <ft2build.h>
 #include FT_FREETYPE_H
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,41 +15,17 @@
 #include "base/StringUtils.h"
 #include "platform/Device.h"
 #include "platform/TextBitmapSource.h"
-#include "platform/FileUtils.h"
 #include "platform/FontDefinition.h"
 #include "platform/FreeTypeLibrary.h"
 #include "platform/GlyphRasteriser.h"
+#include "platform/host/SystemFontFaces.h"
 #include "platform/host/TextTypesetter.h"
 
 namespace gx {
 
 namespace {
 
-constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr float kUnbounded = 10000;
-
-// "fonts/Title.ttf" and "Title" both name the font Title.
-std::string bareFontName(const std::string& name) {
-  std::string bare = name;
-  const size_t slash = bare.find_last_of('/');
-  if (slash != std::string::npos) bare.erase(0, slash + 1);
-  const size_t dot = bare.find_last_of('.');
-  if (dot != std::string::npos && dot > 0) bare.erase(dot);
-  return bare;
-}
-
-std::string findFontFile(const std::string& fontName) {
-  const std::string bare = bareFontName(fontName);
-  if (!bare.empty()) {
-    if (FileUtils* files = FileUtils::getInstance()) {
-      for (const char* pattern : {"%s.ttf", "%s.otf", "%s.ttc", "fonts/%s.ttf", "fonts/%s.otf"}) {
-        const std::string path = files->fullPathForFilename(StringUtils::format(pattern, bare.c_str()));
-        if (!path.empty()) return path;
-      }
-    }
-  }
-  return access(kFallbackFont, R_OK) == 0 ? kFallbackFont : "";
-}
 
 struct Box {
   int ox, oy, tw, th;
@@ -72,7 +47,7 @@ class Painter {
 
   // Draws the lines with the colour, stroked (centred on the outline) when the
   // stroker is set.
-  void draw(TextTypesetter& setter, FT_Face face, const TextTypesetter::Layout& layout, int hAlign,
+  void draw(TextTypesetter& setter, const TextTypesetter::Layout& layout, int hAlign,
             const unsigned char rgba[4], FT_StrokerRec_* stroker) {
     const float lineHeight = setter.lineHeight();
     float baseline = box_.oy + setter.ascender();
@@ -83,9 +58,10 @@ class Painter {
       char32_t previous = 0;
       for (char32_t c : line.text) {
         const float step = setter.advance(c, previous);  // loads the glyph
-        const float kerning = step - face->glyph->advance.x / 64.0f;
+        FT_Face face = setter.glyphFace();
+        const float kerning = face ? step - face->glyph->advance.x / 64.0f : 0.0f;
         x += kerning;
-        drawGlyph(face, x, baseline, rgba, stroker);
+        if (face) drawGlyph(face, x, baseline, rgba, stroker);
         x += step - kerning;
         previous = c;
       }
@@ -153,10 +129,9 @@ int shrinkTextToFit(TextTypesetter& setter, const std::u32string& text, bool wra
 float measureTextAdvanceWithFreeType(const char* text, const FontDefinition& definition) {
   std::u32string codepoints;
   if (!text || !StringUtils::UTF8ToUTF32(text, codepoints) || definition.fontSize <= 0) return -1;
-  const std::string fontFile = findFontFile(definition.fontName);
-  std::unique_ptr<FreeTypeFace> font = fontFile.empty() ? nullptr : FreeTypeFace::open(fontFile);
-  if (!font) return -1;
-  TextTypesetter setter(font->get());
+  std::unique_ptr<SystemFontFaces> faces = SystemFontFaces::resolve(definition.fontName, codepoints);
+  if (!faces) return -1;
+  TextTypesetter setter(*faces);
   if (!setter.setSize(definition.fontSize)) return -1;
   float widest = 0;
   for (const TextTypesetter::Line& line : setter.layout(codepoints, 0).lines) {
@@ -174,10 +149,9 @@ Data Device::getTextureDataForText(const char* text, const FontDefinition& defin
   std::u32string codepoints;
   if (!StringUtils::UTF8ToUTF32(text, codepoints)) return Data();
   if (definition.fontSize <= 0) return Data();
-  const std::string fontFile = findFontFile(definition.fontName);
-  std::unique_ptr<FreeTypeFace> font = fontFile.empty() ? nullptr : FreeTypeFace::open(fontFile);
-  if (!font) return Data();
-  TextTypesetter setter(font->get());
+  std::unique_ptr<SystemFontFaces> faces = SystemFontFaces::resolve(definition.fontName, codepoints);
+  if (!faces) return Data();
+  TextTypesetter setter(*faces);
   if (!setter.setSize(definition.fontSize)) return Data();
 
   const int hAlign = static_cast<int>(align) & 0x0f;
@@ -220,15 +194,15 @@ Data Device::getTextureDataForText(const char* text, const FontDefinition& defin
   if (definition.strokeEnabled && definition.strokeSize > 0) {
     // The stroke is centred on the outline and as wide as the stroke size.
     const auto radius = static_cast<long>(definition.strokeSize * 0.5f * 64);
-    if (std::unique_ptr<FreeTypeStroker> stroker = FreeTypeStroker::create(font->library(), radius)) {
+    if (std::unique_ptr<FreeTypeStroker> stroker = FreeTypeStroker::create(faces->library(), radius)) {
       const unsigned char strokeColour[4] = {definition.strokeColor.r, definition.strokeColor.g,
                                              definition.strokeColor.b, definition.strokeAlpha};
-      painter.draw(setter, font->get(), layout, hAlign, strokeColour, stroker->get());
+      painter.draw(setter, layout, hAlign, strokeColour, stroker->get());
     }
   }
   const unsigned char fill[4] = {definition.fontFillColor.r, definition.fontFillColor.g,
                                  definition.fontFillColor.b, definition.fontAlpha};
-  painter.draw(setter, font->get(), layout, hAlign, fill, nullptr);
+  painter.draw(setter, layout, hAlign, fill, nullptr);
 
   Data data;
   data.adoptBytes(pixels, static_cast<int64_t>(bytes));

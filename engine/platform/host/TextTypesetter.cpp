@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/host/SystemFontFaces.h"
+
 namespace gx {
 
 namespace {
@@ -10,26 +12,31 @@ bool isBlank(char32_t c) { return c == U' ' || c == U'\t'; }
 
 bool TextTypesetter::setSize(int pixels) {
   if (pixels <= 0) return false;
-  if (FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixels)) != 0) return false;
+  if (!faces_.setSize(pixels)) return false;
   size_ = pixels;
   return true;
 }
 
-float TextTypesetter::lineHeight() const { return face_->size->metrics.height / 64.0f; }
-float TextTypesetter::ascender() const { return face_->size->metrics.ascender / 64.0f; }
+float TextTypesetter::lineHeight() const { return faces_.lineHeight(); }
+float TextTypesetter::ascender() const { return faces_.ascender(); }
 
 float TextTypesetter::advance(char32_t c, char32_t previous) {
-  const FT_UInt index = FT_Get_Char_Index(face_, c);
+  FT_Face face = faces_.faceFor(c);
+  glyphFace_ = face;
+  const FT_UInt index = FT_Get_Char_Index(face, c);
   float kerning = 0;
-  if (previous && FT_HAS_KERNING(face_)) {
+  // Kerning pairs only exist inside one face.
+  if (previous && FT_HAS_KERNING(face) && faces_.faceFor(previous) == face) {
     FT_Vector delta{};
-    if (FT_Get_Kerning(face_, FT_Get_Char_Index(face_, previous), index, FT_KERNING_DEFAULT,
-                       &delta) == 0) {
+    if (FT_Get_Kerning(face, FT_Get_Char_Index(face, previous), index, FT_KERNING_DEFAULT, &delta) == 0) {
       kerning = delta.x / 64.0f;
     }
   }
-  if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT) != 0) return kerning;
-  return kerning + face_->glyph->advance.x / 64.0f;
+  if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0) {
+    glyphFace_ = nullptr;  // nothing to draw
+    return kerning;
+  }
+  return kerning + face->glyph->advance.x / 64.0f;
 }
 
 float TextTypesetter::measure(const std::u32string& text, size_t begin, size_t end) {

@@ -8,8 +8,11 @@
 
 namespace gx {
 
-// Lays a text out in lines with one FreeType face: advances with kerning, word
-// wrap at a width, explicit line breaks. Sizes are in pixels (one point each).
+class SystemFontFaces;
+
+// Lays a text out in lines with the faces of a system font, each character in
+// the face that has it: advances with kerning inside a face, word wrap at a
+// width, explicit line breaks. Sizes are in pixels (one point each).
 class TextTypesetter {
  public:
   struct Line {
@@ -22,7 +25,7 @@ class TextTypesetter {
     float height = 0;
   };
 
-  explicit TextTypesetter(FT_Face face) : face_(face) {}
+  explicit TextTypesetter(SystemFontFaces& faces) : faces_(faces) {}
 
   bool setSize(int pixels);
   int size() const { return size_; }
@@ -30,7 +33,11 @@ class TextTypesetter {
   float ascender() const;
   // maxWidth <= 0 keeps each paragraph on one line.
   Layout layout(const std::u32string& text, float maxWidth);
+  // Loads the glyph of `c` into its face's slot (glyphFace()) and returns the
+  // pen's step, kerning after `previous` included.
   float advance(char32_t c, char32_t previous);
+  // The face whose slot holds the glyph the last advance() loaded.
+  FT_Face glyphFace() const { return glyphFace_; }
   // The pen's travel over the whole text, trailing blanks included.
   float advanceOf(const std::u32string& text) { return sumAdvances(text, 0, text.size()); }
 
@@ -39,7 +46,8 @@ class TextTypesetter {
   float sumAdvances(const std::u32string& text, size_t begin, size_t end);
   void addLine(Layout& layout, const std::u32string& text, size_t begin, size_t end);
 
-  FT_Face face_;
+  SystemFontFaces& faces_;
+  FT_Face glyphFace_ = nullptr;
   int size_ = 0;
 };
 

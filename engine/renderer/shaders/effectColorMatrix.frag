@@ -1,11 +1,12 @@
 precision lowp float;
 
-uniform vec4 s_colorMatrixR;
-uniform vec4 s_colorMatrixG;
-uniform vec4 s_colorMatrixB;
+// Rows of the 3 x 3 colour transform.
+uniform vec3 s_colorMatrixR;
+uniform vec3 s_colorMatrixG;
+uniform vec3 s_colorMatrixB;
 
 void main() {
   vec4 c = effectSample(v_texCoord);
-  vec4 m = vec4(dot(s_colorMatrixR, c), dot(s_colorMatrixG, c), dot(s_colorMatrixB, c), c.a);
+  vec4 m = vec4(dot(s_colorMatrixR, c.rgb), dot(s_colorMatrixG, c.rgb), dot(s_colorMatrixB, c.rgb), c.a);
   gl_FragColor = m * v_fragmentColor;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "TransportTestSupport.h"
+#include "UrlCacheTestSupport.h"
 #include "publisher-sdk/core/VXSdkInitUtil.h"
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/HttpWorker.h"
@@ -15,14 +16,6 @@ namespace vx::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::uint64_t urlCacheFolderBytes(const std::string& folder) {
-  std::uint64_t total = 0;
-  for (const auto& f : fs::recursive_directory_iterator(folder)) {
-    if (f.is_regular_file()) total += f.file_size();
-  }
-  return total;
-}
 
 // A reply of the given body with header lines.
 FakeReply urlCacheReply(const std::string& body, std::vector<std::string> fields, int status = 200) {
@@ -62,7 +55,8 @@ TEST_F(UrlCacheTest, TheLaunchInstallsOneSharedCacheOfTheGivenSizes) {
   EXPECT_EQ(cache->memoryCapacity(), 4194304u);
   EXPECT_EQ(cache->diskCapacity(), 33554432u);
   EXPECT_EQ(cache->diskPath(), Host::get().cacheFolder() + "/nsurlcache");
-  EXPECT_EQ(cache->webViewFolder(), cache->diskPath() + "/WebKit");
+  // The web view's own cache lies beside the folder, outside what the cache counts.
+  EXPECT_EQ(cache->webViewFolder(), Host::get().cacheFolder() + "/nsurlcache-webkit");
   pumpUntilAnswered();
   VXSdkInitUtil::distroyInstance();
 }
@@ -119,6 +113,7 @@ TEST_F(UrlCacheTest, GetRepliesAreKeptAndAskedAgainByTheirFields) {
   });
   EXPECT_EQ(fetch(url("etag.png")).body, "C2");
   // The kept replies are in the launch's folder.
+  EXPECT_TRUE(Host::get().sharedUrlCache()->flush());
   EXPECT_TRUE(fs::exists(Host::get().cacheFolder() + "/nsurlcache/index.json"));
 }
 
@@ -128,11 +123,7 @@ TEST_F(UrlCacheTest, TheFolderStaysInsideItsCapacityLeastRecentlyUsedFirst) {
   constexpr std::uint64_t kMemory = 4194304;
   const std::string mib(1u << 20, 'x');
   auto reply = [&](char tag) {
-    HttpResponse r;
-    r.transferOk = true;
-    r.status = 200;
-    r.headers = {{"cache-control", "max-age=600"}};
-    r.body = mib;
+    HttpResponse r = urlCacheResponse(mib, {{"cache-control", "max-age=600"}});
     r.body[0] = tag;
     return r;
   };
@@ -152,6 +143,9 @@ TEST_F(UrlCacheTest, TheFolderStaysInsideItsCapacityLeastRecentlyUsedFirst) {
     HttpResponse huge = reply('h');
     huge.body.assign(kDisk + 1, 'h');
     EXPECT_FALSE(cache.store("https://img.test/huge", huge));
+    // What the cache counts is what lies in the folder, to the byte.
+    ASSERT_TRUE(cache.flush());
+    EXPECT_EQ(urlCacheFolderBytes(folder), cache.currentDiskUsage());
   }
   // A later run finds the kept replies; a torn body is forgotten, not served.
   {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "PlantedFiles.h"
 #include "SdkTestSupport.h"
 #include "publisher-sdk/platform/KeyValueStore.h"
 #include "publisher-sdk/platform/SecretStore.h"
@@ -164,21 +165,11 @@ TEST(SecretStoreTest, AFifoADeviceALinkOrAnOversizedFileIsRefusedAtOnceAndLeftAs
   const std::string folder = dir.path() + "keychain";
   const std::string path = folder + "/" + FileSecretStore::kFileName;
   const std::string outside = dir.write("outside.json", "{\"s\":\"from outside\"}");
-  struct Case {
-    const char* name;
-    void (*plant)(const std::string& path, const std::string& outside);
-  };
-  const Case cases[] = {
-      {"a FIFO", [](const std::string& p, const std::string&) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
-      {"a link to /dev/zero", [](const std::string& p, const std::string&) { fs::create_symlink("/dev/zero", p); }},
-      {"a link to a keychain file", [](const std::string& p, const std::string& o) { fs::create_symlink(o, p); }},
-      {"a folder", [](const std::string& p, const std::string&) { fs::create_directory(p); }},
-      {"a file past the bound",
-       [](const std::string& p, const std::string&) {
-         std::ofstream(p) << "{\"s\":\"" << std::string(FileSecretStore::kMaxFileBytes, 'a') << "\"}";
-       }},
-  };
-  for (const Case& c : cases) {
+  std::vector<PlantedThing> cases = plantedThings();
+  cases.push_back({"a file past the bound", [](const std::string& p, const std::string&) {
+                     std::ofstream(p) << "{\"s\":\"" << std::string(FileSecretStore::kMaxFileBytes, 'a') << "\"}";
+                   }});
+  for (const PlantedThing& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(folder);
     fs::create_directories(folder);

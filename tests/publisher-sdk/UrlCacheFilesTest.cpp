@@ -2,8 +2,6 @@
 // for many replies, counted to the byte, damaged, or with FIFOs, devices and links
 // where its files should be.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "PlantedFiles.h"
 #include "SdkTestSupport.h"
 #include "UrlCacheTestSupport.h"
 #include "publisher-sdk/platform/Clock.h"
@@ -196,17 +195,8 @@ TEST_F(UrlCacheFilesTest, RecencyFromTheIndexCannotRunTheCounterOver) {
 
 TEST_F(UrlCacheFilesTest, FifosDevicesAndLinksInPlaceOfItsFilesAreRefusedAtOnce) {
   const std::string outside = dir.write("outside.png", "abc");
-  struct Case {
-    const char* name;
-    void (*plant)(const std::string& path, const std::string& outside);
-  };
-  const Case cases[] = {
-      {"a FIFO", [](const std::string& p, const std::string&) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
-      {"a link to /dev/zero", [](const std::string& p, const std::string&) { fs::create_symlink("/dev/zero", p); }},
-      {"a link to a file of the right size", [](const std::string& p, const std::string& o) { fs::create_symlink(o, p); }},
-      {"a folder", [](const std::string& p, const std::string&) { fs::create_directory(p); }},
-  };
-  for (const Case& c : cases) {
+  // The plain file elsewhere has the size the index states.
+  for (const PlantedThing& c : plantedThings()) {
     SCOPED_TRACE(c.name);
     fs::remove_all(folder);
     {

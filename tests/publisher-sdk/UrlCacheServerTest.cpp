@@ -21,12 +21,6 @@ namespace vx::test {
 namespace {
 
 
-FakeReply serverReply(const std::string& body, std::vector<std::string> fields, int status = 200) {
-  FakeReply reply = FakeReply::bytes(body, "image/png", status);
-  reply.fields = std::move(fields);
-  return reply;
-}
-
 class UrlCacheServerTest : public TransportTest {
  protected:
   void SetUp() override {
@@ -77,7 +71,7 @@ TEST_F(UrlCacheServerTest, AValidatorWithAControlByteNeverGoesBackOut) {
     SCOPED_TRACE(c.name);
     const std::string path = "img/validator-" + std::to_string(index++);
     fake->route(path, [etag = c.etag](const FakeRequest&) {
-      return serverReply("body", {"ETag: " + etag, "Last-Modified: Tue, 15 Nov 1994 12:45:26 GMT\x01",
+      return urlCacheServerReply("body", {"ETag: " + etag, "Last-Modified: Tue, 15 Nov 1994 12:45:26 GMT\x01",
                                   "Cache-Control: no-cache"});
     });
     const std::string url = fake->origin() + "/sdkapicoupon2/" + path;
@@ -103,7 +97,7 @@ TEST_F(UrlCacheServerTest, FloodsOfLongValidatorsStayInsideTheFolderAndSurviveAR
   for (const Flood& f : floods) {
     SCOPED_TRACE(f.name);
     fake->route(std::string("img/") + f.name, [etag = f.etag](const FakeRequest&) {
-      return serverReply(std::string(1024, 'b'), {"ETag: " + etag, "Cache-Control: max-age=600"});
+      return urlCacheServerReply(std::string(1024, 'b'), {"ETag: " + etag, "Cache-Control: max-age=600"});
     });
     for (int i = 0; i < 150; ++i) {
       fetch(fake->origin() + "/sdkapicoupon2/img/" + f.name + "?n=" + std::to_string(i));
@@ -138,18 +132,15 @@ TEST_F(UrlCacheServerTest, FloodsOfLongValidatorsStayInsideTheFolderAndSurviveAR
 TEST_F(UrlCacheServerTest, ARedirectedReplyIsKeptForTheFirstAddressOnlyWhileEveryRedirectMayBe) {
   // Redirects are followed to https only: a server of its own with a trusted CA.
   auto certs = gx::test::makeTestCertificates(dir.path());
-  PublisherFakeServer::Options options;
-  options.keys = transportKeys();
-  options.certificateFile = certs.serverFile;
-  PublisherFakeServer secure(options);
+  PublisherFakeServer secure(secureTransportOptions(certs));
   const std::string base = secure.origin() + "/sdkapicoupon2/";
   std::atomic<int> version{1};
   secure.route("img/target", [&version](const FakeRequest&) {
-    return serverReply("target-v" + std::to_string(version.load()), {"Cache-Control: max-age=600"});
+    return urlCacheServerReply("target-v" + std::to_string(version.load()), {"Cache-Control: max-age=600"});
   });
   auto redirect = [&](const std::string& path, int status, const std::string& to, std::vector<std::string> fields) {
     secure.route(path, [status, to = base + to, fields](const FakeRequest&) {
-      FakeReply r = serverReply("", fields, status);
+      FakeReply r = urlCacheServerReply("", fields, status);
       r.location = to;
       return r;
     });

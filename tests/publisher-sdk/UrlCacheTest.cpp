@@ -17,13 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A reply of the given body with header lines.
-FakeReply urlCacheReply(const std::string& body, std::vector<std::string> fields, int status = 200) {
-  FakeReply reply = FakeReply::bytes(body, "image/png", status);
-  reply.fields = std::move(fields);
-  return reply;
-}
-
 class UrlCacheTest : public TransportTest {
  protected:
   std::string url(const std::string& name) const { return fake->origin() + "/sdkapicoupon2/img/" + name; }
@@ -64,18 +57,18 @@ TEST_F(UrlCacheTest, TheLaunchInstallsOneSharedCacheOfTheGivenSizes) {
 TEST_F(UrlCacheTest, GetRepliesAreKeptAndAskedAgainByTheirFields) {
   Host::get().setSharedUrlCache(
       std::make_shared<UrlCache>(4194304, 33554432, Host::get().cacheFolder() + "/nsurlcache", *clock));
-  fake->route("img/max-age.png", [](const FakeRequest&) { return urlCacheReply("A", {"Cache-Control: max-age=60"}); });
+  fake->route("img/max-age.png", [](const FakeRequest&) { return urlCacheServerReply("A", {"Cache-Control: max-age=60"}); });
   fake->route("img/no-store.png",
-              [](const FakeRequest&) { return urlCacheReply("B", {"Cache-Control: no-store, max-age=60"}); });
+              [](const FakeRequest&) { return urlCacheServerReply("B", {"Cache-Control: no-store, max-age=60"}); });
   fake->route("img/etag.png", [](const FakeRequest& r) {
-    if (r.header("if-none-match") == "\"v1\"") return urlCacheReply("", {"ETag: \"v1\""}, 304);
-    return urlCacheReply("C", {"ETag: \"v1\"", "Cache-Control: no-cache"});
+    if (r.header("if-none-match") == "\"v1\"") return urlCacheServerReply("", {"ETag: \"v1\""}, 304);
+    return urlCacheServerReply("C", {"ETag: \"v1\"", "Cache-Control: no-cache"});
   });
   fake->route("img/dated.png", [](const FakeRequest& r) {
-    if (r.header("if-modified-since") == "Tue, 15 Nov 1994 12:45:26 GMT") return urlCacheReply("", {}, 304);
-    return urlCacheReply("D", {"Last-Modified: Tue, 15 Nov 1994 12:45:26 GMT"});
+    if (r.header("if-modified-since") == "Tue, 15 Nov 1994 12:45:26 GMT") return urlCacheServerReply("", {}, 304);
+    return urlCacheServerReply("D", {"Last-Modified: Tue, 15 Nov 1994 12:45:26 GMT"});
   });
-  fake->route("img/post.png", [](const FakeRequest&) { return urlCacheReply("E", {"Cache-Control: max-age=60"}); });
+  fake->route("img/post.png", [](const FakeRequest&) { return urlCacheServerReply("E", {"Cache-Control: max-age=60"}); });
 
   struct Case {
     const char* name;
@@ -106,10 +99,10 @@ TEST_F(UrlCacheTest, GetRepliesAreKeptAndAskedAgainByTheirFields) {
   EXPECT_EQ(fetch(url("max-age.png")).body, "A");
   EXPECT_EQ(requestsTo("max-age.png"), 2u);
   // A changed body on revalidation replaces the kept one.
-  fake->route("img/etag.png", [](const FakeRequest&) { return urlCacheReply("C2", {"ETag: \"v2\""}); });
+  fake->route("img/etag.png", [](const FakeRequest&) { return urlCacheServerReply("C2", {"ETag: \"v2\""}); });
   EXPECT_EQ(fetch(url("etag.png")).body, "C2");
   fake->route("img/etag.png", [](const FakeRequest& r) {
-    return r.header("if-none-match") == "\"v2\"" ? urlCacheReply("", {}, 304) : urlCacheReply("wrong", {});
+    return r.header("if-none-match") == "\"v2\"" ? urlCacheServerReply("", {}, 304) : urlCacheServerReply("wrong", {});
   });
   EXPECT_EQ(fetch(url("etag.png")).body, "C2");
   // The kept replies are in the launch's folder.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "publisher-sdk/platform/HttpWorker.h"
+#include "support/PublisherFakeServer.h"
 
 namespace vx::test {
 
@@ -34,6 +35,13 @@ inline HttpResponse urlCacheResponse(std::string body, std::vector<std::pair<std
   r.headers = std::move(headers);
   r.body = std::move(body);
   return r;
+}
+
+// What the fake server answers: a body with header lines.
+inline FakeReply urlCacheServerReply(const std::string& body, std::vector<std::string> fields, int status = 200) {
+  FakeReply reply = FakeReply::bytes(body, "image/png", status);
+  reply.fields = std::move(fields);
+  return reply;
 }
 
 }  // namespace vx::test

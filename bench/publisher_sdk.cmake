@@ -11,6 +11,7 @@ tolvik_add_bench(bench_publisher_sdk
     ${CMAKE_CURRENT_LIST_DIR}/bench_publisher_sdk_table.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bench_publisher_sdk_toast.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bench_publisher_sdk_web.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/bench_publisher_sdk_urlcache.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bench_publisher_sdk_cashdesk.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bench_publisher_sdk_coupons.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bench_publisher_sdk_ledger.cpp
@@ -26,5 +27,5 @@ tolvik_add_bench(bench_publisher_sdk
     ${CMAKE_SOURCE_DIR}/tests/publisher-sdk/FakePayServer.cpp
     ${CMAKE_SOURCE_DIR}/tests/publisher-sdk/FakeUserCentreServer.cpp
     ${CMAKE_SOURCE_DIR}/tests/publisher-sdk/FakeCommentServer.cpp
-  LIBS publisher_sdk ${TOLVIK_BENCH_CIVETWEB} PkgConfig::TOLVIK_BENCH_TLS)
+  LIBS publisher_sdk tolvik_civetweb_stop ${TOLVIK_BENCH_CIVETWEB} PkgConfig::TOLVIK_BENCH_TLS)
 target_include_directories(bench_publisher_sdk PRIVATE ${CMAKE_SOURCE_DIR}/tests)

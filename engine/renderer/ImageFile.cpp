@@ -13,20 +13,6 @@
 namespace gx {
 namespace {
 
-// A "GXZ!"/"GXZp" or "FZ!" container whose payload does not open: a wrong or
-// missing key, or a payload whose size or checksum does not check.
-bool containerDoesNotOpen(const Data& data) {
-  const unsigned char* bytes = data.getBytes();
-  const ssize_t size = ssize_t(data.getSize());
-  unsigned char* out = nullptr;
-  int produced = 0;
-  if (ZipUtils::isCCZBuffer(bytes, size)) produced = ZipUtils::inflateCCZBuffer(bytes, size, &out);
-  else if (ZipUtils::isFZBuffer(bytes, size)) produced = ZipUtils::inflateFZBuffer(bytes, size, &out);
-  else return false;
-  std::free(out);
-  return produced <= 0;
-}
-
 // Such a file would silently become the placeholder: it is named once per run
 // (the async loader decodes on its own thread, hence the lock). The key is never
 // logged.
@@ -41,11 +27,29 @@ void reportUnreadableContainer(const std::string& path) {
       path.c_str());
 }
 
+// A "GXZ!"/"GXZp" or "FZ!" container is opened here, once: a payload that does
+// not open (a wrong or missing key, a size or checksum that does not check) is
+// named; one that opens is decoded as the picture inside.
 bool initFromFileData(Image* image, const std::string& path, const Data& data) {
   if (data.isNull()) return false;
-  if (image->initWithImageData(data.getBytes(), ssize_t(data.getSize()))) return true;
-  if (containerDoesNotOpen(data)) reportUnreadableContainer(path);
-  return false;
+  const unsigned char* bytes = data.getBytes();
+  const ssize_t size = ssize_t(data.getSize());
+  unsigned char* payload = nullptr;
+  int produced = 0;
+  if (ZipUtils::isCCZBuffer(bytes, size)) produced = ZipUtils::inflateCCZBuffer(bytes, size, &payload);
+  else if (ZipUtils::isFZBuffer(bytes, size)) produced = ZipUtils::inflateFZBuffer(bytes, size, &payload);
+  else return image->initWithImageData(bytes, size);
+  if (!payload || produced <= 0) {
+    std::free(payload);
+    reportUnreadableContainer(path);
+    return false;
+  }
+  // One wrapping only, as for pictures handed over in memory: a container inside is no picture.
+  const bool nested = ZipUtils::isCCZBuffer(payload, produced) || ZipUtils::isFZBuffer(payload, produced) ||
+                      ZipUtils::isGZipBuffer(payload, produced);
+  const bool ok = !nested && image->initWithImageData(payload, produced);
+  std::free(payload);
+  return ok;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "publisher-sdk/platform/Clock.h"
 #include "publisher-sdk/platform/HttpCachePolicy.h"
 #include "publisher-sdk/platform/MainQueue.h"
 #include "publisher-sdk/platform/UrlCache.h"
@@ -32,6 +33,34 @@ HttpResponse cachedHttpReplyFrom(const CachedReply& kept) {
   return response;
 }
 
+// What a reply to a GET of `url` leaves in the cache. A redirected reply belongs
+// to the address that served it; it answers for `url` too only while every
+// redirect on the way may be reused.
+void cachedHttpKeep(UrlCache& cache, const std::string& url, bool conditional, const HttpResponse& response) {
+  if (!response.transferOk) return;
+  const bool redirected = !response.redirects.empty() && !response.url.empty();
+  const std::optional<double> reuse =
+      redirected ? redirectReuseLimit(response, cache.clock().wallSeconds()) : std::optional<double>();
+  if (conditional && response.status == 304) {
+    if (redirected && !reuse) {
+      cache.remove(url);
+    } else {
+      cache.refresh(url, response, reuse);
+    }
+    if (redirected && response.url != url) cache.refresh(response.url, response);
+    return;
+  }
+  if (response.status != 200) return;
+  if (redirected && response.url != url) {
+    cache.store(response.url, response);
+    if (!reuse) {
+      cache.remove(url);
+      return;
+    }
+  }
+  cache.store(url, response, reuse);
+}
+
 }  // namespace
 
 void sendThroughUrlCache(HttpWorker& http, const std::shared_ptr<UrlCache>& cache,
@@ -59,13 +88,11 @@ void sendThroughUrlCache(HttpWorker& http, const std::shared_ptr<UrlCache>& cach
   std::weak_ptr<UrlCache> weakCache = cache;
   http.send(std::move(request), [url, weakCache, conditional, kept = std::move(kept),
                                  done = std::move(done)](HttpResponse response) {
-    std::shared_ptr<UrlCache> cache = weakCache.lock();
+    if (std::shared_ptr<UrlCache> cache = weakCache.lock()) cachedHttpKeep(*cache, url, conditional, response);
     if (conditional && response.transferOk && response.status == 304) {
-      if (cache) cache->refresh(url, response);
       done(cachedHttpReplyFrom(*kept));
       return;
     }
-    if (cache && response.transferOk && response.status == 200) cache->store(url, response);
     done(std::move(response));
   });
 }

@@ -43,8 +43,16 @@ void cachePolicyDirectives(const std::string& field, Each each) {
 // Whole seconds of a delta-seconds value; nothing when it is not one.
 std::optional<double> cachePolicySeconds(const std::string& value) {
   if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-  if (value.size() > 10) return 2147483648.0;  // "a very long time"
-  return std::strtod(value.c_str(), nullptr);
+  if (value.size() > 10) return kHttpCacheLongest;
+  return std::min(std::strtod(value.c_str(), nullptr), kHttpCacheLongest);
+}
+
+// A validator as it may go back out in a request header: "" when it holds a control character.
+std::string cachePolicyValidator(std::string value) {
+  for (unsigned char c : value) {
+    if (c < 0x20 || c == 0x7f) return "";
+  }
+  return value;
 }
 
 // An HTTP date as seconds since 1970; nothing when it does not parse.
@@ -75,13 +83,30 @@ HttpCachePolicy HttpCachePolicy::of(const HttpResponse& response, double now) {
     // An expiry that does not parse means "already expired".
     const auto expires = cachePolicyDate(response.header("expires"));
     const double date = cachePolicyDate(response.header("date")).value_or(now);
-    policy.freshFor = expires ? *expires - date : 0;
-    if (*policy.freshFor < 0) policy.freshFor = 0;
+    policy.freshFor = std::clamp(expires ? *expires - date : 0.0, 0.0, kHttpCacheLongest);
   }
   policy.age = cachePolicySeconds(response.header("age")).value_or(0);
-  policy.etag = response.header("etag");
-  policy.lastModified = response.header("last-modified");
+  policy.etag = cachePolicyValidator(response.header("etag"));
+  policy.lastModified = cachePolicyValidator(response.header("last-modified"));
   return policy;
+}
+
+std::optional<double> redirectReuseLimit(const HttpResponse& response, double now) {
+  double limit = kHttpCacheLongest;
+  for (const HttpRedirect& redirect : response.redirects) {
+    HttpResponse hop;
+    hop.status = redirect.status;
+    hop.headers = redirect.headers;
+    const HttpCachePolicy policy = HttpCachePolicy::of(hop, now);
+    if (policy.noStore || policy.noCache || !hop.header("vary").empty()) return std::nullopt;
+    const bool permanent = redirect.status == 301 || redirect.status == 308;
+    double freshFor = 0;
+    if (policy.freshFor) freshFor = *policy.freshFor - policy.age;
+    else if (permanent) freshFor = kHttpCacheLongest;
+    if (freshFor <= 0) return std::nullopt;
+    limit = std::min(limit, freshFor);
+  }
+  return limit;
 }
 
 HttpRequestCacheDirectives requestCacheDirectives(const std::string& cacheControl) {

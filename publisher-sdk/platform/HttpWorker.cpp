@@ -23,6 +23,18 @@ constexpr std::size_t kHttpWorkerIdleHandles = 8;
 // Header fields beyond this many bytes are not kept: a peer may send without end.
 constexpr std::size_t kHttpWorkerHeaderCap = 64 * 1024;
 
+// The code of a status line ("HTTP/1.1 302 Found"); 0 when it has none.
+long httpWorkerStatusOf(const std::string& line) {
+  const auto space = line.find(' ');
+  if (space == std::string::npos || line.size() < space + 4) return 0;
+  long code = 0;
+  for (std::size_t i = space + 1; i < space + 4; ++i) {
+    if (line[i] < '0' || line[i] > '9') return 0;
+    code = code * 10 + (line[i] - '0');
+  }
+  return code;
+}
+
 std::string httpWorkerTrim(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n");
   if (first == std::string::npos) return "";
@@ -39,6 +51,7 @@ struct HttpWorker::Transfer {
   HttpResponse response;
   bool overCap = false;
   std::size_t headerBytes = 0;
+  long blockStatus = 0;  // the status line of the fields arriving now
   char errorText[CURL_ERROR_SIZE] = {0};
 
   ~Transfer() {
@@ -62,9 +75,10 @@ struct HttpWorker::Transfer {
     const size_t bytes = size * count;
     const std::string line(data, bytes);
     if (line.compare(0, 5, "HTTP/") == 0) {
-      // A new status line (after a redirect or an interim reply): only the last reply's fields count.
-      t->response.headers.clear();
-      t->headerBytes = 0;
+      // A new status line (after a redirect or an interim reply): the fields so far
+      // belonged to a redirect, kept apart, or to an interim reply, dropped.
+      t->endHeaderBlock();
+      t->blockStatus = httpWorkerStatusOf(line);
       return bytes;
     }
     const auto colon = line.find(':');
@@ -74,6 +88,19 @@ struct HttpWorker::Transfer {
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     t->response.headers.emplace_back(std::move(name), httpWorkerTrim(line.substr(colon + 1)));
     return bytes;
+  }
+
+  void endHeaderBlock() {
+    HttpResponse& r = response;
+    if (blockStatus >= 300 && blockStatus < 400) {
+      if (r.redirects.size() < kHttpMaxRedirects) {
+        r.redirects.push_back({blockStatus, std::move(r.headers)});
+      } else {
+        r.redirects.back() = HttpRedirect{};  // more than were followed: nothing to trust
+      }
+    }
+    r.headers.clear();
+    headerBytes = 0;
   }
 };
 
@@ -150,7 +177,7 @@ void HttpWorker::start(Pending pending) {
   // Redirects are followed to https only: a plain-http hop would leave the checked road.
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(kHttpMaxRedirects));
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!r.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, r.caFile.c_str());
@@ -183,6 +210,11 @@ void HttpWorker::finish(Transfer* t, int code) {
   curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &out.status);
   char* type = nullptr;
   if (curl_easy_getinfo(t->easy, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) out.contentType = type;
+  char* effective = nullptr;
+  if (!out.redirects.empty() && curl_easy_getinfo(t->easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK &&
+      effective) {
+    out.url = effective;
+  }
 
   auto done = std::make_shared<Completion>(std::move(t->done));
   auto response = std::make_shared<HttpResponse>(std::move(out));

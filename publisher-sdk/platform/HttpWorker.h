@@ -26,6 +26,12 @@ struct HttpRequest {
   std::uint64_t replyCap = 16u * 1024u * 1024u;
 };
 
+// A redirect followed on the way to the final reply.
+struct HttpRedirect {
+  long status = 0;
+  std::vector<std::pair<std::string, std::string>> headers;  // names in lower case
+};
+
 // What came back. `transferOk` is false when libcurl reported an error; `body`
 // holds what arrived either way.
 struct HttpResponse {
@@ -37,10 +43,18 @@ struct HttpResponse {
   // The final reply's header fields, names in lower case, in arrival order.
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
+  // The address that gave the final reply, when redirects led away from the
+  // request's; "" when none did.
+  std::string url;
+  // The redirects followed, first to last (at most kHttpMaxRedirects; a lying
+  // peer's extra ones collapse into a last one of status 0).
+  std::vector<HttpRedirect> redirects;
 
   // The field's values joined by ", " (as repeated fields combine); "" when absent.
   std::string header(const std::string& lowerName) const;
 };
+
+constexpr std::size_t kHttpMaxRedirects = 5;
 
 // The SDK's HTTP client: one worker thread driving a libcurl multi handle. Any
 // thread may send; every completion runs on the main queue. Shutdown (or the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,9 +12,16 @@ enum class FileRead { kOk, kMissing, kError };
 
 FileRead readWholeFile(const std::string& path, std::string* bytes);
 
-// Writes `bytes` to path + ".tmp" with the given mode, syncs it and renames it over
-// `path`, so a reader sees the old file or the new one, never a torn one.
-bool writeFileAtomically(const std::string& path, const std::string& bytes, unsigned mode);
+// Reads a file this program wrote itself, trusting nothing about what is there
+// now: a symbolic link, a FIFO, a device or a folder is refused (never waited on),
+// and so is a file longer than `maxBytes` (nothing past it is read).
+FileRead readStoredFile(const std::string& path, std::uint64_t maxBytes, std::string* bytes);
+
+// Writes `bytes` to path + ".tmp" with the given mode, syncs it (unless `sync` is
+// false) and renames it over `path`, so a reader sees the old file or the new one,
+// never a torn one. The temporary file is always made anew: a link left in its
+// place is removed, never written through.
+bool writeFileAtomically(const std::string& path, const std::string& bytes, unsigned mode, bool sync = true);
 
 // Creates the folder (and its parents) if missing; with `mode` set, the folder itself
 // gets exactly that mode.

@@ -31,14 +31,14 @@ FileSecretStore::FileSecretStore(std::string folder)
 bool FileSecretStore::readAll(std::map<std::string, std::string>* items, std::string* error) const {
   items->clear();
   std::string bytes;
-  FileRead r = readWholeFile(path_, &bytes);
+  FileRead r = readStoredFile(path_, kMaxFileBytes, &bytes);
   if (r == FileRead::kMissing) return true;
   if (r == FileRead::kError) {
-    *error = "cannot read the keychain file";
+    *error = "cannot read the keychain file (not a plain file, or larger than it may be)";
     return false;
   }
   rapidjson::Document doc;
-  doc.Parse(bytes.data(), bytes.size());
+  doc.Parse<rapidjson::kParseIterativeFlag>(bytes.data(), bytes.size());
   if (doc.HasParseError() || !doc.IsObject()) {
     *error = "the keychain file is not a JSON object";
     return false;
@@ -63,6 +63,10 @@ bool FileSecretStore::writeAll(const std::map<std::string, std::string>& items) 
     w.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
   }
   w.EndObject();
+  if (buffer.GetSize() > kMaxFileBytes) {
+    logLine("keychain: not writing " + path_ + ": the items would pass its size bound");
+    return false;
+  }
   if (!ensureFolder(folder_, 0700) ||
       !writeFileAtomically(path_, std::string(buffer.GetString(), buffer.GetSize()), 0600)) {
     logLine("keychain: cannot write " + path_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,6 +38,8 @@ class MemorySecretStore final : public SecretStore {
 class FileSecretStore final : public SecretStore {
  public:
   static constexpr const char* kFileName = "keychain.json";
+  // A few short texts live here: a longer file is not one this store wrote.
+  static constexpr std::size_t kMaxFileBytes = 1u << 20;
 
   explicit FileSecretStore(std::string folder);
   SecretRead load(const std::string& service) const override;

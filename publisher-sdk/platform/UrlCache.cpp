@@ -1,86 +1,63 @@
 #include "publisher-sdk/platform/UrlCache.h"
 
-#include <openssl/evp.h>
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <random>
 #include <set>
+#include <vector>
 
 #include "publisher-sdk/platform/Clock.h"
 #include "publisher-sdk/platform/HttpCachePolicy.h"
 #include "publisher-sdk/platform/HttpWorker.h"
 #include "publisher-sdk/platform/JsonFile.h"
 #include "publisher-sdk/platform/Log.h"
+#include "publisher-sdk/platform/UrlCacheIndexWriter.h"
 
 namespace vx {
 namespace {
 
 namespace fs = std::filesystem;
 
-// What one entry's line in the index may take, beyond its texts: counted with
-// the body so the folder as a whole stays inside the capacity.
-constexpr std::uint64_t kUrlCacheIndexOverhead = 256;
-// An index larger than this is not one the cache wrote: it starts empty.
-constexpr std::uint64_t kUrlCacheIndexCap = 16u * 1024u * 1024u;
+// Where the web view kept its disk cache before it moved beside the folder.
+constexpr const char* kUrlCacheOldWebViewFolder = "WebKit";
 
-std::string urlCacheSha256(const std::string& text) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr);
-  static const char kHex[] = "0123456789abcdef";
-  std::string hex;
-  for (unsigned int i = 0; i < length; ++i) {
-    hex.push_back(kHex[digest[i] >> 4]);
-    hex.push_back(kHex[digest[i] & 15]);
-  }
-  return hex;
+bool urlCacheEndsWith(const std::string& name, const char* tail) {
+  const std::string t(tail);
+  return name.size() > t.size() && name.compare(name.size() - t.size(), t.size(), t) == 0;
 }
 
-bool urlCacheIsBodyName(const std::string& name) {
-  return name.size() == 64 && name.find_first_not_of("0123456789abcdef") == std::string::npos;
-}
-
-// A body is written beside its place and renamed over it: a reader sees a whole file or none.
-bool urlCacheWriteBody(const std::string& path, const std::string& body) {
-  const std::string partial = path + ".part";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out.write(body.data(), static_cast<std::streamsize>(body.size()));
-    if (!out) return false;
-  }
-  std::error_code ec;
-  fs::rename(partial, path, ec);
-  if (ec) fs::remove(partial, ec);
-  return !ec;
-}
-
-std::string urlCacheText(const rapidjson::Value& object, const char* key) {
-  auto it = object.FindMember(key);
-  return it != object.MemberEnd() && it->value.IsString() ? std::string(it->value.GetString(), it->value.GetStringLength())
-                                                          : std::string();
-}
-
-double urlCacheNumber(const rapidjson::Value& object, const char* key, double fallback) {
-  auto it = object.FindMember(key);
-  return it != object.MemberEnd() && it->value.IsNumber() ? it->value.GetDouble() : fallback;
+// A regular file (not followed through a link) of exactly this size.
+bool urlCacheBodyIsThere(const std::string& path, std::uint64_t size) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+         static_cast<std::uint64_t>(info.st_size) == size;
 }
 
 }  // namespace
 
-UrlCache::UrlCache(std::uint64_t memoryCapacity, std::uint64_t diskCapacity, std::string diskPath, const Clock& clock)
+UrlCache::UrlCache(std::uint64_t memoryCapacity, std::uint64_t diskCapacity, std::string diskPath, const Clock& clock,
+                   int indexGatherMilliseconds)
     : memoryCapacity_(memoryCapacity), diskCapacity_(diskCapacity), diskPath_(std::move(diskPath)), clock_(clock) {
+  std::random_device random;
+  nameSeed_ = (static_cast<std::uint64_t>(random()) << 32) ^ random();
+  writer_ = std::make_unique<UrlCacheIndexWriter>(diskPath_ + "/" + kIndexName, [this] {
+    std::lock_guard<std::mutex> lock(mutex_);
+    UrlCacheIndexWriter::Lines lines;
+    lines.reserve(entries_.size());
+    for (const auto& [url, e] : entries_) lines.push_back(e.line);
+    return lines;
+  }, std::chrono::milliseconds(indexGatherMilliseconds));
   std::lock_guard<std::mutex> lock(mutex_);
   loadIndex();
 }
 
-UrlCache::~UrlCache() = default;
+UrlCache::~UrlCache() { writer_.reset(); }
 
-std::uint64_t UrlCache::diskBytes(const std::string& url, const Entry& e) {
-  return e.size + url.size() + e.contentType.size() + e.etag.size() + e.lastModified.size() + kUrlCacheIndexOverhead;
+std::string UrlCache::webViewFolder() const {
+  const fs::path own(diskPath_);
+  return (own.parent_path() / (own.filename().string() + "-webkit")).string();
 }
 
 std::uint64_t UrlCache::currentMemoryUsage() const {
@@ -90,108 +67,99 @@ std::uint64_t UrlCache::currentMemoryUsage() const {
 
 std::uint64_t UrlCache::currentDiskUsage() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return diskUsage_;
+  return bodyBytes_ + indexSizeWith(0);
+}
+
+std::uint64_t UrlCache::currentIndexSize() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return indexSizeWith(0);
+}
+
+std::uint64_t UrlCache::indexSizeWith(std::uint64_t lineBytes) const {
+  // "{" and each line with the comma or "}" after it; "{}" when empty.
+  const std::uint64_t lines = lineBytes_ + (lineBytes ? lineBytes + 1 : 0);
+  return lines ? 1 + lines : 2;
+}
+
+bool UrlCache::fits(std::uint64_t bodyBytes, std::uint64_t lineBytes) const {
+  return bodyBytes_ + bodyBytes + indexSizeWith(lineBytes) <= diskCapacity_ && indexSizeWith(lineBytes) <= kIndexCap;
+}
+
+void UrlCache::remakeLine(Entry& e) { e.line = std::make_shared<const std::string>(urlCacheIndexLine(e.record)); }
+
+void UrlCache::account(const Entry& e) {
+  bodyBytes_ += e.record.size;
+  lineBytes_ += e.line->size() + 1;
+}
+
+void UrlCache::unaccount(const Entry& e) {
+  bodyBytes_ -= e.record.size;
+  lineBytes_ -= e.line->size() + 1;
+}
+
+std::string UrlCache::nextBodyName(const std::string& url) {
+  return urlCacheBodyName(url, nameSeed_ + ++nameCounter_);
 }
 
 void UrlCache::loadIndex() {
-  std::string bytes;
-  std::error_code ec;
   const std::string indexPath = diskPath_ + "/" + kIndexName;
-  const auto indexSize = fs::file_size(indexPath, ec);
-  rapidjson::Document doc;
-  if (!ec && indexSize <= kUrlCacheIndexCap && readWholeFile(indexPath, &bytes) == FileRead::kOk) {
-    doc.Parse(bytes.data(), bytes.size());
+  std::string text;
+  const FileRead read = readStoredFile(indexPath, kIndexCap, &text);
+  if (read == FileRead::kError) logLine("URL cache: the index in " + diskPath_ + " is unreadable; starting empty");
+  std::vector<UrlCacheRecord> records = parseUrlCacheIndex(text, diskCapacity_);
+  const std::size_t listed = records.size();
+  // Recency is kept as an order, numbered afresh: no stored number can run the counter over.
+  std::stable_sort(records.begin(), records.end(),
+                   [](const UrlCacheRecord& a, const UrlCacheRecord& b) { return a.used < b.used; });
+  for (UrlCacheRecord& r : records) {
+    // The index's word is checked against the file: a torn, missing or swapped body is forgotten.
+    if (!urlCacheBodyIsThere(diskPath_ + "/" + r.file, r.size)) continue;
+    r.used = ++useCounter_;
+    Entry e;
+    e.record = std::move(r);
+    const std::string url = e.record.url;
+    auto placed = entries_.emplace(url, std::move(e));
+    if (!placed.second) continue;
+    remakeLine(placed.first->second);
+    account(placed.first->second);
   }
-  if (!doc.HasParseError() && doc.IsObject()) {
-    for (const auto& m : doc.GetObject()) {
-      if (!m.value.IsObject()) continue;
-      const std::string url(m.name.GetString(), m.name.GetStringLength());
-      Entry e;
-      e.file = urlCacheSha256(url);
-      e.status = static_cast<long>(urlCacheNumber(m.value, "status", 200));
-      e.contentType = urlCacheText(m.value, "type");
-      e.size = static_cast<std::uint64_t>(std::max(0.0, urlCacheNumber(m.value, "size", 0)));
-      e.storedAt = urlCacheNumber(m.value, "stored", 0);
-      const double fresh = urlCacheNumber(m.value, "fresh", -1);
-      if (fresh >= 0) e.freshFor = fresh;
-      e.age = urlCacheNumber(m.value, "age", 0);
-      e.noCache = urlCacheNumber(m.value, "noCache", 0) != 0;
-      e.etag = urlCacheText(m.value, "etag");
-      e.lastModified = urlCacheText(m.value, "lastModified");
-      e.used = static_cast<std::uint64_t>(std::max(0.0, urlCacheNumber(m.value, "used", 0)));
-      // The index's word is checked against the file: a torn or missing body is forgotten.
-      const auto actual = fs::file_size(diskPath_ + "/" + e.file, ec);
-      if (ec || actual != e.size) continue;
-      useCounter_ = std::max(useCounter_, e.used);
-      diskUsage_ += diskBytes(url, e);
-      entries_.emplace(url, std::move(e));
-    }
-  }
-  // Bodies the index does not name (a crash between the two writes) are removed.
+  // Bodies the index does not name (a crash between the two writes), half-written
+  // files and the web view's old cache are removed; links and FIFOs left in their
+  // place go too (never followed or opened).
   std::set<std::string> named;
-  for (const auto& [url, e] : entries_) named.insert(e.file);
+  for (const auto& [url, e] : entries_) named.insert(e.record.file);
+  std::error_code ec;
   for (fs::directory_iterator it(diskPath_, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    const bool stray = (urlCacheIsBodyName(name) && !named.count(name)) ||
-                       (name.size() > 5 && name.compare(name.size() - 5, 5, ".part") == 0);
     std::error_code rec;
-    if (stray && it->is_regular_file(rec)) fs::remove(it->path(), rec);
+    const fs::file_status status = it->symlink_status(rec);
+    if (rec) continue;
+    if (name == kUrlCacheOldWebViewFolder && fs::is_directory(status)) {
+      fs::remove_all(it->path(), rec);
+      continue;
+    }
+    const bool stray = (isUrlCacheBodyName(name) && !named.count(name)) || urlCacheEndsWith(name, ".part") ||
+                       urlCacheEndsWith(name, ".tmp");
+    if (stray && !fs::is_directory(status)) fs::remove(it->path(), rec);
   }
-  if (diskUsage_ > diskCapacity_) {
-    evictDisk(0);
-    writeIndex();
-  }
+  const bool trimmed = !fits(0, 0);
+  if (trimmed) evictFor(0, 0);
+  if (trimmed || entries_.size() != listed) writer_->changed();
 }
 
-bool UrlCache::writeIndex() {
-  rapidjson::StringBuffer buffer;
-  rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
-  w.StartObject();
-  for (const auto& [url, e] : entries_) {
-    w.Key(url.data(), static_cast<rapidjson::SizeType>(url.size()));
-    w.StartObject();
-    w.Key("status");
-    w.Int64(e.status);
-    w.Key("type");
-    w.String(e.contentType.c_str(), static_cast<rapidjson::SizeType>(e.contentType.size()));
-    w.Key("size");
-    w.Uint64(e.size);
-    w.Key("stored");
-    w.Double(e.storedAt);
-    w.Key("fresh");
-    w.Double(e.freshFor.value_or(-1));
-    w.Key("age");
-    w.Double(e.age);
-    w.Key("noCache");
-    w.Int(e.noCache ? 1 : 0);
-    w.Key("etag");
-    w.String(e.etag.c_str(), static_cast<rapidjson::SizeType>(e.etag.size()));
-    w.Key("lastModified");
-    w.String(e.lastModified.c_str(), static_cast<rapidjson::SizeType>(e.lastModified.size()));
-    w.Key("used");
-    w.Uint64(e.used);
-    w.EndObject();
-  }
-  w.EndObject();
-  if (!writeFileAtomically(diskPath_ + "/" + kIndexName, std::string(buffer.GetString(), buffer.GetSize()), 0600)) {
-    logLine("URL cache: cannot write the index in " + diskPath_);
-    return false;
-  }
-  return true;
-}
-
-void UrlCache::dropEntry(std::map<std::string, Entry>::iterator it) {
+void UrlCache::dropEntry(Entries::iterator it) {
   std::error_code ec;
-  fs::remove(diskPath_ + "/" + it->second.file, ec);
-  if (it->second.memory) memoryUsage_ -= it->second.size;
-  diskUsage_ -= diskBytes(it->first, it->second);
+  fs::remove(diskPath_ + "/" + it->second.record.file, ec);
+  if (it->second.memory) memoryUsage_ -= it->second.record.size;
+  unaccount(it->second);
   entries_.erase(it);
 }
 
-void UrlCache::evictDisk(std::uint64_t incoming) {
-  while (!entries_.empty() && diskUsage_ + incoming > diskCapacity_) {
-    auto oldest = std::min_element(entries_.begin(), entries_.end(),
-                                   [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
+void UrlCache::evictFor(std::uint64_t bodyBytes, std::uint64_t lineBytes) {
+  while (!entries_.empty() && !fits(bodyBytes, lineBytes)) {
+    auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
+      return a.second.record.used < b.second.record.used;
+    });
     dropEntry(oldest);
   }
 }
@@ -200,19 +168,19 @@ void UrlCache::evictMemory(std::uint64_t incoming) {
   while (memoryUsage_ + incoming > memoryCapacity_) {
     Entry* oldest = nullptr;
     for (auto& [url, e] : entries_) {
-      if (e.memory && (!oldest || e.used < oldest->used)) oldest = &e;
+      if (e.memory && (!oldest || e.record.used < oldest->record.used)) oldest = &e;
     }
     if (!oldest) return;
-    memoryUsage_ -= oldest->size;
+    memoryUsage_ -= oldest->record.size;
     oldest->memory.reset();
   }
 }
 
 void UrlCache::keepInMemory(Entry& entry, std::shared_ptr<const std::string> body) {
-  if (entry.memory || entry.size > memoryCapacity_) return;
-  evictMemory(entry.size);
+  if (entry.memory || entry.record.size > memoryCapacity_) return;
+  evictMemory(entry.record.size);
   entry.memory = std::move(body);
-  memoryUsage_ += entry.size;
+  memoryUsage_ += entry.record.size;
 }
 
 std::optional<CachedReply> UrlCache::lookup(const std::string& url) {
@@ -220,93 +188,110 @@ std::optional<CachedReply> UrlCache::lookup(const std::string& url) {
   auto it = entries_.find(url);
   if (it == entries_.end()) return std::nullopt;
   Entry& e = it->second;
-  e.used = ++useCounter_;
+  const UrlCacheRecord& r = e.record;
+  // Recency is not written for a lookup alone: the next change carries it.
+  e.record.used = ++useCounter_;
   std::shared_ptr<const std::string> body = e.memory;
   if (!body) {
     std::string bytes;
-    if (readWholeFile(diskPath_ + "/" + e.file, &bytes) != FileRead::kOk || bytes.size() != e.size) {
+    if (readStoredFile(diskPath_ + "/" + r.file, r.size, &bytes) != FileRead::kOk || bytes.size() != r.size) {
       dropEntry(it);
-      writeIndex();
+      writer_->changed();
       return std::nullopt;
     }
     body = std::make_shared<const std::string>(std::move(bytes));
     keepInMemory(e, body);
   }
   CachedReply reply;
-  reply.status = e.status;
-  reply.contentType = e.contentType;
+  reply.status = r.status;
+  reply.contentType = r.contentType;
   reply.body = std::move(body);
-  const double currentAge = e.age + std::max(0.0, clock_.wallSeconds() - e.storedAt);
-  reply.fresh = !e.noCache && e.freshFor && currentAge < *e.freshFor;
-  reply.etag = e.etag;
-  reply.lastModified = e.lastModified;
+  const double currentAge = r.age + std::max(0.0, clock_.wallSeconds() - r.storedAt);
+  reply.fresh = !r.noCache && r.freshFor && currentAge < *r.freshFor;
+  reply.etag = r.etag;
+  reply.lastModified = r.lastModified;
   return reply;
 }
 
-bool UrlCache::store(const std::string& url, const HttpResponse& response) {
+bool UrlCache::store(const std::string& url, const HttpResponse& response, std::optional<double> reuseLimit) {
   const double now = clock_.wallSeconds();
   const HttpCachePolicy policy = HttpCachePolicy::of(response, now);
   std::lock_guard<std::mutex> lock(mutex_);
-  if (auto old = entries_.find(url); old != entries_.end()) dropEntry(old);
+  bool changed = false;
+  if (auto old = entries_.find(url); old != entries_.end()) {
+    dropEntry(old);
+    changed = true;
+  }
   // A reply that varies with request fields is not told apart here: not kept.
   const bool keep = response.transferOk && response.status == 200 && policy.storable() &&
-                    response.header("vary").empty();
+                    response.header("vary").empty() && reuseLimit.value_or(1) > 0;
   Entry e;
-  e.file = urlCacheSha256(url);
-  e.status = response.status;
-  e.contentType = response.contentType;
-  e.size = response.body.size();
-  e.storedAt = now;
-  e.freshFor = policy.freshFor;
-  e.age = policy.age;
-  e.noCache = policy.noCache;
-  e.etag = policy.etag;
-  e.lastModified = policy.lastModified;
-  e.used = ++useCounter_;
-  const std::uint64_t bytes = diskBytes(url, e);
-  if (!keep || bytes > diskCapacity_) {
-    writeIndex();
+  UrlCacheRecord& r = e.record;
+  r.url = url;
+  r.status = response.status;
+  r.contentType = response.contentType;
+  r.size = response.body.size();
+  r.storedAt = now;
+  r.freshFor = policy.freshFor;
+  if (r.freshFor && reuseLimit) r.freshFor = std::min(*r.freshFor, policy.age + *reuseLimit);
+  r.age = policy.age;
+  r.noCache = policy.noCache;
+  r.etag = policy.etag;
+  r.lastModified = policy.lastModified;
+  r.used = ++useCounter_;
+  r.file = nextBodyName(url);
+  e.line = std::make_shared<const std::string>(urlCacheIndexLine(r));
+  const std::uint64_t lineBytes = e.line->size();
+  // What would not fit even alone in the folder is not kept, and evicts nothing.
+  const std::uint64_t indexAlone = lineBytes + 3;
+  if (!keep || r.size + indexAlone > diskCapacity_ || indexAlone > kIndexCap) {
+    if (changed) writer_->changed();
     return false;
   }
-  evictDisk(bytes);
-  if (!ensureFolder(diskPath_, 0700) || !urlCacheWriteBody(diskPath_ + "/" + e.file, response.body)) {
+  evictFor(r.size, lineBytes);
+  if (!ensureFolder(diskPath_, 0700) ||
+      !writeFileAtomically(diskPath_ + "/" + r.file, response.body, 0600, /*sync=*/false)) {
     logLine("URL cache: cannot write into " + diskPath_);
-    writeIndex();
+    writer_->changed();
     return false;
   }
   auto& placed = entries_.emplace(url, std::move(e)).first->second;
-  diskUsage_ += bytes;
+  account(placed);
   keepInMemory(placed, std::make_shared<const std::string>(response.body));
-  writeIndex();
+  writer_->changed();
   return true;
 }
 
-void UrlCache::refresh(const std::string& url, const HttpResponse& notModified) {
+void UrlCache::refresh(const std::string& url, const HttpResponse& notModified, std::optional<double> reuseLimit) {
   const double now = clock_.wallSeconds();
   const HttpCachePolicy policy = HttpCachePolicy::of(notModified, now);
   std::lock_guard<std::mutex> lock(mutex_);
   auto it = entries_.find(url);
   if (it == entries_.end()) return;
-  if (policy.noStore) {
+  if (policy.noStore || reuseLimit.value_or(1) <= 0) {
     dropEntry(it);
-    writeIndex();
+    writer_->changed();
     return;
   }
   Entry& e = it->second;
-  diskUsage_ -= diskBytes(url, e);
-  e.storedAt = now;
-  e.age = policy.age;
+  UrlCacheRecord& r = e.record;
+  unaccount(e);
+  r.storedAt = now;
+  r.age = policy.age;
   // Fields the 304 leaves out keep their stored values.
   if (!notModified.header("cache-control").empty() || !notModified.header("expires").empty()) {
-    e.freshFor = policy.freshFor;
-    e.noCache = policy.noCache;
+    r.freshFor = policy.freshFor;
+    r.noCache = policy.noCache;
   }
-  if (!policy.etag.empty()) e.etag = policy.etag;
-  if (!policy.lastModified.empty()) e.lastModified = policy.lastModified;
-  e.used = ++useCounter_;
-  diskUsage_ += diskBytes(url, e);
-  evictDisk(0);
-  writeIndex();
+  if (r.freshFor && reuseLimit) r.freshFor = std::min(*r.freshFor, r.age + *reuseLimit);
+  if (!policy.etag.empty()) r.etag = policy.etag;
+  if (!policy.lastModified.empty()) r.lastModified = policy.lastModified;
+  r.used = ++useCounter_;
+  remakeLine(e);
+  account(e);
+  // Longer validators may push the folder over: the least recently used go, this one last.
+  evictFor(0, 0);
+  writer_->changed();
 }
 
 void UrlCache::remove(const std::string& url) {
@@ -314,7 +299,11 @@ void UrlCache::remove(const std::string& url) {
   auto it = entries_.find(url);
   if (it == entries_.end()) return;
   dropEntry(it);
-  writeIndex();
+  writer_->changed();
 }
+
+bool UrlCache::flush() { return writer_->flush(); }
+
+std::uint64_t UrlCache::indexWrites() const { return writer_->writes(); }
 
 }  // namespace vx

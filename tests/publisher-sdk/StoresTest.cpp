@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "PlantedFiles.h"
 #include "SdkTestSupport.h"
 #include "publisher-sdk/platform/KeyValueStore.h"
 #include "publisher-sdk/platform/SecretStore.h"
@@ -156,6 +157,47 @@ TEST(SecretStoreTest, UnreadableFileReadsAbsentWithAReasonAndIsNotOverwritten) {
   EXPECT_FALSE(store.save("other", "secret-value"));
   EXPECT_EQ(storesSlurp(path), "{\"s\": {\"archived\": 1}}");
   EXPECT_EQ(log.joined().find("secret-value"), std::string::npos);
+}
+
+TEST(SecretStoreTest, AFifoADeviceALinkOrAnOversizedFileIsRefusedAtOnceAndLeftAsItIs) {
+  namespace fs = std::filesystem;
+  gx::test::TempDir dir;
+  const std::string folder = dir.path() + "keychain";
+  const std::string path = folder + "/" + FileSecretStore::kFileName;
+  const std::string outside = dir.write("outside.json", "{\"s\":\"from outside\"}");
+  std::vector<PlantedThing> cases = plantedThings();
+  cases.push_back({"a file past the bound", [](const std::string& p, const std::string&) {
+                     std::ofstream(p) << "{\"s\":\"" << std::string(FileSecretStore::kMaxFileBytes, 'a') << "\"}";
+                   }});
+  for (const PlantedThing& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    c.plant(path, outside);
+    const fs::file_status planted = fs::symlink_status(path);
+    FileSecretStore store(folder);
+    SecretRead read = store.load("s");
+    EXPECT_EQ(read.value, std::nullopt);
+    EXPECT_FALSE(read.error.empty());
+    // What cannot be read is not written over.
+    LogCapture log;
+    EXPECT_FALSE(store.save("s", "new"));
+    EXPECT_EQ(fs::symlink_status(path).type(), planted.type());
+  }
+  EXPECT_EQ(storesSlurp(outside), "{\"s\":\"from outside\"}");
+
+  // A link at the temporary name is replaced, not written through; items that
+  // would pass the bound are not saved, and the file keeps what it had.
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  fs::create_symlink(outside, path + ".tmp");
+  FileSecretStore store(folder);
+  ASSERT_TRUE(store.save("s", "mine"));
+  EXPECT_EQ(storesSlurp(outside), "{\"s\":\"from outside\"}");
+  LogCapture log;
+  EXPECT_FALSE(store.save("big", std::string(FileSecretStore::kMaxFileBytes, 'x')));
+  EXPECT_EQ(store.load("s").value, "mine");
+  EXPECT_EQ(store.load("big").value, std::nullopt);
 }
 
 }  // namespace

@@ -74,10 +74,7 @@ TEST_F(TransportTest, ShutdownWithRequestsInFlightCallsNothingAfterwards) {
 
 TEST_F(TransportTest, HttpsNeedsTheServersCaAndRedirectsStayOnHttps) {
   auto certs = gx::test::makeTestCertificates(dir.path());
-  PublisherFakeServer::Options options;
-  options.keys = transportKeys();
-  options.certificateFile = certs.serverFile;
-  PublisherFakeServer secure(options);
+  PublisherFakeServer secure(secureTransportOptions(certs));
   secure.route("Service/getkefu", [](const FakeRequest&) { return FakeReply::scrambled(JsonValue::object()); });
 
   struct Case {

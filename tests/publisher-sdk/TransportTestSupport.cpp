@@ -22,6 +22,13 @@ std::string transportSettings(const std::string& origin, const std::string& extr
   return json + "],\"apiBaseUrl\":\"" + origin + "\",\"allowLoopbackHttp\":true" + extra + "}";
 }
 
+PublisherFakeServer::Options secureTransportOptions(const gx::test::TestCertificates& certificates) {
+  PublisherFakeServer::Options options;
+  options.keys = transportKeys();
+  options.certificateFile = certificates.serverFile;
+  return options;
+}
+
 PublisherFakeServer* TransportTest::fake = nullptr;
 
 void TransportTest::SetUpTestSuite() {

@@ -7,11 +7,14 @@
 
 #include "SdkTestSupport.h"
 #include "support/PublisherFakeServer.h"
+#include "support/TestCertificates.h"
 
 namespace vx::test {
 
 // The scramble key table of the transport tests: entry i is the i-th Base64 letter.
 std::u16string transportKeys();
+// A fake server's options for https with the test key table and this leaf certificate.
+PublisherFakeServer::Options secureTransportOptions(const gx::test::TestCertificates& certificates);
 // Settings JSON for a fake server's origin: the key table, loopback http allowed.
 std::string transportSettings(const std::string& origin, const std::string& extra = "");
 

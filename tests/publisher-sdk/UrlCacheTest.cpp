@@ -6,6 +6,7 @@
 #include <string>
 
 #include "TransportTestSupport.h"
+#include "UrlCacheTestSupport.h"
 #include "publisher-sdk/core/VXSdkInitUtil.h"
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/HttpWorker.h"
@@ -15,21 +16,6 @@ namespace vx::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::uint64_t urlCacheFolderBytes(const std::string& folder) {
-  std::uint64_t total = 0;
-  for (const auto& f : fs::recursive_directory_iterator(folder)) {
-    if (f.is_regular_file()) total += f.file_size();
-  }
-  return total;
-}
-
-// A reply of the given body with header lines.
-FakeReply urlCacheReply(const std::string& body, std::vector<std::string> fields, int status = 200) {
-  FakeReply reply = FakeReply::bytes(body, "image/png", status);
-  reply.fields = std::move(fields);
-  return reply;
-}
 
 class UrlCacheTest : public TransportTest {
  protected:
@@ -62,7 +48,8 @@ TEST_F(UrlCacheTest, TheLaunchInstallsOneSharedCacheOfTheGivenSizes) {
   EXPECT_EQ(cache->memoryCapacity(), 4194304u);
   EXPECT_EQ(cache->diskCapacity(), 33554432u);
   EXPECT_EQ(cache->diskPath(), Host::get().cacheFolder() + "/nsurlcache");
-  EXPECT_EQ(cache->webViewFolder(), cache->diskPath() + "/WebKit");
+  // The web view's own cache lies beside the folder, outside what the cache counts.
+  EXPECT_EQ(cache->webViewFolder(), Host::get().cacheFolder() + "/nsurlcache-webkit");
   pumpUntilAnswered();
   VXSdkInitUtil::distroyInstance();
 }
@@ -70,18 +57,18 @@ TEST_F(UrlCacheTest, TheLaunchInstallsOneSharedCacheOfTheGivenSizes) {
 TEST_F(UrlCacheTest, GetRepliesAreKeptAndAskedAgainByTheirFields) {
   Host::get().setSharedUrlCache(
       std::make_shared<UrlCache>(4194304, 33554432, Host::get().cacheFolder() + "/nsurlcache", *clock));
-  fake->route("img/max-age.png", [](const FakeRequest&) { return urlCacheReply("A", {"Cache-Control: max-age=60"}); });
+  fake->route("img/max-age.png", [](const FakeRequest&) { return urlCacheServerReply("A", {"Cache-Control: max-age=60"}); });
   fake->route("img/no-store.png",
-              [](const FakeRequest&) { return urlCacheReply("B", {"Cache-Control: no-store, max-age=60"}); });
+              [](const FakeRequest&) { return urlCacheServerReply("B", {"Cache-Control: no-store, max-age=60"}); });
   fake->route("img/etag.png", [](const FakeRequest& r) {
-    if (r.header("if-none-match") == "\"v1\"") return urlCacheReply("", {"ETag: \"v1\""}, 304);
-    return urlCacheReply("C", {"ETag: \"v1\"", "Cache-Control: no-cache"});
+    if (r.header("if-none-match") == "\"v1\"") return urlCacheServerReply("", {"ETag: \"v1\""}, 304);
+    return urlCacheServerReply("C", {"ETag: \"v1\"", "Cache-Control: no-cache"});
   });
   fake->route("img/dated.png", [](const FakeRequest& r) {
-    if (r.header("if-modified-since") == "Tue, 15 Nov 1994 12:45:26 GMT") return urlCacheReply("", {}, 304);
-    return urlCacheReply("D", {"Last-Modified: Tue, 15 Nov 1994 12:45:26 GMT"});
+    if (r.header("if-modified-since") == "Tue, 15 Nov 1994 12:45:26 GMT") return urlCacheServerReply("", {}, 304);
+    return urlCacheServerReply("D", {"Last-Modified: Tue, 15 Nov 1994 12:45:26 GMT"});
   });
-  fake->route("img/post.png", [](const FakeRequest&) { return urlCacheReply("E", {"Cache-Control: max-age=60"}); });
+  fake->route("img/post.png", [](const FakeRequest&) { return urlCacheServerReply("E", {"Cache-Control: max-age=60"}); });
 
   struct Case {
     const char* name;
@@ -112,13 +99,14 @@ TEST_F(UrlCacheTest, GetRepliesAreKeptAndAskedAgainByTheirFields) {
   EXPECT_EQ(fetch(url("max-age.png")).body, "A");
   EXPECT_EQ(requestsTo("max-age.png"), 2u);
   // A changed body on revalidation replaces the kept one.
-  fake->route("img/etag.png", [](const FakeRequest&) { return urlCacheReply("C2", {"ETag: \"v2\""}); });
+  fake->route("img/etag.png", [](const FakeRequest&) { return urlCacheServerReply("C2", {"ETag: \"v2\""}); });
   EXPECT_EQ(fetch(url("etag.png")).body, "C2");
   fake->route("img/etag.png", [](const FakeRequest& r) {
-    return r.header("if-none-match") == "\"v2\"" ? urlCacheReply("", {}, 304) : urlCacheReply("wrong", {});
+    return r.header("if-none-match") == "\"v2\"" ? urlCacheServerReply("", {}, 304) : urlCacheServerReply("wrong", {});
   });
   EXPECT_EQ(fetch(url("etag.png")).body, "C2");
   // The kept replies are in the launch's folder.
+  EXPECT_TRUE(Host::get().sharedUrlCache()->flush());
   EXPECT_TRUE(fs::exists(Host::get().cacheFolder() + "/nsurlcache/index.json"));
 }
 
@@ -128,11 +116,7 @@ TEST_F(UrlCacheTest, TheFolderStaysInsideItsCapacityLeastRecentlyUsedFirst) {
   constexpr std::uint64_t kMemory = 4194304;
   const std::string mib(1u << 20, 'x');
   auto reply = [&](char tag) {
-    HttpResponse r;
-    r.transferOk = true;
-    r.status = 200;
-    r.headers = {{"cache-control", "max-age=600"}};
-    r.body = mib;
+    HttpResponse r = urlCacheResponse(mib, {{"cache-control", "max-age=600"}});
     r.body[0] = tag;
     return r;
   };
@@ -152,6 +136,9 @@ TEST_F(UrlCacheTest, TheFolderStaysInsideItsCapacityLeastRecentlyUsedFirst) {
     HttpResponse huge = reply('h');
     huge.body.assign(kDisk + 1, 'h');
     EXPECT_FALSE(cache.store("https://img.test/huge", huge));
+    // What the cache counts is what lies in the folder, to the byte.
+    ASSERT_TRUE(cache.flush());
+    EXPECT_EQ(urlCacheFolderBytes(folder), cache.currentDiskUsage());
   }
   // A later run finds the kept replies; a torn body is forgotten, not served.
   {

@@ -561,6 +561,40 @@ TEST_F(ImageFile, ReadsThroughTheFileService) {
   EXPECT_EQ(tgaLoad((dir.path() + "missing.tga").c_str()), nullptr);
 }
 
+// A container file is opened once, into the picture inside or into nothing, and
+// decides as the same bytes handed over in memory; only one that does not open is named.
+TEST_F(ImageFile, AContainerFileDecodesAsTheSameBytesInMemory) {
+  test::TempDir dir;
+  const test::Bytes png = test::encodePNG(1, 1, 2, 8, {1, 2, 3});
+  const test::Bytes text = {'n', 'o', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'};
+  struct Case {
+    const char* name;
+    test::Bytes bytes;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"png in FZ", wrap("FZ!", png), true},
+      {"png in GXZ", wrap("GXZ!", png), true},
+      {"text in GXZ", wrap("GXZ!", text), false},
+      {"text in FZ", wrap("FZ!", text), false},
+      {"png in GXZ in FZ", wrap("FZ!", wrap("GXZ!", png)), false},
+      {"png in gzip in GXZ", wrap("GXZ!", wrap("gzip", png)), false},
+  };
+  ::testing::internal::CaptureStdout();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.write(std::string(c.name) + ".bin", std::string(c.bytes.begin(), c.bytes.end()));
+    Image* image = new Image();
+    EXPECT_EQ(image->initWithImageFile(path), c.ok);
+    if (c.ok) {
+      EXPECT_EQ(image->getFileType(), Image::Format::PNG);
+    }
+    EXPECT_EQ(image->initWithImageData(c.bytes.data(), ssize_t(c.bytes.size())), c.ok);
+    image->release();
+  }
+  EXPECT_EQ(::testing::internal::GetCapturedStdout().find("could not decipher"), std::string::npos);
+}
+
 // A container that does not open would silently become the placeholder: the file
 // is named once per run, from any thread, and the key never shows.
 TEST_F(ImageFile, AContainerThatDoesNotOpenIsNamedOncePerFile) {

@@ -16,6 +16,7 @@
 #include "publisher-sdk/platform/kit/Image.h"
 #include "publisher-sdk/platform/kit/ImageView.h"
 #include "publisher-sdk/platform/kit/UrlOpener.h"
+#include "publisher-sdk/platform/kit/WebViewCacheFolder.h"
 
 namespace vx::kit {
 namespace {
@@ -38,15 +39,23 @@ WebNavigationType embeddedNavigationType(WebKitNavigationType type) {
   }
 }
 
-// WebKit's own disk cache sits in a folder of the shared URL cache's, when the
-// launch installed one; otherwise WebKit keeps its default folder.
+// WebKit's own disk cache sits in a folder beside the shared URL cache's, when the
+// launch installed one (cleared first when it grew too large); otherwise WebKit
+// keeps its default folder. Either way WebKit caches as little as it can: the
+// pages are small and the URL cache keeps the SDK's images.
 WebKitWebContext* embeddedContextWithCacheFolder() {
   std::shared_ptr<UrlCache> cache = Host::installed() ? Host::get().sharedUrlCache() : nullptr;
-  if (!cache) return webkit_web_context_get_default();
-  const std::string folder = cache->webViewFolder();
-  WebKitWebsiteDataManager* data = webkit_website_data_manager_new("base-cache-directory", folder.c_str(), nullptr);
-  WebKitWebContext* made = webkit_web_context_new_with_website_data_manager(data);
-  g_object_unref(data);
+  WebKitWebContext* made = nullptr;
+  if (!cache) {
+    made = webkit_web_context_get_default();
+  } else {
+    const std::string folder = cache->webViewFolder();
+    clearWebViewCacheFolderIfLarge(folder);
+    WebKitWebsiteDataManager* data = webkit_website_data_manager_new("base-cache-directory", folder.c_str(), nullptr);
+    made = webkit_web_context_new_with_website_data_manager(data);
+    g_object_unref(data);
+  }
+  webkit_web_context_set_cache_model(made, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   return made;
 }
 

@@ -2,6 +2,7 @@
 
 #include "support/GlErrorGuard.h"
 
+#include <EGL/egl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +20,10 @@ ChildResult runInChild(const std::function<std::string()>& work) {
   }
   if (child == 0) {
     close(fds[0]);
+    // An earlier test's headless context may still be current on this thread;
+    // the child's own window context must not find it in place.
+    if (eglGetCurrentContext() != EGL_NO_CONTEXT)
+      eglMakeCurrent(eglGetCurrentDisplay(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     // A GL error fails the test in the child, whose results nobody reads: it
     // fails the child's exit instead.
     const int glErrors = GlErrorGuard::unexpectedCount();

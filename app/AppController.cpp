@@ -10,6 +10,7 @@
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
 #include "base/RenderBackend.h"
+#include "host/BatteryMonitor.h"
 #include "platform/FileUtils.h"
 #include "platform/GLViewImpl.h"
 #include "platform/TextBitmapSource.h"
@@ -73,6 +74,8 @@ bool AppController::launch(AppDelegate& application, const LaunchOptions& option
     }
   };
   nativeView->onResize = [](int, int) { onScreenOrientationChanged(); };
+  // Battery monitoring; it answers "unknown" without waiting while UPower replies.
+  desktop::startBatteryMonitoring();
   setUpShellBridges(nullptr);
   forwardToPlugin("application:didFinishLaunchingWithOptions:");
   forwardToPlugin("setup:");

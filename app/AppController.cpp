@@ -17,6 +17,7 @@
 #include "platform/host/DeviceProfile.h"
 #include "platform/host/DirectorCaller.h"
 #include "platform/host/NativeGLView.h"
+#include "platform/host/SoundServerMonitor.h"
 #include "renderer/RendererBackend.h"
 
 namespace tolvik {
@@ -74,8 +75,10 @@ bool AppController::launch(AppDelegate& application, const LaunchOptions& option
     }
   };
   nativeView->onResize = [](int, int) { onScreenOrientationChanged(); };
-  // Battery monitoring; it answers "unknown" without waiting while UPower replies.
+  // Battery monitoring, and the sound server's word on other programs' sound for
+  // the audio session; both answer without waiting while the services reply.
   desktop::startBatteryMonitoring();
+  gx::host::startSoundServerMonitor();
   setUpShellBridges(nullptr);
   forwardToPlugin("application:didFinishLaunchingWithOptions:");
   forwardToPlugin("setup:");

@@ -1,9 +1,9 @@
 // The shipped `tolvik` asked about the device by a script of its own, the desktop
 // faked around it: the power and login services (dbusmock's upower and logind) on
-// the program's private bus, which stands in for the system bus; a backlight
-// folder named in its settings file; a private sound server with another program
-// playing on it; and, in a window on a virtual display, the clipboard another
-// program (xclip) shares.
+// the program's private bus, which stands in for the system bus; a backlight and
+// an IIO accelerometer folder named in its settings file; a private sound server
+// with another program playing on it; and, in a window on a virtual display, the
+// clipboard another program (xclip) shares.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -50,15 +50,23 @@ std::string lineAfter(const std::string& output, const std::string& prefix) {
 
 // A scene, then a check every frame until the services have answered: the
 // battery, the brightness (read, then set and waited for in the backlight file),
-// the identifiers, and whether music would play beside the other program. Each
+// the identifiers, the first sample of the accelerometer a layer switched on, and
+// whether music would play beside the other program. Each
 // frame that still waits lasts 5 ms at least, so the run's frames bound the wait
 // in time; once done, the remaining frames run at full speed.
 std::string deviceScript(const std::string& brightnessFile) {
   return "local socket = require('socket')\n"
          "local director = gx.Director:getInstance()\n"
-         "director:runWithScene(gx.Scene:create())\n"
+         "local scene = gx.Scene:create()\n"
+         "director:runWithScene(scene)\n"
          "local scheduler = director:getScheduler()\n"
-         "local step, entry = 'battery', nil\n"
+         "local step, entry, acceleration = 'battery', nil, nil\n"
+         "local layer = gx.Layer:create()\n"
+         "scene:addChild(layer)\n"
+         "layer:registerScriptAccelerateHandler(function(x, y, z)\n"
+         "  acceleration = acceleration or string.format('%.2f %.2f %.2f', x, y, z)\n"
+         "end)\n"
+         "layer:setAccelerometerEnabled(true)\n"
          "local function fileText(path)\n"
          "  local f = io.open(path, 'r'); if not f then return '' end\n"
          "  local t = f:read('*l') or ''; f:close(); return t\n"
@@ -75,6 +83,9 @@ std::string deviceScript(const std::string& brightnessFile) {
          "    step = 'backlight'\n"
          "  elseif step == 'backlight' and fileText('" + brightnessFile + "') == '500' then\n"
          "    release_print('device: backlight set')\n"
+         "    step = 'acceleration'\n"
+         "  elseif step == 'acceleration' and acceleration then\n"
+         "    release_print('device: acceleration ' .. acceleration)\n"
          "    step = 'music'\n"
          "  elseif step == 'music' then\n"
          "    -- The audio manager decides when it starts: start it until it yields.\n"
@@ -118,9 +129,16 @@ TEST(DeviceJourney, TheProgramAnswersScriptsFromTheDesktopsServices) {
   ASSERT_TRUE(player.start({TOLVIK_PULSE_TEST_PLAYER}));
   ASSERT_TRUE(player.waitUntil([&] { return player.output().find("playing") != std::string::npos; }, nullptr, 10));
 
+  // A tablet's accelerometer, lying on its back, tilted: 0.5 g, 0.25 g, 0.75 g.
+  for (const auto& [axis, raw] : {std::make_pair("x", "4903"), std::make_pair("y", "2452"), std::make_pair("z", "7355")}) {
+    home.write(std::string("iio/iio:device0/in_accel_") + axis + "_raw", std::string(raw) + "\n");
+  }
+  home.write("iio/iio:device0/in_accel_scale", "0.001\n");
+
   EntryScripts scripts;
   scripts.main = deviceScript(brightness);
-  const std::string settings = settingsWith(home, "\"backlightFolder\":\"" + home.path() + "backlight\"");
+  const std::string settings = settingsWith(home, "\"backlightFolder\":\"" + home.path() + "backlight\",\"accelerometerFolder\":\"" +
+                                                      home.path() + "iio\"");
   const RunResult run = runOwnLua(scripts, "--frames 1500 --settings '" + settings + "'", home);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output.find("LUA ERROR"), std::string::npos) << run.output;
@@ -129,6 +147,8 @@ TEST(DeviceJourney, TheProgramAnswersScriptsFromTheDesktopsServices) {
   EXPECT_EQ(lineAfter(run.output, "device: brightness "), "0.30");
   EXPECT_NE(run.output.find("device: backlight set"), std::string::npos) << run.output;
   EXPECT_EQ(logind.calls("SetBrightness"), std::vector<std::string>{"SetBrightness \"backlight\" \"panel\" 500"});
+  // The phone's gravity in g, turned to the landscape-right interface.
+  EXPECT_EQ(lineAfter(run.output, "device: acceleration "), "0.25 -0.50 -0.75");
   const std::string ids = lineAfter(run.output, "device: ids ");
   const std::string bundle = ids.substr(0, ids.find(' '));
   const std::string expected = tolvik::desktop::appSpecificUuid(tolvik::desktop::readMachineId(), bundle);

@@ -10,12 +10,14 @@
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
 #include "base/RenderBackend.h"
+#include "host/BatteryMonitor.h"
 #include "platform/FileUtils.h"
 #include "platform/GLViewImpl.h"
 #include "platform/TextBitmapSource.h"
 #include "platform/host/DeviceProfile.h"
 #include "platform/host/DirectorCaller.h"
 #include "platform/host/NativeGLView.h"
+#include "platform/host/SoundServerMonitor.h"
 #include "renderer/RendererBackend.h"
 
 namespace tolvik {
@@ -73,6 +75,10 @@ bool AppController::launch(AppDelegate& application, const LaunchOptions& option
     }
   };
   nativeView->onResize = [](int, int) { onScreenOrientationChanged(); };
+  // Battery monitoring, and the sound server's word on other programs' sound for
+  // the audio session; both answer without waiting while the services reply.
+  desktop::startBatteryMonitoring();
+  gx::host::startSoundServerMonitor();
   setUpShellBridges(nullptr);
   forwardToPlugin("application:didFinishLaunchingWithOptions:");
   forwardToPlugin("setup:");

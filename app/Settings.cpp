@@ -2,6 +2,7 @@
 
 #include "GameKeys.h"
 #include "debug/KXHttpServer.h"
+#include "host/DeviceSettings.h"
 #include "host/ImagePickerHost.h"
 #include "user/UserSystemSettings.h"
 #include "platform/ZipUtils.h"
@@ -20,6 +21,7 @@ bool applyStartupSettings(const std::string& path) {
   if (loadUserSystemSettings(file, &userSystem)) setUserSystemSettings(userSystem);
   KXHttpServer::loadSettings(file);
   ImagePickerHost::instance().loadSettings(file);
+  desktop::loadDeviceSettings(file);
   if (keys.hasContainerKey) {
     gx::ZipUtils::setCCZKey(keys.containerKey);
   } else {

@@ -3,38 +3,33 @@
 #include <sys/utsname.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
-#include <fstream>
 
 #include "DeviceStatus.h"
 #include "base/Value.h"
+#include "host/AppSpecificId.h"
+#include "host/Backlight.h"
+#include "host/BatteryMonitor.h"
 #include "platform/Application.h"
 #include "platform/FileUtils.h"
+#include "platform/host/Clipboard.h"
 #include "platform/host/DeviceProfile.h"
 #include "renderer/GLApi.h"
 
 namespace {
-
-float s_screenBrightness = 1.0f;
-bool s_clipboardHasText = false;
-std::string s_clipboardText;
 
 std::string glText(unsigned name) {
   const GLubyte* text = gx::gl::api().getString(name);
   return text ? reinterpret_cast<const char*>(text) : std::string();
 }
 
-// The machine's identifier as an upper-case UUID text; it stands in for the
-// advertising and vendor identifiers.
-std::string machineUuid() {
-  std::ifstream in("/etc/machine-id");
-  std::string id;
-  in >> id;
-  if (id.size() != 32) id.assign(32, '0');
-  for (char& c : id) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return id.substr(0, 8) + "-" + id.substr(8, 4) + "-" + id.substr(12, 4) + "-" + id.substr(16, 4) + "-" +
-         id.substr(20);
+// What the device answers when it withholds its identifiers.
+constexpr char kNoIdentifier[] = "00000000-0000-0000-0000-000000000000";
+
+std::string appIdentifier() {
+  const std::string id =
+      tolvik::desktop::appSpecificUuid(tolvik::desktop::readMachineId(), QDPlatform::getBundleID());
+  return id.empty() ? kNoIdentifier : id;
 }
 
 std::string infoPlistText(const char* key) {
@@ -46,8 +41,8 @@ std::string infoPlistText(const char* key) {
 
 }  // namespace
 
-float QDDeviceUtil::getScreenBrightness() { return s_screenBrightness; }
-void QDDeviceUtil::setScreenBrightness(float brightness) { s_screenBrightness = brightness; }
+float QDDeviceUtil::getScreenBrightness() { return tolvik::desktop::screenBrightness(); }
+void QDDeviceUtil::setScreenBrightness(float brightness) { tolvik::desktop::setScreenBrightness(brightness); }
 void QDDeviceUtil::setScreenMode(int) {}
 
 std::string QDDeviceUtil::getScreenResolution() {
@@ -73,9 +68,19 @@ std::string QDDeviceUtil::getDeviceModel() {
   return name.machine;
 }
 
-std::string QDDeviceUtil::getDeviceID() { return machineUuid(); }
-std::string QDDeviceUtil::getIDFA() { return machineUuid(); }
-std::string QDDeviceUtil::getIDFV() { return machineUuid(); }
+std::string QDDeviceUtil::getDeviceID() { return appIdentifier(); }
+std::string QDDeviceUtil::getIDFA() { return appIdentifier(); }
+std::string QDDeviceUtil::getIDFV() { return appIdentifier(); }
+
+float QDDeviceUtil::getBatteryLevel() {
+  tolvik::desktop::startBatteryMonitoring();
+  return tolvik::desktop::batteryReading().level;
+}
+
+int QDDeviceUtil::getBatteryState() {
+  tolvik::desktop::startBatteryMonitoring();
+  return tolvik::desktop::batteryReading().state;
+}
 
 std::string QDDeviceUtil::getDeviceVersion() {
   utsname name{};
@@ -112,15 +117,10 @@ int QDDeviceUtil::getDeviceOrientation() {
   return listener ? listener->getScreenOrientation() : 0;
 }
 
-bool QDDeviceUtil::getClipboardStr(std::string* text) {
-  if (!s_clipboardHasText) return false;
-  *text = s_clipboardText;
-  return true;
-}
+bool QDDeviceUtil::getClipboardStr(std::string* text) { return gx::host::clipboardText(text); }
 
 bool QDDeviceUtil::setClipboardStr(const std::string& text) {
-  s_clipboardText = text;
-  s_clipboardHasText = true;
+  gx::host::setClipboardText(text);
   return true;
 }
 

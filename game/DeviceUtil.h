@@ -1,6 +1,7 @@
 #pragma once
-// Device and application facts for scripts, answered as the presented device
-// would: the screen, the GPU's extension list, identifiers, the clipboard, and the
+// Device and application facts for scripts: the screen as the presented device
+// has it, the GPU's extension list, and what the desktop can tell (brightness,
+// battery, the clipboard, identifiers derived for this application), and the
 // application's Info.plist.
 #include <string>
 
@@ -15,6 +16,8 @@ class QDDeviceUtil {
   static bool isArm64Device();
   static bool checkExternalStorage() { return true; }
   static std::string getDeviceModel();
+  // The identifiers: one UUID derived from the machine id for this application's
+  // bundle identifier (never the machine id itself); all zeros without one.
   static std::string getDeviceID();
   static std::string getIDFA();
   static std::string getDeviceVersion();
@@ -28,9 +31,11 @@ class QDDeviceUtil {
   static bool isGPUSupportPVRTC();
   static bool isGPUSupportATITC();
   static std::string getProcessList() { return std::string(); }
-  // The host has no battery monitor: level -1 and state 0 (unknown), as a device reports them.
-  static float getBatteryLevel() { return -1.0f; }
-  static int getBatteryState() { return 0; }
+  // The desktop's power service: level 0 to 1 and state 1 unplugged, 2 charging,
+  // 3 full; -1 and 0 (unknown) without a battery or before the service answers.
+  // The first call starts following the service when the launch has not.
+  static float getBatteryLevel();
+  static int getBatteryState();
   static int getDeviceOrientation();
   // False when the clipboard holds no text (scripts then get nil).
   static bool getClipboardStr(std::string* text);

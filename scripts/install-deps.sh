@@ -19,8 +19,8 @@ PACKAGES=(
   # data formats
   libtinyxml2-dev librapidxml-dev rapidjson-dev libmsgpack-cxx-dev libpolyclipping-dev
   libtinyobjloader-dev libxxhash-dev uthash-dev
-  # audio
-  libopenal-dev libsndfile1-dev
+  # audio; the desktop sound server's view of other programs' sound and the output
+  libopenal-dev libsndfile1-dev libpulse-dev
   # video: demuxers, decoders, scaling and resampling
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   # window, GL through Mesa
@@ -36,8 +36,11 @@ PACKAGES=(
   xvfb libxcb1-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  # a private session bus with fake notification and Secret Services for the tests
-  python3-dbusmock python3-dbus python3-gi
+  # a private session bus with fake notification, Secret, power, login and sound
+  # services for the tests
+  python3-dbusmock python3-dbus python3-gi pulseaudio pulseaudio-utils
+  # reads and writes the desktop clipboard in the clipboard tests
+  xclip
   # the fuzz targets (make fuzz builds them with clang's libFuzzer)
   clang clang-14
 )

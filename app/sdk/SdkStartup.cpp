@@ -11,6 +11,7 @@
 #include "base/Director.h"
 #include "base/Scheduler.h"
 #include "host/ChannelAccountSdk.h"
+#include "platform/host/Clipboard.h"
 #include "platform/host/UserFolders.h"
 #include "publisher-sdk/platform/DesktopSecretStore.h"
 #include "publisher-sdk/platform/Host.h"
@@ -24,6 +25,7 @@
 #include "publisher-sdk/platform/kit/HttpImageLoader.h"
 #include "publisher-sdk/platform/kit/TextRasteriser.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
+#include "publisher-sdk/platform/kit/UrlOpener.h"
 #include "sdk/SdkOverlay.h"
 #include "sdk/VelmarChannelAdapter.h"
 
@@ -42,6 +44,17 @@ std::unique_ptr<PublisherSdkState>& publisherSdkState() {
   static std::unique_ptr<PublisherSdkState> state;
   return state;
 }
+
+// The SDK's copy buttons write to the desktop's clipboard, the one the game's
+// scripts share.
+class DesktopPasteboard : public vx::kit::Pasteboard {
+ public:
+  std::string string() const override {
+    std::string text;
+    return gx::host::clipboardText(&text) ? text : std::string();
+  }
+  void setString(const std::string& text) override { gx::host::setClipboardText(text); }
+};
 
 std::string sdkStartupProgramFolder() {
   std::error_code ec;
@@ -91,6 +104,7 @@ bool startPublisherSdk(const std::string& sdkSettingsFile) {
                            std::make_unique<vx::kit::FreeTypeMeasurer>(state->faces));
   vx::kit::UiHost& ui = vx::kit::UiHost::get();
   ui.setImageLoader(std::make_shared<vx::kit::HttpImageLoader>());
+  ui.setPasteboard(std::make_unique<DesktopPasteboard>());
   // Before the GL view: the web engine's display, set up later, would spoil a
   // headless GL context (a headless run on a desktop still shows web pages).
   vx::kit::EmbeddedWebView::startEngine();

@@ -29,7 +29,8 @@ class Device {
   // Dots per inch of the screen the host presents: computed once per process.
   static int getDPI();
   static void setKeepScreenOn(bool on);
-  // The duration is not used.
+  // Rumbles the connected game controllers for the duration in seconds (at most
+  // ten; a phone's short buzz for a duration that is not a positive number).
   static void vibrate(float duration);
 
   // Renders the text as premultiplied RGBA, top row first. An empty Data on any
@@ -40,9 +41,6 @@ class Device {
 
   // The DPI for a screen scale and interface idiom (0 phone, 1 tablet, other).
   static int computeDPI(float scale, int idiom);
-  // The sound a vibration plays on the presented device: 1352 on an "iPhone",
-  // 4095 (the vibrate alert) otherwise; the host only records it.
-  static int getLastVibrationSound();
 };
 
 }  // namespace gx

@@ -7,69 +7,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <string>
 
+#include "OwnLuaRun.h"
 #include "TolvikRunSupport.h"
 #include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 namespace gx::test {
 namespace {
-
-std::string readSource(const std::string& relative) {
-  std::ifstream in(std::string(TOLVIK_SOURCE_DIR) + "/" + relative, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// A folder holding a copy of `tolvik` with the demo's Info.plist and images beside
-// it (its resource root), made once; each run packs its own main bundle into it.
-const TempDir& stage() {
-  static const std::unique_ptr<TempDir> folder = [] {
-    auto made = std::make_unique<TempDir>();
-    namespace fs = std::filesystem;
-    const fs::path app(TOLVIK_APP_DIR);
-    fs::copy_file(TOLVIK_PROGRAM, made->path() + "tolvik");
-    fs::copy_file(app / "Info.plist", made->path() + "Info.plist");
-    fs::copy(app / "images", made->path() + "images", fs::copy_options::recursive);
-    return made;
-  }();
-  return *folder;
-}
-
-struct EntryScripts {
-  std::string agent = readSource("demo/scripts/main/Agent.lua");
-  std::string codeRename = readSource("demo/scripts/main/CodeRename.lua");
-  std::string main;
-};
-
-// Packs the three entry scripts as the main bundle of the program staged in
-// `program` (the shared stage by default); empty, or what failed.
-std::string packOwnLua(const EntryScripts& scripts, const TempDir& program = stage()) {
-  const TempDir sources;
-  sources.write("Agent.lua", scripts.agent);
-  sources.write("CodeRename.lua", scripts.codeRename);
-  sources.write("Main.lua", scripts.main);
-  const std::string pack = std::string("'") + TOLVIK_RESPACK + "' bundle --key-file '" TOLVIK_BUNDLE_KEY "' '" +
-                           sources.path() + "' '" + program.path() + "MorvaneS_arm64'";
-  return runCommand(pack) == 0 ? std::string() : "respack failed: " + pack;
-}
-
-RunResult runPackedLua(const std::string& extra, const TempDir& home, const TempDir& program = stage()) {
-  return runTolvik(home,
-                   "--frames 5 --settings '" TOLVIK_SETTINGS "' --screenshot '" + home.path() + "shot.png' " + extra,
-                   "", program.path() + "tolvik");
-}
-
-// Packs the scripts and runs them.
-RunResult runOwnLua(const EntryScripts& scripts, const std::string& extra, const TempDir& home,
-                    const TempDir& program = stage()) {
-  const std::string failed = packOwnLua(scripts, program);
-  if (!failed.empty()) return RunResult{-1, failed};
-  return runPackedLua(extra, home, program);
-}
 
 TEST(OwnLuaRunTest, TheReadmeQuotesTheHelloExample) {
   const std::string readme = readSource("README.md");

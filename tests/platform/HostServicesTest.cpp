@@ -65,8 +65,6 @@ TEST(HostDevice, DensityFollowsScaleAndIdiom) {
   EXPECT_EQ(Device::computeDPI(3.0f, 0), 489);
   EXPECT_EQ(Device::computeDPI(1.0f, 7), 160);
   EXPECT_EQ(Device::getDPI(), Device::getDPI());
-  Device::vibrate(1);
-  EXPECT_EQ(Device::getLastVibrationSound(), 1352);
 }
 
 TEST(HostDevice, AccelerationIsRotatedByTheInterfaceOrientation) {

@@ -33,7 +33,9 @@ class AudioSession {
   static void postInterruption(int interruptionType);
 
   // Whether another application's audio plays, and the current output route (empty
-  // when there is none); the host answers "no" and "Speaker", tests set them.
+  // when there is none or it is muted). The sound-server monitor reports them
+  // (SoundServerMonitor); "no" and "Speaker" until it does. Tests report through
+  // the same calls.
   static bool isOtherAudioPlaying();
   static void setOtherAudioPlaying(bool playing);
   static std::string route();

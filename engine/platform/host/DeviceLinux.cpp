@@ -1,16 +1,23 @@
-// Device services of the host: density and vibration as the presented device
-// answers them, the accelerometer through its dispatcher, the screen saver
-// through SDL when a window is open.
+// Device services of the host: density as the presented device answers it, the
+// accelerometer through its dispatcher, vibration as game-controller rumble, the
+// screen saver through SDL when a window is open.
 #include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "platform/Device.h"
 #include "platform/host/AccelerometerDispatcher.h"
 #include "platform/host/DeviceProfile.h"
+#include "platform/host/GameControllers.h"
 
 namespace gx {
 
 namespace {
-int s_lastVibrationSound = 0;
+// A phone's own buzz, for a duration that is not a positive number.
+constexpr double kPhoneVibrationSeconds = 0.4;
+// No rumble runs longer, whatever the duration asked.
+constexpr double kLongestVibrationSeconds = 10.0;
 }
 
 void Device::setAccelerometerEnabled(bool enabled) {
@@ -44,10 +51,12 @@ void Device::setKeepScreenOn(bool on) {
   else SDL_EnableScreenSaver();
 }
 
-void Device::vibrate(float) {
-  s_lastVibrationSound = DeviceProfile::get().model == "iPhone" ? 1352 : 4095;
+void Device::vibrate(float duration) {
+  const double seconds = std::isfinite(duration) && duration > 0
+                             ? std::fmin(static_cast<double>(duration), kLongestVibrationSeconds)
+                             : kPhoneVibrationSeconds;
+  // At least a millisecond: SDL takes a rumble of no duration as one without end.
+  host::rumbleGameControllers(static_cast<uint32_t>(std::max(1L, std::lround(seconds * 1000))));
 }
-
-int Device::getLastVibrationSound() { return s_lastVibrationSound; }
 
 }  // namespace gx

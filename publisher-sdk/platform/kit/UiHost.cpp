@@ -60,6 +60,10 @@ void UiHost::setUrlOpener(std::shared_ptr<UrlOpener> opener) {
   if (opener) urlOpener_ = std::move(opener);
 }
 
+void UiHost::setPasteboard(std::unique_ptr<Pasteboard> pasteboard) {
+  if (pasteboard) pasteboard_ = std::move(pasteboard);
+}
+
 UiHost::~UiHost() {
   touches_.clear();
   order_.clear();

@@ -47,6 +47,8 @@ class UiHost {
   // (none at start: remote images keep their placeholder) and the builders
   // standing in for nibs and scenes.
   Pasteboard& pasteboard() { return *pasteboard_; }
+  // A null pasteboard is ignored.
+  void setPasteboard(std::unique_ptr<Pasteboard> pasteboard);
   UrlOpener& urlOpener() { return *urlOpener_; }
   const std::shared_ptr<UrlOpener>& urlOpenerHandle() const { return urlOpener_; }
   // A null opener is ignored.

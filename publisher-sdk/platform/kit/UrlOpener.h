@@ -56,12 +56,14 @@ class RecordingUrlOpener : public UrlOpener {
   std::vector<std::string> opened_;
 };
 
-// The text pasteboard, in memory.
+// The text pasteboard. This one keeps the text in memory; the application
+// installs one over the desktop's clipboard (UiHost::setPasteboard).
 class Pasteboard {
  public:
-  const std::string& string() const { return text_; }
-  void setString(const std::string& text) { text_ = text; }
-  bool hasString() const { return !text_.empty(); }
+  virtual ~Pasteboard() = default;
+  virtual std::string string() const { return text_; }
+  virtual void setString(const std::string& text) { text_ = text; }
+  bool hasString() const { return !string().empty(); }
 
  private:
   std::string text_;

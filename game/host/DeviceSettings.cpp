@@ -1,0 +1,17 @@
+#include "host/DeviceSettings.h"
+
+#include <map>
+
+#include "SettingsStrings.h"
+#include "host/Backlight.h"
+#include "platform/host/IioAccelerometer.h"
+
+namespace tolvik::desktop {
+
+void loadDeviceSettings(const std::string& path) {
+  const std::map<std::string, std::string> found = readTextSettings(path, {"backlightFolder", "accelerometerFolder"});
+  if (auto it = found.find("backlightFolder"); it != found.end()) setBacklightFolder(it->second);
+  if (auto it = found.find("accelerometerFolder"); it != found.end()) gx::host::setIioDeviceFolder(it->second);
+}
+
+}  // namespace tolvik::desktop

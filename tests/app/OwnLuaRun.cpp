@@ -1,0 +1,54 @@
+#include "OwnLuaRun.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "support/RunCommand.h"
+
+namespace gx::test {
+
+std::string readSource(const std::string& relative) {
+  std::ifstream in(std::string(TOLVIK_SOURCE_DIR) + "/" + relative, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+const TempDir& stage() {
+  static const std::unique_ptr<TempDir> folder = [] {
+    auto made = std::make_unique<TempDir>();
+    namespace fs = std::filesystem;
+    const fs::path app(TOLVIK_APP_DIR);
+    fs::copy_file(TOLVIK_PROGRAM, made->path() + "tolvik");
+    fs::copy_file(app / "Info.plist", made->path() + "Info.plist");
+    fs::copy(app / "images", made->path() + "images", fs::copy_options::recursive);
+    return made;
+  }();
+  return *folder;
+}
+
+std::string packOwnLua(const EntryScripts& scripts, const TempDir& program) {
+  const TempDir sources;
+  sources.write("Agent.lua", scripts.agent);
+  sources.write("CodeRename.lua", scripts.codeRename);
+  sources.write("Main.lua", scripts.main);
+  const std::string pack = std::string("'") + TOLVIK_RESPACK + "' bundle --key-file '" TOLVIK_BUNDLE_KEY "' '" +
+                           sources.path() + "' '" + program.path() + "MorvaneS_arm64'";
+  return runCommand(pack) == 0 ? std::string() : "respack failed: " + pack;
+}
+
+RunResult runPackedLua(const std::string& extra, const TempDir& home, const TempDir& program,
+                       const std::string& environment) {
+  return runTolvik(home,
+                   "--frames 5 --settings '" TOLVIK_SETTINGS "' --screenshot '" + home.path() + "shot.png' " + extra,
+                   environment, program.path() + "tolvik");
+}
+
+RunResult runOwnLua(const EntryScripts& scripts, const std::string& extra, const TempDir& home,
+                    const TempDir& program, const std::string& environment) {
+  const std::string failed = packOwnLua(scripts, program);
+  if (!failed.empty()) return RunResult{-1, failed};
+  return runPackedLua(extra, home, program, environment);
+}
+
+}  // namespace gx::test

@@ -1,0 +1,151 @@
+// The audio session's view of the desktop's sound: other programs' streams and
+// the default output's route and mute, from a private PulseAudio server with a
+// null sink, another program (pulse_test_player) playing and pausing on it.
+#include <gtest/gtest.h>
+#include <pulse/simple.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "SimpleAudioTestSupport.h"
+#include "audio/CDAudioManager.h"
+#include "platform/host/AudioSession.h"
+#include "platform/host/SoundServerMonitor.h"
+#include "support/PrivatePulseServer.h"
+#include "support/SpawnedCommand.h"
+#include "support/StdoutLog.h"
+#include "support/ToolkitPump.h"
+
+namespace gx::test {
+namespace {
+
+TEST(SoundRoute, NamesTheDefaultOutputAsThePhonesSessionDoes) {
+  const struct {
+    bool found, muted;
+    unsigned type;
+    const char* port;
+    const char* form;
+    const char* route;
+  } cases[] = {
+      {false, false, 2, "", "", ""},
+      {true, true, 2, "analog-output-speaker", "", ""},
+      {true, false, 2, "analog-output-speaker", "", "Speaker"},
+      {true, false, 3, "analog-output-headphones", "", "Headphone"},
+      {true, false, 6, "", "", "Headset"},
+      {true, false, 10, "hdmi-output-0", "", "HDMI"},
+      {true, false, 15, "headset-output", "", "Bluetooth"},
+      {true, false, 0, "[Out] Headphones", "", "Headphone"},
+      {true, false, 0, "", "headset", "Headset"},
+      {true, false, 0, "", "", "Speaker"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(host::soundRouteFor(c.found, c.muted, c.type, c.port, c.form), c.route) << c.port << " " << c.type;
+  }
+}
+
+// The audio test's OpenAL writes a wave file, not to this server.
+class SoundServerTest : public SimpleAudioTest {
+ protected:
+  void SetUp() override {
+    std::string why;
+    if (!server.start(&why)) GTEST_SKIP() << why;
+    host::startSoundServerMonitor();
+  }
+  void TearDown() override {
+    host::stopSoundServerMonitor();
+    unsetenv("PULSE_SERVER");
+    SimpleAudioTest::TearDown();
+  }
+  // Another program on the server; false when it did not start playing.
+  bool startPlayer(SpawnedCommand& player) {
+    return player.start({TOLVIK_PULSE_TEST_PLAYER}) &&
+           player.waitUntil([&] { return player.output().find("playing") != std::string::npos; }, nullptr, 10);
+  }
+  static bool otherPlays() { return AudioSession::isOtherAudioPlaying(); }
+
+  PrivatePulseServer server;
+};
+
+TEST_F(SoundServerTest, AnotherProgramPlayingPausingAndEndingIsFollowed) {
+  // Muting the output first tells when the monitor has heard the server.
+  ASSERT_EQ(server.pactl("set-sink-mute tolvik_test 1"), 0);
+  ASSERT_TRUE(pumpToolkitUntil([] { return AudioSession::route().empty(); })) << AudioSession::route();
+  ASSERT_EQ(server.pactl("set-sink-mute tolvik_test 0"), 0);
+  ASSERT_TRUE(pumpToolkitUntil([] { return AudioSession::route() == "Speaker"; }));
+  EXPECT_FALSE(otherPlays());
+
+  SpawnedCommand player;
+  ASSERT_TRUE(startPlayer(player)) << player.output();
+  ASSERT_TRUE(pumpToolkitUntil(otherPlays));
+  player.send("pause\n");
+  ASSERT_TRUE(pumpToolkitUntil([] { return !otherPlays(); })) << player.output();
+  player.send("play\n");
+  ASSERT_TRUE(pumpToolkitUntil(otherPlays)) << player.output();
+  player.closeInput();  // it ends
+  ASSERT_TRUE(pumpToolkitUntil([] { return !otherPlays(); }));
+}
+
+TEST_F(SoundServerTest, OurOwnStreamsAreNotAnotherProgramsSound) {
+  // A stream of this process (as OpenAL's would be) playing on the server.
+  const pa_sample_spec spec = {PA_SAMPLE_S16LE, 44100, 2};
+  int error = 0;
+  pa_simple* own = pa_simple_new(nullptr, "tolvik test", PA_STREAM_PLAYBACK, nullptr, "own", &spec, nullptr,
+                                 nullptr, &error);
+  ASSERT_NE(own, nullptr) << error;
+  std::vector<char> silence(44100);
+  ASSERT_EQ(pa_simple_write(own, silence.data(), silence.size(), &error), 0);
+  // Another program then comes and goes: the answer follows it alone.
+  SpawnedCommand player;
+  ASSERT_TRUE(startPlayer(player));
+  ASSERT_TRUE(pumpToolkitUntil(otherPlays));
+  player.kill();
+  ASSERT_TRUE(pumpToolkitUntil([] { return !otherPlays(); }));
+  pa_simple_free(own);
+}
+
+TEST_F(SoundServerTest, TheMusicModeYieldsToAnotherProgramAndAMutedOutputIsAMutedDevice) {
+  SpawnedCommand player;
+  ASSERT_TRUE(startPlayer(player));
+  ASSERT_TRUE(pumpToolkitUntil(otherPlays));
+  GxAudio::CDAudioManager::configure(GxAudio::kAMM_FxPlusMusicIfNoOtherAudio);
+  GxAudio::CDAudioManager* manager = GxAudio::CDAudioManager::sharedManager();
+  EXPECT_FALSE(manager->willPlayBackgroundMusic());
+  EXPECT_EQ(AudioSession::category(), "ambient");
+  EXPECT_FALSE(manager->isDeviceMuted());
+  ASSERT_EQ(server.pactl("set-sink-mute tolvik_test 1"), 0);
+  ASSERT_TRUE(pumpToolkitUntil([&] { return manager->isDeviceMuted(); }));
+  player.kill();
+  ASSERT_TRUE(pumpToolkitUntil([] { return !otherPlays(); }));
+  manager->setMode(GxAudio::kAMM_FxPlusMusicIfNoOtherAudio);
+  EXPECT_TRUE(manager->willPlayBackgroundMusic());
+}
+
+TEST_F(SoundServerTest, WhenTheServerGoesTheAnswersGoBackToSilenceAndTheSpeaker) {
+  SpawnedCommand player;
+  ASSERT_TRUE(startPlayer(player));
+  ASSERT_TRUE(pumpToolkitUntil(otherPlays));
+  ASSERT_EQ(server.pactl("set-sink-mute tolvik_test 1"), 0);
+  ASSERT_TRUE(pumpToolkitUntil([] { return AudioSession::route().empty(); }));
+  StdoutLog log;
+  server.stop();
+  ASSERT_TRUE(pumpToolkitUntil([] { return !otherPlays() && AudioSession::route() == "Speaker"; }));
+  EXPECT_TRUE(log.has("sound: no sound server answers")) << log.text();
+}
+
+TEST(SoundServerAbsent, OtherProgramsCountAsSilentAndTheOutputAsTheSpeaker) {
+  setenv("PULSE_SERVER", "unix:/nonexistent/native", 1);
+  StdoutLog log;
+  host::startSoundServerMonitor();
+  EXPECT_TRUE(pumpToolkitUntil([&] { return log.has("sound: no sound server answers"); })) << log.text();
+  EXPECT_FALSE(AudioSession::isOtherAudioPlaying());
+  EXPECT_EQ(AudioSession::route(), "Speaker");
+  host::stopSoundServerMonitor();
+  unsetenv("PULSE_SERVER");
+}
+
+}  // namespace
+}  // namespace gx::test

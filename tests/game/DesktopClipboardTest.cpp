@@ -1,0 +1,88 @@
+// The clipboard scripts use is the desktop's: in a window on a virtual display,
+// what the game puts there another program (xclip) reads, and what another
+// program puts there the game reads. Without a window it stays in the game.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "DeviceUtil.h"
+#include "platform/host/NativeGLView.h"
+#include "support/ChildTranscript.h"
+#include "support/FreshProcess.h"
+#include "support/RunCommand.h"
+#include "support/SpawnedCommand.h"
+#include "support/VirtualDisplay.h"
+
+namespace gx::test {
+namespace {
+
+// In a window of the game's kind: the text the game copies, as xclip reads it,
+// then the text xclip copies, as the game reads it.
+std::string copyBothWays() {
+  NativeGLView::Options options;
+  options.flavour = NativeGLView::Flavour::Window;
+  options.width = 160;
+  options.height = 120;
+  std::unique_ptr<NativeGLView> window = NativeGLView::create(options);
+  if (!window) return "no window";
+  std::string transcript;
+
+  const std::string copied = "账号：player1\n小明";
+  if (!QDDeviceUtil::setClipboardStr(copied)) return "setClipboardStr refused";
+  SpawnedCommand reader;
+  if (!reader.start({"xclip", "-o", "-selection", "clipboard"})) return "no xclip";
+  // The window answers xclip's request as its events are taken.
+  if (!reader.waitWhile([&] { window->pollEvents(); }, 10)) return "xclip did not finish";
+  transcript += "xclip read [" + reader.output() + "]";
+
+  SpawnedCommand writer;
+  if (!writer.start({"xclip", "-i", "-selection", "clipboard", "-quiet"})) return "no xclip";
+  writer.send("礼包码 CODE-42 from another program");
+  writer.closeInput();
+  std::string pasted;
+  writer.waitUntil([&] { return QDDeviceUtil::getClipboardStr(&pasted) && pasted.find("CODE-42") != std::string::npos; },
+                   [&] { window->pollEvents(); }, 10);
+  transcript += ";game read [" + pasted + "]";
+  writer.kill();
+  return transcript;
+}
+
+TEST(DesktopClipboard, ChildCopiesBothWays) {
+  if (!freshProcessFolder()) GTEST_SKIP() << "run by WhatTheGameCopiesOtherProgramsPasteAndTheOtherWayRound";
+  writeFreshTranscript(copyBothWays());
+}
+
+TEST(DesktopClipboard, WhatTheGameCopiesOtherProgramsPasteAndTheOtherWayRound) {
+  VirtualDisplay display;
+  if (!display.start()) GTEST_SKIP() << "Xvfb is not available";
+  if (runCommand("xclip -version") != 0) GTEST_SKIP() << "xclip is not installed";
+  const FreshRun child = runTestInFreshProcess("DesktopClipboard.ChildCopiesBothWays");
+  EXPECT_EQ(child.status, 0) << child.log;
+  EXPECT_EQ(child.transcript, "xclip read [账号：player1\n小明];game read [礼包码 CODE-42 from another program]")
+      << child.log;
+}
+
+TEST(HeadlessClipboard, WithoutAWindowTheTextStaysInTheGameAndTheLogSaysSoOnce) {
+  const ChildResult child = runInChild([] {
+    std::string text;
+    ::testing::internal::CaptureStdout();
+    std::string transcript = QDDeviceUtil::getClipboardStr(&text) ? "had text" : "empty";
+    QDDeviceUtil::setClipboardStr("gift-42");
+    QDDeviceUtil::setClipboardStr("gift-43");
+    const bool got = QDDeviceUtil::getClipboardStr(&text);
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    transcript += std::string(";") + (got ? text : "nothing");
+    const std::string line = "Clipboard: no window is open";
+    const size_t first = log.find(line);
+    transcript += first == std::string::npos ? ";not told" : log.find(line, first + 1) == std::string::npos
+                                                                ? ";told once"
+                                                                : ";told twice";
+    return transcript;
+  });
+  EXPECT_TRUE(child.exitedCleanly);
+  EXPECT_EQ(child.transcript, "empty;gift-43;told once");
+}
+
+}  // namespace
+}  // namespace gx::test

@@ -1,0 +1,134 @@
+#include "support/DbusMockService.h"
+
+#include <gio/gio.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+extern char** environ;
+
+namespace gx::test {
+
+namespace {
+
+bool nameHasOwner(GDBusConnection* bus, const std::string& name) {
+  GVariant* reply = g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                "org.freedesktop.DBus", "NameHasOwner",
+                                                g_variant_new("(s)", name.c_str()), G_VARIANT_TYPE("(b)"),
+                                                G_DBUS_CALL_FLAGS_NONE, 2000, nullptr, nullptr);
+  gboolean owned = FALSE;
+  if (reply) {
+    g_variant_get(reply, "(b)", &owned);
+    g_variant_unref(reply);
+  }
+  return owned;
+}
+
+}  // namespace
+
+bool useSessionBusAsSystemBus() {
+  const char* session = getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (!session || !*session) return false;
+  setenv("DBUS_SYSTEM_BUS_ADDRESS", session, 1);
+  return true;
+}
+
+bool DbusMockService::start(const std::string& templateName, const std::string& busName, const std::string& logPath,
+                            std::string* why, const std::string& parameters) {
+  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  if (!bus) {
+    *why = "no session bus (run the program under dbus-run-session)";
+    return false;
+  }
+  // Debian's interpreter: the one dbusmock is installed for.
+  std::vector<std::string> args = {"/usr/bin/python3", "-m", "dbusmock", "--session", "--template", templateName,
+                                   "-l", logPath};
+  if (!parameters.empty()) {
+    args.push_back("-p");
+    args.push_back(parameters);
+  }
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  bool owned = false;
+  if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) == 0) {
+    for (int i = 0; i < 200 && !owned; ++i) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = 0;
+        break;
+      }
+      owned = nameHasOwner(bus, busName);
+      if (!owned) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+  g_object_unref(bus);
+  if (!owned) {
+    *why = "python3-dbusmock's " + templateName + " did not come up on the session bus";
+    stop();
+    return false;
+  }
+  busName_ = busName;
+  log_ = logPath;
+  return true;
+}
+
+void DbusMockService::stop() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  pid_ = 0;
+}
+
+bool DbusMockService::call(const std::string& path, const std::string& interface, const std::string& method,
+                           const std::string& arguments, std::string* error) const {
+  GError* failure = nullptr;
+  GVariant* parameters = nullptr;
+  if (!arguments.empty()) {
+    parameters = g_variant_parse(nullptr, arguments.c_str(), nullptr, nullptr, &failure);
+    if (!parameters) {
+      if (error) *error = failure->message;
+      g_error_free(failure);
+      return false;
+    }
+  }
+  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &failure);
+  GVariant* reply = bus ? g_dbus_connection_call_sync(bus, busName_.c_str(), path.c_str(), interface.c_str(),
+                                                      method.c_str(), parameters, nullptr, G_DBUS_CALL_FLAGS_NONE,
+                                                      5000, nullptr, &failure)
+                        : nullptr;
+  if (!bus && parameters) g_variant_unref(g_variant_ref_sink(parameters));
+  if (bus) g_object_unref(bus);
+  if (reply) g_variant_unref(reply);
+  if (failure) {
+    if (error) *error = failure->message;
+    g_error_free(failure);
+  }
+  return reply != nullptr;
+}
+
+std::vector<std::string> DbusMockService::calls() const {
+  std::vector<std::string> lines;
+  std::ifstream in(log_);
+  for (std::string line; std::getline(in, line);) {
+    const size_t space = line.find(' ');
+    if (space != std::string::npos) lines.push_back(line.substr(space + 1));
+  }
+  return lines;
+}
+
+std::vector<std::string> DbusMockService::calls(const std::string& method) const {
+  std::vector<std::string> picked;
+  for (const std::string& call : calls())
+    if (call.compare(0, method.size() + 1, method + " ") == 0) picked.push_back(call);
+  return picked;
+}
+
+}  // namespace gx::test

@@ -439,7 +439,8 @@ bool ScreenAudit::decodes(const std::string& path) {
 
 void ScreenAudit::overlaps(const std::vector<AuditedView>& texts, const std::vector<AuditedView>& cutters,
                            std::vector<AuditFailure>& out, const std::string& screen) {
-  auto shownText = [](const AuditedView& seen) { return auditIntersect(auditTextRect(seen), seen.visible); };
+  // Where a text lies as the clipping ancestors leave it, whatever covers it.
+  auto shownText = [](const AuditedView& seen) { return auditIntersect(auditTextRect(seen), seen.clipped); };
   auto labelled = [](const kit::View& v) {
     return dynamic_cast<const kit::Label*>(&v) != nullptr || dynamic_cast<const kit::Button*>(&v) != nullptr;
   };

@@ -207,6 +207,8 @@ TEST_F(ScreenAuditPlantTableTest, EachRuleFailsOnItsPlantedFaultAndPassesOnceItI
        [](auto&, AuditFixturePage& p) { return auditMove(*p.oldPrice, kit::Rect(30, 50, 80, 20)); }},
       {"overlap", "#pictureV",  // a picture cutting into a text
        [](auto&, AuditFixturePage& p) { return auditMove(*p.picture, kit::Rect(100, 216, 28, 28)); }},
+      {"overlap", "#doPay",  // a control's tappable area over part of a text
+       [](auto&, AuditFixturePage& p) { return auditMove(*p.pay, kit::Rect(100, 210, 120, 40)); }},
       {"decoded", "#pictureV",
        [](ScreenAuditPlantTableTest& t, AuditFixturePage& p) {
          auto broken = std::make_shared<kit::Image>(*p.picture->image());

@@ -364,6 +364,9 @@ TEST_F(KitTest, AScrollViewReachingTheHomeIndicatorsBandScrollsItsEndAboveIt) {
     list->setContentInset(kit::EdgeInsets{0, 0, c.bottomInset, 0});
     EXPECT_DOUBLE_EQ(list->maxOffset().y, c.maxOffset) << c.what;
     EXPECT_DOUBLE_EQ(list->contentInset().bottom, c.bottomInset) << c.what << ": its own inset is kept";
+    list->setContentInsetAdjustmentBehavior(kit::ScrollView::InsetAdjustment::kNever);
+    EXPECT_DOUBLE_EQ(list->maxOffset().y, 400 + c.bottomInset - c.frame.size.height) << c.what << ", not adjusted";
+    list->setContentInsetAdjustmentBehavior(kit::ScrollView::InsetAdjustment::kAutomatic);
     list->removeFromSuperview();
     EXPECT_DOUBLE_EQ(list->maxOffset().y, 400 + c.bottomInset - c.frame.size.height) << c.what << ", off screen";
   }

@@ -20,7 +20,7 @@ Point ScrollView::minOffset() const { return Point{-contentInset_.left, -content
 
 double ScrollView::bottomSafeAreaOverlap() const {
   UiHost* host = UiHost::current();
-  if (!host || !window()) return 0;
+  if (insetAdjustment_ == InsetAdjustment::kNever || !host || !window()) return 0;
   const DeviceProfile& profile = host->profile();
   const double band = profile.safeAreaInsets().bottom;
   const double bottom = convertToScreen(bounds().origin).y + height();

@@ -264,9 +264,11 @@ void SdkOverlay::applyOwn(SdkMirror& mirror, const View& view, double parentHeig
   holder->setRotation(static_cast<float>(state.rotation * 180 / M_PI));
   holder->setOpacity(static_cast<uint8_t>(std::lround(std::clamp(state.alpha, 0.0, 1.0) * 255)));
 
-  // Shadow and background.
+  // Shadow and background, in the shape of the view's mask where it has one.
   const vx::kit::Layer& layer = view.layer();
   const gx::Rect box(0, 0, static_cast<float>(w), static_cast<float>(h));
+  const double radius = layer.mask ? layer.mask->radius : layer.cornerRadius;
+  const unsigned corners = layer.mask ? layer.mask->corners : layer.maskedCorners;
   mirror.decor->clear();
   if (!isGameWindow) {
     // The shadow of the view's own background: a clear view casts none here.
@@ -274,16 +276,14 @@ void SdkOverlay::applyOwn(SdkMirror& mirror, const View& view, double parentHeig
       gx::Rect shadow = box;
       shadow.origin.x += static_cast<float>(layer.shadowOffset.width);
       shadow.origin.y -= static_cast<float>(layer.shadowOffset.height);
-      sdk::drawRoundedRect(mirror.decor, shadow, layer.cornerRadius, layer.maskedCorners,
+      sdk::drawRoundedRect(mirror.decor, shadow, radius, corners,
                            sdk::mirrorColor(layer.shadowColor, layer.shadowOpacity));
     }
-    sdk::drawRoundedRect(mirror.decor, box, layer.cornerRadius, layer.maskedCorners,
-                         sdk::mirrorColor(state.backgroundColor));
+    sdk::drawRoundedRect(mirror.decor, box, radius, corners, sdk::mirrorColor(state.backgroundColor));
   }
   mirror.border->clear();
   if (layer.borderWidth > 0) {
-    sdk::drawRoundedRing(mirror.border, box, layer.cornerRadius, layer.maskedCorners, layer.borderWidth,
-                         sdk::mirrorColor(layer.borderColor));
+    sdk::drawRoundedRing(mirror.border, box, radius, corners, layer.borderWidth, sdk::mirrorColor(layer.borderColor));
   }
   applyClip(mirror, view);
   applyContent(mirror, view);
@@ -291,13 +291,16 @@ void SdkOverlay::applyOwn(SdkMirror& mirror, const View& view, double parentHeig
 
 void SdkOverlay::applyClip(SdkMirror& mirror, const View& view) {
   const vx::kit::Layer& layer = view.layer();
-  const int kind = !layer.masksToBounds ? 0 : (layer.cornerRadius > 0 ? 2 : 1);
+  // A mask clips as the view's own bounds do, in its shape.
+  const double radius = layer.mask ? layer.mask->radius : layer.cornerRadius;
+  const unsigned corners = layer.mask ? layer.mask->corners : layer.maskedCorners;
+  const int kind = !layer.masksToBounds && !layer.mask ? 0 : (radius > 0 ? 2 : 1);
   mirror.setClipKind(kind);
   const gx::Rect box(0, 0, static_cast<float>(view.width()), static_cast<float>(view.height()));
   if (kind == 1) static_cast<gx::ClippingRectangleNode*>(mirror.container)->setClippingRegion(box);
   if (kind == 2 && mirror.stencil) {
     mirror.stencil->clear();
-    sdk::drawRoundedRect(mirror.stencil, box, layer.cornerRadius, layer.maskedCorners, gx::Color4F(1, 1, 1, 1));
+    sdk::drawRoundedRect(mirror.stencil, box, radius, corners, gx::Color4F(1, 1, 1, 1));
   }
 }
 

@@ -29,8 +29,6 @@ namespace {
 namespace kit = vx::kit;
 
 // Where the text views' lines start inside their box.
-constexpr double kContentTextViewInsetX = 5;
-constexpr double kContentTextViewInsetY = 8;
 constexpr double kContentCaretWidth = 2;
 const kit::Color kContentCaretColor{0.0, 0.478, 1.0, 1};
 
@@ -165,8 +163,11 @@ void SdkOverlay::applyContent(SdkMirror& mirror, const vx::kit::View& view) {
     const std::string shown = field->displayedText() + field->markedText();
     text = shown.empty() ? kit::TextBlock::plain(field->placeholder(), field->font(), field->placeholderColor())
                          : kit::TextBlock::plain(shown, field->font(), field->textColor());
+    const kit::EdgeInsets pad = field->textInsets();
+    textArea = kit::Rect(pad.left, pad.top, std::max(0.0, box.width - pad.left - pad.right),
+                         std::max(0.0, box.height - pad.top - pad.bottom));
     text->alignment = field->alignment();
-    text->width = box.width;
+    text->width = textArea.size.width;
     caret = field->isFirstResponder();
     placeholderShown = shown.empty();
   } else if (const auto* textView = dynamic_cast<const kit::TextView*>(&view)) {
@@ -180,8 +181,10 @@ void SdkOverlay::applyContent(SdkMirror& mirror, const vx::kit::View& view) {
       text->color = textView->textColor();
     }
     text->numberOfLines = 0;
-    text->width = std::max(0.0, box.width - 2 * kContentTextViewInsetX);
-    textArea = kit::Rect(kContentTextViewInsetX, kContentTextViewInsetY, text->width, box.height);
+    const kit::EdgeInsets inset = textView->textContainerInset();
+    const double padding = kit::TextView::kLineFragmentPadding;
+    text->width = std::max(0.0, box.width - inset.left - inset.right - 2 * padding);
+    textArea = kit::Rect(inset.left + padding, inset.top, text->width, box.height);
     centreText = false;
     caret = textView->isFirstResponder();
   }

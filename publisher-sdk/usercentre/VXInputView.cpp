@@ -97,6 +97,8 @@ kit::TextView& VXInputView::textView() {
     textView_->setReturnKeyType(kit::ReturnKeyType::kSend);
     textView_->setPlaceholder("请输入评论内容");
     textView_->setPlaceholderColor(colorWithHexString("#B4B4B4"));
+    // The text fills the text view's frame, which the bar keeps inside its field.
+    textView_->setTextContainerInset(kit::EdgeInsets{});
     textView_->delegate.shouldBeginEditing = [this](kit::TextView&) {
       idle_ = false;
       changeKeyboardTo(kSystemKeyboard);
@@ -197,7 +199,8 @@ double VXInputView::heightThatFits() {
     // Only whether the text passes four lines matters: wrap growing prefixes
     // (a prefix never wraps to more lines than the whole) instead of the
     // whole text after every keystroke.
-    const double width = textView().width();
+    // Lines wrap inside the text's side padding, as the text view draws them.
+    const double width = std::max(0.0, textView().width() - 2 * kit::TextView::kLineFragmentPadding);
     const bool knownOverflow = width == overflowWidth_ && !overflowPrefix_.empty() &&
                                text.compare(0, overflowPrefix_.size(), overflowPrefix_) == 0;
     for (std::size_t prefix = 128; !knownOverflow; prefix *= 2) {

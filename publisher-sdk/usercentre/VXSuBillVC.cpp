@@ -139,6 +139,10 @@ kit::DropdownMenu& VXSuBillVC::menu() {
   return *menu_;
 }
 
+namespace {
+constexpr double kMenuGap = 8;
+}  // namespace
+
 void VXSuBillVC::_initUI() {
   view().setBackgroundColor(kit::Color{250 / 255.0, 250 / 255.0, 250 / 255.0, 1});
   const BillKind& kind = billKindOf(isPtb, isStars);
@@ -150,7 +154,8 @@ void VXSuBillVC::_initUI() {
   placeIndicatorUnder(*oneBtn);
   if (!menuArr.empty()) {
     menu().setTitle(menuArr.front());
-    menu().setX(bgView->width() - 200);
+    // The menu ends a gap before the currency label.
+    menu().setX(showL->x() - kMenuGap - menu().width());
     menu().setY(5);
     bgView->addSubview(menu_);
   }

@@ -1,5 +1,7 @@
 #include "publisher-sdk/usercentre/VXSuOrderVC.h"
 
+#include <algorithm>
+
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/net/ServerPaths.h"
 #include "publisher-sdk/platform/kit/Button.h"
@@ -41,6 +43,16 @@ std::vector<std::shared_ptr<VXSuOrderModel>> VXSuOrderModel::modelsOf(const Json
   return out;
 }
 
+namespace {
+// The welfare tags: accent text on a pale accent fill; the discount badge: white on orange.
+const char* const kOrderTagText = "#6137E7";
+const char* const kOrderTagFill = "#EFEAFD";
+const char* const kOrderBadgeFill = "#D9461F";
+constexpr double kOrderTagGap = 6;
+constexpr double kBadgeHeight = 18;
+constexpr double kOrderTextLeft = 70;  // from the icon's left edge
+}  // namespace
+
 std::shared_ptr<VXSuOrderCell> VXSuOrderCell::fromNib() {
   auto cell = std::make_shared<VXSuOrderCell>(kit::Rect(0, 0, 320, VXSuOrderListVC::kRowHeight));
   cell->iconView = std::make_shared<kit::ImageView>(kit::Rect(16, 15, 60, 60));
@@ -50,11 +62,37 @@ std::shared_ptr<VXSuOrderCell> VXSuOrderCell::fromNib() {
   for (int i = 0; i < 3; ++i) {
     auto tag = ucLabel(*cell, "fuliL", kit::Rect(86 + 70 * i, 58, 64, 18), 10);
     tag->setTag(kFirstTagView + i);
+    tag->setTextColor(colorWithHexString(kOrderTagText));
+    tag->setBackgroundColor(colorWithHexString(kOrderTagFill));
+    setLayerCornerRadius(*tag, 3);
     tag->setHidden(true);
   }
-  cell->tagL = ucLabel(*cell, "tagL", kit::Rect(250, 10, 60, 18), 10);
+  cell->tagL = ucLabel(*cell, "tagL", kit::Rect(250, 12, 60, kBadgeHeight), 10);
+  cell->tagL->setTextColor(kit::Color::white());
+  cell->tagL->setBackgroundColor(colorWithHexString(kOrderBadgeFill));
   cell->tagL->setHidden(true);
+  cell->layoutSubviews();
   return cell;
+}
+
+void VXSuOrderCell::layoutSubviews() {
+  // The row spans the screen: its content keeps out of the side bands of a
+  // home-indicator device held sideways, the badge at the row's right end.
+  const double side = safeSideMargin(16);
+  const double left = side + kOrderTextLeft;
+  iconView->setX(side);
+  tagL->setX(width() - side - tagL->width());
+  const double nameRight = tagL->isHidden() ? width() - side : tagL->x() - 8;
+  nameL->setFrame(kit::Rect(left, nameL->y(), std::max(0.0, nameRight - left), nameL->height()));
+  showL->setFrame(kit::Rect(left, showL->y(), std::max(0.0, width() - side - left), showL->height()));
+  // The tags one after another, each as wide as its text.
+  double x = left;
+  for (int i = 0; i < 3; ++i) {
+    auto* tag = dynamic_cast<kit::Label*>(viewWithTag(kFirstTagView + i));
+    if (!tag || tag->isHidden()) continue;
+    tag->setFrame(kit::Rect(x, tag->y(), tag->intrinsicContentSize().width, tag->height()));
+    x = tag->right() + kOrderTagGap;
+  }
 }
 
 void VXSuOrderCell::setModel(std::shared_ptr<VXSuOrderModel> model) {
@@ -70,6 +108,7 @@ void VXSuOrderCell::setModel(std::shared_ptr<VXSuOrderModel> model) {
     tag->setText(has ? " " + model_->fuli[i] + " " : std::string());
     tag->setHidden(!has);
   }
+  setNeedsLayout();
   if (model_->box_discount.empty()) {
     tagL->setHidden(true);
     tagL->setText("");
@@ -78,6 +117,7 @@ void VXSuOrderCell::setModel(std::shared_ptr<VXSuOrderModel> model) {
   tagL->setHidden(false);
   tagL->setText("  " + model_->box_discount + "  ");
   tagL->sizeToFit();
+  tagL->setHeight(kBadgeHeight);
   setCornerRadius(*tagL, kBadgeRadius, kit::kCornerTopRight | kit::kCornerBottomLeft);
 }
 

@@ -40,6 +40,7 @@ class VXSuOrderCell : public kit::TableViewCell {
   static std::shared_ptr<VXSuOrderCell> fromNib();
 
   using kit::TableViewCell::TableViewCell;
+  void layoutSubviews() override;
 
   void setModel(std::shared_ptr<VXSuOrderModel> model);
   const std::shared_ptr<VXSuOrderModel>& model() const { return model_; }

@@ -242,7 +242,9 @@ void VXSuUserVC::viewWillDisappear(bool animated) {
 }
 
 void VXSuUserVC::_initUI() {
-  // The scroll view lays out under the status bar: no automatic insets.
+  // The scroll view lays out under the status bar: no automatic insets (its
+  // content leaves the tab bar's room itself).
+  scrollView->setContentInsetAdjustmentBehavior(kit::ScrollView::InsetAdjustment::kNever);
   scrollView->setContentInset(kit::EdgeInsets{});
   versionL->setText(Host::get().settings().text(setting::kSdkVersion).value_or("(null)"));
   onePic->setImage(kit::imageWithColor(colorWithHexString("#6036E7")));

@@ -1,5 +1,7 @@
 #include "publisher-sdk/usercentre/VXUserMsgVC.h"
 
+#include <algorithm>
+
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/net/ServerPaths.h"
 #include "publisher-sdk/net/ZQTSdpNetTool.h"
@@ -48,8 +50,22 @@ std::shared_ptr<VXUserMsgCell> VXUserMsgCell::fromNib() {
   cell->addSubview(cell->pointView);
   cell->nameL = ucLabel(*cell, "nameL", kit::Rect(68, 14, 150, 20), 15);
   cell->timeL = ucLabel(*cell, "timeL", kit::Rect(220, 14, 90, 20), 11);
+  cell->timeL->setAlignment(kit::TextAlignment::kRight);
   cell->showL = ucLabel(*cell, "showL", kit::Rect(68, 40, 240, 30), 12);
+  cell->layoutSubviews();
   return cell;
+}
+
+void VXUserMsgCell::layoutSubviews() {
+  // The row spans the screen: the icon and texts keep out of the side bands
+  // of a home-indicator device held sideways, the time at the row's right end.
+  const double side = safeSideMargin(16);
+  const double left = side + 52;
+  iconView->setX(side);
+  pointView->setX(side + 34);
+  timeL->setX(std::max(left, width() - side - timeL->width()));
+  nameL->setFrame(kit::Rect(left, nameL->y(), std::max(0.0, timeL->x() - 8 - left), nameL->height()));
+  showL->setFrame(kit::Rect(left, showL->y(), std::max(0.0, width() - side - left), showL->height()));
 }
 
 void VXUserMsgCell::setModel(std::shared_ptr<VXUserMsgModel> model) {
@@ -59,6 +75,7 @@ void VXUserMsgCell::setModel(std::shared_ptr<VXUserMsgModel> model) {
   timeL->setText(model_->addtime);
   showL->setText(model_->content);
   pointView->setHidden(model_->isRead());
+  setNeedsLayout();
 }
 
 void VXUserMsgVC::viewDidLoad() {

@@ -36,6 +36,7 @@ class VXUserMsgCell : public kit::TableViewCell {
   static std::shared_ptr<VXUserMsgCell> fromNib();
 
   using kit::TableViewCell::TableViewCell;
+  void layoutSubviews() override;
 
   void setModel(std::shared_ptr<VXUserMsgModel> model);
   const std::shared_ptr<VXUserMsgModel>& model() const { return model_; }

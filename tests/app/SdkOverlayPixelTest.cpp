@@ -10,6 +10,8 @@
 #include "publisher-sdk/platform/kit/FreeTypeMeasurer.h"
 #include "publisher-sdk/platform/kit/Label.h"
 #include "publisher-sdk/platform/kit/ScrollView.h"
+#include "publisher-sdk/platform/kit/TextField.h"
+#include "publisher-sdk/platform/kit/TextView.h"
 #include "publisher-sdk/ui/HexColor.h"
 #include "publisher-sdk/ui/UiHelpers.h"
 #include "publisher-sdk/ui/ZQTMessage.h"
@@ -309,6 +311,61 @@ TEST_F(SdkOverlayPixelTest, AButtonHiddenForOneDrawDrawsItsTitleWhenShownAgain) 
   button->setHidden(false);
   draw();
   EXPECT_EQ(ink(), shown) << "the title is drawn again";
+}
+
+// The rows and columns (in points) of the lit pixels inside a kit rectangle:
+// left, top, right, bottom of the ink; all -1 where there is none.
+struct OverlayInk {
+  double left = -1, top = -1, right = -1, bottom = -1;
+};
+
+TEST_F(SdkOverlayPixelTest, TextInputsKeepTheirTextInsideTheirInsetsAndMasksShapeTheFill) {
+  auto field = std::make_shared<kit::TextField>(Rect(0, 0, 32, 12));
+  field->setPlaceholder("名称");
+  field->setPlaceholderColor(kit::Color::white());
+  field->setFont(kit::Font::system(7));
+  field->setTextInsets(kit::EdgeInsets{0, 6, 0, 6});
+  window()->addSubview(field);
+  auto text = std::make_shared<kit::TextView>(Rect(0, 12, 32, 14));
+  text->setPlaceholder("评论");
+  text->setPlaceholderColor(kit::Color::white());
+  text->setFont(kit::Font::system(7));
+  text->setTextContainerInset(kit::EdgeInsets{});
+  window()->addSubview(text);
+  // A badge with its top-right and bottom-left corners rounded.
+  auto badge = overlayBox(*window(), Rect(0, 26, 16, 6), colorWithHexString("#6137E7"));
+  setCornerRadius(*badge, 3, kit::kCornerTopRight | kit::kCornerBottomLeft);
+  draw();
+  auto inkIn = [this](Rect area) {
+    OverlayInk ink;
+    for (double y = area.minY() + 0.25; y < area.maxY(); y += 0.5)
+      for (double x = area.minX() + 0.25; x < area.maxX(); x += 0.5) {
+        if (at(x, y).r <= 60) continue;
+        if (ink.left < 0 || x < ink.left) ink.left = x;
+        if (ink.right < 0 || x > ink.right) ink.right = x;
+        if (ink.top < 0) ink.top = y;
+        ink.bottom = y;
+      }
+    return ink;
+  };
+  const OverlayInk placeholder = inkIn(Rect(0, 0, 32, 12));
+  ASSERT_GE(placeholder.left, 0) << "the field's placeholder shows";
+  EXPECT_GE(placeholder.left, 6) << "the text starts after the field's padding";
+  const OverlayInk comment = inkIn(Rect(0, 12, 32, 14));
+  ASSERT_GE(comment.top, 0) << "the text view's placeholder shows";
+  EXPECT_LT(comment.top, 14) << "with no inset the text starts at the view's top";
+  EXPECT_LT(comment.bottom, 22) << "and ends well inside it";
+  EXPECT_GE(comment.left, kit::TextView::kLineFragmentPadding) << "the text keeps its side padding";
+
+  EXPECT_TRUE(sdkNear(at(0.25, 26.25), 0x61, 0x37, 0xE7)) << "a square corner";
+  EXPECT_TRUE(sdkNear(at(15.75, 26.25), 0, 0, 0)) << "the rounded top-right corner";
+  EXPECT_TRUE(sdkNear(at(0.25, 31.75), 0, 0, 0)) << "the rounded bottom-left corner";
+  EXPECT_TRUE(sdkNear(at(15.75, 31.75), 0x61, 0x37, 0xE7));
+
+  // The system's default inset puts the text 8 points down.
+  text->setTextContainerInset(kit::EdgeInsets{8, 0, 8, 0});
+  draw();
+  EXPECT_GE(inkIn(Rect(0, 12, 32, 14)).top, 20);
 }
 
 }  // namespace

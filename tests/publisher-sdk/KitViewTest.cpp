@@ -339,6 +339,39 @@ TEST_F(KitTest, ATreeRefusesCyclesAndMovesAReparentedView) {
   EXPECT_EQ(b->superview(), nullptr);
 }
 
+// As the platform adjusts a scroll view's insets for the safe area: a list
+// that reaches into the home indicator's band scrolls its end up above it.
+TEST_F(KitTest, AScrollViewReachingTheHomeIndicatorsBandScrollsItsEndAboveIt) {
+  struct Case {
+    const char* what;
+    kit::DeviceProfile profile;
+    Rect frame;
+    double bottomInset;
+    double maxOffset;
+  };
+  const kit::DeviceProfile sideways = kit::DeviceProfile::withHomeIndicator();  // 375 high, a band of 21
+  const Case cases[] = {
+      {"down to the screen's bottom", sideways, Rect(0, 100, 200, 275), 0, 400 + 21 - 275},
+      {"half into the band", sideways, Rect(0, 100, 200, 265), 0, 400 + 11 - 265},
+      {"ending above the band", sideways, Rect(0, 100, 200, 200), 0, 400 - 200},
+      {"with an inset of its own", sideways, Rect(0, 100, 200, 275), 30, 400 + 30 + 21 - 275},
+      {"no home indicator", kit::DeviceProfile{}, Rect(0, 45, 200, 275), 0, 400 - 275},
+  };
+  for (const Case& c : cases) {
+    ui().setProfile(c.profile);
+    auto list = add<kit::ScrollView>(game(), c.frame);
+    list->setContentSize(kit::Size{200, 400});
+    list->setContentInset(kit::EdgeInsets{0, 0, c.bottomInset, 0});
+    EXPECT_DOUBLE_EQ(list->maxOffset().y, c.maxOffset) << c.what;
+    EXPECT_DOUBLE_EQ(list->contentInset().bottom, c.bottomInset) << c.what << ": its own inset is kept";
+    list->setContentInsetAdjustmentBehavior(kit::ScrollView::InsetAdjustment::kNever);
+    EXPECT_DOUBLE_EQ(list->maxOffset().y, 400 + c.bottomInset - c.frame.size.height) << c.what << ", not adjusted";
+    list->setContentInsetAdjustmentBehavior(kit::ScrollView::InsetAdjustment::kAutomatic);
+    list->removeFromSuperview();
+    EXPECT_DOUBLE_EQ(list->maxOffset().y, 400 + c.bottomInset - c.frame.size.height) << c.what << ", off screen";
+  }
+}
+
 TEST(KitDeviceProfile, AllowancesFollowTheHomeIndicator) {
   struct Case {
     const char* version;

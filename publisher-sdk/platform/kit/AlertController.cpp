@@ -26,6 +26,7 @@ std::shared_ptr<TextField> AlertController::addTextField(const std::function<voi
   // A thin frame shows where to type, as the system's alert fields have.
   field->layer().borderWidth = 1;
   field->layer().borderColor = Color{0.78, 0.78, 0.8, 1};
+  field->setTextInsets(EdgeInsets{0, 6, 0, 6});
   field->setFont(Font::system(13));
   if (configure) configure(*field);
   fields_.push_back(field);

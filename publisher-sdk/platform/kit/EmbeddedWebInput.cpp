@@ -43,7 +43,8 @@ void embeddedDeliver(GdkEvent* event, GdkDevice* device) {
   gdk_event_free(event);
 }
 
-// A new event for the window, stamped now; pointer events also at the point.
+// A new event for the window, stamped now; pointer events also at the point
+// (the page's pixels).
 GdkEvent* embeddedEvent(GdkEventType type, GdkWindow* target, Point at = {}) {
   GdkEvent* event = gdk_event_new(type);
   event->any.window = GDK_WINDOW(g_object_ref(target));
@@ -77,14 +78,14 @@ GdkEvent* embeddedEvent(GdkEventType type, GdkWindow* target, Point at = {}) {
 
 void EmbeddedWebPage::sendMotion(Point at) {
   if (GdkWindow* target = gtk_widget_get_window(web))
-    embeddedDeliver(embeddedEvent(GDK_MOTION_NOTIFY, target, at), embeddedPointer());
+    embeddedDeliver(embeddedEvent(GDK_MOTION_NOTIFY, target, Point{at.x * scale, at.y * scale}), embeddedPointer());
 }
 
 void EmbeddedWebPage::sendClick(Point at) {
   GdkWindow* target = gtk_widget_get_window(web);
   if (!target) return;
   for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
-    GdkEvent* event = embeddedEvent(type, target, at);
+    GdkEvent* event = embeddedEvent(type, target, Point{at.x * scale, at.y * scale});
     event->button.button = 1;
     event->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
     embeddedDeliver(event, embeddedPointer());
@@ -94,10 +95,10 @@ void EmbeddedWebPage::sendClick(Point at) {
 void EmbeddedWebPage::sendScroll(Point at, double dx, double dy) {
   GdkWindow* target = gtk_widget_get_window(web);
   if (!target) return;
-  GdkEvent* event = embeddedEvent(GDK_SCROLL, target, at);
+  GdkEvent* event = embeddedEvent(GDK_SCROLL, target, Point{at.x * scale, at.y * scale});
   event->scroll.direction = GDK_SCROLL_SMOOTH;
-  event->scroll.delta_x = dx / kEmbeddedScrollStep;
-  event->scroll.delta_y = dy / kEmbeddedScrollStep;
+  event->scroll.delta_x = dx * scale / kEmbeddedScrollStep;
+  event->scroll.delta_y = dy * scale / kEmbeddedScrollStep;
   embeddedDeliver(event, embeddedPointer());
 }
 
@@ -175,6 +176,11 @@ bool EmbeddedWebView::resignFirstResponder() {
   if (!isFirstResponder()) return true;
   UiHost::get().setFirstResponder(nullptr);
   return true;
+}
+
+void EmbeddedWebView::responderEnded() {
+  // The keys went elsewhere: the page's field lets go of its focus and caret.
+  page_->blurFocus();
 }
 
 void EmbeddedWebView::insertText(const std::string& text) {

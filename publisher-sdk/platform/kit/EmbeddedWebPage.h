@@ -19,7 +19,8 @@ struct EmbeddedWebPage {
   EmbeddedWebPage(const EmbeddedWebPage&) = delete;
   EmbeddedWebPage& operator=(const EmbeddedWebPage&) = delete;
 
-  void resize(int width, int height);
+  // Sizes the page to the view's size in points, drawn at `scale`.
+  void resize(Size points);
   // Copies what the page shows into the owner's picture.
   void copyPixels();
   void scheduleCopy();
@@ -44,7 +45,10 @@ struct EmbeddedWebPage {
   // fails now.
   void failRefusedRedirect(const std::string& url);
 
-  // Toolkit events into the page, in the page's pixels.
+  // Takes the page's focus off its field, so no caret is left drawn in it.
+  void blurFocus();
+
+  // Toolkit events into the page, at points of the view.
   void sendMotion(Point at);
   void sendClick(Point at);
   void sendScroll(Point at, double dx, double dy);
@@ -53,6 +57,10 @@ struct EmbeddedWebPage {
   void settleTapFocus();
 
   EmbeddedWebView* owner;
+  // The page's pixels per point of the view: the screen's scale, so its text
+  // is as sharp as the kit's own (the page is laid out at the view's size in
+  // points and zoomed by this much).
+  double scale = 1;
   GtkWidget* window = nullptr;  // the offscreen toplevel
   GtkWidget* web = nullptr;     // the WebKit view inside it
   guint timeoutSource = 0;

@@ -15,6 +15,7 @@
 #include "publisher-sdk/platform/kit/EmbeddedWebPage.h"
 #include "publisher-sdk/platform/kit/Image.h"
 #include "publisher-sdk/platform/kit/ImageView.h"
+#include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/platform/kit/UrlOpener.h"
 #include "publisher-sdk/platform/kit/WebViewCacheFolder.h"
 
@@ -215,7 +216,19 @@ struct EmbeddedWebSignals {
   }
 };
 
-EmbeddedWebPage::EmbeddedWebPage(EmbeddedWebView& view) : owner(&view) {
+namespace {
+
+// The screen's pixels per point, within what a page is sensibly drawn at.
+double embeddedScreenScale() {
+  constexpr double kMaxScale = 4;
+  UiHost* host = UiHost::current();
+  const double scale = host ? host->profile().scale : 1;
+  return std::isfinite(scale) ? std::clamp(scale, 1.0, kMaxScale) : 1;
+}
+
+}  // namespace
+
+EmbeddedWebPage::EmbeddedWebPage(EmbeddedWebView& view) : owner(&view), scale(embeddedScreenScale()) {
   window = gtk_offscreen_window_new();
   g_object_ref_sink(window);
   web = webkit_web_view_new_with_context(embeddedWebContext());
@@ -226,6 +239,8 @@ EmbeddedWebPage::EmbeddedWebPage(EmbeddedWebView& view) : owner(&view) {
   webkit_settings_set_allow_file_access_from_file_urls(settings, FALSE);
   webkit_settings_set_allow_universal_access_from_file_urls(settings, FALSE);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
+  // The page lays out at the view's size in points and draws at the screen's scale.
+  webkit_web_view_set_zoom_level(WEBKIT_WEB_VIEW(web), scale);
   gtk_container_add(GTK_CONTAINER(window), web);
   g_signal_connect(web, "load-changed", G_CALLBACK(EmbeddedWebSignals::loadChanged), this);
   g_signal_connect(web, "load-failed", G_CALLBACK(EmbeddedWebSignals::loadFailed), this);
@@ -235,8 +250,7 @@ EmbeddedWebPage::EmbeddedWebPage(EmbeddedWebView& view) : owner(&view) {
   g_signal_connect(web, "create", G_CALLBACK(EmbeddedWebSignals::create), this);
   g_signal_connect(web, "web-process-terminated", G_CALLBACK(EmbeddedWebSignals::processEnded), this);
   g_signal_connect(window, "damage-event", G_CALLBACK(EmbeddedWebSignals::damaged), this);
-  const Size size = view.bounds().size;
-  resize(static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)));
+  resize(view.bounds().size);
   gtk_widget_show_all(window);
 }
 
@@ -249,9 +263,11 @@ EmbeddedWebPage::~EmbeddedWebPage() {
   g_object_unref(window);
 }
 
-void EmbeddedWebPage::resize(int width, int height) {
-  width = std::max(width, 1);
-  height = std::max(height, 1);
+void EmbeddedWebPage::resize(Size points) {
+  // Sizes past any screen are cut to one.
+  constexpr double kMaxPixels = 16384;
+  const int width = static_cast<int>(std::lround(std::clamp(points.width * scale, 1.0, kMaxPixels)));
+  const int height = static_cast<int>(std::lround(std::clamp(points.height * scale, 1.0, kMaxPixels)));
   gtk_widget_set_size_request(web, width, height);
   gtk_window_resize(GTK_WINDOW(window), width, height);
 }
@@ -382,6 +398,12 @@ void EmbeddedWebPage::failRefusedRedirect(const std::string& url) {
   owner->tellFailed("the page was sent where it may not go");
 }
 
+void EmbeddedWebPage::blurFocus() {
+  // In a script world of our own, out of the page's scripts' reach; nothing waits for the answer.
+  static const char kBlur[] = "if (document.activeElement) document.activeElement.blur();";
+  webkit_web_view_evaluate_javascript(WEBKIT_WEB_VIEW(web), kBlur, -1, "tolvik", nullptr, nullptr, nullptr, nullptr);
+}
+
 bool EmbeddedWebView::available() {
   static const bool open = gtk_init_check(nullptr, nullptr);
   return open;
@@ -452,7 +474,7 @@ bool EmbeddedWebView::isLoading() const { return page_->loading; }
 void EmbeddedWebView::boundsSizeChanged() {
   const Size size = bounds().size;
   picture_->setFrame(Rect(0, 0, size.width, size.height));
-  page_->resize(static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)));
+  page_->resize(size);
 }
 
 }  // namespace vx::kit

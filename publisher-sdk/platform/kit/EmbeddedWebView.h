@@ -14,9 +14,10 @@ struct EmbeddedWebPage;
 struct EmbeddedWebSignals;
 
 // A web view that shows pages with the desktop's web engine (WebKitGTK). The
-// page lives in an offscreen toolkit window of the view's size; each repaint is
-// copied into an image view filling this view, so the SDK's screen draws it like
-// any picture. Taps, drags and typing on the view go to the page as toolkit
+// page lives in an offscreen toolkit window of the view's size in the screen's
+// pixels, laid out at its size in points and zoomed by the screen's scale; each
+// repaint is copied into an image view filling this view, so the SDK's screen
+// draws it like any picture, as sharp as its own text. Taps, drags and typing on the view go to the page as toolkit
 // events. Nothing happens unless GLib's default main context is pumped (the
 // application does it every frame).
 //
@@ -65,6 +66,7 @@ class EmbeddedWebView : public WebView, public TextInput {
   bool canBecomeFirstResponder() const override { return true; }
   bool becomeFirstResponder() override;
   bool resignFirstResponder() override;
+  void responderEnded() override;
   bool isTextInput() const override { return true; }
   void insertText(const std::string& text) override;
   void returnKey() override;

@@ -6,6 +6,7 @@
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/MainQueue.h"
 #include "publisher-sdk/platform/kit/RefreshControl.h"
+#include "publisher-sdk/platform/kit/UiHost.h"
 
 namespace vx::kit {
 
@@ -17,10 +18,26 @@ ScrollView::~ScrollView() {
 
 Point ScrollView::minOffset() const { return Point{-contentInset_.left, -contentInset_.top}; }
 
+double ScrollView::bottomSafeAreaOverlap() const {
+  UiHost* host = UiHost::current();
+  if (insetAdjustment_ == InsetAdjustment::kNever || !host || !window()) return 0;
+  const DeviceProfile& profile = host->profile();
+  const double band = profile.safeAreaInsets().bottom;
+  const double bottom = convertToScreen(bounds().origin).y + height();
+  return std::clamp(bottom - (profile.screenPoints.height - band), 0.0, band);
+}
+
+EdgeInsets ScrollView::adjustedContentInset() const {
+  EdgeInsets inset = contentInset_;
+  inset.bottom += bottomSafeAreaOverlap();
+  return inset;
+}
+
 Point ScrollView::maxOffset() const {
   Point lo = minOffset();
-  return Point{std::max(lo.x, contentSize_.width + contentInset_.right - width()),
-               std::max(lo.y, contentSize_.height + contentInset_.bottom - height())};
+  const EdgeInsets inset = adjustedContentInset();
+  return Point{std::max(lo.x, contentSize_.width + inset.right - width()),
+               std::max(lo.y, contentSize_.height + inset.bottom - height())};
 }
 
 Point ScrollView::clamp(Point offset) const {

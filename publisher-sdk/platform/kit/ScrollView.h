@@ -36,6 +36,13 @@ class ScrollView : public View {
   void setContentSize(Size size);
   EdgeInsets contentInset() const { return contentInset_; }
   void setContentInset(EdgeInsets insets) { contentInset_ = insets; }
+  // The inset scrolling honours: contentInset, and (unless the adjustment is
+  // off) below it the part of the home indicator's band this view reaches
+  // into, so the content's end comes to rest above the band.
+  EdgeInsets adjustedContentInset() const;
+  enum class InsetAdjustment { kAutomatic, kNever };
+  InsetAdjustment contentInsetAdjustmentBehavior() const { return insetAdjustment_; }
+  void setContentInsetAdjustmentBehavior(InsetAdjustment behavior) { insetAdjustment_ = behavior; }
   Point contentOffset() const { return bounds().origin; }
   void setContentOffset(Point offset) { setContentOffset(offset, false); }
   // Animated: the offset is final at once, the end is reported after the animation.
@@ -59,7 +66,7 @@ class ScrollView : public View {
   // The indicator while it shows (null otherwise).
   View* verticalScrollIndicator() const { return vIndicatorView_.lock().get(); }
 
-  // The largest and smallest offsets the content allows.
+  // The largest and smallest offsets the content allows (by the adjusted inset).
   Point minOffset() const;
   Point maxOffset() const;
 
@@ -90,7 +97,10 @@ class ScrollView : public View {
   void placeScrollIndicator();
 
   Size contentSize_;
+  double bottomSafeAreaOverlap() const;
+
   EdgeInsets contentInset_;
+  InsetAdjustment insetAdjustment_ = InsetAdjustment::kAutomatic;
   bool paging_ = false;
   bool bounces_ = true;
   bool scrollEnabled_ = true;

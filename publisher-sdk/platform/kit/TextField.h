@@ -43,6 +43,9 @@ class TextField : public Control, public TextInput {
   void setTextColor(Color color) { textColor_ = color; noteChanged(); }
   TextAlignment alignment() const { return alignment_; }
   void setAlignment(TextAlignment alignment) { alignment_ = alignment; noteChanged(); }
+  // The room between the field's edges and its text (a bordered field's padding).
+  EdgeInsets textInsets() const { return textInsets_; }
+  void setTextInsets(EdgeInsets insets) { textInsets_ = insets; noteChanged(); }
   // Text being composed by an input method, not yet part of the text.
   const std::string& markedText() const { return marked_; }
   bool isEditing() const { return isFirstResponder(); }
@@ -74,6 +77,7 @@ class TextField : public Control, public TextInput {
   Color textColor_ = Color::black();
   Color placeholderColor_ = kPlaceholderTextColor;
   TextAlignment alignment_ = TextAlignment::kNatural;
+  EdgeInsets textInsets_;
 };
 
 }  // namespace vx::kit

@@ -46,6 +46,12 @@ class TextView : public ScrollView, public TextInput {
   void setPlaceholderColor(Color color) { placeholderColor_ = color; noteChanged(); }
   Color textColor() const { return textColor_; }
   void setTextColor(Color color) { textColor_ = color; noteChanged(); }
+  // The room between the view's edges and its text container: the system's
+  // 8 points above and below by default. The text also keeps
+  // kLineFragmentPadding from each side of the container.
+  static constexpr double kLineFragmentPadding = 5;
+  EdgeInsets textContainerInset() const { return textContainerInset_; }
+  void setTextContainerInset(EdgeInsets insets) { textContainerInset_ = insets; noteChanged(); }
   bool isEditable() const { return editable_; }
   void setEditable(bool on) { editable_ = on; }
   TextRange selectedRange() const { return selected_; }
@@ -85,6 +91,7 @@ class TextView : public ScrollView, public TextInput {
   Color textColor_ = Color::black();
   std::string placeholder_;
   Color placeholderColor_ = kPlaceholderTextColor;
+  EdgeInsets textContainerInset_{8, 0, 8, 0};
   bool editable_ = true;
   TextRange selected_;
   std::optional<TextRange> markedRange_;

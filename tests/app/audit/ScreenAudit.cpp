@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "../../renderer/ImageFixtures.h"
+#include "renderer/Image.h"
 #include "../SdkOverlayStage.h"
 #include "ScreenAuditViews.h"
 #include "publisher-sdk/platform/kit/Button.h"
@@ -19,6 +20,7 @@
 #include "publisher-sdk/platform/kit/ImageView.h"
 #include "publisher-sdk/platform/kit/Label.h"
 #include "publisher-sdk/platform/kit/NavigationController.h"
+#include "publisher-sdk/platform/kit/ScrollView.h"
 #include "publisher-sdk/platform/kit/TabBarController.h"
 #include "publisher-sdk/platform/kit/TextField.h"
 #include "publisher-sdk/platform/kit/TextMeasurer.h"
@@ -136,24 +138,83 @@ std::string auditCutText(const AuditedView& seen) {
   if (const auto* field = dynamic_cast<const kit::TextField*>(seen.view)) {
     if (!field->text().empty()) return "";
     const double width = measurer.lineWidth(field->placeholder(), field->font());
-    if (width > f.size.width + kAuditTextSlack)
+    const kit::EdgeInsets pad = field->textInsets();
+    if (width > f.size.width - pad.left - pad.right + kAuditTextSlack)
       return "placeholder needs " + auditNumber(width) + " wide in " + auditRectText(f);
   }
   return "";
 }
 
-// Where a view's text lies: a one-line label's text placed in its frame by
-// its alignment, else the whole frame.
+// An image view with nothing to draw: no picture, or one without a file, a colour or a gradient.
+bool auditEmptyImageView(const kit::View& view) {
+  const auto* imageView = dynamic_cast<const kit::ImageView*>(&view);
+  if (!imageView) return false;
+  const kit::ImageRef& image = imageView->image();
+  return !image || (image->path.empty() && !image->fill && !image->gradient);
+}
+
+// Where a view's text lies: a label's lines placed in its frame by its
+// alignment (centred from top to bottom), a button's title in its title's
+// room, else the whole frame.
 kit::Rect auditTextRect(const AuditedView& seen) {
   const kit::Rect& f = seen.frame;
-  const auto* label = dynamic_cast<const kit::Label*>(seen.view);
-  if (!label || label->numberOfLines() != 1) return f;
-  const kit::Size need = label->intrinsicContentSize();
-  const double w = std::min(need.width, f.size.width), h = std::min(need.height, f.size.height);
-  double x = f.minX();
-  if (label->alignment() == kit::TextAlignment::kCenter) x += (f.size.width - w) / 2;
-  if (label->alignment() == kit::TextAlignment::kRight) x += f.size.width - w;
-  return kit::Rect(x, f.minY() + (f.size.height - h) / 2, w, h);
+  kit::Size need;
+  kit::TextAlignment alignment = kit::TextAlignment::kCenter;
+  kit::Rect room = f;
+  if (const auto* label = dynamic_cast<const kit::Label*>(seen.view)) {
+    need = label->sizeThatFits(kit::Size{});
+    alignment = label->alignment();
+  } else if (const auto* button = dynamic_cast<const kit::Button*>(seen.view); button && auditHasText(*button)) {
+    const kit::TextMeasurer& measurer = kit::UiHost::get().measurer();
+    const kit::Rect title =
+        button->titleRectForContentRect(button->contentRectForBounds(kit::Rect(0, 0, f.size.width, f.size.height)));
+    room = kit::Rect(f.minX() + title.minX(), f.minY() + title.minY(), title.size.width, title.size.height);
+    need = kit::Size{measurer.lineWidth(button->currentTitle(), button->titleFont()),
+                     measurer.lineHeight(button->titleFont())};
+  } else {
+    return f;
+  }
+  const double w = std::min(need.width, room.size.width), h = std::min(need.height, room.size.height);
+  double x = room.minX();
+  if (alignment == kit::TextAlignment::kCenter) x += (room.size.width - w) / 2;
+  if (alignment == kit::TextAlignment::kRight) x += room.size.width - w;
+  return kit::Rect(x, room.minY() + (room.size.height - h) / 2, w, h);
+}
+
+kit::Rect auditScreenRect(const kit::View& view) {
+  const kit::Point origin = view.convertToScreen(view.bounds().origin);
+  return kit::Rect(origin.x, origin.y, view.width(), view.height());
+}
+
+// Whether the view draws a picture: an image view's, a button's image or background.
+bool auditShowsPicture(const kit::View& view) {
+  if (dynamic_cast<const kit::ImageView*>(&view)) return !auditEmptyImageView(view);
+  if (const auto* button = dynamic_cast<const kit::Button*>(&view))
+    return button->currentImage() || button->currentBackgroundImage();
+  return false;
+}
+
+// Whether the view draws something of its own: a text, a picture, a control's title or image.
+bool auditDraws(const kit::View& view) {
+  return auditHasText(view) || auditShowsPicture(view) ||
+         (dynamic_cast<const kit::Control*>(&view) && auditCarriesTitleOrImage(view));
+}
+
+// The picture files a view draws (an image view shows a button's image where it has one).
+std::vector<kit::ImageRef> auditPictures(const kit::View& view) {
+  std::vector<kit::ImageRef> out;
+  auto add = [&](const kit::ImageRef& image) {
+    if (image && !image->path.empty() && !image->pixels) out.push_back(image);
+  };
+  if (const auto* imageView = dynamic_cast<const kit::ImageView*>(&view)) add(imageView->image());
+  if (const auto* button = dynamic_cast<const kit::Button*>(&view)) {
+    const auto& subviews = button->subviews();
+    if (std::none_of(subviews.begin(), subviews.end(),
+                     [](const auto& v) { return dynamic_cast<const kit::ImageView*>(v.get()); }))
+      add(button->currentImage());
+    add(button->currentBackgroundImage());
+  }
+  return out;
 }
 
 // The page a container shows, by its class: the top of a navigation stack,
@@ -174,14 +235,6 @@ std::string auditPageName(kit::ViewController& container) {
   std::string out = status == 0 && name ? name : typeid(*page).name();
   std::free(name);
   return "page " + out;
-}
-
-// An image view with nothing to draw: no picture, or one without a file, a colour or a gradient.
-bool auditEmptyImageView(const kit::View& view) {
-  const auto* imageView = dynamic_cast<const kit::ImageView*>(&view);
-  if (!imageView) return false;
-  const kit::ImageRef& image = imageView->image();
-  return !image || (image->path.empty() && !image->fill && !image->gradient);
 }
 
 // Groups of views whose shown parts (a little grown) neither meet nor hold
@@ -373,60 +426,178 @@ void ScreenAudit::drawn(const std::vector<AuditedView>& controls, const Frame& s
   }
 }
 
+bool ScreenAudit::decodes(const std::string& path) {
+  auto known = decoded_.find(path);
+  if (known != decoded_.end()) return known->second;
+  // As the overlay loads it: the engine's decoders.
+  auto* image = new gx::Image();
+  const bool ok = image->initWithImageFile(path);
+  image->release();
+  decoded_.emplace(path, ok);
+  return ok;
+}
+
+void ScreenAudit::overlaps(const std::vector<AuditedView>& texts, const std::vector<AuditedView>& cutters,
+                           std::vector<AuditFailure>& out, const std::string& screen) {
+  // Where a text lies as the clipping ancestors leave it, whatever covers it.
+  auto shownText = [](const AuditedView& seen) { return auditIntersect(auditTextRect(seen), seen.clipped); };
+  auto labelled = [](const kit::View& v) {
+    return dynamic_cast<const kit::Label*>(&v) != nullptr || dynamic_cast<const kit::Button*>(&v) != nullptr;
+  };
+  // `b` lies beside `a`: a sibling, or inside one.
+  auto beside = [](const kit::View& a, const kit::View& b) {
+    return &a != &b && a.superview() && b.isDescendantOf(a.superview()) && !b.isDescendantOf(&a);
+  };
+  auto report = [&](const kit::View& a, const kit::View& b, const kit::Rect& both) {
+    if (excepted("overlap", a) || excepted("overlap", b)) return;
+    out.push_back({screen, auditViewName(a), "overlap",
+                   "its text meets " + auditViewName(b) + " in " + auditRectText(both)});
+  };
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const kit::View& a = *texts[i].view;
+    if (!labelled(a)) continue;
+    const kit::Rect text = shownText(texts[i]);
+    // Two texts drawn over each other.
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const kit::View& b = *texts[j].view;
+      if (!labelled(b) || !(beside(a, b) || beside(b, a))) continue;
+      const kit::Rect both = auditIntersect(text, shownText(texts[j]));
+      if (both.size.width >= kAuditTextSlack && both.size.height >= kAuditTextSlack) report(a, b, both);
+    }
+    // A picture or a control cutting into a text; one under or over the whole
+    // text is its background or takes the taps for it.
+    for (const AuditedView& cutter : cutters) {
+      const kit::View& b = *cutter.view;
+      if (!(beside(a, b) || beside(b, a)) || cutter.clipped.contains(text)) continue;
+      const kit::Rect both = auditIntersect(text, cutter.clipped);
+      if (both.size.width >= kAuditTextSlack && both.size.height >= kAuditTextSlack) report(a, b, both);
+    }
+  }
+}
+
+void ScreenAudit::listEnds(const std::vector<AuditedView>& views, const std::vector<AuditBar>& bars, double bandTop,
+                           std::vector<AuditFailure>& out, const std::string& screen) {
+  for (const AuditedView& seen : views) {
+    const auto* scroll = dynamic_cast<const kit::ScrollView*>(seen.view);
+    if (!scroll || dynamic_cast<const kit::TextView*>(scroll) || seen.covered || auditEmpty(seen.visible)) continue;
+    // The end of what the list shows (a footer's text too), on the screen now.
+    double end = -1;
+    for (const AuditedView& inside : views)
+      if (inside.scroll == scroll && !auditEmpty(inside.frame) && auditDraws(*inside.view))
+        end = std::max(end, inside.frame.maxY());
+    if (end < 0) continue;
+    // Where it comes to rest scrolled to the end, as the screen and clipping
+    // ancestors leave the list (a bar over it aside).
+    const double shown = std::min(seen.clipped.maxY(), end - (scroll->maxOffset().y - scroll->contentOffset().y));
+    if (shown <= seen.clipped.minY()) continue;
+    auto fail = [&](const char* rule, const std::string& what) {
+      if (excepted(rule, *seen.view)) return;
+      out.push_back({screen, auditViewName(*seen.view), rule,
+                     "scrolled to the end, what it shows ends at y " + auditNumber(shown) + ", " + what});
+    };
+    if (shown > bandTop + kAuditTextSlack / 2) fail("bottom band", "in the bottom band");
+    for (const AuditBar& bar : bars) {
+      if (bar.frame.minY() <= seen.clipped.minY() || !auditSameBranch(*seen.view, *bar.view) ||
+          seen.view->isDescendantOf(bar.view))
+        continue;
+      const kit::Rect under = auditIntersect(seen.clipped, bar.frame);
+      if (auditEmpty(under) || shown <= bar.frame.minY() + kAuditTextSlack / 2) continue;
+      fail("under bar", std::string("under the ") + bar.kind);
+    }
+  }
+}
+
 std::vector<AuditFailure> ScreenAudit::check(const std::string& screen) {
   std::vector<AuditFailure> out;
   const std::vector<AuditedView> views = auditViews();
   Frame shown = drawFrame();
   lastShot_.assign(shown.rgba.get(), shown.rgba.get() + static_cast<std::size_t>(shown.width) * shown.height * 4);
+  auto fail = [&](const kit::View& view, const char* rule, std::string detail) {
+    if (!excepted(rule, view)) out.push_back({screen, auditViewName(view), rule, std::move(detail)});
+  };
 
-  std::vector<AuditedView> texts, controls;
-  const std::vector<AuditBar> bars = auditNavigationBars(views);
+  std::vector<AuditedView> texts, controls, cutters;
+  const std::vector<AuditBar> bars = auditBars(views);
   const kit::DeviceProfile& profile = kit::UiHost::get().profile();
+  const kit::Rect screenArea = profile.screenBounds();
   const kit::EdgeInsets safe = profile.safeAreaInsets();
   // Frames a fraction over the edge (a width divided in thirds) count as inside.
   const kit::Rect safeArea(safe.left - kAuditTextSlack / 2, safe.top - kAuditTextSlack / 2,
                            profile.screenPoints.width - safe.left - safe.right + kAuditTextSlack,
                            profile.screenPoints.height - safe.top - safe.bottom + kAuditTextSlack);
+  const double bandTop = profile.screenPoints.height - safe.bottom;
   for (std::size_t order = 0; order < views.size(); ++order) {
     const AuditedView& seen = views[order];
     kit::View& view = *seen.view;
     const auto* control = dynamic_cast<const kit::Control*>(&view);
     const auto* textView = dynamic_cast<const kit::TextView*>(&view);
     const bool input = control || (textView && textView->isEditable());
-    if (input && seen.interactive) {
-      std::string where;
-      if (!seen.allowed.contains(seen.frame)) where = "outside " + auditRectText(seen.allowed);
-      // Under a bar drawn over it.
-      for (const AuditBar& bar : bars)
-        if (bar.order > order && !seen.inNavigationBar && !auditEmpty(auditIntersect(seen.frame, bar.frame)))
-          where = "under the navigation bar";
-      if (!where.empty() && !excepted("placed", view))
-        out.push_back({screen, auditViewName(view), "placed", auditRectText(seen.frame) + " " + where});
-    }
-    // A text drawn in no room at all.
-    if (!seen.covered && auditEmpty(seen.frame) && auditHasText(view) && !excepted("whole", view))
-      out.push_back({screen, auditViewName(view), "whole", "no room: " + auditRectText(seen.frame)});
-    if (seen.covered || auditEmpty(seen.visible)) continue;
     const bool text = auditHasText(view);
+    const bool draws = auditDraws(view);
+    if (input && seen.interactive && !seen.allowed.contains(seen.frame))
+      fail(view, "placed", auditRectText(seen.frame) + " outside " + auditRectText(seen.allowed));
+    // A text drawn in no room at all.
+    if (!seen.covered && auditEmpty(seen.frame) && text) fail(view, "whole", "no room: " + auditRectText(seen.frame));
+    // Under a dimming cover: not the page in use.
+    if (seen.dimmed) continue;
+
+    // Where it lies, whether or not anything shows of it.
+    if (draws && !auditEmpty(seen.frame)) {
+      if (!seen.inScroll && auditEmpty(auditIntersect(seen.frame, screenArea)))
+        fail(view, "off screen", auditRectText(seen.frame));
+      else if (auditEmpty(seen.reachable))
+        fail(view, "clipped", auditRectText(seen.frame) + " lies wholly outside what shows of its " +
+                                  (seen.inScroll ? "list" : "clipping ancestor"));
+      for (const AuditBar& bar : bars) {
+        if (view.isDescendantOf(bar.view) || bar.view->isDescendantOf(&view) || !auditSameBranch(view, *bar.view))
+          continue;
+        const kit::Rect under = auditIntersect(seen.clipped, bar.frame);
+        if (under.size.width < kAuditTextSlack || under.size.height < kAuditTextSlack) continue;
+        // What scrolls moves clear of the bar.
+        if (!auditScrollsClear(seen, bar.frame.minY(), bar.frame.maxY()))
+          fail(view, "under bar", auditRectText(under) + " under the " + bar.kind);
+      }
+    }
+    if (input && seen.interactive)
+      if (const kit::View* cover = coveredBy(views, order);
+          cover && !auditScrollsClear(seen, auditScreenRect(*cover).minY(), auditScreenRect(*cover).maxY()))
+        fail(view, "covered", "coveredBy " + auditViewName(*cover) + " " +
+                                  auditRectText(auditScreenRect(*cover)));
+    if (seen.covered || auditEmpty(seen.visible)) continue;
+
     if (text) {
       texts.push_back(seen);
       const std::string cut = auditCutText(seen);
-      if (!cut.empty() && !excepted("whole", view)) out.push_back({screen, auditViewName(view), "whole", cut});
-      // Cut by the screen's edge or a clipping ancestor (a scroll view's content scrolls into view).
+      if (!cut.empty()) fail(view, "whole", cut);
+      // Cut by the screen's edge or a clipping ancestor; in a list, by what scrolls into view.
       const kit::Rect ink = auditTextRect(seen);
-      if (!seen.inScroll && !auditEmpty(ink) && !seen.clipped.contains(ink) && !excepted("clipped", view))
-        out.push_back({screen, auditViewName(view), "clipped",
-                       auditRectText(ink) + " shows only " + auditRectText(seen.clipped)});
+      const kit::Rect& shows = seen.inScroll ? seen.reachable : seen.clipped;
+      if (!auditEmpty(ink) && !shows.contains(ink))
+        fail(view, "clipped", auditRectText(ink) + " shows only " + auditRectText(shows));
     }
     if (control && auditCarriesTitleOrImage(view)) controls.push_back(seen);
-    if (auditEmptyImageView(view) && !excepted("pictured", view))
-      out.push_back({screen, auditViewName(view), "pictured", "an image view with no picture"});
-    // Text and controls keep out of the bands the safe area leaves.
-    const kit::Rect occupied = text ? auditIntersect(auditTextRect(seen), seen.visible) : seen.visible;
-    if ((text || (input && seen.interactive)) && !safeArea.contains(occupied) && !excepted("safe area", view))
-      out.push_back({screen, auditViewName(view), "safe area",
-                     auditRectText(occupied) + " outside " + auditRectText(safeArea)});
+    if (auditEmptyImageView(view)) fail(view, "pictured", "an image view with no picture");
+    const bool picture = dynamic_cast<const kit::ImageView*>(&view) && auditShowsPicture(view);
+    if (picture || (control && seen.interactive)) cutters.push_back(seen);
+    for (const kit::ImageRef& image : auditPictures(view))
+      if (!decodes(image->path)) fail(view, "decoded", "\"" + image->name + "\" does not decode");
+    // Text, pictures and controls keep out of the bands the safe area leaves; in a list,
+    // rows may rest in the bottom band when the list can move them clear.
+    // A control by all it shows (where it takes taps), a text by its ink.
+    const kit::Rect occupied = text && !input ? auditIntersect(auditTextRect(seen), seen.visible) : seen.visible;
+    const bool held = text || picture || (input && seen.interactive);
+    if (!seen.inScroll) {
+      if (held && !safeArea.contains(occupied))
+        fail(view, "safe area", auditRectText(occupied) + " outside " + auditRectText(safeArea));
+      continue;
+    }
+    if (held && (occupied.minX() < safeArea.minX() || occupied.maxX() > safeArea.maxX()))
+      fail(view, "safe area", auditRectText(occupied) + " outside " + auditRectText(safeArea));
+    if (draws && occupied.maxY() > safeArea.maxY() && !auditScrollsClear(seen, bandTop, screenArea.maxY()))
+      fail(view, "bottom band", auditRectText(occupied) + " rests in the bottom band; its list cannot move it clear");
   }
+  listEnds(views, bars, bandTop, out, screen);
+  overlaps(texts, cutters, out, screen);
   seeThrough(shown, out, screen);
   contrast(texts, shown, out, screen);
   drawn(controls, shown, out, screen);

@@ -1,27 +1,46 @@
 #pragma once
 // What a player sees of the publisher SDK's screens, checked on the overlay's
-// drawing of the kit's windows. Every visible view that nothing opaque covers
-// is looked at, in points:
+// drawing of the kit's windows, in points. First where each view that draws
+// (a text, a picture, a control) lies, whatever covers it, a dimmed page's
+// views aside:
+// - placed: an interactive control lies wholly inside the window (inside its
+//   scroll view's content when it scrolls);
+// - off screen: it does not lie wholly outside the screen (a list's rows
+//   aside: they scroll into view);
+// - clipped: it does not lie wholly outside its clipping ancestor, or in a
+//   list outside the content and the clipping views within it;
+// - under bar: nothing lies under a navigation or tab bar of its page unless
+//   its list can move it clear of the bar;
+// - covered: no opaque view of its page drawn over an interactive control,
+//   nor a view that takes its taps, lies on its tappable area (the failure
+//   names what covers it: coveredBy).
+// Then every visible view that nothing opaque covers:
 // - contrast: a text's colour against the median colour behind it (the
 //   screen drawn again without that text) is at least 3:1;
 // - drawn: a control with a title or an image changes the drawing (more than
 //   8 in a channel on at least 1% of its pixels) against the screen drawn
 //   without it;
-// - placed: an interactive control lies wholly inside the window (inside its
-//   scroll view's content when it scrolls) and not under a navigation bar
-//   unless it belongs to the bar;
 // - whole: a text fits its frame, unless it wraps or is cut by design;
 // - pictures: every picture the screens asked for is in the bundle;
+// - decoded: every picture file a view draws decodes;
 // - inked: a text leaves ink where it shows;
 // - clipped: a text is not cut by the screen's edge or a clipping ancestor
-//   (a scroll view's content aside: it scrolls into view);
+//   (in a list: by the content or a clipping view within it);
+// - overlap: the texts of sibling labels and buttons (or of views inside a
+//   sibling) are not drawn over one another, and no picture or control beside
+//   a text cuts into it (one under or over the whole text is its background
+//   or takes the taps for it);
 // - pictured: an image view shows a picture;
 // - opaque: a page shown full screen lets no game show through;
 // - safe area: text and controls keep out of the bands the device's safe
-//   area leaves (the sides and bottom of a phone with a home indicator).
+//   area leaves (the sides and bottom of a phone with a home indicator);
+// - bottom band: a list's rows rest in the bottom band only when the list
+//   can move them clear of it, and scrolled to its end a list's content (its
+//   footer too) ends above the band and above any bar over the list.
 // Views whose look the design fixes against a rule are exceptions, each with
 // its reason.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +55,7 @@ namespace vx::test {
 
 class SdkOverlayStage;
 struct AuditedView;
+struct AuditBar;
 
 // One broken rule on one view.
 struct AuditFailure {
@@ -92,12 +112,21 @@ class ScreenAudit {
   // Each control against the drawing without it.
   void drawn(const std::vector<AuditedView>& controls, const Frame& shown, std::vector<AuditFailure>& out,
              const std::string& screen);
+  // Texts drawn over one another or cut into by a picture or a control beside them.
+  void overlaps(const std::vector<AuditedView>& texts, const std::vector<AuditedView>& cutters,
+                std::vector<AuditFailure>& out, const std::string& screen);
+  // Each list scrolled to its end: its last content clears the bottom band and the bars over it.
+  void listEnds(const std::vector<AuditedView>& views, const std::vector<AuditBar>& bars, double bandTop,
+                std::vector<AuditFailure>& out, const std::string& screen);
+  // Whether the picture file decodes (remembered per file).
+  bool decodes(const std::string& path);
 
   SdkOverlayStage& stage_;
   double scale_;
   std::vector<AuditException> exceptions_;
   std::vector<std::uint8_t> lastShot_;
   std::vector<std::string> picturesReported_;
+  std::map<std::string, bool> decoded_;
 };
 
 }  // namespace vx::test

@@ -20,6 +20,8 @@ const std::vector<AuditException>& screenAuditExceptions() {
       {"pictured", "", "goToWebVc", "", "the pay-level mark shows no placeholder for a picture that failed"},
       // Frames the design gives across the side bands of a sideways home-indicator phone.
       {"safe area", "vx::ZQTHelperBtn", "", "", "the floating button docks at a screen edge"},
+      {"safe area", "", "", "", "the floating button's picture docks with it", "vx::ZQTHelperBtn"},
+      {"safe area", "vx::kit::ImageView", "", "", "the tab bar's top line runs across the screen", "vx::kit::TabBar"},
       {"safe area", "", "福利", "", "the welfare switch starts at x 32"},
       {"safe area", "", "开服", "", "the welfare switch ends 32 points from the right"},
       {"safe area", "vx::kit::Button", "", "可用", "the my-coupons strip's tabs are thirds of the full width"},

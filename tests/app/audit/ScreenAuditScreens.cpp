@@ -130,7 +130,10 @@ const std::vector<AuditRoad>& screenAuditRoads() {
               // Coupons to claim and coupons held, for the coupon pages.
               const std::string sub = std::to_string(ShareVale::sharedInstance().xiaohao_id.value_or(0));
               t.world->coupons().addCoupon(sub, 41, "5", "30", FakeUserCentreServer::CouponState::kClaimable);
+              // Three usable ones: my coupons fills its list down to the bottom band.
               t.world->coupons().addCoupon(sub, 42, "20", "100", FakeUserCentreServer::CouponState::kClaimed);
+              t.world->coupons().addCoupon(sub, 43, "8", "60", FakeUserCentreServer::CouponState::kClaimed);
+              t.world->coupons().addCoupon(sub, 44, "50", "500", FakeUserCentreServer::CouponState::kClaimed);
               t.openCentre();
             }},
            {"mine-lower", [](AuditRun& t) { screenAuditScrollMine(t, true); }},
@@ -200,7 +203,15 @@ const std::vector<AuditRoad>& screenAuditRoads() {
            {"gifts", [](AuditRun& t) { t.tapTill("礼包", "新手礼包"); }},
            {"server-openings", [](AuditRun& t) { ASSERT_TRUE(t.driver->tap("开服")); }},
            {"tasks", [](AuditRun& t) { ASSERT_TRUE(t.driver->tap("任务")); }},
-           {"guides", [](AuditRun& t) { ASSERT_TRUE(t.driver->tap("攻略")); }},
+           {"guides",
+            [](AuditRun& t) {
+              const std::size_t asked = t.world->count("Sdkdetail/gonglue");
+              ASSERT_TRUE(t.driver->tap("攻略"));
+              // The list's reply has arrived and its rows are drawn.
+              ASSERT_TRUE(t.driver->waitUntil([&] {
+                return t.world->count("Sdkdetail/gonglue") > asked && t.driver->find("guide 0") != nullptr;
+              }));
+            }},
            {"comment-board",
             [](AuditRun& t) {
               ASSERT_TRUE(t.driver->tap("评论"));

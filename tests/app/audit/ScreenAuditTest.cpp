@@ -92,7 +92,7 @@ TEST_F(ScreenAuditPlantTest, EachRuleCatchesItsPlantedFaultAndNamesTheView) {
          blank->path.clear();
          back->setImage(blank);
        }},
-      {"placed", "#doPay", [](ScreenAuditFixture& t) { plantFind(t, "doPay")->setY(20); }},
+      {"placed", "#doPay", [](ScreenAuditFixture& t) { plantFind(t, "doPay")->setX(-20); }},
       {"whole", "#productNameL",
        [](ScreenAuditFixture& t) {
          static_cast<kit::Label*>(plantFind(t, "productNameL"))
@@ -148,9 +148,12 @@ TEST_F(ScreenAuditSafeAreaPlantTest, AControlInASideOrTheBottomBandFails) {
   for (kit::Point at : {kit::Point{20, was.minY()}, kit::Point{was.minX(), h - was.size.height - 5}}) {
     pay->setFrame(kit::Rect(at.x, at.y, was.size.width, was.size.height));
     bool named = false;
-    for (const AuditFailure& f : auditor->check("cash-desk"))
+    std::string all;
+    for (const AuditFailure& f : auditor->check("cash-desk")) {
+      all += f.message() + "\n";
       named = named || (f.rule == "safe area" && f.message().find("#doPay") != std::string::npos);
-    EXPECT_TRUE(named) << at.x << "," << at.y;
+    }
+    EXPECT_TRUE(named) << at.x << "," << at.y << " in:\n" << all;
   }
   pay->setFrame(was);
 }

@@ -78,8 +78,11 @@ class SdkWebTabTest : public UserCentreTabTest {
         return false;
       const kit::ImageRef& image = web.picture()->image();
       if (!image || !image->pixels) return false;
-      const std::uint8_t* p = image->pixels->rgba.data() +
-                              (static_cast<std::size_t>(at.y) * image->pixels->width + static_cast<std::size_t>(at.x)) * 4;
+      // The picture's pixels at the point.
+      const auto px = static_cast<std::size_t>(at.x * image->scale), py = static_cast<std::size_t>(at.y * image->scale);
+      if (px >= static_cast<std::size_t>(image->pixels->width) || py >= static_cast<std::size_t>(image->pixels->height))
+        return false;
+      const std::uint8_t* p = image->pixels->rgba.data() + (py * image->pixels->width + px) * 4;
       return p[0] == rgb[0] && p[1] == rgb[1] && p[2] == rgb[2];
     });
   }

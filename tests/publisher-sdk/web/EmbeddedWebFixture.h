@@ -86,11 +86,13 @@ class EmbeddedWebTest : public LoginScreenTest {
     ASSERT_NE(id, 0u);
     ui().touchUp(id, screen);
   }
-  // The colour the picture shows at a point: premultiplied RGBA.
-  std::vector<int> shown(int x, int y) const {
+  // The colour the picture shows at a point of the view: premultiplied RGBA.
+  std::vector<int> shown(double x, double y) const {
     const kit::ImageRef& image = web->picture()->image();
-    if (!image || !image->pixels || x >= image->pixels->width || y >= image->pixels->height) return {};
-    const std::uint8_t* p = image->pixels->rgba.data() + (static_cast<std::size_t>(y) * image->pixels->width + x) * 4;
+    if (!image || !image->pixels || x < 0 || y < 0) return {};
+    const int px = static_cast<int>(x * image->scale), py = static_cast<int>(y * image->scale);
+    if (px >= image->pixels->width || py >= image->pixels->height) return {};
+    const std::uint8_t* p = image->pixels->rgba.data() + (static_cast<std::size_t>(py) * image->pixels->width + px) * 4;
     return {p[0], p[1], p[2], p[3]};
   }
   std::size_t requestsTo(const std::string& path) const {

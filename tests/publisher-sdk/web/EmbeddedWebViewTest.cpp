@@ -41,7 +41,7 @@ TEST_F(EmbeddedWebTest, APageLoadsWithItsHeadersAndItsPixelsReachThePicture) {
   web->setFrame(kit::Rect(0, 0, 120, 90));
   ASSERT_TRUE(pumpWebUntil([&] {
     const kit::ImageRef& image = web->picture()->image();
-    return image && image->pixels && image->pixels->width == 120 && shown(110, 80) == std::vector<int>{255, 128, 0, 255};
+    return image && image->size == kit::Size{120, 90} && shown(110, 80) == std::vector<int>{255, 128, 0, 255};
   }));
 }
 
@@ -205,6 +205,59 @@ TEST_F(EmbeddedWebTest, TheWechatPageSendsItsRefererAndSpinsUntilThePageFinishes
   answer = true;
   ASSERT_TRUE(pumpWebUntil([&] { return !page->avi->isAnimating(); }));
   page.reset();
+}
+
+// The page is laid out at the view's size in points and drawn at the
+// screen's scale: as sharp as the kit's own text beside it.
+TEST_F(EmbeddedWebTest, APageIsLaidOutInPointsAndDrawnAtTheScreensScale) {
+  const double scale = ui().profile().scale;
+  ASSERT_GT(scale, 1);
+  // A block half the layout's width, and a one-pixel line across at y 100.
+  serve("/half", "<html><body style='margin:0;background:rgb(255,128,0)'>"
+                 "<div style='width:50%;height:60px;background:rgb(0,160,255)'></div>"
+                 "<div style='position:absolute;top:100px;width:100%;height:1px;background:rgb(0,0,0)'></div>"
+                 "</body></html>");
+  ASSERT_TRUE(open());
+  load(at("/half"));
+  ASSERT_TRUE(settled(3)) << ::testing::PrintToString(events);
+  ASSERT_TRUE(pumpWebUntil([&] { return shown(150, 120) == std::vector<int>{255, 128, 0, 255}; }));
+  const kit::ImageRef image = web->picture()->image();
+  EXPECT_EQ(image->size, (kit::Size{200, 150}));
+  EXPECT_EQ(image->pixels->width, static_cast<int>(200 * scale)) << "the screen's pixels";
+  EXPECT_EQ(image->pixels->height, static_cast<int>(150 * scale));
+  EXPECT_EQ(shown(99, 30), (std::vector<int>{0, 160, 255, 255})) << "the page is 200 wide: half is 100 points";
+  EXPECT_EQ(shown(101, 30), (std::vector<int>{255, 128, 0, 255}));
+  // The line is `scale` pixel rows thick, drawn at the screen's pixels.
+  int rows = 0;
+  for (int y = static_cast<int>(95 * scale); y < static_cast<int>(105 * scale); ++y)
+    rows += shown(150, (y + 0.5) / scale) == std::vector<int>{0, 0, 0, 255};
+  EXPECT_EQ(rows, static_cast<int>(scale));
+}
+
+// A field the player typed in lets go of its focus, and so of its caret, once
+// the keys go elsewhere.
+TEST_F(EmbeddedWebTest, AFieldLetsGoOfItsFocusWhenTheKeysGoElsewhere) {
+  // The page turns green while its field has the focus, blue once it loses it.
+  serve("/field", "<html><body style='margin:0;background:rgb(255,128,0)'><input id='f' "
+                  "style='width:190px;height:40px;font-size:20px' "
+                  "onfocus=\"document.body.style.background='rgb(0,255,0)'\" "
+                  "onblur=\"document.body.style.background='rgb(0,0,255)'\"></body></html>");
+  ASSERT_TRUE(open());
+  load(at("/field"));
+  ASSERT_TRUE(settled(3)) << ::testing::PrintToString(events);
+  tap({60, 20});
+  ASSERT_TRUE(pumpWebUntil([&] { return web->isFirstResponder(); }));
+  ASSERT_TRUE(pumpWebUntil([&] { return shown(150, 120) == std::vector<int>{0, 255, 0, 255}; }))
+      << ::testing::PrintToString(shown(150, 120));
+  // The keys go to nobody, as when the player taps outside the page.
+  ui().setFirstResponder(nullptr);
+  EXPECT_FALSE(web->isFirstResponder());
+  ASSERT_TRUE(pumpWebUntil([&] { return shown(150, 120) == std::vector<int>{0, 0, 255, 255}; }))
+      << ::testing::PrintToString(shown(150, 120));
+  // A tap on the field brings the focus back.
+  tap({60, 20});
+  ASSERT_TRUE(pumpWebUntil([&] { return shown(150, 120) == std::vector<int>{0, 255, 0, 255}; }));
+  EXPECT_TRUE(web->isFirstResponder());
 }
 
 }  // namespace

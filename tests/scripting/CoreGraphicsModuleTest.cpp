@@ -92,11 +92,8 @@ class CoreGraphicsTest : public LuaGLPixelTest {
   void expectErrors(const std::vector<std::pair<const char*, const char*>>& cases) {
     for (const auto& c : cases) {
       const std::string error = runError(c.first);
-      EXPECT_TRUE(endsWith(error, c.second)) << c.first << " -> " << error;
+      EXPECT_TRUE(endsWithBindingError(error, c.second)) << c.first << " -> " << error;
     }
-  }
-  static bool endsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
   }
 
   std::string pngPath;
@@ -420,7 +417,7 @@ TEST_F(CoreGraphicsManualTest, BothBlendFuncFormsReachTheNode) {
     EXPECT_EQ(set.src, 1u) << c.call;
     EXPECT_EQ(set.dst, 771u) << c.call;
   }
-  EXPECT_TRUE(endsWith(runError("dn:setBlendFunc(1)"), "invalid arguments in function 'lua_gx_DrawNode_setBlendFunc'"));
+  EXPECT_TRUE(endsWithBindingError(runError("dn:setBlendFunc(1)"), "invalid arguments in function 'lua_gx_DrawNode_setBlendFunc'"));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(SpriteBindingsTest, CreateFormsAndErrors) {
        "gx.AutoPolygon:generatePolygon has wrong number of arguments: 0, was expecting 1\n "},
       {"gx.AutoPolygon:generatePolygon('a', 7)", "invalid arguments in function 'lua_gx_AutoPolygon_generatePolygon'"},
   };
-  for (const Case& c : cases) EXPECT_TRUE(endsWith(runError(c.script), c.message)) << c.script << runError(c.script);
+  for (const Case& c : cases) EXPECT_TRUE(endsWithBindingError(runError(c.script), c.message)) << c.script << runError(c.script);
 }
 
 TEST_F(SpriteBindingsTest, EffectSettersReachTheEffectPartAndReturnTheSprite) {
@@ -83,7 +83,7 @@ TEST_F(SpriteBindingsTest, GeneratedPolygonDefaultsFieldsAndCollection) {
       "collect(p) collect(p)\n"
       "after = p.filename\n");
   EXPECT_EQ(global("after"), "nil");
-  EXPECT_TRUE(endsWith(runError("p.filename = 'x'"), "invalid 'self' in function 'lua_gx_set_PolygonInfo_filename'\n"));
+  EXPECT_TRUE(endsWithBindingError(runError("p.filename = 'x'"), "invalid 'self' in function 'lua_gx_set_PolygonInfo_filename'\n"));
   run("p = nil collectgarbage() collectgarbage()");
 }
 
@@ -122,7 +122,7 @@ TEST_F(SpriteBindingsTest, MethodsRefuseSelfOfAnotherClass) {
       {"rawget(getmetatable(p), '.set').rect(n, {x = 0, y = 0, width = 1, height = 1})",
        "invalid 'self' in function 'lua_gx_set_PolygonInfo_rect'\n"},
   };
-  for (const Case& c : cases) EXPECT_TRUE(endsWith(runError(c.script), c.message)) << c.script << runError(c.script);
+  for (const Case& c : cases) EXPECT_TRUE(endsWithBindingError(runError(c.script), c.message)) << c.script << runError(c.script);
 }
 
 }  // namespace
@@ -145,9 +145,9 @@ TEST_F(SpriteBindingsTest, BlendFuncFormsOverTheGeneratedClasses) {
       "    b.src .. ' ' .. b.dst .. ';'\n"
       "end\n");
   EXPECT_EQ(global("blends"), "0 1 771 true 1 771;0 1 771 true 1 771;");
-  EXPECT_TRUE(endsWith(runError("gx.Sprite:create(png):setBlendFunc()"),
+  EXPECT_TRUE(endsWithBindingError(runError("gx.Sprite:create(png):setBlendFunc()"),
                        "gx.Sprite:setBlendFunc has wrong number of arguments: 0, was expecting 1 \n"));
-  EXPECT_TRUE(endsWith(runError("gx.SpriteBatchNode:create(png):setBlendFunc(1, 2, 3)"),
+  EXPECT_TRUE(endsWithBindingError(runError("gx.SpriteBatchNode:create(png):setBlendFunc(1, 2, 3)"),
                        "gx.SpriteBatchNode:setBlendFunc has wrong number of arguments: 3, was expecting 1 \n"));
   run("creator = tostring(gx.Sprite.create ~= nil) .. ' ' .. tolua.type(gx.Sprite:create(png)) .. ' ' ..\n"
       "  gx.Sprite:create(png, {x = 0, y = 0, width = 2, height = 2}):getTextureRect().width");

@@ -96,7 +96,7 @@ class SpriteModuleTest : public LuaGLPixelTest {
   void expectErrors(const std::vector<std::pair<const char*, const char*>>& cases) {
     for (const auto& c : cases) {
       const std::string error = runError(c.first);
-      EXPECT_TRUE(endsWith(error, c.second)) << c.first << " -> " << error;
+      EXPECT_TRUE(endsWithBindingError(error, c.second)) << c.first << " -> " << error;
     }
   }
   // Lua objects the error and value rows share.
@@ -349,10 +349,10 @@ TEST_F(SpriteModuleTest, BaseMethodsOnDerivedObjectsUntilDestroyed) {
       "s:setRotation(10) s:setRotation(20) first = s:getRotation()\n");
   EXPECT_EQ(global("first"), "20");
   PoolManager::getInstance()->getCurrentPool()->clear();
-  EXPECT_TRUE(endsWith(runError("s:setRotation(30)"), "invalid 'cobj' in function 'lua_gx_Node_setRotation'"));
-  EXPECT_TRUE(endsWith(runError("gx.Sprite.setFlippedX(gx.Node:create(), true)"),
+  EXPECT_TRUE(endsWithBindingError(runError("s:setRotation(30)"), "invalid 'cobj' in function 'lua_gx_Node_setRotation'"));
+  EXPECT_TRUE(endsWithBindingError(runError("gx.Sprite.setFlippedX(gx.Node:create(), true)"),
                        "invalid 'cobj' in function 'lua_gx_Sprite_setFlippedX'"));
-  EXPECT_TRUE(endsWith(runError("gx.Sprite.setFlippedX(gx.SpriteFrame:new(), true)"),
+  EXPECT_TRUE(endsWithBindingError(runError("gx.Sprite.setFlippedX(gx.SpriteFrame:new(), true)"),
                        "invalid 'cobj' in function 'lua_gx_Sprite_setFlippedX'"));
 }
 

@@ -9,6 +9,7 @@ from contextlib import redirect_stderr, redirect_stdout
 import bindcover
 import bindgen
 import bindgen_emit
+import bindgen_tables
 
 MODULE = """module t  prefix=lua_t_  register=register_t_module  classreg=register_t_{class}  classes=3  out=out/t
 Base
@@ -294,6 +295,20 @@ class BindgenTest(unittest.TestCase):
         self.assertIn("luaconv_push_meshvertexattrib(L, cobj->attrib());", things)
         self.assertIn('#include "scripting/LuaConvRenderer.h"', things)
 
+    def test_the_error_path_gets_every_argument_list(self):
+        self.write("t/module.bind", MODULE)
+        self.write("t/things.bind", TABLE.replace("functions=2", "functions=4").replace(
+            "m put     ov expect=1  (int) | (string)",
+            "m put     ov expect=1 cname=putAll  (t.Base!, int=2) | (string array) | ()\n"
+            "m take    (t.Base, Vec2, callback)\nnew new  (int=0)"))
+        things = bindgen.generate(self.repo, ["."])[0][os.path.join(self.repo, "out/t/things.cpp")]
+        self.assertIn('gx::luaRaiseCount(L, gx::kLuaCountFormat2, "t.Base:putAll", argc, 1, '
+                      '"t.Base!,int=|string array|", "t.Base:put");', things)
+        self.assertIn('gx::luaRaiseBadArguments(L, "lua_t_Base_take", "t.Base:take", "t.Base,Vec2,callback");', things)
+        self.assertIn('gx::luaRaiseBadArguments(L, "lua_t_Base_constructor", "t.Base:new", "int=");', things)
+        self.assertIn('gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_t_Base_take", "t.Base:take", '
+                      '"t.Base");', things)
+
     def test_an_unregistered_base_is_declared_as_written(self):
         self.write("t/module.bind", MODULE)
         self.write("t/things.bind", TABLE.replace("base=t.Base", "base=unregistered:t.Control"))
@@ -312,6 +327,14 @@ class BindgenTest(unittest.TestCase):
 
 class RepositoryTablesTest(unittest.TestCase):
     """The game's global modules register every class of their order."""
+
+    def test_every_argument_word_has_its_reader_on_the_error_path(self):
+        # A binding that refuses its arguments reads them again to say which did not fit;
+        # a word missing there would be taken for an object type.
+        with open(os.path.join(bindgen.REPO, "scripting", "LuaArgumentMismatch.cpp"), encoding="utf-8") as f:
+            source = f.read()
+        missing = [w for w in bindgen_tables.ARG_WORDS if '{"%s", ' % w not in source]
+        self.assertEqual(missing, [])
 
     def test_every_ordered_class_of_the_game_modules_has_a_table(self):
         modules = bindgen.load_modules(bindgen.REPO, bindgen.module_files(bindgen.REPO, ["bindings"]))

@@ -24,7 +24,7 @@ static int lua_tqrnvbmkds_YourKXHttpClientKO_constructor(lua_State* L) {
 
 static int lua_tqrnvbmkds_YourKXHttpClientKO_stop(lua_State* L) {
   auto* cobj = static_cast<KXHttpClient*>(gx::luaSelfOfType(L, "YourKXHttpClientKO"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_YourKXHttpClientKO_stop");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_YourKXHttpClientKO_stop", "YourKXHttpClientKO:stop", "YourKXHttpClientKO");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->stop();
@@ -58,7 +58,7 @@ static int lua_tqrnvbmkds_YourKXHttpClientKO_toBeingSegisteringPYourFi(lua_State
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_YourKXHttpClientKO_toBeingSegisteringPYourFi");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_YourKXHttpClientKO_toBeingSegisteringPYourFi", "YourKXHttpClientKO:toBeingSegisteringPYourFi", "int,int,string,string,boolean=,int=,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "YourKXHttpClientKO:toBeingSegisteringPYourFi", argc, 4);
 }
@@ -87,7 +87,7 @@ static int lua_tqrnvbmkds_YourKXHttpClientKO_sCongLookupPNet(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_YourKXHttpClientKO_sCongLookupPNet");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_YourKXHttpClientKO_sCongLookupPNet", "YourKXHttpClientKO:sCongLookupPNet", "string,string,int,boolean=,int=,int=,boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "YourKXHttpClientKO:sCongLookupPNet", argc, 3);
 }
@@ -105,7 +105,7 @@ static int lua_tqrnvbmkds_YourKXHttpClientKO_sDowDescBBCNumParent(lua_State* L) 
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_YourKXHttpClientKO_sDowDescBBCNumParent");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_YourKXHttpClientKO_sDowDescBBCNumParent", "YourKXHttpClientKO:sDowDescBBCNumParent", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "YourKXHttpClientKO:sDowDescBBCNumParent", argc, 1);
 }
@@ -132,7 +132,7 @@ static int lua_tqrnvbmkds_YourKXHttpClientKO_senDDACtrlParentGet(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_YourKXHttpClientKO_senDDACtrlParentGet");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_YourKXHttpClientKO_senDDACtrlParentGet", "YourKXHttpClientKO:senDDACtrlParentGet", "string,int,boolean=,int=,int=,boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "YourKXHttpClientKO:senDDACtrlParentGet", argc, 2);
 }
@@ -169,7 +169,7 @@ static int lua_tqrnvbmkds_YourKXHttpClientKO_dMarkSomethingInfo(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_YourKXHttpClientKO_dMarkSomethingInfo");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_YourKXHttpClientKO_dMarkSomethingInfo", "YourKXHttpClientKO:dMarkSomethingInfo", "string,string,string,int,int,boolean=,int=,int=,int=,string=,boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "YourKXHttpClientKO:dMarkSomethingInfo", argc, 5);
 }
@@ -198,7 +198,7 @@ static int lua_tqrnvbmkds_YourKXHttpClientKO_toGetBBCFDNARemove(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_YourKXHttpClientKO_toGetBBCFDNARemove");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_YourKXHttpClientKO_toGetBBCFDNARemove", "YourKXHttpClientKO:toGetBBCFDNARemove", "int,int,string,string,string,int=,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "YourKXHttpClientKO:toGetBBCFDNARemove", argc, 5);
 }

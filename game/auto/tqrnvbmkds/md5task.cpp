@@ -25,7 +25,7 @@ static int lua_tqrnvbmkds_NetMD5TaskMark_constructor(lua_State* L) {
 
 static int lua_tqrnvbmkds_NetMD5TaskMark_fInfoMDRemove5AsAction(lua_State* L) {
   auto* cobj = static_cast<MD5Task*>(gx::luaSelfOfType(L, "NetMD5TaskMark"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_NetMD5TaskMark_fInfoMDRemove5AsAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_NetMD5TaskMark_fInfoMDRemove5AsAction", "NetMD5TaskMark:fInfoMDRemove5AsAction", "NetMD5TaskMark");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -40,7 +40,7 @@ static int lua_tqrnvbmkds_NetMD5TaskMark_fInfoMDRemove5AsAction(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_NetMD5TaskMark_fInfoMDRemove5AsAction");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_NetMD5TaskMark_fInfoMDRemove5AsAction", "NetMD5TaskMark:fInfoMDRemove5AsAction", "gx.__Array,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "NetMD5TaskMark:fInfoMDRemove5AsAction", argc, 2);
 }

@@ -29,7 +29,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_constructor(lua_State* L) {
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_getRemoveMaxFloderFHeiMark(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getRemoveMaxFloderFHeiMark");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getRemoveMaxFloderFHeiMark", "SomethingSPX_SpriteSegistering:getRemoveMaxFloderFHeiMark", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 0 && argc <= 1) {
     {
@@ -41,14 +41,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_getRemoveMaxFloderFHeiMark(l
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_getRemoveMaxFloderFHeiMark");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_getRemoveMaxFloderFHeiMark", "SomethingSPX_SpriteSegistering:getRemoveMaxFloderFHeiMark", "boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:getRemoveMaxFloderFHeiMark", argc, 0);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_aLoDNARemoveIEveHanClose(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_aLoDNARemoveIEveHanClose");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_aLoDNARemoveIEveHanClose", "SomethingSPX_SpriteSegistering:aLoDNARemoveIEveHanClose", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     cobj->addLoadedImageEventHandler({});
@@ -60,7 +60,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_aLoDNARemoveIEveHanClose(lua
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_seAltAcHokerNet(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_seAltAcHokerNet");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_seAltAcHokerNet", "SomethingSPX_SpriteSegistering:seAltAcHokerNet", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -75,14 +75,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_seAltAcHokerNet(lua_State* L
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_seAltAcHokerNet");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_seAltAcHokerNet", "SomethingSPX_SpriteSegistering:seAltAcHokerNet", "string,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:seAltAcHokerNet", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_getFrHelperConHelperSTarget(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getFrHelperConHelperSTarget");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getFrHelperConHelperSTarget", "SomethingSPX_SpriteSegistering:getFrHelperConHelperSTarget", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 0 && argc <= 1) {
     {
@@ -94,14 +94,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_getFrHelperConHelperSTarget(
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_getFrHelperConHelperSTarget");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_getFrHelperConHelperSTarget", "SomethingSPX_SpriteSegistering:getFrHelperConHelperSTarget", "boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:getFrHelperConHelperSTarget", argc, 0);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_addCtrlFrERemoveHaTarget(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_addCtrlFrERemoveHaTarget");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_addCtrlFrERemoveHaTarget", "SomethingSPX_SpriteSegistering:addCtrlFrERemoveHaTarget", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 3) {
     {
@@ -116,14 +116,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_addCtrlFrERemoveHaTarget(lua
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_addCtrlFrERemoveHaTarget");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_addCtrlFrERemoveHaTarget", "SomethingSPX_SpriteSegistering:addCtrlFrERemoveHaTarget", "callback,string=,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:addCtrlFrERemoveHaTarget", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_play(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_play");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_play", "SomethingSPX_SpriteSegistering:play", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->play();
@@ -135,7 +135,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_play(lua_State* L) {
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_aLoDescDatECloseHLookup(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_aLoDescDatECloseHLookup");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_aLoDescDatECloseHLookup", "SomethingSPX_SpriteSegistering:aLoDescDatECloseHLookup", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     cobj->addLoadedDataEventHandler({});
@@ -147,7 +147,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_aLoDescDatECloseHLookup(lua_
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_geTimeTodaySRNACou(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_geTimeTodaySRNACou");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_geTimeTodaySRNACou", "SomethingSPX_SpriteSegistering:geTimeTodaySRNACou", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getActionFrameCount()));
@@ -158,7 +158,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_geTimeTodaySRNACou(lua_State
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_addCEIntervalHaChenShield(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_addCEIntervalHaChenShield");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_addCEIntervalHaChenShield", "SomethingSPX_SpriteSegistering:addCEIntervalHaChenShield", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     cobj->addClickEventHandler({});
@@ -170,7 +170,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_addCEIntervalHaChenShield(lu
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_isShieldPlaNBAEBeing(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_isShieldPlaNBAEBeing");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_isShieldPlaNBAEBeing", "SomethingSPX_SpriteSegistering:isShieldPlaNBAEBeing", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isActionEnd()) ? 1 : 0);
@@ -181,7 +181,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_isShieldPlaNBAEBeing(lua_Sta
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_uSegisteringBBCDaTime(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_uSegisteringBBCDaTime");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_uSegisteringBBCDaTime", "SomethingSPX_SpriteSegistering:uSegisteringBBCDaTime", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeDataListener();
@@ -193,7 +193,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_uSegisteringBBCDaTime(lua_St
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_remTodayTouCongEHaTarget(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_remTodayTouCongEHaTarget");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_remTodayTouCongEHaTarget", "SomethingSPX_SpriteSegistering:remTodayTouCongEHaTarget", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeTouchEventHandler();
@@ -205,7 +205,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_remTodayTouCongEHaTarget(lua
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_rWeiFrEHFlagShield(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_rWeiFrEHFlagShield");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_rWeiFrEHFlagShield", "SomethingSPX_SpriteSegistering:rWeiFrEHFlagShield", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 0 && argc <= 2) {
     {
@@ -220,14 +220,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_rWeiFrEHFlagShield(lua_State
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_rWeiFrEHFlagShield");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_rWeiFrEHFlagShield", "SomethingSPX_SpriteSegistering:rWeiFrEHFlagShield", "string=,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:rWeiFrEHFlagShield", argc, 0);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_setShaderWhiteEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setShaderWhiteEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setShaderWhiteEnabled", "SomethingSPX_SpriteSegistering:setShaderWhiteEnabled", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -240,14 +240,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_setShaderWhiteEnabled(lua_St
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setShaderWhiteEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setShaderWhiteEnabled", "SomethingSPX_SpriteSegistering:setShaderWhiteEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:setShaderWhiteEnabled", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_setShaderWhiteRate(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setShaderWhiteRate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setShaderWhiteRate", "SomethingSPX_SpriteSegistering:setShaderWhiteRate", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -260,14 +260,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_setShaderWhiteRate(lua_State
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setShaderWhiteRate");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setShaderWhiteRate", "SomethingSPX_SpriteSegistering:setShaderWhiteRate", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:setShaderWhiteRate", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_setHSB(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setHSB");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setHSB", "SomethingSPX_SpriteSegistering:setHSB", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -284,14 +284,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_setHSB(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setHSB");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setHSB", "SomethingSPX_SpriteSegistering:setHSB", "number,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:setHSB", argc, 3);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_gSkiWeiOpenTeGate(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_gSkiWeiOpenTeGate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_gSkiWeiOpenTeGate", "SomethingSPX_SpriteSegistering:gSkiWeiOpenTeGate", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -303,14 +303,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_gSkiWeiOpenTeGate(lua_State*
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_gSkiWeiOpenTeGate");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_gSkiWeiOpenTeGate", "SomethingSPX_SpriteSegistering:gSkiWeiOpenTeGate", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:gSkiWeiOpenTeGate", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_getAIBBCByBBCNamCCU(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getAIBBCByBBCNamCCU");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getAIBBCByBBCNamCCU", "SomethingSPX_SpriteSegistering:getAIBBCByBBCNamCCU", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -322,14 +322,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_getAIBBCByBBCNamCCU(lua_Stat
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_getAIBBCByBBCNamCCU");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_getAIBBCByBBCNamCCU", "SomethingSPX_SpriteSegistering:getAIBBCByBBCNamCCU", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:getAIBBCByBBCNamCCU", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_sFloderSomethingParentDe(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_sFloderSomethingParentDe");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_sFloderSomethingParentDe", "SomethingSPX_SpriteSegistering:sFloderSomethingParentDe", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -342,14 +342,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_sFloderSomethingParentDe(lua
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_sFloderSomethingParentDe");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_sFloderSomethingParentDe", "SomethingSPX_SpriteSegistering:sFloderSomethingParentDe", "uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:sFloderSomethingParentDe", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_liFlagAImaWiDescKODat(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_liFlagAImaWiDescKODat");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_liFlagAImaWiDescKODat", "SomethingSPX_SpriteSegistering:liFlagAImaWiDescKODat", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -362,14 +362,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_liFlagAImaWiDescKODat(lua_St
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_liFlagAImaWiDescKODat");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_liFlagAImaWiDescKODat", "SomethingSPX_SpriteSegistering:liFlagAImaWiDescKODat", "SIntervalVMPXDaBeing!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:liFlagAImaWiDescKODat", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_goARemoveActionPSegistering(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_goARemoveActionPSegistering");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_goARemoveActionPSegistering", "SomethingSPX_SpriteSegistering:goARemoveActionPSegistering", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 0 && argc <= 1) {
     {
@@ -382,14 +382,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_goARemoveActionPSegistering(
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_goARemoveActionPSegistering");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_goARemoveActionPSegistering", "SomethingSPX_SpriteSegistering:goARemoveActionPSegistering", "int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:goARemoveActionPSegistering", argc, 0);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_gotOpenAndAdultSDesc(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_gotOpenAndAdultSDesc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_gotOpenAndAdultSDesc", "SomethingSPX_SpriteSegistering:gotOpenAndAdultSDesc", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 0 && argc <= 1) {
     {
@@ -402,14 +402,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_gotOpenAndAdultSDesc(lua_Sta
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_gotOpenAndAdultSDesc");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_gotOpenAndAdultSDesc", "SomethingSPX_SpriteSegistering:gotOpenAndAdultSDesc", "int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:gotOpenAndAdultSDesc", argc, 0);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_getAdultSpxYourFraParentNod(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getAdultSpxYourFraParentNod");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getAdultSpxYourFraParentNod", "SomethingSPX_SpriteSegistering:getAdultSpxYourFraParentNod", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -423,14 +423,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_getAdultSpxYourFraParentNod(
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_getAdultSpxYourFraParentNod");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_getAdultSpxYourFraParentNod", "SomethingSPX_SpriteSegistering:getAdultSpxYourFraParentNod", "string,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:getAdultSpxYourFraParentNod", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_sHerGatePlatSou(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_sHerGatePlatSou");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_sHerGatePlatSou", "SomethingSPX_SpriteSegistering:sHerGatePlatSou", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -445,14 +445,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_sHerGatePlatSou(lua_State* L
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_sHerGatePlatSou");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_sHerGatePlatSou", "SomethingSPX_SpriteSegistering:sHerGatePlatSou", "string,boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:sHerGatePlatSou", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_adHokerEaKFCFraCongEveHan(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_adHokerEaKFCFraCongEveHan");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_adHokerEaKFCFraCongEveHan", "SomethingSPX_SpriteSegistering:adHokerEaKFCFraCongEveHan", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     cobj->addEachFrameEventHandler({});
@@ -464,7 +464,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_adHokerEaKFCFraCongEveHan(lu
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_getFlipX(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getFlipX");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getFlipX", "SomethingSPX_SpriteSegistering:getFlipX", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isFlipX()) ? 1 : 0);
@@ -475,7 +475,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_getFlipX(lua_State* L) {
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_setTouchEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setTouchEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setTouchEnabled", "SomethingSPX_SpriteSegistering:setTouchEnabled", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -488,14 +488,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_setTouchEnabled(lua_State* L
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setTouchEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setTouchEnabled", "SomethingSPX_SpriteSegistering:setTouchEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:setTouchEnabled", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_setFlipY(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setFlipY");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setFlipY", "SomethingSPX_SpriteSegistering:setFlipY", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -508,14 +508,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_setFlipY(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setFlipY");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setFlipY", "SomethingSPX_SpriteSegistering:setFlipY", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:setFlipY", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_getKOSeqInShiftParent(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getKOSeqInShiftParent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getKOSeqInShiftParent", "SomethingSPX_SpriteSegistering:getKOSeqInShiftParent", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getFrameIndex()));
@@ -526,7 +526,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_getKOSeqInShiftParent(lua_St
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_reCloseCliEHaFlagKFC(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_reCloseCliEHaFlagKFC");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_reCloseCliEHaFlagKFC", "SomethingSPX_SpriteSegistering:reCloseCliEHaFlagKFC", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeClickEventHandler();
@@ -538,7 +538,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_reCloseCliEHaFlagKFC(lua_Sta
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_rLoaIEvNetHanCtrlInfo(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_rLoaIEvNetHanCtrlInfo");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_rLoaIEvNetHanCtrlInfo", "SomethingSPX_SpriteSegistering:rLoaIEvNetHanCtrlInfo", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeLoadedImageEventHandler();
@@ -550,7 +550,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_rLoaIEvNetHanCtrlInfo(lua_St
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_getOffCBAFloderRToday(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getOffCBAFloderRToday");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getOffCBAFloderRToday", "SomethingSPX_SpriteSegistering:getOffCBAFloderRToday", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 0 && argc <= 1) {
     {
@@ -562,14 +562,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_getOffCBAFloderRToday(lua_St
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_getOffCBAFloderRToday");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_getOffCBAFloderRToday", "SomethingSPX_SpriteSegistering:getOffCBAFloderRToday", "string=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:getOffCBAFloderRToday", argc, 0);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_getFlipY(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getFlipY");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getFlipY", "SomethingSPX_SpriteSegistering:getFlipY", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isFlipY()) ? 1 : 0);
@@ -580,7 +580,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_getFlipY(lua_State* L) {
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_gFlPoiVMChenLookup(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_gFlPoiVMChenLookup");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_gFlPoiVMChenLookup", "SomethingSPX_SpriteSegistering:gFlPoiVMChenLookup", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -593,14 +593,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_gFlPoiVMChenLookup(lua_State
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_gFlPoiVMChenLookup");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_gFlPoiVMChenLookup", "SomethingSPX_SpriteSegistering:gFlPoiVMChenLookup", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:gFlPoiVMChenLookup", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_setChangeAction(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setChangeAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setChangeAction", "SomethingSPX_SpriteSegistering:setChangeAction", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -613,14 +613,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_setChangeAction(lua_State* L
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setChangeAction");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setChangeAction", "SomethingSPX_SpriteSegistering:setChangeAction", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:setChangeAction", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_clone(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_clone");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_clone", "SomethingSPX_SpriteSegistering:clone", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "SomethingSPX_SpriteSegistering", cobj->clone());
@@ -631,7 +631,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_clone(lua_State* L) {
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_setFlipX(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setFlipX");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setFlipX", "SomethingSPX_SpriteSegistering:setFlipX", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -644,14 +644,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_setFlipX(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setFlipX");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setFlipX", "SomethingSPX_SpriteSegistering:setFlipX", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:setFlipX", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_stop(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_stop");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_stop", "SomethingSPX_SpriteSegistering:stop", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->stop();
@@ -663,7 +663,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_stop(lua_State* L) {
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_getUpdateInterval(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getUpdateInterval");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getUpdateInterval", "SomethingSPX_SpriteSegistering:getUpdateInterval", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getMinInterval()));
@@ -674,7 +674,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_getUpdateInterval(lua_State*
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_setNetPlatSIndDNA(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setNetPlatSIndDNA");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setNetPlatSIndDNA", "SomethingSPX_SpriteSegistering:setNetPlatSIndDNA", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -687,14 +687,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_setNetPlatSIndDNA(lua_State*
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setNetPlatSIndDNA");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setNetPlatSIndDNA", "SomethingSPX_SpriteSegistering:setNetPlatSIndDNA", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:setNetPlatSIndDNA", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_reMCLoDEvCBALookupH(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_reMCLoDEvCBALookupH");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_reMCLoDEvCBALookupH", "SomethingSPX_SpriteSegistering:reMCLoDEvCBALookupH", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeLoadedDataEventHandler();
@@ -706,7 +706,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_reMCLoDEvCBALookupH(lua_Stat
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_reSomethingCBAEaFHelperEvHan(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_reSomethingCBAEaFHelperEvHan");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_reSomethingCBAEaFHelperEvHan", "SomethingSPX_SpriteSegistering:reSomethingCBAEaFHelperEvHan", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeEachFrameEventHandler();
@@ -718,7 +718,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_reSomethingCBAEaFHelperEvHan
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_getSource(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getSource");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getSource", "SomethingSPX_SpriteSegistering:getSource", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getSource());
@@ -729,7 +729,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_getSource(lua_State* L) {
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_setUpdateInterval(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setUpdateInterval");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setUpdateInterval", "SomethingSPX_SpriteSegistering:setUpdateInterval", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -742,14 +742,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_setUpdateInterval(lua_State*
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setUpdateInterval");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setUpdateInterval", "SomethingSPX_SpriteSegistering:setUpdateInterval", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:setUpdateInterval", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_setDiscolored(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setDiscolored");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setDiscolored", "SomethingSPX_SpriteSegistering:setDiscolored", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -762,14 +762,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_setDiscolored(lua_State* L) 
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setDiscolored");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setDiscolored", "SomethingSPX_SpriteSegistering:setDiscolored", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:setDiscolored", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_getChangeAction(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getChangeAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getChangeAction", "SomethingSPX_SpriteSegistering:getChangeAction", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isFrameChanged()) ? 1 : 0);
@@ -780,7 +780,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_getChangeAction(lua_State* L
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_seFloderPlShiftRaTime(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_seFloderPlShiftRaTime");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_seFloderPlShiftRaTime", "SomethingSPX_SpriteSegistering:seFloderPlShiftRaTime", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -793,14 +793,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_seFloderPlShiftRaTime(lua_St
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_seFloderPlShiftRaTime");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_seFloderPlShiftRaTime", "SomethingSPX_SpriteSegistering:seFloderPlShiftRaTime", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:seFloderPlShiftRaTime", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_getActionName(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getActionName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getActionName", "SomethingSPX_SpriteSegistering:getActionName", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 0 && argc <= 1) {
     {
@@ -812,14 +812,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_getActionName(lua_State* L) 
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_getActionName");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_getActionName", "SomethingSPX_SpriteSegistering:getActionName", "int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:getActionName", argc, 0);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_iniSpMarkMarkWei(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_iniSpMarkMarkWei");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_iniSpMarkMarkWei", "SomethingSPX_SpriteSegistering:iniSpMarkMarkWei", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -832,14 +832,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_iniSpMarkMarkWei(lua_State* 
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_iniSpMarkMarkWei");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_iniSpMarkMarkWei", "SomethingSPX_SpriteSegistering:iniSpMarkMarkWei", "SIntervalVMPXDaBeing");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:iniSpMarkMarkWei", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_gCuBBCMCPoiByKeAction(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_gCuBBCMCPoiByKeAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_gCuBBCMCPoiByKeAction", "SomethingSPX_SpriteSegistering:gCuBBCMCPoiByKeAction", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -853,14 +853,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_gCuBBCMCPoiByKeAction(lua_St
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_gCuBBCMCPoiByKeAction");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_gCuBBCMCPoiByKeAction", "SomethingSPX_SpriteSegistering:gCuBBCMCPoiByKeAction", "string,string=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:gCuBBCMCPoiByKeAction", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_addHelperToLookupEHHoker(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_addHelperToLookupEHHoker");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_addHelperToLookupEHHoker", "SomethingSPX_SpriteSegistering:addHelperToLookupEHHoker", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     cobj->addTouchEventHandler({});
@@ -872,7 +872,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_addHelperToLookupEHHoker(lua
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_sZerFrCoCongLookupTodaySi(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_sZerFrCoCongLookupTodaySi");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_sZerFrCoCongLookupTodaySi", "SomethingSPX_SpriteSegistering:sZerFrCoCongLookupTodaySi", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -885,14 +885,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_sZerFrCoCongLookupTodaySi(lu
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_sZerFrCoCongLookupTodaySi");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_sZerFrCoCongLookupTodaySi", "SomethingSPX_SpriteSegistering:sZerFrCoCongLookupTodaySi", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:sZerFrCoCongLookupTodaySi", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_unCCUAllAltImCtrl(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_unCCUAllAltImCtrl");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_unCCUAllAltImCtrl", "SomethingSPX_SpriteSegistering:unCCUAllAltImCtrl", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeImageListener();

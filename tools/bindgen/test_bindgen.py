@@ -83,6 +83,16 @@ BROKEN = [
      "t/things.bind:6: a hand-written line takes no generator words"),
     ("hand-written overloads on one line", MODULE, TABLE + "m other  hand-written  (int) | (string)\n",
      "t/things.bind:6: one argument list per hand-written line (an overload is another line)"),
+    ("enum argument without its values", MODULE, TABLE.replace("m get  ()  -> number", "m get  (int)  call=$self->get(static_cast<t::Mode>($1))"),
+     "t/things.bind:5: argument 1 is an enum (t::Mode): list its values in the comment, as '# argument 1: 0 none, 1 ...'"),
+    ("enum values of another argument", MODULE,
+     TABLE.replace("m get  ()  -> number", "m get  (int, int)  call=$self->get($1,static_cast<t::Mode>($2))  # argument 1: 0 a"),
+     "t/things.bind:5: argument 2 is an enum (t::Mode): list its values in the comment, as '# argument 2: 0 none, 1 ...'"),
+    ("generated and hand-written lines of one name", MODULE, TABLE + "m get  hand-written  (function)\n",
+     "t/things.bind:5: the hand-written 'get' (t/things.bind:6) replaces this binding at registration: move its list "
+     "after 'over' on that line (or mark it extern when the hand-written one calls it)"),
+    ("over on a generated line", MODULE, TABLE.replace("m get  ()  -> number", "m get  ()  -> number  over (int)"),
+     "t/things.bind:5: 'over' belongs to hand-written lines"),
 ]
 
 
@@ -308,6 +318,20 @@ class BindgenTest(unittest.TestCase):
         self.assertIn('gx::luaRaiseBadArguments(L, "lua_t_Base_constructor", "t.Base:new", "int=");', things)
         self.assertIn('gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_t_Base_take", "t.Base:take", '
                       '"t.Base");', things)
+
+    def test_a_hand_written_line_carries_the_generated_binding_it_replaces(self):
+        self.write("t/module.bind", MODULE)
+        self.write("t/things.bind", TABLE.replace("ref  functions=1", "ref  functions=2").replace(
+            "m get  ()  -> number",
+            "m get  hand-written  (function)  -> number  over (callback)  call=$self->get(nullptr)  # f(value)\n"
+            "m set  (int)  call=$self->set(static_cast<t::Mode>($1))  # argument 1: 0 off, 1 on"))
+        outputs = bindgen.generate(self.repo, ["."])[0]
+        things = outputs[os.path.join(self.repo, "out/t/things.cpp")]
+        self.assertIn("static int lua_t_Derived_get(lua_State* L) {", things)
+        self.assertIn("    cobj->get(nullptr);\n", things)
+        self.assertIn('gx::luaClassFunction(L, "get", gx::luaGuarded<lua_t_Derived_get>);', things)
+        names = bindcover.table_names(bindgen_tables.load_modules(self.repo, bindgen.module_files(self.repo, ["."])))
+        self.assertIn(("t.Derived", "get"), names)
 
     def test_an_unregistered_base_is_declared_as_written(self):
         self.write("t/module.bind", MODULE)

@@ -122,26 +122,6 @@ static int lua_kgh_GateKXPushNotificationCenterMark_exNoActionChenGateHan(lua_St
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GateKXPushNotificationCenterMark:exNoActionChenGateHan", argc, 1);
 }
 
-static int lua_kgh_GateKXPushNotificationCenterMark_rAdultNotTodayMarkHan(lua_State* L) {
-  auto* cobj = static_cast<KXPushNotificationCenter*>(gx::luaSelfOfType(L, "GateKXPushNotificationCenterMark"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_GateKXPushNotificationCenterMark_rAdultNotTodayMarkHan", "GateKXPushNotificationCenterMark:rAdultNotTodayMarkHan", "GateKXPushNotificationCenterMark");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    {
-      int32_t arg1{};
-      bool ok = true;
-      ok = luaconv_read_int32(L, 2, &arg1, "GateKXPushNotificationCenterMark:rAdultNotTodayMarkHan") && ok;
-      if (ok) {
-        cobj->registerNotificationHandle(arg1);
-        lua_settop(L, 1);
-        return 1;
-      }
-    }
-    return gx::luaRaiseBadArguments(L, "lua_kgh_GateKXPushNotificationCenterMark_rAdultNotTodayMarkHan", "GateKXPushNotificationCenterMark:rAdultNotTodayMarkHan", "int");
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GateKXPushNotificationCenterMark:rAdultNotTodayMarkHan", argc, 1);
-}
-
 static int lua_kgh_GateKXPushNotificationCenterMark_active(lua_State* L) {
   auto* cobj = static_cast<KXPushNotificationCenter*>(gx::luaSelfOfType(L, "GateKXPushNotificationCenterMark"));
   if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_GateKXPushNotificationCenterMark_active", "GateKXPushNotificationCenterMark:active", "GateKXPushNotificationCenterMark");
@@ -175,6 +155,26 @@ static int lua_kgh_GateKXPushNotificationCenterMark_getInstance(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "GateKXPushNotificationCenterMark:getInstance", argc, 0);
 }
 
+static int lua_kgh_GateKXPushNotificationCenterMark_rAdultNotTodayMarkHan(lua_State* L) {
+  auto* cobj = static_cast<KXPushNotificationCenter*>(gx::luaSelfOfType(L, "GateKXPushNotificationCenterMark"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_GateKXPushNotificationCenterMark_rAdultNotTodayMarkHan", "GateKXPushNotificationCenterMark:rAdultNotTodayMarkHan", "GateKXPushNotificationCenterMark");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    {
+      int32_t arg1{};
+      bool ok = true;
+      ok = luaconv_read_int32(L, 2, &arg1, "GateKXPushNotificationCenterMark:rAdultNotTodayMarkHan") && ok;
+      if (ok) {
+        cobj->registerNotificationHandle(arg1);
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_kgh_GateKXPushNotificationCenterMark_rAdultNotTodayMarkHan", "GateKXPushNotificationCenterMark:rAdultNotTodayMarkHan", "int");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GateKXPushNotificationCenterMark:rAdultNotTodayMarkHan", argc, 1);
+}
+
 int register_kgh_GateKXPushNotificationCenterMark(lua_State* L) {
   tolua_usertype(L, "GateKXPushNotificationCenterMark");
   gx::luaDeclareClass(L, "GateKXPushNotificationCenterMark", "GateKXPushNotificationCenterMark", "gx.Ref", nullptr);
@@ -184,10 +184,10 @@ int register_kgh_GateKXPushNotificationCenterMark(lua_State* L) {
   gx::luaClassFunction(L, "setInvalidNotificationTimeInterval", gx::luaGuarded<lua_kgh_GateKXPushNotificationCenterMark_setInvalidNotificationTimeInterval>);
   gx::luaClassFunction(L, "seHelperNoSNaDNAKO", gx::luaGuarded<lua_kgh_GateKXPushNotificationCenterMark_seHelperNoSNaDNAKO>);
   gx::luaClassFunction(L, "exNoActionChenGateHan", gx::luaGuarded<lua_kgh_GateKXPushNotificationCenterMark_exNoActionChenGateHan>);
-  gx::luaClassFunction(L, "rAdultNotTodayMarkHan", gx::luaGuarded<lua_kgh_GateKXPushNotificationCenterMark_rAdultNotTodayMarkHan>);
   gx::luaClassFunction(L, "active", gx::luaGuarded<lua_kgh_GateKXPushNotificationCenterMark_active>);
   gx::luaClassFunction(L, "remKFCAllBeingNotFLuPlat", gx::luaGuarded<lua_kgh_GateKXPushNotificationCenterMark_remKFCAllBeingNotFLuPlat>);
   gx::luaClassFunction(L, "getInstance", gx::luaGuarded<lua_kgh_GateKXPushNotificationCenterMark_getInstance>);
+  gx::luaClassFunction(L, "rAdultNotTodayMarkHan", gx::luaGuarded<lua_kgh_GateKXPushNotificationCenterMark_rAdultNotTodayMarkHan>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<KXPushNotificationCenter>("GateKXPushNotificationCenterMark", "GateKXPushNotificationCenterMark");
   return 1;
@@ -433,26 +433,6 @@ static int lua_kgh_MCKXCameraManagerVM_constructor(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCKXCameraManagerVM:MCKXCameraManagerVM", argc, 0);
 }
 
-static int lua_kgh_MCKXCameraManagerVM_regCapTimeCBAHanKFC(lua_State* L) {
-  auto* cobj = static_cast<KXCameraManager*>(gx::luaSelfOfType(L, "MCKXCameraManagerVM"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_MCKXCameraManagerVM_regCapTimeCBAHanKFC", "MCKXCameraManagerVM:regCapTimeCBAHanKFC", "MCKXCameraManagerVM");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    {
-      int32_t arg1{};
-      bool ok = true;
-      ok = luaconv_read_int32(L, 2, &arg1, "MCKXCameraManagerVM:regCapTimeCBAHanKFC") && ok;
-      if (ok) {
-        cobj->setCapturedImageHandler(arg1);
-        lua_settop(L, 1);
-        return 1;
-      }
-    }
-    return gx::luaRaiseBadArguments(L, "lua_kgh_MCKXCameraManagerVM_regCapTimeCBAHanKFC", "MCKXCameraManagerVM:regCapTimeCBAHanKFC", "int");
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCKXCameraManagerVM:regCapTimeCBAHanKFC", argc, 1);
-}
-
 static int lua_kgh_MCKXCameraManagerVM_opeHisMyCHelper(lua_State* L) {
   auto* cobj = static_cast<KXCameraManager*>(gx::luaSelfOfType(L, "MCKXCameraManagerVM"));
   if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_MCKXCameraManagerVM_opeHisMyCHelper", "MCKXCameraManagerVM:opeHisMyCHelper", "MCKXCameraManagerVM");
@@ -477,26 +457,6 @@ static int lua_kgh_MCKXCameraManagerVM_opeHisMyCHelper(lua_State* L) {
     return gx::luaRaiseBadArguments(L, "lua_kgh_MCKXCameraManagerVM_opeHisMyCHelper", "MCKXCameraManagerVM:opeHisMyCHelper", "string,int,int,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCKXCameraManagerVM:opeHisMyCHelper", argc, 4);
-}
-
-static int lua_kgh_MCKXCameraManagerVM_uTargetShiftGateH(lua_State* L) {
-  auto* cobj = static_cast<KXCameraManager*>(gx::luaSelfOfType(L, "MCKXCameraManagerVM"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_MCKXCameraManagerVM_uTargetShiftGateH", "MCKXCameraManagerVM:uTargetShiftGateH", "MCKXCameraManagerVM");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    {
-      int32_t arg1{};
-      bool ok = true;
-      ok = luaconv_read_int32(L, 2, &arg1, "MCKXCameraManagerVM:uTargetShiftGateH") && ok;
-      if (ok) {
-        cobj->unregisterHandler(arg1);
-        lua_settop(L, 1);
-        return 1;
-      }
-    }
-    return gx::luaRaiseBadArguments(L, "lua_kgh_MCKXCameraManagerVM_uTargetShiftGateH", "MCKXCameraManagerVM:uTargetShiftGateH", "int");
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCKXCameraManagerVM:uTargetShiftGateH", argc, 1);
 }
 
 static int lua_kgh_MCKXCameraManagerVM_opeBBCAlbActionSegistering(lua_State* L) {
@@ -545,17 +505,57 @@ static int lua_kgh_MCKXCameraManagerVM_getInstance(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "MCKXCameraManagerVM:getInstance", argc, 0);
 }
 
+static int lua_kgh_MCKXCameraManagerVM_regCapTimeCBAHanKFC(lua_State* L) {
+  auto* cobj = static_cast<KXCameraManager*>(gx::luaSelfOfType(L, "MCKXCameraManagerVM"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_MCKXCameraManagerVM_regCapTimeCBAHanKFC", "MCKXCameraManagerVM:regCapTimeCBAHanKFC", "MCKXCameraManagerVM");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    {
+      int32_t arg1{};
+      bool ok = true;
+      ok = luaconv_read_int32(L, 2, &arg1, "MCKXCameraManagerVM:regCapTimeCBAHanKFC") && ok;
+      if (ok) {
+        cobj->setCapturedImageHandler(arg1);
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_kgh_MCKXCameraManagerVM_regCapTimeCBAHanKFC", "MCKXCameraManagerVM:regCapTimeCBAHanKFC", "int");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCKXCameraManagerVM:regCapTimeCBAHanKFC", argc, 1);
+}
+
+static int lua_kgh_MCKXCameraManagerVM_uTargetShiftGateH(lua_State* L) {
+  auto* cobj = static_cast<KXCameraManager*>(gx::luaSelfOfType(L, "MCKXCameraManagerVM"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_MCKXCameraManagerVM_uTargetShiftGateH", "MCKXCameraManagerVM:uTargetShiftGateH", "MCKXCameraManagerVM");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    {
+      int32_t arg1{};
+      bool ok = true;
+      ok = luaconv_read_int32(L, 2, &arg1, "MCKXCameraManagerVM:uTargetShiftGateH") && ok;
+      if (ok) {
+        cobj->unregisterHandler(arg1);
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_kgh_MCKXCameraManagerVM_uTargetShiftGateH", "MCKXCameraManagerVM:uTargetShiftGateH", "int");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCKXCameraManagerVM:uTargetShiftGateH", argc, 1);
+}
+
 int register_kgh_MCKXCameraManagerVM(lua_State* L) {
   tolua_usertype(L, "MCKXCameraManagerVM");
   gx::luaDeclareClass(L, "MCKXCameraManagerVM", "MCKXCameraManagerVM", "gx.Ref", nullptr);
   tolua_beginmodule(L, "MCKXCameraManagerVM");
   gx::luaClassFunction(L, "new", gx::luaGuarded<lua_kgh_MCKXCameraManagerVM_constructor>);
-  gx::luaClassFunction(L, "regCapTimeCBAHanKFC", gx::luaGuarded<lua_kgh_MCKXCameraManagerVM_regCapTimeCBAHanKFC>);
   gx::luaClassFunction(L, "opeHisMyCHelper", gx::luaGuarded<lua_kgh_MCKXCameraManagerVM_opeHisMyCHelper>);
-  gx::luaClassFunction(L, "uTargetShiftGateH", gx::luaGuarded<lua_kgh_MCKXCameraManagerVM_uTargetShiftGateH>);
   gx::luaClassFunction(L, "opeBBCAlbActionSegistering", gx::luaGuarded<lua_kgh_MCKXCameraManagerVM_opeBBCAlbActionSegistering>);
   gx::luaClassFunction(L, "getCaptureHandler", gx::luaGuarded<lua_kgh_MCKXCameraManagerVM_getCaptureHandler>);
   gx::luaClassFunction(L, "getInstance", gx::luaGuarded<lua_kgh_MCKXCameraManagerVM_getInstance>);
+  gx::luaClassFunction(L, "regCapTimeCBAHanKFC", gx::luaGuarded<lua_kgh_MCKXCameraManagerVM_regCapTimeCBAHanKFC>);
+  gx::luaClassFunction(L, "uTargetShiftGateH", gx::luaGuarded<lua_kgh_MCKXCameraManagerVM_uTargetShiftGateH>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<KXCameraManager>("MCKXCameraManagerVM", "MCKXCameraManagerVM");
   return 1;
@@ -593,26 +593,6 @@ static int lua_kgh_SomethingKXAudioManagerSomething_stoTimeRecMyKO(lua_State* L)
     return 1;
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingKXAudioManagerSomething:stoTimeRecMyKO", argc, 0);
-}
-
-static int lua_kgh_SomethingKXAudioManagerSomething_rRHaFloderCBAAlt(lua_State* L) {
-  auto* cobj = static_cast<KXAudioManager*>(gx::luaSelfOfType(L, "SomethingKXAudioManagerSomething"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_SomethingKXAudioManagerSomething_rRHaFloderCBAAlt", "SomethingKXAudioManagerSomething:rRHaFloderCBAAlt", "SomethingKXAudioManagerSomething");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    {
-      int32_t arg1{};
-      bool ok = true;
-      ok = luaconv_read_int32(L, 2, &arg1, "SomethingKXAudioManagerSomething:rRHaFloderCBAAlt") && ok;
-      if (ok) {
-        cobj->setRecordHandler(arg1);
-        lua_settop(L, 1);
-        return 1;
-      }
-    }
-    return gx::luaRaiseBadArguments(L, "lua_kgh_SomethingKXAudioManagerSomething_rRHaFloderCBAAlt", "SomethingKXAudioManagerSomething:rRHaFloderCBAAlt", "int");
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingKXAudioManagerSomething:rRHaFloderCBAAlt", argc, 1);
 }
 
 static int lua_kgh_SomethingKXAudioManagerSomething_stMarkRBBCSomething(lua_State* L) {
@@ -653,26 +633,6 @@ static int lua_kgh_SomethingKXAudioManagerSomething_sInfoChildrenPFloder(lua_Sta
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingKXAudioManagerSomething:sInfoChildrenPFloder", argc, 1);
 }
 
-static int lua_kgh_SomethingKXAudioManagerSomething_regPlatPlaKFCHanHis(lua_State* L) {
-  auto* cobj = static_cast<KXAudioManager*>(gx::luaSelfOfType(L, "SomethingKXAudioManagerSomething"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_SomethingKXAudioManagerSomething_regPlatPlaKFCHanHis", "SomethingKXAudioManagerSomething:regPlatPlaKFCHanHis", "SomethingKXAudioManagerSomething");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    {
-      int32_t arg1{};
-      bool ok = true;
-      ok = luaconv_read_int32(L, 2, &arg1, "SomethingKXAudioManagerSomething:regPlatPlaKFCHanHis") && ok;
-      if (ok) {
-        cobj->setPlayHandler(arg1);
-        lua_settop(L, 1);
-        return 1;
-      }
-    }
-    return gx::luaRaiseBadArguments(L, "lua_kgh_SomethingKXAudioManagerSomething_regPlatPlaKFCHanHis", "SomethingKXAudioManagerSomething:regPlatPlaKFCHanHis", "int");
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingKXAudioManagerSomething:regPlatPlaKFCHanHis", argc, 1);
-}
-
 static int lua_kgh_SomethingKXAudioManagerSomething_getPlayHandler(lua_State* L) {
   auto* cobj = static_cast<KXAudioManager*>(gx::luaSelfOfType(L, "SomethingKXAudioManagerSomething"));
   if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_SomethingKXAudioManagerSomething_getPlayHandler", "SomethingKXAudioManagerSomething:getPlayHandler", "SomethingKXAudioManagerSomething");
@@ -705,6 +665,46 @@ static int lua_kgh_SomethingKXAudioManagerSomething_getInstance(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "SomethingKXAudioManagerSomething:getInstance", argc, 0);
 }
 
+static int lua_kgh_SomethingKXAudioManagerSomething_regPlatPlaKFCHanHis(lua_State* L) {
+  auto* cobj = static_cast<KXAudioManager*>(gx::luaSelfOfType(L, "SomethingKXAudioManagerSomething"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_SomethingKXAudioManagerSomething_regPlatPlaKFCHanHis", "SomethingKXAudioManagerSomething:regPlatPlaKFCHanHis", "SomethingKXAudioManagerSomething");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    {
+      int32_t arg1{};
+      bool ok = true;
+      ok = luaconv_read_int32(L, 2, &arg1, "SomethingKXAudioManagerSomething:regPlatPlaKFCHanHis") && ok;
+      if (ok) {
+        cobj->setPlayHandler(arg1);
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_kgh_SomethingKXAudioManagerSomething_regPlatPlaKFCHanHis", "SomethingKXAudioManagerSomething:regPlatPlaKFCHanHis", "int");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingKXAudioManagerSomething:regPlatPlaKFCHanHis", argc, 1);
+}
+
+static int lua_kgh_SomethingKXAudioManagerSomething_rRHaFloderCBAAlt(lua_State* L) {
+  auto* cobj = static_cast<KXAudioManager*>(gx::luaSelfOfType(L, "SomethingKXAudioManagerSomething"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_SomethingKXAudioManagerSomething_rRHaFloderCBAAlt", "SomethingKXAudioManagerSomething:rRHaFloderCBAAlt", "SomethingKXAudioManagerSomething");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    {
+      int32_t arg1{};
+      bool ok = true;
+      ok = luaconv_read_int32(L, 2, &arg1, "SomethingKXAudioManagerSomething:rRHaFloderCBAAlt") && ok;
+      if (ok) {
+        cobj->setRecordHandler(arg1);
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_kgh_SomethingKXAudioManagerSomething_rRHaFloderCBAAlt", "SomethingKXAudioManagerSomething:rRHaFloderCBAAlt", "int");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingKXAudioManagerSomething:rRHaFloderCBAAlt", argc, 1);
+}
+
 int register_kgh_SomethingKXAudioManagerSomething(lua_State* L) {
   tolua_usertype(L, "SomethingKXAudioManagerSomething");
   gx::luaDeclareClass(L, "SomethingKXAudioManagerSomething", "SomethingKXAudioManagerSomething", "gx.Ref", nullptr);
@@ -712,13 +712,13 @@ int register_kgh_SomethingKXAudioManagerSomething(lua_State* L) {
   gx::luaClassFunction(L, "canDNAParentReKFC", gx::luaGuarded<lua_kgh_SomethingKXAudioManagerSomething_canDNAParentReKFC>);
   gx::luaClassFunction(L, "getRecordHandler", gx::luaGuarded<lua_kgh_SomethingKXAudioManagerSomething_getRecordHandler>);
   gx::luaClassFunction(L, "stoTimeRecMyKO", gx::luaGuarded<lua_kgh_SomethingKXAudioManagerSomething_stoTimeRecMyKO>);
-  gx::luaClassFunction(L, "rRHaFloderCBAAlt", gx::luaGuarded<lua_kgh_SomethingKXAudioManagerSomething_rRHaFloderCBAAlt>);
   gx::luaClassFunction(L, "stMarkRBBCSomething", gx::luaGuarded<lua_kgh_SomethingKXAudioManagerSomething_stMarkRBBCSomething>);
   gx::luaClassFunction(L, "sInfoChildrenPFloder", gx::luaGuarded<lua_kgh_SomethingKXAudioManagerSomething_sInfoChildrenPFloder>);
-  gx::luaClassFunction(L, "regPlatPlaKFCHanHis", gx::luaGuarded<lua_kgh_SomethingKXAudioManagerSomething_regPlatPlaKFCHanHis>);
   gx::luaClassFunction(L, "getPlayHandler", gx::luaGuarded<lua_kgh_SomethingKXAudioManagerSomething_getPlayHandler>);
   gx::luaClassFunction(L, "stMarkPlRNAChildren", gx::luaGuarded<lua_kgh_SomethingKXAudioManagerSomething_stMarkPlRNAChildren>);
   gx::luaClassFunction(L, "getInstance", gx::luaGuarded<lua_kgh_SomethingKXAudioManagerSomething_getInstance>);
+  gx::luaClassFunction(L, "regPlatPlaKFCHanHis", gx::luaGuarded<lua_kgh_SomethingKXAudioManagerSomething_regPlatPlaKFCHanHis>);
+  gx::luaClassFunction(L, "rRHaFloderCBAAlt", gx::luaGuarded<lua_kgh_SomethingKXAudioManagerSomething_rRHaFloderCBAAlt>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<KXAudioManager>("SomethingKXAudioManagerSomething", "SomethingKXAudioManagerSomething");
   return 1;

@@ -395,29 +395,6 @@ int register_tqrnvbmkds_ChildrenPathNodeHis(lua_State* L) {
   return 1;
 }
 
-static int lua_tqrnvbmkds_GXUMapAStarDDA_geVMAltATargetA(lua_State* L) {
-  auto* cobj = static_cast<gx::MapAStar*>(gx::luaSelfOfType(L, "GXUMapAStarDDA"));
-  if (cobj && cobj != gx::MapAStar::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_GXUMapAStarDDA_geVMAltATargetA", "GXUMapAStarDDA:geVMAltATargetA", "GXUMapAStarDDA");
-  const int argc = lua_gettop(L) - 1;
-  if (argc >= 1 && argc <= 3) {
-    {
-      uint32_t arg1{};
-      std::string arg2 = std::string();
-      bool ok = true;
-      ok = luaconv_read_uint32(L, 2, &arg1, "GXUMapAStarDDA:geVMAltATargetA") && ok;
-      ok = (argc < 2 || luaconv_read_std_string(L, 3, &arg2, "GXUMapAStarDDA:geVMAltATargetA")) && ok;
-      if (ok) {
-        cobj->getAStarAsync(arg1,arg2,nullptr);
-        lua_settop(L, 1);
-        return 1;
-      }
-    }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_GXUMapAStarDDA_geVMAltATargetA", "GXUMapAStarDDA:geVMAltATargetA", "uint,string=,callback=");
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GXUMapAStarDDA:geVMAltATargetA", argc, 1);
-}
-
 static int lua_tqrnvbmkds_GXUMapAStarDDA_gLookupAFloderChildren(lua_State* L) {
   auto* cobj = static_cast<gx::MapAStar*>(gx::luaSelfOfType(L, "GXUMapAStarDDA"));
   if (cobj && cobj != gx::MapAStar::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
@@ -477,15 +454,38 @@ static int lua_tqrnvbmkds_GXUMapAStarDDA_getInstance(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "GXUMapAStarDDA:getInstance", argc, 0);
 }
 
+static int lua_tqrnvbmkds_GXUMapAStarDDA_geVMAltATargetA(lua_State* L) {
+  auto* cobj = static_cast<gx::MapAStar*>(gx::luaSelfOfType(L, "GXUMapAStarDDA"));
+  if (cobj && cobj != gx::MapAStar::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_GXUMapAStarDDA_geVMAltATargetA", "GXUMapAStarDDA:geVMAltATargetA", "GXUMapAStarDDA");
+  const int argc = lua_gettop(L) - 1;
+  if (argc >= 1 && argc <= 3) {
+    {
+      uint32_t arg1{};
+      std::string arg2 = std::string();
+      bool ok = true;
+      ok = luaconv_read_uint32(L, 2, &arg1, "GXUMapAStarDDA:geVMAltATargetA") && ok;
+      ok = (argc < 2 || luaconv_read_std_string(L, 3, &arg2, "GXUMapAStarDDA:geVMAltATargetA")) && ok;
+      if (ok) {
+        cobj->getAStarAsync(arg1,arg2,nullptr);
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_GXUMapAStarDDA_geVMAltATargetA", "GXUMapAStarDDA:geVMAltATargetA", "uint,string=,callback=");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GXUMapAStarDDA:geVMAltATargetA", argc, 1);
+}
+
 int register_tqrnvbmkds_GXUMapAStarDDA(lua_State* L) {
   tolua_usertype(L, "GXUMapAStarDDA");
   gx::luaDeclareClass(L, "GXUMapAStarDDA", "GXUMapAStarDDA", "", nullptr);
   tolua_beginmodule(L, "GXUMapAStarDDA");
-  gx::luaClassFunction(L, "geVMAltATargetA", gx::luaGuarded<lua_tqrnvbmkds_GXUMapAStarDDA_geVMAltATargetA>);
   gx::luaClassFunction(L, "gLookupAFloderChildren", gx::luaGuarded<lua_tqrnvbmkds_GXUMapAStarDDA_gLookupAFloderChildren>);
   gx::luaClassFunction(L, "destroyInstance", gx::luaGuarded<lua_tqrnvbmkds_GXUMapAStarDDA_destroyInstance>);
   gx::luaClassFunction(L, "setMaxGateAdultCVMANu", gx::luaGuarded<lua_tqrnvbmkds_GXUMapAStarDDA_setMaxGateAdultCVMANu>);
   gx::luaClassFunction(L, "getInstance", gx::luaGuarded<lua_tqrnvbmkds_GXUMapAStarDDA_getInstance>);
+  gx::luaClassFunction(L, "geVMAltATargetA", gx::luaGuarded<lua_tqrnvbmkds_GXUMapAStarDDA_geVMAltATargetA>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::MapAStar>("GXUMapAStarDDA", "GXUMapAStarDDA");
   return 1;

@@ -165,26 +165,6 @@ static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_mgCCUDescNet(lua_State* L) 
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "RemoveKXHttpServerChildren:mgCCUDescNet", argc, 1);
 }
 
-static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_rTargetReqCCUScInfo(lua_State* L) {
-  auto* cobj = static_cast<KXHttpServer*>(gx::luaSelfOfType(L, "RemoveKXHttpServerChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_rTargetReqCCUScInfo", "RemoveKXHttpServerChildren:rTargetReqCCUScInfo", "RemoveKXHttpServerChildren");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    {
-      int32_t arg1{};
-      bool ok = true;
-      ok = luaconv_read_int32(L, 2, &arg1, "RemoveKXHttpServerChildren:rTargetReqCCUScInfo") && ok;
-      if (ok) {
-        cobj->registerRequestScript(arg1);
-        lua_settop(L, 1);
-        return 1;
-      }
-    }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_rTargetReqCCUScInfo", "RemoveKXHttpServerChildren:rTargetReqCCUScInfo", "int");
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "RemoveKXHttpServerChildren:rTargetReqCCUScInfo", argc, 1);
-}
-
 static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_destroyInstance(lua_State* L) {
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
@@ -221,6 +201,26 @@ static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_getInstance(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "RemoveKXHttpServerChildren:getInstance", argc, 0);
 }
 
+static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_rTargetReqCCUScInfo(lua_State* L) {
+  auto* cobj = static_cast<KXHttpServer*>(gx::luaSelfOfType(L, "RemoveKXHttpServerChildren"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_rTargetReqCCUScInfo", "RemoveKXHttpServerChildren:rTargetReqCCUScInfo", "RemoveKXHttpServerChildren");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    {
+      int32_t arg1{};
+      bool ok = true;
+      ok = luaconv_read_int32(L, 2, &arg1, "RemoveKXHttpServerChildren:rTargetReqCCUScInfo") && ok;
+      if (ok) {
+        cobj->registerRequestScript(arg1);
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_rTargetReqCCUScInfo", "RemoveKXHttpServerChildren:rTargetReqCCUScInfo", "int");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "RemoveKXHttpServerChildren:rTargetReqCCUScInfo", argc, 1);
+}
+
 int register_tqrnvbmkds_RemoveKXHttpServerChildren(lua_State* L) {
   tolua_usertype(L, "RemoveKXHttpServerChildren");
   gx::luaDeclareClass(L, "RemoveKXHttpServerChildren", "RemoveKXHttpServerChildren", "gx.Ref", nullptr);
@@ -237,10 +237,10 @@ int register_tqrnvbmkds_RemoveKXHttpServerChildren(lua_State* L) {
   gx::luaClassFunction(L, "timHisParentDDACal", gx::luaGuarded<lua_tqrnvbmkds_RemoveKXHttpServerChildren_timHisParentDDACal>);
   gx::luaClassFunction(L, "getHost", gx::luaGuarded<lua_tqrnvbmkds_RemoveKXHttpServerChildren_getHost>);
   gx::luaClassFunction(L, "mgCCUDescNet", gx::luaGuarded<lua_tqrnvbmkds_RemoveKXHttpServerChildren_mgCCUDescNet>);
-  gx::luaClassFunction(L, "rTargetReqCCUScInfo", gx::luaGuarded<lua_tqrnvbmkds_RemoveKXHttpServerChildren_rTargetReqCCUScInfo>);
   gx::luaClassFunction(L, "destroyInstance", gx::luaGuarded<lua_tqrnvbmkds_RemoveKXHttpServerChildren_destroyInstance>);
   gx::luaClassFunction(L, "gFloderCCUIpByDHerNa", gx::luaGuarded<lua_tqrnvbmkds_RemoveKXHttpServerChildren_gFloderCCUIpByDHerNa>);
   gx::luaClassFunction(L, "getInstance", gx::luaGuarded<lua_tqrnvbmkds_RemoveKXHttpServerChildren_getInstance>);
+  gx::luaClassFunction(L, "rTargetReqCCUScInfo", gx::luaGuarded<lua_tqrnvbmkds_RemoveKXHttpServerChildren_rTargetReqCCUScInfo>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<KXHttpServer>("RemoveKXHttpServerChildren", "RemoveKXHttpServerChildren");
   return 1;

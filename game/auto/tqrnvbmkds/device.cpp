@@ -440,18 +440,6 @@ static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_setScOTargetMyOpen(lu
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCQDDeviceStatusListenerChildren:setScOTargetMyOpen", argc, 1);
 }
 
-static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addDDALiEveLMCTarget(lua_State* L) {
-  auto* cobj = static_cast<QDDeviceStatusListener*>(gx::luaSelfOfType(L, "MCQDDeviceStatusListenerChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addDDALiEveLMCTarget", "MCQDDeviceStatusListenerChildren:addDDALiEveLMCTarget", "MCQDDeviceStatusListenerChildren");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addLifecycleEventListener(nullptr);
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCQDDeviceStatusListenerChildren:addDDALiEveLMCTarget", argc, 1);
-}
-
 static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_gSCongLookupOriChildren(lua_State* L) {
   auto* cobj = static_cast<QDDeviceStatusListener*>(gx::luaSelfOfType(L, "MCQDDeviceStatusListenerChildren"));
   if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_gSCongLookupOriChildren", "MCQDDeviceStatusListenerChildren:gSCongLookupOriChildren", "MCQDDeviceStatusListenerChildren");
@@ -511,18 +499,6 @@ static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_reChenLiMarkMCEvL(lua
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCQDDeviceStatusListenerChildren:reChenLiMarkMCEvL", argc, 0);
 }
 
-static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addCongRMWarEveCongLDDA(lua_State* L) {
-  auto* cobj = static_cast<QDDeviceStatusListener*>(gx::luaSelfOfType(L, "MCQDDeviceStatusListenerChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addCongRMWarEveCongLDDA", "MCQDDeviceStatusListenerChildren:addCongRMWarEveCongLDDA", "MCQDDeviceStatusListenerChildren");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addReceiveMemoryWarningEventListener(nullptr);
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCQDDeviceStatusListenerChildren:addCongRMWarEveCongLDDA", argc, 1);
-}
-
 static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_remRMeWarSegisteringDNAELisInfo(lua_State* L) {
   auto* cobj = static_cast<QDDeviceStatusListener*>(gx::luaSelfOfType(L, "MCQDDeviceStatusListenerChildren"));
   if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_remRMeWarSegisteringDNAELisInfo", "MCQDDeviceStatusListenerChildren:remRMeWarSegisteringDNAELisInfo", "MCQDDeviceStatusListenerChildren");
@@ -533,18 +509,6 @@ static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_remRMeWarSegisteringD
     return 1;
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCQDDeviceStatusListenerChildren:remRMeWarSegisteringDNAELisInfo", argc, 0);
-}
-
-static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addPlatSMyOriELiTime(lua_State* L) {
-  auto* cobj = static_cast<QDDeviceStatusListener*>(gx::luaSelfOfType(L, "MCQDDeviceStatusListenerChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addPlatSMyOriELiTime", "MCQDDeviceStatusListenerChildren:addPlatSMyOriELiTime", "MCQDDeviceStatusListenerChildren");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addScreenOrientationEventListener(nullptr);
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCQDDeviceStatusListenerChildren:addPlatSMyOriELiTime", argc, 1);
 }
 
 static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_destroyInstance(lua_State* L) {
@@ -566,22 +530,58 @@ static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_getInstance(lua_State
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "MCQDDeviceStatusListenerChildren:getInstance", argc, 0);
 }
 
+static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addPlatSMyOriELiTime(lua_State* L) {
+  auto* cobj = static_cast<QDDeviceStatusListener*>(gx::luaSelfOfType(L, "MCQDDeviceStatusListenerChildren"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addPlatSMyOriELiTime", "MCQDDeviceStatusListenerChildren:addPlatSMyOriELiTime", "MCQDDeviceStatusListenerChildren");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addScreenOrientationEventListener(nullptr);
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCQDDeviceStatusListenerChildren:addPlatSMyOriELiTime", argc, 1);
+}
+
+static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addCongRMWarEveCongLDDA(lua_State* L) {
+  auto* cobj = static_cast<QDDeviceStatusListener*>(gx::luaSelfOfType(L, "MCQDDeviceStatusListenerChildren"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addCongRMWarEveCongLDDA", "MCQDDeviceStatusListenerChildren:addCongRMWarEveCongLDDA", "MCQDDeviceStatusListenerChildren");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addReceiveMemoryWarningEventListener(nullptr);
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCQDDeviceStatusListenerChildren:addCongRMWarEveCongLDDA", argc, 1);
+}
+
+static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addDDALiEveLMCTarget(lua_State* L) {
+  auto* cobj = static_cast<QDDeviceStatusListener*>(gx::luaSelfOfType(L, "MCQDDeviceStatusListenerChildren"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addDDALiEveLMCTarget", "MCQDDeviceStatusListenerChildren:addDDALiEveLMCTarget", "MCQDDeviceStatusListenerChildren");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addLifecycleEventListener(nullptr);
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCQDDeviceStatusListenerChildren:addDDALiEveLMCTarget", argc, 1);
+}
+
 int register_tqrnvbmkds_MCQDDeviceStatusListenerChildren(lua_State* L) {
   tolua_usertype(L, "MCQDDeviceStatusListenerChildren");
   gx::luaDeclareClass(L, "MCQDDeviceStatusListenerChildren", "MCQDDeviceStatusListenerChildren", "gx.Ref", nullptr);
   tolua_beginmodule(L, "MCQDDeviceStatusListenerChildren");
   gx::luaClassFunction(L, "setScOTargetMyOpen", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_setScOTargetMyOpen>);
-  gx::luaClassFunction(L, "addDDALiEveLMCTarget", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addDDALiEveLMCTarget>);
   gx::luaClassFunction(L, "gSCongLookupOriChildren", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_gSCongLookupOriChildren>);
   gx::luaClassFunction(L, "clear", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_clear>);
   gx::luaClassFunction(L, "rScTargetTargetOrCloseEvLi", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_rScTargetTargetOrCloseEvLi>);
   gx::luaClassFunction(L, "init", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_init>);
   gx::luaClassFunction(L, "reChenLiMarkMCEvL", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_reChenLiMarkMCEvL>);
-  gx::luaClassFunction(L, "addCongRMWarEveCongLDDA", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addCongRMWarEveCongLDDA>);
   gx::luaClassFunction(L, "remRMeWarSegisteringDNAELisInfo", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_remRMeWarSegisteringDNAELisInfo>);
-  gx::luaClassFunction(L, "addPlatSMyOriELiTime", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addPlatSMyOriELiTime>);
   gx::luaClassFunction(L, "destroyInstance", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_destroyInstance>);
   gx::luaClassFunction(L, "getInstance", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_getInstance>);
+  gx::luaClassFunction(L, "addPlatSMyOriELiTime", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addPlatSMyOriELiTime>);
+  gx::luaClassFunction(L, "addCongRMWarEveCongLDDA", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addCongRMWarEveCongLDDA>);
+  gx::luaClassFunction(L, "addDDALiEveLMCTarget", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addDDALiEveLMCTarget>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<QDDeviceStatusListener>("MCQDDeviceStatusListenerChildren", "MCQDDeviceStatusListenerChildren");
   return 1;

@@ -70,18 +70,6 @@ static int lua_tqrnvbmkds_CCUTolvikChildren_geAltUpAdultFolRNAPa(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GXUTolvikChildren:geAltUpAdultFolRNAPa", argc, 0);
 }
 
-static int lua_tqrnvbmkds_CCUTolvikChildren_adCtrlEntLookupForBacWeiGroEveLis(lua_State* L) {
-  auto* cobj = static_cast<Tolvik*>(gx::luaSelfOfType(L, "GXUTolvikChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_CCUTolvikChildren_adCtrlEntLookupForBacWeiGroEveLis", "GXUTolvikChildren:adCtrlEntLookupForBacWeiGroEveLis", "GXUTolvikChildren");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addEnterForeBackGroundEventListener(nullptr);
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GXUTolvikChildren:adCtrlEntLookupForBacWeiGroEveLis", argc, 1);
-}
-
 static int lua_tqrnvbmkds_CCUTolvikChildren_doEntTimeFoFloderBGrDNA(lua_State* L) {
   auto* cobj = static_cast<Tolvik*>(gx::luaSelfOfType(L, "GXUTolvikChildren"));
   if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_CCUTolvikChildren_doEntTimeFoFloderBGrDNA", "GXUTolvikChildren:doEntTimeFoFloderBGrDNA", "GXUTolvikChildren");
@@ -199,6 +187,18 @@ static int lua_tqrnvbmkds_CCUTolvikChildren_getLuaDirectory(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "GXUTolvikChildren:getLuaDirectory", argc, 0);
 }
 
+static int lua_tqrnvbmkds_CCUTolvikChildren_adCtrlEntLookupForBacWeiGroEveLis(lua_State* L) {
+  auto* cobj = static_cast<Tolvik*>(gx::luaSelfOfType(L, "GXUTolvikChildren"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_CCUTolvikChildren_adCtrlEntLookupForBacWeiGroEveLis", "GXUTolvikChildren:adCtrlEntLookupForBacWeiGroEveLis", "GXUTolvikChildren");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addEnterForeBackGroundEventListener(nullptr);
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GXUTolvikChildren:adCtrlEntLookupForBacWeiGroEveLis", argc, 1);
+}
+
 int register_tqrnvbmkds_GXUTolvikChildren(lua_State* L) {
   tolua_usertype(L, "GXUTolvikChildren");
   gx::luaDeclareClass(L, "GXUTolvikChildren", "GXUTolvikChildren", "gx.Ref", nullptr);
@@ -208,7 +208,6 @@ int register_tqrnvbmkds_GXUTolvikChildren(lua_State* L) {
   gx::luaClassFunction(L, "geUpDNAInCBAFWeiP", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_geUpDNAInCBAFWeiP>);
   gx::luaClassFunction(L, "reEntFoBGrInfoEvDescLiAlt", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_reEntFoBGrInfoEvDescLiAlt>);
   gx::luaClassFunction(L, "geAltUpAdultFolRNAPa", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_geAltUpAdultFolRNAPa>);
-  gx::luaClassFunction(L, "adCtrlEntLookupForBacWeiGroEveLis", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_adCtrlEntLookupForBacWeiGroEveLis>);
   gx::luaClassFunction(L, "doEntTimeFoFloderBGrDNA", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_doEntTimeFoFloderBGrDNA>);
   gx::luaClassFunction(L, "getStringLength", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_getStringLength>);
   gx::luaClassFunction(L, "getInstance", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_getInstance>);
@@ -218,6 +217,7 @@ int register_tqrnvbmkds_GXUTolvikChildren(lua_State* L) {
   gx::luaClassFunction(L, "deDescRMMCCCUIns", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_deDescRMMCCCUIns>);
   gx::luaClassFunction(L, "getLuShiftYourScTyBeing", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_getLuShiftYourScTyBeing>);
   gx::luaClassFunction(L, "getLuaDirectory", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_getLuaDirectory>);
+  gx::luaClassFunction(L, "adCtrlEntLookupForBacWeiGroEveLis", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_adCtrlEntLookupForBacWeiGroEveLis>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<Tolvik>("GXUTolvikChildren", "GXUTolvikChildren");
   return 1;
@@ -409,26 +409,6 @@ static int lua_tqrnvbmkds_MyKXEngineUtilTarget_iWrShiftFLookupBeingStrDat(lua_St
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MyKXEngineUtilTarget:iWrShiftFLookupBeingStrDat", argc, 2);
 }
 
-static int lua_tqrnvbmkds_MyKXEngineUtilTarget_reInvInHaCCUShieldToday(lua_State* L) {
-  auto* cobj = static_cast<KXEngineUtil*>(gx::luaSelfOfType(L, "MyKXEngineUtilTarget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_reInvInHaCCUShieldToday", "MyKXEngineUtilTarget:reInvInHaCCUShieldToday", "MyKXEngineUtilTarget");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    {
-      int32_t arg1{};
-      bool ok = true;
-      ok = luaconv_read_int32(L, 2, &arg1, "MyKXEngineUtilTarget:reInvInHaCCUShieldToday") && ok;
-      if (ok) {
-        cobj->registerInvokeInfoHandler(arg1);
-        lua_settop(L, 1);
-        return 1;
-      }
-    }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_MyKXEngineUtilTarget_reInvInHaCCUShieldToday", "MyKXEngineUtilTarget:reInvInHaCCUShieldToday", "int");
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MyKXEngineUtilTarget:reInvInHaCCUShieldToday", argc, 1);
-}
-
 static int lua_tqrnvbmkds_MyKXEngineUtilTarget_loRegBBCIntervalIntHFloderMa(lua_State* L) {
   auto* cobj = static_cast<KXEngineUtil*>(gx::luaSelfOfType(L, "MyKXEngineUtilTarget"));
   if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_loRegBBCIntervalIntHFloderMa", "MyKXEngineUtilTarget:loRegBBCIntervalIntHFloderMa", "MyKXEngineUtilTarget");
@@ -488,6 +468,26 @@ static int lua_tqrnvbmkds_MyKXEngineUtilTarget_getInstance(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "MyKXEngineUtilTarget:getInstance", argc, 0);
 }
 
+static int lua_tqrnvbmkds_MyKXEngineUtilTarget_reInvInHaCCUShieldToday(lua_State* L) {
+  auto* cobj = static_cast<KXEngineUtil*>(gx::luaSelfOfType(L, "MyKXEngineUtilTarget"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_reInvInHaCCUShieldToday", "MyKXEngineUtilTarget:reInvInHaCCUShieldToday", "MyKXEngineUtilTarget");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    {
+      int32_t arg1{};
+      bool ok = true;
+      ok = luaconv_read_int32(L, 2, &arg1, "MyKXEngineUtilTarget:reInvInHaCCUShieldToday") && ok;
+      if (ok) {
+        cobj->registerInvokeInfoHandler(arg1);
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_MyKXEngineUtilTarget_reInvInHaCCUShieldToday", "MyKXEngineUtilTarget:reInvInHaCCUShieldToday", "int");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MyKXEngineUtilTarget:reInvInHaCCUShieldToday", argc, 1);
+}
+
 int register_tqrnvbmkds_MyKXEngineUtilTarget(lua_State* L) {
   tolua_usertype(L, "MyKXEngineUtilTarget");
   gx::luaDeclareClass(L, "MyKXEngineUtilTarget", "MyKXEngineUtilTarget", "gx.Ref", nullptr);
@@ -502,11 +502,11 @@ int register_tqrnvbmkds_MyKXEngineUtilTarget(lua_State* L) {
   gx::luaClassFunction(L, "wInfoFiSMCChildrenDat", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_wInfoFiSMCChildrenDat>);
   gx::luaClassFunction(L, "relLuCtrlFiAdultNBA", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_relLuCtrlFiAdultNBA>);
   gx::luaClassFunction(L, "iWrShiftFLookupBeingStrDat", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_iWrShiftFLookupBeingStrDat>);
-  gx::luaClassFunction(L, "reInvInHaCCUShieldToday", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_reInvInHaCCUShieldToday>);
   gx::luaClassFunction(L, "loRegBBCIntervalIntHFloderMa", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_loRegBBCIntervalIntHFloderMa>);
   gx::luaClassFunction(L, "rWriMyFiStBeingDaGate", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_rWriMyFiStBeingDaGate>);
   gx::luaClassFunction(L, "destroyInstance", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_destroyInstance>);
   gx::luaClassFunction(L, "getInstance", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_getInstance>);
+  gx::luaClassFunction(L, "reInvInHaCCUShieldToday", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_reInvInHaCCUShieldToday>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<KXEngineUtil>("MyKXEngineUtilTarget", "MyKXEngineUtilTarget");
   return 1;

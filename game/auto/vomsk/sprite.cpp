@@ -46,18 +46,6 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_getRemoveMaxFloderFHeiMark(l
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:getRemoveMaxFloderFHeiMark", argc, 0);
 }
 
-static int lua_vomsk_SomethingSPX_SpriteSegistering_aLoDNARemoveIEveHanClose(lua_State* L) {
-  auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_aLoDNARemoveIEveHanClose", "SomethingSPX_SpriteSegistering:aLoDNARemoveIEveHanClose", "SomethingSPX_SpriteSegistering");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addLoadedImageEventHandler({});
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:aLoDNARemoveIEveHanClose", argc, 1);
-}
-
 static int lua_vomsk_SomethingSPX_SpriteSegistering_seAltAcHokerNet(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
   if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_seAltAcHokerNet", "SomethingSPX_SpriteSegistering:seAltAcHokerNet", "SomethingSPX_SpriteSegistering");
@@ -99,28 +87,6 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_getFrHelperConHelperSTarget(
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:getFrHelperConHelperSTarget", argc, 0);
 }
 
-static int lua_vomsk_SomethingSPX_SpriteSegistering_addCtrlFrERemoveHaTarget(lua_State* L) {
-  auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_addCtrlFrERemoveHaTarget", "SomethingSPX_SpriteSegistering:addCtrlFrERemoveHaTarget", "SomethingSPX_SpriteSegistering");
-  const int argc = lua_gettop(L) - 1;
-  if (argc >= 1 && argc <= 3) {
-    {
-      std::string arg2 = std::string();
-      int32_t arg3 = -1;
-      bool ok = true;
-      ok = (argc < 2 || luaconv_read_std_string(L, 3, &arg2, "SomethingSPX_SpriteSegistering:addCtrlFrERemoveHaTarget")) && ok;
-      ok = (argc < 3 || luaconv_read_int32(L, 4, &arg3, "SomethingSPX_SpriteSegistering:addCtrlFrERemoveHaTarget")) && ok;
-      if (ok) {
-        cobj->addFrameEventHandler(arg2,arg3,{});
-        lua_settop(L, 1);
-        return 1;
-      }
-    }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_addCtrlFrERemoveHaTarget", "SomethingSPX_SpriteSegistering:addCtrlFrERemoveHaTarget", "callback,string=,int=");
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:addCtrlFrERemoveHaTarget", argc, 1);
-}
-
 static int lua_vomsk_SomethingSPX_SpriteSegistering_play(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
   if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_play", "SomethingSPX_SpriteSegistering:play", "SomethingSPX_SpriteSegistering");
@@ -133,18 +99,6 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_play(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:play", argc, 0);
 }
 
-static int lua_vomsk_SomethingSPX_SpriteSegistering_aLoDescDatECloseHLookup(lua_State* L) {
-  auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_aLoDescDatECloseHLookup", "SomethingSPX_SpriteSegistering:aLoDescDatECloseHLookup", "SomethingSPX_SpriteSegistering");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addLoadedDataEventHandler({});
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:aLoDescDatECloseHLookup", argc, 1);
-}
-
 static int lua_vomsk_SomethingSPX_SpriteSegistering_geTimeTodaySRNACou(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
   if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_geTimeTodaySRNACou", "SomethingSPX_SpriteSegistering:geTimeTodaySRNACou", "SomethingSPX_SpriteSegistering");
@@ -154,18 +108,6 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_geTimeTodaySRNACou(lua_State
     return 1;
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:geTimeTodaySRNACou", argc, 0);
-}
-
-static int lua_vomsk_SomethingSPX_SpriteSegistering_addCEIntervalHaChenShield(lua_State* L) {
-  auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_addCEIntervalHaChenShield", "SomethingSPX_SpriteSegistering:addCEIntervalHaChenShield", "SomethingSPX_SpriteSegistering");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addClickEventHandler({});
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:addCEIntervalHaChenShield", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_isShieldPlaNBAEBeing(lua_State* L) {
@@ -448,18 +390,6 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_sHerGatePlatSou(lua_State* L
     return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_sHerGatePlatSou", "SomethingSPX_SpriteSegistering:sHerGatePlatSou", "string,boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:sHerGatePlatSou", argc, 1);
-}
-
-static int lua_vomsk_SomethingSPX_SpriteSegistering_adHokerEaKFCFraCongEveHan(lua_State* L) {
-  auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_adHokerEaKFCFraCongEveHan", "SomethingSPX_SpriteSegistering:adHokerEaKFCFraCongEveHan", "SomethingSPX_SpriteSegistering");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addEachFrameEventHandler({});
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:adHokerEaKFCFraCongEveHan", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_getFlipX(lua_State* L) {
@@ -858,18 +788,6 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_gCuBBCMCPoiByKeAction(lua_St
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:gCuBBCMCPoiByKeAction", argc, 1);
 }
 
-static int lua_vomsk_SomethingSPX_SpriteSegistering_addHelperToLookupEHHoker(lua_State* L) {
-  auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_addHelperToLookupEHHoker", "SomethingSPX_SpriteSegistering:addHelperToLookupEHHoker", "SomethingSPX_SpriteSegistering");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addTouchEventHandler({});
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:addHelperToLookupEHHoker", argc, 1);
-}
-
 static int lua_vomsk_SomethingSPX_SpriteSegistering_sZerFrCoCongLookupTodaySi(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
   if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_sZerFrCoCongLookupTodaySi", "SomethingSPX_SpriteSegistering:sZerFrCoCongLookupTodaySi", "SomethingSPX_SpriteSegistering");
@@ -902,20 +820,98 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_unCCUAllAltImCtrl(lua_State*
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:unCCUAllAltImCtrl", argc, 0);
 }
 
+static int lua_vomsk_SomethingSPX_SpriteSegistering_addCtrlFrERemoveHaTarget(lua_State* L) {
+  auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_addCtrlFrERemoveHaTarget", "SomethingSPX_SpriteSegistering:addCtrlFrERemoveHaTarget", "SomethingSPX_SpriteSegistering");
+  const int argc = lua_gettop(L) - 1;
+  if (argc >= 1 && argc <= 3) {
+    {
+      std::string arg2 = std::string();
+      int32_t arg3 = -1;
+      bool ok = true;
+      ok = (argc < 2 || luaconv_read_std_string(L, 3, &arg2, "SomethingSPX_SpriteSegistering:addCtrlFrERemoveHaTarget")) && ok;
+      ok = (argc < 3 || luaconv_read_int32(L, 4, &arg3, "SomethingSPX_SpriteSegistering:addCtrlFrERemoveHaTarget")) && ok;
+      if (ok) {
+        cobj->addFrameEventHandler(arg2,arg3,{});
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_addCtrlFrERemoveHaTarget", "SomethingSPX_SpriteSegistering:addCtrlFrERemoveHaTarget", "callback,string=,int=");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:addCtrlFrERemoveHaTarget", argc, 1);
+}
+
+static int lua_vomsk_SomethingSPX_SpriteSegistering_addCEIntervalHaChenShield(lua_State* L) {
+  auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_addCEIntervalHaChenShield", "SomethingSPX_SpriteSegistering:addCEIntervalHaChenShield", "SomethingSPX_SpriteSegistering");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addClickEventHandler({});
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:addCEIntervalHaChenShield", argc, 1);
+}
+
+static int lua_vomsk_SomethingSPX_SpriteSegistering_aLoDescDatECloseHLookup(lua_State* L) {
+  auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_aLoDescDatECloseHLookup", "SomethingSPX_SpriteSegistering:aLoDescDatECloseHLookup", "SomethingSPX_SpriteSegistering");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addLoadedDataEventHandler({});
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:aLoDescDatECloseHLookup", argc, 1);
+}
+
+static int lua_vomsk_SomethingSPX_SpriteSegistering_aLoDNARemoveIEveHanClose(lua_State* L) {
+  auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_aLoDNARemoveIEveHanClose", "SomethingSPX_SpriteSegistering:aLoDNARemoveIEveHanClose", "SomethingSPX_SpriteSegistering");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addLoadedImageEventHandler({});
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:aLoDNARemoveIEveHanClose", argc, 1);
+}
+
+static int lua_vomsk_SomethingSPX_SpriteSegistering_adHokerEaKFCFraCongEveHan(lua_State* L) {
+  auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_adHokerEaKFCFraCongEveHan", "SomethingSPX_SpriteSegistering:adHokerEaKFCFraCongEveHan", "SomethingSPX_SpriteSegistering");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addEachFrameEventHandler({});
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:adHokerEaKFCFraCongEveHan", argc, 1);
+}
+
+static int lua_vomsk_SomethingSPX_SpriteSegistering_addHelperToLookupEHHoker(lua_State* L) {
+  auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_addHelperToLookupEHHoker", "SomethingSPX_SpriteSegistering:addHelperToLookupEHHoker", "SomethingSPX_SpriteSegistering");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addTouchEventHandler({});
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:addHelperToLookupEHHoker", argc, 1);
+}
+
 int register_vomsk_SPX_Sprite(lua_State* L) {
   tolua_usertype(L, "SomethingSPX_SpriteSegistering");
   gx::luaDeclareClass(L, "SomethingSPX_SpriteSegistering", "SomethingSPX_SpriteSegistering", "gx.Layer", nullptr);
   tolua_beginmodule(L, "SomethingSPX_SpriteSegistering");
   gx::luaClassFunction(L, "new", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_constructor>);
   gx::luaClassFunction(L, "getRemoveMaxFloderFHeiMark", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_getRemoveMaxFloderFHeiMark>);
-  gx::luaClassFunction(L, "aLoDNARemoveIEveHanClose", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_aLoDNARemoveIEveHanClose>);
   gx::luaClassFunction(L, "seAltAcHokerNet", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_seAltAcHokerNet>);
   gx::luaClassFunction(L, "getFrHelperConHelperSTarget", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_getFrHelperConHelperSTarget>);
-  gx::luaClassFunction(L, "addCtrlFrERemoveHaTarget", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_addCtrlFrERemoveHaTarget>);
   gx::luaClassFunction(L, "play", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_play>);
-  gx::luaClassFunction(L, "aLoDescDatECloseHLookup", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_aLoDescDatECloseHLookup>);
   gx::luaClassFunction(L, "geTimeTodaySRNACou", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_geTimeTodaySRNACou>);
-  gx::luaClassFunction(L, "addCEIntervalHaChenShield", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_addCEIntervalHaChenShield>);
   gx::luaClassFunction(L, "isShieldPlaNBAEBeing", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_isShieldPlaNBAEBeing>);
   gx::luaClassFunction(L, "uSegisteringBBCDaTime", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_uSegisteringBBCDaTime>);
   gx::luaClassFunction(L, "remTodayTouCongEHaTarget", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_remTodayTouCongEHaTarget>);
@@ -931,7 +927,6 @@ int register_vomsk_SPX_Sprite(lua_State* L) {
   gx::luaClassFunction(L, "gotOpenAndAdultSDesc", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_gotOpenAndAdultSDesc>);
   gx::luaClassFunction(L, "getAdultSpxYourFraParentNod", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_getAdultSpxYourFraParentNod>);
   gx::luaClassFunction(L, "sHerGatePlatSou", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_sHerGatePlatSou>);
-  gx::luaClassFunction(L, "adHokerEaKFCFraCongEveHan", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_adHokerEaKFCFraCongEveHan>);
   gx::luaClassFunction(L, "getFlipX", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_getFlipX>);
   gx::luaClassFunction(L, "setTouchEnabled", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_setTouchEnabled>);
   gx::luaClassFunction(L, "setFlipY", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_setFlipY>);
@@ -957,9 +952,14 @@ int register_vomsk_SPX_Sprite(lua_State* L) {
   gx::luaClassFunction(L, "getActionName", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_getActionName>);
   gx::luaClassFunction(L, "iniSpMarkMarkWei", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_iniSpMarkMarkWei>);
   gx::luaClassFunction(L, "gCuBBCMCPoiByKeAction", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_gCuBBCMCPoiByKeAction>);
-  gx::luaClassFunction(L, "addHelperToLookupEHHoker", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_addHelperToLookupEHHoker>);
   gx::luaClassFunction(L, "sZerFrCoCongLookupTodaySi", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_sZerFrCoCongLookupTodaySi>);
   gx::luaClassFunction(L, "unCCUAllAltImCtrl", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_unCCUAllAltImCtrl>);
+  gx::luaClassFunction(L, "addCtrlFrERemoveHaTarget", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_addCtrlFrERemoveHaTarget>);
+  gx::luaClassFunction(L, "addCEIntervalHaChenShield", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_addCEIntervalHaChenShield>);
+  gx::luaClassFunction(L, "aLoDescDatECloseHLookup", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_aLoDescDatECloseHLookup>);
+  gx::luaClassFunction(L, "aLoDNARemoveIEveHanClose", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_aLoDNARemoveIEveHanClose>);
+  gx::luaClassFunction(L, "adHokerEaKFCFraCongEveHan", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_adHokerEaKFCFraCongEveHan>);
+  gx::luaClassFunction(L, "addHelperToLookupEHHoker", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_addHelperToLookupEHHoker>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::SPX_Sprite>("SomethingSPX_SpriteSegistering", "SomethingSPX_SpriteSegistering");
   return 1;

@@ -233,6 +233,15 @@ int register_zul_SkinSprite3DCache(lua_State* L) {
   return 1;
 }
 
+static int lua_zul_CloseSkinPreloaderAlt_getInstance(lua_State* L) {
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 0) {
+    luaconv_push_object(L, "gx.CloseSkinPreloaderAlt", gx::SkinPreloader::getInstance());
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.CloseSkinPreloaderAlt:getInstance", argc, 0);
+}
+
 static int lua_zul_CloseSkinPreloaderAlt_preload(lua_State* L) {
   auto* cobj = static_cast<gx::SkinPreloader*>(gx::luaSelfOfType(L, "gx.CloseSkinPreloaderAlt"));
   if (cobj && cobj != gx::SkinPreloader::getInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
@@ -275,22 +284,13 @@ static int lua_zul_CloseSkinPreloaderAlt_add(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.CloseSkinPreloaderAlt:add", argc, 2);
 }
 
-static int lua_zul_CloseSkinPreloaderAlt_getInstance(lua_State* L) {
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 0) {
-    luaconv_push_object(L, "gx.CloseSkinPreloaderAlt", gx::SkinPreloader::getInstance());
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.CloseSkinPreloaderAlt:getInstance", argc, 0);
-}
-
 int register_zul_SkinPreloader(lua_State* L) {
   tolua_usertype(L, "gx.CloseSkinPreloaderAlt");
   gx::luaDeclareClass(L, "CloseSkinPreloaderAlt", "gx.CloseSkinPreloaderAlt", "", nullptr);
   tolua_beginmodule(L, "CloseSkinPreloaderAlt");
+  gx::luaClassFunction(L, "getInstance", gx::luaGuarded<lua_zul_CloseSkinPreloaderAlt_getInstance>);
   gx::luaClassFunction(L, "preload", gx::luaGuarded<lua_zul_CloseSkinPreloaderAlt_preload>);
   gx::luaClassFunction(L, "add", gx::luaGuarded<lua_zul_CloseSkinPreloaderAlt_add>);
-  gx::luaClassFunction(L, "getInstance", gx::luaGuarded<lua_zul_CloseSkinPreloaderAlt_getInstance>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::SkinPreloader>("CloseSkinPreloaderAlt", "gx.CloseSkinPreloaderAlt");
   return 1;

@@ -84,29 +84,6 @@ static int lua_gx_FileUtils_fullPathForFilename(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:fullPathForFilename", argc, 1);
 }
 
-static int lua_gx_FileUtils_getStringFromFile(lua_State* L) {
-  auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
-  if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getStringFromFile", "gx.FileUtils:getStringFromFile", "gx.FileUtils");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    std::string arg1{};
-    if (luaconv_read_std_string(L, 2, &arg1, "gx.FileUtils:getStringFromFile")) {
-      gx::luaPushBindingString(L, cobj->getStringFromFile(arg1));
-      return 1;
-    }
-  }
-  if (argc == 2) {
-    std::string arg1{};
-    if (luaconv_read_std_string(L, 2, &arg1, "gx.FileUtils:getStringFromFile")) {
-      cobj->getStringFromFile(arg1, {});
-      lua_settop(L, 1);
-      return 1;
-    }
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:getStringFromFile", argc, 1, "string|string,callback");
-}
-
 static int lua_gx_FileUtils_removeAllFullPathCache(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
@@ -1011,6 +988,29 @@ static int lua_gx_FileUtils_getInstance(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.FileUtils:getInstance", argc, 0);
 }
 
+static int lua_gx_FileUtils_getStringFromFile(lua_State* L) {
+  auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
+  if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getStringFromFile", "gx.FileUtils:getStringFromFile", "gx.FileUtils");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    std::string arg1{};
+    if (luaconv_read_std_string(L, 2, &arg1, "gx.FileUtils:getStringFromFile")) {
+      gx::luaPushBindingString(L, cobj->getStringFromFile(arg1));
+      return 1;
+    }
+  }
+  if (argc == 2) {
+    std::string arg1{};
+    if (luaconv_read_std_string(L, 2, &arg1, "gx.FileUtils:getStringFromFile")) {
+      cobj->getStringFromFile(arg1, {});
+      lua_settop(L, 1);
+      return 1;
+    }
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:getStringFromFile", argc, 1, "string|string,callback");
+}
+
 int register_cc_FileUtils(lua_State* L) {
   tolua_usertype(L, "gx.FileUtils");
   gx::luaDeclareClass(L, "FileUtils", "gx.FileUtils", "", nullptr);
@@ -1019,7 +1019,6 @@ int register_cc_FileUtils(lua_State* L) {
   gx::luaClassFunction(L, "getResExInfo", gx::luaGuarded<lua_gx_FileUtils_getResExInfo>);
   gx::luaClassFunction(L, "getLanguageBase", gx::luaGuarded<lua_gx_FileUtils_getLanguageBase>);
   gx::luaClassFunction(L, "fullPathForFilename", gx::luaGuarded<lua_gx_FileUtils_fullPathForFilename>);
-  gx::luaClassFunction(L, "getStringFromFile", gx::luaGuarded<lua_gx_FileUtils_getStringFromFile>);
   gx::luaClassFunction(L, "removeAllFullPathCache", gx::luaGuarded<lua_gx_FileUtils_removeAllFullPathCache>);
   gx::luaClassFunction(L, "setFilenameLookupDictionary", gx::luaGuarded<lua_gx_FileUtils_setFilenameLookupDictionary>);
   gx::luaClassFunction(L, "removeFile", gx::luaGuarded<lua_gx_FileUtils_removeFile>);
@@ -1066,6 +1065,7 @@ int register_cc_FileUtils(lua_State* L) {
   gx::luaClassFunction(L, "listFilesRecursively", gx::luaGuarded<lua_gx_FileUtils_listFilesRecursively>);
   gx::luaClassFunction(L, "destroyInstance", gx::luaGuarded<lua_gx_FileUtils_destroyInstance>);
   gx::luaClassFunction(L, "getInstance", gx::luaGuarded<lua_gx_FileUtils_getInstance>);
+  gx::luaClassFunction(L, "getStringFromFile", gx::luaGuarded<lua_gx_FileUtils_getStringFromFile>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::FileUtils>("FileUtils", "gx.FileUtils");
   return 1;

@@ -398,18 +398,6 @@ static int lua_gx_ui_CheckBox_constructor(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.CheckBox:CheckBox", argc, 0);
 }
 
-static int lua_gx_ui_CheckBox_addEventListener(lua_State* L) {
-  auto* cobj = static_cast<gx::ui::CheckBox*>(gx::luaSelfOfType(L, "gxui.CheckBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_CheckBox_addEventListener", "gxui.CheckBox:addEventListener", "gxui.CheckBox");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addEventListener({});
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.CheckBox:addEventListener", argc, 1);
-}
-
 static int lua_gx_ui_CheckBox_create(lua_State* L) {
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
@@ -451,14 +439,26 @@ static int lua_gx_ui_CheckBox_createInstance(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.CheckBox:createInstance", argc, 0);
 }
 
+static int lua_gx_ui_CheckBox_addEventListener(lua_State* L) {
+  auto* cobj = static_cast<gx::ui::CheckBox*>(gx::luaSelfOfType(L, "gxui.CheckBox"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_CheckBox_addEventListener", "gxui.CheckBox:addEventListener", "gxui.CheckBox");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addEventListener({});
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.CheckBox:addEventListener", argc, 1);
+}
+
 int register_gx_ui_CheckBox(lua_State* L) {
   tolua_usertype(L, "gxui.CheckBox");
   gx::luaDeclareClass(L, "CheckBox", "gxui.CheckBox", "gxui.AbstractCheckButton", nullptr);
   tolua_beginmodule(L, "CheckBox");
   gx::luaClassFunction(L, "new", gx::luaGuarded<lua_gx_ui_CheckBox_constructor>);
-  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_CheckBox_addEventListener>);
   gx::luaClassFunction(L, "create", gx::luaGuarded<lua_gx_ui_CheckBox_create>);
   gx::luaClassFunction(L, "createInstance", gx::luaGuarded<lua_gx_ui_CheckBox_createInstance>);
+  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_CheckBox_addEventListener>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::ui::CheckBox>("CheckBox", "gxui.CheckBox");
   return 1;
@@ -473,18 +473,6 @@ static int lua_gx_ui_RadioButton_constructor(lua_State* L) {
     return 1;
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RadioButton:RadioButton", argc, 0);
-}
-
-static int lua_gx_ui_RadioButton_addEventListener(lua_State* L) {
-  auto* cobj = static_cast<gx::ui::RadioButton*>(gx::luaSelfOfType(L, "gxui.RadioButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButton_addEventListener", "gxui.RadioButton:addEventListener", "gxui.RadioButton");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addEventListener({});
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RadioButton:addEventListener", argc, 1);
 }
 
 static int lua_gx_ui_RadioButton_create(lua_State* L) {
@@ -528,14 +516,26 @@ static int lua_gx_ui_RadioButton_createInstance(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.RadioButton:createInstance", argc, 0);
 }
 
+static int lua_gx_ui_RadioButton_addEventListener(lua_State* L) {
+  auto* cobj = static_cast<gx::ui::RadioButton*>(gx::luaSelfOfType(L, "gxui.RadioButton"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButton_addEventListener", "gxui.RadioButton:addEventListener", "gxui.RadioButton");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addEventListener({});
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RadioButton:addEventListener", argc, 1);
+}
+
 int register_gx_ui_RadioButton(lua_State* L) {
   tolua_usertype(L, "gxui.RadioButton");
   gx::luaDeclareClass(L, "RadioButton", "gxui.RadioButton", "gxui.AbstractCheckButton", nullptr);
   tolua_beginmodule(L, "RadioButton");
   gx::luaClassFunction(L, "new", gx::luaGuarded<lua_gx_ui_RadioButton_constructor>);
-  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_RadioButton_addEventListener>);
   gx::luaClassFunction(L, "create", gx::luaGuarded<lua_gx_ui_RadioButton_create>);
   gx::luaClassFunction(L, "createInstance", gx::luaGuarded<lua_gx_ui_RadioButton_createInstance>);
+  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_RadioButton_addEventListener>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::ui::RadioButton>("RadioButton", "gxui.RadioButton");
   return 1;
@@ -637,18 +637,6 @@ static int lua_gx_ui_RadioButtonGroup_setSelectedButtonWithoutEvent(lua_State* L
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RadioButtonGroup:setSelectedButtonWithoutEvent", argc, 1, "gxui.RadioButton|int");
 }
 
-static int lua_gx_ui_RadioButtonGroup_addEventListener(lua_State* L) {
-  auto* cobj = static_cast<gx::ui::RadioButtonGroup*>(gx::luaSelfOfType(L, "gxui.RadioButtonGroup"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButtonGroup_addEventListener", "gxui.RadioButtonGroup:addEventListener", "gxui.RadioButtonGroup");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addEventListener({});
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RadioButtonGroup:addEventListener", argc, 1);
-}
-
 static int lua_gx_ui_RadioButtonGroup_removeAllRadioButtons(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RadioButtonGroup*>(gx::luaSelfOfType(L, "gxui.RadioButtonGroup"));
   if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButtonGroup_removeAllRadioButtons", "gxui.RadioButtonGroup:removeAllRadioButtons", "gxui.RadioButtonGroup");
@@ -743,6 +731,18 @@ static int lua_gx_ui_RadioButtonGroup_create(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.RadioButtonGroup:create", argc, 0);
 }
 
+static int lua_gx_ui_RadioButtonGroup_addEventListener(lua_State* L) {
+  auto* cobj = static_cast<gx::ui::RadioButtonGroup*>(gx::luaSelfOfType(L, "gxui.RadioButtonGroup"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButtonGroup_addEventListener", "gxui.RadioButtonGroup:addEventListener", "gxui.RadioButtonGroup");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addEventListener({});
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RadioButtonGroup:addEventListener", argc, 1);
+}
+
 int register_gx_ui_RadioButtonGroup(lua_State* L) {
   tolua_usertype(L, "gxui.RadioButtonGroup");
   gx::luaDeclareClass(L, "RadioButtonGroup", "gxui.RadioButtonGroup", "gxui.Widget", nullptr);
@@ -753,13 +753,13 @@ int register_gx_ui_RadioButtonGroup(lua_State* L) {
   gx::luaClassFunction(L, "getSelectedButtonIndex", gx::luaGuarded<lua_gx_ui_RadioButtonGroup_getSelectedButtonIndex>);
   gx::luaClassFunction(L, "setAllowedNoSelection", gx::luaGuarded<lua_gx_ui_RadioButtonGroup_setAllowedNoSelection>);
   gx::luaClassFunction(L, "setSelectedButtonWithoutEvent", gx::luaGuarded<lua_gx_ui_RadioButtonGroup_setSelectedButtonWithoutEvent>);
-  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_RadioButtonGroup_addEventListener>);
   gx::luaClassFunction(L, "removeAllRadioButtons", gx::luaGuarded<lua_gx_ui_RadioButtonGroup_removeAllRadioButtons>);
   gx::luaClassFunction(L, "getRadioButtonByIndex", gx::luaGuarded<lua_gx_ui_RadioButtonGroup_getRadioButtonByIndex>);
   gx::luaClassFunction(L, "getNumberOfRadioButtons", gx::luaGuarded<lua_gx_ui_RadioButtonGroup_getNumberOfRadioButtons>);
   gx::luaClassFunction(L, "addRadioButton", gx::luaGuarded<lua_gx_ui_RadioButtonGroup_addRadioButton>);
   gx::luaClassFunction(L, "setSelectedButton", gx::luaGuarded<lua_gx_ui_RadioButtonGroup_setSelectedButton>);
   gx::luaClassFunction(L, "create", gx::luaGuarded<lua_gx_ui_RadioButtonGroup_create>);
+  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_RadioButtonGroup_addEventListener>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::ui::RadioButtonGroup>("RadioButtonGroup", "gxui.RadioButtonGroup");
   return 1;

@@ -314,18 +314,6 @@ static int lua_gx_ui_ListView_setMagneticAllowedOutOfBoundary(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:setMagneticAllowedOutOfBoundary", argc, 1);
 }
 
-static int lua_gx_ui_ListView_addEventListener(lua_State* L) {
-  auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_addEventListener", "gxui.ListView:addEventListener", "gxui.ListView");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addEventListener(gx::ui::ListView::ListViewCallback());
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:addEventListener", argc, 1);
-}
-
 static int lua_gx_ui_ListView_doLayout(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
   if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_doLayout", "gxui.ListView:doLayout", "gxui.ListView");
@@ -728,6 +716,18 @@ static int lua_gx_ui_ListView_createInstance(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.ListView:createInstance", argc, 0);
 }
 
+static int lua_gx_ui_ListView_addEventListener(lua_State* L) {
+  auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_addEventListener", "gxui.ListView:addEventListener", "gxui.ListView");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addEventListener(gx::ui::ListView::ListViewCallback());
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:addEventListener", argc, 1);
+}
+
 int register_gx_ui_ListView(lua_State* L) {
   tolua_usertype(L, "gxui.ListView");
   gx::luaDeclareClass(L, "ListView", "gxui.ListView", "gxui.ScrollView", nullptr);
@@ -750,7 +750,6 @@ int register_gx_ui_ListView(lua_State* L) {
   gx::luaClassFunction(L, "insertDefaultItem", gx::luaGuarded<lua_gx_ui_ListView_insertDefaultItem>);
   gx::luaClassFunction(L, "setMagneticType", gx::luaGuarded<lua_gx_ui_ListView_setMagneticType>);
   gx::luaClassFunction(L, "setMagneticAllowedOutOfBoundary", gx::luaGuarded<lua_gx_ui_ListView_setMagneticAllowedOutOfBoundary>);
-  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_ListView_addEventListener>);
   gx::luaClassFunction(L, "doLayout", gx::luaGuarded<lua_gx_ui_ListView_doLayout>);
   gx::luaClassFunction(L, "getTopmostItemInCurrentView", gx::luaGuarded<lua_gx_ui_ListView_getTopmostItemInCurrentView>);
   gx::luaClassFunction(L, "setPadding", gx::luaGuarded<lua_gx_ui_ListView_setPadding>);
@@ -777,6 +776,7 @@ int register_gx_ui_ListView(lua_State* L) {
   gx::luaClassFunction(L, "insertCustomItem", gx::luaGuarded<lua_gx_ui_ListView_insertCustomItem>);
   gx::luaClassFunction(L, "create", gx::luaGuarded<lua_gx_ui_ListView_create>);
   gx::luaClassFunction(L, "createInstance", gx::luaGuarded<lua_gx_ui_ListView_createInstance>);
+  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_ListView_addEventListener>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::ui::ListView>("ListView", "gxui.ListView");
   return 1;

@@ -146,18 +146,6 @@ static int lua_gx_ui_PageView_removePage(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.PageView:removePage", argc, 1);
 }
 
-static int lua_gx_ui_PageView_addEventListener(lua_State* L) {
-  auto* cobj = static_cast<gx::ui::PageView*>(gx::luaSelfOfType(L, "gxui.PageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_addEventListener", "gxui.PageView:addEventListener", "gxui.PageView");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addEventListener({});
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.PageView:addEventListener", argc, 1);
-}
-
 static int lua_gx_ui_PageView_setUsingCustomScrollThreshold(lua_State* L) {
   auto* cobj = static_cast<gx::ui::PageView*>(gx::luaSelfOfType(L, "gxui.PageView"));
   if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_setUsingCustomScrollThreshold", "gxui.PageView:setUsingCustomScrollThreshold", "gxui.PageView");
@@ -351,6 +339,18 @@ static int lua_gx_ui_PageView_createInstance(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.PageView:createInstance", argc, 0);
 }
 
+static int lua_gx_ui_PageView_addEventListener(lua_State* L) {
+  auto* cobj = static_cast<gx::ui::PageView*>(gx::luaSelfOfType(L, "gxui.PageView"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_addEventListener", "gxui.PageView:addEventListener", "gxui.PageView");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addEventListener({});
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.PageView:addEventListener", argc, 1);
+}
+
 int register_gx_ui_PageView(lua_State* L) {
   tolua_usertype(L, "gxui.PageView");
   gx::luaDeclareClass(L, "PageView", "gxui.PageView", "gxui.Layout", nullptr);
@@ -363,7 +363,6 @@ int register_gx_ui_PageView(lua_State* L) {
   gx::luaClassFunction(L, "isUsingCustomScrollThreshold", gx::luaGuarded<lua_gx_ui_PageView_isUsingCustomScrollThreshold>);
   gx::luaClassFunction(L, "setCurPageIndex", gx::luaGuarded<lua_gx_ui_PageView_setCurPageIndex>);
   gx::luaClassFunction(L, "removePage", gx::luaGuarded<lua_gx_ui_PageView_removePage>);
-  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_PageView_addEventListener>);
   gx::luaClassFunction(L, "setUsingCustomScrollThreshold", gx::luaGuarded<lua_gx_ui_PageView_setUsingCustomScrollThreshold>);
   gx::luaClassFunction(L, "setCustomScrollThreshold", gx::luaGuarded<lua_gx_ui_PageView_setCustomScrollThreshold>);
   gx::luaClassFunction(L, "insertPage", gx::luaGuarded<lua_gx_ui_PageView_insertPage>);
@@ -376,6 +375,7 @@ int register_gx_ui_PageView(lua_State* L) {
   gx::luaClassFunction(L, "addPage", gx::luaGuarded<lua_gx_ui_PageView_addPage>);
   gx::luaClassFunction(L, "create", gx::luaGuarded<lua_gx_ui_PageView_create>);
   gx::luaClassFunction(L, "createInstance", gx::luaGuarded<lua_gx_ui_PageView_createInstance>);
+  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_PageView_addEventListener>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::ui::PageView>("PageView", "gxui.PageView");
   return 1;

@@ -802,26 +802,6 @@ static int lua_gx_ui_EditBox_setFontName(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:setFontName", argc, 1);
 }
 
-static int lua_gx_ui_EditBox_registerScriptEditBoxHandler(lua_State* L) {
-  auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_registerScriptEditBoxHandler", "gxui.EditBox:registerScriptEditBoxHandler", "gxui.EditBox");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    {
-      int32_t arg1{};
-      bool ok = true;
-      ok = luaconv_read_int32(L, 2, &arg1, "gxui.EditBox:registerScriptEditBoxHandler") && ok;
-      if (ok) {
-        (void)arg1;
-        lua_settop(L, 1);
-        return 1;
-      }
-    }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_registerScriptEditBoxHandler", "gxui.EditBox:registerScriptEditBoxHandler", "int");
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:registerScriptEditBoxHandler", argc, 1);
-}
-
 static int lua_gx_ui_EditBox_setPlaceholderFontSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
   if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setPlaceholderFontSize", "gxui.EditBox:setPlaceholderFontSize", "gxui.EditBox");
@@ -860,18 +840,6 @@ static int lua_gx_ui_EditBox_setInputMode(lua_State* L) {
     return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setInputMode", "gxui.EditBox:setInputMode", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:setInputMode", argc, 1);
-}
-
-static int lua_gx_ui_EditBox_unregisterScriptEditBoxHandler(lua_State* L) {
-  auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_unregisterScriptEditBoxHandler", "gxui.EditBox:unregisterScriptEditBoxHandler", "gxui.EditBox");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 0) {
-    cobj->unregisterScriptEditBoxHandler();
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:unregisterScriptEditBoxHandler", argc, 0);
 }
 
 static int lua_gx_ui_EditBox_setPlaceholderFontColor(lua_State* L) {
@@ -1310,6 +1278,38 @@ static int lua_gx_ui_EditBox_create(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.EditBox:create", argc, 2, "Size,string|Size,gxui.Scale9Sprite!|Size,string,int|Size,gxui.Scale9Sprite!,gxui.Scale9Sprite|Size,gxui.Scale9Sprite!,gxui.Scale9Sprite,gxui.Scale9Sprite");
 }
 
+static int lua_gx_ui_EditBox_registerScriptEditBoxHandler(lua_State* L) {
+  auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_registerScriptEditBoxHandler", "gxui.EditBox:registerScriptEditBoxHandler", "gxui.EditBox");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    {
+      int32_t arg1{};
+      bool ok = true;
+      ok = luaconv_read_int32(L, 2, &arg1, "gxui.EditBox:registerScriptEditBoxHandler") && ok;
+      if (ok) {
+        (void)arg1;
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_registerScriptEditBoxHandler", "gxui.EditBox:registerScriptEditBoxHandler", "int");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:registerScriptEditBoxHandler", argc, 1);
+}
+
+static int lua_gx_ui_EditBox_unregisterScriptEditBoxHandler(lua_State* L) {
+  auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_unregisterScriptEditBoxHandler", "gxui.EditBox:unregisterScriptEditBoxHandler", "gxui.EditBox");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 0) {
+    cobj->unregisterScriptEditBoxHandler();
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:unregisterScriptEditBoxHandler", argc, 0);
+}
+
 int register_gx_ui_EditBox(lua_State* L) {
   tolua_usertype(L, "gxui.EditBox");
   gx::luaDeclareClass(L, "EditBox", "gxui.EditBox", "gxui.Widget", nullptr);
@@ -1325,10 +1325,8 @@ int register_gx_ui_EditBox(lua_State* L) {
   gx::luaClassFunction(L, "getPlaceholderFontSize", gx::luaGuarded<lua_gx_ui_EditBox_getPlaceholderFontSize>);
   gx::luaClassFunction(L, "getPlaceHolder", gx::luaGuarded<lua_gx_ui_EditBox_getPlaceHolder>);
   gx::luaClassFunction(L, "setFontName", gx::luaGuarded<lua_gx_ui_EditBox_setFontName>);
-  gx::luaClassFunction(L, "registerScriptEditBoxHandler", gx::luaGuarded<lua_gx_ui_EditBox_registerScriptEditBoxHandler>);
   gx::luaClassFunction(L, "setPlaceholderFontSize", gx::luaGuarded<lua_gx_ui_EditBox_setPlaceholderFontSize>);
   gx::luaClassFunction(L, "setInputMode", gx::luaGuarded<lua_gx_ui_EditBox_setInputMode>);
-  gx::luaClassFunction(L, "unregisterScriptEditBoxHandler", gx::luaGuarded<lua_gx_ui_EditBox_unregisterScriptEditBoxHandler>);
   gx::luaClassFunction(L, "setPlaceholderFontColor", gx::luaGuarded<lua_gx_ui_EditBox_setPlaceholderFontColor>);
   gx::luaClassFunction(L, "getReturnType", gx::luaGuarded<lua_gx_ui_EditBox_getReturnType>);
   gx::luaClassFunction(L, "setFontColor", gx::luaGuarded<lua_gx_ui_EditBox_setFontColor>);
@@ -1351,6 +1349,8 @@ int register_gx_ui_EditBox(lua_State* L) {
   gx::luaClassFunction(L, "setFont", gx::luaGuarded<lua_gx_ui_EditBox_setFont>);
   gx::luaClassFunction(L, "setTextHorizontalAlignment", gx::luaGuarded<lua_gx_ui_EditBox_setTextHorizontalAlignment>);
   gx::luaClassFunction(L, "create", gx::luaGuarded<lua_gx_ui_EditBox_create>);
+  gx::luaClassFunction(L, "registerScriptEditBoxHandler", gx::luaGuarded<lua_gx_ui_EditBox_registerScriptEditBoxHandler>);
+  gx::luaClassFunction(L, "unregisterScriptEditBoxHandler", gx::luaGuarded<lua_gx_ui_EditBox_unregisterScriptEditBoxHandler>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::ui::EditBox>("EditBox", "gxui.EditBox");
   return 1;

@@ -394,18 +394,6 @@ static int lua_gx_ui_ScrollView_jumpToPercentVertical(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:jumpToPercentVertical", argc, 1);
 }
 
-static int lua_gx_ui_ScrollView_addEventListener(lua_State* L) {
-  auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_addEventListener", "gxui.ScrollView:addEventListener", "gxui.ScrollView");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addEventListener({});
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:addEventListener", argc, 1);
-}
-
 static int lua_gx_ui_ScrollView_setScrollBarAutoHideTime(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
   if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setScrollBarAutoHideTime", "gxui.ScrollView:setScrollBarAutoHideTime", "gxui.ScrollView");
@@ -993,6 +981,18 @@ static int lua_gx_ui_ScrollView_createInstance(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.ScrollView:createInstance", argc, 0);
 }
 
+static int lua_gx_ui_ScrollView_addEventListener(lua_State* L) {
+  auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_addEventListener", "gxui.ScrollView:addEventListener", "gxui.ScrollView");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addEventListener({});
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:addEventListener", argc, 1);
+}
+
 int register_gx_ui_ScrollView(lua_State* L) {
   tolua_usertype(L, "gxui.ScrollView");
   gx::luaDeclareClass(L, "ScrollView", "gxui.ScrollView", "gxui.Layout", nullptr);
@@ -1020,7 +1020,6 @@ int register_gx_ui_ScrollView(lua_State* L) {
   gx::luaClassFunction(L, "getScrolledPercentVertical", gx::luaGuarded<lua_gx_ui_ScrollView_getScrolledPercentVertical>);
   gx::luaClassFunction(L, "isBounceEnabled", gx::luaGuarded<lua_gx_ui_ScrollView_isBounceEnabled>);
   gx::luaClassFunction(L, "jumpToPercentVertical", gx::luaGuarded<lua_gx_ui_ScrollView_jumpToPercentVertical>);
-  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_ScrollView_addEventListener>);
   gx::luaClassFunction(L, "setScrollBarAutoHideTime", gx::luaGuarded<lua_gx_ui_ScrollView_setScrollBarAutoHideTime>);
   gx::luaClassFunction(L, "isAutoScrolling", gx::luaGuarded<lua_gx_ui_ScrollView_isAutoScrolling>);
   gx::luaClassFunction(L, "setScrollBarPositionFromCornerForHorizontal", gx::luaGuarded<lua_gx_ui_ScrollView_setScrollBarPositionFromCornerForHorizontal>);
@@ -1059,6 +1058,7 @@ int register_gx_ui_ScrollView(lua_State* L) {
   gx::luaClassFunction(L, "jumpToPercentHorizontal", gx::luaGuarded<lua_gx_ui_ScrollView_jumpToPercentHorizontal>);
   gx::luaClassFunction(L, "create", gx::luaGuarded<lua_gx_ui_ScrollView_create>);
   gx::luaClassFunction(L, "createInstance", gx::luaGuarded<lua_gx_ui_ScrollView_createInstance>);
+  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_ScrollView_addEventListener>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::ui::ScrollView>("ScrollView", "gxui.ScrollView");
   return 1;

@@ -224,18 +224,6 @@ static int lua_gx_ui_Slider_getSlidBallRenderer(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Slider:getSlidBallRenderer", argc, 0);
 }
 
-static int lua_gx_ui_Slider_addEventListener(lua_State* L) {
-  auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_addEventListener", "gxui.Slider:addEventListener", "gxui.Slider");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addEventListener({});
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Slider:addEventListener", argc, 1);
-}
-
 static int lua_gx_ui_Slider_setMaxPercent(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
   if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_setMaxPercent", "gxui.Slider:setMaxPercent", "gxui.Slider");
@@ -518,6 +506,18 @@ static int lua_gx_ui_Slider_createInstance(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.Slider:createInstance", argc, 0);
 }
 
+static int lua_gx_ui_Slider_addEventListener(lua_State* L) {
+  auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_addEventListener", "gxui.Slider:addEventListener", "gxui.Slider");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addEventListener({});
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Slider:addEventListener", argc, 1);
+}
+
 int register_gx_ui_Slider(lua_State* L) {
   tolua_usertype(L, "gxui.Slider");
   gx::luaDeclareClass(L, "Slider", "gxui.Slider", "gxui.Widget", nullptr);
@@ -535,7 +535,6 @@ int register_gx_ui_Slider(lua_State* L) {
   gx::luaClassFunction(L, "setCapInsetProgressBarRenderer", gx::luaGuarded<lua_gx_ui_Slider_setCapInsetProgressBarRenderer>);
   gx::luaClassFunction(L, "loadSlidBallTextures", gx::luaGuarded<lua_gx_ui_Slider_loadSlidBallTextures>);
   gx::luaClassFunction(L, "getSlidBallRenderer", gx::luaGuarded<lua_gx_ui_Slider_getSlidBallRenderer>);
-  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_Slider_addEventListener>);
   gx::luaClassFunction(L, "setMaxPercent", gx::luaGuarded<lua_gx_ui_Slider_setMaxPercent>);
   gx::luaClassFunction(L, "loadBarTexture", gx::luaGuarded<lua_gx_ui_Slider_loadBarTexture>);
   gx::luaClassFunction(L, "getProgressBarFile", gx::luaGuarded<lua_gx_ui_Slider_getProgressBarFile>);
@@ -554,6 +553,7 @@ int register_gx_ui_Slider(lua_State* L) {
   gx::luaClassFunction(L, "setZoomScale", gx::luaGuarded<lua_gx_ui_Slider_setZoomScale>);
   gx::luaClassFunction(L, "create", gx::luaGuarded<lua_gx_ui_Slider_create>);
   gx::luaClassFunction(L, "createInstance", gx::luaGuarded<lua_gx_ui_Slider_createInstance>);
+  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_Slider_addEventListener>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::ui::Slider>("Slider", "gxui.Slider");
   return 1;

@@ -235,18 +235,6 @@ static int lua_gx_ui_TextField_setTextVerticalAlignment(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:setTextVerticalAlignment", argc, 1);
 }
 
-static int lua_gx_ui_TextField_addEventListener(lua_State* L) {
-  auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_addEventListener", "gxui.TextField:addEventListener", "gxui.TextField");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addEventListener({});
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:addEventListener", argc, 1);
-}
-
 static int lua_gx_ui_TextField_didNotSelectSelf(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
   if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_didNotSelectSelf", "gxui.TextField:didNotSelectSelf", "gxui.TextField");
@@ -766,6 +754,18 @@ static int lua_gx_ui_TextField_createInstance(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.TextField:createInstance", argc, 0);
 }
 
+static int lua_gx_ui_TextField_addEventListener(lua_State* L) {
+  auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_addEventListener", "gxui.TextField:addEventListener", "gxui.TextField");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addEventListener({});
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:addEventListener", argc, 1);
+}
+
 int register_gx_ui_TextField(lua_State* L) {
   tolua_usertype(L, "gxui.TextField");
   gx::luaDeclareClass(L, "TextField", "gxui.TextField", "gxui.Widget", nullptr);
@@ -785,7 +785,6 @@ int register_gx_ui_TextField(lua_State* L) {
   gx::luaClassFunction(L, "setString", gx::luaGuarded<lua_gx_ui_TextField_setString>);
   gx::luaClassFunction(L, "getDetachWithIME", gx::luaGuarded<lua_gx_ui_TextField_getDetachWithIME>);
   gx::luaClassFunction(L, "setTextVerticalAlignment", gx::luaGuarded<lua_gx_ui_TextField_setTextVerticalAlignment>);
-  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_TextField_addEventListener>);
   gx::luaClassFunction(L, "didNotSelectSelf", gx::luaGuarded<lua_gx_ui_TextField_didNotSelectSelf>);
   gx::luaClassFunction(L, "getFontName", gx::luaGuarded<lua_gx_ui_TextField_getFontName>);
   gx::luaClassFunction(L, "setTextAreaSize", gx::luaGuarded<lua_gx_ui_TextField_setTextAreaSize>);
@@ -818,6 +817,7 @@ int register_gx_ui_TextField(lua_State* L) {
   gx::luaClassFunction(L, "getTouchSize", gx::luaGuarded<lua_gx_ui_TextField_getTouchSize>);
   gx::luaClassFunction(L, "create", gx::luaGuarded<lua_gx_ui_TextField_create>);
   gx::luaClassFunction(L, "createInstance", gx::luaGuarded<lua_gx_ui_TextField_createInstance>);
+  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_TextField_addEventListener>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::ui::TextField>("TextField", "gxui.TextField");
   return 1;

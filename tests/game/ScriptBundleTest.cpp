@@ -182,7 +182,8 @@ TEST_F(ScriptBundleTest, MalformedIndexesAndBytesAreRefusedAndTheTableKept) {
   manager()->loadBaseBundle();
   std::string said = ::testing::internal::GetCapturedStdout();
   said += ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(said.find("/config/tolvik/settings.json has no \"scriptBundleKey\", so MorvaneS_arm64 cannot be deciphered"),
+  EXPECT_NE(said.find("/config/tolvik/settings.json has no \"scriptBundleKey\", "
+                      "so MorvaneS_arm64 cannot be deciphered"),
             std::string::npos)
       << said;
   tolvik::setGameKeys(keys);

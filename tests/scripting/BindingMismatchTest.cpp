@@ -78,9 +78,7 @@ TEST_F(BindingMismatchTest, TheMessageEndsWithTheArgumentThatDidNotFit) {
   };
   for (const Case& c : cases) {
     const std::string error = runError(c.code);
-    const std::string tail = c.tail;
-    EXPECT_TRUE(error.size() > tail.size() && error.compare(error.size() - tail.size(), tail.size(), tail) == 0)
-        << c.code << " -> [" << error << "]";
+    EXPECT_TRUE(endsWithText(error, c.tail)) << c.code << " -> [" << error << "]";
     EXPECT_EQ(error.find("]:1: "), error.rfind("]:1: ")) << "one position prefix: " << error;
   }
 }
@@ -89,9 +87,8 @@ TEST_F(BindingMismatchTest, ADestroyedObjectIsNamedSo) {
   run("gone = gx.Node:create()");
   PoolManager::getInstance()->getCurrentPool()->clear();
   const std::string error = runError("gone:getTag()");
-  const std::string tail = "invalid 'cobj' in function 'lua_gx_Node_getTag': "
-                           "self (to gx.Node:getTag) expected gx.Node, got destroyed gx.Node";
-  EXPECT_TRUE(error.size() > tail.size() && error.compare(error.size() - tail.size(), tail.size(), tail) == 0)
+  EXPECT_TRUE(endsWithText(error, "invalid 'cobj' in function 'lua_gx_Node_getTag': "
+                                   "self (to gx.Node:getTag) expected gx.Node, got destroyed gx.Node"))
       << error;
 }
 

@@ -71,10 +71,12 @@ TEST_F(DrawingBindingsTest, ShapesFromPointTables) {
     const char* message;
   };
   const Case cases[] = {
-      {"dn:drawPolygon(tri, 0, red, 0, red)", "gx.DrawNode:drawPolygon has wrong number of arguments: 5, was expecting 5\n"},
+      {"dn:drawPolygon(tri, 0, red, 0, red)",
+       "gx.DrawNode:drawPolygon has wrong number of arguments: 5, was expecting 5\n"},
       {"dn:drawPolygon(tri, 3, red)", "gx.DrawNode:drawPolygon has wrong number of arguments: 3, was expecting 5\n"},
       {"dn.drawPolygon(tri, 3, red, 0, red)", "invalid 'self' in function 'tolua_gx_DrawNode_drawPolygon'\n"},
-      {"dn:drawSolidPoly(tri, 0, red)", "gx.DrawNode:drawSolidPoly has wrong number of arguments: 3, was expecting 3 \n"},
+      {"dn:drawSolidPoly(tri, 0, red)",
+       "gx.DrawNode:drawSolidPoly has wrong number of arguments: 3, was expecting 3 \n"},
       {"dn:drawPoly(tri, 3, red)", "gx.DrawNode:drawPoly has wrong number of arguments: 3, was expecting 4 \n"},
       {"dn:drawPoints(tri)", "gx.DrawNode:drawPoints has wrong number of arguments: 1, was expecting 3 \n"},
       {"dn.drawPoly(nil, tri, 3, true, red)", "invalid 'self' in function 'lua_gx_DrawNode_drawPoly'"},
@@ -85,7 +87,10 @@ TEST_F(DrawingBindingsTest, ShapesFromPointTables) {
       {"dn:drawPoly(nil, 3, true, red)", "invalid arguments in function 'lua_gx_DrawNode_drawPoly'"},
       {"dn:drawPoints(7, 3, 5, red)", "invalid arguments in function 'lua_gx_DrawNode_drawPoints'"},
   };
-  for (const Case& c : cases) EXPECT_TRUE(endsWithBindingError(runError(c.script), c.message)) << c.script << runError(c.script);
+  for (const Case& c : cases) {
+    const std::string error = runError(c.script);
+    EXPECT_TRUE(endsWithBindingError(error, c.message)) << c.script << " -> " << error;
+  }
 }
 
 // A count larger than the points of its table is the script's mistake: an error names
@@ -97,8 +102,10 @@ TEST_F(DrawingBindingsTest, ACountPastThePointsIsAnErrorNamingBoth) {
   const std::vector<std::pair<const char*, const char*>> cases = {
       {"dn:drawSolidPoly({{x = 0, y = 0}, {x = 1, y = 1}}, 3, red)",
        "gx.DrawNode:drawSolidPoly: the point count 3 is larger than the 2 points given"},
-      {"dn:drawPolygon(tri, 4, red, 1, red)", "gx.DrawNode:drawPolygon: the point count 4 is larger than the 3 points given"},
-      {"dn:drawPolygon({}, 1, red, 0, red)", "gx.DrawNode:drawPolygon: the point count 1 is larger than the 0 points given"},
+      {"dn:drawPolygon(tri, 4, red, 1, red)",
+       "gx.DrawNode:drawPolygon: the point count 4 is larger than the 3 points given"},
+      {"dn:drawPolygon({}, 1, red, 0, red)",
+       "gx.DrawNode:drawPolygon: the point count 1 is larger than the 0 points given"},
       {"dn:drawSolidPoly(tri, 4294967295, red)",
        "gx.DrawNode:drawSolidPoly: the point count 4294967295 is larger than the 3 points given"},
       {"dn:drawPolygon(tri, 4294967295, red, 0, red)",
@@ -111,9 +118,7 @@ TEST_F(DrawingBindingsTest, ACountPastThePointsIsAnErrorNamingBoth) {
   };
   for (const auto& c : cases) {
     const std::string error = runError(c.first);
-    const std::string tail = c.second;
-    EXPECT_TRUE(error.size() > tail.size() && error.compare(error.size() - tail.size(), tail.size(), tail) == 0)
-        << c.first << " -> " << error;
+    EXPECT_TRUE(endsWithText(error, c.second)) << c.first << " -> " << error;
   }
   EXPECT_EQ(node->triangleVertices(), 0);
   EXPECT_EQ(node->lineVertices(), 0);
@@ -135,7 +140,7 @@ TEST_F(DrawingBindingsTest, BothBlendFuncFormsSetTheSameFactors) {
   // With the generated form's slot empty, other counts are a count error.
   setLuaGeneratedBlendFunc(LuaBlendFuncClass::Sprite, nullptr);
   EXPECT_TRUE(endsWithBindingError(runError("s:setBlendFunc({src = 1, dst = 0})"),
-                       "gx.Sprite:setBlendFunc has wrong number of arguments: 1, was expecting 2\n"));
+                                   "gx.Sprite:setBlendFunc has wrong number of arguments: 1, was expecting 2\n"));
   sprite->setBlendFunc(BlendFunc{1, 0});
   setLuaGeneratedBlendFunc(LuaBlendFuncClass::Sprite, drawingTestGeneratedBlendFunc);
   run("tableResult = s:setBlendFunc({src = 770, dst = 771})");
@@ -146,7 +151,8 @@ TEST_F(DrawingBindingsTest, BothBlendFuncFormsSetTheSameFactors) {
   run("dn:setBlendFunc(1, 0x0303)");
   EXPECT_EQ(node->getBlendFunc().src, 1u);
   EXPECT_EQ(node->getBlendFunc().dst, 0x0303u);
-  EXPECT_TRUE(endsWithBindingError(runError("dn.setBlendFunc(nil, 1, 2)"), "invalid 'self' in function 'tolua_gx_setBlendFunc'"));
+  EXPECT_TRUE(endsWithBindingError(runError("dn.setBlendFunc(nil, 1, 2)"),
+                                   "invalid 'self' in function 'tolua_gx_setBlendFunc'"));
 }
 
 // The batch node's sprites come back in an array, each retained once for the script
@@ -172,7 +178,7 @@ TEST_F(DrawingBindingsTest, DescendantsAreRetainedOnce) {
   EXPECT_EQ(global("first"), "true");
   for (Sprite* sprite : sprites) EXPECT_EQ(static_cast<int>(sprite->getReferenceCount()), before + 1);
   EXPECT_TRUE(endsWithBindingError(runError("batch:getDescendants(1)"),
-                       "gx.SpriteBatchNode:getDescendants has wrong number of arguments: 1, was expecting 0 \n"));
+                                   "gx.SpriteBatchNode:getDescendants has wrong number of arguments: 1, was expecting 0 \n"));
   for (Sprite* sprite : sprites) sprite->release();
   batch->release();
 }

@@ -15,6 +15,10 @@
 
 namespace gx::test {
 
+bool endsWithText(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 bool endsWithBindingError(const std::string& error, const std::string& fixed) {
   const size_t at = error.rfind(fixed);
   if (at == std::string::npos) return false;

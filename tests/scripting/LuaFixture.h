@@ -28,6 +28,9 @@ class UnregisteredThing : public Thing {};
 // gx.Thing) with a method "getValue" on gx.Thing that raises the null-object error.
 int registerTestClasses(lua_State* L);
 
+// Whether `text` ends with `tail` (a Lua error carries its position first).
+bool endsWithText(const std::string& text, const std::string& tail);
+
 // Whether a binding's error `error` ends with its fixed text `fixed`: last, or followed
 // only by what did not fit (": argument #N (to ...) expected ..., got ..." or "self (to
 // ...) ..."). Error-text tables check the fixed texts scripts match with this; the

@@ -229,7 +229,7 @@ TEST_F(Module3DTest, TwoNumberBlendFuncSetsAndReturnsTheSprite) {
   EXPECT_EQ(global("failed"), "0 1");
   EXPECT_EQ(global("tbl"), "true 770");
   EXPECT_TRUE(endsWithBindingError(runError("s:setBlendFunc()"),
-                       "gx.Sprite3D:setBlendFunc has wrong number of arguments: 0, was expecting 1 \n"));
+                                   "gx.Sprite3D:setBlendFunc has wrong number of arguments: 0, was expecting 1 \n"));
 }
 
 // The box is a Lua-owned copy: it outlives the sprite (the address checker would catch
@@ -309,7 +309,7 @@ TEST_F(Module3DTest, BundlesAreDeletedOnceByTheirOwner) {
 TEST_F(Module3DTest, SharedCacheValueIsRefusedAfterDestroyInstance) {
   run("own = gx.Sprite3DCache:new() c = gx.Sprite3DCache:getInstance() gx.Sprite3DCache:destroyInstance()");
   EXPECT_TRUE(endsWithBindingError(runError("c:removeAllSprite3DData()"),
-                       "invalid 'cobj' in function 'lua_gx_3d_Sprite3DCache_removeAllSprite3DData'"));
+                                   "invalid 'cobj' in function 'lua_gx_3d_Sprite3DCache_removeAllSprite3DData'"));
   run("ok = tostring(own:removeAllSprite3DData() == own) own = nil collectgarbage()");
   EXPECT_EQ(global("ok"), "true");
 }

@@ -28,7 +28,6 @@ bool endsWithBindingError(const std::string& error, const std::string& fixed) {
   return std::regex_match(rest, detail);
 }
 
-
 int Thing::destroyed = 0;
 
 namespace {

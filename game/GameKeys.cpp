@@ -61,8 +61,13 @@ bool loadGameSettings(const std::string& path, GameKeys* keys) {
       gx::log("tolvik: setting \"%s\" in %s is not a text", kTextSettingNames[i], path.c_str());
     } else {
       slots[i]->assign(it->value.GetString(), it->value.GetStringLength());
+      if (slots[i]->size() > kGameKeyBytesUsed) {
+        gx::log("tolvik: setting \"%s\" in %s is %zu bytes long; only its first %zu are used", kTextSettingNames[i],
+                path.c_str(), slots[i]->size(), kGameKeyBytesUsed);
+      }
     }
   }
+  keys->settingsFile = path;
   auto it = doc.FindMember("containerKey");
   if (it == doc.MemberEnd()) {
     gx::log("tolvik: setting \"containerKey\" is missing from %s", path.c_str());

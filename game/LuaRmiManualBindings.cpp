@@ -93,7 +93,8 @@ int lua_qd_rmi_CLuaSessionManager_createSession(lua_State* L) {
   std::string endpoint;
   if (!luaconv_read_int32(L, 3, &sessionId, "CLuaSessionManager:createSession") ||
       !luaconv_read_std_string(L, 4, &endpoint, "CLuaSessionManager:createSession")) {
-    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaSessionManager_createSession");
+    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaSessionManager_createSession",
+                                    "CLuaSessionManager:createSession", "function,int,string");
   }
   const bool made = cobj->createSession(rmiStoredHandler(L, 2), sessionId, endpoint);
   tolua_pushboolean(L, made ? 1 : 0);

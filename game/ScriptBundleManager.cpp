@@ -38,6 +38,24 @@ std::string resourceRootFolder(gx::FileUtils* files) {
   return files->getDefaultResourceRootPath();
 }
 
+bool bundleIsZipStart(const unsigned char* bytes, size_t length) {
+  // A local file header, or the end record of an archive without entries.
+  return bytes && length >= 4 && bytes[0] == 'P' && bytes[1] == 'K' &&
+         ((bytes[2] == 3 && bytes[3] == 4) || (bytes[2] == 5 && bytes[3] == 6));
+}
+
+void reportUnopenedBundle(const std::string& path) {
+  // Says where the key came from, never the key.
+  const tolvik::GameKeys& keys = tolvik::gameKeys();
+  const char* file = keys.settingsFile.empty() ? "the settings" : keys.settingsFile.c_str();
+  if (keys.scriptBundle.empty()) {
+    gx::log("tolvik: %s has no \"scriptBundleKey\", so %s cannot be deciphered", file, path.c_str());
+  } else {
+    gx::log("tolvik: the \"scriptBundleKey\" in %s does not open %s (it does not decipher to an archive)", file,
+            path.c_str());
+  }
+}
+
 }  // namespace
 
 ScriptBundleManager* ScriptBundleManager::getInstance() {
@@ -109,6 +127,7 @@ void ScriptBundleManager::loadBundleFile(const std::string& path, std::vector<Sc
       gx::isPathInside(resourceRootFolder(files), files->fullPathForFilename(path));
   if (!readBundleArchive(plain, length, target, fromResourceRoot)) {
     gx::logToNSLog("Error loading zip buffer from %s", path.c_str());
+    if (!bundleIsZipStart(plain, length)) reportUnopenedBundle(path);
   }
   std::free(plain);
 }

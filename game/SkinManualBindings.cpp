@@ -110,7 +110,8 @@ int lua_qd_skin_FxEffect_insertCallBack(lua_State* L) {
   if (lua_gettop(L) != 3) return 0;
   int32_t frame = 0;
   if (!luaconv_read_int32(L, 2, &frame, "gx.KFCFxEffectToday:insertCallBack")) {
-    return gx::luaRaiseBadArguments(L, "lua_qd_skin_FxEffect_insertCallBack");
+    return gx::luaRaiseBadArguments(L, "lua_qd_skin_FxEffect_insertCallBack", "gx.KFCFxEffectToday:insertCallBack",
+                                    "int,function");
   }
   cobj->insertCallBack(frame, skinManualPlainCallBack(L, 3));
   return 0;

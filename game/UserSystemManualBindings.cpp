@@ -111,7 +111,8 @@ int lua_qd_usersystem_UserSystemManager_purchase(lua_State* L) {
   // The function is stored only once the order converted: a refused purchase keeps
   // the handler it had and leaves no id behind.
   if (!luaconv_read_std_string(L, 2, &order, "")) {
-    return gx::luaRaiseBadArguments(L, "lua_qd_usersystem_UserSystemManager_purchase");
+    return gx::luaRaiseBadArguments(L, "lua_qd_usersystem_UserSystemManager_purchase", "UserSystemManager:purchase",
+                                    "string,function");
   }
   cobj->purchase(userSystemStoredHandler(L, 3), order);
   return 0;

@@ -285,7 +285,10 @@ int lua_qd_util_MapAStar_getAStarAsync(lua_State* L) {
   bool ok = luaconv_read_uint32(L, 2, &mapId, "");
   ok = luaconv_read_std_string(L, 3, &path, "") && ok;
   // The function is stored only for a search that starts.
-  if (!ok) return gx::luaRaiseBadArguments(L, "lua_qd_util_MapAStar_getAStarAsync");
+  if (!ok) {
+    return gx::luaRaiseBadArguments(L, "lua_qd_util_MapAStar_getAStarAsync", "GXUMapAStarDDA:geVMAltATargetA",
+                                    "uint,string,function");
+  }
   auto handler = std::make_shared<UtilOneShotHandler>(L, utilStoredHandler(L, 4));
   cobj->getAStarAsync(mapId, path, [handler](gx::AStarSearch* search) { handler->call(search); });
   return 0;

@@ -7,6 +7,7 @@
 #include "base/Vec2.h"
 #include "scripting/LuaClassDispatch.h"
 #include "scripting/LuaConvContainers.h"
+#include "scripting/LuaConvObjects.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaStack.h"
 #include "scripting/ToluaGuards.h"
@@ -18,29 +19,71 @@ const char* const kLuaCountFormat2 = "%s has wrong number of arguments: %d, was 
 const char* const kLuaCountFormat3 = "%s has wrong number of arguments: %d, was expecting %d\n ";
 const char* const kLuaCountFormat4 = "%s has wrong number of arguments: %d, was expecting %d";
 
-int luaRaiseNullObject(lua_State* L, LuaNullObjectText text, const char* bindingName) {
-  const char* format = "invalid 'cobj' in function '%s'";
-  switch (text) {
-    case LuaNullObjectText::Cobj: break;
-    case LuaNullObjectText::CobjNewline: format = "invalid 'cobj' in function '%s'\n"; break;
-    case LuaNullObjectText::Self: format = "invalid 'self' in function '%s'"; break;
-    case LuaNullObjectText::SelfNewline: format = "invalid 'self' in function '%s'\n"; break;
+namespace {
+// Pushes `text`, followed by `detail` when there is one, after Lua's position prefix.
+// Callers raise once their own strings are gone, so nothing of C++ is alive while
+// Lua unwinds.
+void pushBindingError(lua_State* L, const char* text, const std::string& detail) {
+  luaL_where(L, 1);
+  lua_pushstring(L, text);
+  if (detail.empty()) {
+    lua_concat(L, 2);
+    return;
   }
-  char message[256];
-  std::snprintf(message, sizeof message, format, bindingName);
-  tolua_error(L, message, nullptr);
-  return 0;
+  // Texts that end in a line break or a blank take the detail as they are.
+  const size_t length = std::strlen(text);
+  const bool endsInSpace = length > 0 && (text[length - 1] == '\n' || text[length - 1] == ' ');
+  lua_pushstring(L, endsInSpace ? "" : ": ");
+  lua_pushlstring(L, detail.data(), detail.size());
+  lua_concat(L, 4);
+}
+}  // namespace
+
+int luaRaiseNullObject(lua_State* L, LuaNullObjectText text, const char* bindingName, const char* luaName,
+                       const char* selfType) {
+  {
+    const char* format = "invalid 'cobj' in function '%s'";
+    switch (text) {
+      case LuaNullObjectText::Cobj: break;
+      case LuaNullObjectText::CobjNewline: format = "invalid 'cobj' in function '%s'\n"; break;
+      case LuaNullObjectText::Self: format = "invalid 'self' in function '%s'"; break;
+      case LuaNullObjectText::SelfNewline: format = "invalid 'self' in function '%s'\n"; break;
+    }
+    char message[256];
+    std::snprintf(message, sizeof message, format, bindingName);
+    std::string detail;
+    if (luaName && selfType) {
+      std::string kind = luaValueKind(L, 1);
+      // An object of the right type refused all the same: its engine side is gone.
+      if (lua_type(L, 1) == LUA_TUSERDATA && kind.compare(0, 10, "destroyed ") != 0 &&
+          luaconv::isUserType(L, 1, selfType)) {
+        kind = "destroyed " + kind;
+      }
+      detail = "self (to " + std::string(luaName) + ") expected " + selfType + ", got " + kind;
+    }
+    pushBindingError(L, message, detail);
+  }
+  return lua_error(L);
 }
 
-int luaRaiseBadArguments(lua_State* L, const char* bindingName) {
-  char message[256];
-  std::snprintf(message, sizeof message, "invalid arguments in function '%s'", bindingName);
-  tolua_error(L, message, nullptr);
-  return 0;
+int luaRaiseBadArguments(lua_State* L, const char* bindingName, const char* luaName, const char* signature) {
+  {
+    char message[256];
+    std::snprintf(message, sizeof message, "invalid arguments in function '%s'", bindingName);
+    pushBindingError(L, message, luaName && signature ? luaArgumentMismatch(L, luaName, signature) : std::string());
+  }
+  return lua_error(L);
 }
 
-int luaRaiseCount(lua_State* L, const char* format, const char* luaName, int argc, int expected) {
-  return luaL_error(L, format, luaName, argc, expected);
+int luaRaiseCount(lua_State* L, const char* format, const char* luaName, int argc, int expected,
+                  const char* signature, const char* scriptName) {
+  {
+    char message[512];
+    std::snprintf(message, sizeof message, format, luaName, argc, expected);
+    pushBindingError(L, message,
+                     signature ? luaArgumentMismatch(L, scriptName ? scriptName : luaName, signature) : std::string());
+  }
+  return lua_error(L);
 }
 
 namespace {

@@ -29,10 +29,32 @@ enum class LuaNullObjectText { Cobj, CobjNewline, Self, SelfNewline };
 // Arguments after self (or after the class table of a static function).
 inline int luaArgCount(lua_State* L) { return lua_gettop(L) - 1; }
 
-// Raise through tolua_error (they do not return).
-int luaRaiseNullObject(lua_State* L, LuaNullObjectText text, const char* bindingName);
-int luaRaiseBadArguments(lua_State* L, const char* bindingName);
-int luaRaiseCount(lua_State* L, const char* format, const char* luaName, int argc, int expected);
+// Raise the fixed texts as Lua errors (they do not return). Given the name a script
+// calls the function by and its argument lists, the text goes on to say what did not fit, as
+// "argument #2 (to gx.MoveBy:create) expected Vec3 or Vec2, got string" (see
+// luaArgumentMismatch); the fixed text stays first, unchanged.
+int luaRaiseNullObject(lua_State* L, LuaNullObjectText text, const char* bindingName, const char* luaName = nullptr,
+                       const char* selfType = nullptr);
+int luaRaiseBadArguments(lua_State* L, const char* bindingName, const char* luaName = nullptr,
+                         const char* signature = nullptr);
+// `scriptName` is the name a script calls when the count text names the function
+// otherwise (a constructor's "gx.Node:Node" is called as "gx.Node:new").
+int luaRaiseCount(lua_State* L, const char* format, const char* luaName, int argc, int expected,
+                  const char* signature = nullptr, const char* scriptName = nullptr);
+
+// What did not fit in a call of `luaName` whose arguments (after self or the class
+// table) did not read: "argument #N (to <luaName>) expected <word>, got <kind>" for the
+// first argument that fails its reader, "" when every argument fits or no list takes
+// that many arguments. `signature` lists the argument lists in the binding tables'
+// words: lists separated by '|', arguments by ','; '!' after an object type refuses
+// nil, '=' after a word makes the argument optional, "..." takes any number more
+// ("number,Vec3|number,Vec2", "string,int=", "gx.Node!,int"). Among several lists the
+// one that read furthest is reported; lists failing at the same argument name all
+// their words ("expected Vec3 or Vec2").
+std::string luaArgumentMismatch(lua_State* L, const char* luaName, const char* signature);
+// The kind of the value at `index` as a message names it: the Lua type, a userdata's
+// registered type name, or "destroyed <type>" for an object whose engine side is gone.
+std::string luaValueKind(lua_State* L, int index);
 
 // Self of a generated method: the object at slot 1 when slot 1 is a userdata of
 // `luaTypeName` or of a type derived from it, or a table whose ".c_instance" holds

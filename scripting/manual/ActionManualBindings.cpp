@@ -47,11 +47,54 @@ void actionBindingReadList(lua_State* L, int argc, Vector<FiniteTimeAction*>* li
   for (int index = 2; index <= argc + 1; ++index) list->pushBack(actionBindingReadAction(L, index));
 }
 
+// The last key of the table at `index` that is a whole number from 1 up (0 for none):
+// past a hole, the length operator may stop at any border.
+int actionBindingLastIndex(lua_State* L, int index) {
+  lua_Number last = 0;
+  lua_pushnil(L);
+  while (lua_next(L, index) != 0) {
+    lua_pop(L, 1);
+    if (lua_type(L, -1) != LUA_TNUMBER) continue;
+    const lua_Number key = lua_tonumber(L, -1);
+    if (key >= 1 && key <= 0x7fffffff && key == static_cast<lua_Number>(static_cast<int>(key)) && key > last) {
+      last = key;
+    }
+  }
+  return static_cast<int>(last);
+}
+
+// A nil in the middle of the list is a script's mistake (a misspelt name reads as nil)
+// and raises an error naming its place; nils after the last entry only end the list.
+void actionBindingRefuseInnerNil(lua_State* L, int argc, const char* luaName) {
+  int hole = 0;
+  const char* where = "argument";
+  if (argc == 1 && lua_istable(L, 2)) {
+    where = "entry";
+    const int last = actionBindingLastIndex(L, 2);
+    for (int i = 1; i < last && hole == 0; ++i) {
+      lua_rawgeti(L, 2, i);
+      if (lua_isnil(L, -1)) hole = i;
+      lua_pop(L, 1);
+    }
+  } else {
+    int last = argc;
+    while (last > 0 && lua_isnil(L, last + 1)) --last;
+    for (int i = 1; i < last && hole == 0; ++i) {
+      if (lua_isnil(L, i + 1)) hole = i;
+    }
+  }
+  if (hole != 0) {
+    luaL_error(L, "%s: %s #%d of the action list is nil, and actions follow it (only a trailing nil ends the list)",
+               luaName, where, hole);
+  }
+}
+
 template <typename Composite>
 int actionBindingCompositeCreate(lua_State* L, const char* luaName, const char* typeName) {
   if (!L) return 0;
   const int argc = luaArgCount(L);
   if (argc < 1) return luaRaiseCount(L, kLuaCountFormat1, luaName, argc, 1);
+  actionBindingRefuseInnerNil(L, argc, luaName);
   Vector<FiniteTimeAction*> list;
   actionBindingReadList(L, argc, &list);
   luaconv_push_object(L, typeName, Composite::create(std::vector<FiniteTimeAction*>(list.begin(), list.end())));
@@ -211,7 +254,8 @@ int tolua_gx_ActionFloat_create(lua_State* L) {
   if (!luaconv_read_number(L, 2, &duration, "gx.ActionFloat:create") ||
       !luaconv_read_number(L, 3, &from, "gx.ActionFloat:create") ||
       !luaconv_read_number(L, 4, &to, "gx.ActionFloat:create"))
-    return luaRaiseBadArguments(L, "tolua_gx_ActionFloat_create");
+    return luaRaiseBadArguments(L, "tolua_gx_ActionFloat_create", "gx.ActionFloat:create",
+                                "number,number,number,function");
   const int handler = toluafix_store_function(L, 5, 0);
   auto callback = [stackId = luaEngineStackId(L), handler](float value) {
     LuaStack* stack = luaLiveEngineStack(stackId);

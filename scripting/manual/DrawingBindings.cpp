@@ -1,6 +1,7 @@
 #include "scripting/manual/DrawingBindings.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <new>
 #include <vector>
@@ -22,31 +23,47 @@ namespace {
 
 // `count` points from the table at slot 2, each a {x, y} table; false when an
 // element is not a table. Anything but a table at slot 2 raises the binding's
-// "invalid arguments" error rather than Lua's bare index error. The buffer grows
-// with the elements actually read, so a huge count costs nothing before its first
-// missing element.
+// "invalid arguments" error rather than Lua's bare index error, and a count past the
+// table's last point raises an error naming both numbers (a count that does not
+// match its table is a script's mistake, never a shape to leave out unsaid). The
+// buffer grows with the elements actually read, so a huge count costs nothing before
+// its first missing element.
 bool drawingReadCountedPoints(lua_State* L, unsigned count, const char* luaName, const char* bindingName,
                               std::vector<Vec2>* out) {
   if (!lua_istable(L, 2)) {
-    luaRaiseBadArguments(L, bindingName);
+    luaRaiseBadArguments(L, bindingName, luaName, "points,...");
     return false;
   }
-  std::vector<Vec2> points;
-  points.reserve(std::min<size_t>(count, lua_objlen(L, 2)));
+  out->clear();
+  out->reserve(std::min<size_t>(count, lua_objlen(L, 2)));
   tolua_Error err;
+  unsigned given = count;
   for (unsigned i = 0; i < count; ++i) {
     lua_pushnumber(L, static_cast<lua_Number>(i) + 1);
     lua_gettable(L, 2);
+    if (lua_isnil(L, -1)) {
+      given = i;
+      lua_pop(L, 1);
+      break;
+    }
     Vec2 point;
     const bool isTable = tolua_istable(L, -1, 0, &err) != 0;
     if (!isTable || !luaconv_read_vec2(L, lua_gettop(L), &point, luaName)) {
       lua_pop(L, 1);
+      out->clear();
       return false;
     }
-    points.push_back(point);
+    out->push_back(point);
     lua_pop(L, 1);
   }
-  *out = std::move(points);
+  if (given < count) {
+    out->clear();
+    char message[160];
+    std::snprintf(message, sizeof message, "%s: the point count %u is larger than the %u points given", luaName, count,
+                  given);
+    luaL_error(L, "%s", message);
+    return false;
+  }
   return true;
 }
 

@@ -147,7 +147,7 @@ int lua_gx_Properties_createNonRefCounted(lua_State* L) {
   if (argc != 1) return luaRaiseCount(L, kLuaCountFormat3, luaName, argc, 1);
   std::string path;
   if (!luaconv_read_std_string(L, 2, &path, luaName)) {
-    return luaRaiseBadArguments(L, "lua_gx_Properties_createNonRefCounted");
+    return luaRaiseBadArguments(L, "lua_gx_Properties_createNonRefCounted", luaName, "string");
   }
   Properties* tree = Properties::createNonRefCounted(path);
   if (!tree) {
@@ -191,7 +191,7 @@ int lua_gx_Camera_unproject(lua_State* L) {
     // The one-point form reports its errors under the projecting binding's name.
     Vec3 source;
     if (!luaconv_read_vec3(L, 2, &source, "gx.Camera:project")) {
-      return luaRaiseBadArguments(L, "lua_gx_Camera_project");
+      return luaRaiseBadArguments(L, "lua_gx_Camera_project", "gx.Camera:unproject", "Vec3");
     }
     luaconv_push_vec3(L, self->unproject(source));
     return 1;

@@ -19,6 +19,9 @@ namespace {
 
 const char* const kSpritePolygonType = "gx.PolygonInfo";
 
+// The argument lists of gx.Sprite:create, for the error that names what did not fit.
+const char* const kSpriteCreateLists = "|string|gx.PolygonInfo!|string,Rect";
+
 int spriteBindingCreate(lua_State* L) {
   if (!L) return 0;
   const int argc = luaArgCount(L);
@@ -33,13 +36,13 @@ int spriteBindingCreate(lua_State* L) {
     } else if (luaconv_read_object(L, 2, kSpritePolygonType, &info, "gx.Sprite:create") && info) {
       sprite = Sprite::create(*info);
     } else {
-      return luaRaiseCount(L, kLuaCountFormat4, "gx.Sprite:create", argc, 2);
+      return luaRaiseCount(L, kLuaCountFormat4, "gx.Sprite:create", argc, 2, kSpriteCreateLists);
     }
   } else if (argc == 2) {
     std::string file;
     Rect rect;
     if (!luaconv_read_std_string(L, 2, &file, "gx.Sprite:create") || !luaconv_read_rect(L, 3, &rect, "gx.Sprite:create"))
-      return luaRaiseCount(L, kLuaCountFormat4, "gx.Sprite:create", argc, 2);
+      return luaRaiseCount(L, kLuaCountFormat4, "gx.Sprite:create", argc, 2, kSpriteCreateLists);
     sprite = Sprite::create(file, rect);
   } else {
     return luaRaiseCount(L, kLuaCountFormat4, "gx.Sprite:create", argc, 2);
@@ -67,7 +70,9 @@ int spriteBindingInitWithPolygon(lua_State* L) {
   const int argc = luaArgCount(L);
   if (argc != 1) return luaRaiseCount(L, kLuaCountFormat2, "gx.Sprite:initWithPolygon", argc, 1);
   PolygonInfo* info = nullptr;
-  if (!spriteBindingReadPolygon(L, &info)) return luaRaiseBadArguments(L, "lua_gx_Sprite_initWithPolygon");
+  if (!spriteBindingReadPolygon(L, &info)) {
+    return luaRaiseBadArguments(L, "lua_gx_Sprite_initWithPolygon", "gx.Sprite:initWithPolygon", "gx.PolygonInfo!");
+  }
   tolua_pushboolean(L, self->initWithPolygon(*info));
   return 1;
 }
@@ -78,7 +83,9 @@ int spriteBindingSetPolygonInfo(lua_State* L) {
   const int argc = luaArgCount(L);
   if (argc != 1) return luaRaiseCount(L, kLuaCountFormat2, "gx.Sprite:setPolygonInfo", argc, 1);
   PolygonInfo* info = nullptr;
-  if (!spriteBindingReadPolygon(L, &info)) return luaRaiseBadArguments(L, "lua_gx_Sprite_setPolygonInfo");
+  if (!spriteBindingReadPolygon(L, &info)) {
+    return luaRaiseBadArguments(L, "lua_gx_Sprite_setPolygonInfo", "gx.Sprite:setPolygonInfo", "gx.PolygonInfo!");
+  }
   self->setPolygonInfo(*info);
   lua_settop(L, 1);
   return 1;
@@ -93,7 +100,7 @@ int spriteBindingSetEffectEnable(lua_State* L) {
   int32_t bit = 0;
   bool ok = luaconv_read_boolean(L, 2, &on, "gx.Sprite:setEffectEnable");
   ok &= luaconv_read_int32(L, 3, &bit, "gx.Sprite:setEffectEnable");
-  if (!ok) return luaRaiseBadArguments(L, "lua_gx_Sprite_setEffectEnable");
+  if (!ok) return luaRaiseBadArguments(L, "lua_gx_Sprite_setEffectEnable", "gx.Sprite:setEffectEnable", "boolean,int");
   self->setEffectEnable(on, bit);
   lua_settop(L, 1);
   return 1;
@@ -101,13 +108,13 @@ int spriteBindingSetEffectEnable(lua_State* L) {
 
 // The one-number effect setters: the rate and the blur.
 template <void (EffectBase::*Setter)(float)>
-int spriteBindingOneNumber(lua_State* L, const char* bindingName, const char* luaName) {
+int spriteBindingOneNumber(lua_State* L, const char* bindingName, const char* luaName, const char* scriptName) {
   if (!L) return 0;
   Sprite* self = spriteBindingSelf(L, bindingName);
   const int argc = luaArgCount(L);
   if (argc != 1) return luaRaiseCount(L, kLuaCountFormat2, luaName, argc, 1);
   double value = 0;
-  if (!luaconv_read_number(L, 2, &value, luaName)) return luaRaiseBadArguments(L, bindingName);
+  if (!luaconv_read_number(L, 2, &value, luaName)) return luaRaiseBadArguments(L, bindingName, scriptName, "number");
   (static_cast<EffectBase*>(self)->*Setter)(static_cast<float>(value));
   lua_settop(L, 1);
   return 1;
@@ -115,12 +122,14 @@ int spriteBindingOneNumber(lua_State* L, const char* bindingName, const char* lu
 
 int spriteBindingSetEffectWhiteRate(lua_State* L) {
   return spriteBindingOneNumber<&EffectBase::setEffectWhiteRate>(L, "lua_gx_Sprite_setEffectWhiteRate",
+                                                                 "gx.Sprite:setEffectWhiteRate",
                                                                  "gx.Sprite:setEffectWhiteRate");
 }
 
 int spriteBindingSetEffectBur(lua_State* L) {
   return spriteBindingOneNumber<&EffectBase::setEffectBur>(L, "lua_gx_Sprite_lua_gx_Sprite_setEffectBur",
-                                                           "gx.Sprite:lua_gx_Sprite_setEffectBur");
+                                                           "gx.Sprite:lua_gx_Sprite_setEffectBur",
+                                                           "gx.Sprite:setEffectBur");
 }
 
 // The outline and glow setters: (first number, colour, second number).
@@ -136,7 +145,7 @@ int spriteBindingOutline(lua_State* L, const char* bindingName, const char* luaN
   bool ok = luaconv_read_number(L, 2, &first, luaName);
   ok &= luaconv_read_color3b(L, 3, &colour, luaName);
   ok &= luaconv_read_number(L, 4, &second, luaName);
-  if (!ok) return luaRaiseBadArguments(L, bindingName);
+  if (!ok) return luaRaiseBadArguments(L, bindingName, luaName, "number,Color3B,number");
   (static_cast<EffectBase*>(self)->*Setter)(static_cast<float>(first), colour, static_cast<float>(second));
   lua_settop(L, 1);
   return 1;
@@ -169,7 +178,7 @@ int spriteBindingSetHSB(lua_State* L) {
   double hsb[3] = {0, 0, 0};
   bool ok = true;
   for (int i = 0; i < 3; ++i) ok &= luaconv_read_number(L, 2 + i, &hsb[i], luaName);
-  if (!ok) return luaRaiseBadArguments(L, bindingName);
+  if (!ok) return luaRaiseBadArguments(L, bindingName, "gx.Sprite:setHSB", "number,number,number");
   self->setHSB(static_cast<float>(hsb[0]), static_cast<float>(hsb[1]), static_cast<float>(hsb[2]));
   lua_settop(L, 1);
   return 1;
@@ -189,7 +198,7 @@ int autoPolygonBindingGenerate(lua_State* L) {
   if (argc >= 2) ok &= luaconv_read_rect(L, 3, &rect, luaName);
   if (argc >= 3) ok &= luaconv_read_number(L, 4, &epsilon, luaName);
   if (argc >= 4) ok &= luaconv_read_number(L, 5, &threshold, luaName);
-  if (!ok) return luaRaiseBadArguments(L, bindingName);
+  if (!ok) return luaRaiseBadArguments(L, bindingName, luaName, "string,Rect=,number=,number=");
   PolygonInfo result =
       AutoPolygon::generatePolygon(file, rect, static_cast<float>(epsilon), static_cast<float>(threshold));
   auto* owned = new (std::nothrow) PolygonInfo(result);

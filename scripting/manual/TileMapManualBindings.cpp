@@ -55,7 +55,7 @@ int lua_gx_TMXLayer_setTiles(lua_State* L) {
   if (argc != 1) return luaRaiseCount(L, kLuaCountFormat2, "gx.TMXLayer:setTiles", argc, 1);
   if (!lua_istable(L, 2)) {
     if (lua_isnumber(L, 2)) return luaL_error(L, "Table's len equal 0");
-    return luaRaiseBadArguments(L, "lua_gx_TMXLayer_setTiles");
+    return luaRaiseBadArguments(L, "lua_gx_TMXLayer_setTiles", "gx.TMXLayer:setTiles", "number array");
   }
   const size_t length = lua_objlen(L, 2);
   if (length == 0) return luaL_error(L, "Table's len equal 0");

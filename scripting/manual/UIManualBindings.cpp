@@ -208,7 +208,9 @@ int lua_gx_LayoutParameter_setMargin(lua_State* L) {
   if (!self) return luaRaiseNullObject(L, LuaNullObjectText::SelfNewline, "lua_gx_LayoutParameter_setMargin");
   const int argc = luaArgCount(L);
   if (argc != 1) return luaL_error(L, kUiManualListenerCount, "setMargin", "LayoutParameter", argc, 1);
-  if (!lua_istable(L, 2)) return luaRaiseBadArguments(L, "lua_gx_LayoutParameter_setMargin");
+  if (!lua_istable(L, 2)) {
+    return luaRaiseBadArguments(L, "lua_gx_LayoutParameter_setMargin", "gxui.LayoutParameter:setMargin", "table");
+  }
   self->setMargin(ui::Margin(uiManualField(L, 2, "left"), uiManualField(L, 2, "top"), uiManualField(L, 2, "right"),
                              uiManualField(L, 2, "bottom")));
   return 0;

@@ -14,14 +14,18 @@ std::string readSource(const std::string& relative) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+void stageInto(const TempDir& folder) {
+  namespace fs = std::filesystem;
+  const fs::path app(TOLVIK_APP_DIR);
+  fs::copy_file(TOLVIK_PROGRAM, folder.path() + "tolvik");
+  fs::copy_file(app / "Info.plist", folder.path() + "Info.plist");
+  fs::copy(app / "images", folder.path() + "images", fs::copy_options::recursive);
+}
+
 const TempDir& stage() {
   static const std::unique_ptr<TempDir> folder = [] {
     auto made = std::make_unique<TempDir>();
-    namespace fs = std::filesystem;
-    const fs::path app(TOLVIK_APP_DIR);
-    fs::copy_file(TOLVIK_PROGRAM, made->path() + "tolvik");
-    fs::copy_file(app / "Info.plist", made->path() + "Info.plist");
-    fs::copy(app / "images", made->path() + "images", fs::copy_options::recursive);
+    stageInto(*made);
     return made;
   }();
   return *folder;

@@ -11,6 +11,9 @@ namespace gx::test {
 // A file of the source tree.
 std::string readSource(const std::string& relative);
 
+// Copies `tolvik`, the demo's Info.plist and its images into `folder`.
+void stageInto(const TempDir& folder);
+
 // A folder holding a copy of `tolvik` with the demo's Info.plist and images beside
 // it (its resource root), made once; each run packs its own main bundle into it.
 const TempDir& stage();

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "OwnLuaRun.h"
 #include "TolvikRunSupport.h"
@@ -214,6 +215,99 @@ TEST(OwnLuaRunTest, APictureDroppedIntoTheDemoImagesIsFoundBesideTheProgram) {
   const RunResult run = runOwnLua(scripts, "", home, program);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(countOf(run.output, "[LUA-print] dropped: found"), 1u) << run.output;
+}
+
+// A scene written from the README's list of data files alone: a TTF config, a
+// particle description, rich-text XML and a lit .obj model, each file beside the
+// program where the build would carry it. Each draws where the script put it.
+TEST(OwnLuaRunTest, TheDataFilesTheReadmeDescribesLoadAndDraw) {
+  namespace fs = std::filesystem;
+  const TempDir program;
+  stageInto(program);
+  fs::create_directories(program.path() + "fonts");
+  fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", program.path() + "fonts/scene.ttf");
+  // The demo sheet's middle is green: the particles' picture and the model's colour.
+  fs::create_directories(program.path() + "particles");
+  fs::copy_file(program.path() + "images/demo_sheet.png", program.path() + "particles/spark.png");
+  fs::create_directories(program.path() + "models");
+  fs::copy_file(program.path() + "images/demo_sheet.png", program.path() + "models/cube.png");
+
+  std::string plist =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n";
+  const std::pair<const char*, const char*> keys[] = {
+      {"maxParticles", "600"}, {"duration", "-1"}, {"emitterType", "0"}, {"angle", "90"}, {"speed", "0"},
+      {"particleLifespan", "1"}, {"startParticleSize", "40"}, {"finishParticleSize", "40"},
+      {"startColorRed", "1"}, {"startColorGreen", "1"}, {"startColorBlue", "1"}, {"startColorAlpha", "1"},
+      {"finishColorRed", "1"}, {"finishColorGreen", "1"}, {"finishColorBlue", "1"}, {"finishColorAlpha", "1"},
+      {"sourcePositionx", "0"}, {"sourcePositiony", "0"}, {"gravityx", "0"}, {"gravityy", "0"},
+      {"blendFuncSource", "770"}, {"blendFuncDestination", "771"}};
+  for (const auto& key : keys) {
+    plist += std::string("<key>") + key.first + "</key><real>" + key.second + "</real>\n";
+  }
+  plist += "<key>textureFileName</key><string>spark.png</string>\n</dict></plist>\n";
+  program.write("particles/spark.plist", plist);
+
+  // A cube two units wide, every corner at the middle of its picture.
+  std::string obj = "mtllib cube.mtl\nvt 0.5 0.5\n";
+  for (int corner = 0; corner < 8; ++corner) {
+    obj += "v " + std::to_string(corner & 1 ? 1 : -1) + " " + std::to_string(corner & 2 ? 1 : -1) + " " +
+           std::to_string(corner & 4 ? 1 : -1) + "\n";
+  }
+  obj += "vn 0 0 1\nvn 0 0 -1\nvn 1 0 0\nvn -1 0 0\nvn 0 1 0\nvn 0 -1 0\nusemtl green\n";
+  const int faces[6][4] = {{5, 6, 8, 7}, {1, 3, 4, 2}, {2, 4, 8, 6}, {1, 5, 7, 3}, {3, 7, 8, 4}, {1, 2, 6, 5}};
+  for (int face = 0; face < 6; ++face) {
+    obj += "f";
+    for (int corner : faces[face]) obj += " " + std::to_string(corner) + "/1/" + std::to_string(face + 1);
+    obj += "\n";
+  }
+  program.write("models/cube.obj", obj);
+  program.write("models/cube.mtl", "newmtl green\nmap_Kd cube.png\n");
+
+  EntryScripts scripts;
+  scripts.main = std::string(kSceneStart) +
+                 "local config = { fontFilePath = 'fonts/scene.ttf', fontSize = 48 }\n"
+                 "local label = gx.Label:createWithTTF(config, 'TTF', 0, 0)\n"
+                 "label:setPosition({ x = 200, y = 500 })\n"
+                 "scene:addChild(label)\n"
+                 "local particles = gx.ParticleSystemQuad:create('particles/spark.plist')\n"
+                 "particles:setPosition({ x = 900, y = 500 })\n"
+                 "scene:addChild(particles)\n"
+                 "local rich = gxui.RichText:createWithXML("
+                 "'<font face=\"fonts/scene.ttf\" size=\"48\" color=\"#ff0000\"><b>RED</b></font>', {})\n"
+                 "rich:ignoreContentAdaptWithSize(false)\n"
+                 "rich:setContentSize({ width = 400, height = 60 })\n"
+                 "rich:setPosition({ x = 200, y = 150 })\n"
+                 "scene:addChild(rich)\n"
+                 "local cube = gx.Sprite3D:create('models/cube.obj')\n"
+                 "cube:setPosition({ x = 900, y = 150 })\n"
+                 "cube:setScale(50)\n"
+                 "scene:addChild(cube)\n"
+                 "scene:addChild(gx.DirectionLight:create({ x = 0, y = 0, z = -1 }, { r = 128, g = 128, b = 128 }))\n";
+  const TempDir home;
+  const RunResult run = runOwnLua(scripts, "", home, program);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output.find("LUA ERROR"), std::string::npos) << run.output;
+  const Shot shot(home.path() + "shot.png");
+  ASSERT_TRUE(shot.loaded()) << run.output;
+  const auto inkAround = [&](int cx, int top, bool (*ink)(const unsigned char*)) {
+    int found = 0;
+    for (int y = top - 40; y < top + 40; ++y) {
+      for (int x = cx - 150; x < cx + 150; ++x) found += ink(shot.at(x, y));
+    }
+    return found;
+  };
+  const int height = shot.height();
+  EXPECT_GE(inkAround(200, height - 500, [](const unsigned char* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }),
+            200)
+      << "the TTF label";
+  EXPECT_GE(inkAround(200, height - 150, [](const unsigned char* p) { return p[0] > 200 && p[1] < 60 && p[2] < 60; }),
+            200)
+      << "the rich text";
+  EXPECT_TRUE(colourNear(shot.at(900, height - 500), 0, 255, 0, 40)) << "the particles";
+  // The face toward the viewer, lit head-on by a half-bright light.
+  const unsigned char* face = shot.at(900, height - 150);
+  EXPECT_TRUE(face[1] > 90 && face[1] < 170 && face[0] < 30 && face[2] < 30)
+      << "the lit cube: " << int(face[0]) << ", " << int(face[1]) << ", " << int(face[2]);
 }
 
 TEST(OwnLuaRunTest, TwoTapsOnTwoMenuItemsAreBothAnswered) {

@@ -217,6 +217,29 @@ TEST_F(ResourceManagerTest, SettingsFilesThatCannotBeReadAreOneLogLineEach) {
   }
 }
 
+// The text keys open 16-byte ciphers: a longer key is taken whole, and one line says
+// how much of it is used, without the key.
+TEST_F(ResourceManagerTest, AKeyLongerThanItsCipherUsesIsOneLogLine) {
+  const std::string longKey(40, 'k');
+  const std::string settings =
+      data.write("long.json", "{\"scriptBundleKey\": \"" + longKey + "\", \"remapListKey\": \"" +
+                                  std::string(16, 'r') + "\", \"gameFileListKey\": \"" + std::string(17, 'g') + "\"}");
+  tolvik::GameKeys read;
+  ::testing::internal::CaptureStdout();
+  ASSERT_TRUE(tolvik::loadGameSettings(settings, &read));
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("setting \"scriptBundleKey\" in " + settings + " is 40 bytes long; only its first 16 are used"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("setting \"gameFileListKey\" in " + settings + " is 17 bytes long; only its first 16 are used"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(out.find("\"remapListKey\" in"), std::string::npos) << "16 bytes are all used: " << out;
+  EXPECT_EQ(out.find(longKey.substr(0, 16)), std::string::npos) << "the key reached the log: " << out;
+  EXPECT_EQ(read.scriptBundle, longKey);
+  EXPECT_EQ(read.settingsFile, settings);
+}
+
 }  // namespace
 
 }  // namespace gx::test

@@ -155,14 +155,46 @@ TEST_F(ScriptBundleTest, MalformedIndexesAndBytesAreRefusedAndTheTableKept) {
   EXPECT_EQ(target[0].content, "12345678");
   target = manager()->modules();
 
-  // A bundle under another key logs its line and changes nothing.
+  // A bundle under another key logs its line, says the settings' key does not open it
+  // (never the key), and changes nothing.
   tolvik::GameKeys other = keys;
   other.scriptBundle = "another key entirely";
+  other.settingsFile = "/config/tolvik/settings.json";
   tolvik::setGameKeys(other);
   ::testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStdout();
   manager()->loadBaseBundle();
+  const std::string out = ::testing::internal::GetCapturedStdout();
   const std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("Error loading zip buffer from MorvaneS_arm64"), std::string::npos) << err;
+  const std::string both = out + err;
+  EXPECT_NE(both.find("Error loading zip buffer from MorvaneS_arm64"), std::string::npos) << both;
+  EXPECT_NE(both.find("the \"scriptBundleKey\" in /config/tolvik/settings.json does not open MorvaneS_arm64"),
+            std::string::npos)
+      << both;
+  EXPECT_EQ(both.find("another key"), std::string::npos) << "the key reached the log: " << both;
+  EXPECT_EQ(table(), "kept=1;");
+
+  // No key at all says so; a bundle that deciphers but is damaged says nothing of the key.
+  other.scriptBundle.clear();
+  tolvik::setGameKeys(other);
+  ::testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStdout();
+  manager()->loadBaseBundle();
+  std::string said = ::testing::internal::GetCapturedStdout();
+  said += ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("/config/tolvik/settings.json has no \"scriptBundleKey\", "
+                      "so MorvaneS_arm64 cannot be deciphered"),
+            std::string::npos)
+      << said;
+  tolvik::setGameKeys(keys);
+  root.write("MorvaneS_arm64", xxteaEncryptForGameTest("PK\x03\x04 a damaged archive", keys.scriptBundle));
+  ::testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStdout();
+  manager()->loadBaseBundle();
+  said = ::testing::internal::GetCapturedStdout();
+  said += ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("Error loading zip buffer from MorvaneS_arm64"), std::string::npos) << said;
+  EXPECT_EQ(said.find("scriptBundleKey"), std::string::npos) << said;
   EXPECT_EQ(table(), "kept=1;");
 }
 

@@ -47,9 +47,10 @@ class ScriptGameBindingEdgesTest : public GameFixture {
     ScriptEngineManager::getInstance()->setScriptEngine(engine);
     L = engine->getLuaStack()->luaState();
     register_qd_script_modules(L);
-    run("function failing(code)\n"
+    run("dofile('" + std::string(TOLVIK_SOURCE_DIR) + "/tests/game/scripts/parts/common.lua')\n"
+        "function failing(code)\n"
         "  local ok, message = pcall(loadstring(code))\n"
-        "  return ok and 'no error' or (message:gsub('^%[string .-%]:%d+: ', ''))\n"
+        "  return ok and 'no error' or bindingText(message)\n"
         "end\n"
         // Functions put in `watched` are weakly kept: released() says whether Lua let them go.
         "watched = setmetatable({}, {__mode = 'k'})\n"
@@ -131,6 +132,15 @@ TEST_F(ScriptGameBindingEdgesTest, ErrorTextsOfTheGeneratedAndHandWrittenFunctio
     for (size_t at = code.find('\''); at != std::string::npos; at = code.find('\'', at + 2)) code.insert(at, "\\");
     EXPECT_EQ(eval("failing('" + code + "')"), c[1]) << c[0];
   }
+  // After the fixed text, the game's hand-written bindings name what did not fit under
+  // the name the script called.
+  EXPECT_EQ(eval("select(2, pcall(GXUMapAStarDDA:getInstance().geVMAltATargetA, GXUMapAStarDDA:getInstance(), 1, {}, "
+                 "print))"),
+            "invalid arguments in function 'lua_qd_util_MapAStar_getAStarAsync': "
+            "argument #2 (to GXUMapAStarDDA:geVMAltATargetA) expected string, got table");
+  EXPECT_EQ(eval("select(2, pcall(users.purchase, users, {}, print))"),
+            "invalid arguments in function 'lua_qd_usersystem_UserSystemManager_purchase': "
+            "argument #1 (to UserSystemManager:purchase) expected string, got table");
   // Refused searches and purchases left nothing behind: no search waits, no handler kept.
   EXPECT_FALSE(MapAStar::getInstance()->isWaitingForDownload());
 }

@@ -33,9 +33,10 @@ class ScriptRmiBindingsTest : public ::testing::Test {
     registerQdRmiManualBindings(L());
     run("reports = {} function __G__TRACKBACK__(m) reports[#reports + 1] = tostring(m) end\n"
         "invokeErrors = 0 SessionManager = {} function SessionManager:invokeError() invokeErrors = invokeErrors + 1 end\n"
+        "dofile('" + std::string(TOLVIK_SOURCE_DIR) + "/tests/game/scripts/parts/common.lua')\n"
         "function failing(code)\n"
         "  local ok, message = pcall(loadstring(code))\n"
-        "  return ok and 'no error' or (message:gsub('^%[string .-%]:%d+: ', ''))\n"
+        "  return ok and 'no error' or bindingText(message)\n"
         "end");
     CLuaCdeSerializestream::getInstance(true);
   }

@@ -48,9 +48,10 @@ class ScriptUtilBindingsTest : public GameFixture {
     ScriptEngineManager::getInstance()->setScriptEngine(engine);
     L = engine->getLuaStack()->luaState();
     register_qd_script_modules(L);
-    run("function failing(code)\n"
+    run("dofile('" + std::string(TOLVIK_SOURCE_DIR) + "/tests/game/scripts/parts/common.lua')\n"
+        "function failing(code)\n"
         "  local ok, message = pcall(loadstring(code))\n"
-        "  return ok and 'no error' or (message:gsub('^%[string .-%]:%d+: ', ''))\n"
+        "  return ok and 'no error' or bindingText(message)\n"
         "end");
   }
 

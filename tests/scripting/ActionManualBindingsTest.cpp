@@ -51,9 +51,9 @@ TEST_F(ActionBindingsTest, SequenceAndSpawnSkipUnusableArgumentsAndTakeATable) {
   BezierBy* b = makeBezier();
   pushGlobal("a", a, "gx.BezierBy");
   pushGlobal("b", b, "gx.BezierBy");
-  run("s1 = gx.Sequence:create(a, nil, b)\n"
+  run("s1 = gx.Sequence:create(a, b, nil, nil)\n"
       "s2 = gx.Sequence:create({a, b})\n"
-      "s3 = gx.Spawn:create(a, nil, 7, b)\n");
+      "s3 = gx.Spawn:create(a, 7, b)\n");
   for (const char* name : {"s1", "s2"}) {
     auto* sequence = globalObject<Sequence>(name);
     ASSERT_NE(sequence, nullptr) << name;
@@ -64,6 +64,42 @@ TEST_F(ActionBindingsTest, SequenceAndSpawnSkipUnusableArgumentsAndTakeATable) {
   ASSERT_NE(spawn, nullptr);
   EXPECT_EQ(spawn->getOne(), a);
   EXPECT_EQ(spawn->getTwo(), b);
+}
+
+// A nil with actions after it is a misspelt name, not the list's end: the error names
+// its place and nothing is made.
+TEST_F(ActionBindingsTest, ANilInsideAnActionListIsAnError) {
+  pushGlobal("a", makeBezier(), "gx.BezierBy");
+  pushGlobal("b", makeBezier(), "gx.BezierBy");
+  struct Case {
+    const char* call;
+    const char* message;
+  } cases[] = {
+      {"gx.Sequence.create, gx.Sequence, a, nil, b",
+       "gx.Sequence:create: argument #2 of the action list is nil, and actions follow it (only a trailing nil ends "
+       "the list)"},
+      {"gx.Spawn.create, gx.Spawn, nil, a",
+       "gx.Spawn:create: argument #1 of the action list is nil, and actions follow it (only a trailing nil ends the "
+       "list)"},
+      {"gx.Sequence.create, gx.Sequence, {a, b, nil, a}",
+       "gx.Sequence:create: entry #3 of the action list is nil, and actions follow it (only a trailing nil ends the "
+       "list)"},
+      // A hole the length operator may not see.
+      {"gx.Spawn.create, gx.Spawn, {a, [3] = b}",
+       "gx.Spawn:create: entry #2 of the action list is nil, and actions follow it (only a trailing nil ends the "
+       "list)"},
+      {"gx.Sequence.create, gx.Sequence, {a, [1e9] = b}",
+       "gx.Sequence:create: entry #2 of the action list is nil, and actions follow it (only a trailing nil ends the "
+       "list)"},
+  };
+  for (const Case& c : cases) {
+    run(std::string("made = nil ok, err = pcall(") + c.call + ")");
+    EXPECT_EQ(global("ok"), "false") << c.call;
+    EXPECT_EQ(global("err"), c.message) << c.call;
+  }
+  // Nils after the last action, and keys that are no positions, leave the list as it was.
+  run("assert(gx.Sequence:create(a, b, nil):getDuration() == 2)\n"
+      "assert(gx.Spawn:create({a, b, n = 5, [0] = a, [1.5] = b}):getDuration() == 1)");
 }
 
 TEST_F(ActionBindingsTest, ErrorTextsAreExact) {
@@ -80,7 +116,8 @@ TEST_F(ActionBindingsTest, ErrorTextsAreExact) {
       {"gx.ActionFloat.create, gx.ActionFloat, 1, 2, print",
        "gx.ActionFloat:create has wrong number of arguments: 3, was expecting 4\n "},
       {"gx.ActionFloat.create, gx.ActionFloat, 1, 'x', 3, print",
-       "invalid arguments in function 'tolua_gx_ActionFloat_create'"},
+       "invalid arguments in function 'tolua_gx_ActionFloat_create': "
+       "argument #2 (to gx.ActionFloat:create) expected number, got string"},
   };
   for (const Case& c : cases) {
     run(std::string("ok, err = pcall(") + c.call + ")");

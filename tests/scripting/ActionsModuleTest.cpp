@@ -51,10 +51,7 @@ class ActionsModuleTest : public CoreModuleTest {
   void expectErrors(const std::vector<std::pair<const char*, const char*>>& cases) {
     for (const auto& c : cases) {
       const std::string error = runError(c.first);
-      const std::string tail = c.second;
-      const bool endsWithTail =
-          error.size() >= tail.size() && error.compare(error.size() - tail.size(), tail.size(), tail) == 0;
-      EXPECT_TRUE(endsWithTail) << c.first << " -> [" << error << "]";
+      EXPECT_TRUE(endsWithBindingError(error, c.second)) << c.first << " -> [" << error << "]";
     }
   }
   // Steps the director's action manager as frames would.
@@ -289,7 +286,7 @@ class ActionsWithManualBindingsTest : public ActionsModuleTest {
 
 TEST_F(ActionsWithManualBindingsTest, HandWrittenCreatorsExtendTheGeneratedTables) {
   run("local a, b = gx.MoveBy:create(1, {x = 1, y = 0}), gx.MoveBy:create(1, {x = 0, y = 1})\n"
-      "local s = gx.Sequence:create(a, nil, b)\n"
+      "local s = gx.Sequence:create(a, b, nil)\n"
       "assert(tolua.type(s) == 'gx.Sequence' and s:getDuration() == 2)\n"
       "assert(gx.Sequence.init ~= nil and gx.Sequence.new ~= nil)\n"
       "assert(tolua.type(gx.Spawn:create({a, b})) == 'gx.Spawn')\n"

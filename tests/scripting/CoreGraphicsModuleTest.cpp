@@ -92,11 +92,8 @@ class CoreGraphicsTest : public LuaGLPixelTest {
   void expectErrors(const std::vector<std::pair<const char*, const char*>>& cases) {
     for (const auto& c : cases) {
       const std::string error = runError(c.first);
-      EXPECT_TRUE(endsWith(error, c.second)) << c.first << " -> " << error;
+      EXPECT_TRUE(endsWithBindingError(error, c.second)) << c.first << " -> " << error;
     }
-  }
-  static bool endsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
   }
 
   std::string pngPath;
@@ -182,7 +179,8 @@ TEST_F(CoreGraphicsTest, GameContainersDecodeThroughTheImage) {
 TEST_F(CoreGraphicsTest, TextureErrorTexts) {
   run("img = gx.Image:new() tex = gx.Texture2D:new()");
   expectErrors({
-      {"tex:initWithImage(img, 'x')", "gx.Texture2D:initWithImage has wrong number of arguments: 2, was expecting 1 \n"},
+      {"tex:initWithImage(img, 'x')",
+       "gx.Texture2D:initWithImage has wrong number of arguments: 2, was expecting 1 \n"},
       {"tex:getBitsPerPixelForFormat('x')",
        "gx.Texture2D:getBitsPerPixelForFormat has wrong number of arguments: 1, was expecting 0 \n"},
       {"tex:initWithString('a')", "gx.Texture2D:initWithString has wrong number of arguments: 1, was expecting 3 \n"},
@@ -242,7 +240,8 @@ TEST_F(CoreGraphicsTest, ProgramStateValuesAndErrorTexts) {
       {"p:setUniformLocationI32('a', 1)", "invalid arguments in function 'lua_gx_GLProgram_setUniformLocationWith1i'"},
       {"p:setUniformsForBuiltins({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})",
        "gx.GLProgram:setUniformsForBuiltins has wrong number of arguments: 1, was expecting 1 \n"},
-      {"p:initWithByteArrays('v', {})", "gx.GLProgram:initWithByteArrays has wrong number of arguments: 2, was expecting 4 \n"},
+      {"p:initWithByteArrays('v', {})",
+       "gx.GLProgram:initWithByteArrays has wrong number of arguments: 2, was expecting 4 \n"},
       {"p:bindAttribLocation('a', 'x')", "invalid arguments in function 'lua_gx_GLProgram_bindAttribLocation'"},
       {"gx.GLProgram.link(nil)", "invalid 'cobj' in function 'lua_gx_GLProgram_link'"},
   });
@@ -281,7 +280,8 @@ TEST_F(CoreGraphicsTest, DrawingNodeErrorTexts) {
       "an = gx.AtlasNode:new() cr = gx.ClippingRectangleNode:create()");
   expectErrors({
       {"gx.DrawNode:create(1, 2)", "gx.DrawNode:create has wrong number of arguments: 2, was expecting 0\n "},
-      {"dn:drawCircle(c, 5, 0, 10, 1, colour)", "gx.DrawNode:drawCircle has wrong number of arguments: 6, was expecting 8 \n"},
+      {"dn:drawCircle(c, 5, 0, 10, 1, colour)",
+       "gx.DrawNode:drawCircle has wrong number of arguments: 6, was expecting 8 \n"},
       {"dn:drawSolidCircle(c, 5, 0, 10, 1, colour)",
        "gx.DrawNode:drawSolidCircle has wrong number of arguments: 6, was expecting 7 \n"},
       {"dn:drawRect(c, c)", "gx.DrawNode:drawRect has wrong number of arguments: 2, was expecting 3 \n"},
@@ -293,7 +293,8 @@ TEST_F(CoreGraphicsTest, DrawingNodeErrorTexts) {
       {"gx.ClippingNode:create(1)", "gx.ClippingNode:create has wrong number of arguments: 1, was expecting 0"},
       {"gx.ClippingRectangleNode:create(1, 2)",
        "gx.ClippingRectangleNode:create has wrong number of arguments: 2, was expecting 1"},
-      {"gx.ClippingRectangleNode:useOldWay(1)", "invalid arguments in function 'lua_gx_ClippingRectangleNode_useOldWay'"},
+      {"gx.ClippingRectangleNode:useOldWay(1)",
+       "invalid arguments in function 'lua_gx_ClippingRectangleNode_useOldWay'"},
       {"gx.ClippingNode.getStencil(dn)", "invalid 'cobj' in function 'lua_gx_ClippingNode_getStencil'"},
   });
   run("local cn = gx.ClippingNode:create(nil)\n"
@@ -420,7 +421,8 @@ TEST_F(CoreGraphicsManualTest, BothBlendFuncFormsReachTheNode) {
     EXPECT_EQ(set.src, 1u) << c.call;
     EXPECT_EQ(set.dst, 771u) << c.call;
   }
-  EXPECT_TRUE(endsWith(runError("dn:setBlendFunc(1)"), "invalid arguments in function 'lua_gx_DrawNode_setBlendFunc'"));
+  EXPECT_TRUE(endsWithBindingError(runError("dn:setBlendFunc(1)"),
+                                   "invalid arguments in function 'lua_gx_DrawNode_setBlendFunc'"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Drawing-node shapes from tables of points, the two-number blend function and the
 // batch node's sprites from scripts.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ManualTestClassesSprite.h"
 #include "scene/DrawNode.h"
@@ -47,9 +49,7 @@ class DrawingBindingsTest : public SpriteBindingsFixture {
 
 TEST_F(DrawingBindingsTest, ShapesFromPointTables) {
   run("red = {r = 1, g = 0, b = 0, a = 1}\n"
-      "tri = {{x = 0, y = 0}, {x = 4, y = 0}, {x = 0, y = 4}}\n"
-      "dn:drawSolidPoly({{x = 0, y = 0}, {x = 1, y = 1}}, 3, red)\n");
-  EXPECT_EQ(node->triangleVertices(), 0) << "a missing point draws nothing";
+      "tri = {{x = 0, y = 0}, {x = 4, y = 0}, {x = 0, y = 4}}\n");
   run("dn:drawSolidPoly(tri, 3, red)");
   EXPECT_EQ(node->triangleVertices(), 3);
   run("dn:drawPolygon(tri, 3, red, 0, red)");
@@ -71,10 +71,12 @@ TEST_F(DrawingBindingsTest, ShapesFromPointTables) {
     const char* message;
   };
   const Case cases[] = {
-      {"dn:drawPolygon(tri, 0, red, 0, red)", "gx.DrawNode:drawPolygon has wrong number of arguments: 5, was expecting 5\n"},
+      {"dn:drawPolygon(tri, 0, red, 0, red)",
+       "gx.DrawNode:drawPolygon has wrong number of arguments: 5, was expecting 5\n"},
       {"dn:drawPolygon(tri, 3, red)", "gx.DrawNode:drawPolygon has wrong number of arguments: 3, was expecting 5\n"},
       {"dn.drawPolygon(tri, 3, red, 0, red)", "invalid 'self' in function 'tolua_gx_DrawNode_drawPolygon'\n"},
-      {"dn:drawSolidPoly(tri, 0, red)", "gx.DrawNode:drawSolidPoly has wrong number of arguments: 3, was expecting 3 \n"},
+      {"dn:drawSolidPoly(tri, 0, red)",
+       "gx.DrawNode:drawSolidPoly has wrong number of arguments: 3, was expecting 3 \n"},
       {"dn:drawPoly(tri, 3, red)", "gx.DrawNode:drawPoly has wrong number of arguments: 3, was expecting 4 \n"},
       {"dn:drawPoints(tri)", "gx.DrawNode:drawPoints has wrong number of arguments: 1, was expecting 3 \n"},
       {"dn.drawPoly(nil, tri, 3, true, red)", "invalid 'self' in function 'lua_gx_DrawNode_drawPoly'"},
@@ -85,22 +87,45 @@ TEST_F(DrawingBindingsTest, ShapesFromPointTables) {
       {"dn:drawPoly(nil, 3, true, red)", "invalid arguments in function 'lua_gx_DrawNode_drawPoly'"},
       {"dn:drawPoints(7, 3, 5, red)", "invalid arguments in function 'lua_gx_DrawNode_drawPoints'"},
   };
-  for (const Case& c : cases) EXPECT_TRUE(endsWith(runError(c.script), c.message)) << c.script << runError(c.script);
+  for (const Case& c : cases) {
+    const std::string error = runError(c.script);
+    EXPECT_TRUE(endsWithBindingError(error, c.message)) << c.script << " -> " << error;
+  }
 }
 
-// A count far beyond the table costs nothing up front: the points are read one by one
-// and the first missing one ends the binding with nothing drawn.
-TEST_F(DrawingBindingsTest, HugeCountsDrawNothing) {
+// A count larger than the points of its table is the script's mistake: an error names
+// both numbers and nothing is drawn. A count far beyond the table costs nothing up
+// front: the points are read one by one up to the first missing one.
+TEST_F(DrawingBindingsTest, ACountPastThePointsIsAnErrorNamingBoth) {
   run("red = {r = 1, g = 0, b = 0, a = 1}\n"
-      "tri = {{x = 0, y = 0}, {x = 4, y = 0}, {x = 0, y = 4}}\n"
-      "results = select('#', dn:drawSolidPoly(tri, 4294967295, red))\n"
-      "dn:drawPolygon(tri, 4294967295, red, 0, red)\n"
-      "dn:drawPoly(tri, 4294967295, true, red)\n"
-      "dn:drawPoints(tri, 4294967296, red)\n");
-  EXPECT_EQ(global("results"), "0");
+      "tri = {{x = 0, y = 0}, {x = 4, y = 0}, {x = 0, y = 4}}\n");
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"dn:drawSolidPoly({{x = 0, y = 0}, {x = 1, y = 1}}, 3, red)",
+       "gx.DrawNode:drawSolidPoly: the point count 3 is larger than the 2 points given"},
+      {"dn:drawPolygon(tri, 4, red, 1, red)",
+       "gx.DrawNode:drawPolygon: the point count 4 is larger than the 3 points given"},
+      {"dn:drawPolygon({}, 1, red, 0, red)",
+       "gx.DrawNode:drawPolygon: the point count 1 is larger than the 0 points given"},
+      {"dn:drawSolidPoly(tri, 4294967295, red)",
+       "gx.DrawNode:drawSolidPoly: the point count 4294967295 is larger than the 3 points given"},
+      {"dn:drawPolygon(tri, 4294967295, red, 0, red)",
+       "gx.DrawNode:drawPolygon: the point count 4294967295 is larger than the 3 points given"},
+      {"dn:drawPoly(tri, 4294967295, true, red)",
+       "gx.DrawNode:drawPoly: the point count 4294967295 is larger than the 3 points given"},
+      // A hole ends the points given.
+      {"dn:drawPoints({{x = 0, y = 0}, nil, {x = 1, y = 1}}, 3, red)",
+       "gx.DrawNode:drawPoints: the point count 3 is larger than the 1 points given"},
+  };
+  for (const auto& c : cases) {
+    const std::string error = runError(c.first);
+    EXPECT_TRUE(endsWithText(error, c.second)) << c.first << " -> " << error;
+  }
   EXPECT_EQ(node->triangleVertices(), 0);
   EXPECT_EQ(node->lineVertices(), 0);
   EXPECT_EQ(node->pointVertices(), 0);
+  // The count the table holds, or fewer, draws as before.
+  run("dn:drawSolidPoly({{x = 0, y = 0}, {x = 4, y = 0}, {x = 0, y = 4}, {x = 9, y = 9}}, 3, red)");
+  EXPECT_EQ(node->triangleVertices(), 3);
 }
 
 TEST_F(DrawingBindingsTest, BothBlendFuncFormsSetTheSameFactors) {
@@ -114,8 +139,8 @@ TEST_F(DrawingBindingsTest, BothBlendFuncFormsSetTheSameFactors) {
 
   // With the generated form's slot empty, other counts are a count error.
   setLuaGeneratedBlendFunc(LuaBlendFuncClass::Sprite, nullptr);
-  EXPECT_TRUE(endsWith(runError("s:setBlendFunc({src = 1, dst = 0})"),
-                       "gx.Sprite:setBlendFunc has wrong number of arguments: 1, was expecting 2\n"));
+  EXPECT_TRUE(endsWithBindingError(runError("s:setBlendFunc({src = 1, dst = 0})"),
+                                   "gx.Sprite:setBlendFunc has wrong number of arguments: 1, was expecting 2\n"));
   sprite->setBlendFunc(BlendFunc{1, 0});
   setLuaGeneratedBlendFunc(LuaBlendFuncClass::Sprite, drawingTestGeneratedBlendFunc);
   run("tableResult = s:setBlendFunc({src = 770, dst = 771})");
@@ -126,7 +151,8 @@ TEST_F(DrawingBindingsTest, BothBlendFuncFormsSetTheSameFactors) {
   run("dn:setBlendFunc(1, 0x0303)");
   EXPECT_EQ(node->getBlendFunc().src, 1u);
   EXPECT_EQ(node->getBlendFunc().dst, 0x0303u);
-  EXPECT_TRUE(endsWith(runError("dn.setBlendFunc(nil, 1, 2)"), "invalid 'self' in function 'tolua_gx_setBlendFunc'"));
+  EXPECT_TRUE(endsWithBindingError(runError("dn.setBlendFunc(nil, 1, 2)"),
+                                   "invalid 'self' in function 'tolua_gx_setBlendFunc'"));
 }
 
 // The batch node's sprites come back in an array, each retained once for the script
@@ -151,8 +177,8 @@ TEST_F(DrawingBindingsTest, DescendantsAreRetainedOnce) {
   EXPECT_EQ(global("n"), "3");
   EXPECT_EQ(global("first"), "true");
   for (Sprite* sprite : sprites) EXPECT_EQ(static_cast<int>(sprite->getReferenceCount()), before + 1);
-  EXPECT_TRUE(endsWith(runError("batch:getDescendants(1)"),
-                       "gx.SpriteBatchNode:getDescendants has wrong number of arguments: 1, was expecting 0 \n"));
+  EXPECT_TRUE(endsWithBindingError(runError("batch:getDescendants(1)"),
+                                   "gx.SpriteBatchNode:getDescendants has wrong number of arguments: 1, was expecting 0 \n"));
   for (Sprite* sprite : sprites) sprite->release();
   batch->release();
 }

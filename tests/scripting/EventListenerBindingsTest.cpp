@@ -39,9 +39,6 @@ class EventListenerBindingsTest : public LuaFixture {
     lua_pop(L(), 1);
     return object;
   }
-  static bool endsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-  }
 };
 
 TEST_F(EventListenerBindingsTest, ErrorTextsAreExact) {
@@ -72,7 +69,7 @@ TEST_F(EventListenerBindingsTest, ErrorTextsAreExact) {
   };
   for (const Case& c : cases) {
     const std::string error = runError(c.script);
-    EXPECT_TRUE(endsWith(error, c.message)) << c.script << " -> " << error;
+    EXPECT_TRUE(endsWithBindingError(error, c.message)) << c.script << " -> " << error;
   }
 }
 

@@ -109,7 +109,10 @@ TEST_F(GLProgramBindingsTest, ErrorTexts) {
        "gx.GLProgram:setUniformLocationWith3iv has wrong number of arguments: 2, was expecting 3 \n"},
       {"prog.getVertexAttrib(nil, 'a')", "invalid 'cobj' in function 'lua_gx_GLProgram_getVertexAttrib'"},
   };
-  for (const Case& c : cases) EXPECT_TRUE(endsWith(runError(c.script), c.message)) << c.script << runError(c.script);
+  for (const Case& c : cases) {
+    const std::string error = runError(c.script);
+    EXPECT_TRUE(endsWithBindingError(error, c.message)) << c.script << " -> " << error;
+  }
 }
 
 // The attribute's last argument is an offset into the bound array buffer: with none
@@ -167,11 +170,11 @@ TEST_F(GLProgramBindingsTest, AddImageAsyncCallsOnceAndTexParameters) {
   glBindTexture(GL_TEXTURE_2D, texture->getName());
   glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
   EXPECT_EQ(filter, GL_NEAREST);
-  EXPECT_TRUE(endsWith(runError("tex:setTexParameters(1)"),
-                       "'setTexParameters' function of Texture2D wrong number of arguments: 1, was expecting 4\n"));
-  EXPECT_TRUE(endsWith(runError("cache:addImageAsync('x')"),
-                       "gx.TextureCache:addImageAsync function of TextureCache has wrong number of arguments: 1, "
-                       "was expecting 2\n"));
+  EXPECT_TRUE(endsWithBindingError(runError("tex:setTexParameters(1)"),
+                                   "'setTexParameters' function of Texture2D wrong number of arguments: 1, was expecting 4\n"));
+  EXPECT_TRUE(endsWithBindingError(runError("cache:addImageAsync('x')"),
+                                   "gx.TextureCache:addImageAsync function of TextureCache has wrong number of arguments: 1, "
+                                   "was expecting 2\n"));
 }
 
 // A count that no uniform array comes near is refused like a failed allocation,
@@ -188,7 +191,10 @@ TEST_F(GLProgramBindingsTest, HugeUniformCountsAreRefused) {
       {"prog:setUniformLocationWith2iv(0, {1, 2}, 1000000)",
        "Allocate intArray in the lua_gx_GLProgram_setUniformLocationWith2iv failed!"},
   };
-  for (const Case& c : cases) EXPECT_TRUE(endsWith(runError(c.script), c.message)) << c.script << runError(c.script);
+  for (const Case& c : cases) {
+    const std::string error = runError(c.script);
+    EXPECT_TRUE(endsWithBindingError(error, c.message)) << c.script << " -> " << error;
+  }
   run("same = prog:setUniformLocationWithMatrix4fv(0, {}, 1) == prog");  // an ordinary count still works
   EXPECT_EQ(global("same"), "true");
 }

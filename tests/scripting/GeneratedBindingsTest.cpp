@@ -43,37 +43,70 @@ TEST_F(GeneratedBindingsTest, ErrorTextsAreExact) {
     const char* error;
   };
   const Case cases[] = {
-      {"gxt.Base.getX()", "chunk:1: invalid 'cobj' in function 'lua_gxt_Base_getX'"},
-      {"gxt.Base.getX(5)", "chunk:1: invalid 'cobj' in function 'lua_gxt_Base_getX'"},
-      {"gxt.Base:new():setXY(1, {})", "chunk:1: invalid arguments in function 'lua_gxt_Base_setXY'"},
-      {"gxt.Base:new():setXY('a', 1)", "chunk:1: invalid arguments in function 'lua_gxt_Base_setXY'"},
-      {"gxt.Base:new():setCount('x')", "chunk:1: invalid arguments in function 'lua_gxt_Base_setCount'"},
-      {"gxt.Base:new():setFlag(1)", "chunk:1: invalid arguments in function 'lua_gxt_Base_setFlag'"},
-      {"gxt.Base:new():setChild(nil)", "chunk:1: invalid arguments in function 'lua_gxt_Base_setChild'"},
+      {"gxt.Base.getX()", "chunk:1: invalid 'cobj' in function 'lua_gxt_Base_getX': "
+                          "self (to gxt.Base:getX) expected gxt.Base, got no value"},
+      {"gxt.Base.getX(5)", "chunk:1: invalid 'cobj' in function 'lua_gxt_Base_getX': "
+                           "self (to gxt.Base:getX) expected gxt.Base, got number"},
+      {"gxt.Base:new():setXY(1, {})", "chunk:1: invalid arguments in function 'lua_gxt_Base_setXY': "
+                                      "argument #2 (to gxt.Base:setXY) expected number, got table"},
+      {"gxt.Base:new():setXY('a', 1)", "chunk:1: invalid arguments in function 'lua_gxt_Base_setXY': "
+                                       "argument #1 (to gxt.Base:setXY) expected number, got string"},
+      // Every reader of a one-list binding runs; the first that failed is named.
+      {"gxt.Base:new():setXY({}, 'b')", "chunk:1: invalid arguments in function 'lua_gxt_Base_setXY': "
+                                        "argument #1 (to gxt.Base:setXY) expected number, got table"},
+      {"gxt.Base:new():setCount('x')", "chunk:1: invalid arguments in function 'lua_gxt_Base_setCount': "
+                                       "argument #1 (to gxt.Base:setCount) expected int, got string"},
+      {"gxt.Base:new():setFlag(1)", "chunk:1: invalid arguments in function 'lua_gxt_Base_setFlag': "
+                                    "argument #1 (to gxt.Base:setFlag) expected boolean, got number"},
+      {"gxt.Base:new():setChild(nil)", "chunk:1: invalid arguments in function 'lua_gxt_Base_setChild': "
+                                       "argument #1 (to gxt.Base:setChild) expected gxt.Base, got nil"},
+      // Optional arguments: only those given are read.
+      {"gxt.Base:new():configure(1, 'x')", "chunk:1: invalid arguments in function 'lua_gxt_Base_configure': "
+                                           "argument #2 (to gxt.Base:configure) expected int, got string"},
+      {"gxt.Base:new():configure(1, 2, 3)", "chunk:1: invalid arguments in function 'lua_gxt_Base_configure': "
+                                            "argument #3 (to gxt.Base:configure) expected boolean, got number"},
+      {"gxt.Base:sum({})", "chunk:1: invalid arguments in function 'lua_gxt_Base_sum': "
+                           "argument #1 (to gxt.Base:sum) expected int, got table"},
       {"gxt.Base:new():getX(1)", "chunk:1: gxt.Base:getX has wrong number of arguments: 1, was expecting 0 \n"},
       {"gxt.Base:new():getX(nil)", "chunk:1: gxt.Base:getX has wrong number of arguments: 1, was expecting 0 \n"},
       {"gxt.Base:new(1)", "chunk:1: gxt.Base:Base has wrong number of arguments: 1, was expecting 0 \n"},
-      {"gxt.Plain:new('x')", "chunk:1: invalid arguments in function 'lua_gxt_Plain_constructor'"},
+      {"gxt.Plain:new('x')", "chunk:1: invalid arguments in function 'lua_gxt_Plain_constructor': "
+                             "argument #1 (to gxt.Plain:new) expected int, got string"},
       {"gxt.Plain:new(1, 2)", "chunk:1: gxt.Plain:Plain has wrong number of arguments: 2, was expecting 0 \n"},
       {"gxt.Base.sum()", "chunk:1: gxt.Base:sum has wrong number of arguments: -1, was expecting 1\n "},
       {"gxt.Base:sum(1, 2, 3)", "chunk:1: gxt.Base:sum has wrong number of arguments: 3, was expecting 1\n "},
-      {"gxt.Base:pick(true)", "chunk:1: gxt.Base:pick has wrong number of arguments: 1, was expecting 1"},
+      // An overload set names the words of every list that failed at the same argument.
+      {"gxt.Base:pick(true)", "chunk:1: gxt.Base:pick has wrong number of arguments: 1, was expecting 1: "
+                              "argument #1 (to gxt.Base:pick) expected int or string, got boolean"},
       {"gxt.Base.pick()", "chunk:1: gxt.Base:pick has wrong number of arguments: -1, was expecting 1"},
       {"\n\ngxt.Base:new():configure()",
        "chunk:3: gxt.Base:configure has wrong number of arguments: 0, was expecting 1 \n"},
       {"gxt.Base:new():configure(1, 2, 3, 4)",
        "chunk:1: gxt.Base:configure has wrong number of arguments: 4, was expecting 1 \n"},
-      {"gxt.Base:new():put(true)", "chunk:1: gxt.Base:put has wrong number of arguments: 1, was expecting 1 \n"},
+      {"gxt.Base:new():put(true)", "chunk:1: gxt.Base:put has wrong number of arguments: 1, was expecting 1 \n"
+                                   "argument #1 (to gxt.Base:put) expected int or Vec2 or Size or string, got boolean"},
       {"gxt.Base:new():put()", "chunk:1: gxt.Base:put has wrong number of arguments: 0, was expecting 1 \n"},
-      {"gxt.Base:new():attach(nil)",
-       "chunk:1: gxt.Base:attach has wrong number of arguments: 1, was expecting 2 \n"},
+      {"gxt.Base:new():attach(nil)", "chunk:1: gxt.Base:attach has wrong number of arguments: 1, was expecting 2 \n"
+                                     "argument #1 (to gxt.Base:attach) expected gxt.Base, got nil"},
+      // The list that read furthest is the one reported.
+      {"gxt.Base:new():attach(gxt.Base:new(), 'x')",
+       "chunk:1: gxt.Base:attach has wrong number of arguments: 2, was expecting 2 \n"
+       "argument #2 (to gxt.Base:attach) expected int, got string"},
+      {"gxt.Base:new():scale(1, 'x')", "chunk:1: gxt.Base:scale has wrong number of arguments: 2, was expecting 1 \n"
+                                       "argument #2 (to gxt.Base:scale) expected number, got string"},
       {"gxt.Base:new():clear(1, 2)",
        "chunk:1: gxt.Base:clearWithFlag has wrong number of arguments: 2, was expecting 0 \n"},
       {"gxt.Base:new():setCallback()",
        "chunk:1: gxt.Base:setCallback has wrong number of arguments: 0, was expecting 1 \n"},
       {"gxt.Base:new():scale(1, 2, 3)", "chunk:1: gxt.Base:scale has wrong number of arguments: 3, was expecting 1 \n"},
-      {"gxt.Base:new():scale('x')", "chunk:1: gxt.Base:scale has wrong number of arguments: 1, was expecting 1 \n"},
-      {"gxt.Base:new():clear(7)", "chunk:1: gxt.Base:clearWithFlag has wrong number of arguments: 1, was expecting 0 \n"},
+      {"gxt.Base:new():scale('x')", "chunk:1: gxt.Base:scale has wrong number of arguments: 1, was expecting 1 \n"
+                                    "argument #1 (to gxt.Base:scale) expected number or Vec2, got string"},
+      // The count text keeps the engine's name; what did not fit names the script's.
+      {"gxt.Base:new():clear(7)", "chunk:1: gxt.Base:clearWithFlag has wrong number of arguments: 1, was expecting 0 \n"
+                                  "argument #1 (to gxt.Base:clear) expected boolean, got number"},
+      {"gxt.Base:new():takeText('a', {{x = 1}, 5})",
+       "chunk:1: invalid arguments in function 'lua_gxt_Base_takeText': "
+       "argument #2 (to gxt.Base:takeText) expected points, got table"},
   };
   for (const Case& c : cases) EXPECT_EQ(chunkError(c.code), c.error) << c.code;
 }
@@ -154,9 +187,12 @@ TEST_F(GeneratedBindingsTest, ObjectArraysPassLiveObjectsOfTheTypeRetainedForThe
   EXPECT_EQ(o->last, "held 3 2/2 1/2 0/2");
   run("o:takeList({})");
   EXPECT_EQ(o->last, "list");
-  EXPECT_EQ(chunkError("o:takeList(5)"), "chunk:1: invalid arguments in function 'lua_gxt_Base_takeList'");
-  EXPECT_EQ(chunkError("o:takeList(nil)"), "chunk:1: invalid arguments in function 'lua_gxt_Base_takeList'");
-  EXPECT_EQ(chunkError("o:takeHeld({a}, 'n')"), "chunk:1: invalid arguments in function 'lua_gxt_Base_takeHeld'");
+  EXPECT_EQ(chunkError("o:takeList(5)"), "chunk:1: invalid arguments in function 'lua_gxt_Base_takeList': "
+                                         "argument #1 (to gxt.Base:takeList) expected gxt.Base array, got number");
+  EXPECT_EQ(chunkError("o:takeList(nil)"), "chunk:1: invalid arguments in function 'lua_gxt_Base_takeList': "
+                                           "argument #1 (to gxt.Base:takeList) expected gxt.Base array, got nil");
+  EXPECT_EQ(chunkError("o:takeHeld({a}, 'n')"), "chunk:1: invalid arguments in function 'lua_gxt_Base_takeHeld': "
+                                                "argument #2 (to gxt.Base:takeHeld) expected int, got string");
   for (BindBase* object : kept) {
     EXPECT_EQ(object->getReferenceCount(), 1u);
     object->release();
@@ -199,8 +235,9 @@ int generatedBindingsRefSelf(lua_State* L) {
 TEST_F(GeneratedBindingsTest, DerivedSelfIsRememberedPerClass) {
   run("p = gxt.Plain:new(3) b = gxt.Base:new() d = gxt.Derived:new()\n"
       "for i = 1, 3 do assert(d:setXY(i, 0) == d and d:getX() == i) end");
-  EXPECT_EQ(chunkError("gxt.Base.getX(p)"), "chunk:1: invalid 'cobj' in function 'lua_gxt_Base_getX'");
-  EXPECT_EQ(chunkError("gxt.Derived.derivedOnly(b)"), "chunk:1: invalid 'cobj' in function 'lua_gxt_Derived_derivedOnly'");
+  EXPECT_TRUE(endsWithBindingError(chunkError("gxt.Base.getX(p)"), "invalid 'cobj' in function 'lua_gxt_Base_getX'"));
+  EXPECT_TRUE(endsWithBindingError(chunkError("gxt.Derived.derivedOnly(b)"),
+                                   "invalid 'cobj' in function 'lua_gxt_Derived_derivedOnly'"));
   // A function of Plain that asks for "gx.Ref" accepts the derived object, and Plain's
   // own functions still refuse it.
   lua_getglobal(L(), "gxt");
@@ -208,26 +245,36 @@ TEST_F(GeneratedBindingsTest, DerivedSelfIsRememberedPerClass) {
   luaClassFunction(L(), "refSelf", generatedBindingsRefSelf);
   lua_settop(L(), 0);
   run("assert(gxt.Plain.refSelf(d) == true and gxt.Plain.refSelf(d) == true)");
-  EXPECT_EQ(chunkError("gxt.Plain.getValue(d)"), "chunk:1: invalid 'cobj' in function 'lua_gxt_Plain_getValue'");
+  EXPECT_TRUE(endsWithBindingError(chunkError("gxt.Plain.getValue(d)"),
+                                   "invalid 'cobj' in function 'lua_gxt_Plain_getValue'"));
 }
 
 TEST_F(GeneratedBindingsTest, SelfIsTypeTested) {
   run("p = gxt.Plain:new(3) b = gxt.Base:new() d = gxt.Derived:new()");
-  EXPECT_EQ(chunkError("gxt.Base.getX(p)"), "chunk:1: invalid 'cobj' in function 'lua_gxt_Base_getX'");
-  EXPECT_EQ(chunkError("gxt.Derived.derivedOnly(b)"), "chunk:1: invalid 'cobj' in function 'lua_gxt_Derived_derivedOnly'");
-  EXPECT_EQ(chunkError("gxt.Plain.getValue(b)"), "chunk:1: invalid 'cobj' in function 'lua_gxt_Plain_getValue'");
-  EXPECT_EQ(chunkError("gxt.Base.getX(io.stdout)"), "chunk:1: invalid 'cobj' in function 'lua_gxt_Base_getX'");
+  // The fixed text names the binding; what follows says what self was.
+  EXPECT_EQ(chunkError("gxt.Base.getX(p)"), "chunk:1: invalid 'cobj' in function 'lua_gxt_Base_getX': "
+                                            "self (to gxt.Base:getX) expected gxt.Base, got gxt.Plain");
+  EXPECT_EQ(chunkError("gxt.Derived.derivedOnly(b)"),
+            "chunk:1: invalid 'cobj' in function 'lua_gxt_Derived_derivedOnly': "
+            "self (to gxt.Derived:derivedOnly) expected gxt.Derived, got gxt.Base");
+  EXPECT_EQ(chunkError("gxt.Plain.getValue(b)"), "chunk:1: invalid 'cobj' in function 'lua_gxt_Plain_getValue': "
+                                                 "self (to gxt.Plain:getValue) expected gxt.Plain, got gxt.Base");
+  EXPECT_EQ(chunkError("gxt.Base.getX(io.stdout)"), "chunk:1: invalid 'cobj' in function 'lua_gxt_Base_getX': "
+                                                    "self (to gxt.Base:getX) expected gxt.Base, got userdata");
   // An object of another class is no argument of this one either.
-  EXPECT_EQ(chunkError("b:setChild(p)"), "chunk:1: invalid arguments in function 'lua_gxt_Base_setChild'");
+  EXPECT_EQ(chunkError("b:setChild(p)"), "chunk:1: invalid arguments in function 'lua_gxt_Base_setChild': "
+                                         "argument #1 (to gxt.Base:setChild) expected gxt.Base, got gxt.Plain");
   // A table carrying the object in ".c_instance" stands for it.
   run("local t = {['.c_instance'] = d} assert(gxt.Base.setXY(t, 6, 0) == t and d:getX() == 6)\n"
       "assert(gxt.Plain.getValue({['.c_instance'] = p}) == 3)");
   EXPECT_EQ(chunkError("gxt.Plain.getValue({['.c_instance'] = b})"),
-            "chunk:1: invalid 'cobj' in function 'lua_gxt_Plain_getValue'");
+            "chunk:1: invalid 'cobj' in function 'lua_gxt_Plain_getValue': "
+            "self (to gxt.Plain:getValue) expected gxt.Plain, got table");
   // A destroyed object reads as null.
   PoolManager::getInstance()->getCurrentPool()->clear();
   EXPECT_EQ(BindBase::destroyed, 2);
-  EXPECT_EQ(chunkError("b:getX()"), "chunk:1: invalid 'cobj' in function 'lua_gxt_Base_getX'");
+  EXPECT_EQ(chunkError("b:getX()"), "chunk:1: invalid 'cobj' in function 'lua_gxt_Base_getX': "
+                                    "self (to gxt.Base:getX) expected gxt.Base, got destroyed gxt.Base");
 }
 
 TEST_F(GeneratedBindingsTest, LuaOwnedObjectsAreDestroyedOnceWhenCollected) {
@@ -244,7 +291,8 @@ TEST_F(GeneratedBindingsTest, SingletonSelfMustBeLiveOrMadeHere) {
       "own = gxt.Single:new() assert(own:hit() == 1)");
   run("gxt.Single:destroyInstance()");
   EXPECT_EQ(BindSingleton::peekInstance(), nullptr);
-  EXPECT_EQ(chunkError("s:hit()"), "chunk:1: invalid 'cobj' in function 'lua_gxt_Single_hit'");
+  EXPECT_EQ(chunkError("s:hit()"), "chunk:1: invalid 'cobj' in function 'lua_gxt_Single_hit': "
+                                   "self (to gxt.Single:hit) expected gxt.Single, got destroyed gxt.Single");
   run("assert(own:hit() == 2)\n"
       "local again = gxt.Single:getInstance() assert(again:hit() == 1)");
   // Once collected, a Lua-made object is no longer accepted under its old address.
@@ -259,8 +307,8 @@ TEST_F(GeneratedBindingsTest, FailedCallsReleaseWhatTheyBuilt) {
   lua_pushstring(L(), longText.c_str());
   lua_setglobal(L(), "text");
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(chunkError("b:takeText(text, {{x = 1, y = 2}, 5})"),
-              "chunk:1: invalid arguments in function 'lua_gxt_Base_takeText'");
+    EXPECT_TRUE(endsWithBindingError(chunkError("b:takeText(text, {{x = 1, y = 2}, 5})"),
+                                     "invalid arguments in function 'lua_gxt_Base_takeText'"));
     EXPECT_EQ(chunkError("b:takeText(text, {{x = 1, y = 2}}, 1)"),
               "chunk:1: gxt.Base:takeText has wrong number of arguments: 3, was expecting 2 \n");
   }

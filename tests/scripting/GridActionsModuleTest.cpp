@@ -151,12 +151,14 @@ TEST_F(GridActionsModuleTest, ErrorTexts) {
   };
   for (const auto& c : cases) {
     const std::string error = runError(c.first);
-    const std::string tail = c.second;
-    EXPECT_TRUE(error.size() >= tail.size() && error.compare(error.size() - tail.size(), tail.size(), tail) == 0)
-        << c.first << " -> [" << error << "]";
+    EXPECT_TRUE(endsWithBindingError(error, c.second)) << c.first << " -> [" << error << "]";
   }
-  // A table as the third argument of the overload set: the text ends right after the number.
-  EXPECT_EQ(runError("gx.TurnOffTiles:create(2, {width = 8, height = 6}, {})").back(), '2');
+  // A table as the third argument of the overload set: the fixed text ends right after
+  // the number, and what did not fit follows it.
+  const std::string error = runError("gx.TurnOffTiles:create(2, {width = 8, height = 6}, {})");
+  EXPECT_NE(error.find("was expecting 2: argument #3 (to gx.TurnOffTiles:create) expected uint, got table"),
+            std::string::npos)
+      << error;
 }
 
 // Grid sizes the grids refuse (none, negative, over 65,536 points) make no grid:

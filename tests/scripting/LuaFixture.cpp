@@ -1,5 +1,7 @@
 #include "LuaFixture.h"
 
+#include <regex>
+
 #include "base/AutoreleasePool.h"
 #include "base/EventCustom.h"
 #include "base/Touch.h"
@@ -12,6 +14,19 @@
 #include "scripting/ToluaGuards.h"
 
 namespace gx::test {
+
+bool endsWithText(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool endsWithBindingError(const std::string& error, const std::string& fixed) {
+  const size_t at = error.rfind(fixed);
+  if (at == std::string::npos) return false;
+  const std::string rest = error.substr(at + fixed.size());
+  if (rest.empty()) return true;
+  static const std::regex detail(R"(^(: )?(argument #[0-9]+|self) \(to [^ ]+\) expected [^\n]+, got [^\n]+$)");
+  return std::regex_match(rest, detail);
+}
 
 int Thing::destroyed = 0;
 

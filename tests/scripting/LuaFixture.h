@@ -28,6 +28,15 @@ class UnregisteredThing : public Thing {};
 // gx.Thing) with a method "getValue" on gx.Thing that raises the null-object error.
 int registerTestClasses(lua_State* L);
 
+// Whether `text` ends with `tail` (a Lua error carries its position first).
+bool endsWithText(const std::string& text, const std::string& tail);
+
+// Whether a binding's error `error` ends with its fixed text `fixed`: last, or followed
+// only by what did not fit (": argument #N (to ...) expected ..., got ..." or "self (to
+// ...) ..."). Error-text tables check the fixed texts scripts match with this; the
+// detail is checked where it is the subject.
+bool endsWithBindingError(const std::string& error, const std::string& fixed);
+
 class LuaFixture : public ::testing::Test {
  protected:
   void SetUp() override;

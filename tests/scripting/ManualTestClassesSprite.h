@@ -29,10 +29,3 @@ class SpriteBindingsFixture : public LuaGLPixelTest {
 };
 
 }  // namespace gx::test
-
-namespace gx::test {
-// True when `text` ends with `tail` (Lua errors carry the caller's position first).
-inline bool endsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-}  // namespace gx::test

@@ -97,11 +97,8 @@ class Module3DTest : public LuaGLPixelTest {
   void expectErrors(const std::vector<std::pair<const char*, const char*>>& cases) {
     for (const auto& c : cases) {
       const std::string error = runError(c.first);
-      EXPECT_TRUE(endsWith(error, c.second)) << c.first << " -> " << error;
+      EXPECT_TRUE(endsWithBindingError(error, c.second)) << c.first << " -> " << error;
     }
-  }
-  static bool endsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
   }
 
   std::string modelPath;
@@ -231,8 +228,8 @@ TEST_F(Module3DTest, TwoNumberBlendFuncSetsAndReturnsTheSprite) {
   EXPECT_EQ(global("same"), "true 1 771");
   EXPECT_EQ(global("failed"), "0 1");
   EXPECT_EQ(global("tbl"), "true 770");
-  EXPECT_TRUE(endsWith(runError("s:setBlendFunc()"),
-                       "gx.Sprite3D:setBlendFunc has wrong number of arguments: 0, was expecting 1 \n"));
+  EXPECT_TRUE(endsWithBindingError(runError("s:setBlendFunc()"),
+                                   "gx.Sprite3D:setBlendFunc has wrong number of arguments: 0, was expecting 1 \n"));
 }
 
 // The box is a Lua-owned copy: it outlives the sprite (the address checker would catch
@@ -311,8 +308,8 @@ TEST_F(Module3DTest, BundlesAreDeletedOnceByTheirOwner) {
 
 TEST_F(Module3DTest, SharedCacheValueIsRefusedAfterDestroyInstance) {
   run("own = gx.Sprite3DCache:new() c = gx.Sprite3DCache:getInstance() gx.Sprite3DCache:destroyInstance()");
-  EXPECT_TRUE(endsWith(runError("c:removeAllSprite3DData()"),
-                       "invalid 'cobj' in function 'lua_gx_3d_Sprite3DCache_removeAllSprite3DData'"));
+  EXPECT_TRUE(endsWithBindingError(runError("c:removeAllSprite3DData()"),
+                                   "invalid 'cobj' in function 'lua_gx_3d_Sprite3DCache_removeAllSprite3DData'"));
   run("ok = tostring(own:removeAllSprite3DData() == own) own = nil collectgarbage()");
   EXPECT_EQ(global("ok"), "true");
 }

@@ -41,7 +41,10 @@ TEST_F(SpriteBindingsTest, CreateFormsAndErrors) {
        "gx.AutoPolygon:generatePolygon has wrong number of arguments: 0, was expecting 1\n "},
       {"gx.AutoPolygon:generatePolygon('a', 7)", "invalid arguments in function 'lua_gx_AutoPolygon_generatePolygon'"},
   };
-  for (const Case& c : cases) EXPECT_TRUE(endsWith(runError(c.script), c.message)) << c.script << runError(c.script);
+  for (const Case& c : cases) {
+    const std::string error = runError(c.script);
+    EXPECT_TRUE(endsWithBindingError(error, c.message)) << c.script << " -> " << error;
+  }
 }
 
 TEST_F(SpriteBindingsTest, EffectSettersReachTheEffectPartAndReturnTheSprite) {
@@ -83,7 +86,8 @@ TEST_F(SpriteBindingsTest, GeneratedPolygonDefaultsFieldsAndCollection) {
       "collect(p) collect(p)\n"
       "after = p.filename\n");
   EXPECT_EQ(global("after"), "nil");
-  EXPECT_TRUE(endsWith(runError("p.filename = 'x'"), "invalid 'self' in function 'lua_gx_set_PolygonInfo_filename'\n"));
+  EXPECT_TRUE(endsWithBindingError(runError("p.filename = 'x'"),
+                                   "invalid 'self' in function 'lua_gx_set_PolygonInfo_filename'\n"));
   run("p = nil collectgarbage() collectgarbage()");
 }
 
@@ -108,7 +112,8 @@ TEST_F(SpriteBindingsTest, MethodsRefuseSelfOfAnotherClass) {
       {"gx.Sprite.setPolygonInfo(n, p)", "invalid 'cobj' in function 'lua_gx_Sprite_setPolygonInfo'"},
       {"gx.Sprite.setBlendFunc(n, 1, 0)", "invalid 'self' in function 'tolua_gx_setBlendFunc'"},
       {"gx.DrawNode.drawSolidPoly(n, tri, 3, red)", "invalid 'self' in function 'lua_gx_DrawNode_drawSolidPoly'"},
-      {"gx.DrawNode.drawPolygon(n, tri, 3, red, 1, red)", "invalid 'self' in function 'tolua_gx_DrawNode_drawPolygon'\n"},
+      {"gx.DrawNode.drawPolygon(n, tri, 3, red, 1, red)",
+       "invalid 'self' in function 'tolua_gx_DrawNode_drawPolygon'\n"},
       {"gx.DrawNode.drawCatmullRom(n, tri, 4, red)", "invalid 'self' in function 'lua_gx_DrawNode_drawCatmullRom'"},
       {"gx.SpriteBatchNode.getDescendants(n)", "invalid 'cobj' in function 'tolua_gx_SpriteBatchNode_getDescendants'"},
       {"gx.GLProgram.getProgram(n)", "invalid 'self' in function 'tolua_gx_GLProgram_getProgram'\n"},
@@ -116,13 +121,17 @@ TEST_F(SpriteBindingsTest, MethodsRefuseSelfOfAnotherClass) {
        "invalid 'cobj' in function 'lua_gx_GLProgram_setUniformLocationWith2iv'"},
       {"gx.GLProgramState.setVertexAttribPointer(n, 'a', 4, 0x1406, false, 0, 0)",
        "invalid 'cobj' in function 'lua_gx_GLProgramState_setVertexAttribPointer'"},
-      {"gx.Texture2D.setTexParameters(n, 1, 2, 3, 4)", "invalid 'self' in function 'tolua_gx_Texture2D_setTexParameters'\n"},
+      {"gx.Texture2D.setTexParameters(n, 1, 2, 3, 4)",
+       "invalid 'self' in function 'tolua_gx_Texture2D_setTexParameters'\n"},
       {"gx.TextureCache.addImageAsync(n, 'x.png', print)",
        "invalid 'self' in function 'lua_gx_TextureCache_addImageAsync'\n"},
       {"rawget(getmetatable(p), '.set').rect(n, {x = 0, y = 0, width = 1, height = 1})",
        "invalid 'self' in function 'lua_gx_set_PolygonInfo_rect'\n"},
   };
-  for (const Case& c : cases) EXPECT_TRUE(endsWith(runError(c.script), c.message)) << c.script << runError(c.script);
+  for (const Case& c : cases) {
+    const std::string error = runError(c.script);
+    EXPECT_TRUE(endsWithBindingError(error, c.message)) << c.script << " -> " << error;
+  }
 }
 
 }  // namespace
@@ -145,10 +154,10 @@ TEST_F(SpriteBindingsTest, BlendFuncFormsOverTheGeneratedClasses) {
       "    b.src .. ' ' .. b.dst .. ';'\n"
       "end\n");
   EXPECT_EQ(global("blends"), "0 1 771 true 1 771;0 1 771 true 1 771;");
-  EXPECT_TRUE(endsWith(runError("gx.Sprite:create(png):setBlendFunc()"),
-                       "gx.Sprite:setBlendFunc has wrong number of arguments: 0, was expecting 1 \n"));
-  EXPECT_TRUE(endsWith(runError("gx.SpriteBatchNode:create(png):setBlendFunc(1, 2, 3)"),
-                       "gx.SpriteBatchNode:setBlendFunc has wrong number of arguments: 3, was expecting 1 \n"));
+  EXPECT_TRUE(endsWithBindingError(runError("gx.Sprite:create(png):setBlendFunc()"),
+                                   "gx.Sprite:setBlendFunc has wrong number of arguments: 0, was expecting 1 \n"));
+  EXPECT_TRUE(endsWithBindingError(runError("gx.SpriteBatchNode:create(png):setBlendFunc(1, 2, 3)"),
+                                   "gx.SpriteBatchNode:setBlendFunc has wrong number of arguments: 3, was expecting 1 \n"));
   run("creator = tostring(gx.Sprite.create ~= nil) .. ' ' .. tolua.type(gx.Sprite:create(png)) .. ' ' ..\n"
       "  gx.Sprite:create(png, {x = 0, y = 0, width = 2, height = 2}):getTextureRect().width");
   EXPECT_EQ(global("creator"), "true gx.Sprite 2") << "the hand-written creator, every form";

@@ -96,7 +96,7 @@ class SpriteModuleTest : public LuaGLPixelTest {
   void expectErrors(const std::vector<std::pair<const char*, const char*>>& cases) {
     for (const auto& c : cases) {
       const std::string error = runError(c.first);
-      EXPECT_TRUE(endsWith(error, c.second)) << c.first << " -> " << error;
+      EXPECT_TRUE(endsWithBindingError(error, c.second)) << c.first << " -> " << error;
     }
   }
   // Lua objects the error and value rows share.
@@ -164,7 +164,8 @@ TEST_F(SpriteModuleTest, ErrorTexts) {
       {"sprite:setSpriteFrame(true)", "gx.Sprite:setSpriteFrame has wrong number of arguments: 1, was expecting 1 \n"},
       {"sprite:setTextureRect({x = 0, y = 0, width = 1, height = 1}, true)",
        "gx.Sprite:setTextureRect has wrong number of arguments: 2, was expecting 1 \n"},
-      {"gx.Sprite:createWithTexture()", "gx.Sprite:createWithTexture has wrong number of arguments: 0, was expecting 1"},
+      {"gx.Sprite:createWithTexture()",
+       "gx.Sprite:createWithTexture has wrong number of arguments: 0, was expecting 1"},
       // A nil frame or texture never reaches the sprite's setters and initialisers.
       {"gx.Sprite:createWithTexture(nil)",
        "gx.Sprite:createWithTexture has wrong number of arguments: 1, was expecting 1"},
@@ -188,7 +189,8 @@ TEST_F(SpriteModuleTest, ErrorTexts) {
        "gx.AnimationCache:addAnimationsWithFile has wrong number of arguments: 0, was expecting 1 \n"},
       {"gx.TextureCache:setETC1AlphaFileSuffix()",
        "gx.TextureCache:setETC1AlphaFileSuffix has wrong number of arguments: 0, was expecting 1\n "},
-      {"gx.TextureCache:new():addImage({})", "gx.TextureCache:addImage has wrong number of arguments: 1, was expecting 1 \n"},
+      {"gx.TextureCache:new():addImage({})",
+       "gx.TextureCache:addImage has wrong number of arguments: 1, was expecting 1 \n"},
       {"gx.SpriteBatchNode:create('a.png', {})", "invalid arguments in function 'lua_gx_SpriteBatchNode_create'"},
       {"gx.SpriteBatchNode:createWithTexture()",
        "gx.SpriteBatchNode:createWithTexture has wrong number of arguments: 0, was expecting 1\n "},
@@ -349,11 +351,12 @@ TEST_F(SpriteModuleTest, BaseMethodsOnDerivedObjectsUntilDestroyed) {
       "s:setRotation(10) s:setRotation(20) first = s:getRotation()\n");
   EXPECT_EQ(global("first"), "20");
   PoolManager::getInstance()->getCurrentPool()->clear();
-  EXPECT_TRUE(endsWith(runError("s:setRotation(30)"), "invalid 'cobj' in function 'lua_gx_Node_setRotation'"));
-  EXPECT_TRUE(endsWith(runError("gx.Sprite.setFlippedX(gx.Node:create(), true)"),
-                       "invalid 'cobj' in function 'lua_gx_Sprite_setFlippedX'"));
-  EXPECT_TRUE(endsWith(runError("gx.Sprite.setFlippedX(gx.SpriteFrame:new(), true)"),
-                       "invalid 'cobj' in function 'lua_gx_Sprite_setFlippedX'"));
+  EXPECT_TRUE(endsWithBindingError(runError("s:setRotation(30)"),
+                                   "invalid 'cobj' in function 'lua_gx_Node_setRotation'"));
+  EXPECT_TRUE(endsWithBindingError(runError("gx.Sprite.setFlippedX(gx.Node:create(), true)"),
+                                   "invalid 'cobj' in function 'lua_gx_Sprite_setFlippedX'"));
+  EXPECT_TRUE(endsWithBindingError(runError("gx.Sprite.setFlippedX(gx.SpriteFrame:new(), true)"),
+                                   "invalid 'cobj' in function 'lua_gx_Sprite_setFlippedX'"));
 }
 
 }  // namespace

@@ -47,11 +47,8 @@ class TileMapModuleTest : public LuaGLPixelTest {
   void expectErrors(const std::vector<std::pair<const char*, const char*>>& cases) {
     for (const auto& c : cases) {
       const std::string error = runError(c.first);
-      EXPECT_TRUE(endsWith(error, c.second)) << c.first << " -> " << error;
+      EXPECT_TRUE(endsWithBindingError(error, c.second)) << c.first << " -> " << error;
     }
-  }
-  static bool endsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
   }
 };
 

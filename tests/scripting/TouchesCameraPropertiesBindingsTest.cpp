@@ -145,14 +145,16 @@ TEST_F(TouchesCameraPropertiesTest, ErrorTextsAreExact) {
       {"gx.GLView.getAllTouches", "invalid 'cobj' in function 'lua_gx_GLView_getAllTouches'"},
       {"camera.unproject, camera, {}, {}", "gx.Camera:unproject has wrong number of arguments: 2, was expecting 3 \n"},
       {"camera.unproject, camera", "gx.Camera:unproject has wrong number of arguments: 0, was expecting 3 \n"},
-      {"camera.unproject, camera, 5", "invalid arguments in function 'lua_gx_Camera_project'"},
+      {"camera.unproject, camera, 5", "invalid arguments in function 'lua_gx_Camera_project': "
+                                      "argument #1 (to gx.Camera:unproject) expected Vec3, got number"},
       {"camera.unproject, view, {}", "invalid 'cobj' in function 'lua_gx_Camera_unproject'"},
       {"gx.Properties.createNonRefCounted, gx.Properties",
        "gx.Properties:createNonRefCounted has wrong number of arguments: 0, was expecting 1\n "},
       {"gx.Properties.createNonRefCounted, gx.Properties, 'a', 'b'",
        "gx.Properties:createNonRefCounted has wrong number of arguments: 2, was expecting 1\n "},
       {"gx.Properties.createNonRefCounted, gx.Properties, {}",
-       "invalid arguments in function 'lua_gx_Properties_createNonRefCounted'"},
+       "invalid arguments in function 'lua_gx_Properties_createNonRefCounted': "
+       "argument #1 (to gx.Properties:createNonRefCounted) expected string, got table"},
   };
   for (const Case& c : cases) {
     run(std::string("ok, err = pcall(") + c.call + ")");

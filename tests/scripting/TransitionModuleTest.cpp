@@ -32,9 +32,6 @@ class TransitionModuleTest : public LuaGLPixelTest {
     run("step = 0.1 director = gx.Director:getInstance()\n"
         "function frames(n) for _ = 1, n do director:mainLoop(step) end end\n");
   }
-  static bool endsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-  }
 };
 
 TEST_F(TransitionModuleTest, ScriptRunsEveryTransitionAndCallsEveryRegisteredName) {
@@ -71,7 +68,7 @@ TEST_F(TransitionModuleTest, ErrorTexts) {
   };
   for (const auto& c : cases) {
     const std::string error = runError(c.first);
-    EXPECT_TRUE(endsWith(error, c.second)) << c.first << " -> " << error;
+    EXPECT_TRUE(endsWithBindingError(error, c.second)) << c.first << " -> " << error;
   }
 }
 

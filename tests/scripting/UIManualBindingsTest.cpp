@@ -171,7 +171,7 @@ TEST_F(UIManualBindingsTest, ErrorTexts) {
   };
   for (const auto& c : cases) {
     const std::string error = runError(c.first);
-    EXPECT_TRUE(endsWith(error, c.second)) << c.first << " -> " << error;
+    EXPECT_TRUE(endsWithBindingError(error, c.second)) << c.first << " -> " << error;
   }
   run("assert(video:seekTo('2') == video and video:setTouchEnabled(true) == video)");
 }

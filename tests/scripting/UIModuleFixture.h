@@ -133,9 +133,6 @@ class UIModuleTest : public LuaGLPixelTest {
     lua_pop(L(), 1);
     return static_cast<T*>(object);
   }
-  static bool endsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-  }
 
   Scene* scene = nullptr;
 };

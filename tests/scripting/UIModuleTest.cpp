@@ -262,7 +262,7 @@ TEST_F(UIModuleTest, ErrorTexts) {
   };
   for (const auto& c : cases) {
     const std::string error = runError(c.first);
-    EXPECT_TRUE(endsWith(error, c.second)) << c.first << " -> " << error;
+    EXPECT_TRUE(endsWithBindingError(error, c.second)) << c.first << " -> " << error;
   }
   // A refused call leaves the objects as they were.
   run("assert(button:getTitleLabel() == nil and plain:getLayoutType() == 0)\n"

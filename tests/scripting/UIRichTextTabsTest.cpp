@@ -88,7 +88,7 @@ TEST_F(UIRichTextTabsTest, ErrorTexts) {
   };
   for (const auto& c : cases) {
     const std::string error = runError(c.first);
-    EXPECT_TRUE(endsWith(error, c.second)) << c.first << " -> " << error;
+    EXPECT_TRUE(endsWithBindingError(error, c.second)) << c.first << " -> " << error;
   }
   // Refused calls leave the objects as they were; indexes outside the list do nothing.
   run("assert(tabs:getTabCount() == 0 and header:getIndexInTabControl() == -1)\n"

@@ -31,8 +31,22 @@ class Names:
         tail = self.cls.name if func.kind == "new" else func.engine_name
         return "%s:%s" % (self.cls.lua, tail)
 
+    def script(self, func):
+        """The name a script calls: the Lua class and the function's name in the table."""
+        return "%s:%s" % (self.cls.lua, func.name)
+
     def classreg(self):
         return self.module.classreg.replace("{class}", self.cls.reg or self.cls.name)
+
+
+def signature(forms):
+    """The argument lists as the bindings hand them to the error path: lists separated by
+    '|', arguments by ','; '!' refuses nil, '=' marks an optional argument."""
+    lists = []
+    for form in forms:
+        words = [a.word + ("!" if a.not_null else "") + ("=" if a.default is not None else "") for a in form.args]
+        lists.append(",".join(words))
+    return "|".join(lists)
 
 
 def _count_format(func):
@@ -169,8 +183,8 @@ def _self_lines(module, cls, func, names):
     if cls.live:
         lines.append("  if (cobj && !(%s) && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;" %
                      cls.live.replace("$self", "cobj"))
-    lines.append('  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "%s");' %
-                 names.binding(func))
+    lines.append('  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "%s", "%s", "%s");' %
+                 (names.binding(func), names.script(func), cls.lua))
     return lines
 
 
@@ -200,7 +214,8 @@ def emit_function(module, cls, func):
         out += _push_lines(module, cls, func, form, _call_expression(module, cls, func, form, variables), 8)
         out.append("      }")
         out.append("    }")
-        out.append('    return gx::luaRaiseBadArguments(L, "%s");' % binding)
+        out.append('    return gx::luaRaiseBadArguments(L, "%s", "%s", "%s");' %
+                   (binding, names.script(func), signature([form])))
         out.append("  }")
         expected = form.required
     else:
@@ -212,7 +227,12 @@ def emit_function(module, cls, func):
             out += _push_lines(module, cls, func, form, _call_expression(module, cls, func, form, variables), 6)
             out.append("    }")
             out.append("  }")
-        expected = func.expect
+        script = names.script(func)
+        named = ', "%s"' % script if script != label else ""
+        out.append('  return gx::luaRaiseCount(L, %s, "%s", argc, %d, "%s"%s);' %
+                   (_count_format(func), label, func.expect, signature(func.forms), named))
+        out.append("}")
+        return out
     out.append('  return gx::luaRaiseCount(L, %s, "%s", argc, %d);' % (_count_format(func), label, expected))
     out.append("}")
     return out

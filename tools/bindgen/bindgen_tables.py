@@ -17,6 +17,7 @@ binding written by hand (scripting/manual, game/): it is read and checked for it
 shape, and the generator emits nothing for it.
 """
 import os
+import re
 
 ARG_WORDS = {
     # word: (C++ type of the local, reader)
@@ -120,6 +121,9 @@ class Form:
 class Func:
     def __init__(self, where, kind, name):
         self.where, self.kind, self.name = where, kind, name
+        self.comment = ""  # the text after '#' on the line
+        self.replaces = None  # hand-written: the generated binding it replaces ("over")
+        self.replaced_by = None  # generated: the hand-written line that replaces it
         self.ov = False
         self.extern = False
         self.hand_written = False
@@ -296,6 +300,18 @@ def _parse_form(text, where, errors):
     return Form(args, result, call)
 
 
+def _split_over(text):
+    """(hand-written part, generated part or None): a hand-written line may end with
+    `over <generated lists>`, the binding the module registers under that name first."""
+    depth = 0
+    for i, ch in enumerate(text):
+        depth += ch == "("
+        depth -= ch == ")"
+        if depth == 0 and text.startswith(" over ", i):
+            return text[:i].strip(), text[i + len(" over "):].strip()
+    return text, None
+
+
 def _parse_function(line, where, errors):
     head, paren, body = line.partition("(")
     words = head.split()
@@ -317,7 +333,16 @@ def _parse_function(line, where, errors):
     if not paren:
         errors.append("%s: a function line needs an argument list" % where)
         return func
-    for text in _split_top(paren + body, "|"):
+    lists, over = _split_over(paren + body)
+    if over is not None:
+        if not func.hand_written:
+            errors.append("%s: 'over' belongs to hand-written lines" % where)
+        else:
+            # The generated binding the hand-written one replaces at registration.
+            func.replaces = _parse_function("%s %s %s" % (kind, name, over), where, errors)
+            if func.replaces:
+                func.replaces.replaced_by = func
+    for text in _split_top(lists, "|"):
         form = _parse_form(text, where, errors)
         if form:
             func.forms.append(form)
@@ -325,16 +350,20 @@ def _parse_function(line, where, errors):
 
 
 def _read_lines(path, rel):
+    """(where, line, comment) of each line with content; the comment is the text after '#'."""
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
-            line = raw.split("#", 1)[0].strip() if not raw.lstrip().startswith("#") else ""
+            if raw.lstrip().startswith("#"):
+                continue
+            line, _, comment = raw.partition("#")
+            line = line.strip()
             if line:
-                yield "%s:%d" % (rel, number), line
+                yield "%s:%d" % (rel, number), line, comment.strip()
 
 
 def _read_module(path, rel, errors):
     module = None
-    for where, line in _read_lines(path, rel):
+    for where, line, _ in _read_lines(path, rel):
         words = _split_words(line)
         if module is None:
             if words[0] != "module" or len(words) < 2:
@@ -358,7 +387,7 @@ def _read_module(path, rel, errors):
 def _read_table(path, rel, errors):
     table = Table(path, rel)
     current = None
-    for where, line in _read_lines(path, rel):
+    for where, line, comment in _read_lines(path, rel):
         words = _split_words(line)
         first = words[0]
         if first == "class":
@@ -422,6 +451,10 @@ def _read_table(path, rel, errors):
             func = _parse_function(line, where, errors)
             if not func:
                 continue
+            func.comment = comment
+            if func.replaces:
+                func.replaces.comment = comment
+                current.funcs.append(func.replaces)
             if current.hand_written and not func.hand_written:
                 errors.append("%s: a class registered by hand has only hand-written lines" % where)
             if func.hand_written:
@@ -439,6 +472,36 @@ def _read_table(path, rel, errors):
     return table
 
 
+# Types a call= may cast an argument to that are numbers, not enums.
+NUMBER_CASTS = {"char", "int", "long", "float", "double", "bool", "int8_t", "int16_t", "int32_t", "int64_t", "uint8_t",
+                "uint16_t", "uint32_t", "uint64_t", "size_t", "ssize_t", "unsigned", "cdf::byte"}
+_CAST = re.compile(r"static_cast<([^<>]+)>\(\$(\d+)\)")
+# "argument 2: 0 local, 1 plist": the argument's number, then at least one value and its name.
+_LISTED_VALUES = re.compile(r"argument (\d+): [^;]*?-?\d+ [^\s,;]")
+
+
+def enum_arguments(form):
+    """{argument number: C++ enum type} of the arguments the form's call= casts to an enum."""
+    found = {}
+    for match in _CAST.finditer(form.call or ""):
+        if match.group(1).strip() not in NUMBER_CASTS:
+            found[int(match.group(2))] = match.group(1).strip()
+    return found
+
+
+def _validate_enum_values(func, errors):
+    """A script passes an enum as a number: the line's comment lists what each number means."""
+    listed = {int(m.group(1)) for m in _LISTED_VALUES.finditer(func.comment)}
+    missing = {}
+    for form in func.forms:
+        for number, cpp in enum_arguments(form).items():
+            if number not in listed:
+                missing.setdefault(number, cpp)
+    for number, cpp in sorted(missing.items()):
+        errors.append("%s: argument %d is an enum (%s): list its values in the comment, as "
+                      "'# argument %d: 0 none, 1 ...'" % (func.where, number, cpp, number))
+
+
 def object_array_type(word, types):
     """The element type of an argument `<Lua type> array` (read into a retaining vector), else None."""
     if word in ARG_WORDS or not word.endswith(" array"):
@@ -454,6 +517,27 @@ def _known_result(word, types):
     return word in RESULT_WORDS or word in types
 
 
+def _validate_replacements(cls, errors):
+    """One line per name and argument list: a generated binding that a hand-written one
+    replaces at registration sits on the hand-written line after `over`."""
+    overs = {}
+    for func in cls.hand_written_funcs:
+        if func.replaces:
+            if func.name in overs:
+                errors.append("%s: '%s' already replaces a generated binding at %s" %
+                              (func.where, func.name, overs[func.name]))
+            overs[func.name] = func.where
+    written = {}
+    for func in cls.hand_written_funcs:
+        written.setdefault(func.name, func.where)
+    for func in cls.funcs:
+        if func.replaced_by or func.extern or func.name not in written:
+            continue
+        errors.append("%s: the hand-written '%s' (%s) replaces this binding at registration: move its list after "
+                      "'over' on that line (or mark it extern when the hand-written one calls it)" %
+                      (func.where, func.name, written[func.name]))
+
+
 def _validate_class(cls, types, errors):
     if cls.functions is not None and len(cls.funcs) != cls.functions:
         errors.append("%s: class %s has %d function lines, functions=%d" %
@@ -464,6 +548,7 @@ def _validate_class(cls, types, errors):
         errors.append("%s: live= is for classes that are not reference counted" % cls.where)
     if cls.live and cls.singleton:
         errors.append("%s: singleton= and live= exclude each other" % cls.where)
+    _validate_replacements(cls, errors)
     names, bindings = {}, {}
     for func in cls.funcs:
         if func.kind == "new" and func.name != "new":
@@ -483,6 +568,7 @@ def _validate_class(cls, types, errors):
             errors.append("%s: expect= belongs to overload sets (ov)" % func.where)
         if not func.ov and len(func.forms) > 1:
             errors.append("%s: several argument lists without ov" % func.where)
+        _validate_enum_values(func, errors)
         for form in func.forms:
             for arg in form.args:
                 if not _known_arg(arg.word, types):

@@ -9,6 +9,7 @@ from contextlib import redirect_stderr, redirect_stdout
 import bindcover
 import bindgen
 import bindgen_emit
+import bindgen_tables
 
 MODULE = """module t  prefix=lua_t_  register=register_t_module  classreg=register_t_{class}  classes=3  out=out/t
 Base
@@ -82,6 +83,16 @@ BROKEN = [
      "t/things.bind:6: a hand-written line takes no generator words"),
     ("hand-written overloads on one line", MODULE, TABLE + "m other  hand-written  (int) | (string)\n",
      "t/things.bind:6: one argument list per hand-written line (an overload is another line)"),
+    ("enum argument without its values", MODULE, TABLE.replace("m get  ()  -> number", "m get  (int)  call=$self->get(static_cast<t::Mode>($1))"),
+     "t/things.bind:5: argument 1 is an enum (t::Mode): list its values in the comment, as '# argument 1: 0 none, 1 ...'"),
+    ("enum values of another argument", MODULE,
+     TABLE.replace("m get  ()  -> number", "m get  (int, int)  call=$self->get($1,static_cast<t::Mode>($2))  # argument 1: 0 a"),
+     "t/things.bind:5: argument 2 is an enum (t::Mode): list its values in the comment, as '# argument 2: 0 none, 1 ...'"),
+    ("generated and hand-written lines of one name", MODULE, TABLE + "m get  hand-written  (function)\n",
+     "t/things.bind:5: the hand-written 'get' (t/things.bind:6) replaces this binding at registration: move its list "
+     "after 'over' on that line (or mark it extern when the hand-written one calls it)"),
+    ("over on a generated line", MODULE, TABLE.replace("m get  ()  -> number", "m get  ()  -> number  over (int)"),
+     "t/things.bind:5: 'over' belongs to hand-written lines"),
 ]
 
 
@@ -294,6 +305,34 @@ class BindgenTest(unittest.TestCase):
         self.assertIn("luaconv_push_meshvertexattrib(L, cobj->attrib());", things)
         self.assertIn('#include "scripting/LuaConvRenderer.h"', things)
 
+    def test_the_error_path_gets_every_argument_list(self):
+        self.write("t/module.bind", MODULE)
+        self.write("t/things.bind", TABLE.replace("functions=2", "functions=4").replace(
+            "m put     ov expect=1  (int) | (string)",
+            "m put     ov expect=1 cname=putAll  (t.Base!, int=2) | (string array) | ()\n"
+            "m take    (t.Base, Vec2, callback)\nnew new  (int=0)"))
+        things = bindgen.generate(self.repo, ["."])[0][os.path.join(self.repo, "out/t/things.cpp")]
+        self.assertIn('gx::luaRaiseCount(L, gx::kLuaCountFormat2, "t.Base:putAll", argc, 1, '
+                      '"t.Base!,int=|string array|", "t.Base:put");', things)
+        self.assertIn('gx::luaRaiseBadArguments(L, "lua_t_Base_take", "t.Base:take", "t.Base,Vec2,callback");', things)
+        self.assertIn('gx::luaRaiseBadArguments(L, "lua_t_Base_constructor", "t.Base:new", "int=");', things)
+        self.assertIn('gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_t_Base_take", "t.Base:take", '
+                      '"t.Base");', things)
+
+    def test_a_hand_written_line_carries_the_generated_binding_it_replaces(self):
+        self.write("t/module.bind", MODULE)
+        self.write("t/things.bind", TABLE.replace("ref  functions=1", "ref  functions=2").replace(
+            "m get  ()  -> number",
+            "m get  hand-written  (function)  -> number  over (callback)  call=$self->get(nullptr)  # f(value)\n"
+            "m set  (int)  call=$self->set(static_cast<t::Mode>($1))  # argument 1: 0 off, 1 on"))
+        outputs = bindgen.generate(self.repo, ["."])[0]
+        things = outputs[os.path.join(self.repo, "out/t/things.cpp")]
+        self.assertIn("static int lua_t_Derived_get(lua_State* L) {", things)
+        self.assertIn("    cobj->get(nullptr);\n", things)
+        self.assertIn('gx::luaClassFunction(L, "get", gx::luaGuarded<lua_t_Derived_get>);', things)
+        names = bindcover.table_names(bindgen_tables.load_modules(self.repo, bindgen.module_files(self.repo, ["."])))
+        self.assertIn(("t.Derived", "get"), names)
+
     def test_an_unregistered_base_is_declared_as_written(self):
         self.write("t/module.bind", MODULE)
         self.write("t/things.bind", TABLE.replace("base=t.Base", "base=unregistered:t.Control"))
@@ -312,6 +351,14 @@ class BindgenTest(unittest.TestCase):
 
 class RepositoryTablesTest(unittest.TestCase):
     """The game's global modules register every class of their order."""
+
+    def test_every_argument_word_has_its_reader_on_the_error_path(self):
+        # A binding that refuses its arguments reads them again to say which did not fit;
+        # a word missing there would be taken for an object type.
+        with open(os.path.join(bindgen.REPO, "scripting", "LuaArgumentMismatch.cpp"), encoding="utf-8") as f:
+            source = f.read()
+        missing = [w for w in bindgen_tables.ARG_WORDS if '{"%s", ' % w not in source]
+        self.assertEqual(missing, [])
 
     def test_every_ordered_class_of_the_game_modules_has_a_table(self):
         modules = bindgen.load_modules(bindgen.REPO, bindgen.module_files(bindgen.REPO, ["bindings"]))

@@ -16,7 +16,7 @@
 
 static int lua_kgh_GateKXPushNotificationCenterMark_addLocalNotificationAtNextTime(lua_State* L) {
   auto* cobj = static_cast<KXPushNotificationCenter*>(gx::luaSelfOfType(L, "GateKXPushNotificationCenterMark"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_GateKXPushNotificationCenterMark_addLocalNotificationAtNextTime");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_GateKXPushNotificationCenterMark_addLocalNotificationAtNextTime", "GateKXPushNotificationCenterMark:addLocalNotificationAtNextTime", "GateKXPushNotificationCenterMark");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -33,14 +33,14 @@ static int lua_kgh_GateKXPushNotificationCenterMark_addLocalNotificationAtNextTi
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_kgh_GateKXPushNotificationCenterMark_addLocalNotificationAtNextTime");
+    return gx::luaRaiseBadArguments(L, "lua_kgh_GateKXPushNotificationCenterMark_addLocalNotificationAtNextTime", "GateKXPushNotificationCenterMark:addLocalNotificationAtNextTime", "string,string,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GateKXPushNotificationCenterMark:addLocalNotificationAtNextTime", argc, 3);
 }
 
 static int lua_kgh_GateKXPushNotificationCenterMark_addLocalNotificationSinceTime(lua_State* L) {
   auto* cobj = static_cast<KXPushNotificationCenter*>(gx::luaSelfOfType(L, "GateKXPushNotificationCenterMark"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_GateKXPushNotificationCenterMark_addLocalNotificationSinceTime");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_GateKXPushNotificationCenterMark_addLocalNotificationSinceTime", "GateKXPushNotificationCenterMark:addLocalNotificationSinceTime", "GateKXPushNotificationCenterMark");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -55,14 +55,14 @@ static int lua_kgh_GateKXPushNotificationCenterMark_addLocalNotificationSinceTim
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_kgh_GateKXPushNotificationCenterMark_addLocalNotificationSinceTime");
+    return gx::luaRaiseBadArguments(L, "lua_kgh_GateKXPushNotificationCenterMark_addLocalNotificationSinceTime", "GateKXPushNotificationCenterMark:addLocalNotificationSinceTime", "int,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GateKXPushNotificationCenterMark:addLocalNotificationSinceTime", argc, 2);
 }
 
 static int lua_kgh_GateKXPushNotificationCenterMark_setInvalidNotificationTimeInterval(lua_State* L) {
   auto* cobj = static_cast<KXPushNotificationCenter*>(gx::luaSelfOfType(L, "GateKXPushNotificationCenterMark"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_GateKXPushNotificationCenterMark_setInvalidNotificationTimeInterval");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_GateKXPushNotificationCenterMark_setInvalidNotificationTimeInterval", "GateKXPushNotificationCenterMark:setInvalidNotificationTimeInterval", "GateKXPushNotificationCenterMark");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -77,14 +77,14 @@ static int lua_kgh_GateKXPushNotificationCenterMark_setInvalidNotificationTimeIn
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_kgh_GateKXPushNotificationCenterMark_setInvalidNotificationTimeInterval");
+    return gx::luaRaiseBadArguments(L, "lua_kgh_GateKXPushNotificationCenterMark_setInvalidNotificationTimeInterval", "GateKXPushNotificationCenterMark:setInvalidNotificationTimeInterval", "string,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GateKXPushNotificationCenterMark:setInvalidNotificationTimeInterval", argc, 2);
 }
 
 static int lua_kgh_GateKXPushNotificationCenterMark_seHelperNoSNaDNAKO(lua_State* L) {
   auto* cobj = static_cast<KXPushNotificationCenter*>(gx::luaSelfOfType(L, "GateKXPushNotificationCenterMark"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_GateKXPushNotificationCenterMark_seHelperNoSNaDNAKO");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_GateKXPushNotificationCenterMark_seHelperNoSNaDNAKO", "GateKXPushNotificationCenterMark:seHelperNoSNaDNAKO", "GateKXPushNotificationCenterMark");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -97,14 +97,14 @@ static int lua_kgh_GateKXPushNotificationCenterMark_seHelperNoSNaDNAKO(lua_State
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_kgh_GateKXPushNotificationCenterMark_seHelperNoSNaDNAKO");
+    return gx::luaRaiseBadArguments(L, "lua_kgh_GateKXPushNotificationCenterMark_seHelperNoSNaDNAKO", "GateKXPushNotificationCenterMark:seHelperNoSNaDNAKO", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GateKXPushNotificationCenterMark:seHelperNoSNaDNAKO", argc, 1);
 }
 
 static int lua_kgh_GateKXPushNotificationCenterMark_exNoActionChenGateHan(lua_State* L) {
   auto* cobj = static_cast<KXPushNotificationCenter*>(gx::luaSelfOfType(L, "GateKXPushNotificationCenterMark"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_GateKXPushNotificationCenterMark_exNoActionChenGateHan");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_GateKXPushNotificationCenterMark_exNoActionChenGateHan", "GateKXPushNotificationCenterMark:exNoActionChenGateHan", "GateKXPushNotificationCenterMark");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -117,34 +117,14 @@ static int lua_kgh_GateKXPushNotificationCenterMark_exNoActionChenGateHan(lua_St
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_kgh_GateKXPushNotificationCenterMark_exNoActionChenGateHan");
+    return gx::luaRaiseBadArguments(L, "lua_kgh_GateKXPushNotificationCenterMark_exNoActionChenGateHan", "GateKXPushNotificationCenterMark:exNoActionChenGateHan", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GateKXPushNotificationCenterMark:exNoActionChenGateHan", argc, 1);
 }
 
-static int lua_kgh_GateKXPushNotificationCenterMark_rAdultNotTodayMarkHan(lua_State* L) {
-  auto* cobj = static_cast<KXPushNotificationCenter*>(gx::luaSelfOfType(L, "GateKXPushNotificationCenterMark"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_GateKXPushNotificationCenterMark_rAdultNotTodayMarkHan");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    {
-      int32_t arg1{};
-      bool ok = true;
-      ok = luaconv_read_int32(L, 2, &arg1, "GateKXPushNotificationCenterMark:rAdultNotTodayMarkHan") && ok;
-      if (ok) {
-        cobj->registerNotificationHandle(arg1);
-        lua_settop(L, 1);
-        return 1;
-      }
-    }
-    return gx::luaRaiseBadArguments(L, "lua_kgh_GateKXPushNotificationCenterMark_rAdultNotTodayMarkHan");
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GateKXPushNotificationCenterMark:rAdultNotTodayMarkHan", argc, 1);
-}
-
 static int lua_kgh_GateKXPushNotificationCenterMark_active(lua_State* L) {
   auto* cobj = static_cast<KXPushNotificationCenter*>(gx::luaSelfOfType(L, "GateKXPushNotificationCenterMark"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_GateKXPushNotificationCenterMark_active");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_GateKXPushNotificationCenterMark_active", "GateKXPushNotificationCenterMark:active", "GateKXPushNotificationCenterMark");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->active();
@@ -156,7 +136,7 @@ static int lua_kgh_GateKXPushNotificationCenterMark_active(lua_State* L) {
 
 static int lua_kgh_GateKXPushNotificationCenterMark_remKFCAllBeingNotFLuPlat(lua_State* L) {
   auto* cobj = static_cast<KXPushNotificationCenter*>(gx::luaSelfOfType(L, "GateKXPushNotificationCenterMark"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_GateKXPushNotificationCenterMark_remKFCAllBeingNotFLuPlat");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_GateKXPushNotificationCenterMark_remKFCAllBeingNotFLuPlat", "GateKXPushNotificationCenterMark:remKFCAllBeingNotFLuPlat", "GateKXPushNotificationCenterMark");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeAllNotification();
@@ -175,6 +155,26 @@ static int lua_kgh_GateKXPushNotificationCenterMark_getInstance(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "GateKXPushNotificationCenterMark:getInstance", argc, 0);
 }
 
+static int lua_kgh_GateKXPushNotificationCenterMark_rAdultNotTodayMarkHan(lua_State* L) {
+  auto* cobj = static_cast<KXPushNotificationCenter*>(gx::luaSelfOfType(L, "GateKXPushNotificationCenterMark"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_GateKXPushNotificationCenterMark_rAdultNotTodayMarkHan", "GateKXPushNotificationCenterMark:rAdultNotTodayMarkHan", "GateKXPushNotificationCenterMark");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    {
+      int32_t arg1{};
+      bool ok = true;
+      ok = luaconv_read_int32(L, 2, &arg1, "GateKXPushNotificationCenterMark:rAdultNotTodayMarkHan") && ok;
+      if (ok) {
+        cobj->registerNotificationHandle(arg1);
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_kgh_GateKXPushNotificationCenterMark_rAdultNotTodayMarkHan", "GateKXPushNotificationCenterMark:rAdultNotTodayMarkHan", "int");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GateKXPushNotificationCenterMark:rAdultNotTodayMarkHan", argc, 1);
+}
+
 int register_kgh_GateKXPushNotificationCenterMark(lua_State* L) {
   tolua_usertype(L, "GateKXPushNotificationCenterMark");
   gx::luaDeclareClass(L, "GateKXPushNotificationCenterMark", "GateKXPushNotificationCenterMark", "gx.Ref", nullptr);
@@ -184,10 +184,10 @@ int register_kgh_GateKXPushNotificationCenterMark(lua_State* L) {
   gx::luaClassFunction(L, "setInvalidNotificationTimeInterval", gx::luaGuarded<lua_kgh_GateKXPushNotificationCenterMark_setInvalidNotificationTimeInterval>);
   gx::luaClassFunction(L, "seHelperNoSNaDNAKO", gx::luaGuarded<lua_kgh_GateKXPushNotificationCenterMark_seHelperNoSNaDNAKO>);
   gx::luaClassFunction(L, "exNoActionChenGateHan", gx::luaGuarded<lua_kgh_GateKXPushNotificationCenterMark_exNoActionChenGateHan>);
-  gx::luaClassFunction(L, "rAdultNotTodayMarkHan", gx::luaGuarded<lua_kgh_GateKXPushNotificationCenterMark_rAdultNotTodayMarkHan>);
   gx::luaClassFunction(L, "active", gx::luaGuarded<lua_kgh_GateKXPushNotificationCenterMark_active>);
   gx::luaClassFunction(L, "remKFCAllBeingNotFLuPlat", gx::luaGuarded<lua_kgh_GateKXPushNotificationCenterMark_remKFCAllBeingNotFLuPlat>);
   gx::luaClassFunction(L, "getInstance", gx::luaGuarded<lua_kgh_GateKXPushNotificationCenterMark_getInstance>);
+  gx::luaClassFunction(L, "rAdultNotTodayMarkHan", gx::luaGuarded<lua_kgh_GateKXPushNotificationCenterMark_rAdultNotTodayMarkHan>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<KXPushNotificationCenter>("GateKXPushNotificationCenterMark", "GateKXPushNotificationCenterMark");
   return 1;
@@ -195,7 +195,7 @@ int register_kgh_GateKXPushNotificationCenterMark(lua_State* L) {
 
 static int lua_kgh_UserSystemManager_isInited(lua_State* L) {
   auto* cobj = static_cast<UserSystemManager*>(gx::luaSelfOfType(L, "UserSystemManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_isInited");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_isInited", "UserSystemManager:isInited", "UserSystemManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isInited()) ? 1 : 0);
@@ -206,7 +206,7 @@ static int lua_kgh_UserSystemManager_isInited(lua_State* L) {
 
 static int lua_kgh_UserSystemManager_openUserCenter(lua_State* L) {
   auto* cobj = static_cast<UserSystemManager*>(gx::luaSelfOfType(L, "UserSystemManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_openUserCenter");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_openUserCenter", "UserSystemManager:openUserCenter", "UserSystemManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->openUserCenter();
@@ -218,7 +218,7 @@ static int lua_kgh_UserSystemManager_openUserCenter(lua_State* L) {
 
 static int lua_kgh_UserSystemManager_hasUserCenter(lua_State* L) {
   auto* cobj = static_cast<UserSystemManager*>(gx::luaSelfOfType(L, "UserSystemManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_hasUserCenter");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_hasUserCenter", "UserSystemManager:hasUserCenter", "UserSystemManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->hasUserCenter()) ? 1 : 0);
@@ -229,7 +229,7 @@ static int lua_kgh_UserSystemManager_hasUserCenter(lua_State* L) {
 
 static int lua_kgh_UserSystemManager_isLogined(lua_State* L) {
   auto* cobj = static_cast<UserSystemManager*>(gx::luaSelfOfType(L, "UserSystemManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_isLogined");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_isLogined", "UserSystemManager:isLogined", "UserSystemManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isLogined()) ? 1 : 0);
@@ -240,7 +240,7 @@ static int lua_kgh_UserSystemManager_isLogined(lua_State* L) {
 
 static int lua_kgh_UserSystemManager_getAppID(lua_State* L) {
   auto* cobj = static_cast<UserSystemManager*>(gx::luaSelfOfType(L, "UserSystemManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_getAppID");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_getAppID", "UserSystemManager:getAppID", "UserSystemManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getAppID());
@@ -251,7 +251,7 @@ static int lua_kgh_UserSystemManager_getAppID(lua_State* L) {
 
 static int lua_kgh_UserSystemManager_update(lua_State* L) {
   auto* cobj = static_cast<UserSystemManager*>(gx::luaSelfOfType(L, "UserSystemManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_update");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_update", "UserSystemManager:update", "UserSystemManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -264,14 +264,14 @@ static int lua_kgh_UserSystemManager_update(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_kgh_UserSystemManager_update");
+    return gx::luaRaiseBadArguments(L, "lua_kgh_UserSystemManager_update", "UserSystemManager:update", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "UserSystemManager:update", argc, 1);
 }
 
 static int lua_kgh_UserSystemManager_setDeviceOrientation(lua_State* L) {
   auto* cobj = static_cast<UserSystemManager*>(gx::luaSelfOfType(L, "UserSystemManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_setDeviceOrientation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_setDeviceOrientation", "UserSystemManager:setDeviceOrientation", "UserSystemManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -284,14 +284,14 @@ static int lua_kgh_UserSystemManager_setDeviceOrientation(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_kgh_UserSystemManager_setDeviceOrientation");
+    return gx::luaRaiseBadArguments(L, "lua_kgh_UserSystemManager_setDeviceOrientation", "UserSystemManager:setDeviceOrientation", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "UserSystemManager:setDeviceOrientation", argc, 1);
 }
 
 static int lua_kgh_UserSystemManager_gameEnd(lua_State* L) {
   auto* cobj = static_cast<UserSystemManager*>(gx::luaSelfOfType(L, "UserSystemManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_gameEnd");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_gameEnd", "UserSystemManager:gameEnd", "UserSystemManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->gameEnd();
@@ -303,7 +303,7 @@ static int lua_kgh_UserSystemManager_gameEnd(lua_State* L) {
 
 static int lua_kgh_UserSystemManager_logout(lua_State* L) {
   auto* cobj = static_cast<UserSystemManager*>(gx::luaSelfOfType(L, "UserSystemManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_logout");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_logout", "UserSystemManager:logout", "UserSystemManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->logout();
@@ -315,7 +315,7 @@ static int lua_kgh_UserSystemManager_logout(lua_State* L) {
 
 static int lua_kgh_UserSystemManager_extraAPI(lua_State* L) {
   auto* cobj = static_cast<UserSystemManager*>(gx::luaSelfOfType(L, "UserSystemManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_extraAPI");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_extraAPI", "UserSystemManager:extraAPI", "UserSystemManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -330,14 +330,14 @@ static int lua_kgh_UserSystemManager_extraAPI(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_kgh_UserSystemManager_extraAPI");
+    return gx::luaRaiseBadArguments(L, "lua_kgh_UserSystemManager_extraAPI", "UserSystemManager:extraAPI", "int,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "UserSystemManager:extraAPI", argc, 2);
 }
 
 static int lua_kgh_UserSystemManager_openURL(lua_State* L) {
   auto* cobj = static_cast<UserSystemManager*>(gx::luaSelfOfType(L, "UserSystemManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_openURL");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_openURL", "UserSystemManager:openURL", "UserSystemManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -350,14 +350,14 @@ static int lua_kgh_UserSystemManager_openURL(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_kgh_UserSystemManager_openURL");
+    return gx::luaRaiseBadArguments(L, "lua_kgh_UserSystemManager_openURL", "UserSystemManager:openURL", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "UserSystemManager:openURL", argc, 1);
 }
 
 static int lua_kgh_UserSystemManager_login(lua_State* L) {
   auto* cobj = static_cast<UserSystemManager*>(gx::luaSelfOfType(L, "UserSystemManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_login");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_login", "UserSystemManager:login", "UserSystemManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->login();
@@ -369,7 +369,7 @@ static int lua_kgh_UserSystemManager_login(lua_State* L) {
 
 static int lua_kgh_UserSystemManager_getAppKey(lua_State* L) {
   auto* cobj = static_cast<UserSystemManager*>(gx::luaSelfOfType(L, "UserSystemManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_getAppKey");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_getAppKey", "UserSystemManager:getAppKey", "UserSystemManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getAppKey());
@@ -380,7 +380,7 @@ static int lua_kgh_UserSystemManager_getAppKey(lua_State* L) {
 
 static int lua_kgh_UserSystemManager_getChannelId(lua_State* L) {
   auto* cobj = static_cast<UserSystemManager*>(gx::luaSelfOfType(L, "UserSystemManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_getChannelId");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_UserSystemManager_getChannelId", "UserSystemManager:getChannelId", "UserSystemManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getChannelId());
@@ -433,29 +433,9 @@ static int lua_kgh_MCKXCameraManagerVM_constructor(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCKXCameraManagerVM:MCKXCameraManagerVM", argc, 0);
 }
 
-static int lua_kgh_MCKXCameraManagerVM_regCapTimeCBAHanKFC(lua_State* L) {
-  auto* cobj = static_cast<KXCameraManager*>(gx::luaSelfOfType(L, "MCKXCameraManagerVM"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_MCKXCameraManagerVM_regCapTimeCBAHanKFC");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    {
-      int32_t arg1{};
-      bool ok = true;
-      ok = luaconv_read_int32(L, 2, &arg1, "MCKXCameraManagerVM:regCapTimeCBAHanKFC") && ok;
-      if (ok) {
-        cobj->setCapturedImageHandler(arg1);
-        lua_settop(L, 1);
-        return 1;
-      }
-    }
-    return gx::luaRaiseBadArguments(L, "lua_kgh_MCKXCameraManagerVM_regCapTimeCBAHanKFC");
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCKXCameraManagerVM:regCapTimeCBAHanKFC", argc, 1);
-}
-
 static int lua_kgh_MCKXCameraManagerVM_opeHisMyCHelper(lua_State* L) {
   auto* cobj = static_cast<KXCameraManager*>(gx::luaSelfOfType(L, "MCKXCameraManagerVM"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_MCKXCameraManagerVM_opeHisMyCHelper");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_MCKXCameraManagerVM_opeHisMyCHelper", "MCKXCameraManagerVM:opeHisMyCHelper", "MCKXCameraManagerVM");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -474,34 +454,14 @@ static int lua_kgh_MCKXCameraManagerVM_opeHisMyCHelper(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_kgh_MCKXCameraManagerVM_opeHisMyCHelper");
+    return gx::luaRaiseBadArguments(L, "lua_kgh_MCKXCameraManagerVM_opeHisMyCHelper", "MCKXCameraManagerVM:opeHisMyCHelper", "string,int,int,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCKXCameraManagerVM:opeHisMyCHelper", argc, 4);
 }
 
-static int lua_kgh_MCKXCameraManagerVM_uTargetShiftGateH(lua_State* L) {
-  auto* cobj = static_cast<KXCameraManager*>(gx::luaSelfOfType(L, "MCKXCameraManagerVM"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_MCKXCameraManagerVM_uTargetShiftGateH");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    {
-      int32_t arg1{};
-      bool ok = true;
-      ok = luaconv_read_int32(L, 2, &arg1, "MCKXCameraManagerVM:uTargetShiftGateH") && ok;
-      if (ok) {
-        cobj->unregisterHandler(arg1);
-        lua_settop(L, 1);
-        return 1;
-      }
-    }
-    return gx::luaRaiseBadArguments(L, "lua_kgh_MCKXCameraManagerVM_uTargetShiftGateH");
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCKXCameraManagerVM:uTargetShiftGateH", argc, 1);
-}
-
 static int lua_kgh_MCKXCameraManagerVM_opeBBCAlbActionSegistering(lua_State* L) {
   auto* cobj = static_cast<KXCameraManager*>(gx::luaSelfOfType(L, "MCKXCameraManagerVM"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_MCKXCameraManagerVM_opeBBCAlbActionSegistering");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_MCKXCameraManagerVM_opeBBCAlbActionSegistering", "MCKXCameraManagerVM:opeBBCAlbActionSegistering", "MCKXCameraManagerVM");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -520,14 +480,14 @@ static int lua_kgh_MCKXCameraManagerVM_opeBBCAlbActionSegistering(lua_State* L) 
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_kgh_MCKXCameraManagerVM_opeBBCAlbActionSegistering");
+    return gx::luaRaiseBadArguments(L, "lua_kgh_MCKXCameraManagerVM_opeBBCAlbActionSegistering", "MCKXCameraManagerVM:opeBBCAlbActionSegistering", "string,int,int,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCKXCameraManagerVM:opeBBCAlbActionSegistering", argc, 4);
 }
 
 static int lua_kgh_MCKXCameraManagerVM_getCaptureHandler(lua_State* L) {
   auto* cobj = static_cast<KXCameraManager*>(gx::luaSelfOfType(L, "MCKXCameraManagerVM"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_MCKXCameraManagerVM_getCaptureHandler");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_MCKXCameraManagerVM_getCaptureHandler", "MCKXCameraManagerVM:getCaptureHandler", "MCKXCameraManagerVM");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getCapturedImageHandler()));
@@ -545,17 +505,57 @@ static int lua_kgh_MCKXCameraManagerVM_getInstance(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "MCKXCameraManagerVM:getInstance", argc, 0);
 }
 
+static int lua_kgh_MCKXCameraManagerVM_regCapTimeCBAHanKFC(lua_State* L) {
+  auto* cobj = static_cast<KXCameraManager*>(gx::luaSelfOfType(L, "MCKXCameraManagerVM"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_MCKXCameraManagerVM_regCapTimeCBAHanKFC", "MCKXCameraManagerVM:regCapTimeCBAHanKFC", "MCKXCameraManagerVM");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    {
+      int32_t arg1{};
+      bool ok = true;
+      ok = luaconv_read_int32(L, 2, &arg1, "MCKXCameraManagerVM:regCapTimeCBAHanKFC") && ok;
+      if (ok) {
+        cobj->setCapturedImageHandler(arg1);
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_kgh_MCKXCameraManagerVM_regCapTimeCBAHanKFC", "MCKXCameraManagerVM:regCapTimeCBAHanKFC", "int");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCKXCameraManagerVM:regCapTimeCBAHanKFC", argc, 1);
+}
+
+static int lua_kgh_MCKXCameraManagerVM_uTargetShiftGateH(lua_State* L) {
+  auto* cobj = static_cast<KXCameraManager*>(gx::luaSelfOfType(L, "MCKXCameraManagerVM"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_MCKXCameraManagerVM_uTargetShiftGateH", "MCKXCameraManagerVM:uTargetShiftGateH", "MCKXCameraManagerVM");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    {
+      int32_t arg1{};
+      bool ok = true;
+      ok = luaconv_read_int32(L, 2, &arg1, "MCKXCameraManagerVM:uTargetShiftGateH") && ok;
+      if (ok) {
+        cobj->unregisterHandler(arg1);
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_kgh_MCKXCameraManagerVM_uTargetShiftGateH", "MCKXCameraManagerVM:uTargetShiftGateH", "int");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCKXCameraManagerVM:uTargetShiftGateH", argc, 1);
+}
+
 int register_kgh_MCKXCameraManagerVM(lua_State* L) {
   tolua_usertype(L, "MCKXCameraManagerVM");
   gx::luaDeclareClass(L, "MCKXCameraManagerVM", "MCKXCameraManagerVM", "gx.Ref", nullptr);
   tolua_beginmodule(L, "MCKXCameraManagerVM");
   gx::luaClassFunction(L, "new", gx::luaGuarded<lua_kgh_MCKXCameraManagerVM_constructor>);
-  gx::luaClassFunction(L, "regCapTimeCBAHanKFC", gx::luaGuarded<lua_kgh_MCKXCameraManagerVM_regCapTimeCBAHanKFC>);
   gx::luaClassFunction(L, "opeHisMyCHelper", gx::luaGuarded<lua_kgh_MCKXCameraManagerVM_opeHisMyCHelper>);
-  gx::luaClassFunction(L, "uTargetShiftGateH", gx::luaGuarded<lua_kgh_MCKXCameraManagerVM_uTargetShiftGateH>);
   gx::luaClassFunction(L, "opeBBCAlbActionSegistering", gx::luaGuarded<lua_kgh_MCKXCameraManagerVM_opeBBCAlbActionSegistering>);
   gx::luaClassFunction(L, "getCaptureHandler", gx::luaGuarded<lua_kgh_MCKXCameraManagerVM_getCaptureHandler>);
   gx::luaClassFunction(L, "getInstance", gx::luaGuarded<lua_kgh_MCKXCameraManagerVM_getInstance>);
+  gx::luaClassFunction(L, "regCapTimeCBAHanKFC", gx::luaGuarded<lua_kgh_MCKXCameraManagerVM_regCapTimeCBAHanKFC>);
+  gx::luaClassFunction(L, "uTargetShiftGateH", gx::luaGuarded<lua_kgh_MCKXCameraManagerVM_uTargetShiftGateH>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<KXCameraManager>("MCKXCameraManagerVM", "MCKXCameraManagerVM");
   return 1;
@@ -563,7 +563,7 @@ int register_kgh_MCKXCameraManagerVM(lua_State* L) {
 
 static int lua_kgh_SomethingKXAudioManagerSomething_canDNAParentReKFC(lua_State* L) {
   auto* cobj = static_cast<KXAudioManager*>(gx::luaSelfOfType(L, "SomethingKXAudioManagerSomething"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_SomethingKXAudioManagerSomething_canDNAParentReKFC");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_SomethingKXAudioManagerSomething_canDNAParentReKFC", "SomethingKXAudioManagerSomething:canDNAParentReKFC", "SomethingKXAudioManagerSomething");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isRecording()) ? 1 : 0);
@@ -574,7 +574,7 @@ static int lua_kgh_SomethingKXAudioManagerSomething_canDNAParentReKFC(lua_State*
 
 static int lua_kgh_SomethingKXAudioManagerSomething_getRecordHandler(lua_State* L) {
   auto* cobj = static_cast<KXAudioManager*>(gx::luaSelfOfType(L, "SomethingKXAudioManagerSomething"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_SomethingKXAudioManagerSomething_getRecordHandler");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_SomethingKXAudioManagerSomething_getRecordHandler", "SomethingKXAudioManagerSomething:getRecordHandler", "SomethingKXAudioManagerSomething");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getRecordHandler()));
@@ -585,7 +585,7 @@ static int lua_kgh_SomethingKXAudioManagerSomething_getRecordHandler(lua_State* 
 
 static int lua_kgh_SomethingKXAudioManagerSomething_stoTimeRecMyKO(lua_State* L) {
   auto* cobj = static_cast<KXAudioManager*>(gx::luaSelfOfType(L, "SomethingKXAudioManagerSomething"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_SomethingKXAudioManagerSomething_stoTimeRecMyKO");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_SomethingKXAudioManagerSomething_stoTimeRecMyKO", "SomethingKXAudioManagerSomething:stoTimeRecMyKO", "SomethingKXAudioManagerSomething");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->stopRecord();
@@ -595,29 +595,9 @@ static int lua_kgh_SomethingKXAudioManagerSomething_stoTimeRecMyKO(lua_State* L)
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingKXAudioManagerSomething:stoTimeRecMyKO", argc, 0);
 }
 
-static int lua_kgh_SomethingKXAudioManagerSomething_rRHaFloderCBAAlt(lua_State* L) {
-  auto* cobj = static_cast<KXAudioManager*>(gx::luaSelfOfType(L, "SomethingKXAudioManagerSomething"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_SomethingKXAudioManagerSomething_rRHaFloderCBAAlt");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    {
-      int32_t arg1{};
-      bool ok = true;
-      ok = luaconv_read_int32(L, 2, &arg1, "SomethingKXAudioManagerSomething:rRHaFloderCBAAlt") && ok;
-      if (ok) {
-        cobj->setRecordHandler(arg1);
-        lua_settop(L, 1);
-        return 1;
-      }
-    }
-    return gx::luaRaiseBadArguments(L, "lua_kgh_SomethingKXAudioManagerSomething_rRHaFloderCBAAlt");
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingKXAudioManagerSomething:rRHaFloderCBAAlt", argc, 1);
-}
-
 static int lua_kgh_SomethingKXAudioManagerSomething_stMarkRBBCSomething(lua_State* L) {
   auto* cobj = static_cast<KXAudioManager*>(gx::luaSelfOfType(L, "SomethingKXAudioManagerSomething"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_SomethingKXAudioManagerSomething_stMarkRBBCSomething");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_SomethingKXAudioManagerSomething_stMarkRBBCSomething", "SomethingKXAudioManagerSomething:stMarkRBBCSomething", "SomethingKXAudioManagerSomething");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -629,14 +609,14 @@ static int lua_kgh_SomethingKXAudioManagerSomething_stMarkRBBCSomething(lua_Stat
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_kgh_SomethingKXAudioManagerSomething_stMarkRBBCSomething");
+    return gx::luaRaiseBadArguments(L, "lua_kgh_SomethingKXAudioManagerSomething_stMarkRBBCSomething", "SomethingKXAudioManagerSomething:stMarkRBBCSomething", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingKXAudioManagerSomething:stMarkRBBCSomething", argc, 1);
 }
 
 static int lua_kgh_SomethingKXAudioManagerSomething_sInfoChildrenPFloder(lua_State* L) {
   auto* cobj = static_cast<KXAudioManager*>(gx::luaSelfOfType(L, "SomethingKXAudioManagerSomething"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_SomethingKXAudioManagerSomething_sInfoChildrenPFloder");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_SomethingKXAudioManagerSomething_sInfoChildrenPFloder", "SomethingKXAudioManagerSomething:sInfoChildrenPFloder", "SomethingKXAudioManagerSomething");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -648,34 +628,14 @@ static int lua_kgh_SomethingKXAudioManagerSomething_sInfoChildrenPFloder(lua_Sta
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_kgh_SomethingKXAudioManagerSomething_sInfoChildrenPFloder");
+    return gx::luaRaiseBadArguments(L, "lua_kgh_SomethingKXAudioManagerSomething_sInfoChildrenPFloder", "SomethingKXAudioManagerSomething:sInfoChildrenPFloder", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingKXAudioManagerSomething:sInfoChildrenPFloder", argc, 1);
 }
 
-static int lua_kgh_SomethingKXAudioManagerSomething_regPlatPlaKFCHanHis(lua_State* L) {
-  auto* cobj = static_cast<KXAudioManager*>(gx::luaSelfOfType(L, "SomethingKXAudioManagerSomething"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_SomethingKXAudioManagerSomething_regPlatPlaKFCHanHis");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    {
-      int32_t arg1{};
-      bool ok = true;
-      ok = luaconv_read_int32(L, 2, &arg1, "SomethingKXAudioManagerSomething:regPlatPlaKFCHanHis") && ok;
-      if (ok) {
-        cobj->setPlayHandler(arg1);
-        lua_settop(L, 1);
-        return 1;
-      }
-    }
-    return gx::luaRaiseBadArguments(L, "lua_kgh_SomethingKXAudioManagerSomething_regPlatPlaKFCHanHis");
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingKXAudioManagerSomething:regPlatPlaKFCHanHis", argc, 1);
-}
-
 static int lua_kgh_SomethingKXAudioManagerSomething_getPlayHandler(lua_State* L) {
   auto* cobj = static_cast<KXAudioManager*>(gx::luaSelfOfType(L, "SomethingKXAudioManagerSomething"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_SomethingKXAudioManagerSomething_getPlayHandler");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_SomethingKXAudioManagerSomething_getPlayHandler", "SomethingKXAudioManagerSomething:getPlayHandler", "SomethingKXAudioManagerSomething");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getPlayHandler()));
@@ -686,7 +646,7 @@ static int lua_kgh_SomethingKXAudioManagerSomething_getPlayHandler(lua_State* L)
 
 static int lua_kgh_SomethingKXAudioManagerSomething_stMarkPlRNAChildren(lua_State* L) {
   auto* cobj = static_cast<KXAudioManager*>(gx::luaSelfOfType(L, "SomethingKXAudioManagerSomething"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_SomethingKXAudioManagerSomething_stMarkPlRNAChildren");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_SomethingKXAudioManagerSomething_stMarkPlRNAChildren", "SomethingKXAudioManagerSomething:stMarkPlRNAChildren", "SomethingKXAudioManagerSomething");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->stopPlay();
@@ -705,6 +665,46 @@ static int lua_kgh_SomethingKXAudioManagerSomething_getInstance(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "SomethingKXAudioManagerSomething:getInstance", argc, 0);
 }
 
+static int lua_kgh_SomethingKXAudioManagerSomething_regPlatPlaKFCHanHis(lua_State* L) {
+  auto* cobj = static_cast<KXAudioManager*>(gx::luaSelfOfType(L, "SomethingKXAudioManagerSomething"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_SomethingKXAudioManagerSomething_regPlatPlaKFCHanHis", "SomethingKXAudioManagerSomething:regPlatPlaKFCHanHis", "SomethingKXAudioManagerSomething");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    {
+      int32_t arg1{};
+      bool ok = true;
+      ok = luaconv_read_int32(L, 2, &arg1, "SomethingKXAudioManagerSomething:regPlatPlaKFCHanHis") && ok;
+      if (ok) {
+        cobj->setPlayHandler(arg1);
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_kgh_SomethingKXAudioManagerSomething_regPlatPlaKFCHanHis", "SomethingKXAudioManagerSomething:regPlatPlaKFCHanHis", "int");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingKXAudioManagerSomething:regPlatPlaKFCHanHis", argc, 1);
+}
+
+static int lua_kgh_SomethingKXAudioManagerSomething_rRHaFloderCBAAlt(lua_State* L) {
+  auto* cobj = static_cast<KXAudioManager*>(gx::luaSelfOfType(L, "SomethingKXAudioManagerSomething"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_kgh_SomethingKXAudioManagerSomething_rRHaFloderCBAAlt", "SomethingKXAudioManagerSomething:rRHaFloderCBAAlt", "SomethingKXAudioManagerSomething");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    {
+      int32_t arg1{};
+      bool ok = true;
+      ok = luaconv_read_int32(L, 2, &arg1, "SomethingKXAudioManagerSomething:rRHaFloderCBAAlt") && ok;
+      if (ok) {
+        cobj->setRecordHandler(arg1);
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_kgh_SomethingKXAudioManagerSomething_rRHaFloderCBAAlt", "SomethingKXAudioManagerSomething:rRHaFloderCBAAlt", "int");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingKXAudioManagerSomething:rRHaFloderCBAAlt", argc, 1);
+}
+
 int register_kgh_SomethingKXAudioManagerSomething(lua_State* L) {
   tolua_usertype(L, "SomethingKXAudioManagerSomething");
   gx::luaDeclareClass(L, "SomethingKXAudioManagerSomething", "SomethingKXAudioManagerSomething", "gx.Ref", nullptr);
@@ -712,13 +712,13 @@ int register_kgh_SomethingKXAudioManagerSomething(lua_State* L) {
   gx::luaClassFunction(L, "canDNAParentReKFC", gx::luaGuarded<lua_kgh_SomethingKXAudioManagerSomething_canDNAParentReKFC>);
   gx::luaClassFunction(L, "getRecordHandler", gx::luaGuarded<lua_kgh_SomethingKXAudioManagerSomething_getRecordHandler>);
   gx::luaClassFunction(L, "stoTimeRecMyKO", gx::luaGuarded<lua_kgh_SomethingKXAudioManagerSomething_stoTimeRecMyKO>);
-  gx::luaClassFunction(L, "rRHaFloderCBAAlt", gx::luaGuarded<lua_kgh_SomethingKXAudioManagerSomething_rRHaFloderCBAAlt>);
   gx::luaClassFunction(L, "stMarkRBBCSomething", gx::luaGuarded<lua_kgh_SomethingKXAudioManagerSomething_stMarkRBBCSomething>);
   gx::luaClassFunction(L, "sInfoChildrenPFloder", gx::luaGuarded<lua_kgh_SomethingKXAudioManagerSomething_sInfoChildrenPFloder>);
-  gx::luaClassFunction(L, "regPlatPlaKFCHanHis", gx::luaGuarded<lua_kgh_SomethingKXAudioManagerSomething_regPlatPlaKFCHanHis>);
   gx::luaClassFunction(L, "getPlayHandler", gx::luaGuarded<lua_kgh_SomethingKXAudioManagerSomething_getPlayHandler>);
   gx::luaClassFunction(L, "stMarkPlRNAChildren", gx::luaGuarded<lua_kgh_SomethingKXAudioManagerSomething_stMarkPlRNAChildren>);
   gx::luaClassFunction(L, "getInstance", gx::luaGuarded<lua_kgh_SomethingKXAudioManagerSomething_getInstance>);
+  gx::luaClassFunction(L, "regPlatPlaKFCHanHis", gx::luaGuarded<lua_kgh_SomethingKXAudioManagerSomething_regPlatPlaKFCHanHis>);
+  gx::luaClassFunction(L, "rRHaFloderCBAAlt", gx::luaGuarded<lua_kgh_SomethingKXAudioManagerSomething_rRHaFloderCBAAlt>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<KXAudioManager>("SomethingKXAudioManagerSomething", "SomethingKXAudioManagerSomething");
   return 1;

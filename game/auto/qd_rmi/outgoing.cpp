@@ -27,7 +27,7 @@ static int lua_qd_rmi_CLuaCdeOutgoing_constructor(lua_State* L) {
 
 static int lua_qd_rmi_CLuaCdeOutgoing_invokeAsyncInAMIF(lua_State* L) {
   auto* cobj = static_cast<CLuaCdeOutgoing*>(gx::luaSelfOfType(L, "CLuaCdeOutgoing"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeOutgoing_invokeAsyncInAMIF");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeOutgoing_invokeAsyncInAMIF", "CLuaCdeOutgoing:invokeAsyncInAMIF", "CLuaCdeOutgoing");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->invokeAsyncInAMIF();
@@ -39,7 +39,7 @@ static int lua_qd_rmi_CLuaCdeOutgoing_invokeAsyncInAMIF(lua_State* L) {
 
 static int lua_qd_rmi_CLuaCdeOutgoing_clear(lua_State* L) {
   auto* cobj = static_cast<CLuaCdeOutgoing*>(gx::luaSelfOfType(L, "CLuaCdeOutgoing"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeOutgoing_clear");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeOutgoing_clear", "CLuaCdeOutgoing:clear", "CLuaCdeOutgoing");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->clear();
@@ -51,7 +51,7 @@ static int lua_qd_rmi_CLuaCdeOutgoing_clear(lua_State* L) {
 
 static int lua_qd_rmi_CLuaCdeOutgoing_invokeAsyncInAMIO(lua_State* L) {
   auto* cobj = static_cast<CLuaCdeOutgoing*>(gx::luaSelfOfType(L, "CLuaCdeOutgoing"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeOutgoing_invokeAsyncInAMIO");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeOutgoing_invokeAsyncInAMIO", "CLuaCdeOutgoing:invokeAsyncInAMIO", "CLuaCdeOutgoing");
   const int argc = lua_gettop(L) - 1;
   if (argc == 5) {
     {
@@ -72,7 +72,7 @@ static int lua_qd_rmi_CLuaCdeOutgoing_invokeAsyncInAMIO(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeOutgoing_invokeAsyncInAMIO");
+    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeOutgoing_invokeAsyncInAMIO", "CLuaCdeOutgoing:invokeAsyncInAMIO", "int,int,string,string,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "CLuaCdeOutgoing:invokeAsyncInAMIO", argc, 5);
 }

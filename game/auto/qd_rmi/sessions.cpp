@@ -15,7 +15,7 @@
 static int lua_qd_rmi_CLuaSessionManager_removeSession(lua_State* L) {
   auto* cobj = static_cast<CLuaSessionManager*>(gx::luaSelfOfType(L, "CLuaSessionManager"));
   if (cobj && cobj != CLuaSessionManager::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaSessionManager_removeSession");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaSessionManager_removeSession", "CLuaSessionManager:removeSession", "CLuaSessionManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -28,7 +28,7 @@ static int lua_qd_rmi_CLuaSessionManager_removeSession(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaSessionManager_removeSession");
+    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaSessionManager_removeSession", "CLuaSessionManager:removeSession", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "CLuaSessionManager:removeSession", argc, 1);
 }
@@ -36,7 +36,7 @@ static int lua_qd_rmi_CLuaSessionManager_removeSession(lua_State* L) {
 static int lua_qd_rmi_CLuaSessionManager_getSendSize(lua_State* L) {
   auto* cobj = static_cast<CLuaSessionManager*>(gx::luaSelfOfType(L, "CLuaSessionManager"));
   if (cobj && cobj != CLuaSessionManager::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaSessionManager_getSendSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaSessionManager_getSendSize", "CLuaSessionManager:getSendSize", "CLuaSessionManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -48,7 +48,7 @@ static int lua_qd_rmi_CLuaSessionManager_getSendSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaSessionManager_getSendSize");
+    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaSessionManager_getSendSize", "CLuaSessionManager:getSendSize", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "CLuaSessionManager:getSendSize", argc, 1);
 }
@@ -56,7 +56,7 @@ static int lua_qd_rmi_CLuaSessionManager_getSendSize(lua_State* L) {
 static int lua_qd_rmi_CLuaSessionManager_getRecvSize(lua_State* L) {
   auto* cobj = static_cast<CLuaSessionManager*>(gx::luaSelfOfType(L, "CLuaSessionManager"));
   if (cobj && cobj != CLuaSessionManager::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaSessionManager_getRecvSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaSessionManager_getRecvSize", "CLuaSessionManager:getRecvSize", "CLuaSessionManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -68,7 +68,7 @@ static int lua_qd_rmi_CLuaSessionManager_getRecvSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaSessionManager_getRecvSize");
+    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaSessionManager_getRecvSize", "CLuaSessionManager:getRecvSize", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "CLuaSessionManager:getRecvSize", argc, 1);
 }
@@ -76,7 +76,7 @@ static int lua_qd_rmi_CLuaSessionManager_getRecvSize(lua_State* L) {
 static int lua_qd_rmi_CLuaSessionManager_getNumPacketReceived(lua_State* L) {
   auto* cobj = static_cast<CLuaSessionManager*>(gx::luaSelfOfType(L, "CLuaSessionManager"));
   if (cobj && cobj != CLuaSessionManager::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaSessionManager_getNumPacketReceived");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaSessionManager_getNumPacketReceived", "CLuaSessionManager:getNumPacketReceived", "CLuaSessionManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -88,7 +88,7 @@ static int lua_qd_rmi_CLuaSessionManager_getNumPacketReceived(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaSessionManager_getNumPacketReceived");
+    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaSessionManager_getNumPacketReceived", "CLuaSessionManager:getNumPacketReceived", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "CLuaSessionManager:getNumPacketReceived", argc, 1);
 }
@@ -96,7 +96,7 @@ static int lua_qd_rmi_CLuaSessionManager_getNumPacketReceived(lua_State* L) {
 static int lua_qd_rmi_CLuaSessionManager_clearPacketReceived(lua_State* L) {
   auto* cobj = static_cast<CLuaSessionManager*>(gx::luaSelfOfType(L, "CLuaSessionManager"));
   if (cobj && cobj != CLuaSessionManager::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaSessionManager_clearPacketReceived");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaSessionManager_clearPacketReceived", "CLuaSessionManager:clearPacketReceived", "CLuaSessionManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -110,7 +110,7 @@ static int lua_qd_rmi_CLuaSessionManager_clearPacketReceived(lua_State* L) {
         return 0;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaSessionManager_clearPacketReceived");
+    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaSessionManager_clearPacketReceived", "CLuaSessionManager:clearPacketReceived", "int,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "CLuaSessionManager:clearPacketReceived", argc, 2);
 }
@@ -118,7 +118,7 @@ static int lua_qd_rmi_CLuaSessionManager_clearPacketReceived(lua_State* L) {
 static int lua_qd_rmi_CLuaSessionManager_abandon(lua_State* L) {
   auto* cobj = static_cast<CLuaSessionManager*>(gx::luaSelfOfType(L, "CLuaSessionManager"));
   if (cobj && cobj != CLuaSessionManager::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaSessionManager_abandon");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaSessionManager_abandon", "CLuaSessionManager:abandon", "CLuaSessionManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -131,7 +131,7 @@ static int lua_qd_rmi_CLuaSessionManager_abandon(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaSessionManager_abandon");
+    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaSessionManager_abandon", "CLuaSessionManager:abandon", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "CLuaSessionManager:abandon", argc, 1);
 }

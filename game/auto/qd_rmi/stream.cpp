@@ -27,7 +27,7 @@ static int lua_qd_rmi_CLuaCdeSerializestream_constructor(lua_State* L) {
 
 static int lua_qd_rmi_CLuaCdeSerializestream_writeDate(lua_State* L) {
   auto* cobj = static_cast<CLuaCdeSerializestream*>(gx::luaSelfOfType(L, "CLuaCdeSerializestream"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_writeDate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_writeDate", "CLuaCdeSerializestream:writeDate", "CLuaCdeSerializestream");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -40,14 +40,14 @@ static int lua_qd_rmi_CLuaCdeSerializestream_writeDate(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_writeDate");
+    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_writeDate", "CLuaCdeSerializestream:writeDate", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "CLuaCdeSerializestream:writeDate", argc, 1);
 }
 
 static int lua_qd_rmi_CLuaCdeSerializestream_writeString(lua_State* L) {
   auto* cobj = static_cast<CLuaCdeSerializestream*>(gx::luaSelfOfType(L, "CLuaCdeSerializestream"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_writeString");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_writeString", "CLuaCdeSerializestream:writeString", "CLuaCdeSerializestream");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -60,14 +60,14 @@ static int lua_qd_rmi_CLuaCdeSerializestream_writeString(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_writeString");
+    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_writeString", "CLuaCdeSerializestream:writeString", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "CLuaCdeSerializestream:writeString", argc, 1);
 }
 
 static int lua_qd_rmi_CLuaCdeSerializestream_writeShort(lua_State* L) {
   auto* cobj = static_cast<CLuaCdeSerializestream*>(gx::luaSelfOfType(L, "CLuaCdeSerializestream"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_writeShort");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_writeShort", "CLuaCdeSerializestream:writeShort", "CLuaCdeSerializestream");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -80,14 +80,14 @@ static int lua_qd_rmi_CLuaCdeSerializestream_writeShort(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_writeShort");
+    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_writeShort", "CLuaCdeSerializestream:writeShort", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "CLuaCdeSerializestream:writeShort", argc, 1);
 }
 
 static int lua_qd_rmi_CLuaCdeSerializestream_readDate(lua_State* L) {
   auto* cobj = static_cast<CLuaCdeSerializestream*>(gx::luaSelfOfType(L, "CLuaCdeSerializestream"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_readDate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_readDate", "CLuaCdeSerializestream:readDate", "CLuaCdeSerializestream");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->readDate()));
@@ -98,7 +98,7 @@ static int lua_qd_rmi_CLuaCdeSerializestream_readDate(lua_State* L) {
 
 static int lua_qd_rmi_CLuaCdeSerializestream_readException(lua_State* L) {
   auto* cobj = static_cast<CLuaCdeSerializestream*>(gx::luaSelfOfType(L, "CLuaCdeSerializestream"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_readException");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_readException", "CLuaCdeSerializestream:readException", "CLuaCdeSerializestream");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -113,14 +113,14 @@ static int lua_qd_rmi_CLuaCdeSerializestream_readException(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_readException");
+    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_readException", "CLuaCdeSerializestream:readException", "string,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "CLuaCdeSerializestream:readException", argc, 2);
 }
 
 static int lua_qd_rmi_CLuaCdeSerializestream_readBool(lua_State* L) {
   auto* cobj = static_cast<CLuaCdeSerializestream*>(gx::luaSelfOfType(L, "CLuaCdeSerializestream"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_readBool");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_readBool", "CLuaCdeSerializestream:readBool", "CLuaCdeSerializestream");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->readBool()) ? 1 : 0);
@@ -131,7 +131,7 @@ static int lua_qd_rmi_CLuaCdeSerializestream_readBool(lua_State* L) {
 
 static int lua_qd_rmi_CLuaCdeSerializestream_readByte(lua_State* L) {
   auto* cobj = static_cast<CLuaCdeSerializestream*>(gx::luaSelfOfType(L, "CLuaCdeSerializestream"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_readByte");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_readByte", "CLuaCdeSerializestream:readByte", "CLuaCdeSerializestream");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->readByte()));
@@ -142,7 +142,7 @@ static int lua_qd_rmi_CLuaCdeSerializestream_readByte(lua_State* L) {
 
 static int lua_qd_rmi_CLuaCdeSerializestream_writeException(lua_State* L) {
   auto* cobj = static_cast<CLuaCdeSerializestream*>(gx::luaSelfOfType(L, "CLuaCdeSerializestream"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_writeException");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_writeException", "CLuaCdeSerializestream:writeException", "CLuaCdeSerializestream");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -157,14 +157,14 @@ static int lua_qd_rmi_CLuaCdeSerializestream_writeException(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_writeException");
+    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_writeException", "CLuaCdeSerializestream:writeException", "string,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "CLuaCdeSerializestream:writeException", argc, 2);
 }
 
 static int lua_qd_rmi_CLuaCdeSerializestream_readFloat(lua_State* L) {
   auto* cobj = static_cast<CLuaCdeSerializestream*>(gx::luaSelfOfType(L, "CLuaCdeSerializestream"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_readFloat");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_readFloat", "CLuaCdeSerializestream:readFloat", "CLuaCdeSerializestream");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->readFloat()));
@@ -175,7 +175,7 @@ static int lua_qd_rmi_CLuaCdeSerializestream_readFloat(lua_State* L) {
 
 static int lua_qd_rmi_CLuaCdeSerializestream_writeDouble(lua_State* L) {
   auto* cobj = static_cast<CLuaCdeSerializestream*>(gx::luaSelfOfType(L, "CLuaCdeSerializestream"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_writeDouble");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_writeDouble", "CLuaCdeSerializestream:writeDouble", "CLuaCdeSerializestream");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -188,14 +188,14 @@ static int lua_qd_rmi_CLuaCdeSerializestream_writeDouble(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_writeDouble");
+    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_writeDouble", "CLuaCdeSerializestream:writeDouble", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "CLuaCdeSerializestream:writeDouble", argc, 1);
 }
 
 static int lua_qd_rmi_CLuaCdeSerializestream_writeBool(lua_State* L) {
   auto* cobj = static_cast<CLuaCdeSerializestream*>(gx::luaSelfOfType(L, "CLuaCdeSerializestream"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_writeBool");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_writeBool", "CLuaCdeSerializestream:writeBool", "CLuaCdeSerializestream");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -208,14 +208,14 @@ static int lua_qd_rmi_CLuaCdeSerializestream_writeBool(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_writeBool");
+    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_writeBool", "CLuaCdeSerializestream:writeBool", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "CLuaCdeSerializestream:writeBool", argc, 1);
 }
 
 static int lua_qd_rmi_CLuaCdeSerializestream_setUseBitMark(lua_State* L) {
   auto* cobj = static_cast<CLuaCdeSerializestream*>(gx::luaSelfOfType(L, "CLuaCdeSerializestream"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_setUseBitMark");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_setUseBitMark", "CLuaCdeSerializestream:setUseBitMark", "CLuaCdeSerializestream");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -228,14 +228,14 @@ static int lua_qd_rmi_CLuaCdeSerializestream_setUseBitMark(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_setUseBitMark");
+    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_setUseBitMark", "CLuaCdeSerializestream:setUseBitMark", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "CLuaCdeSerializestream:setUseBitMark", argc, 1);
 }
 
 static int lua_qd_rmi_CLuaCdeSerializestream_readLong64(lua_State* L) {
   auto* cobj = static_cast<CLuaCdeSerializestream*>(gx::luaSelfOfType(L, "CLuaCdeSerializestream"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_readLong64");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_readLong64", "CLuaCdeSerializestream:readLong64", "CLuaCdeSerializestream");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->readLong64()));
@@ -246,7 +246,7 @@ static int lua_qd_rmi_CLuaCdeSerializestream_readLong64(lua_State* L) {
 
 static int lua_qd_rmi_CLuaCdeSerializestream_writeFloat(lua_State* L) {
   auto* cobj = static_cast<CLuaCdeSerializestream*>(gx::luaSelfOfType(L, "CLuaCdeSerializestream"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_writeFloat");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_writeFloat", "CLuaCdeSerializestream:writeFloat", "CLuaCdeSerializestream");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -259,14 +259,14 @@ static int lua_qd_rmi_CLuaCdeSerializestream_writeFloat(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_writeFloat");
+    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_writeFloat", "CLuaCdeSerializestream:writeFloat", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "CLuaCdeSerializestream:writeFloat", argc, 1);
 }
 
 static int lua_qd_rmi_CLuaCdeSerializestream_writeSize(lua_State* L) {
   auto* cobj = static_cast<CLuaCdeSerializestream*>(gx::luaSelfOfType(L, "CLuaCdeSerializestream"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_writeSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_writeSize", "CLuaCdeSerializestream:writeSize", "CLuaCdeSerializestream");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -279,14 +279,14 @@ static int lua_qd_rmi_CLuaCdeSerializestream_writeSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_writeSize");
+    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_writeSize", "CLuaCdeSerializestream:writeSize", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "CLuaCdeSerializestream:writeSize", argc, 1);
 }
 
 static int lua_qd_rmi_CLuaCdeSerializestream_readShort(lua_State* L) {
   auto* cobj = static_cast<CLuaCdeSerializestream*>(gx::luaSelfOfType(L, "CLuaCdeSerializestream"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_readShort");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_readShort", "CLuaCdeSerializestream:readShort", "CLuaCdeSerializestream");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->readShort()));
@@ -297,7 +297,7 @@ static int lua_qd_rmi_CLuaCdeSerializestream_readShort(lua_State* L) {
 
 static int lua_qd_rmi_CLuaCdeSerializestream_readInt(lua_State* L) {
   auto* cobj = static_cast<CLuaCdeSerializestream*>(gx::luaSelfOfType(L, "CLuaCdeSerializestream"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_readInt");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_readInt", "CLuaCdeSerializestream:readInt", "CLuaCdeSerializestream");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->readInt()));
@@ -308,7 +308,7 @@ static int lua_qd_rmi_CLuaCdeSerializestream_readInt(lua_State* L) {
 
 static int lua_qd_rmi_CLuaCdeSerializestream_readSize(lua_State* L) {
   auto* cobj = static_cast<CLuaCdeSerializestream*>(gx::luaSelfOfType(L, "CLuaCdeSerializestream"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_readSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_readSize", "CLuaCdeSerializestream:readSize", "CLuaCdeSerializestream");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->readSize()));
@@ -319,7 +319,7 @@ static int lua_qd_rmi_CLuaCdeSerializestream_readSize(lua_State* L) {
 
 static int lua_qd_rmi_CLuaCdeSerializestream_writeByte(lua_State* L) {
   auto* cobj = static_cast<CLuaCdeSerializestream*>(gx::luaSelfOfType(L, "CLuaCdeSerializestream"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_writeByte");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_writeByte", "CLuaCdeSerializestream:writeByte", "CLuaCdeSerializestream");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -332,14 +332,14 @@ static int lua_qd_rmi_CLuaCdeSerializestream_writeByte(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_writeByte");
+    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_writeByte", "CLuaCdeSerializestream:writeByte", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "CLuaCdeSerializestream:writeByte", argc, 1);
 }
 
 static int lua_qd_rmi_CLuaCdeSerializestream_readDouble(lua_State* L) {
   auto* cobj = static_cast<CLuaCdeSerializestream*>(gx::luaSelfOfType(L, "CLuaCdeSerializestream"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_readDouble");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_readDouble", "CLuaCdeSerializestream:readDouble", "CLuaCdeSerializestream");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->readDouble()));
@@ -350,7 +350,7 @@ static int lua_qd_rmi_CLuaCdeSerializestream_readDouble(lua_State* L) {
 
 static int lua_qd_rmi_CLuaCdeSerializestream_readString(lua_State* L) {
   auto* cobj = static_cast<CLuaCdeSerializestream*>(gx::luaSelfOfType(L, "CLuaCdeSerializestream"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_readString");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_readString", "CLuaCdeSerializestream:readString", "CLuaCdeSerializestream");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->readString());
@@ -361,7 +361,7 @@ static int lua_qd_rmi_CLuaCdeSerializestream_readString(lua_State* L) {
 
 static int lua_qd_rmi_CLuaCdeSerializestream_writeLong64(lua_State* L) {
   auto* cobj = static_cast<CLuaCdeSerializestream*>(gx::luaSelfOfType(L, "CLuaCdeSerializestream"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_writeLong64");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_writeLong64", "CLuaCdeSerializestream:writeLong64", "CLuaCdeSerializestream");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -374,14 +374,14 @@ static int lua_qd_rmi_CLuaCdeSerializestream_writeLong64(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_writeLong64");
+    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_writeLong64", "CLuaCdeSerializestream:writeLong64", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "CLuaCdeSerializestream:writeLong64", argc, 1);
 }
 
 static int lua_qd_rmi_CLuaCdeSerializestream_writeInt(lua_State* L) {
   auto* cobj = static_cast<CLuaCdeSerializestream*>(gx::luaSelfOfType(L, "CLuaCdeSerializestream"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_writeInt");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_qd_rmi_CLuaCdeSerializestream_writeInt", "CLuaCdeSerializestream:writeInt", "CLuaCdeSerializestream");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -394,7 +394,7 @@ static int lua_qd_rmi_CLuaCdeSerializestream_writeInt(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_writeInt");
+    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_writeInt", "CLuaCdeSerializestream:writeInt", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "CLuaCdeSerializestream:writeInt", argc, 1);
 }
@@ -411,7 +411,7 @@ static int lua_qd_rmi_CLuaCdeSerializestream_getInstance(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_getInstance");
+    return gx::luaRaiseBadArguments(L, "lua_qd_rmi_CLuaCdeSerializestream_getInstance", "CLuaCdeSerializestream:getInstance", "boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "CLuaCdeSerializestream:getInstance", argc, 0);
 }

@@ -15,7 +15,7 @@
 
 static int lua_tqrnvbmkds_RemoveAStarVM_rCongBTargetParent(lua_State* L) {
   auto* cobj = static_cast<gx::AStarSearch*>(gx::luaSelfOfType(L, "RemoveAStarVM"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveAStarVM_rCongBTargetParent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveAStarVM_rCongBTargetParent", "RemoveAStarVM:rCongBTargetParent", "RemoveAStarVM");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -30,14 +30,14 @@ static int lua_tqrnvbmkds_RemoveAStarVM_rCongBTargetParent(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveAStarVM_rCongBTargetParent");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveAStarVM_rCongBTargetParent", "RemoveAStarVM:rCongBTargetParent", "uint,uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "RemoveAStarVM:rCongBTargetParent", argc, 2);
 }
 
 static int lua_tqrnvbmkds_RemoveAStarVM_findPath(lua_State* L) {
   auto* cobj = static_cast<gx::AStarSearch*>(gx::luaSelfOfType(L, "RemoveAStarVM"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveAStarVM_findPath");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveAStarVM_findPath", "RemoveAStarVM:findPath", "RemoveAStarVM");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 4 && argc <= 5) {
     {
@@ -57,14 +57,14 @@ static int lua_tqrnvbmkds_RemoveAStarVM_findPath(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveAStarVM_findPath");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveAStarVM_findPath", "RemoveAStarVM:findPath", "uint,uint,uint,uint,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "RemoveAStarVM:findPath", argc, 4);
 }
 
 static int lua_tqrnvbmkds_RemoveAStarVM_getMapId(lua_State* L) {
   auto* cobj = static_cast<gx::AStarSearch*>(gx::luaSelfOfType(L, "RemoveAStarVM"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveAStarVM_getMapId");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveAStarVM_getMapId", "RemoveAStarVM:getMapId", "RemoveAStarVM");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getMapId()));
@@ -75,7 +75,7 @@ static int lua_tqrnvbmkds_RemoveAStarVM_getMapId(lua_State* L) {
 
 static int lua_tqrnvbmkds_RemoveAStarVM_haBKOKOHerPi(lua_State* L) {
   auto* cobj = static_cast<gx::AStarSearch*>(gx::luaSelfOfType(L, "RemoveAStarVM"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveAStarVM_haBKOKOHerPi");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveAStarVM_haBKOKOHerPi", "RemoveAStarVM:haBKOKOHerPi", "RemoveAStarVM");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 4 && argc <= 5) {
     {
@@ -95,14 +95,14 @@ static int lua_tqrnvbmkds_RemoveAStarVM_haBKOKOHerPi(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveAStarVM_haBKOKOHerPi");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveAStarVM_haBKOKOHerPi", "RemoveAStarVM:haBKOKOHerPi", "uint,uint,uint,uint,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "RemoveAStarVM:haBKOKOHerPi", argc, 4);
 }
 
 static int lua_tqrnvbmkds_RemoveAStarVM_isFlagCroCongGriPosRemove(lua_State* L) {
   auto* cobj = static_cast<gx::AStarSearch*>(gx::luaSelfOfType(L, "RemoveAStarVM"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveAStarVM_isFlagCroCongGriPosRemove");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveAStarVM_isFlagCroCongGriPosRemove", "RemoveAStarVM:isFlagCroCongGriPosRemove", "RemoveAStarVM");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 2 && argc <= 3) {
     {
@@ -118,14 +118,14 @@ static int lua_tqrnvbmkds_RemoveAStarVM_isFlagCroCongGriPosRemove(lua_State* L) 
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveAStarVM_isFlagCroCongGriPosRemove");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveAStarVM_isFlagCroCongGriPosRemove", "RemoveAStarVM:isFlagCroCongGriPosRemove", "uint,uint,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "RemoveAStarVM:isFlagCroCongGriPosRemove", argc, 2);
 }
 
 static int lua_tqrnvbmkds_RemoveAStarVM_adHerShiftBloVM(lua_State* L) {
   auto* cobj = static_cast<gx::AStarSearch*>(gx::luaSelfOfType(L, "RemoveAStarVM"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveAStarVM_adHerShiftBloVM");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveAStarVM_adHerShiftBloVM", "RemoveAStarVM:adHerShiftBloVM", "RemoveAStarVM");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -140,14 +140,14 @@ static int lua_tqrnvbmkds_RemoveAStarVM_adHerShiftBloVM(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveAStarVM_adHerShiftBloVM");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveAStarVM_adHerShiftBloVM", "RemoveAStarVM:adHerShiftBloVM", "uint,uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "RemoveAStarVM:adHerShiftBloVM", argc, 2);
 }
 
 static int lua_tqrnvbmkds_RemoveAStarVM_hFlagMarkGateB(lua_State* L) {
   auto* cobj = static_cast<gx::AStarSearch*>(gx::luaSelfOfType(L, "RemoveAStarVM"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveAStarVM_hFlagMarkGateB");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveAStarVM_hFlagMarkGateB", "RemoveAStarVM:hFlagMarkGateB", "RemoveAStarVM");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 4 && argc <= 5) {
     {
@@ -167,14 +167,14 @@ static int lua_tqrnvbmkds_RemoveAStarVM_hFlagMarkGateB(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveAStarVM_hFlagMarkGateB");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveAStarVM_hFlagMarkGateB", "RemoveAStarVM:hFlagMarkGateB", "uint,uint,uint,uint,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "RemoveAStarVM:hFlagMarkGateB", argc, 4);
 }
 
 static int lua_tqrnvbmkds_RemoveAStarVM_findPathPixel(lua_State* L) {
   auto* cobj = static_cast<gx::AStarSearch*>(gx::luaSelfOfType(L, "RemoveAStarVM"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveAStarVM_findPathPixel");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveAStarVM_findPathPixel", "RemoveAStarVM:findPathPixel", "RemoveAStarVM");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 4 && argc <= 5) {
     {
@@ -194,14 +194,14 @@ static int lua_tqrnvbmkds_RemoveAStarVM_findPathPixel(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveAStarVM_findPathPixel");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveAStarVM_findPathPixel", "RemoveAStarVM:findPathPixel", "uint,uint,uint,uint,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "RemoveAStarVM:findPathPixel", argc, 4);
 }
 
 static int lua_tqrnvbmkds_RemoveAStarVM_rePasDDAVMWei(lua_State* L) {
   auto* cobj = static_cast<gx::AStarSearch*>(gx::luaSelfOfType(L, "RemoveAStarVM"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveAStarVM_rePasDDAVMWei");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveAStarVM_rePasDDAVMWei", "RemoveAStarVM:rePasDDAVMWei", "RemoveAStarVM");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -216,14 +216,14 @@ static int lua_tqrnvbmkds_RemoveAStarVM_rePasDDAVMWei(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveAStarVM_rePasDDAVMWei");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveAStarVM_rePasDDAVMWei", "RemoveAStarVM:rePasDDAVMWei", "uint,uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "RemoveAStarVM:rePasDDAVMWei", argc, 2);
 }
 
 static int lua_tqrnvbmkds_RemoveAStarVM_geGrFlagIFlagTarget(lua_State* L) {
   auto* cobj = static_cast<gx::AStarSearch*>(gx::luaSelfOfType(L, "RemoveAStarVM"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveAStarVM_geGrFlagIFlagTarget");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveAStarVM_geGrFlagIFlagTarget", "RemoveAStarVM:geGrFlagIFlagTarget", "RemoveAStarVM");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -237,14 +237,14 @@ static int lua_tqrnvbmkds_RemoveAStarVM_geGrFlagIFlagTarget(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveAStarVM_geGrFlagIFlagTarget");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveAStarVM_geGrFlagIFlagTarget", "RemoveAStarVM:geGrFlagIFlagTarget", "uint,uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "RemoveAStarVM:geGrFlagIFlagTarget", argc, 2);
 }
 
 static int lua_tqrnvbmkds_RemoveAStarVM_addPass(lua_State* L) {
   auto* cobj = static_cast<gx::AStarSearch*>(gx::luaSelfOfType(L, "RemoveAStarVM"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveAStarVM_addPass");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveAStarVM_addPass", "RemoveAStarVM:addPass", "RemoveAStarVM");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -261,7 +261,7 @@ static int lua_tqrnvbmkds_RemoveAStarVM_addPass(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveAStarVM_addPass");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveAStarVM_addPass", "RemoveAStarVM:addPass", "uint,uint,Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "RemoveAStarVM:addPass", argc, 3);
 }
@@ -299,7 +299,7 @@ static int lua_tqrnvbmkds_ChildrenPathNodeHis_constructor(lua_State* L) {
 
 static int lua_tqrnvbmkds_ChildrenPathNodeHis_reset(lua_State* L) {
   auto* cobj = static_cast<gx::PathNode*>(gx::luaSelfOfType(L, "ChildrenPathNodeHis"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ChildrenPathNodeHis_reset");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ChildrenPathNodeHis_reset", "ChildrenPathNodeHis:reset", "ChildrenPathNodeHis");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->reset();
@@ -311,7 +311,7 @@ static int lua_tqrnvbmkds_ChildrenPathNodeHis_reset(lua_State* L) {
 
 static int lua_tqrnvbmkds_ChildrenPathNodeHis_gChenCloseAltX(lua_State* L) {
   auto* cobj = static_cast<gx::PathNode*>(gx::luaSelfOfType(L, "ChildrenPathNodeHis"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ChildrenPathNodeHis_gChenCloseAltX");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ChildrenPathNodeHis_gChenCloseAltX", "ChildrenPathNodeHis:gChenCloseAltX", "ChildrenPathNodeHis");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getX()));
@@ -322,7 +322,7 @@ static int lua_tqrnvbmkds_ChildrenPathNodeHis_gChenCloseAltX(lua_State* L) {
 
 static int lua_tqrnvbmkds_ChildrenPathNodeHis_isIntervalActionPaPMark(lua_State* L) {
   auto* cobj = static_cast<gx::PathNode*>(gx::luaSelfOfType(L, "ChildrenPathNodeHis"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ChildrenPathNodeHis_isIntervalActionPaPMark");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ChildrenPathNodeHis_isIntervalActionPaPMark", "ChildrenPathNodeHis:isIntervalActionPaPMark", "ChildrenPathNodeHis");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isFlagSet()) ? 1 : 0);
@@ -333,7 +333,7 @@ static int lua_tqrnvbmkds_ChildrenPathNodeHis_isIntervalActionPaPMark(lua_State*
 
 static int lua_tqrnvbmkds_ChildrenPathNodeHis_getYCongGateDNA(lua_State* L) {
   auto* cobj = static_cast<gx::PathNode*>(gx::luaSelfOfType(L, "ChildrenPathNodeHis"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ChildrenPathNodeHis_getYCongGateDNA");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ChildrenPathNodeHis_getYCongGateDNA", "ChildrenPathNodeHis:getYCongGateDNA", "ChildrenPathNodeHis");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getY()));
@@ -355,7 +355,7 @@ static int lua_tqrnvbmkds_ChildrenPathNodeHis_revert(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_ChildrenPathNodeHis_revert");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_ChildrenPathNodeHis_revert", "ChildrenPathNodeHis:revert", "ChildrenPathNodeHis");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "ChildrenPathNodeHis:revert", argc, 1);
 }
@@ -374,7 +374,7 @@ static int lua_tqrnvbmkds_ChildrenPathNodeHis_get(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_ChildrenPathNodeHis_get");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_ChildrenPathNodeHis_get", "ChildrenPathNodeHis:get", "int,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "ChildrenPathNodeHis:get", argc, 2);
 }
@@ -395,33 +395,10 @@ int register_tqrnvbmkds_ChildrenPathNodeHis(lua_State* L) {
   return 1;
 }
 
-static int lua_tqrnvbmkds_GXUMapAStarDDA_geVMAltATargetA(lua_State* L) {
-  auto* cobj = static_cast<gx::MapAStar*>(gx::luaSelfOfType(L, "GXUMapAStarDDA"));
-  if (cobj && cobj != gx::MapAStar::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_GXUMapAStarDDA_geVMAltATargetA");
-  const int argc = lua_gettop(L) - 1;
-  if (argc >= 1 && argc <= 3) {
-    {
-      uint32_t arg1{};
-      std::string arg2 = std::string();
-      bool ok = true;
-      ok = luaconv_read_uint32(L, 2, &arg1, "GXUMapAStarDDA:geVMAltATargetA") && ok;
-      ok = (argc < 2 || luaconv_read_std_string(L, 3, &arg2, "GXUMapAStarDDA:geVMAltATargetA")) && ok;
-      if (ok) {
-        cobj->getAStarAsync(arg1,arg2,nullptr);
-        lua_settop(L, 1);
-        return 1;
-      }
-    }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_GXUMapAStarDDA_geVMAltATargetA");
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GXUMapAStarDDA:geVMAltATargetA", argc, 1);
-}
-
 static int lua_tqrnvbmkds_GXUMapAStarDDA_gLookupAFloderChildren(lua_State* L) {
   auto* cobj = static_cast<gx::MapAStar*>(gx::luaSelfOfType(L, "GXUMapAStarDDA"));
   if (cobj && cobj != gx::MapAStar::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_GXUMapAStarDDA_gLookupAFloderChildren");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_GXUMapAStarDDA_gLookupAFloderChildren", "GXUMapAStarDDA:gLookupAFloderChildren", "GXUMapAStarDDA");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -435,7 +412,7 @@ static int lua_tqrnvbmkds_GXUMapAStarDDA_gLookupAFloderChildren(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_GXUMapAStarDDA_gLookupAFloderChildren");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_GXUMapAStarDDA_gLookupAFloderChildren", "GXUMapAStarDDA:gLookupAFloderChildren", "uint,string=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GXUMapAStarDDA:gLookupAFloderChildren", argc, 1);
 }
@@ -463,7 +440,7 @@ static int lua_tqrnvbmkds_GXUMapAStarDDA_setMaxGateAdultCVMANu(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_GXUMapAStarDDA_setMaxGateAdultCVMANu");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_GXUMapAStarDDA_setMaxGateAdultCVMANu", "GXUMapAStarDDA:setMaxGateAdultCVMANu", "uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "GXUMapAStarDDA:setMaxGateAdultCVMANu", argc, 1);
 }
@@ -477,15 +454,38 @@ static int lua_tqrnvbmkds_GXUMapAStarDDA_getInstance(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "GXUMapAStarDDA:getInstance", argc, 0);
 }
 
+static int lua_tqrnvbmkds_GXUMapAStarDDA_geVMAltATargetA(lua_State* L) {
+  auto* cobj = static_cast<gx::MapAStar*>(gx::luaSelfOfType(L, "GXUMapAStarDDA"));
+  if (cobj && cobj != gx::MapAStar::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_GXUMapAStarDDA_geVMAltATargetA", "GXUMapAStarDDA:geVMAltATargetA", "GXUMapAStarDDA");
+  const int argc = lua_gettop(L) - 1;
+  if (argc >= 1 && argc <= 3) {
+    {
+      uint32_t arg1{};
+      std::string arg2 = std::string();
+      bool ok = true;
+      ok = luaconv_read_uint32(L, 2, &arg1, "GXUMapAStarDDA:geVMAltATargetA") && ok;
+      ok = (argc < 2 || luaconv_read_std_string(L, 3, &arg2, "GXUMapAStarDDA:geVMAltATargetA")) && ok;
+      if (ok) {
+        cobj->getAStarAsync(arg1,arg2,nullptr);
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_GXUMapAStarDDA_geVMAltATargetA", "GXUMapAStarDDA:geVMAltATargetA", "uint,string=,callback=");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GXUMapAStarDDA:geVMAltATargetA", argc, 1);
+}
+
 int register_tqrnvbmkds_GXUMapAStarDDA(lua_State* L) {
   tolua_usertype(L, "GXUMapAStarDDA");
   gx::luaDeclareClass(L, "GXUMapAStarDDA", "GXUMapAStarDDA", "", nullptr);
   tolua_beginmodule(L, "GXUMapAStarDDA");
-  gx::luaClassFunction(L, "geVMAltATargetA", gx::luaGuarded<lua_tqrnvbmkds_GXUMapAStarDDA_geVMAltATargetA>);
   gx::luaClassFunction(L, "gLookupAFloderChildren", gx::luaGuarded<lua_tqrnvbmkds_GXUMapAStarDDA_gLookupAFloderChildren>);
   gx::luaClassFunction(L, "destroyInstance", gx::luaGuarded<lua_tqrnvbmkds_GXUMapAStarDDA_destroyInstance>);
   gx::luaClassFunction(L, "setMaxGateAdultCVMANu", gx::luaGuarded<lua_tqrnvbmkds_GXUMapAStarDDA_setMaxGateAdultCVMANu>);
   gx::luaClassFunction(L, "getInstance", gx::luaGuarded<lua_tqrnvbmkds_GXUMapAStarDDA_getInstance>);
+  gx::luaClassFunction(L, "geVMAltATargetA", gx::luaGuarded<lua_tqrnvbmkds_GXUMapAStarDDA_geVMAltATargetA>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::MapAStar>("GXUMapAStarDDA", "GXUMapAStarDDA");
   return 1;

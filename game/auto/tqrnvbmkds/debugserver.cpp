@@ -24,7 +24,7 @@ static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_constructor(lua_State* L) {
 
 static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_getRoot(lua_State* L) {
   auto* cobj = static_cast<KXHttpServer*>(gx::luaSelfOfType(L, "RemoveKXHttpServerChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_getRoot");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_getRoot", "RemoveKXHttpServerChildren:getRoot", "RemoveKXHttpServerChildren");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getRoot());
@@ -35,7 +35,7 @@ static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_getRoot(lua_State* L) {
 
 static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_getHerPlatHisRooF(lua_State* L) {
   auto* cobj = static_cast<KXHttpServer*>(gx::luaSelfOfType(L, "RemoveKXHttpServerChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_getHerPlatHisRooF");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_getHerPlatHisRooF", "RemoveKXHttpServerChildren:getHerPlatHisRooF", "RemoveKXHttpServerChildren");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, KXHttpServer::getDocumentRoot());
@@ -46,7 +46,7 @@ static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_getHerPlatHisRooF(lua_State
 
 static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_geHokerLoChenTargetIPAd(lua_State* L) {
   auto* cobj = static_cast<KXHttpServer*>(gx::luaSelfOfType(L, "RemoveKXHttpServerChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_geHokerLoChenTargetIPAd");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_geHokerLoChenTargetIPAd", "RemoveKXHttpServerChildren:geHokerLoChenTargetIPAd", "RemoveKXHttpServerChildren");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, KXHttpServer::getLocalIPAddress());
@@ -57,7 +57,7 @@ static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_geHokerLoChenTargetIPAd(lua
 
 static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_unrNBAReqRNASDDA(lua_State* L) {
   auto* cobj = static_cast<KXHttpServer*>(gx::luaSelfOfType(L, "RemoveKXHttpServerChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_unrNBAReqRNASDDA");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_unrNBAReqRNASDDA", "RemoveKXHttpServerChildren:unrNBAReqRNASDDA", "RemoveKXHttpServerChildren");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->unregisterRequestScript();
@@ -69,7 +69,7 @@ static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_unrNBAReqRNASDDA(lua_State*
 
 static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_stop(lua_State* L) {
   auto* cobj = static_cast<KXHttpServer*>(gx::luaSelfOfType(L, "RemoveKXHttpServerChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_stop");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_stop", "RemoveKXHttpServerChildren:stop", "RemoveKXHttpServerChildren");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->stop();
@@ -81,7 +81,7 @@ static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_stop(lua_State* L) {
 
 static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_start(lua_State* L) {
   auto* cobj = static_cast<KXHttpServer*>(gx::luaSelfOfType(L, "RemoveKXHttpServerChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_start");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_start", "RemoveKXHttpServerChildren:start", "RemoveKXHttpServerChildren");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->start();
@@ -93,7 +93,7 @@ static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_start(lua_State* L) {
 
 static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_init(lua_State* L) {
   auto* cobj = static_cast<KXHttpServer*>(gx::luaSelfOfType(L, "RemoveKXHttpServerChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_init", "RemoveKXHttpServerChildren:init", "RemoveKXHttpServerChildren");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->init();
@@ -105,7 +105,7 @@ static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_init(lua_State* L) {
 
 static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_getPort(lua_State* L) {
   auto* cobj = static_cast<KXHttpServer*>(gx::luaSelfOfType(L, "RemoveKXHttpServerChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_getPort");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_getPort", "RemoveKXHttpServerChildren:getPort", "RemoveKXHttpServerChildren");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getPort());
@@ -116,7 +116,7 @@ static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_getPort(lua_State* L) {
 
 static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_timHisParentDDACal(lua_State* L) {
   auto* cobj = static_cast<KXHttpServer*>(gx::luaSelfOfType(L, "RemoveKXHttpServerChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_timHisParentDDACal");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_timHisParentDDACal", "RemoveKXHttpServerChildren:timHisParentDDACal", "RemoveKXHttpServerChildren");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -129,14 +129,14 @@ static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_timHisParentDDACal(lua_Stat
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_timHisParentDDACal");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_timHisParentDDACal", "RemoveKXHttpServerChildren:timHisParentDDACal", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "RemoveKXHttpServerChildren:timHisParentDDACal", argc, 1);
 }
 
 static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_getHost(lua_State* L) {
   auto* cobj = static_cast<KXHttpServer*>(gx::luaSelfOfType(L, "RemoveKXHttpServerChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_getHost");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_getHost", "RemoveKXHttpServerChildren:getHost", "RemoveKXHttpServerChildren");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getHost());
@@ -147,7 +147,7 @@ static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_getHost(lua_State* L) {
 
 static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_mgCCUDescNet(lua_State* L) {
   auto* cobj = static_cast<KXHttpServer*>(gx::luaSelfOfType(L, "RemoveKXHttpServerChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_mgCCUDescNet");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_mgCCUDescNet", "RemoveKXHttpServerChildren:mgCCUDescNet", "RemoveKXHttpServerChildren");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -160,29 +160,9 @@ static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_mgCCUDescNet(lua_State* L) 
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_mgCCUDescNet");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_mgCCUDescNet", "RemoveKXHttpServerChildren:mgCCUDescNet", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "RemoveKXHttpServerChildren:mgCCUDescNet", argc, 1);
-}
-
-static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_rTargetReqCCUScInfo(lua_State* L) {
-  auto* cobj = static_cast<KXHttpServer*>(gx::luaSelfOfType(L, "RemoveKXHttpServerChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_rTargetReqCCUScInfo");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    {
-      int32_t arg1{};
-      bool ok = true;
-      ok = luaconv_read_int32(L, 2, &arg1, "RemoveKXHttpServerChildren:rTargetReqCCUScInfo") && ok;
-      if (ok) {
-        cobj->registerRequestScript(arg1);
-        lua_settop(L, 1);
-        return 1;
-      }
-    }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_rTargetReqCCUScInfo");
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "RemoveKXHttpServerChildren:rTargetReqCCUScInfo", argc, 1);
 }
 
 static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_destroyInstance(lua_State* L) {
@@ -207,7 +187,7 @@ static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_gFloderCCUIpByDHerNa(lua_St
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_gFloderCCUIpByDHerNa");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_gFloderCCUIpByDHerNa", "RemoveKXHttpServerChildren:gFloderCCUIpByDHerNa", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "RemoveKXHttpServerChildren:gFloderCCUIpByDHerNa", argc, 1);
 }
@@ -219,6 +199,26 @@ static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_getInstance(lua_State* L) {
     return 1;
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "RemoveKXHttpServerChildren:getInstance", argc, 0);
+}
+
+static int lua_tqrnvbmkds_RemoveKXHttpServerChildren_rTargetReqCCUScInfo(lua_State* L) {
+  auto* cobj = static_cast<KXHttpServer*>(gx::luaSelfOfType(L, "RemoveKXHttpServerChildren"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_rTargetReqCCUScInfo", "RemoveKXHttpServerChildren:rTargetReqCCUScInfo", "RemoveKXHttpServerChildren");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    {
+      int32_t arg1{};
+      bool ok = true;
+      ok = luaconv_read_int32(L, 2, &arg1, "RemoveKXHttpServerChildren:rTargetReqCCUScInfo") && ok;
+      if (ok) {
+        cobj->registerRequestScript(arg1);
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_RemoveKXHttpServerChildren_rTargetReqCCUScInfo", "RemoveKXHttpServerChildren:rTargetReqCCUScInfo", "int");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "RemoveKXHttpServerChildren:rTargetReqCCUScInfo", argc, 1);
 }
 
 int register_tqrnvbmkds_RemoveKXHttpServerChildren(lua_State* L) {
@@ -237,10 +237,10 @@ int register_tqrnvbmkds_RemoveKXHttpServerChildren(lua_State* L) {
   gx::luaClassFunction(L, "timHisParentDDACal", gx::luaGuarded<lua_tqrnvbmkds_RemoveKXHttpServerChildren_timHisParentDDACal>);
   gx::luaClassFunction(L, "getHost", gx::luaGuarded<lua_tqrnvbmkds_RemoveKXHttpServerChildren_getHost>);
   gx::luaClassFunction(L, "mgCCUDescNet", gx::luaGuarded<lua_tqrnvbmkds_RemoveKXHttpServerChildren_mgCCUDescNet>);
-  gx::luaClassFunction(L, "rTargetReqCCUScInfo", gx::luaGuarded<lua_tqrnvbmkds_RemoveKXHttpServerChildren_rTargetReqCCUScInfo>);
   gx::luaClassFunction(L, "destroyInstance", gx::luaGuarded<lua_tqrnvbmkds_RemoveKXHttpServerChildren_destroyInstance>);
   gx::luaClassFunction(L, "gFloderCCUIpByDHerNa", gx::luaGuarded<lua_tqrnvbmkds_RemoveKXHttpServerChildren_gFloderCCUIpByDHerNa>);
   gx::luaClassFunction(L, "getInstance", gx::luaGuarded<lua_tqrnvbmkds_RemoveKXHttpServerChildren_getInstance>);
+  gx::luaClassFunction(L, "rTargetReqCCUScInfo", gx::luaGuarded<lua_tqrnvbmkds_RemoveKXHttpServerChildren_rTargetReqCCUScInfo>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<KXHttpServer>("RemoveKXHttpServerChildren", "RemoveKXHttpServerChildren");
   return 1;

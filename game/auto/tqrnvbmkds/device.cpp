@@ -70,7 +70,7 @@ static int lua_tqrnvbmkds_QDDeviceUtil_setScreenBrightness(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_QDDeviceUtil_setScreenBrightness");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_QDDeviceUtil_setScreenBrightness", "QDDeviceUtil:setScreenBrightness", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "QDDeviceUtil:setScreenBrightness", argc, 1);
 }
@@ -106,7 +106,7 @@ static int lua_tqrnvbmkds_QDDeviceUtil_setScreenMode(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_QDDeviceUtil_setScreenMode");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_QDDeviceUtil_setScreenMode", "QDDeviceUtil:setScreenMode", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "QDDeviceUtil:setScreenMode", argc, 1);
 }
@@ -240,7 +240,7 @@ static int lua_tqrnvbmkds_QDDeviceUtil_setClipboardStr(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_QDDeviceUtil_setClipboardStr");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_QDDeviceUtil_setClipboardStr", "QDDeviceUtil:setClipboardStr", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "QDDeviceUtil:setClipboardStr", argc, 1);
 }
@@ -308,7 +308,7 @@ static int lua_tqrnvbmkds_QDPlatform_getMetaDataByKey(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_QDPlatform_getMetaDataByKey");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_QDPlatform_getMetaDataByKey", "QDPlatform:getMetaDataByKey", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "QDPlatform:getMetaDataByKey", argc, 1);
 }
@@ -377,7 +377,7 @@ int register_tqrnvbmkds_QDPlatform(lua_State* L) {
 static int lua_tqrnvbmkds_QDNetworkUtil_removeNetworkStatusEventListener(lua_State* L) {
   auto* cobj = static_cast<QDNetworkUtil*>(gx::luaSelfOfType(L, "QDNetworkUtil"));
   if (cobj && cobj != QDNetworkUtil::getInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_QDNetworkUtil_removeNetworkStatusEventListener");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_QDNetworkUtil_removeNetworkStatusEventListener", "QDNetworkUtil:removeNetworkStatusEventListener", "QDNetworkUtil");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->clearStatusListener();
@@ -390,7 +390,7 @@ static int lua_tqrnvbmkds_QDNetworkUtil_removeNetworkStatusEventListener(lua_Sta
 static int lua_tqrnvbmkds_QDNetworkUtil_getNetworkStatus(lua_State* L) {
   auto* cobj = static_cast<QDNetworkUtil*>(gx::luaSelfOfType(L, "QDNetworkUtil"));
   if (cobj && cobj != QDNetworkUtil::getInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_QDNetworkUtil_getNetworkStatus");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_QDNetworkUtil_getNetworkStatus", "QDNetworkUtil:getNetworkStatus", "QDNetworkUtil");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getNetworkStatus()));
@@ -422,7 +422,7 @@ int register_tqrnvbmkds_QDNetworkUtil(lua_State* L) {
 
 static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_setScOTargetMyOpen(lua_State* L) {
   auto* cobj = static_cast<QDDeviceStatusListener*>(gx::luaSelfOfType(L, "MCQDDeviceStatusListenerChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_setScOTargetMyOpen");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_setScOTargetMyOpen", "MCQDDeviceStatusListenerChildren:setScOTargetMyOpen", "MCQDDeviceStatusListenerChildren");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -435,26 +435,14 @@ static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_setScOTargetMyOpen(lu
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_setScOTargetMyOpen");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_setScOTargetMyOpen", "MCQDDeviceStatusListenerChildren:setScOTargetMyOpen", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCQDDeviceStatusListenerChildren:setScOTargetMyOpen", argc, 1);
 }
 
-static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addDDALiEveLMCTarget(lua_State* L) {
-  auto* cobj = static_cast<QDDeviceStatusListener*>(gx::luaSelfOfType(L, "MCQDDeviceStatusListenerChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addDDALiEveLMCTarget");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addLifecycleEventListener(nullptr);
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCQDDeviceStatusListenerChildren:addDDALiEveLMCTarget", argc, 1);
-}
-
 static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_gSCongLookupOriChildren(lua_State* L) {
   auto* cobj = static_cast<QDDeviceStatusListener*>(gx::luaSelfOfType(L, "MCQDDeviceStatusListenerChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_gSCongLookupOriChildren");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_gSCongLookupOriChildren", "MCQDDeviceStatusListenerChildren:gSCongLookupOriChildren", "MCQDDeviceStatusListenerChildren");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getScreenOrientation()));
@@ -465,7 +453,7 @@ static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_gSCongLookupOriChildr
 
 static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_clear(lua_State* L) {
   auto* cobj = static_cast<QDDeviceStatusListener*>(gx::luaSelfOfType(L, "MCQDDeviceStatusListenerChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_clear");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_clear", "MCQDDeviceStatusListenerChildren:clear", "MCQDDeviceStatusListenerChildren");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->clear();
@@ -477,7 +465,7 @@ static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_clear(lua_State* L) {
 
 static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_rScTargetTargetOrCloseEvLi(lua_State* L) {
   auto* cobj = static_cast<QDDeviceStatusListener*>(gx::luaSelfOfType(L, "MCQDDeviceStatusListenerChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_rScTargetTargetOrCloseEvLi");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_rScTargetTargetOrCloseEvLi", "MCQDDeviceStatusListenerChildren:rScTargetTargetOrCloseEvLi", "MCQDDeviceStatusListenerChildren");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeScreenOrientationEventListener();
@@ -489,7 +477,7 @@ static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_rScTargetTargetOrClos
 
 static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_init(lua_State* L) {
   auto* cobj = static_cast<QDDeviceStatusListener*>(gx::luaSelfOfType(L, "MCQDDeviceStatusListenerChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_init", "MCQDDeviceStatusListenerChildren:init", "MCQDDeviceStatusListenerChildren");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->init();
@@ -501,7 +489,7 @@ static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_init(lua_State* L) {
 
 static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_reChenLiMarkMCEvL(lua_State* L) {
   auto* cobj = static_cast<QDDeviceStatusListener*>(gx::luaSelfOfType(L, "MCQDDeviceStatusListenerChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_reChenLiMarkMCEvL");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_reChenLiMarkMCEvL", "MCQDDeviceStatusListenerChildren:reChenLiMarkMCEvL", "MCQDDeviceStatusListenerChildren");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeLifecycleEventListener();
@@ -511,21 +499,9 @@ static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_reChenLiMarkMCEvL(lua
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCQDDeviceStatusListenerChildren:reChenLiMarkMCEvL", argc, 0);
 }
 
-static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addCongRMWarEveCongLDDA(lua_State* L) {
-  auto* cobj = static_cast<QDDeviceStatusListener*>(gx::luaSelfOfType(L, "MCQDDeviceStatusListenerChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addCongRMWarEveCongLDDA");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addReceiveMemoryWarningEventListener(nullptr);
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCQDDeviceStatusListenerChildren:addCongRMWarEveCongLDDA", argc, 1);
-}
-
 static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_remRMeWarSegisteringDNAELisInfo(lua_State* L) {
   auto* cobj = static_cast<QDDeviceStatusListener*>(gx::luaSelfOfType(L, "MCQDDeviceStatusListenerChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_remRMeWarSegisteringDNAELisInfo");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_remRMeWarSegisteringDNAELisInfo", "MCQDDeviceStatusListenerChildren:remRMeWarSegisteringDNAELisInfo", "MCQDDeviceStatusListenerChildren");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeReceiveMemoryWarningEventListener();
@@ -533,18 +509,6 @@ static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_remRMeWarSegisteringD
     return 1;
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCQDDeviceStatusListenerChildren:remRMeWarSegisteringDNAELisInfo", argc, 0);
-}
-
-static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addPlatSMyOriELiTime(lua_State* L) {
-  auto* cobj = static_cast<QDDeviceStatusListener*>(gx::luaSelfOfType(L, "MCQDDeviceStatusListenerChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addPlatSMyOriELiTime");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addScreenOrientationEventListener(nullptr);
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCQDDeviceStatusListenerChildren:addPlatSMyOriELiTime", argc, 1);
 }
 
 static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_destroyInstance(lua_State* L) {
@@ -566,22 +530,58 @@ static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_getInstance(lua_State
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "MCQDDeviceStatusListenerChildren:getInstance", argc, 0);
 }
 
+static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addPlatSMyOriELiTime(lua_State* L) {
+  auto* cobj = static_cast<QDDeviceStatusListener*>(gx::luaSelfOfType(L, "MCQDDeviceStatusListenerChildren"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addPlatSMyOriELiTime", "MCQDDeviceStatusListenerChildren:addPlatSMyOriELiTime", "MCQDDeviceStatusListenerChildren");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addScreenOrientationEventListener(nullptr);
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCQDDeviceStatusListenerChildren:addPlatSMyOriELiTime", argc, 1);
+}
+
+static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addCongRMWarEveCongLDDA(lua_State* L) {
+  auto* cobj = static_cast<QDDeviceStatusListener*>(gx::luaSelfOfType(L, "MCQDDeviceStatusListenerChildren"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addCongRMWarEveCongLDDA", "MCQDDeviceStatusListenerChildren:addCongRMWarEveCongLDDA", "MCQDDeviceStatusListenerChildren");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addReceiveMemoryWarningEventListener(nullptr);
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCQDDeviceStatusListenerChildren:addCongRMWarEveCongLDDA", argc, 1);
+}
+
+static int lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addDDALiEveLMCTarget(lua_State* L) {
+  auto* cobj = static_cast<QDDeviceStatusListener*>(gx::luaSelfOfType(L, "MCQDDeviceStatusListenerChildren"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addDDALiEveLMCTarget", "MCQDDeviceStatusListenerChildren:addDDALiEveLMCTarget", "MCQDDeviceStatusListenerChildren");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addLifecycleEventListener(nullptr);
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MCQDDeviceStatusListenerChildren:addDDALiEveLMCTarget", argc, 1);
+}
+
 int register_tqrnvbmkds_MCQDDeviceStatusListenerChildren(lua_State* L) {
   tolua_usertype(L, "MCQDDeviceStatusListenerChildren");
   gx::luaDeclareClass(L, "MCQDDeviceStatusListenerChildren", "MCQDDeviceStatusListenerChildren", "gx.Ref", nullptr);
   tolua_beginmodule(L, "MCQDDeviceStatusListenerChildren");
   gx::luaClassFunction(L, "setScOTargetMyOpen", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_setScOTargetMyOpen>);
-  gx::luaClassFunction(L, "addDDALiEveLMCTarget", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addDDALiEveLMCTarget>);
   gx::luaClassFunction(L, "gSCongLookupOriChildren", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_gSCongLookupOriChildren>);
   gx::luaClassFunction(L, "clear", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_clear>);
   gx::luaClassFunction(L, "rScTargetTargetOrCloseEvLi", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_rScTargetTargetOrCloseEvLi>);
   gx::luaClassFunction(L, "init", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_init>);
   gx::luaClassFunction(L, "reChenLiMarkMCEvL", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_reChenLiMarkMCEvL>);
-  gx::luaClassFunction(L, "addCongRMWarEveCongLDDA", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addCongRMWarEveCongLDDA>);
   gx::luaClassFunction(L, "remRMeWarSegisteringDNAELisInfo", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_remRMeWarSegisteringDNAELisInfo>);
-  gx::luaClassFunction(L, "addPlatSMyOriELiTime", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addPlatSMyOriELiTime>);
   gx::luaClassFunction(L, "destroyInstance", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_destroyInstance>);
   gx::luaClassFunction(L, "getInstance", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_getInstance>);
+  gx::luaClassFunction(L, "addPlatSMyOriELiTime", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addPlatSMyOriELiTime>);
+  gx::luaClassFunction(L, "addCongRMWarEveCongLDDA", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addCongRMWarEveCongLDDA>);
+  gx::luaClassFunction(L, "addDDALiEveLMCTarget", gx::luaGuarded<lua_tqrnvbmkds_MCQDDeviceStatusListenerChildren_addDDALiEveLMCTarget>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<QDDeviceStatusListener>("MCQDDeviceStatusListenerChildren", "MCQDDeviceStatusListenerChildren");
   return 1;

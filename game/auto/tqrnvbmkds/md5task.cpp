@@ -23,9 +23,18 @@ static int lua_tqrnvbmkds_NetMD5TaskMark_constructor(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "NetMD5TaskMark:NetMD5TaskMark", argc, 0);
 }
 
+static int lua_tqrnvbmkds_NetMD5TaskMark_create(lua_State* L) {
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 0) {
+    luaconv_push_object(L, "NetMD5TaskMark", MD5Task::create());
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "NetMD5TaskMark:create", argc, 0);
+}
+
 static int lua_tqrnvbmkds_NetMD5TaskMark_fInfoMDRemove5AsAction(lua_State* L) {
   auto* cobj = static_cast<MD5Task*>(gx::luaSelfOfType(L, "NetMD5TaskMark"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_NetMD5TaskMark_fInfoMDRemove5AsAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_NetMD5TaskMark_fInfoMDRemove5AsAction", "NetMD5TaskMark:fInfoMDRemove5AsAction", "NetMD5TaskMark");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -40,18 +49,9 @@ static int lua_tqrnvbmkds_NetMD5TaskMark_fInfoMDRemove5AsAction(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_NetMD5TaskMark_fInfoMDRemove5AsAction");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_NetMD5TaskMark_fInfoMDRemove5AsAction", "NetMD5TaskMark:fInfoMDRemove5AsAction", "gx.__Array,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "NetMD5TaskMark:fInfoMDRemove5AsAction", argc, 2);
-}
-
-static int lua_tqrnvbmkds_NetMD5TaskMark_create(lua_State* L) {
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 0) {
-    luaconv_push_object(L, "NetMD5TaskMark", MD5Task::create());
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "NetMD5TaskMark:create", argc, 0);
 }
 
 int register_tqrnvbmkds_NetMD5TaskMark(lua_State* L) {
@@ -59,8 +59,8 @@ int register_tqrnvbmkds_NetMD5TaskMark(lua_State* L) {
   gx::luaDeclareClass(L, "NetMD5TaskMark", "NetMD5TaskMark", "gx.Ref", nullptr);
   tolua_beginmodule(L, "NetMD5TaskMark");
   gx::luaClassFunction(L, "new", gx::luaGuarded<lua_tqrnvbmkds_NetMD5TaskMark_constructor>);
-  gx::luaClassFunction(L, "fInfoMDRemove5AsAction", gx::luaGuarded<lua_tqrnvbmkds_NetMD5TaskMark_fInfoMDRemove5AsAction>);
   gx::luaClassFunction(L, "create", gx::luaGuarded<lua_tqrnvbmkds_NetMD5TaskMark_create>);
+  gx::luaClassFunction(L, "fInfoMDRemove5AsAction", gx::luaGuarded<lua_tqrnvbmkds_NetMD5TaskMark_fInfoMDRemove5AsAction>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<MD5Task>("NetMD5TaskMark", "NetMD5TaskMark");
   return 1;

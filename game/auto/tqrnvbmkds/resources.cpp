@@ -15,7 +15,7 @@
 static int lua_tqrnvbmkds_ResourceManager_isLoadedGameFileList(lua_State* L) {
   auto* cobj = static_cast<gx::ResourceManager*>(gx::luaSelfOfType(L, "gx.ResourceManager"));
   if (cobj && cobj != gx::ResourceManager::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_isLoadedGameFileList");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_isLoadedGameFileList", "gx.ResourceManager:isLoadedGameFileList", "gx.ResourceManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isLoadedGameFileList()) ? 1 : 0);
@@ -27,7 +27,7 @@ static int lua_tqrnvbmkds_ResourceManager_isLoadedGameFileList(lua_State* L) {
 static int lua_tqrnvbmkds_ResourceManager_updateFilenameLookupDictionary(lua_State* L) {
   auto* cobj = static_cast<gx::ResourceManager*>(gx::luaSelfOfType(L, "gx.ResourceManager"));
   if (cobj && cobj != gx::ResourceManager::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_updateFilenameLookupDictionary");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_updateFilenameLookupDictionary", "gx.ResourceManager:updateFilenameLookupDictionary", "gx.ResourceManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->updateFilenameLookupDictionary();
@@ -40,7 +40,7 @@ static int lua_tqrnvbmkds_ResourceManager_updateFilenameLookupDictionary(lua_Sta
 static int lua_tqrnvbmkds_ResourceManager_getCurrentMemory(lua_State* L) {
   auto* cobj = static_cast<gx::ResourceManager*>(gx::luaSelfOfType(L, "gx.ResourceManager"));
   if (cobj && cobj != gx::ResourceManager::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_getCurrentMemory");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_getCurrentMemory", "gx.ResourceManager:getCurrentMemory", "gx.ResourceManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getCurrentMemory()));
@@ -52,7 +52,7 @@ static int lua_tqrnvbmkds_ResourceManager_getCurrentMemory(lua_State* L) {
 static int lua_tqrnvbmkds_ResourceManager_getCodeRenameWords(lua_State* L) {
   auto* cobj = static_cast<gx::ResourceManager*>(gx::luaSelfOfType(L, "gx.ResourceManager"));
   if (cobj && cobj != gx::ResourceManager::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_getCodeRenameWords");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_getCodeRenameWords", "gx.ResourceManager:getCodeRenameWords", "gx.ResourceManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_std_vector_string(L, cobj->getCodeRenameWords());
@@ -64,7 +64,7 @@ static int lua_tqrnvbmkds_ResourceManager_getCodeRenameWords(lua_State* L) {
 static int lua_tqrnvbmkds_ResourceManager_updateGameFileList(lua_State* L) {
   auto* cobj = static_cast<gx::ResourceManager*>(gx::luaSelfOfType(L, "gx.ResourceManager"));
   if (cobj && cobj != gx::ResourceManager::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_updateGameFileList");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_updateGameFileList", "gx.ResourceManager:updateGameFileList", "gx.ResourceManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -77,7 +77,7 @@ static int lua_tqrnvbmkds_ResourceManager_updateGameFileList(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_ResourceManager_updateGameFileList");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_ResourceManager_updateGameFileList", "gx.ResourceManager:updateGameFileList", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ResourceManager:updateGameFileList", argc, 1);
 }
@@ -85,7 +85,7 @@ static int lua_tqrnvbmkds_ResourceManager_updateGameFileList(lua_State* L) {
 static int lua_tqrnvbmkds_ResourceManager_setDefaultLoadingImage(lua_State* L) {
   auto* cobj = static_cast<gx::ResourceManager*>(gx::luaSelfOfType(L, "gx.ResourceManager"));
   if (cobj && cobj != gx::ResourceManager::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_setDefaultLoadingImage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_setDefaultLoadingImage", "gx.ResourceManager:setDefaultLoadingImage", "gx.ResourceManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -98,7 +98,7 @@ static int lua_tqrnvbmkds_ResourceManager_setDefaultLoadingImage(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_ResourceManager_setDefaultLoadingImage");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_ResourceManager_setDefaultLoadingImage", "gx.ResourceManager:setDefaultLoadingImage", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ResourceManager:setDefaultLoadingImage", argc, 1);
 }
@@ -106,7 +106,7 @@ static int lua_tqrnvbmkds_ResourceManager_setDefaultLoadingImage(lua_State* L) {
 static int lua_tqrnvbmkds_ResourceManager_finishMissingRes(lua_State* L) {
   auto* cobj = static_cast<gx::ResourceManager*>(gx::luaSelfOfType(L, "gx.ResourceManager"));
   if (cobj && cobj != gx::ResourceManager::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_finishMissingRes");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_finishMissingRes", "gx.ResourceManager:finishMissingRes", "gx.ResourceManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -119,7 +119,7 @@ static int lua_tqrnvbmkds_ResourceManager_finishMissingRes(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_ResourceManager_finishMissingRes");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_ResourceManager_finishMissingRes", "gx.ResourceManager:finishMissingRes", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ResourceManager:finishMissingRes", argc, 1);
 }
@@ -127,7 +127,7 @@ static int lua_tqrnvbmkds_ResourceManager_finishMissingRes(lua_State* L) {
 static int lua_tqrnvbmkds_ResourceManager_getDefaultLoadingImage(lua_State* L) {
   auto* cobj = static_cast<gx::ResourceManager*>(gx::luaSelfOfType(L, "gx.ResourceManager"));
   if (cobj && cobj != gx::ResourceManager::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_getDefaultLoadingImage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_getDefaultLoadingImage", "gx.ResourceManager:getDefaultLoadingImage", "gx.ResourceManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getDefaultLoadingImage());
@@ -139,7 +139,7 @@ static int lua_tqrnvbmkds_ResourceManager_getDefaultLoadingImage(lua_State* L) {
 static int lua_tqrnvbmkds_ResourceManager_getImageSizeCheck(lua_State* L) {
   auto* cobj = static_cast<gx::ResourceManager*>(gx::luaSelfOfType(L, "gx.ResourceManager"));
   if (cobj && cobj != gx::ResourceManager::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_getImageSizeCheck");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_getImageSizeCheck", "gx.ResourceManager:getImageSizeCheck", "gx.ResourceManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -153,7 +153,7 @@ static int lua_tqrnvbmkds_ResourceManager_getImageSizeCheck(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_ResourceManager_getImageSizeCheck");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_ResourceManager_getImageSizeCheck", "gx.ResourceManager:getImageSizeCheck", "string,gx.Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ResourceManager:getImageSizeCheck", argc, 2);
 }
@@ -161,7 +161,7 @@ static int lua_tqrnvbmkds_ResourceManager_getImageSizeCheck(lua_State* L) {
 static int lua_tqrnvbmkds_ResourceManager_setDefaultSPXSprite(lua_State* L) {
   auto* cobj = static_cast<gx::ResourceManager*>(gx::luaSelfOfType(L, "gx.ResourceManager"));
   if (cobj && cobj != gx::ResourceManager::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_setDefaultSPXSprite");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_setDefaultSPXSprite", "gx.ResourceManager:setDefaultSPXSprite", "gx.ResourceManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -174,7 +174,7 @@ static int lua_tqrnvbmkds_ResourceManager_setDefaultSPXSprite(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_ResourceManager_setDefaultSPXSprite");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_ResourceManager_setDefaultSPXSprite", "gx.ResourceManager:setDefaultSPXSprite", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ResourceManager:setDefaultSPXSprite", argc, 1);
 }
@@ -182,7 +182,7 @@ static int lua_tqrnvbmkds_ResourceManager_setDefaultSPXSprite(lua_State* L) {
 static int lua_tqrnvbmkds_ResourceManager_getImageSize(lua_State* L) {
   auto* cobj = static_cast<gx::ResourceManager*>(gx::luaSelfOfType(L, "gx.ResourceManager"));
   if (cobj && cobj != gx::ResourceManager::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_getImageSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_getImageSize", "gx.ResourceManager:getImageSize", "gx.ResourceManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -194,7 +194,7 @@ static int lua_tqrnvbmkds_ResourceManager_getImageSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_ResourceManager_getImageSize");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_ResourceManager_getImageSize", "gx.ResourceManager:getImageSize", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ResourceManager:getImageSize", argc, 1);
 }
@@ -202,7 +202,7 @@ static int lua_tqrnvbmkds_ResourceManager_getImageSize(lua_State* L) {
 static int lua_tqrnvbmkds_ResourceManager_getDefaultSPXSprite(lua_State* L) {
   auto* cobj = static_cast<gx::ResourceManager*>(gx::luaSelfOfType(L, "gx.ResourceManager"));
   if (cobj && cobj != gx::ResourceManager::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_getDefaultSPXSprite");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_getDefaultSPXSprite", "gx.ResourceManager:getDefaultSPXSprite", "gx.ResourceManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getDefaultSPXSprite());
@@ -214,7 +214,7 @@ static int lua_tqrnvbmkds_ResourceManager_getDefaultSPXSprite(lua_State* L) {
 static int lua_tqrnvbmkds_ResourceManager_isFileExistGame(lua_State* L) {
   auto* cobj = static_cast<gx::ResourceManager*>(gx::luaSelfOfType(L, "gx.ResourceManager"));
   if (cobj && cobj != gx::ResourceManager::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_isFileExistGame");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_isFileExistGame", "gx.ResourceManager:isFileExistGame", "gx.ResourceManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -226,7 +226,7 @@ static int lua_tqrnvbmkds_ResourceManager_isFileExistGame(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_ResourceManager_isFileExistGame");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_ResourceManager_isFileExistGame", "gx.ResourceManager:isFileExistGame", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ResourceManager:isFileExistGame", argc, 1);
 }
@@ -234,7 +234,7 @@ static int lua_tqrnvbmkds_ResourceManager_isFileExistGame(lua_State* L) {
 static int lua_tqrnvbmkds_ResourceManager_getPack1List(lua_State* L) {
   auto* cobj = static_cast<gx::ResourceManager*>(gx::luaSelfOfType(L, "gx.ResourceManager"));
   if (cobj && cobj != gx::ResourceManager::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_getPack1List");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_getPack1List", "gx.ResourceManager:getPack1List", "gx.ResourceManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_std_vector_string(L, cobj->getPack1List());
@@ -246,7 +246,7 @@ static int lua_tqrnvbmkds_ResourceManager_getPack1List(lua_State* L) {
 static int lua_tqrnvbmkds_ResourceManager_updatePack1List(lua_State* L) {
   auto* cobj = static_cast<gx::ResourceManager*>(gx::luaSelfOfType(L, "gx.ResourceManager"));
   if (cobj && cobj != gx::ResourceManager::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_updatePack1List");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_updatePack1List", "gx.ResourceManager:updatePack1List", "gx.ResourceManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -259,7 +259,7 @@ static int lua_tqrnvbmkds_ResourceManager_updatePack1List(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_ResourceManager_updatePack1List");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_ResourceManager_updatePack1List", "gx.ResourceManager:updatePack1List", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ResourceManager:updatePack1List", argc, 1);
 }
@@ -267,7 +267,7 @@ static int lua_tqrnvbmkds_ResourceManager_updatePack1List(lua_State* L) {
 static int lua_tqrnvbmkds_ResourceManager_isFileExistPack1(lua_State* L) {
   auto* cobj = static_cast<gx::ResourceManager*>(gx::luaSelfOfType(L, "gx.ResourceManager"));
   if (cobj && cobj != gx::ResourceManager::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_isFileExistPack1");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_isFileExistPack1", "gx.ResourceManager:isFileExistPack1", "gx.ResourceManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -279,7 +279,7 @@ static int lua_tqrnvbmkds_ResourceManager_isFileExistPack1(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_ResourceManager_isFileExistPack1");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_ResourceManager_isFileExistPack1", "gx.ResourceManager:isFileExistPack1", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ResourceManager:isFileExistPack1", argc, 1);
 }
@@ -287,7 +287,7 @@ static int lua_tqrnvbmkds_ResourceManager_isFileExistPack1(lua_State* L) {
 static int lua_tqrnvbmkds_ResourceManager_toDownloadRes(lua_State* L) {
   auto* cobj = static_cast<gx::ResourceManager*>(gx::luaSelfOfType(L, "gx.ResourceManager"));
   if (cobj && cobj != gx::ResourceManager::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_toDownloadRes");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_ResourceManager_toDownloadRes", "gx.ResourceManager:toDownloadRes", "gx.ResourceManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -300,7 +300,7 @@ static int lua_tqrnvbmkds_ResourceManager_toDownloadRes(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_ResourceManager_toDownloadRes");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_ResourceManager_toDownloadRes", "gx.ResourceManager:toDownloadRes", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ResourceManager:toDownloadRes", argc, 1);
 }

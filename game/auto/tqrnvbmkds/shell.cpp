@@ -14,7 +14,7 @@
 
 static int lua_tqrnvbmkds_CCUTolvikChildren_puActionGamWeiHoker(lua_State* L) {
   auto* cobj = static_cast<Tolvik*>(gx::luaSelfOfType(L, "GXUTolvikChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_CCUTolvikChildren_puActionGamWeiHoker");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_CCUTolvikChildren_puActionGamWeiHoker", "GXUTolvikChildren:puActionGamWeiHoker", "GXUTolvikChildren");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->purgeGame();
@@ -26,7 +26,7 @@ static int lua_tqrnvbmkds_CCUTolvikChildren_puActionGamWeiHoker(lua_State* L) {
 
 static int lua_tqrnvbmkds_CCUTolvikChildren_run(lua_State* L) {
   auto* cobj = static_cast<Tolvik*>(gx::luaSelfOfType(L, "GXUTolvikChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_CCUTolvikChildren_run");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_CCUTolvikChildren_run", "GXUTolvikChildren:run", "GXUTolvikChildren");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->run();
@@ -38,7 +38,7 @@ static int lua_tqrnvbmkds_CCUTolvikChildren_run(lua_State* L) {
 
 static int lua_tqrnvbmkds_CCUTolvikChildren_geUpDNAInCBAFWeiP(lua_State* L) {
   auto* cobj = static_cast<Tolvik*>(gx::luaSelfOfType(L, "GXUTolvikChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_CCUTolvikChildren_geUpDNAInCBAFWeiP");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_CCUTolvikChildren_geUpDNAInCBAFWeiP", "GXUTolvikChildren:geUpDNAInCBAFWeiP", "GXUTolvikChildren");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getUpdateInfoPath());
@@ -49,7 +49,7 @@ static int lua_tqrnvbmkds_CCUTolvikChildren_geUpDNAInCBAFWeiP(lua_State* L) {
 
 static int lua_tqrnvbmkds_CCUTolvikChildren_reEntFoBGrInfoEvDescLiAlt(lua_State* L) {
   auto* cobj = static_cast<Tolvik*>(gx::luaSelfOfType(L, "GXUTolvikChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_CCUTolvikChildren_reEntFoBGrInfoEvDescLiAlt");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_CCUTolvikChildren_reEntFoBGrInfoEvDescLiAlt", "GXUTolvikChildren:reEntFoBGrInfoEvDescLiAlt", "GXUTolvikChildren");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeEnterForeBackGroundEventListener();
@@ -61,7 +61,7 @@ static int lua_tqrnvbmkds_CCUTolvikChildren_reEntFoBGrInfoEvDescLiAlt(lua_State*
 
 static int lua_tqrnvbmkds_CCUTolvikChildren_geAltUpAdultFolRNAPa(lua_State* L) {
   auto* cobj = static_cast<Tolvik*>(gx::luaSelfOfType(L, "GXUTolvikChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_CCUTolvikChildren_geAltUpAdultFolRNAPa");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_CCUTolvikChildren_geAltUpAdultFolRNAPa", "GXUTolvikChildren:geAltUpAdultFolRNAPa", "GXUTolvikChildren");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getUpdateFolderPath());
@@ -70,21 +70,9 @@ static int lua_tqrnvbmkds_CCUTolvikChildren_geAltUpAdultFolRNAPa(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GXUTolvikChildren:geAltUpAdultFolRNAPa", argc, 0);
 }
 
-static int lua_tqrnvbmkds_CCUTolvikChildren_adCtrlEntLookupForBacWeiGroEveLis(lua_State* L) {
-  auto* cobj = static_cast<Tolvik*>(gx::luaSelfOfType(L, "GXUTolvikChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_CCUTolvikChildren_adCtrlEntLookupForBacWeiGroEveLis");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addEnterForeBackGroundEventListener(nullptr);
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GXUTolvikChildren:adCtrlEntLookupForBacWeiGroEveLis", argc, 1);
-}
-
 static int lua_tqrnvbmkds_CCUTolvikChildren_doEntTimeFoFloderBGrDNA(lua_State* L) {
   auto* cobj = static_cast<Tolvik*>(gx::luaSelfOfType(L, "GXUTolvikChildren"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_CCUTolvikChildren_doEntTimeFoFloderBGrDNA");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_CCUTolvikChildren_doEntTimeFoFloderBGrDNA", "GXUTolvikChildren:doEntTimeFoFloderBGrDNA", "GXUTolvikChildren");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -97,7 +85,7 @@ static int lua_tqrnvbmkds_CCUTolvikChildren_doEntTimeFoFloderBGrDNA(lua_State* L
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_CCUTolvikChildren_doEntTimeFoFloderBGrDNA");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_CCUTolvikChildren_doEntTimeFoFloderBGrDNA", "GXUTolvikChildren:doEntTimeFoFloderBGrDNA", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GXUTolvikChildren:doEntTimeFoFloderBGrDNA", argc, 1);
 }
@@ -114,7 +102,7 @@ static int lua_tqrnvbmkds_CCUTolvikChildren_getStringLength(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_CCUTolvikChildren_getStringLength");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_CCUTolvikChildren_getStringLength", "GXUTolvikChildren:getStringLength", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "GXUTolvikChildren:getStringLength", argc, 1);
 }
@@ -157,7 +145,7 @@ static int lua_tqrnvbmkds_CCUTolvikChildren_getTextNewlineInfoByPixel(lua_State*
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_CCUTolvikChildren_getTextNewlineInfoByPixel");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_CCUTolvikChildren_getTextNewlineInfoByPixel", "GXUTolvikChildren:getTextNewlineInfoByPixel", "int,int,string,string,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "GXUTolvikChildren:getTextNewlineInfoByPixel", argc, 5);
 }
@@ -199,6 +187,18 @@ static int lua_tqrnvbmkds_CCUTolvikChildren_getLuaDirectory(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "GXUTolvikChildren:getLuaDirectory", argc, 0);
 }
 
+static int lua_tqrnvbmkds_CCUTolvikChildren_adCtrlEntLookupForBacWeiGroEveLis(lua_State* L) {
+  auto* cobj = static_cast<Tolvik*>(gx::luaSelfOfType(L, "GXUTolvikChildren"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_CCUTolvikChildren_adCtrlEntLookupForBacWeiGroEveLis", "GXUTolvikChildren:adCtrlEntLookupForBacWeiGroEveLis", "GXUTolvikChildren");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addEnterForeBackGroundEventListener(nullptr);
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "GXUTolvikChildren:adCtrlEntLookupForBacWeiGroEveLis", argc, 1);
+}
+
 int register_tqrnvbmkds_GXUTolvikChildren(lua_State* L) {
   tolua_usertype(L, "GXUTolvikChildren");
   gx::luaDeclareClass(L, "GXUTolvikChildren", "GXUTolvikChildren", "gx.Ref", nullptr);
@@ -208,7 +208,6 @@ int register_tqrnvbmkds_GXUTolvikChildren(lua_State* L) {
   gx::luaClassFunction(L, "geUpDNAInCBAFWeiP", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_geUpDNAInCBAFWeiP>);
   gx::luaClassFunction(L, "reEntFoBGrInfoEvDescLiAlt", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_reEntFoBGrInfoEvDescLiAlt>);
   gx::luaClassFunction(L, "geAltUpAdultFolRNAPa", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_geAltUpAdultFolRNAPa>);
-  gx::luaClassFunction(L, "adCtrlEntLookupForBacWeiGroEveLis", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_adCtrlEntLookupForBacWeiGroEveLis>);
   gx::luaClassFunction(L, "doEntTimeFoFloderBGrDNA", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_doEntTimeFoFloderBGrDNA>);
   gx::luaClassFunction(L, "getStringLength", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_getStringLength>);
   gx::luaClassFunction(L, "getInstance", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_getInstance>);
@@ -218,6 +217,7 @@ int register_tqrnvbmkds_GXUTolvikChildren(lua_State* L) {
   gx::luaClassFunction(L, "deDescRMMCCCUIns", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_deDescRMMCCCUIns>);
   gx::luaClassFunction(L, "getLuShiftYourScTyBeing", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_getLuShiftYourScTyBeing>);
   gx::luaClassFunction(L, "getLuaDirectory", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_getLuaDirectory>);
+  gx::luaClassFunction(L, "adCtrlEntLookupForBacWeiGroEveLis", gx::luaGuarded<lua_tqrnvbmkds_CCUTolvikChildren_adCtrlEntLookupForBacWeiGroEveLis>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<Tolvik>("GXUTolvikChildren", "GXUTolvikChildren");
   return 1;
@@ -236,7 +236,7 @@ static int lua_tqrnvbmkds_MyKXEngineUtilTarget_constructor(lua_State* L) {
 
 static int lua_tqrnvbmkds_MyKXEngineUtilTarget_rDNAFCloseSomething(lua_State* L) {
   auto* cobj = static_cast<KXEngineUtil*>(gx::luaSelfOfType(L, "MyKXEngineUtilTarget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_rDNAFCloseSomething");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_rDNAFCloseSomething", "MyKXEngineUtilTarget:rDNAFCloseSomething", "MyKXEngineUtilTarget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -250,14 +250,14 @@ static int lua_tqrnvbmkds_MyKXEngineUtilTarget_rDNAFCloseSomething(lua_State* L)
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_MyKXEngineUtilTarget_rDNAFCloseSomething");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_MyKXEngineUtilTarget_rDNAFCloseSomething", "MyKXEngineUtilTarget:rDNAFCloseSomething", "string,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MyKXEngineUtilTarget:rDNAFCloseSomething", argc, 2);
 }
 
 static int lua_tqrnvbmkds_MyKXEngineUtilTarget_unInNetInfRemoveKOHan(lua_State* L) {
   auto* cobj = static_cast<KXEngineUtil*>(gx::luaSelfOfType(L, "MyKXEngineUtilTarget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_unInNetInfRemoveKOHan");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_unInNetInfRemoveKOHan", "MyKXEngineUtilTarget:unInNetInfRemoveKOHan", "MyKXEngineUtilTarget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->unregisterInvokeInfoHandler();
@@ -269,7 +269,7 @@ static int lua_tqrnvbmkds_MyKXEngineUtilTarget_unInNetInfRemoveKOHan(lua_State* 
 
 static int lua_tqrnvbmkds_MyKXEngineUtilTarget_sIFlagIHisMy(lua_State* L) {
   auto* cobj = static_cast<KXEngineUtil*>(gx::luaSelfOfType(L, "MyKXEngineUtilTarget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_sIFlagIHisMy");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_sIFlagIHisMy", "MyKXEngineUtilTarget:sIFlagIHisMy", "MyKXEngineUtilTarget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -284,14 +284,14 @@ static int lua_tqrnvbmkds_MyKXEngineUtilTarget_sIFlagIHisMy(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_MyKXEngineUtilTarget_sIFlagIHisMy");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_MyKXEngineUtilTarget_sIFlagIHisMy", "MyKXEngineUtilTarget:sIFlagIHisMy", "int,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MyKXEngineUtilTarget:sIFlagIHisMy", argc, 2);
 }
 
 static int lua_tqrnvbmkds_MyKXEngineUtilTarget_filGateSChildrenDDA(lua_State* L) {
   auto* cobj = static_cast<KXEngineUtil*>(gx::luaSelfOfType(L, "MyKXEngineUtilTarget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_filGateSChildrenDDA");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_filGateSChildrenDDA", "MyKXEngineUtilTarget:filGateSChildrenDDA", "MyKXEngineUtilTarget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -303,14 +303,14 @@ static int lua_tqrnvbmkds_MyKXEngineUtilTarget_filGateSChildrenDDA(lua_State* L)
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_MyKXEngineUtilTarget_filGateSChildrenDDA");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_MyKXEngineUtilTarget_filGateSChildrenDDA", "MyKXEngineUtilTarget:filGateSChildrenDDA", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MyKXEngineUtilTarget:filGateSChildrenDDA", argc, 1);
 }
 
 static int lua_tqrnvbmkds_MyKXEngineUtilTarget_wrWFStMarkDatAltOpen(lua_State* L) {
   auto* cobj = static_cast<KXEngineUtil*>(gx::luaSelfOfType(L, "MyKXEngineUtilTarget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_wrWFStMarkDatAltOpen");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_wrWFStMarkDatAltOpen", "MyKXEngineUtilTarget:wrWFStMarkDatAltOpen", "MyKXEngineUtilTarget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -324,14 +324,14 @@ static int lua_tqrnvbmkds_MyKXEngineUtilTarget_wrWFStMarkDatAltOpen(lua_State* L
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_MyKXEngineUtilTarget_wrWFStMarkDatAltOpen");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_MyKXEngineUtilTarget_wrWFStMarkDatAltOpen", "MyKXEngineUtilTarget:wrWFStMarkDatAltOpen", "string,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MyKXEngineUtilTarget:wrWFStMarkDatAltOpen", argc, 2);
 }
 
 static int lua_tqrnvbmkds_MyKXEngineUtilTarget_shoHelperExInCtrlAlt(lua_State* L) {
   auto* cobj = static_cast<KXEngineUtil*>(gx::luaSelfOfType(L, "MyKXEngineUtilTarget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_shoHelperExInCtrlAlt");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_shoHelperExInCtrlAlt", "MyKXEngineUtilTarget:shoHelperExInCtrlAlt", "MyKXEngineUtilTarget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -350,14 +350,14 @@ static int lua_tqrnvbmkds_MyKXEngineUtilTarget_shoHelperExInCtrlAlt(lua_State* L
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_MyKXEngineUtilTarget_shoHelperExInCtrlAlt");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_MyKXEngineUtilTarget_shoHelperExInCtrlAlt", "MyKXEngineUtilTarget:shoHelperExInCtrlAlt", "int,int,string,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MyKXEngineUtilTarget:shoHelperExInCtrlAlt", argc, 4);
 }
 
 static int lua_tqrnvbmkds_MyKXEngineUtilTarget_wInfoFiSMCChildrenDat(lua_State* L) {
   auto* cobj = static_cast<KXEngineUtil*>(gx::luaSelfOfType(L, "MyKXEngineUtilTarget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_wInfoFiSMCChildrenDat");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_wInfoFiSMCChildrenDat", "MyKXEngineUtilTarget:wInfoFiSMCChildrenDat", "MyKXEngineUtilTarget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -371,14 +371,14 @@ static int lua_tqrnvbmkds_MyKXEngineUtilTarget_wInfoFiSMCChildrenDat(lua_State* 
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_MyKXEngineUtilTarget_wInfoFiSMCChildrenDat");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_MyKXEngineUtilTarget_wInfoFiSMCChildrenDat", "MyKXEngineUtilTarget:wInfoFiSMCChildrenDat", "string,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MyKXEngineUtilTarget:wInfoFiSMCChildrenDat", argc, 2);
 }
 
 static int lua_tqrnvbmkds_MyKXEngineUtilTarget_relLuCtrlFiAdultNBA(lua_State* L) {
   auto* cobj = static_cast<KXEngineUtil*>(gx::luaSelfOfType(L, "MyKXEngineUtilTarget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_relLuCtrlFiAdultNBA");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_relLuCtrlFiAdultNBA", "MyKXEngineUtilTarget:relLuCtrlFiAdultNBA", "MyKXEngineUtilTarget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     KXEngineUtil::reloadScriptBundles();
@@ -390,7 +390,7 @@ static int lua_tqrnvbmkds_MyKXEngineUtilTarget_relLuCtrlFiAdultNBA(lua_State* L)
 
 static int lua_tqrnvbmkds_MyKXEngineUtilTarget_iWrShiftFLookupBeingStrDat(lua_State* L) {
   auto* cobj = static_cast<KXEngineUtil*>(gx::luaSelfOfType(L, "MyKXEngineUtilTarget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_iWrShiftFLookupBeingStrDat");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_iWrShiftFLookupBeingStrDat", "MyKXEngineUtilTarget:iWrShiftFLookupBeingStrDat", "MyKXEngineUtilTarget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -404,34 +404,14 @@ static int lua_tqrnvbmkds_MyKXEngineUtilTarget_iWrShiftFLookupBeingStrDat(lua_St
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_MyKXEngineUtilTarget_iWrShiftFLookupBeingStrDat");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_MyKXEngineUtilTarget_iWrShiftFLookupBeingStrDat", "MyKXEngineUtilTarget:iWrShiftFLookupBeingStrDat", "string,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MyKXEngineUtilTarget:iWrShiftFLookupBeingStrDat", argc, 2);
 }
 
-static int lua_tqrnvbmkds_MyKXEngineUtilTarget_reInvInHaCCUShieldToday(lua_State* L) {
-  auto* cobj = static_cast<KXEngineUtil*>(gx::luaSelfOfType(L, "MyKXEngineUtilTarget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_reInvInHaCCUShieldToday");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    {
-      int32_t arg1{};
-      bool ok = true;
-      ok = luaconv_read_int32(L, 2, &arg1, "MyKXEngineUtilTarget:reInvInHaCCUShieldToday") && ok;
-      if (ok) {
-        cobj->registerInvokeInfoHandler(arg1);
-        lua_settop(L, 1);
-        return 1;
-      }
-    }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_MyKXEngineUtilTarget_reInvInHaCCUShieldToday");
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MyKXEngineUtilTarget:reInvInHaCCUShieldToday", argc, 1);
-}
-
 static int lua_tqrnvbmkds_MyKXEngineUtilTarget_loRegBBCIntervalIntHFloderMa(lua_State* L) {
   auto* cobj = static_cast<KXEngineUtil*>(gx::luaSelfOfType(L, "MyKXEngineUtilTarget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_loRegBBCIntervalIntHFloderMa");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_loRegBBCIntervalIntHFloderMa", "MyKXEngineUtilTarget:loRegBBCIntervalIntHFloderMa", "MyKXEngineUtilTarget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -445,14 +425,14 @@ static int lua_tqrnvbmkds_MyKXEngineUtilTarget_loRegBBCIntervalIntHFloderMa(lua_
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_MyKXEngineUtilTarget_loRegBBCIntervalIntHFloderMa");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_MyKXEngineUtilTarget_loRegBBCIntervalIntHFloderMa", "MyKXEngineUtilTarget:loRegBBCIntervalIntHFloderMa", "string,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MyKXEngineUtilTarget:loRegBBCIntervalIntHFloderMa", argc, 2);
 }
 
 static int lua_tqrnvbmkds_MyKXEngineUtilTarget_rWriMyFiStBeingDaGate(lua_State* L) {
   auto* cobj = static_cast<KXEngineUtil*>(gx::luaSelfOfType(L, "MyKXEngineUtilTarget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_rWriMyFiStBeingDaGate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_rWriMyFiStBeingDaGate", "MyKXEngineUtilTarget:rWriMyFiStBeingDaGate", "MyKXEngineUtilTarget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -464,7 +444,7 @@ static int lua_tqrnvbmkds_MyKXEngineUtilTarget_rWriMyFiStBeingDaGate(lua_State* 
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_MyKXEngineUtilTarget_rWriMyFiStBeingDaGate");
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_MyKXEngineUtilTarget_rWriMyFiStBeingDaGate", "MyKXEngineUtilTarget:rWriMyFiStBeingDaGate", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MyKXEngineUtilTarget:rWriMyFiStBeingDaGate", argc, 1);
 }
@@ -488,6 +468,26 @@ static int lua_tqrnvbmkds_MyKXEngineUtilTarget_getInstance(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "MyKXEngineUtilTarget:getInstance", argc, 0);
 }
 
+static int lua_tqrnvbmkds_MyKXEngineUtilTarget_reInvInHaCCUShieldToday(lua_State* L) {
+  auto* cobj = static_cast<KXEngineUtil*>(gx::luaSelfOfType(L, "MyKXEngineUtilTarget"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_tqrnvbmkds_MyKXEngineUtilTarget_reInvInHaCCUShieldToday", "MyKXEngineUtilTarget:reInvInHaCCUShieldToday", "MyKXEngineUtilTarget");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    {
+      int32_t arg1{};
+      bool ok = true;
+      ok = luaconv_read_int32(L, 2, &arg1, "MyKXEngineUtilTarget:reInvInHaCCUShieldToday") && ok;
+      if (ok) {
+        cobj->registerInvokeInfoHandler(arg1);
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_tqrnvbmkds_MyKXEngineUtilTarget_reInvInHaCCUShieldToday", "MyKXEngineUtilTarget:reInvInHaCCUShieldToday", "int");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "MyKXEngineUtilTarget:reInvInHaCCUShieldToday", argc, 1);
+}
+
 int register_tqrnvbmkds_MyKXEngineUtilTarget(lua_State* L) {
   tolua_usertype(L, "MyKXEngineUtilTarget");
   gx::luaDeclareClass(L, "MyKXEngineUtilTarget", "MyKXEngineUtilTarget", "gx.Ref", nullptr);
@@ -502,11 +502,11 @@ int register_tqrnvbmkds_MyKXEngineUtilTarget(lua_State* L) {
   gx::luaClassFunction(L, "wInfoFiSMCChildrenDat", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_wInfoFiSMCChildrenDat>);
   gx::luaClassFunction(L, "relLuCtrlFiAdultNBA", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_relLuCtrlFiAdultNBA>);
   gx::luaClassFunction(L, "iWrShiftFLookupBeingStrDat", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_iWrShiftFLookupBeingStrDat>);
-  gx::luaClassFunction(L, "reInvInHaCCUShieldToday", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_reInvInHaCCUShieldToday>);
   gx::luaClassFunction(L, "loRegBBCIntervalIntHFloderMa", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_loRegBBCIntervalIntHFloderMa>);
   gx::luaClassFunction(L, "rWriMyFiStBeingDaGate", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_rWriMyFiStBeingDaGate>);
   gx::luaClassFunction(L, "destroyInstance", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_destroyInstance>);
   gx::luaClassFunction(L, "getInstance", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_getInstance>);
+  gx::luaClassFunction(L, "reInvInHaCCUShieldToday", gx::luaGuarded<lua_tqrnvbmkds_MyKXEngineUtilTarget_reInvInHaCCUShieldToday>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<KXEngineUtil>("MyKXEngineUtilTarget", "MyKXEngineUtilTarget");
   return 1;

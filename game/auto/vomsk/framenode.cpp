@@ -26,14 +26,14 @@ static int lua_vomsk_AdultSPX_FrameNodeAlt_constructor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_AdultSPX_FrameNodeAlt_constructor");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_AdultSPX_FrameNodeAlt_constructor", "AdultSPX_FrameNodeAlt:new", "SomethingSPX_SpriteSegistering");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "AdultSPX_FrameNodeAlt:AdultSPX_FrameNodeAlt", argc, 1);
 }
 
 static int lua_vomsk_AdultSPX_FrameNodeAlt_setShaderWhiteRate(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_FrameNode*>(gx::luaSelfOfType(L, "AdultSPX_FrameNodeAlt"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_AdultSPX_FrameNodeAlt_setShaderWhiteRate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_AdultSPX_FrameNodeAlt_setShaderWhiteRate", "AdultSPX_FrameNodeAlt:setShaderWhiteRate", "AdultSPX_FrameNodeAlt");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -46,14 +46,14 @@ static int lua_vomsk_AdultSPX_FrameNodeAlt_setShaderWhiteRate(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_AdultSPX_FrameNodeAlt_setShaderWhiteRate");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_AdultSPX_FrameNodeAlt_setShaderWhiteRate", "AdultSPX_FrameNodeAlt:setShaderWhiteRate", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "AdultSPX_FrameNodeAlt:setShaderWhiteRate", argc, 1);
 }
 
 static int lua_vomsk_AdultSPX_FrameNodeAlt_setDiscolored(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_FrameNode*>(gx::luaSelfOfType(L, "AdultSPX_FrameNodeAlt"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_AdultSPX_FrameNodeAlt_setDiscolored");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_AdultSPX_FrameNodeAlt_setDiscolored", "AdultSPX_FrameNodeAlt:setDiscolored", "AdultSPX_FrameNodeAlt");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -66,14 +66,14 @@ static int lua_vomsk_AdultSPX_FrameNodeAlt_setDiscolored(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_AdultSPX_FrameNodeAlt_setDiscolored");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_AdultSPX_FrameNodeAlt_setDiscolored", "AdultSPX_FrameNodeAlt:setDiscolored", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "AdultSPX_FrameNodeAlt:setDiscolored", argc, 1);
 }
 
 static int lua_vomsk_AdultSPX_FrameNodeAlt_sSpInfoXWeiTarget(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_FrameNode*>(gx::luaSelfOfType(L, "AdultSPX_FrameNodeAlt"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_AdultSPX_FrameNodeAlt_sSpInfoXWeiTarget");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_AdultSPX_FrameNodeAlt_sSpInfoXWeiTarget", "AdultSPX_FrameNodeAlt:sSpInfoXWeiTarget", "AdultSPX_FrameNodeAlt");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -86,14 +86,14 @@ static int lua_vomsk_AdultSPX_FrameNodeAlt_sSpInfoXWeiTarget(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_AdultSPX_FrameNodeAlt_sSpInfoXWeiTarget");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_AdultSPX_FrameNodeAlt_sSpInfoXWeiTarget", "AdultSPX_FrameNodeAlt:sSpInfoXWeiTarget", "SomethingSPX_SpriteSegistering");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "AdultSPX_FrameNodeAlt:sSpInfoXWeiTarget", argc, 1);
 }
 
 static int lua_vomsk_AdultSPX_FrameNodeAlt_setHSB(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_FrameNode*>(gx::luaSelfOfType(L, "AdultSPX_FrameNodeAlt"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_AdultSPX_FrameNodeAlt_setHSB");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_AdultSPX_FrameNodeAlt_setHSB", "AdultSPX_FrameNodeAlt:setHSB", "AdultSPX_FrameNodeAlt");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -110,14 +110,14 @@ static int lua_vomsk_AdultSPX_FrameNodeAlt_setHSB(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_AdultSPX_FrameNodeAlt_setHSB");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_AdultSPX_FrameNodeAlt_setHSB", "AdultSPX_FrameNodeAlt:setHSB", "number,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "AdultSPX_FrameNodeAlt:setHSB", argc, 3);
 }
 
 static int lua_vomsk_AdultSPX_FrameNodeAlt_clear(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_FrameNode*>(gx::luaSelfOfType(L, "AdultSPX_FrameNodeAlt"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_AdultSPX_FrameNodeAlt_clear");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_AdultSPX_FrameNodeAlt_clear", "AdultSPX_FrameNodeAlt:clear", "AdultSPX_FrameNodeAlt");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->clear();
@@ -129,7 +129,7 @@ static int lua_vomsk_AdultSPX_FrameNodeAlt_clear(lua_State* L) {
 
 static int lua_vomsk_AdultSPX_FrameNodeAlt_getDiscolored(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_FrameNode*>(gx::luaSelfOfType(L, "AdultSPX_FrameNodeAlt"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_AdultSPX_FrameNodeAlt_getDiscolored");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_AdultSPX_FrameNodeAlt_getDiscolored", "AdultSPX_FrameNodeAlt:getDiscolored", "AdultSPX_FrameNodeAlt");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->getDiscolored()) ? 1 : 0);
@@ -140,7 +140,7 @@ static int lua_vomsk_AdultSPX_FrameNodeAlt_getDiscolored(lua_State* L) {
 
 static int lua_vomsk_AdultSPX_FrameNodeAlt_setShaderWhiteEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_FrameNode*>(gx::luaSelfOfType(L, "AdultSPX_FrameNodeAlt"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_AdultSPX_FrameNodeAlt_setShaderWhiteEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_AdultSPX_FrameNodeAlt_setShaderWhiteEnabled", "AdultSPX_FrameNodeAlt:setShaderWhiteEnabled", "AdultSPX_FrameNodeAlt");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -153,14 +153,14 @@ static int lua_vomsk_AdultSPX_FrameNodeAlt_setShaderWhiteEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_AdultSPX_FrameNodeAlt_setShaderWhiteEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_AdultSPX_FrameNodeAlt_setShaderWhiteEnabled", "AdultSPX_FrameNodeAlt:setShaderWhiteEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "AdultSPX_FrameNodeAlt:setShaderWhiteEnabled", argc, 1);
 }
 
 static int lua_vomsk_AdultSPX_FrameNodeAlt_seHerTimeBeingFra(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_FrameNode*>(gx::luaSelfOfType(L, "AdultSPX_FrameNodeAlt"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_AdultSPX_FrameNodeAlt_seHerTimeBeingFra");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_AdultSPX_FrameNodeAlt_seHerTimeBeingFra", "AdultSPX_FrameNodeAlt:seHerTimeBeingFra", "AdultSPX_FrameNodeAlt");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -175,7 +175,7 @@ static int lua_vomsk_AdultSPX_FrameNodeAlt_seHerTimeBeingFra(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_AdultSPX_FrameNodeAlt_seHerTimeBeingFra");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_AdultSPX_FrameNodeAlt_seHerTimeBeingFra", "AdultSPX_FrameNodeAlt:seHerTimeBeingFra", "SPMyFCBACtrl!,SomethingSPX_SpriteSegistering!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "AdultSPX_FrameNodeAlt:seHerTimeBeingFra", argc, 2);
 }

@@ -29,7 +29,7 @@ static int lua_vomsk_TodaySPX_ManagerChen_geSPMyXHokerByNamAKeyInterval(lua_Stat
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_TodaySPX_ManagerChen_geSPMyXHokerByNamAKeyInterval");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_TodaySPX_ManagerChen_geSPMyXHokerByNamAKeyInterval", "TodaySPX_ManagerChen:geSPMyXHokerByNamAKeyInterval", "string,string,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "TodaySPX_ManagerChen:geSPMyXHokerByNamAKeyInterval", argc, 3);
 }
@@ -50,7 +50,7 @@ static int lua_vomsk_TodaySPX_ManagerChen_CreNetSHerByWeiSpr(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "TodaySPX_ManagerChen:CreNetSHerByWeiSpr", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "TodaySPX_ManagerChen:CreNetSHerByWeiSpr", argc, 1, "|string,boolean=");
 }
 
 static int lua_vomsk_TodaySPX_ManagerChen_cleActionAOpenPlat(lua_State* L) {
@@ -76,7 +76,7 @@ static int lua_vomsk_TodaySPX_ManagerChen_fiAdultSPXDaTargetNet(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_TodaySPX_ManagerChen_fiAdultSPXDaTargetNet");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_TodaySPX_ManagerChen_fiAdultSPXDaTargetNet", "TodaySPX_ManagerChen:fiAdultSPXDaTargetNet", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "TodaySPX_ManagerChen:fiAdultSPXDaTargetNet", argc, 1);
 }
@@ -94,7 +94,7 @@ static int lua_vomsk_TodaySPX_ManagerChen_geShieldSPSomethingXDaLookupByNam(lua_
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_TodaySPX_ManagerChen_geShieldSPSomethingXDaLookupByNam");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_TodaySPX_ManagerChen_geShieldSPSomethingXDaLookupByNam", "TodaySPX_ManagerChen:geShieldSPSomethingXDaLookupByNam", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "TodaySPX_ManagerChen:geShieldSPSomethingXDaLookupByNam", argc, 1);
 }

@@ -29,7 +29,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_constructor(lua_State* L) {
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_getRemoveMaxFloderFHeiMark(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getRemoveMaxFloderFHeiMark");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getRemoveMaxFloderFHeiMark", "SomethingSPX_SpriteSegistering:getRemoveMaxFloderFHeiMark", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 0 && argc <= 1) {
     {
@@ -41,26 +41,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_getRemoveMaxFloderFHeiMark(l
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_getRemoveMaxFloderFHeiMark");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_getRemoveMaxFloderFHeiMark", "SomethingSPX_SpriteSegistering:getRemoveMaxFloderFHeiMark", "boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:getRemoveMaxFloderFHeiMark", argc, 0);
 }
 
-static int lua_vomsk_SomethingSPX_SpriteSegistering_aLoDNARemoveIEveHanClose(lua_State* L) {
-  auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_aLoDNARemoveIEveHanClose");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addLoadedImageEventHandler({});
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:aLoDNARemoveIEveHanClose", argc, 1);
-}
-
 static int lua_vomsk_SomethingSPX_SpriteSegistering_seAltAcHokerNet(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_seAltAcHokerNet");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_seAltAcHokerNet", "SomethingSPX_SpriteSegistering:seAltAcHokerNet", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -75,14 +63,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_seAltAcHokerNet(lua_State* L
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_seAltAcHokerNet");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_seAltAcHokerNet", "SomethingSPX_SpriteSegistering:seAltAcHokerNet", "string,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:seAltAcHokerNet", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_getFrHelperConHelperSTarget(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getFrHelperConHelperSTarget");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getFrHelperConHelperSTarget", "SomethingSPX_SpriteSegistering:getFrHelperConHelperSTarget", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 0 && argc <= 1) {
     {
@@ -94,36 +82,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_getFrHelperConHelperSTarget(
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_getFrHelperConHelperSTarget");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_getFrHelperConHelperSTarget", "SomethingSPX_SpriteSegistering:getFrHelperConHelperSTarget", "boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:getFrHelperConHelperSTarget", argc, 0);
 }
 
-static int lua_vomsk_SomethingSPX_SpriteSegistering_addCtrlFrERemoveHaTarget(lua_State* L) {
-  auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_addCtrlFrERemoveHaTarget");
-  const int argc = lua_gettop(L) - 1;
-  if (argc >= 1 && argc <= 3) {
-    {
-      std::string arg2 = std::string();
-      int32_t arg3 = -1;
-      bool ok = true;
-      ok = (argc < 2 || luaconv_read_std_string(L, 3, &arg2, "SomethingSPX_SpriteSegistering:addCtrlFrERemoveHaTarget")) && ok;
-      ok = (argc < 3 || luaconv_read_int32(L, 4, &arg3, "SomethingSPX_SpriteSegistering:addCtrlFrERemoveHaTarget")) && ok;
-      if (ok) {
-        cobj->addFrameEventHandler(arg2,arg3,{});
-        lua_settop(L, 1);
-        return 1;
-      }
-    }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_addCtrlFrERemoveHaTarget");
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:addCtrlFrERemoveHaTarget", argc, 1);
-}
-
 static int lua_vomsk_SomethingSPX_SpriteSegistering_play(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_play");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_play", "SomethingSPX_SpriteSegistering:play", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->play();
@@ -133,21 +99,9 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_play(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:play", argc, 0);
 }
 
-static int lua_vomsk_SomethingSPX_SpriteSegistering_aLoDescDatECloseHLookup(lua_State* L) {
-  auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_aLoDescDatECloseHLookup");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addLoadedDataEventHandler({});
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:aLoDescDatECloseHLookup", argc, 1);
-}
-
 static int lua_vomsk_SomethingSPX_SpriteSegistering_geTimeTodaySRNACou(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_geTimeTodaySRNACou");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_geTimeTodaySRNACou", "SomethingSPX_SpriteSegistering:geTimeTodaySRNACou", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getActionFrameCount()));
@@ -156,21 +110,9 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_geTimeTodaySRNACou(lua_State
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:geTimeTodaySRNACou", argc, 0);
 }
 
-static int lua_vomsk_SomethingSPX_SpriteSegistering_addCEIntervalHaChenShield(lua_State* L) {
-  auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_addCEIntervalHaChenShield");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addClickEventHandler({});
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:addCEIntervalHaChenShield", argc, 1);
-}
-
 static int lua_vomsk_SomethingSPX_SpriteSegistering_isShieldPlaNBAEBeing(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_isShieldPlaNBAEBeing");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_isShieldPlaNBAEBeing", "SomethingSPX_SpriteSegistering:isShieldPlaNBAEBeing", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isActionEnd()) ? 1 : 0);
@@ -181,7 +123,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_isShieldPlaNBAEBeing(lua_Sta
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_uSegisteringBBCDaTime(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_uSegisteringBBCDaTime");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_uSegisteringBBCDaTime", "SomethingSPX_SpriteSegistering:uSegisteringBBCDaTime", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeDataListener();
@@ -193,7 +135,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_uSegisteringBBCDaTime(lua_St
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_remTodayTouCongEHaTarget(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_remTodayTouCongEHaTarget");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_remTodayTouCongEHaTarget", "SomethingSPX_SpriteSegistering:remTodayTouCongEHaTarget", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeTouchEventHandler();
@@ -205,7 +147,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_remTodayTouCongEHaTarget(lua
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_rWeiFrEHFlagShield(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_rWeiFrEHFlagShield");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_rWeiFrEHFlagShield", "SomethingSPX_SpriteSegistering:rWeiFrEHFlagShield", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 0 && argc <= 2) {
     {
@@ -220,14 +162,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_rWeiFrEHFlagShield(lua_State
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_rWeiFrEHFlagShield");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_rWeiFrEHFlagShield", "SomethingSPX_SpriteSegistering:rWeiFrEHFlagShield", "string=,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:rWeiFrEHFlagShield", argc, 0);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_setShaderWhiteEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setShaderWhiteEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setShaderWhiteEnabled", "SomethingSPX_SpriteSegistering:setShaderWhiteEnabled", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -240,14 +182,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_setShaderWhiteEnabled(lua_St
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setShaderWhiteEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setShaderWhiteEnabled", "SomethingSPX_SpriteSegistering:setShaderWhiteEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:setShaderWhiteEnabled", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_setShaderWhiteRate(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setShaderWhiteRate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setShaderWhiteRate", "SomethingSPX_SpriteSegistering:setShaderWhiteRate", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -260,14 +202,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_setShaderWhiteRate(lua_State
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setShaderWhiteRate");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setShaderWhiteRate", "SomethingSPX_SpriteSegistering:setShaderWhiteRate", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:setShaderWhiteRate", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_setHSB(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setHSB");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setHSB", "SomethingSPX_SpriteSegistering:setHSB", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -284,14 +226,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_setHSB(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setHSB");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setHSB", "SomethingSPX_SpriteSegistering:setHSB", "number,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:setHSB", argc, 3);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_gSkiWeiOpenTeGate(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_gSkiWeiOpenTeGate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_gSkiWeiOpenTeGate", "SomethingSPX_SpriteSegistering:gSkiWeiOpenTeGate", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -303,14 +245,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_gSkiWeiOpenTeGate(lua_State*
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_gSkiWeiOpenTeGate");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_gSkiWeiOpenTeGate", "SomethingSPX_SpriteSegistering:gSkiWeiOpenTeGate", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:gSkiWeiOpenTeGate", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_getAIBBCByBBCNamCCU(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getAIBBCByBBCNamCCU");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getAIBBCByBBCNamCCU", "SomethingSPX_SpriteSegistering:getAIBBCByBBCNamCCU", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -322,14 +264,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_getAIBBCByBBCNamCCU(lua_Stat
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_getAIBBCByBBCNamCCU");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_getAIBBCByBBCNamCCU", "SomethingSPX_SpriteSegistering:getAIBBCByBBCNamCCU", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:getAIBBCByBBCNamCCU", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_sFloderSomethingParentDe(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_sFloderSomethingParentDe");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_sFloderSomethingParentDe", "SomethingSPX_SpriteSegistering:sFloderSomethingParentDe", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -342,14 +284,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_sFloderSomethingParentDe(lua
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_sFloderSomethingParentDe");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_sFloderSomethingParentDe", "SomethingSPX_SpriteSegistering:sFloderSomethingParentDe", "uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:sFloderSomethingParentDe", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_liFlagAImaWiDescKODat(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_liFlagAImaWiDescKODat");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_liFlagAImaWiDescKODat", "SomethingSPX_SpriteSegistering:liFlagAImaWiDescKODat", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -362,14 +304,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_liFlagAImaWiDescKODat(lua_St
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_liFlagAImaWiDescKODat");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_liFlagAImaWiDescKODat", "SomethingSPX_SpriteSegistering:liFlagAImaWiDescKODat", "SIntervalVMPXDaBeing!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:liFlagAImaWiDescKODat", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_goARemoveActionPSegistering(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_goARemoveActionPSegistering");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_goARemoveActionPSegistering", "SomethingSPX_SpriteSegistering:goARemoveActionPSegistering", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 0 && argc <= 1) {
     {
@@ -382,14 +324,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_goARemoveActionPSegistering(
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_goARemoveActionPSegistering");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_goARemoveActionPSegistering", "SomethingSPX_SpriteSegistering:goARemoveActionPSegistering", "int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:goARemoveActionPSegistering", argc, 0);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_gotOpenAndAdultSDesc(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_gotOpenAndAdultSDesc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_gotOpenAndAdultSDesc", "SomethingSPX_SpriteSegistering:gotOpenAndAdultSDesc", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 0 && argc <= 1) {
     {
@@ -402,14 +344,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_gotOpenAndAdultSDesc(lua_Sta
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_gotOpenAndAdultSDesc");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_gotOpenAndAdultSDesc", "SomethingSPX_SpriteSegistering:gotOpenAndAdultSDesc", "int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:gotOpenAndAdultSDesc", argc, 0);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_getAdultSpxYourFraParentNod(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getAdultSpxYourFraParentNod");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getAdultSpxYourFraParentNod", "SomethingSPX_SpriteSegistering:getAdultSpxYourFraParentNod", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -423,14 +365,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_getAdultSpxYourFraParentNod(
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_getAdultSpxYourFraParentNod");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_getAdultSpxYourFraParentNod", "SomethingSPX_SpriteSegistering:getAdultSpxYourFraParentNod", "string,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:getAdultSpxYourFraParentNod", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_sHerGatePlatSou(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_sHerGatePlatSou");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_sHerGatePlatSou", "SomethingSPX_SpriteSegistering:sHerGatePlatSou", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -445,26 +387,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_sHerGatePlatSou(lua_State* L
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_sHerGatePlatSou");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_sHerGatePlatSou", "SomethingSPX_SpriteSegistering:sHerGatePlatSou", "string,boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:sHerGatePlatSou", argc, 1);
 }
 
-static int lua_vomsk_SomethingSPX_SpriteSegistering_adHokerEaKFCFraCongEveHan(lua_State* L) {
-  auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_adHokerEaKFCFraCongEveHan");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addEachFrameEventHandler({});
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:adHokerEaKFCFraCongEveHan", argc, 1);
-}
-
 static int lua_vomsk_SomethingSPX_SpriteSegistering_getFlipX(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getFlipX");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getFlipX", "SomethingSPX_SpriteSegistering:getFlipX", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isFlipX()) ? 1 : 0);
@@ -475,7 +405,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_getFlipX(lua_State* L) {
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_setTouchEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setTouchEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setTouchEnabled", "SomethingSPX_SpriteSegistering:setTouchEnabled", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -488,14 +418,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_setTouchEnabled(lua_State* L
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setTouchEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setTouchEnabled", "SomethingSPX_SpriteSegistering:setTouchEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:setTouchEnabled", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_setFlipY(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setFlipY");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setFlipY", "SomethingSPX_SpriteSegistering:setFlipY", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -508,14 +438,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_setFlipY(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setFlipY");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setFlipY", "SomethingSPX_SpriteSegistering:setFlipY", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:setFlipY", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_getKOSeqInShiftParent(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getKOSeqInShiftParent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getKOSeqInShiftParent", "SomethingSPX_SpriteSegistering:getKOSeqInShiftParent", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getFrameIndex()));
@@ -526,7 +456,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_getKOSeqInShiftParent(lua_St
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_reCloseCliEHaFlagKFC(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_reCloseCliEHaFlagKFC");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_reCloseCliEHaFlagKFC", "SomethingSPX_SpriteSegistering:reCloseCliEHaFlagKFC", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeClickEventHandler();
@@ -538,7 +468,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_reCloseCliEHaFlagKFC(lua_Sta
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_rLoaIEvNetHanCtrlInfo(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_rLoaIEvNetHanCtrlInfo");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_rLoaIEvNetHanCtrlInfo", "SomethingSPX_SpriteSegistering:rLoaIEvNetHanCtrlInfo", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeLoadedImageEventHandler();
@@ -550,7 +480,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_rLoaIEvNetHanCtrlInfo(lua_St
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_getOffCBAFloderRToday(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getOffCBAFloderRToday");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getOffCBAFloderRToday", "SomethingSPX_SpriteSegistering:getOffCBAFloderRToday", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 0 && argc <= 1) {
     {
@@ -562,14 +492,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_getOffCBAFloderRToday(lua_St
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_getOffCBAFloderRToday");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_getOffCBAFloderRToday", "SomethingSPX_SpriteSegistering:getOffCBAFloderRToday", "string=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:getOffCBAFloderRToday", argc, 0);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_getFlipY(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getFlipY");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getFlipY", "SomethingSPX_SpriteSegistering:getFlipY", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isFlipY()) ? 1 : 0);
@@ -580,7 +510,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_getFlipY(lua_State* L) {
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_gFlPoiVMChenLookup(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_gFlPoiVMChenLookup");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_gFlPoiVMChenLookup", "SomethingSPX_SpriteSegistering:gFlPoiVMChenLookup", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -593,14 +523,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_gFlPoiVMChenLookup(lua_State
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_gFlPoiVMChenLookup");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_gFlPoiVMChenLookup", "SomethingSPX_SpriteSegistering:gFlPoiVMChenLookup", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:gFlPoiVMChenLookup", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_setChangeAction(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setChangeAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setChangeAction", "SomethingSPX_SpriteSegistering:setChangeAction", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -613,14 +543,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_setChangeAction(lua_State* L
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setChangeAction");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setChangeAction", "SomethingSPX_SpriteSegistering:setChangeAction", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:setChangeAction", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_clone(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_clone");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_clone", "SomethingSPX_SpriteSegistering:clone", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "SomethingSPX_SpriteSegistering", cobj->clone());
@@ -631,7 +561,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_clone(lua_State* L) {
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_setFlipX(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setFlipX");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setFlipX", "SomethingSPX_SpriteSegistering:setFlipX", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -644,14 +574,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_setFlipX(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setFlipX");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setFlipX", "SomethingSPX_SpriteSegistering:setFlipX", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:setFlipX", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_stop(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_stop");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_stop", "SomethingSPX_SpriteSegistering:stop", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->stop();
@@ -663,7 +593,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_stop(lua_State* L) {
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_getUpdateInterval(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getUpdateInterval");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getUpdateInterval", "SomethingSPX_SpriteSegistering:getUpdateInterval", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getMinInterval()));
@@ -674,7 +604,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_getUpdateInterval(lua_State*
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_setNetPlatSIndDNA(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setNetPlatSIndDNA");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setNetPlatSIndDNA", "SomethingSPX_SpriteSegistering:setNetPlatSIndDNA", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -687,14 +617,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_setNetPlatSIndDNA(lua_State*
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setNetPlatSIndDNA");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setNetPlatSIndDNA", "SomethingSPX_SpriteSegistering:setNetPlatSIndDNA", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:setNetPlatSIndDNA", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_reMCLoDEvCBALookupH(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_reMCLoDEvCBALookupH");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_reMCLoDEvCBALookupH", "SomethingSPX_SpriteSegistering:reMCLoDEvCBALookupH", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeLoadedDataEventHandler();
@@ -706,7 +636,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_reMCLoDEvCBALookupH(lua_Stat
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_reSomethingCBAEaFHelperEvHan(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_reSomethingCBAEaFHelperEvHan");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_reSomethingCBAEaFHelperEvHan", "SomethingSPX_SpriteSegistering:reSomethingCBAEaFHelperEvHan", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeEachFrameEventHandler();
@@ -718,7 +648,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_reSomethingCBAEaFHelperEvHan
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_getSource(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getSource");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getSource", "SomethingSPX_SpriteSegistering:getSource", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getSource());
@@ -729,7 +659,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_getSource(lua_State* L) {
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_setUpdateInterval(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setUpdateInterval");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setUpdateInterval", "SomethingSPX_SpriteSegistering:setUpdateInterval", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -742,14 +672,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_setUpdateInterval(lua_State*
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setUpdateInterval");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setUpdateInterval", "SomethingSPX_SpriteSegistering:setUpdateInterval", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:setUpdateInterval", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_setDiscolored(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setDiscolored");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_setDiscolored", "SomethingSPX_SpriteSegistering:setDiscolored", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -762,14 +692,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_setDiscolored(lua_State* L) 
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setDiscolored");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_setDiscolored", "SomethingSPX_SpriteSegistering:setDiscolored", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:setDiscolored", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_getChangeAction(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getChangeAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getChangeAction", "SomethingSPX_SpriteSegistering:getChangeAction", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isFrameChanged()) ? 1 : 0);
@@ -780,7 +710,7 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_getChangeAction(lua_State* L
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_seFloderPlShiftRaTime(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_seFloderPlShiftRaTime");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_seFloderPlShiftRaTime", "SomethingSPX_SpriteSegistering:seFloderPlShiftRaTime", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -793,14 +723,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_seFloderPlShiftRaTime(lua_St
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_seFloderPlShiftRaTime");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_seFloderPlShiftRaTime", "SomethingSPX_SpriteSegistering:seFloderPlShiftRaTime", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:seFloderPlShiftRaTime", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_getActionName(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getActionName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_getActionName", "SomethingSPX_SpriteSegistering:getActionName", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 0 && argc <= 1) {
     {
@@ -812,14 +742,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_getActionName(lua_State* L) 
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_getActionName");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_getActionName", "SomethingSPX_SpriteSegistering:getActionName", "int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:getActionName", argc, 0);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_iniSpMarkMarkWei(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_iniSpMarkMarkWei");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_iniSpMarkMarkWei", "SomethingSPX_SpriteSegistering:iniSpMarkMarkWei", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -832,14 +762,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_iniSpMarkMarkWei(lua_State* 
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_iniSpMarkMarkWei");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_iniSpMarkMarkWei", "SomethingSPX_SpriteSegistering:iniSpMarkMarkWei", "SIntervalVMPXDaBeing");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:iniSpMarkMarkWei", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_gCuBBCMCPoiByKeAction(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_gCuBBCMCPoiByKeAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_gCuBBCMCPoiByKeAction", "SomethingSPX_SpriteSegistering:gCuBBCMCPoiByKeAction", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -853,26 +783,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_gCuBBCMCPoiByKeAction(lua_St
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_gCuBBCMCPoiByKeAction");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_gCuBBCMCPoiByKeAction", "SomethingSPX_SpriteSegistering:gCuBBCMCPoiByKeAction", "string,string=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:gCuBBCMCPoiByKeAction", argc, 1);
 }
 
-static int lua_vomsk_SomethingSPX_SpriteSegistering_addHelperToLookupEHHoker(lua_State* L) {
-  auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_addHelperToLookupEHHoker");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addTouchEventHandler({});
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:addHelperToLookupEHHoker", argc, 1);
-}
-
 static int lua_vomsk_SomethingSPX_SpriteSegistering_sZerFrCoCongLookupTodaySi(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_sZerFrCoCongLookupTodaySi");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_sZerFrCoCongLookupTodaySi", "SomethingSPX_SpriteSegistering:sZerFrCoCongLookupTodaySi", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -885,14 +803,14 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_sZerFrCoCongLookupTodaySi(lu
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_sZerFrCoCongLookupTodaySi");
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_sZerFrCoCongLookupTodaySi", "SomethingSPX_SpriteSegistering:sZerFrCoCongLookupTodaySi", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:sZerFrCoCongLookupTodaySi", argc, 1);
 }
 
 static int lua_vomsk_SomethingSPX_SpriteSegistering_unCCUAllAltImCtrl(lua_State* L) {
   auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_unCCUAllAltImCtrl");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_unCCUAllAltImCtrl", "SomethingSPX_SpriteSegistering:unCCUAllAltImCtrl", "SomethingSPX_SpriteSegistering");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeImageListener();
@@ -902,20 +820,98 @@ static int lua_vomsk_SomethingSPX_SpriteSegistering_unCCUAllAltImCtrl(lua_State*
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:unCCUAllAltImCtrl", argc, 0);
 }
 
+static int lua_vomsk_SomethingSPX_SpriteSegistering_addCtrlFrERemoveHaTarget(lua_State* L) {
+  auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_addCtrlFrERemoveHaTarget", "SomethingSPX_SpriteSegistering:addCtrlFrERemoveHaTarget", "SomethingSPX_SpriteSegistering");
+  const int argc = lua_gettop(L) - 1;
+  if (argc >= 1 && argc <= 3) {
+    {
+      std::string arg2 = std::string();
+      int32_t arg3 = -1;
+      bool ok = true;
+      ok = (argc < 2 || luaconv_read_std_string(L, 3, &arg2, "SomethingSPX_SpriteSegistering:addCtrlFrERemoveHaTarget")) && ok;
+      ok = (argc < 3 || luaconv_read_int32(L, 4, &arg3, "SomethingSPX_SpriteSegistering:addCtrlFrERemoveHaTarget")) && ok;
+      if (ok) {
+        cobj->addFrameEventHandler(arg2,arg3,{});
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_vomsk_SomethingSPX_SpriteSegistering_addCtrlFrERemoveHaTarget", "SomethingSPX_SpriteSegistering:addCtrlFrERemoveHaTarget", "callback,string=,int=");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:addCtrlFrERemoveHaTarget", argc, 1);
+}
+
+static int lua_vomsk_SomethingSPX_SpriteSegistering_addCEIntervalHaChenShield(lua_State* L) {
+  auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_addCEIntervalHaChenShield", "SomethingSPX_SpriteSegistering:addCEIntervalHaChenShield", "SomethingSPX_SpriteSegistering");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addClickEventHandler({});
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:addCEIntervalHaChenShield", argc, 1);
+}
+
+static int lua_vomsk_SomethingSPX_SpriteSegistering_aLoDescDatECloseHLookup(lua_State* L) {
+  auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_aLoDescDatECloseHLookup", "SomethingSPX_SpriteSegistering:aLoDescDatECloseHLookup", "SomethingSPX_SpriteSegistering");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addLoadedDataEventHandler({});
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:aLoDescDatECloseHLookup", argc, 1);
+}
+
+static int lua_vomsk_SomethingSPX_SpriteSegistering_aLoDNARemoveIEveHanClose(lua_State* L) {
+  auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_aLoDNARemoveIEveHanClose", "SomethingSPX_SpriteSegistering:aLoDNARemoveIEveHanClose", "SomethingSPX_SpriteSegistering");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addLoadedImageEventHandler({});
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:aLoDNARemoveIEveHanClose", argc, 1);
+}
+
+static int lua_vomsk_SomethingSPX_SpriteSegistering_adHokerEaKFCFraCongEveHan(lua_State* L) {
+  auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_adHokerEaKFCFraCongEveHan", "SomethingSPX_SpriteSegistering:adHokerEaKFCFraCongEveHan", "SomethingSPX_SpriteSegistering");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addEachFrameEventHandler({});
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:adHokerEaKFCFraCongEveHan", argc, 1);
+}
+
+static int lua_vomsk_SomethingSPX_SpriteSegistering_addHelperToLookupEHHoker(lua_State* L) {
+  auto* cobj = static_cast<gx::SPX_Sprite*>(gx::luaSelfOfType(L, "SomethingSPX_SpriteSegistering"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_vomsk_SomethingSPX_SpriteSegistering_addHelperToLookupEHHoker", "SomethingSPX_SpriteSegistering:addHelperToLookupEHHoker", "SomethingSPX_SpriteSegistering");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addTouchEventHandler({});
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "SomethingSPX_SpriteSegistering:addHelperToLookupEHHoker", argc, 1);
+}
+
 int register_vomsk_SPX_Sprite(lua_State* L) {
   tolua_usertype(L, "SomethingSPX_SpriteSegistering");
   gx::luaDeclareClass(L, "SomethingSPX_SpriteSegistering", "SomethingSPX_SpriteSegistering", "gx.Layer", nullptr);
   tolua_beginmodule(L, "SomethingSPX_SpriteSegistering");
   gx::luaClassFunction(L, "new", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_constructor>);
   gx::luaClassFunction(L, "getRemoveMaxFloderFHeiMark", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_getRemoveMaxFloderFHeiMark>);
-  gx::luaClassFunction(L, "aLoDNARemoveIEveHanClose", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_aLoDNARemoveIEveHanClose>);
   gx::luaClassFunction(L, "seAltAcHokerNet", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_seAltAcHokerNet>);
   gx::luaClassFunction(L, "getFrHelperConHelperSTarget", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_getFrHelperConHelperSTarget>);
-  gx::luaClassFunction(L, "addCtrlFrERemoveHaTarget", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_addCtrlFrERemoveHaTarget>);
   gx::luaClassFunction(L, "play", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_play>);
-  gx::luaClassFunction(L, "aLoDescDatECloseHLookup", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_aLoDescDatECloseHLookup>);
   gx::luaClassFunction(L, "geTimeTodaySRNACou", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_geTimeTodaySRNACou>);
-  gx::luaClassFunction(L, "addCEIntervalHaChenShield", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_addCEIntervalHaChenShield>);
   gx::luaClassFunction(L, "isShieldPlaNBAEBeing", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_isShieldPlaNBAEBeing>);
   gx::luaClassFunction(L, "uSegisteringBBCDaTime", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_uSegisteringBBCDaTime>);
   gx::luaClassFunction(L, "remTodayTouCongEHaTarget", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_remTodayTouCongEHaTarget>);
@@ -931,7 +927,6 @@ int register_vomsk_SPX_Sprite(lua_State* L) {
   gx::luaClassFunction(L, "gotOpenAndAdultSDesc", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_gotOpenAndAdultSDesc>);
   gx::luaClassFunction(L, "getAdultSpxYourFraParentNod", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_getAdultSpxYourFraParentNod>);
   gx::luaClassFunction(L, "sHerGatePlatSou", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_sHerGatePlatSou>);
-  gx::luaClassFunction(L, "adHokerEaKFCFraCongEveHan", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_adHokerEaKFCFraCongEveHan>);
   gx::luaClassFunction(L, "getFlipX", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_getFlipX>);
   gx::luaClassFunction(L, "setTouchEnabled", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_setTouchEnabled>);
   gx::luaClassFunction(L, "setFlipY", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_setFlipY>);
@@ -957,9 +952,14 @@ int register_vomsk_SPX_Sprite(lua_State* L) {
   gx::luaClassFunction(L, "getActionName", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_getActionName>);
   gx::luaClassFunction(L, "iniSpMarkMarkWei", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_iniSpMarkMarkWei>);
   gx::luaClassFunction(L, "gCuBBCMCPoiByKeAction", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_gCuBBCMCPoiByKeAction>);
-  gx::luaClassFunction(L, "addHelperToLookupEHHoker", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_addHelperToLookupEHHoker>);
   gx::luaClassFunction(L, "sZerFrCoCongLookupTodaySi", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_sZerFrCoCongLookupTodaySi>);
   gx::luaClassFunction(L, "unCCUAllAltImCtrl", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_unCCUAllAltImCtrl>);
+  gx::luaClassFunction(L, "addCtrlFrERemoveHaTarget", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_addCtrlFrERemoveHaTarget>);
+  gx::luaClassFunction(L, "addCEIntervalHaChenShield", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_addCEIntervalHaChenShield>);
+  gx::luaClassFunction(L, "aLoDescDatECloseHLookup", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_aLoDescDatECloseHLookup>);
+  gx::luaClassFunction(L, "aLoDNARemoveIEveHanClose", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_aLoDNARemoveIEveHanClose>);
+  gx::luaClassFunction(L, "adHokerEaKFCFraCongEveHan", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_adHokerEaKFCFraCongEveHan>);
+  gx::luaClassFunction(L, "addHelperToLookupEHHoker", gx::luaGuarded<lua_vomsk_SomethingSPX_SpriteSegistering_addHelperToLookupEHHoker>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::SPX_Sprite>("SomethingSPX_SpriteSegistering", "SomethingSPX_SpriteSegistering");
   return 1;

@@ -17,7 +17,7 @@
 static int lua_zul_WeiSkinSprite3DCacheGate_load(lua_State* L) {
   auto* cobj = static_cast<gx::SkinSprite3DCache*>(gx::luaSelfOfType(L, "gx.WeiSkinSprite3DCacheGate"));
   if (cobj && cobj != gx::SkinSprite3DCache::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_WeiSkinSprite3DCacheGate_load");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_WeiSkinSprite3DCacheGate_load", "gx.WeiSkinSprite3DCacheGate:load", "gx.WeiSkinSprite3DCacheGate");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -29,7 +29,7 @@ static int lua_zul_WeiSkinSprite3DCacheGate_load(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_WeiSkinSprite3DCacheGate_load");
+    return gx::luaRaiseBadArguments(L, "lua_zul_WeiSkinSprite3DCacheGate_load", "gx.WeiSkinSprite3DCacheGate:load", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.WeiSkinSprite3DCacheGate:load", argc, 1);
 }
@@ -37,7 +37,7 @@ static int lua_zul_WeiSkinSprite3DCacheGate_load(lua_State* L) {
 static int lua_zul_WeiSkinSprite3DCacheGate_reNBAHelperDatWei(lua_State* L) {
   auto* cobj = static_cast<gx::SkinSprite3DCache*>(gx::luaSelfOfType(L, "gx.WeiSkinSprite3DCacheGate"));
   if (cobj && cobj != gx::SkinSprite3DCache::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_WeiSkinSprite3DCacheGate_reNBAHelperDatWei");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_WeiSkinSprite3DCacheGate_reNBAHelperDatWei", "gx.WeiSkinSprite3DCacheGate:reNBAHelperDatWei", "gx.WeiSkinSprite3DCacheGate");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -50,7 +50,7 @@ static int lua_zul_WeiSkinSprite3DCacheGate_reNBAHelperDatWei(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_WeiSkinSprite3DCacheGate_reNBAHelperDatWei");
+    return gx::luaRaiseBadArguments(L, "lua_zul_WeiSkinSprite3DCacheGate_reNBAHelperDatWei", "gx.WeiSkinSprite3DCacheGate:reNBAHelperDatWei", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.WeiSkinSprite3DCacheGate:reNBAHelperDatWei", argc, 1);
 }
@@ -58,7 +58,7 @@ static int lua_zul_WeiSkinSprite3DCacheGate_reNBAHelperDatWei(lua_State* L) {
 static int lua_zul_WeiSkinSprite3DCacheGate_reCBAParentDatDDA(lua_State* L) {
   auto* cobj = static_cast<gx::SkinSprite3DCache*>(gx::luaSelfOfType(L, "gx.WeiSkinSprite3DCacheGate"));
   if (cobj && cobj != gx::SkinSprite3DCache::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_WeiSkinSprite3DCacheGate_reCBAParentDatDDA");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_WeiSkinSprite3DCacheGate_reCBAParentDatDDA", "gx.WeiSkinSprite3DCacheGate:reCBAParentDatDDA", "gx.WeiSkinSprite3DCacheGate");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -71,7 +71,7 @@ static int lua_zul_WeiSkinSprite3DCacheGate_reCBAParentDatDDA(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_WeiSkinSprite3DCacheGate_reCBAParentDatDDA");
+    return gx::luaRaiseBadArguments(L, "lua_zul_WeiSkinSprite3DCacheGate_reCBAParentDatDDA", "gx.WeiSkinSprite3DCacheGate:reCBAParentDatDDA", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.WeiSkinSprite3DCacheGate:reCBAParentDatDDA", argc, 1);
 }
@@ -79,7 +79,7 @@ static int lua_zul_WeiSkinSprite3DCacheGate_reCBAParentDatDDA(lua_State* L) {
 static int lua_zul_WeiSkinSprite3DCacheGate_getSpriteData(lua_State* L) {
   auto* cobj = static_cast<gx::SkinSprite3DCache*>(gx::luaSelfOfType(L, "gx.WeiSkinSprite3DCacheGate"));
   if (cobj && cobj != gx::SkinSprite3DCache::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_WeiSkinSprite3DCacheGate_getSpriteData");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_WeiSkinSprite3DCacheGate_getSpriteData", "gx.WeiSkinSprite3DCacheGate:getSpriteData", "gx.WeiSkinSprite3DCacheGate");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -91,7 +91,7 @@ static int lua_zul_WeiSkinSprite3DCacheGate_getSpriteData(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_WeiSkinSprite3DCacheGate_getSpriteData");
+    return gx::luaRaiseBadArguments(L, "lua_zul_WeiSkinSprite3DCacheGate_getSpriteData", "gx.WeiSkinSprite3DCacheGate:getSpriteData", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.WeiSkinSprite3DCacheGate:getSpriteData", argc, 1);
 }
@@ -99,7 +99,7 @@ static int lua_zul_WeiSkinSprite3DCacheGate_getSpriteData(lua_State* L) {
 static int lua_zul_WeiSkinSprite3DCacheGate_addSAdult3DBeingDClose(lua_State* L) {
   auto* cobj = static_cast<gx::SkinSprite3DCache*>(gx::luaSelfOfType(L, "gx.WeiSkinSprite3DCacheGate"));
   if (cobj && cobj != gx::SkinSprite3DCache::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_WeiSkinSprite3DCacheGate_addSAdult3DBeingDClose");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_WeiSkinSprite3DCacheGate_addSAdult3DBeingDClose", "gx.WeiSkinSprite3DCacheGate:addSAdult3DBeingDClose", "gx.WeiSkinSprite3DCacheGate");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -114,7 +114,7 @@ static int lua_zul_WeiSkinSprite3DCacheGate_addSAdult3DBeingDClose(lua_State* L)
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_WeiSkinSprite3DCacheGate_addSAdult3DBeingDClose");
+    return gx::luaRaiseBadArguments(L, "lua_zul_WeiSkinSprite3DCacheGate_addSAdult3DBeingDClose", "gx.WeiSkinSprite3DCacheGate:addSAdult3DBeingDClose", "string,SkinSpriteData!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.WeiSkinSprite3DCacheGate:addSAdult3DBeingDClose", argc, 2);
 }
@@ -122,7 +122,7 @@ static int lua_zul_WeiSkinSprite3DCacheGate_addSAdult3DBeingDClose(lua_State* L)
 static int lua_zul_WeiSkinSprite3DCacheGate_removeSprite3DData(lua_State* L) {
   auto* cobj = static_cast<gx::SkinSprite3DCache*>(gx::luaSelfOfType(L, "gx.WeiSkinSprite3DCacheGate"));
   if (cobj && cobj != gx::SkinSprite3DCache::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_WeiSkinSprite3DCacheGate_removeSprite3DData");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_WeiSkinSprite3DCacheGate_removeSprite3DData", "gx.WeiSkinSprite3DCacheGate:removeSprite3DData", "gx.WeiSkinSprite3DCacheGate");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -135,7 +135,7 @@ static int lua_zul_WeiSkinSprite3DCacheGate_removeSprite3DData(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_WeiSkinSprite3DCacheGate_removeSprite3DData");
+    return gx::luaRaiseBadArguments(L, "lua_zul_WeiSkinSprite3DCacheGate_removeSprite3DData", "gx.WeiSkinSprite3DCacheGate:removeSprite3DData", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.WeiSkinSprite3DCacheGate:removeSprite3DData", argc, 1);
 }
@@ -143,7 +143,7 @@ static int lua_zul_WeiSkinSprite3DCacheGate_removeSprite3DData(lua_State* L) {
 static int lua_zul_WeiSkinSprite3DCacheGate_removeAllSprite3DData(lua_State* L) {
   auto* cobj = static_cast<gx::SkinSprite3DCache*>(gx::luaSelfOfType(L, "gx.WeiSkinSprite3DCacheGate"));
   if (cobj && cobj != gx::SkinSprite3DCache::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_WeiSkinSprite3DCacheGate_removeAllSprite3DData");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_WeiSkinSprite3DCacheGate_removeAllSprite3DData", "gx.WeiSkinSprite3DCacheGate:removeAllSprite3DData", "gx.WeiSkinSprite3DCacheGate");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeAllSprite3DData();
@@ -156,7 +156,7 @@ static int lua_zul_WeiSkinSprite3DCacheGate_removeAllSprite3DData(lua_State* L) 
 static int lua_zul_WeiSkinSprite3DCacheGate_remHerBeingShiftExc(lua_State* L) {
   auto* cobj = static_cast<gx::SkinSprite3DCache*>(gx::luaSelfOfType(L, "gx.WeiSkinSprite3DCacheGate"));
   if (cobj && cobj != gx::SkinSprite3DCache::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_WeiSkinSprite3DCacheGate_remHerBeingShiftExc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_WeiSkinSprite3DCacheGate_remHerBeingShiftExc", "gx.WeiSkinSprite3DCacheGate:remHerBeingShiftExc", "gx.WeiSkinSprite3DCacheGate");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -169,7 +169,7 @@ static int lua_zul_WeiSkinSprite3DCacheGate_remHerBeingShiftExc(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_WeiSkinSprite3DCacheGate_remHerBeingShiftExc");
+    return gx::luaRaiseBadArguments(L, "lua_zul_WeiSkinSprite3DCacheGate_remHerBeingShiftExc", "gx.WeiSkinSprite3DCacheGate:remHerBeingShiftExc", "string array");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.WeiSkinSprite3DCacheGate:remHerBeingShiftExc", argc, 1);
 }
@@ -177,7 +177,7 @@ static int lua_zul_WeiSkinSprite3DCacheGate_remHerBeingShiftExc(lua_State* L) {
 static int lua_zul_WeiSkinSprite3DCacheGate_iChenMarkSParent3DD(lua_State* L) {
   auto* cobj = static_cast<gx::SkinSprite3DCache*>(gx::luaSelfOfType(L, "gx.WeiSkinSprite3DCacheGate"));
   if (cobj && cobj != gx::SkinSprite3DCache::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_WeiSkinSprite3DCacheGate_iChenMarkSParent3DD");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_WeiSkinSprite3DCacheGate_iChenMarkSParent3DD", "gx.WeiSkinSprite3DCacheGate:iChenMarkSParent3DD", "gx.WeiSkinSprite3DCacheGate");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -189,7 +189,7 @@ static int lua_zul_WeiSkinSprite3DCacheGate_iChenMarkSParent3DD(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_WeiSkinSprite3DCacheGate_iChenMarkSParent3DD");
+    return gx::luaRaiseBadArguments(L, "lua_zul_WeiSkinSprite3DCacheGate_iChenMarkSParent3DD", "gx.WeiSkinSprite3DCacheGate:iChenMarkSParent3DD", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.WeiSkinSprite3DCacheGate:iChenMarkSParent3DD", argc, 1);
 }
@@ -233,10 +233,19 @@ int register_zul_SkinSprite3DCache(lua_State* L) {
   return 1;
 }
 
+static int lua_zul_CloseSkinPreloaderAlt_getInstance(lua_State* L) {
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 0) {
+    luaconv_push_object(L, "gx.CloseSkinPreloaderAlt", gx::SkinPreloader::getInstance());
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.CloseSkinPreloaderAlt:getInstance", argc, 0);
+}
+
 static int lua_zul_CloseSkinPreloaderAlt_preload(lua_State* L) {
   auto* cobj = static_cast<gx::SkinPreloader*>(gx::luaSelfOfType(L, "gx.CloseSkinPreloaderAlt"));
   if (cobj && cobj != gx::SkinPreloader::getInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_CloseSkinPreloaderAlt_preload");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_CloseSkinPreloaderAlt_preload", "gx.CloseSkinPreloaderAlt:preload", "gx.CloseSkinPreloaderAlt");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -249,7 +258,7 @@ static int lua_zul_CloseSkinPreloaderAlt_preload(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_CloseSkinPreloaderAlt_preload");
+    return gx::luaRaiseBadArguments(L, "lua_zul_CloseSkinPreloaderAlt_preload", "gx.CloseSkinPreloaderAlt:preload", "string array,callback");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.CloseSkinPreloaderAlt:preload", argc, 2);
 }
@@ -257,7 +266,7 @@ static int lua_zul_CloseSkinPreloaderAlt_preload(lua_State* L) {
 static int lua_zul_CloseSkinPreloaderAlt_add(lua_State* L) {
   auto* cobj = static_cast<gx::SkinPreloader*>(gx::luaSelfOfType(L, "gx.CloseSkinPreloaderAlt"));
   if (cobj && cobj != gx::SkinPreloader::getInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_CloseSkinPreloaderAlt_add");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_CloseSkinPreloaderAlt_add", "gx.CloseSkinPreloaderAlt:add", "gx.CloseSkinPreloaderAlt");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -270,27 +279,18 @@ static int lua_zul_CloseSkinPreloaderAlt_add(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_CloseSkinPreloaderAlt_add");
+    return gx::luaRaiseBadArguments(L, "lua_zul_CloseSkinPreloaderAlt_add", "gx.CloseSkinPreloaderAlt:add", "string,callback");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.CloseSkinPreloaderAlt:add", argc, 2);
-}
-
-static int lua_zul_CloseSkinPreloaderAlt_getInstance(lua_State* L) {
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 0) {
-    luaconv_push_object(L, "gx.CloseSkinPreloaderAlt", gx::SkinPreloader::getInstance());
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.CloseSkinPreloaderAlt:getInstance", argc, 0);
 }
 
 int register_zul_SkinPreloader(lua_State* L) {
   tolua_usertype(L, "gx.CloseSkinPreloaderAlt");
   gx::luaDeclareClass(L, "CloseSkinPreloaderAlt", "gx.CloseSkinPreloaderAlt", "", nullptr);
   tolua_beginmodule(L, "CloseSkinPreloaderAlt");
+  gx::luaClassFunction(L, "getInstance", gx::luaGuarded<lua_zul_CloseSkinPreloaderAlt_getInstance>);
   gx::luaClassFunction(L, "preload", gx::luaGuarded<lua_zul_CloseSkinPreloaderAlt_preload>);
   gx::luaClassFunction(L, "add", gx::luaGuarded<lua_zul_CloseSkinPreloaderAlt_add>);
-  gx::luaClassFunction(L, "getInstance", gx::luaGuarded<lua_zul_CloseSkinPreloaderAlt_getInstance>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::SkinPreloader>("CloseSkinPreloaderAlt", "gx.CloseSkinPreloaderAlt");
   return 1;

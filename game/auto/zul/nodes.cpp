@@ -18,7 +18,7 @@
 
 static int lua_zul_Entity3DNode_setRotation(lua_State* L) {
   auto* cobj = static_cast<gx::Entity3DNode*>(gx::luaSelfOfType(L, "gx.Entity3DNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_Entity3DNode_setRotation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_Entity3DNode_setRotation", "gx.Entity3DNode:setRotation", "gx.Entity3DNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -33,7 +33,7 @@ static int lua_zul_Entity3DNode_setRotation(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_Entity3DNode_setRotation");
+    return gx::luaRaiseBadArguments(L, "lua_zul_Entity3DNode_setRotation", "gx.Entity3DNode:setRotation", "number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Entity3DNode:setRotation", argc, 2);
 }
@@ -79,7 +79,7 @@ int register_zul_Entity3DContainer(lua_State* L) {
 
 static int lua_zul_HerHUDFollowerYour_foDDANetBasBeing(lua_State* L) {
   auto* cobj = static_cast<gx::HUDFollower*>(gx::luaSelfOfType(L, "gx.HerHUDFollowerYour"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_HerHUDFollowerYour_foDDANetBasBeing");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_HerHUDFollowerYour_foDDANetBasBeing", "gx.HerHUDFollowerYour:foDDANetBasBeing", "gx.HerHUDFollowerYour");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -92,14 +92,14 @@ static int lua_zul_HerHUDFollowerYour_foDDANetBasBeing(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_HerHUDFollowerYour_foDDANetBasBeing");
+    return gx::luaRaiseBadArguments(L, "lua_zul_HerHUDFollowerYour_foDDANetBasBeing", "gx.HerHUDFollowerYour:foDDANetBasBeing", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.HerHUDFollowerYour:foDDANetBasBeing", argc, 1);
 }
 
 static int lua_zul_HerHUDFollowerYour_seHUAdultVMDCCU(lua_State* L) {
   auto* cobj = static_cast<gx::HUDFollower*>(gx::luaSelfOfType(L, "gx.HerHUDFollowerYour"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_HerHUDFollowerYour_seHUAdultVMDCCU");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_HerHUDFollowerYour_seHUAdultVMDCCU", "gx.HerHUDFollowerYour:seHUAdultVMDCCU", "gx.HerHUDFollowerYour");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -112,14 +112,14 @@ static int lua_zul_HerHUDFollowerYour_seHUAdultVMDCCU(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_HerHUDFollowerYour_seHUAdultVMDCCU");
+    return gx::luaRaiseBadArguments(L, "lua_zul_HerHUDFollowerYour_seHUAdultVMDCCU", "gx.HerHUDFollowerYour:seHUAdultVMDCCU", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.HerHUDFollowerYour:seHUAdultVMDCCU", argc, 1);
 }
 
 static int lua_zul_HerHUDFollowerYour_fRemoveToRemoveDDA(lua_State* L) {
   auto* cobj = static_cast<gx::HUDFollower*>(gx::luaSelfOfType(L, "gx.HerHUDFollowerYour"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_HerHUDFollowerYour_fRemoveToRemoveDDA");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_HerHUDFollowerYour_fRemoveToRemoveDDA", "gx.HerHUDFollowerYour:fRemoveToRemoveDDA", "gx.HerHUDFollowerYour");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -132,14 +132,14 @@ static int lua_zul_HerHUDFollowerYour_fRemoveToRemoveDDA(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_HerHUDFollowerYour_fRemoveToRemoveDDA");
+    return gx::luaRaiseBadArguments(L, "lua_zul_HerHUDFollowerYour_fRemoveToRemoveDDA", "gx.HerHUDFollowerYour:fRemoveToRemoveDDA", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.HerHUDFollowerYour:fRemoveToRemoveDDA", argc, 1);
 }
 
 static int lua_zul_HerHUDFollowerYour_sMCGateFChildrenE(lua_State* L) {
   auto* cobj = static_cast<gx::HUDFollower*>(gx::luaSelfOfType(L, "gx.HerHUDFollowerYour"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_HerHUDFollowerYour_sMCGateFChildrenE");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_HerHUDFollowerYour_sMCGateFChildrenE", "gx.HerHUDFollowerYour:sMCGateFChildrenE", "gx.HerHUDFollowerYour");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -152,7 +152,7 @@ static int lua_zul_HerHUDFollowerYour_sMCGateFChildrenE(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_HerHUDFollowerYour_sMCGateFChildrenE");
+    return gx::luaRaiseBadArguments(L, "lua_zul_HerHUDFollowerYour_sMCGateFChildrenE", "gx.HerHUDFollowerYour:sMCGateFChildrenE", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.HerHUDFollowerYour:sMCGateFChildrenE", argc, 1);
 }
@@ -182,7 +182,7 @@ int register_zul_HUDFollower(lua_State* L) {
 
 static int lua_zul_ParentModelViewerNodeAction_reset(lua_State* L) {
   auto* cobj = static_cast<gx::ModelViewerNode*>(gx::luaSelfOfType(L, "gx.ParentModelViewerNodeAction"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_ParentModelViewerNodeAction_reset");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_ParentModelViewerNodeAction_reset", "gx.ParentModelViewerNodeAction:reset", "gx.ParentModelViewerNodeAction");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->reset();
@@ -194,7 +194,7 @@ static int lua_zul_ParentModelViewerNodeAction_reset(lua_State* L) {
 
 static int lua_zul_ParentModelViewerNodeAction_getRotNode(lua_State* L) {
   auto* cobj = static_cast<gx::ModelViewerNode*>(gx::luaSelfOfType(L, "gx.ParentModelViewerNodeAction"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_ParentModelViewerNodeAction_getRotNode");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_ParentModelViewerNodeAction_getRotNode", "gx.ParentModelViewerNodeAction:getRotNode", "gx.ParentModelViewerNodeAction");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Node", cobj->getRotNode());
@@ -226,7 +226,7 @@ int register_zul_ModelViewerNode(lua_State* L) {
 
 static int lua_zul_TransformNode_reset(lua_State* L) {
   auto* cobj = static_cast<gx::TransformNode*>(gx::luaSelfOfType(L, "gx.TransformNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_TransformNode_reset");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_TransformNode_reset", "gx.TransformNode:reset", "gx.TransformNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->reset();
@@ -238,7 +238,7 @@ static int lua_zul_TransformNode_reset(lua_State* L) {
 
 static int lua_zul_TransformNode_translate(lua_State* L) {
   auto* cobj = static_cast<gx::TransformNode*>(gx::luaSelfOfType(L, "gx.TransformNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_TransformNode_translate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_TransformNode_translate", "gx.TransformNode:translate", "gx.TransformNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -251,14 +251,14 @@ static int lua_zul_TransformNode_translate(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_TransformNode_translate");
+    return gx::luaRaiseBadArguments(L, "lua_zul_TransformNode_translate", "gx.TransformNode:translate", "Vec3");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TransformNode:translate", argc, 1);
 }
 
 static int lua_zul_TransformNode_rotate(lua_State* L) {
   auto* cobj = static_cast<gx::TransformNode*>(gx::luaSelfOfType(L, "gx.TransformNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_TransformNode_rotate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_TransformNode_rotate", "gx.TransformNode:rotate", "gx.TransformNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -273,14 +273,14 @@ static int lua_zul_TransformNode_rotate(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_TransformNode_rotate");
+    return gx::luaRaiseBadArguments(L, "lua_zul_TransformNode_rotate", "gx.TransformNode:rotate", "Vec3,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TransformNode:rotate", argc, 2);
 }
 
 static int lua_zul_TransformNode_scale(lua_State* L) {
   auto* cobj = static_cast<gx::TransformNode*>(gx::luaSelfOfType(L, "gx.TransformNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_TransformNode_scale");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_TransformNode_scale", "gx.TransformNode:scale", "gx.TransformNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -293,7 +293,7 @@ static int lua_zul_TransformNode_scale(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_TransformNode_scale");
+    return gx::luaRaiseBadArguments(L, "lua_zul_TransformNode_scale", "gx.TransformNode:scale", "Vec3");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TransformNode:scale", argc, 1);
 }

@@ -35,7 +35,7 @@ static int lua_zul_AltSkinSettingShield_setFPRNASShieldNBA(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_setFPRNASShieldNBA");
+    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_setFPRNASShieldNBA", "AltSkinSettingShield:setFPRNASShieldNBA", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "AltSkinSettingShield:setFPRNASShieldNBA", argc, 1);
 }
@@ -53,7 +53,7 @@ static int lua_zul_AltSkinSettingShield_setCloseInfoFResPaChildren(lua_State* L)
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_setCloseInfoFResPaChildren");
+    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_setCloseInfoFResPaChildren", "AltSkinSettingShield:setCloseInfoFResPaChildren", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "AltSkinSettingShield:setCloseInfoFResPaChildren", argc, 1);
 }
@@ -71,7 +71,7 @@ static int lua_zul_AltSkinSettingShield_setBBCVMFEKO(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_setBBCVMFEKO");
+    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_setBBCVMFEKO", "AltSkinSettingShield:setBBCVMFEKO", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "AltSkinSettingShield:setBBCVMFEKO", argc, 1);
 }
@@ -107,7 +107,7 @@ static int lua_zul_AltSkinSettingShield_seRNAHisLiWeiNum(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_seRNAHisLiWeiNum");
+    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_seRNAHisLiWeiNum", "AltSkinSettingShield:seRNAHisLiWeiNum", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "AltSkinSettingShield:seRNAHisLiWeiNum", argc, 1);
 }
@@ -143,7 +143,7 @@ static int lua_zul_AltSkinSettingShield_setBBCCCUSKFCAng(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_setBBCCCUSKFCAng");
+    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_setBBCCCUSKFCAng", "AltSkinSettingShield:setBBCCCUSKFCAng", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "AltSkinSettingShield:setBBCCCUSKFCAng", argc, 1);
 }
@@ -160,7 +160,7 @@ static int lua_zul_AltSkinSettingShield_getLightColor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_getLightColor");
+    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_getLightColor", "AltSkinSettingShield:getLightColor", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "AltSkinSettingShield:getLightColor", argc, 1);
 }
@@ -189,7 +189,7 @@ static int lua_zul_AltSkinSettingShield_setLiCoRNAShieldHelper(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_setLiCoRNAShieldHelper");
+    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_setLiCoRNAShieldHelper", "AltSkinSettingShield:setLiCoRNAShieldHelper", "int,Vec3");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "AltSkinSettingShield:setLiCoRNAShieldHelper", argc, 2);
 }
@@ -218,7 +218,7 @@ static int lua_zul_AltSkinSettingShield_setBeingLPIntervalRemove(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_setBeingLPIntervalRemove");
+    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_setBeingLPIntervalRemove", "AltSkinSettingShield:setBeingLPIntervalRemove", "int,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "AltSkinSettingShield:setBeingLPIntervalRemove", argc, 2);
 }
@@ -235,7 +235,7 @@ static int lua_zul_AltSkinSettingShield_getLightDirection(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_getLightDirection");
+    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_getLightDirection", "AltSkinSettingShield:getLightDirection", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "AltSkinSettingShield:getLightDirection", argc, 1);
 }
@@ -273,7 +273,7 @@ static int lua_zul_AltSkinSettingShield_seKOCongLigDirPlat(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_seKOCongLigDirPlat");
+    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_seKOCongLigDirPlat", "AltSkinSettingShield:seKOCongLigDirPlat", "int,Vec3");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "AltSkinSettingShield:seKOCongLigDirPlat", argc, 2);
 }
@@ -299,7 +299,7 @@ static int lua_zul_AltSkinSettingShield_geLigGateGatePowCong(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_geLigGateGatePowCong");
+    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_geLigGateGatePowCong", "AltSkinSettingShield:geLigGateGatePowCong", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "AltSkinSettingShield:geLigGateGatePowCong", argc, 1);
 }
@@ -326,7 +326,7 @@ static int lua_zul_AltSkinSettingShield_setShaShieldOpenKFCLe(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_setShaShieldOpenKFCLe");
+    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_setShaShieldOpenKFCLe", "AltSkinSettingShield:setShaShieldOpenKFCLe", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "AltSkinSettingShield:setShaShieldOpenKFCLe", argc, 1);
 }
@@ -350,7 +350,7 @@ static int lua_zul_AltSkinSettingShield_seMCTimeSCoTarget(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_seMCTimeSCoTarget");
+    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_seMCTimeSCoTarget", "AltSkinSettingShield:seMCTimeSCoTarget", "number,number,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "AltSkinSettingShield:seMCTimeSCoTarget", argc, 4);
 }
@@ -368,7 +368,7 @@ static int lua_zul_AltSkinSettingShield_sTimeShFloderGateE(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_sTimeShFloderGateE");
+    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_sTimeShFloderGateE", "AltSkinSettingShield:sTimeShFloderGateE", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "AltSkinSettingShield:sTimeShFloderGateE", argc, 1);
 }
@@ -386,7 +386,7 @@ static int lua_zul_AltSkinSettingShield_seCCUMeDDAFilNaParent(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_seCCUMeDDAFilNaParent");
+    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_seCCUMeDDAFilNaParent", "AltSkinSettingShield:seCCUMeDDAFilNaParent", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "AltSkinSettingShield:seCCUMeDDAFilNaParent", argc, 1);
 }
@@ -404,7 +404,7 @@ static int lua_zul_AltSkinSettingShield_sPrANHelperOpenChildren(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_sPrANHelperOpenChildren");
+    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinSettingShield_sPrANHelperOpenChildren", "AltSkinSettingShield:sPrANHelperOpenChildren", "string array");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "AltSkinSettingShield:sPrANHelperOpenChildren", argc, 1);
 }

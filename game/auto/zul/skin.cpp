@@ -28,7 +28,7 @@ int register_zul_SkinSprite3D(lua_State* L) {
 
 static int lua_zul_OpenSkinShadowableCtrl_sTimeShFloderGateE(lua_State* L) {
   auto* cobj = static_cast<gx::SkinShadowable*>(gx::luaSelfOfType(L, "gx.OpenSkinShadowableCtrl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_OpenSkinShadowableCtrl_sTimeShFloderGateE");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_OpenSkinShadowableCtrl_sTimeShFloderGateE", "gx.OpenSkinShadowableCtrl:sTimeShFloderGateE", "gx.OpenSkinShadowableCtrl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -41,14 +41,14 @@ static int lua_zul_OpenSkinShadowableCtrl_sTimeShFloderGateE(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_OpenSkinShadowableCtrl_sTimeShFloderGateE");
+    return gx::luaRaiseBadArguments(L, "lua_zul_OpenSkinShadowableCtrl_sTimeShFloderGateE", "gx.OpenSkinShadowableCtrl:sTimeShFloderGateE", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.OpenSkinShadowableCtrl:sTimeShFloderGateE", argc, 1);
 }
 
 static int lua_zul_OpenSkinShadowableCtrl_sShieldShaIntervalCloseB(lua_State* L) {
   auto* cobj = static_cast<gx::SkinShadowable*>(gx::luaSelfOfType(L, "gx.OpenSkinShadowableCtrl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_OpenSkinShadowableCtrl_sShieldShaIntervalCloseB");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_OpenSkinShadowableCtrl_sShieldShaIntervalCloseB", "gx.OpenSkinShadowableCtrl:sShieldShaIntervalCloseB", "gx.OpenSkinShadowableCtrl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -61,7 +61,7 @@ static int lua_zul_OpenSkinShadowableCtrl_sShieldShaIntervalCloseB(lua_State* L)
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_OpenSkinShadowableCtrl_sShieldShaIntervalCloseB");
+    return gx::luaRaiseBadArguments(L, "lua_zul_OpenSkinShadowableCtrl_sShieldShaIntervalCloseB", "gx.OpenSkinShadowableCtrl:sShieldShaIntervalCloseB", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.OpenSkinShadowableCtrl:sShieldShaIntervalCloseB", argc, 1);
 }
@@ -79,7 +79,7 @@ int register_zul_SkinShadowable(lua_State* L) {
 
 static int lua_zul_AltSkinTouchableBeing_hitTest(lua_State* L) {
   auto* cobj = static_cast<gx::SkinTouchable*>(gx::luaSelfOfType(L, "gx.AltSkinTouchableBeing"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_AltSkinTouchableBeing_hitTest");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_AltSkinTouchableBeing_hitTest", "gx.AltSkinTouchableBeing:hitTest", "gx.AltSkinTouchableBeing");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -91,14 +91,14 @@ static int lua_zul_AltSkinTouchableBeing_hitTest(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinTouchableBeing_hitTest");
+    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinTouchableBeing_hitTest", "gx.AltSkinTouchableBeing:hitTest", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.AltSkinTouchableBeing:hitTest", argc, 1);
 }
 
 static int lua_zul_AltSkinTouchableBeing_setTouchEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::SkinTouchable*>(gx::luaSelfOfType(L, "gx.AltSkinTouchableBeing"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_AltSkinTouchableBeing_setTouchEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_AltSkinTouchableBeing_setTouchEnabled", "gx.AltSkinTouchableBeing:setTouchEnabled", "gx.AltSkinTouchableBeing");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -111,14 +111,14 @@ static int lua_zul_AltSkinTouchableBeing_setTouchEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinTouchableBeing_setTouchEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinTouchableBeing_setTouchEnabled", "gx.AltSkinTouchableBeing:setTouchEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.AltSkinTouchableBeing:setTouchEnabled", argc, 1);
 }
 
 static int lua_zul_AltSkinTouchableBeing_shoChildrenCWeiFlag(lua_State* L) {
   auto* cobj = static_cast<gx::SkinTouchable*>(gx::luaSelfOfType(L, "gx.AltSkinTouchableBeing"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_AltSkinTouchableBeing_shoChildrenCWeiFlag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_AltSkinTouchableBeing_shoChildrenCWeiFlag", "gx.AltSkinTouchableBeing:shoChildrenCWeiFlag", "gx.AltSkinTouchableBeing");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -131,14 +131,14 @@ static int lua_zul_AltSkinTouchableBeing_shoChildrenCWeiFlag(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinTouchableBeing_shoChildrenCWeiFlag");
+    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinTouchableBeing_shoChildrenCWeiFlag", "gx.AltSkinTouchableBeing:shoChildrenCWeiFlag", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.AltSkinTouchableBeing:shoChildrenCWeiFlag", argc, 1);
 }
 
 static int lua_zul_AltSkinTouchableBeing_sChildrenToCtrlBBCFi(lua_State* L) {
   auto* cobj = static_cast<gx::SkinTouchable*>(gx::luaSelfOfType(L, "gx.AltSkinTouchableBeing"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_AltSkinTouchableBeing_sChildrenToCtrlBBCFi");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_AltSkinTouchableBeing_sChildrenToCtrlBBCFi", "gx.AltSkinTouchableBeing:sChildrenToCtrlBBCFi", "gx.AltSkinTouchableBeing");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -151,14 +151,14 @@ static int lua_zul_AltSkinTouchableBeing_sChildrenToCtrlBBCFi(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinTouchableBeing_sChildrenToCtrlBBCFi");
+    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinTouchableBeing_sChildrenToCtrlBBCFi", "gx.AltSkinTouchableBeing:sChildrenToCtrlBBCFi", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.AltSkinTouchableBeing:sChildrenToCtrlBBCFi", argc, 1);
 }
 
 static int lua_zul_AltSkinTouchableBeing_setYourCloseColBeingB(lua_State* L) {
   auto* cobj = static_cast<gx::SkinTouchable*>(gx::luaSelfOfType(L, "gx.AltSkinTouchableBeing"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_AltSkinTouchableBeing_setYourCloseColBeingB");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_AltSkinTouchableBeing_setYourCloseColBeingB", "gx.AltSkinTouchableBeing:setYourCloseColBeingB", "gx.AltSkinTouchableBeing");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -173,7 +173,7 @@ static int lua_zul_AltSkinTouchableBeing_setYourCloseColBeingB(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinTouchableBeing_setYourCloseColBeingB");
+    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinTouchableBeing_setYourCloseColBeingB", "gx.AltSkinTouchableBeing:setYourCloseColBeingB", "Vec3,Vec3");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.AltSkinTouchableBeing:setYourCloseColBeingB", argc, 2);
 }
@@ -194,7 +194,7 @@ int register_zul_SkinTouchable(lua_State* L) {
 
 static int lua_zul_AltSkinTouch3DManagerGate_getTargetHerToParentN(lua_State* L) {
   auto* cobj = static_cast<gx::SkinTouch3DManager*>(gx::luaSelfOfType(L, "gx.AltSkinTouch3DManagerGate"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_AltSkinTouch3DManagerGate_getTargetHerToParentN");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_AltSkinTouch3DManagerGate_getTargetHerToParentN", "gx.AltSkinTouch3DManagerGate:getTargetHerToParentN", "gx.AltSkinTouch3DManagerGate");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -208,7 +208,7 @@ static int lua_zul_AltSkinTouch3DManagerGate_getTargetHerToParentN(lua_State* L)
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinTouch3DManagerGate_getTargetHerToParentN");
+    return gx::luaRaiseBadArguments(L, "lua_zul_AltSkinTouch3DManagerGate_getTargetHerToParentN", "gx.AltSkinTouch3DManagerGate:getTargetHerToParentN", "Vec2,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.AltSkinTouch3DManagerGate:getTargetHerToParentN", argc, 1);
 }
@@ -235,7 +235,7 @@ int register_zul_SkinTouch3DManager(lua_State* L) {
 
 static int lua_zul_VMSkinNodeInfo_repHelperMyBBC(lua_State* L) {
   auto* cobj = static_cast<gx::SkinNode*>(gx::luaSelfOfType(L, "gx.VMSkinNodeInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_repHelperMyBBC");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_repHelperMyBBC", "gx.VMSkinNodeInfo:repHelperMyBBC", "gx.VMSkinNodeInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->replayAction();
@@ -247,7 +247,7 @@ static int lua_zul_VMSkinNodeInfo_repHelperMyBBC(lua_State* L) {
 
 static int lua_zul_VMSkinNodeInfo_seAltAcHokerNet(lua_State* L) {
   auto* cobj = static_cast<gx::SkinNode*>(gx::luaSelfOfType(L, "gx.VMSkinNodeInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_seAltAcHokerNet");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_seAltAcHokerNet", "gx.VMSkinNodeInfo:seAltAcHokerNet", "gx.VMSkinNodeInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -262,14 +262,14 @@ static int lua_zul_VMSkinNodeInfo_seAltAcHokerNet(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_VMSkinNodeInfo_seAltAcHokerNet");
+    return gx::luaRaiseBadArguments(L, "lua_zul_VMSkinNodeInfo_seAltAcHokerNet", "gx.VMSkinNodeInfo:seAltAcHokerNet", "string,number=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.VMSkinNodeInfo:seAltAcHokerNet", argc, 1);
 }
 
 static int lua_zul_VMSkinNodeInfo_getMaterial(lua_State* L) {
   auto* cobj = static_cast<gx::SkinNode*>(gx::luaSelfOfType(L, "gx.VMSkinNodeInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_getMaterial");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_getMaterial", "gx.VMSkinNodeInfo:getMaterial", "gx.VMSkinNodeInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getMaterial());
@@ -280,7 +280,7 @@ static int lua_zul_VMSkinNodeInfo_getMaterial(lua_State* L) {
 
 static int lua_zul_VMSkinNodeInfo_gWhiFlagRaDNACBA(lua_State* L) {
   auto* cobj = static_cast<gx::SkinNode*>(gx::luaSelfOfType(L, "gx.VMSkinNodeInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_gWhiFlagRaDNACBA");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_gWhiFlagRaDNACBA", "gx.VMSkinNodeInfo:gWhiFlagRaDNACBA", "gx.VMSkinNodeInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getWhiteRate()));
@@ -291,7 +291,7 @@ static int lua_zul_VMSkinNodeInfo_gWhiFlagRaDNACBA(lua_State* L) {
 
 static int lua_zul_VMSkinNodeInfo_seFloEffCBALookupTarget(lua_State* L) {
   auto* cobj = static_cast<gx::SkinNode*>(gx::luaSelfOfType(L, "gx.VMSkinNodeInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_seFloEffCBALookupTarget");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_seFloEffCBALookupTarget", "gx.VMSkinNodeInfo:seFloEffCBALookupTarget", "gx.VMSkinNodeInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -304,14 +304,14 @@ static int lua_zul_VMSkinNodeInfo_seFloEffCBALookupTarget(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_VMSkinNodeInfo_seFloEffCBALookupTarget");
+    return gx::luaRaiseBadArguments(L, "lua_zul_VMSkinNodeInfo_seFloEffCBALookupTarget", "gx.VMSkinNodeInfo:seFloEffCBALookupTarget", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.VMSkinNodeInfo:seFloEffCBALookupTarget", argc, 1);
 }
 
 static int lua_zul_VMSkinNodeInfo_uPlatMyChildren(lua_State* L) {
   auto* cobj = static_cast<gx::SkinNode*>(gx::luaSelfOfType(L, "gx.VMSkinNodeInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_uPlatMyChildren");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_uPlatMyChildren", "gx.VMSkinNodeInfo:uPlatMyChildren", "gx.VMSkinNodeInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -324,14 +324,14 @@ static int lua_zul_VMSkinNodeInfo_uPlatMyChildren(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_VMSkinNodeInfo_uPlatMyChildren");
+    return gx::luaRaiseBadArguments(L, "lua_zul_VMSkinNodeInfo_uPlatMyChildren", "gx.VMSkinNodeInfo:uPlatMyChildren", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.VMSkinNodeInfo:uPlatMyChildren", argc, 1);
 }
 
 static int lua_zul_VMSkinNodeInfo_resActOpenParentGate(lua_State* L) {
   auto* cobj = static_cast<gx::SkinNode*>(gx::luaSelfOfType(L, "gx.VMSkinNodeInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_resActOpenParentGate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_resActOpenParentGate", "gx.VMSkinNodeInfo:resActOpenParentGate", "gx.VMSkinNodeInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->resumeAction();
@@ -343,7 +343,7 @@ static int lua_zul_VMSkinNodeInfo_resActOpenParentGate(lua_State* L) {
 
 static int lua_zul_VMSkinNodeInfo_isBBCFrChaMarkGate(lua_State* L) {
   auto* cobj = static_cast<gx::SkinNode*>(gx::luaSelfOfType(L, "gx.VMSkinNodeInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_isBBCFrChaMarkGate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_isBBCFrChaMarkGate", "gx.VMSkinNodeInfo:isBBCFrChaMarkGate", "gx.VMSkinNodeInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isUpdatedThisFrame()) ? 1 : 0);
@@ -354,7 +354,7 @@ static int lua_zul_VMSkinNodeInfo_isBBCFrChaMarkGate(lua_State* L) {
 
 static int lua_zul_VMSkinNodeInfo_setParentCBAActShiftO(lua_State* L) {
   auto* cobj = static_cast<gx::SkinNode*>(gx::luaSelfOfType(L, "gx.VMSkinNodeInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_setParentCBAActShiftO");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_setParentCBAActShiftO", "gx.VMSkinNodeInfo:setParentCBAActShiftO", "gx.VMSkinNodeInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 4) {
     {
@@ -373,14 +373,14 @@ static int lua_zul_VMSkinNodeInfo_setParentCBAActShiftO(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_VMSkinNodeInfo_setParentCBAActShiftO");
+    return gx::luaRaiseBadArguments(L, "lua_zul_VMSkinNodeInfo_setParentCBAActShiftO", "gx.VMSkinNodeInfo:setParentCBAActShiftO", "string,string=,number=,number=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.VMSkinNodeInfo:setParentCBAActShiftO", argc, 1);
 }
 
 static int lua_zul_VMSkinNodeInfo_setMaterial(lua_State* L) {
   auto* cobj = static_cast<gx::SkinNode*>(gx::luaSelfOfType(L, "gx.VMSkinNodeInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_setMaterial");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_setMaterial", "gx.VMSkinNodeInfo:setMaterial", "gx.VMSkinNodeInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -393,14 +393,14 @@ static int lua_zul_VMSkinNodeInfo_setMaterial(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_VMSkinNodeInfo_setMaterial");
+    return gx::luaRaiseBadArguments(L, "lua_zul_VMSkinNodeInfo_setMaterial", "gx.VMSkinNodeInfo:setMaterial", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.VMSkinNodeInfo:setMaterial", argc, 1);
 }
 
 static int lua_zul_VMSkinNodeInfo_skNetParentTime(lua_State* L) {
   auto* cobj = static_cast<gx::SkinNode*>(gx::luaSelfOfType(L, "gx.VMSkinNodeInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_skNetParentTime");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_skNetParentTime", "gx.VMSkinNodeInfo:skNetParentTime", "gx.VMSkinNodeInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -413,14 +413,14 @@ static int lua_zul_VMSkinNodeInfo_skNetParentTime(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_VMSkinNodeInfo_skNetParentTime");
+    return gx::luaRaiseBadArguments(L, "lua_zul_VMSkinNodeInfo_skNetParentTime", "gx.VMSkinNodeInfo:skNetParentTime", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.VMSkinNodeInfo:skNetParentTime", argc, 1);
 }
 
 static int lua_zul_VMSkinNodeInfo_sHerGatePlatSou(lua_State* L) {
   auto* cobj = static_cast<gx::SkinNode*>(gx::luaSelfOfType(L, "gx.VMSkinNodeInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_sHerGatePlatSou");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_sHerGatePlatSou", "gx.VMSkinNodeInfo:sHerGatePlatSou", "gx.VMSkinNodeInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -432,14 +432,14 @@ static int lua_zul_VMSkinNodeInfo_sHerGatePlatSou(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_VMSkinNodeInfo_sHerGatePlatSou");
+    return gx::luaRaiseBadArguments(L, "lua_zul_VMSkinNodeInfo_sHerGatePlatSou", "gx.VMSkinNodeInfo:sHerGatePlatSou", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.VMSkinNodeInfo:sHerGatePlatSou", argc, 1);
 }
 
 static int lua_zul_VMSkinNodeInfo_getFlowEffect(lua_State* L) {
   auto* cobj = static_cast<gx::SkinNode*>(gx::luaSelfOfType(L, "gx.VMSkinNodeInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_getFlowEffect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_getFlowEffect", "gx.VMSkinNodeInfo:getFlowEffect", "gx.VMSkinNodeInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getFlowEffect().getPath());
@@ -450,7 +450,7 @@ static int lua_zul_VMSkinNodeInfo_getFlowEffect(lua_State* L) {
 
 static int lua_zul_VMSkinNodeInfo_gFloderCurSomethingANBATim(lua_State* L) {
   auto* cobj = static_cast<gx::SkinNode*>(gx::luaSelfOfType(L, "gx.VMSkinNodeInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_gFloderCurSomethingANBATim");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_gFloderCurSomethingANBATim", "gx.VMSkinNodeInfo:gFloderCurSomethingANBATim", "gx.VMSkinNodeInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getCurrentActionTime()));
@@ -461,7 +461,7 @@ static int lua_zul_VMSkinNodeInfo_gFloderCurSomethingANBATim(lua_State* L) {
 
 static int lua_zul_VMSkinNodeInfo_removeEventListener(lua_State* L) {
   auto* cobj = static_cast<gx::SkinNode*>(gx::luaSelfOfType(L, "gx.VMSkinNodeInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_removeEventListener");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_removeEventListener", "gx.VMSkinNodeInfo:removeEventListener", "gx.VMSkinNodeInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeEventListener();
@@ -473,7 +473,7 @@ static int lua_zul_VMSkinNodeInfo_removeEventListener(lua_State* L) {
 
 static int lua_zul_VMSkinNodeInfo_sNetActionURKFC(lua_State* L) {
   auto* cobj = static_cast<gx::SkinNode*>(gx::luaSelfOfType(L, "gx.VMSkinNodeInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_sNetActionURKFC");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_sNetActionURKFC", "gx.VMSkinNodeInfo:sNetActionURKFC", "gx.VMSkinNodeInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 0 && argc <= 1) {
     {
@@ -486,14 +486,14 @@ static int lua_zul_VMSkinNodeInfo_sNetActionURKFC(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_VMSkinNodeInfo_sNetActionURKFC");
+    return gx::luaRaiseBadArguments(L, "lua_zul_VMSkinNodeInfo_sNetActionURKFC", "gx.VMSkinNodeInfo:sNetActionURKFC", "number=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.VMSkinNodeInfo:sNetActionURKFC", argc, 0);
 }
 
 static int lua_zul_VMSkinNodeInfo_pCongDDAAAdult(lua_State* L) {
   auto* cobj = static_cast<gx::SkinNode*>(gx::luaSelfOfType(L, "gx.VMSkinNodeInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_pCongDDAAAdult");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_pCongDDAAAdult", "gx.VMSkinNodeInfo:pCongDDAAAdult", "gx.VMSkinNodeInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->pauseAction();
@@ -505,7 +505,7 @@ static int lua_zul_VMSkinNodeInfo_pCongDDAAAdult(lua_State* L) {
 
 static int lua_zul_VMSkinNodeInfo_seMyWhMCFlagRat(lua_State* L) {
   auto* cobj = static_cast<gx::SkinNode*>(gx::luaSelfOfType(L, "gx.VMSkinNodeInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_seMyWhMCFlagRat");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_seMyWhMCFlagRat", "gx.VMSkinNodeInfo:seMyWhMCFlagRat", "gx.VMSkinNodeInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 0 && argc <= 1) {
     {
@@ -518,14 +518,14 @@ static int lua_zul_VMSkinNodeInfo_seMyWhMCFlagRat(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_VMSkinNodeInfo_seMyWhMCFlagRat");
+    return gx::luaRaiseBadArguments(L, "lua_zul_VMSkinNodeInfo_seMyWhMCFlagRat", "gx.VMSkinNodeInfo:seMyWhMCFlagRat", "number=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.VMSkinNodeInfo:seMyWhMCFlagRat", argc, 0);
 }
 
 static int lua_zul_VMSkinNodeInfo_setLoop(lua_State* L) {
   auto* cobj = static_cast<gx::SkinNode*>(gx::luaSelfOfType(L, "gx.VMSkinNodeInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_setLoop");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_setLoop", "gx.VMSkinNodeInfo:setLoop", "gx.VMSkinNodeInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -538,14 +538,14 @@ static int lua_zul_VMSkinNodeInfo_setLoop(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_VMSkinNodeInfo_setLoop");
+    return gx::luaRaiseBadArguments(L, "lua_zul_VMSkinNodeInfo_setLoop", "gx.VMSkinNodeInfo:setLoop", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.VMSkinNodeInfo:setLoop", argc, 1);
 }
 
 static int lua_zul_VMSkinNodeInfo_getAction(lua_State* L) {
   auto* cobj = static_cast<gx::SkinNode*>(gx::luaSelfOfType(L, "gx.VMSkinNodeInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_getAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_getAction", "gx.VMSkinNodeInfo:getAction", "gx.VMSkinNodeInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getAction());
@@ -556,7 +556,7 @@ static int lua_zul_VMSkinNodeInfo_getAction(lua_State* L) {
 
 static int lua_zul_VMSkinNodeInfo_haAdultNetMC(lua_State* L) {
   auto* cobj = static_cast<gx::SkinNode*>(gx::luaSelfOfType(L, "gx.VMSkinNodeInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_haAdultNetMC");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_haAdultNetMC", "gx.VMSkinNodeInfo:haAdultNetMC", "gx.VMSkinNodeInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -571,14 +571,14 @@ static int lua_zul_VMSkinNodeInfo_haAdultNetMC(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_VMSkinNodeInfo_haAdultNetMC");
+    return gx::luaRaiseBadArguments(L, "lua_zul_VMSkinNodeInfo_haAdultNetMC", "gx.VMSkinNodeInfo:haAdultNetMC", "gx.Node!,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.VMSkinNodeInfo:haAdultNetMC", argc, 2);
 }
 
 static int lua_zul_VMSkinNodeInfo_getSource(lua_State* L) {
   auto* cobj = static_cast<gx::SkinNode*>(gx::luaSelfOfType(L, "gx.VMSkinNodeInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_getSource");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_VMSkinNodeInfo_getSource", "gx.VMSkinNodeInfo:getSource", "gx.VMSkinNodeInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getSource());

@@ -21,7 +21,7 @@
 
 static int lua_zul_NBAAnimTrailMark_foDDANetBasBeing(lua_State* L) {
   auto* cobj = static_cast<gx::AnimTrail*>(gx::luaSelfOfType(L, "gx.NBAAnimTrailMark"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_NBAAnimTrailMark_foDDANetBasBeing");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_NBAAnimTrailMark_foDDANetBasBeing", "gx.NBAAnimTrailMark:foDDANetBasBeing", "gx.NBAAnimTrailMark");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -34,14 +34,14 @@ static int lua_zul_NBAAnimTrailMark_foDDANetBasBeing(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_NBAAnimTrailMark_foDDANetBasBeing");
+    return gx::luaRaiseBadArguments(L, "lua_zul_NBAAnimTrailMark_foDDANetBasBeing", "gx.NBAAnimTrailMark:foDDANetBasBeing", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.NBAAnimTrailMark:foDDANetBasBeing", argc, 1);
 }
 
 static int lua_zul_NBAAnimTrailMark_reset(lua_State* L) {
   auto* cobj = static_cast<gx::AnimTrail*>(gx::luaSelfOfType(L, "gx.NBAAnimTrailMark"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_NBAAnimTrailMark_reset");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_NBAAnimTrailMark_reset", "gx.NBAAnimTrailMark:reset", "gx.NBAAnimTrailMark");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->reset();
@@ -53,7 +53,7 @@ static int lua_zul_NBAAnimTrailMark_reset(lua_State* L) {
 
 static int lua_zul_NBAAnimTrailMark_blendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::AnimTrail*>(gx::luaSelfOfType(L, "gx.NBAAnimTrailMark"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_NBAAnimTrailMark_blendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_NBAAnimTrailMark_blendFunc", "gx.NBAAnimTrailMark:blendFunc", "gx.NBAAnimTrailMark");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -66,14 +66,14 @@ static int lua_zul_NBAAnimTrailMark_blendFunc(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_NBAAnimTrailMark_blendFunc");
+    return gx::luaRaiseBadArguments(L, "lua_zul_NBAAnimTrailMark_blendFunc", "gx.NBAAnimTrailMark:blendFunc", "BlendFunc");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.NBAAnimTrailMark:blendFunc", argc, 1);
 }
 
 static int lua_zul_NBAAnimTrailMark_setTexture(lua_State* L) {
   auto* cobj = static_cast<gx::AnimTrail*>(gx::luaSelfOfType(L, "gx.NBAAnimTrailMark"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_NBAAnimTrailMark_setTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_NBAAnimTrailMark_setTexture", "gx.NBAAnimTrailMark:setTexture", "gx.NBAAnimTrailMark");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     gx::Texture2D* arg1 = nullptr;
@@ -91,12 +91,12 @@ static int lua_zul_NBAAnimTrailMark_setTexture(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.NBAAnimTrailMark:setTexture", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.NBAAnimTrailMark:setTexture", argc, 1, "gx.Texture2D!|string");
 }
 
 static int lua_zul_NBAAnimTrailMark_setShieldSVMChildren(lua_State* L) {
   auto* cobj = static_cast<gx::AnimTrail*>(gx::luaSelfOfType(L, "gx.NBAAnimTrailMark"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_NBAAnimTrailMark_setShieldSVMChildren");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_NBAAnimTrailMark_setShieldSVMChildren", "gx.NBAAnimTrailMark:setShieldSVMChildren", "gx.NBAAnimTrailMark");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -109,14 +109,14 @@ static int lua_zul_NBAAnimTrailMark_setShieldSVMChildren(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_NBAAnimTrailMark_setShieldSVMChildren");
+    return gx::luaRaiseBadArguments(L, "lua_zul_NBAAnimTrailMark_setShieldSVMChildren", "gx.NBAAnimTrailMark:setShieldSVMChildren", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.NBAAnimTrailMark:setShieldSVMChildren", argc, 1);
 }
 
 static int lua_zul_NBAAnimTrailMark_seFloderFolOpenPlatEn(lua_State* L) {
   auto* cobj = static_cast<gx::AnimTrail*>(gx::luaSelfOfType(L, "gx.NBAAnimTrailMark"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_NBAAnimTrailMark_seFloderFolOpenPlatEn");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_NBAAnimTrailMark_seFloderFolOpenPlatEn", "gx.NBAAnimTrailMark:seFloderFolOpenPlatEn", "gx.NBAAnimTrailMark");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -129,14 +129,14 @@ static int lua_zul_NBAAnimTrailMark_seFloderFolOpenPlatEn(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_NBAAnimTrailMark_seFloderFolOpenPlatEn");
+    return gx::luaRaiseBadArguments(L, "lua_zul_NBAAnimTrailMark_seFloderFolOpenPlatEn", "gx.NBAAnimTrailMark:seFloderFolOpenPlatEn", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.NBAAnimTrailMark:seFloderFolOpenPlatEn", argc, 1);
 }
 
 static int lua_zul_NBAAnimTrailMark_init(lua_State* L) {
   auto* cobj = static_cast<gx::AnimTrail*>(gx::luaSelfOfType(L, "gx.NBAAnimTrailMark"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_NBAAnimTrailMark_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_NBAAnimTrailMark_init", "gx.NBAAnimTrailMark:init", "gx.NBAAnimTrailMark");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -148,14 +148,14 @@ static int lua_zul_NBAAnimTrailMark_init(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_NBAAnimTrailMark_init");
+    return gx::luaRaiseBadArguments(L, "lua_zul_NBAAnimTrailMark_init", "gx.NBAAnimTrailMark:init", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.NBAAnimTrailMark:init", argc, 1);
 }
 
 static int lua_zul_NBAAnimTrailMark_fRemoveToRemoveDDA(lua_State* L) {
   auto* cobj = static_cast<gx::AnimTrail*>(gx::luaSelfOfType(L, "gx.NBAAnimTrailMark"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_NBAAnimTrailMark_fRemoveToRemoveDDA");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_NBAAnimTrailMark_fRemoveToRemoveDDA", "gx.NBAAnimTrailMark:fRemoveToRemoveDDA", "gx.NBAAnimTrailMark");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -172,7 +172,7 @@ static int lua_zul_NBAAnimTrailMark_fRemoveToRemoveDDA(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_NBAAnimTrailMark_fRemoveToRemoveDDA");
+    return gx::luaRaiseBadArguments(L, "lua_zul_NBAAnimTrailMark_fRemoveToRemoveDDA", "gx.NBAAnimTrailMark:fRemoveToRemoveDDA", "gx.Node,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.NBAAnimTrailMark:fRemoveToRemoveDDA", argc, 3);
 }
@@ -189,7 +189,7 @@ static int lua_zul_NBAAnimTrailMark_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_NBAAnimTrailMark_create");
+    return gx::luaRaiseBadArguments(L, "lua_zul_NBAAnimTrailMark_create", "gx.NBAAnimTrailMark:create", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.NBAAnimTrailMark:create", argc, 1);
 }
@@ -214,7 +214,7 @@ int register_zul_AnimTrail(lua_State* L) {
 
 static int lua_zul_RemoveAnimCameraInfo_seAltAcHokerNet(lua_State* L) {
   auto* cobj = static_cast<gx::AnimCamera*>(gx::luaSelfOfType(L, "gx.RemoveAnimCameraInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_RemoveAnimCameraInfo_seAltAcHokerNet");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_RemoveAnimCameraInfo_seAltAcHokerNet", "gx.RemoveAnimCameraInfo:seAltAcHokerNet", "gx.RemoveAnimCameraInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -227,7 +227,7 @@ static int lua_zul_RemoveAnimCameraInfo_seAltAcHokerNet(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_RemoveAnimCameraInfo_seAltAcHokerNet");
+    return gx::luaRaiseBadArguments(L, "lua_zul_RemoveAnimCameraInfo_seAltAcHokerNet", "gx.RemoveAnimCameraInfo:seAltAcHokerNet", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RemoveAnimCameraInfo:seAltAcHokerNet", argc, 1);
 }
@@ -254,7 +254,7 @@ int register_zul_AnimCamera(lua_State* L) {
 
 static int lua_zul_ShiftWaterNodeHer_setReChildrenChildrenMapChen(lua_State* L) {
   auto* cobj = static_cast<gx::WaterNode*>(gx::luaSelfOfType(L, "gx.ShiftWaterNodeHer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_ShiftWaterNodeHer_setReChildrenChildrenMapChen");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_ShiftWaterNodeHer_setReChildrenChildrenMapChen", "gx.ShiftWaterNodeHer:setReChildrenChildrenMapChen", "gx.ShiftWaterNodeHer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -267,14 +267,14 @@ static int lua_zul_ShiftWaterNodeHer_setReChildrenChildrenMapChen(lua_State* L) 
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_ShiftWaterNodeHer_setReChildrenChildrenMapChen");
+    return gx::luaRaiseBadArguments(L, "lua_zul_ShiftWaterNodeHer_setReChildrenChildrenMapChen", "gx.ShiftWaterNodeHer:setReChildrenChildrenMapChen", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ShiftWaterNodeHer:setReChildrenChildrenMapChen", argc, 1);
 }
 
 static int lua_zul_ShiftWaterNodeHer_seFlagRemoveWatSizHis(lua_State* L) {
   auto* cobj = static_cast<gx::WaterNode*>(gx::luaSelfOfType(L, "gx.ShiftWaterNodeHer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_ShiftWaterNodeHer_seFlagRemoveWatSizHis");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_ShiftWaterNodeHer_seFlagRemoveWatSizHis", "gx.ShiftWaterNodeHer:seFlagRemoveWatSizHis", "gx.ShiftWaterNodeHer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -287,14 +287,14 @@ static int lua_zul_ShiftWaterNodeHer_seFlagRemoveWatSizHis(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_ShiftWaterNodeHer_seFlagRemoveWatSizHis");
+    return gx::luaRaiseBadArguments(L, "lua_zul_ShiftWaterNodeHer_seFlagRemoveWatSizHis", "gx.ShiftWaterNodeHer:seFlagRemoveWatSizHis", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ShiftWaterNodeHer:seFlagRemoveWatSizHis", argc, 1);
 }
 
 static int lua_zul_ShiftWaterNodeHer_seInfoNoBeingMapSomething(lua_State* L) {
   auto* cobj = static_cast<gx::WaterNode*>(gx::luaSelfOfType(L, "gx.ShiftWaterNodeHer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_ShiftWaterNodeHer_seInfoNoBeingMapSomething");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_ShiftWaterNodeHer_seInfoNoBeingMapSomething", "gx.ShiftWaterNodeHer:seInfoNoBeingMapSomething", "gx.ShiftWaterNodeHer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -307,14 +307,14 @@ static int lua_zul_ShiftWaterNodeHer_seInfoNoBeingMapSomething(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_ShiftWaterNodeHer_seInfoNoBeingMapSomething");
+    return gx::luaRaiseBadArguments(L, "lua_zul_ShiftWaterNodeHer_seInfoNoBeingMapSomething", "gx.ShiftWaterNodeHer:seInfoNoBeingMapSomething", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ShiftWaterNodeHer:seInfoNoBeingMapSomething", argc, 1);
 }
 
 static int lua_zul_ShiftWaterNodeHer_seHelperTargetGRatInfo(lua_State* L) {
   auto* cobj = static_cast<gx::WaterNode*>(gx::luaSelfOfType(L, "gx.ShiftWaterNodeHer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_ShiftWaterNodeHer_seHelperTargetGRatInfo");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_ShiftWaterNodeHer_seHelperTargetGRatInfo", "gx.ShiftWaterNodeHer:seHelperTargetGRatInfo", "gx.ShiftWaterNodeHer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -327,14 +327,14 @@ static int lua_zul_ShiftWaterNodeHer_seHelperTargetGRatInfo(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_ShiftWaterNodeHer_seHelperTargetGRatInfo");
+    return gx::luaRaiseBadArguments(L, "lua_zul_ShiftWaterNodeHer_seHelperTargetGRatInfo", "gx.ShiftWaterNodeHer:seHelperTargetGRatInfo", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ShiftWaterNodeHer:seHelperTargetGRatInfo", argc, 1);
 }
 
 static int lua_zul_ShiftWaterNodeHer_setSpeed(lua_State* L) {
   auto* cobj = static_cast<gx::WaterNode*>(gx::luaSelfOfType(L, "gx.ShiftWaterNodeHer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_ShiftWaterNodeHer_setSpeed");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_ShiftWaterNodeHer_setSpeed", "gx.ShiftWaterNodeHer:setSpeed", "gx.ShiftWaterNodeHer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -347,7 +347,7 @@ static int lua_zul_ShiftWaterNodeHer_setSpeed(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_ShiftWaterNodeHer_setSpeed");
+    return gx::luaRaiseBadArguments(L, "lua_zul_ShiftWaterNodeHer_setSpeed", "gx.ShiftWaterNodeHer:setSpeed", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ShiftWaterNodeHer:setSpeed", argc, 1);
 }
@@ -389,7 +389,7 @@ static int lua_zul_KFCFxEffectToday_constructor(lua_State* L) {
 
 static int lua_zul_KFCFxEffectToday_geInfoInCongFloderB(lua_State* L) {
   auto* cobj = static_cast<gx::fx::FxEffect*>(gx::luaSelfOfType(L, "gx.KFCFxEffectToday"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_geInfoInCongFloderB");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_geInfoInCongFloderB", "gx.KFCFxEffectToday:geInfoInCongFloderB", "gx.KFCFxEffectToday");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Node", cobj->getTarget());
@@ -400,7 +400,7 @@ static int lua_zul_KFCFxEffectToday_geInfoInCongFloderB(lua_State* L) {
 
 static int lua_zul_KFCFxEffectToday_sCongTargetBeFToday(lua_State* L) {
   auto* cobj = static_cast<gx::fx::FxEffect*>(gx::luaSelfOfType(L, "gx.KFCFxEffectToday"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_sCongTargetBeFToday");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_sCongTargetBeFToday", "gx.KFCFxEffectToday:sCongTargetBeFToday", "gx.KFCFxEffectToday");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -413,14 +413,14 @@ static int lua_zul_KFCFxEffectToday_sCongTargetBeFToday(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_KFCFxEffectToday_sCongTargetBeFToday");
+    return gx::luaRaiseBadArguments(L, "lua_zul_KFCFxEffectToday_sCongTargetBeFToday", "gx.KFCFxEffectToday:sCongTargetBeFToday", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.KFCFxEffectToday:sCongTargetBeFToday", argc, 1);
 }
 
 static int lua_zul_KFCFxEffectToday_detNBAFrParentAdultM(lua_State* L) {
   auto* cobj = static_cast<gx::fx::FxEffect*>(gx::luaSelfOfType(L, "gx.KFCFxEffectToday"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_detNBAFrParentAdultM");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_detNBAFrParentAdultM", "gx.KFCFxEffectToday:detNBAFrParentAdultM", "gx.KFCFxEffectToday");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->detachFromModel();
@@ -432,7 +432,7 @@ static int lua_zul_KFCFxEffectToday_detNBAFrParentAdultM(lua_State* L) {
 
 static int lua_zul_KFCFxEffectToday_getMKeKFCFrShiftTime(lua_State* L) {
   auto* cobj = static_cast<gx::fx::FxEffect*>(gx::luaSelfOfType(L, "gx.KFCFxEffectToday"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_getMKeKFCFrShiftTime");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_getMKeKFCFrShiftTime", "gx.KFCFxEffectToday:getMKeKFCFrShiftTime", "gx.KFCFxEffectToday");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getMaxKeyFrame()));
@@ -443,7 +443,7 @@ static int lua_zul_KFCFxEffectToday_getMKeKFCFrShiftTime(lua_State* L) {
 
 static int lua_zul_KFCFxEffectToday_gCCURuSegisteringOpenVer(lua_State* L) {
   auto* cobj = static_cast<gx::fx::FxEffect*>(gx::luaSelfOfType(L, "gx.KFCFxEffectToday"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_gCCURuSegisteringOpenVer");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_gCCURuSegisteringOpenVer", "gx.KFCFxEffectToday:gCCURuSegisteringOpenVer", "gx.KFCFxEffectToday");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getMode()));
@@ -454,7 +454,7 @@ static int lua_zul_KFCFxEffectToday_gCCURuSegisteringOpenVer(lua_State* L) {
 
 static int lua_zul_KFCFxEffectToday_aOnAdultTargetMNBA(lua_State* L) {
   auto* cobj = static_cast<gx::fx::FxEffect*>(gx::luaSelfOfType(L, "gx.KFCFxEffectToday"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_aOnAdultTargetMNBA");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_aOnAdultTargetMNBA", "gx.KFCFxEffectToday:aOnAdultTargetMNBA", "gx.KFCFxEffectToday");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -467,14 +467,14 @@ static int lua_zul_KFCFxEffectToday_aOnAdultTargetMNBA(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_KFCFxEffectToday_aOnAdultTargetMNBA");
+    return gx::luaRaiseBadArguments(L, "lua_zul_KFCFxEffectToday_aOnAdultTargetMNBA", "gx.KFCFxEffectToday:aOnAdultTargetMNBA", "gx.Sprite3D");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.KFCFxEffectToday:aOnAdultTargetMNBA", argc, 1);
 }
 
 static int lua_zul_KFCFxEffectToday_setInIntervalFlagCtrlBas(lua_State* L) {
   auto* cobj = static_cast<gx::fx::FxEffect*>(gx::luaSelfOfType(L, "gx.KFCFxEffectToday"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_setInIntervalFlagCtrlBas");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_setInIntervalFlagCtrlBas", "gx.KFCFxEffectToday:setInIntervalFlagCtrlBas", "gx.KFCFxEffectToday");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -487,14 +487,14 @@ static int lua_zul_KFCFxEffectToday_setInIntervalFlagCtrlBas(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_KFCFxEffectToday_setInIntervalFlagCtrlBas");
+    return gx::luaRaiseBadArguments(L, "lua_zul_KFCFxEffectToday_setInIntervalFlagCtrlBas", "gx.KFCFxEffectToday:setInIntervalFlagCtrlBas", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.KFCFxEffectToday:setInIntervalFlagCtrlBas", argc, 1);
 }
 
 static int lua_zul_KFCFxEffectToday_setVMShieldOpenMLo(lua_State* L) {
   auto* cobj = static_cast<gx::fx::FxEffect*>(gx::luaSelfOfType(L, "gx.KFCFxEffectToday"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_setVMShieldOpenMLo");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_setVMShieldOpenMLo", "gx.KFCFxEffectToday:setVMShieldOpenMLo", "gx.KFCFxEffectToday");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -507,14 +507,14 @@ static int lua_zul_KFCFxEffectToday_setVMShieldOpenMLo(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_KFCFxEffectToday_setVMShieldOpenMLo");
+    return gx::luaRaiseBadArguments(L, "lua_zul_KFCFxEffectToday_setVMShieldOpenMLo", "gx.KFCFxEffectToday:setVMShieldOpenMLo", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.KFCFxEffectToday:setVMShieldOpenMLo", argc, 1);
 }
 
 static int lua_zul_KFCFxEffectToday_stMarkECCUParent(lua_State* L) {
   auto* cobj = static_cast<gx::fx::FxEffect*>(gx::luaSelfOfType(L, "gx.KFCFxEffectToday"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_stMarkECCUParent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_stMarkECCUParent", "gx.KFCFxEffectToday:stMarkECCUParent", "gx.KFCFxEffectToday");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->start();
@@ -526,7 +526,7 @@ static int lua_zul_KFCFxEffectToday_stMarkECCUParent(lua_State* L) {
 
 static int lua_zul_KFCFxEffectToday_isFloderAttKFCOnTodayMod(lua_State* L) {
   auto* cobj = static_cast<gx::fx::FxEffect*>(gx::luaSelfOfType(L, "gx.KFCFxEffectToday"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_isFloderAttKFCOnTodayMod");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_zul_KFCFxEffectToday_isFloderAttKFCOnTodayMod", "gx.KFCFxEffectToday:isFloderAttKFCOnTodayMod", "gx.KFCFxEffectToday");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isAttachedToModel()) ? 1 : 0);
@@ -549,7 +549,7 @@ static int lua_zul_KFCFxEffectToday_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_KFCFxEffectToday_create");
+    return gx::luaRaiseBadArguments(L, "lua_zul_KFCFxEffectToday_create", "gx.KFCFxEffectToday:create", "string,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.KFCFxEffectToday:create", argc, 1);
 }
@@ -576,7 +576,7 @@ static int lua_zul_KFCFxEffectToday_setSimHokerChenESyCong(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_zul_KFCFxEffectToday_setSimHokerChenESyCong");
+    return gx::luaRaiseBadArguments(L, "lua_zul_KFCFxEffectToday_setSimHokerChenESyCong", "gx.KFCFxEffectToday:setSimHokerChenESyCong", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.KFCFxEffectToday:setSimHokerChenESyCong", argc, 1);
 }

@@ -60,7 +60,7 @@ static int lua_gx_audioengine_AudioEngine_setCurrentTime(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_setCurrentTime");
+    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_setCurrentTime", "gxexp.AudioEngine:setCurrentTime", "int,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxexp.AudioEngine:setCurrentTime", argc, 2);
 }
@@ -77,7 +77,7 @@ static int lua_gx_audioengine_AudioEngine_getVolume(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_getVolume");
+    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_getVolume", "gxexp.AudioEngine:getVolume", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxexp.AudioEngine:getVolume", argc, 1);
 }
@@ -95,7 +95,7 @@ static int lua_gx_audioengine_AudioEngine_uncache(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_uncache");
+    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_uncache", "gxexp.AudioEngine:uncache", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxexp.AudioEngine:uncache", argc, 1);
 }
@@ -133,7 +133,7 @@ static int lua_gx_audioengine_AudioEngine_pause(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_pause");
+    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_pause", "gxexp.AudioEngine:pause", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxexp.AudioEngine:pause", argc, 1);
 }
@@ -168,7 +168,7 @@ static int lua_gx_audioengine_AudioEngine_getCurrentTime(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_getCurrentTime");
+    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_getCurrentTime", "gxexp.AudioEngine:getCurrentTime", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxexp.AudioEngine:getCurrentTime", argc, 1);
 }
@@ -185,7 +185,7 @@ static int lua_gx_audioengine_AudioEngine_setMaxAudioInstance(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_setMaxAudioInstance");
+    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_setMaxAudioInstance", "gxexp.AudioEngine:setMaxAudioInstance", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxexp.AudioEngine:setMaxAudioInstance", argc, 1);
 }
@@ -202,7 +202,7 @@ static int lua_gx_audioengine_AudioEngine_isLoop(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_isLoop");
+    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_isLoop", "gxexp.AudioEngine:isLoop", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxexp.AudioEngine:isLoop", argc, 1);
 }
@@ -242,7 +242,7 @@ static int lua_gx_audioengine_AudioEngine_setVolume(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_setVolume");
+    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_setVolume", "gxexp.AudioEngine:setVolume", "int,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxexp.AudioEngine:setVolume", argc, 2);
 }
@@ -260,7 +260,7 @@ static int lua_gx_audioengine_AudioEngine_setEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_setEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_setEnabled", "gxexp.AudioEngine:setEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxexp.AudioEngine:setEnabled", argc, 1);
 }
@@ -283,7 +283,7 @@ static int lua_gx_audioengine_AudioEngine_play2d(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_play2d");
+    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_play2d", "gxexp.AudioEngine:play2d", "string,boolean=,number=,gxexp.AudioProfile=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxexp.AudioEngine:play2d", argc, 1);
 }
@@ -300,7 +300,7 @@ static int lua_gx_audioengine_AudioEngine_getState(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_getState");
+    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_getState", "gxexp.AudioEngine:getState", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxexp.AudioEngine:getState", argc, 1);
 }
@@ -318,7 +318,7 @@ static int lua_gx_audioengine_AudioEngine_resume(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_resume");
+    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_resume", "gxexp.AudioEngine:resume", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxexp.AudioEngine:resume", argc, 1);
 }
@@ -336,7 +336,7 @@ static int lua_gx_audioengine_AudioEngine_stop(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_stop");
+    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_stop", "gxexp.AudioEngine:stop", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxexp.AudioEngine:stop", argc, 1);
 }
@@ -363,7 +363,7 @@ static int lua_gx_audioengine_AudioEngine_getDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_getDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_getDuration", "gxexp.AudioEngine:getDuration", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxexp.AudioEngine:getDuration", argc, 1);
 }
@@ -383,7 +383,7 @@ static int lua_gx_audioengine_AudioEngine_setLoop(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_setLoop");
+    return gx::luaRaiseBadArguments(L, "lua_gx_audioengine_AudioEngine_setLoop", "gxexp.AudioEngine:setLoop", "int,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxexp.AudioEngine:setLoop", argc, 2);
 }
@@ -413,7 +413,7 @@ static int lua_gx_audioengine_AudioEngine_getProfile(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxexp.AudioEngine:getProfile", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxexp.AudioEngine:getProfile", argc, 1, "string|int");
 }
 
 static int lua_gx_audioengine_AudioEngine_getPlayingAudioCount(lua_State* L) {

@@ -30,7 +30,7 @@ static int lua_gx_extension_ControlButton_constructor(lua_State* L) {
 
 static int lua_gx_extension_ControlButton_isPushed(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_isPushed");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_isPushed", "gx.ControlButton:isPushed", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isPushed()) ? 1 : 0);
@@ -41,7 +41,7 @@ static int lua_gx_extension_ControlButton_isPushed(lua_State* L) {
 
 static int lua_gx_extension_ControlButton_setTitleLabelForState(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setTitleLabelForState");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setTitleLabelForState", "gx.ControlButton:setTitleLabelForState", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -56,14 +56,14 @@ static int lua_gx_extension_ControlButton_setTitleLabelForState(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setTitleLabelForState");
+    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setTitleLabelForState", "gx.ControlButton:setTitleLabelForState", "gx.Node!,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ControlButton:setTitleLabelForState", argc, 2);
 }
 
 static int lua_gx_extension_ControlButton_setAdjustBackgroundImage(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setAdjustBackgroundImage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setAdjustBackgroundImage", "gx.ControlButton:setAdjustBackgroundImage", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -76,14 +76,14 @@ static int lua_gx_extension_ControlButton_setAdjustBackgroundImage(lua_State* L)
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setAdjustBackgroundImage");
+    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setAdjustBackgroundImage", "gx.ControlButton:setAdjustBackgroundImage", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ControlButton:setAdjustBackgroundImage", argc, 1);
 }
 
 static int lua_gx_extension_ControlButton_setTitleForState(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setTitleForState");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setTitleForState", "gx.ControlButton:setTitleForState", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -98,14 +98,14 @@ static int lua_gx_extension_ControlButton_setTitleForState(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setTitleForState");
+    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setTitleForState", "gx.ControlButton:setTitleForState", "string,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ControlButton:setTitleForState", argc, 2);
 }
 
 static int lua_gx_extension_ControlButton_setLabelAnchorPoint(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setLabelAnchorPoint");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setLabelAnchorPoint", "gx.ControlButton:setLabelAnchorPoint", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -118,14 +118,14 @@ static int lua_gx_extension_ControlButton_setLabelAnchorPoint(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setLabelAnchorPoint");
+    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setLabelAnchorPoint", "gx.ControlButton:setLabelAnchorPoint", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ControlButton:setLabelAnchorPoint", argc, 1);
 }
 
 static int lua_gx_extension_ControlButton_getLabelAnchorPoint(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getLabelAnchorPoint");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getLabelAnchorPoint", "gx.ControlButton:getLabelAnchorPoint", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getLabelAnchorPoint());
@@ -136,7 +136,7 @@ static int lua_gx_extension_ControlButton_getLabelAnchorPoint(lua_State* L) {
 
 static int lua_gx_extension_ControlButton_initWithBackgroundSprite(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_initWithBackgroundSprite");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_initWithBackgroundSprite", "gx.ControlButton:initWithBackgroundSprite", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -148,14 +148,14 @@ static int lua_gx_extension_ControlButton_initWithBackgroundSprite(lua_State* L)
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_initWithBackgroundSprite");
+    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_initWithBackgroundSprite", "gx.ControlButton:initWithBackgroundSprite", "gxui.Scale9Sprite!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ControlButton:initWithBackgroundSprite", argc, 1);
 }
 
 static int lua_gx_extension_ControlButton_getTitleTTFSizeForState(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getTitleTTFSizeForState");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getTitleTTFSizeForState", "gx.ControlButton:getTitleTTFSizeForState", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -167,14 +167,14 @@ static int lua_gx_extension_ControlButton_getTitleTTFSizeForState(lua_State* L) 
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_getTitleTTFSizeForState");
+    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_getTitleTTFSizeForState", "gx.ControlButton:getTitleTTFSizeForState", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ControlButton:getTitleTTFSizeForState", argc, 1);
 }
 
 static int lua_gx_extension_ControlButton_setTitleTTFForState(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setTitleTTFForState");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setTitleTTFForState", "gx.ControlButton:setTitleTTFForState", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -189,14 +189,14 @@ static int lua_gx_extension_ControlButton_setTitleTTFForState(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setTitleTTFForState");
+    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setTitleTTFForState", "gx.ControlButton:setTitleTTFForState", "string,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ControlButton:setTitleTTFForState", argc, 2);
 }
 
 static int lua_gx_extension_ControlButton_setTitleTTFSizeForState(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setTitleTTFSizeForState");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setTitleTTFSizeForState", "gx.ControlButton:setTitleTTFSizeForState", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -211,14 +211,14 @@ static int lua_gx_extension_ControlButton_setTitleTTFSizeForState(lua_State* L) 
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setTitleTTFSizeForState");
+    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setTitleTTFSizeForState", "gx.ControlButton:setTitleTTFSizeForState", "number,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ControlButton:setTitleTTFSizeForState", argc, 2);
 }
 
 static int lua_gx_extension_ControlButton_setTitleLabel(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setTitleLabel");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setTitleLabel", "gx.ControlButton:setTitleLabel", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -231,14 +231,14 @@ static int lua_gx_extension_ControlButton_setTitleLabel(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setTitleLabel");
+    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setTitleLabel", "gx.ControlButton:setTitleLabel", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ControlButton:setTitleLabel", argc, 1);
 }
 
 static int lua_gx_extension_ControlButton_setPreferredSize(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setPreferredSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setPreferredSize", "gx.ControlButton:setPreferredSize", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -251,14 +251,14 @@ static int lua_gx_extension_ControlButton_setPreferredSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setPreferredSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setPreferredSize", "gx.ControlButton:setPreferredSize", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ControlButton:setPreferredSize", argc, 1);
 }
 
 static int lua_gx_extension_ControlButton_getCurrentTitleColor(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getCurrentTitleColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getCurrentTitleColor", "gx.ControlButton:getCurrentTitleColor", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color3b(L, cobj->getCurrentTitleColor());
@@ -269,7 +269,7 @@ static int lua_gx_extension_ControlButton_getCurrentTitleColor(lua_State* L) {
 
 static int lua_gx_extension_ControlButton_setZoomOnTouchDown(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setZoomOnTouchDown");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setZoomOnTouchDown", "gx.ControlButton:setZoomOnTouchDown", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -282,14 +282,14 @@ static int lua_gx_extension_ControlButton_setZoomOnTouchDown(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setZoomOnTouchDown");
+    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setZoomOnTouchDown", "gx.ControlButton:setZoomOnTouchDown", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ControlButton:setZoomOnTouchDown", argc, 1);
 }
 
 static int lua_gx_extension_ControlButton_setBackgroundSprite(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setBackgroundSprite");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setBackgroundSprite", "gx.ControlButton:setBackgroundSprite", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -302,14 +302,14 @@ static int lua_gx_extension_ControlButton_setBackgroundSprite(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setBackgroundSprite");
+    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setBackgroundSprite", "gx.ControlButton:setBackgroundSprite", "gxui.Scale9Sprite");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ControlButton:setBackgroundSprite", argc, 1);
 }
 
 static int lua_gx_extension_ControlButton_getBackgroundSpriteForState(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getBackgroundSpriteForState");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getBackgroundSpriteForState", "gx.ControlButton:getBackgroundSpriteForState", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -321,14 +321,14 @@ static int lua_gx_extension_ControlButton_getBackgroundSpriteForState(lua_State*
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_getBackgroundSpriteForState");
+    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_getBackgroundSpriteForState", "gx.ControlButton:getBackgroundSpriteForState", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ControlButton:getBackgroundSpriteForState", argc, 1);
 }
 
 static int lua_gx_extension_ControlButton_getHorizontalOrigin(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getHorizontalOrigin");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getHorizontalOrigin", "gx.ControlButton:getHorizontalOrigin", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getHorizontalOrigin()));
@@ -339,7 +339,7 @@ static int lua_gx_extension_ControlButton_getHorizontalOrigin(lua_State* L) {
 
 static int lua_gx_extension_ControlButton_initWithTitleAndFontNameAndFontSize(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_initWithTitleAndFontNameAndFontSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_initWithTitleAndFontNameAndFontSize", "gx.ControlButton:initWithTitleAndFontNameAndFontSize", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -355,14 +355,14 @@ static int lua_gx_extension_ControlButton_initWithTitleAndFontNameAndFontSize(lu
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_initWithTitleAndFontNameAndFontSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_initWithTitleAndFontNameAndFontSize", "gx.ControlButton:initWithTitleAndFontNameAndFontSize", "string,string,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ControlButton:initWithTitleAndFontNameAndFontSize", argc, 3);
 }
 
 static int lua_gx_extension_ControlButton_setTitleBMFontForState(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setTitleBMFontForState");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setTitleBMFontForState", "gx.ControlButton:setTitleBMFontForState", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -377,14 +377,14 @@ static int lua_gx_extension_ControlButton_setTitleBMFontForState(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setTitleBMFontForState");
+    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setTitleBMFontForState", "gx.ControlButton:setTitleBMFontForState", "string,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ControlButton:setTitleBMFontForState", argc, 2);
 }
 
 static int lua_gx_extension_ControlButton_getScaleRatio(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getScaleRatio");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getScaleRatio", "gx.ControlButton:getScaleRatio", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getScaleRatio()));
@@ -395,7 +395,7 @@ static int lua_gx_extension_ControlButton_getScaleRatio(lua_State* L) {
 
 static int lua_gx_extension_ControlButton_getTitleTTFForState(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getTitleTTFForState");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getTitleTTFForState", "gx.ControlButton:getTitleTTFForState", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -407,14 +407,14 @@ static int lua_gx_extension_ControlButton_getTitleTTFForState(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_getTitleTTFForState");
+    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_getTitleTTFForState", "gx.ControlButton:getTitleTTFForState", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ControlButton:getTitleTTFForState", argc, 1);
 }
 
 static int lua_gx_extension_ControlButton_getBackgroundSprite(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getBackgroundSprite");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getBackgroundSprite", "gx.ControlButton:getBackgroundSprite", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gxui.Scale9Sprite", cobj->getBackgroundSprite());
@@ -425,7 +425,7 @@ static int lua_gx_extension_ControlButton_getBackgroundSprite(lua_State* L) {
 
 static int lua_gx_extension_ControlButton_getTitleColorForState(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getTitleColorForState");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getTitleColorForState", "gx.ControlButton:getTitleColorForState", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -437,14 +437,14 @@ static int lua_gx_extension_ControlButton_getTitleColorForState(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_getTitleColorForState");
+    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_getTitleColorForState", "gx.ControlButton:getTitleColorForState", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ControlButton:getTitleColorForState", argc, 1);
 }
 
 static int lua_gx_extension_ControlButton_setTitleColorForState(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setTitleColorForState");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setTitleColorForState", "gx.ControlButton:setTitleColorForState", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -459,14 +459,14 @@ static int lua_gx_extension_ControlButton_setTitleColorForState(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setTitleColorForState");
+    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setTitleColorForState", "gx.ControlButton:setTitleColorForState", "Color3B,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ControlButton:setTitleColorForState", argc, 2);
 }
 
 static int lua_gx_extension_ControlButton_doesAdjustBackgroundImage(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_doesAdjustBackgroundImage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_doesAdjustBackgroundImage", "gx.ControlButton:doesAdjustBackgroundImage", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->doesAdjustBackgroundImage()) ? 1 : 0);
@@ -477,7 +477,7 @@ static int lua_gx_extension_ControlButton_doesAdjustBackgroundImage(lua_State* L
 
 static int lua_gx_extension_ControlButton_setBackgroundSpriteFrameForState(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setBackgroundSpriteFrameForState");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setBackgroundSpriteFrameForState", "gx.ControlButton:setBackgroundSpriteFrameForState", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -492,14 +492,14 @@ static int lua_gx_extension_ControlButton_setBackgroundSpriteFrameForState(lua_S
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setBackgroundSpriteFrameForState");
+    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setBackgroundSpriteFrameForState", "gx.ControlButton:setBackgroundSpriteFrameForState", "gx.SpriteFrame!,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ControlButton:setBackgroundSpriteFrameForState", argc, 2);
 }
 
 static int lua_gx_extension_ControlButton_setBackgroundSpriteForState(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setBackgroundSpriteForState");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setBackgroundSpriteForState", "gx.ControlButton:setBackgroundSpriteForState", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -514,14 +514,14 @@ static int lua_gx_extension_ControlButton_setBackgroundSpriteForState(lua_State*
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setBackgroundSpriteForState");
+    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setBackgroundSpriteForState", "gx.ControlButton:setBackgroundSpriteForState", "gxui.Scale9Sprite!,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ControlButton:setBackgroundSpriteForState", argc, 2);
 }
 
 static int lua_gx_extension_ControlButton_setScaleRatio(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setScaleRatio");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setScaleRatio", "gx.ControlButton:setScaleRatio", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -534,14 +534,14 @@ static int lua_gx_extension_ControlButton_setScaleRatio(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setScaleRatio");
+    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setScaleRatio", "gx.ControlButton:setScaleRatio", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ControlButton:setScaleRatio", argc, 1);
 }
 
 static int lua_gx_extension_ControlButton_getTitleBMFontForState(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getTitleBMFontForState");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getTitleBMFontForState", "gx.ControlButton:getTitleBMFontForState", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -553,14 +553,14 @@ static int lua_gx_extension_ControlButton_getTitleBMFontForState(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_getTitleBMFontForState");
+    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_getTitleBMFontForState", "gx.ControlButton:getTitleBMFontForState", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ControlButton:getTitleBMFontForState", argc, 1);
 }
 
 static int lua_gx_extension_ControlButton_getTitleLabel(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getTitleLabel");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getTitleLabel", "gx.ControlButton:getTitleLabel", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Node", cobj->getTitleLabel());
@@ -571,7 +571,7 @@ static int lua_gx_extension_ControlButton_getTitleLabel(lua_State* L) {
 
 static int lua_gx_extension_ControlButton_getPreferredSize(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getPreferredSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getPreferredSize", "gx.ControlButton:getPreferredSize", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getPreferredSize());
@@ -582,7 +582,7 @@ static int lua_gx_extension_ControlButton_getPreferredSize(lua_State* L) {
 
 static int lua_gx_extension_ControlButton_getVerticalMargin(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getVerticalMargin");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getVerticalMargin", "gx.ControlButton:getVerticalMargin", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getVerticalMargin()));
@@ -593,7 +593,7 @@ static int lua_gx_extension_ControlButton_getVerticalMargin(lua_State* L) {
 
 static int lua_gx_extension_ControlButton_getTitleLabelForState(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getTitleLabelForState");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getTitleLabelForState", "gx.ControlButton:getTitleLabelForState", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -605,14 +605,14 @@ static int lua_gx_extension_ControlButton_getTitleLabelForState(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_getTitleLabelForState");
+    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_getTitleLabelForState", "gx.ControlButton:getTitleLabelForState", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ControlButton:getTitleLabelForState", argc, 1);
 }
 
 static int lua_gx_extension_ControlButton_setMargins(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setMargins");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_setMargins", "gx.ControlButton:setMargins", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -627,14 +627,14 @@ static int lua_gx_extension_ControlButton_setMargins(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setMargins");
+    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_setMargins", "gx.ControlButton:setMargins", "int,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ControlButton:setMargins", argc, 2);
 }
 
 static int lua_gx_extension_ControlButton_getCurrentTitle(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getCurrentTitle");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getCurrentTitle", "gx.ControlButton:getCurrentTitle", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getCurrentTitle());
@@ -645,7 +645,7 @@ static int lua_gx_extension_ControlButton_getCurrentTitle(lua_State* L) {
 
 static int lua_gx_extension_ControlButton_initWithLabelAndBackgroundSprite(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_initWithLabelAndBackgroundSprite");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_initWithLabelAndBackgroundSprite", "gx.ControlButton:initWithLabelAndBackgroundSprite", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -659,14 +659,14 @@ static int lua_gx_extension_ControlButton_initWithLabelAndBackgroundSprite(lua_S
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_initWithLabelAndBackgroundSprite");
+    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_initWithLabelAndBackgroundSprite", "gx.ControlButton:initWithLabelAndBackgroundSprite", "gx.Node!,gxui.Scale9Sprite!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ControlButton:initWithLabelAndBackgroundSprite", argc, 2);
 }
 
 static int lua_gx_extension_ControlButton_getZoomOnTouchDown(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getZoomOnTouchDown");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getZoomOnTouchDown", "gx.ControlButton:getZoomOnTouchDown", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->getZoomOnTouchDown()) ? 1 : 0);
@@ -677,7 +677,7 @@ static int lua_gx_extension_ControlButton_getZoomOnTouchDown(lua_State* L) {
 
 static int lua_gx_extension_ControlButton_getTitleForState(lua_State* L) {
   auto* cobj = static_cast<gx::extension::ControlButton*>(gx::luaSelfOfType(L, "gx.ControlButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getTitleForState");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_extension_ControlButton_getTitleForState", "gx.ControlButton:getTitleForState", "gx.ControlButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -689,7 +689,7 @@ static int lua_gx_extension_ControlButton_getTitleForState(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_getTitleForState");
+    return gx::luaRaiseBadArguments(L, "lua_gx_extension_ControlButton_getTitleForState", "gx.ControlButton:getTitleForState", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ControlButton:getTitleForState", argc, 1);
 }
@@ -726,7 +726,7 @@ static int lua_gx_extension_ControlButton_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.ControlButton:create", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.ControlButton:create", argc, 3, "|gxui.Scale9Sprite!|gx.Node!,gxui.Scale9Sprite!|string,string,number");
 }
 
 int register_gx_extension_ControlButton(lua_State* L) {

@@ -16,7 +16,7 @@
 
 static int lua_gx_Action_startWithTarget(lua_State* L) {
   auto* cobj = static_cast<gx::Action*>(gx::luaSelfOfType(L, "gx.Action"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_startWithTarget");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_startWithTarget", "gx.Action:startWithTarget", "gx.Action");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -29,14 +29,14 @@ static int lua_gx_Action_startWithTarget(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Action_startWithTarget");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Action_startWithTarget", "gx.Action:startWithTarget", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Action:startWithTarget", argc, 1);
 }
 
 static int lua_gx_Action_setOriginalTarget(lua_State* L) {
   auto* cobj = static_cast<gx::Action*>(gx::luaSelfOfType(L, "gx.Action"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_setOriginalTarget");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_setOriginalTarget", "gx.Action:setOriginalTarget", "gx.Action");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -49,14 +49,14 @@ static int lua_gx_Action_setOriginalTarget(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Action_setOriginalTarget");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Action_setOriginalTarget", "gx.Action:setOriginalTarget", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Action:setOriginalTarget", argc, 1);
 }
 
 static int lua_gx_Action_clone(lua_State* L) {
   auto* cobj = static_cast<gx::Action*>(gx::luaSelfOfType(L, "gx.Action"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_clone");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_clone", "gx.Action:clone", "gx.Action");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Action", cobj->clone());
@@ -67,7 +67,7 @@ static int lua_gx_Action_clone(lua_State* L) {
 
 static int lua_gx_Action_getOriginalTarget(lua_State* L) {
   auto* cobj = static_cast<gx::Action*>(gx::luaSelfOfType(L, "gx.Action"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_getOriginalTarget");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_getOriginalTarget", "gx.Action:getOriginalTarget", "gx.Action");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Node", cobj->getOriginalTarget());
@@ -78,7 +78,7 @@ static int lua_gx_Action_getOriginalTarget(lua_State* L) {
 
 static int lua_gx_Action_stop(lua_State* L) {
   auto* cobj = static_cast<gx::Action*>(gx::luaSelfOfType(L, "gx.Action"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_stop");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_stop", "gx.Action:stop", "gx.Action");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->stop();
@@ -90,7 +90,7 @@ static int lua_gx_Action_stop(lua_State* L) {
 
 static int lua_gx_Action_update(lua_State* L) {
   auto* cobj = static_cast<gx::Action*>(gx::luaSelfOfType(L, "gx.Action"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_update");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_update", "gx.Action:update", "gx.Action");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -103,14 +103,14 @@ static int lua_gx_Action_update(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Action_update");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Action_update", "gx.Action:update", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Action:update", argc, 1);
 }
 
 static int lua_gx_Action_getTarget(lua_State* L) {
   auto* cobj = static_cast<gx::Action*>(gx::luaSelfOfType(L, "gx.Action"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_getTarget");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_getTarget", "gx.Action:getTarget", "gx.Action");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Node", cobj->getTarget());
@@ -121,7 +121,7 @@ static int lua_gx_Action_getTarget(lua_State* L) {
 
 static int lua_gx_Action_getFlags(lua_State* L) {
   auto* cobj = static_cast<gx::Action*>(gx::luaSelfOfType(L, "gx.Action"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_getFlags");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_getFlags", "gx.Action:getFlags", "gx.Action");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getFlags()));
@@ -132,7 +132,7 @@ static int lua_gx_Action_getFlags(lua_State* L) {
 
 static int lua_gx_Action_step(lua_State* L) {
   auto* cobj = static_cast<gx::Action*>(gx::luaSelfOfType(L, "gx.Action"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_step");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_step", "gx.Action:step", "gx.Action");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -145,14 +145,14 @@ static int lua_gx_Action_step(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Action_step");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Action_step", "gx.Action:step", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Action:step", argc, 1);
 }
 
 static int lua_gx_Action_setTag(lua_State* L) {
   auto* cobj = static_cast<gx::Action*>(gx::luaSelfOfType(L, "gx.Action"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_setTag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_setTag", "gx.Action:setTag", "gx.Action");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -165,14 +165,14 @@ static int lua_gx_Action_setTag(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Action_setTag");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Action_setTag", "gx.Action:setTag", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Action:setTag", argc, 1);
 }
 
 static int lua_gx_Action_setFlags(lua_State* L) {
   auto* cobj = static_cast<gx::Action*>(gx::luaSelfOfType(L, "gx.Action"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_setFlags");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_setFlags", "gx.Action:setFlags", "gx.Action");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -185,14 +185,14 @@ static int lua_gx_Action_setFlags(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Action_setFlags");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Action_setFlags", "gx.Action:setFlags", "uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Action:setFlags", argc, 1);
 }
 
 static int lua_gx_Action_getTag(lua_State* L) {
   auto* cobj = static_cast<gx::Action*>(gx::luaSelfOfType(L, "gx.Action"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_getTag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_getTag", "gx.Action:getTag", "gx.Action");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getTag()));
@@ -203,7 +203,7 @@ static int lua_gx_Action_getTag(lua_State* L) {
 
 static int lua_gx_Action_setTarget(lua_State* L) {
   auto* cobj = static_cast<gx::Action*>(gx::luaSelfOfType(L, "gx.Action"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_setTarget");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_setTarget", "gx.Action:setTarget", "gx.Action");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -216,14 +216,14 @@ static int lua_gx_Action_setTarget(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Action_setTarget");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Action_setTarget", "gx.Action:setTarget", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Action:setTarget", argc, 1);
 }
 
 static int lua_gx_Action_isDone(lua_State* L) {
   auto* cobj = static_cast<gx::Action*>(gx::luaSelfOfType(L, "gx.Action"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_isDone");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_isDone", "gx.Action:isDone", "gx.Action");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isDone()) ? 1 : 0);
@@ -234,7 +234,7 @@ static int lua_gx_Action_isDone(lua_State* L) {
 
 static int lua_gx_Action_reverse(lua_State* L) {
   auto* cobj = static_cast<gx::Action*>(gx::luaSelfOfType(L, "gx.Action"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_reverse");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Action_reverse", "gx.Action:reverse", "gx.Action");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Action", cobj->reverse());
@@ -269,7 +269,7 @@ int register_cc_Action(lua_State* L) {
 
 static int lua_gx_FiniteTimeAction_setDuration(lua_State* L) {
   auto* cobj = static_cast<gx::FiniteTimeAction*>(gx::luaSelfOfType(L, "gx.FiniteTimeAction"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FiniteTimeAction_setDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FiniteTimeAction_setDuration", "gx.FiniteTimeAction:setDuration", "gx.FiniteTimeAction");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -282,14 +282,14 @@ static int lua_gx_FiniteTimeAction_setDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FiniteTimeAction_setDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FiniteTimeAction_setDuration", "gx.FiniteTimeAction:setDuration", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FiniteTimeAction:setDuration", argc, 1);
 }
 
 static int lua_gx_FiniteTimeAction_getDuration(lua_State* L) {
   auto* cobj = static_cast<gx::FiniteTimeAction*>(gx::luaSelfOfType(L, "gx.FiniteTimeAction"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FiniteTimeAction_getDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FiniteTimeAction_getDuration", "gx.FiniteTimeAction:getDuration", "gx.FiniteTimeAction");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getDuration()));
@@ -322,7 +322,7 @@ static int lua_gx_Speed_constructor(lua_State* L) {
 
 static int lua_gx_Speed_setInnerAction(lua_State* L) {
   auto* cobj = static_cast<gx::Speed*>(gx::luaSelfOfType(L, "gx.Speed"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Speed_setInnerAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Speed_setInnerAction", "gx.Speed:setInnerAction", "gx.Speed");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -335,14 +335,14 @@ static int lua_gx_Speed_setInnerAction(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Speed_setInnerAction");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Speed_setInnerAction", "gx.Speed:setInnerAction", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Speed:setInnerAction", argc, 1);
 }
 
 static int lua_gx_Speed_getSpeed(lua_State* L) {
   auto* cobj = static_cast<gx::Speed*>(gx::luaSelfOfType(L, "gx.Speed"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Speed_getSpeed");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Speed_getSpeed", "gx.Speed:getSpeed", "gx.Speed");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getSpeed()));
@@ -353,7 +353,7 @@ static int lua_gx_Speed_getSpeed(lua_State* L) {
 
 static int lua_gx_Speed_setSpeed(lua_State* L) {
   auto* cobj = static_cast<gx::Speed*>(gx::luaSelfOfType(L, "gx.Speed"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Speed_setSpeed");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Speed_setSpeed", "gx.Speed:setSpeed", "gx.Speed");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -366,14 +366,14 @@ static int lua_gx_Speed_setSpeed(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Speed_setSpeed");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Speed_setSpeed", "gx.Speed:setSpeed", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Speed:setSpeed", argc, 1);
 }
 
 static int lua_gx_Speed_initWithAction(lua_State* L) {
   auto* cobj = static_cast<gx::Speed*>(gx::luaSelfOfType(L, "gx.Speed"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Speed_initWithAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Speed_initWithAction", "gx.Speed:initWithAction", "gx.Speed");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -387,14 +387,14 @@ static int lua_gx_Speed_initWithAction(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Speed_initWithAction");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Speed_initWithAction", "gx.Speed:initWithAction", "gx.ActionInterval,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Speed:initWithAction", argc, 2);
 }
 
 static int lua_gx_Speed_getInnerAction(lua_State* L) {
   auto* cobj = static_cast<gx::Speed*>(gx::luaSelfOfType(L, "gx.Speed"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Speed_getInnerAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Speed_getInnerAction", "gx.Speed:getInnerAction", "gx.Speed");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.ActionInterval", cobj->getInnerAction());
@@ -417,7 +417,7 @@ static int lua_gx_Speed_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Speed_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Speed_create", "gx.Speed:create", "gx.ActionInterval,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Speed:create", argc, 2);
 }
@@ -451,7 +451,7 @@ static int lua_gx_Follow_constructor(lua_State* L) {
 
 static int lua_gx_Follow_setBoundarySet(lua_State* L) {
   auto* cobj = static_cast<gx::Follow*>(gx::luaSelfOfType(L, "gx.Follow"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Follow_setBoundarySet");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Follow_setBoundarySet", "gx.Follow:setBoundarySet", "gx.Follow");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -464,14 +464,14 @@ static int lua_gx_Follow_setBoundarySet(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Follow_setBoundarySet");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Follow_setBoundarySet", "gx.Follow:setBoundarySet", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Follow:setBoundarySet", argc, 1);
 }
 
 static int lua_gx_Follow_initWithTarget(lua_State* L) {
   auto* cobj = static_cast<gx::Follow*>(gx::luaSelfOfType(L, "gx.Follow"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Follow_initWithTarget");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Follow_initWithTarget", "gx.Follow:initWithTarget", "gx.Follow");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -485,14 +485,14 @@ static int lua_gx_Follow_initWithTarget(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Follow_initWithTarget");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Follow_initWithTarget", "gx.Follow:initWithTarget", "gx.Node,Rect=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Follow:initWithTarget", argc, 1);
 }
 
 static int lua_gx_Follow_initWithTargetAndOffset(lua_State* L) {
   auto* cobj = static_cast<gx::Follow*>(gx::luaSelfOfType(L, "gx.Follow"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Follow_initWithTargetAndOffset");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Follow_initWithTargetAndOffset", "gx.Follow:initWithTargetAndOffset", "gx.Follow");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 3 && argc <= 4) {
     {
@@ -510,14 +510,14 @@ static int lua_gx_Follow_initWithTargetAndOffset(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Follow_initWithTargetAndOffset");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Follow_initWithTargetAndOffset", "gx.Follow:initWithTargetAndOffset", "gx.Node,number,number,Rect=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Follow:initWithTargetAndOffset", argc, 3);
 }
 
 static int lua_gx_Follow_isBoundarySet(lua_State* L) {
   auto* cobj = static_cast<gx::Follow*>(gx::luaSelfOfType(L, "gx.Follow"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Follow_isBoundarySet");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Follow_isBoundarySet", "gx.Follow:isBoundarySet", "gx.Follow");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isBoundarySet()) ? 1 : 0);
@@ -540,7 +540,7 @@ static int lua_gx_Follow_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Follow_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Follow_create", "gx.Follow:create", "gx.Node,Rect=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Follow:create", argc, 1);
 }
@@ -563,7 +563,7 @@ static int lua_gx_Follow_createWithOffset(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Follow_createWithOffset");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Follow_createWithOffset", "gx.Follow:createWithOffset", "gx.Node,number,number,Rect=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Follow:createWithOffset", argc, 3);
 }

@@ -28,7 +28,7 @@ static int lua_gx_ActionCamera_constructor(lua_State* L) {
 
 static int lua_gx_ActionCamera_setEye(lua_State* L) {
   auto* cobj = static_cast<gx::ActionCamera*>(gx::luaSelfOfType(L, "gx.ActionCamera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionCamera_setEye");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionCamera_setEye", "gx.ActionCamera:setEye", "gx.ActionCamera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     gx::Vec3 arg1{};
@@ -48,12 +48,12 @@ static int lua_gx_ActionCamera_setEye(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ActionCamera:setEye", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ActionCamera:setEye", argc, 1, "Vec3|number,number,number");
 }
 
 static int lua_gx_ActionCamera_getEye(lua_State* L) {
   auto* cobj = static_cast<gx::ActionCamera*>(gx::luaSelfOfType(L, "gx.ActionCamera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionCamera_getEye");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionCamera_getEye", "gx.ActionCamera:getEye", "gx.ActionCamera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec3(L, cobj->getEye());
@@ -64,7 +64,7 @@ static int lua_gx_ActionCamera_getEye(lua_State* L) {
 
 static int lua_gx_ActionCamera_setUp(lua_State* L) {
   auto* cobj = static_cast<gx::ActionCamera*>(gx::luaSelfOfType(L, "gx.ActionCamera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionCamera_setUp");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionCamera_setUp", "gx.ActionCamera:setUp", "gx.ActionCamera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -77,14 +77,14 @@ static int lua_gx_ActionCamera_setUp(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ActionCamera_setUp");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ActionCamera_setUp", "gx.ActionCamera:setUp", "Vec3");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ActionCamera:setUp", argc, 1);
 }
 
 static int lua_gx_ActionCamera_getCenter(lua_State* L) {
   auto* cobj = static_cast<gx::ActionCamera*>(gx::luaSelfOfType(L, "gx.ActionCamera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionCamera_getCenter");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionCamera_getCenter", "gx.ActionCamera:getCenter", "gx.ActionCamera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec3(L, cobj->getCenter());
@@ -95,7 +95,7 @@ static int lua_gx_ActionCamera_getCenter(lua_State* L) {
 
 static int lua_gx_ActionCamera_setCenter(lua_State* L) {
   auto* cobj = static_cast<gx::ActionCamera*>(gx::luaSelfOfType(L, "gx.ActionCamera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionCamera_setCenter");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionCamera_setCenter", "gx.ActionCamera:setCenter", "gx.ActionCamera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -108,14 +108,14 @@ static int lua_gx_ActionCamera_setCenter(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ActionCamera_setCenter");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ActionCamera_setCenter", "gx.ActionCamera:setCenter", "Vec3");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ActionCamera:setCenter", argc, 1);
 }
 
 static int lua_gx_ActionCamera_getUp(lua_State* L) {
   auto* cobj = static_cast<gx::ActionCamera*>(gx::luaSelfOfType(L, "gx.ActionCamera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionCamera_getUp");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionCamera_getUp", "gx.ActionCamera:getUp", "gx.ActionCamera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec3(L, cobj->getUp());
@@ -153,7 +153,7 @@ static int lua_gx_OrbitCamera_constructor(lua_State* L) {
 
 static int lua_gx_OrbitCamera_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::OrbitCamera*>(gx::luaSelfOfType(L, "gx.OrbitCamera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_OrbitCamera_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_OrbitCamera_initWithDuration", "gx.OrbitCamera:initWithDuration", "gx.OrbitCamera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 7) {
     {
@@ -177,7 +177,7 @@ static int lua_gx_OrbitCamera_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_OrbitCamera_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_OrbitCamera_initWithDuration", "gx.OrbitCamera:initWithDuration", "number,number,number,number,number,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.OrbitCamera:initWithDuration", argc, 7);
 }
@@ -206,7 +206,7 @@ static int lua_gx_OrbitCamera_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_OrbitCamera_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_OrbitCamera_create", "gx.OrbitCamera:create", "number,number,number,number,number,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.OrbitCamera:create", argc, 7);
 }
@@ -236,7 +236,7 @@ static int lua_gx_CardinalSplineTo_constructor(lua_State* L) {
 
 static int lua_gx_CardinalSplineTo_getPoints(lua_State* L) {
   auto* cobj = static_cast<gx::CardinalSplineTo*>(gx::luaSelfOfType(L, "gx.CardinalSplineTo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CardinalSplineTo_getPoints");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CardinalSplineTo_getPoints", "gx.CardinalSplineTo:getPoints", "gx.CardinalSplineTo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.PointArray", cobj->getPoints());
@@ -247,7 +247,7 @@ static int lua_gx_CardinalSplineTo_getPoints(lua_State* L) {
 
 static int lua_gx_CardinalSplineTo_updatePosition(lua_State* L) {
   auto* cobj = static_cast<gx::CardinalSplineTo*>(gx::luaSelfOfType(L, "gx.CardinalSplineTo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CardinalSplineTo_updatePosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CardinalSplineTo_updatePosition", "gx.CardinalSplineTo:updatePosition", "gx.CardinalSplineTo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -260,14 +260,14 @@ static int lua_gx_CardinalSplineTo_updatePosition(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_CardinalSplineTo_updatePosition");
+    return gx::luaRaiseBadArguments(L, "lua_gx_CardinalSplineTo_updatePosition", "gx.CardinalSplineTo:updatePosition", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.CardinalSplineTo:updatePosition", argc, 1);
 }
 
 static int lua_gx_CardinalSplineTo_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::CardinalSplineTo*>(gx::luaSelfOfType(L, "gx.CardinalSplineTo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CardinalSplineTo_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CardinalSplineTo_initWithDuration", "gx.CardinalSplineTo:initWithDuration", "gx.CardinalSplineTo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -283,7 +283,7 @@ static int lua_gx_CardinalSplineTo_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_CardinalSplineTo_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_CardinalSplineTo_initWithDuration", "gx.CardinalSplineTo:initWithDuration", "number,gx.PointArray,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.CardinalSplineTo:initWithDuration", argc, 3);
 }
@@ -324,7 +324,7 @@ int register_cc_CardinalSplineBy(lua_State* L) {
 
 static int lua_gx_CatmullRomTo_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::CatmullRomTo*>(gx::luaSelfOfType(L, "gx.CatmullRomTo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CatmullRomTo_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CatmullRomTo_initWithDuration", "gx.CatmullRomTo:initWithDuration", "gx.CatmullRomTo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -338,7 +338,7 @@ static int lua_gx_CatmullRomTo_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_CatmullRomTo_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_CatmullRomTo_initWithDuration", "gx.CatmullRomTo:initWithDuration", "number,gx.PointArray");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.CatmullRomTo:initWithDuration", argc, 2);
 }
@@ -355,7 +355,7 @@ int register_cc_CatmullRomTo(lua_State* L) {
 
 static int lua_gx_CatmullRomBy_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::CatmullRomBy*>(gx::luaSelfOfType(L, "gx.CatmullRomBy"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CatmullRomBy_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CatmullRomBy_initWithDuration", "gx.CatmullRomBy:initWithDuration", "gx.CatmullRomBy");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -369,7 +369,7 @@ static int lua_gx_CatmullRomBy_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_CatmullRomBy_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_CatmullRomBy_initWithDuration", "gx.CatmullRomBy:initWithDuration", "number,gx.PointArray");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.CatmullRomBy:initWithDuration", argc, 2);
 }

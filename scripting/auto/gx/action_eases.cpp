@@ -14,7 +14,7 @@
 
 static int lua_gx_ActionEase_initWithAction(lua_State* L) {
   auto* cobj = static_cast<gx::ActionEase*>(gx::luaSelfOfType(L, "gx.ActionEase"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionEase_initWithAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionEase_initWithAction", "gx.ActionEase:initWithAction", "gx.ActionEase");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -26,14 +26,14 @@ static int lua_gx_ActionEase_initWithAction(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ActionEase_initWithAction");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ActionEase_initWithAction", "gx.ActionEase:initWithAction", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ActionEase:initWithAction", argc, 1);
 }
 
 static int lua_gx_ActionEase_getInnerAction(lua_State* L) {
   auto* cobj = static_cast<gx::ActionEase*>(gx::luaSelfOfType(L, "gx.ActionEase"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionEase_getInnerAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionEase_getInnerAction", "gx.ActionEase:getInnerAction", "gx.ActionEase");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.ActionInterval", cobj->getInnerAction());
@@ -55,7 +55,7 @@ int register_cc_ActionEase(lua_State* L) {
 
 static int lua_gx_EaseRateAction_setRate(lua_State* L) {
   auto* cobj = static_cast<gx::EaseRateAction*>(gx::luaSelfOfType(L, "gx.EaseRateAction"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EaseRateAction_setRate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EaseRateAction_setRate", "gx.EaseRateAction:setRate", "gx.EaseRateAction");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -68,14 +68,14 @@ static int lua_gx_EaseRateAction_setRate(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseRateAction_setRate");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseRateAction_setRate", "gx.EaseRateAction:setRate", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EaseRateAction:setRate", argc, 1);
 }
 
 static int lua_gx_EaseRateAction_initWithAction(lua_State* L) {
   auto* cobj = static_cast<gx::EaseRateAction*>(gx::luaSelfOfType(L, "gx.EaseRateAction"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EaseRateAction_initWithAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EaseRateAction_initWithAction", "gx.EaseRateAction:initWithAction", "gx.EaseRateAction");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -89,14 +89,14 @@ static int lua_gx_EaseRateAction_initWithAction(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseRateAction_initWithAction");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseRateAction_initWithAction", "gx.EaseRateAction:initWithAction", "gx.ActionInterval,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EaseRateAction:initWithAction", argc, 2);
 }
 
 static int lua_gx_EaseRateAction_getRate(lua_State* L) {
   auto* cobj = static_cast<gx::EaseRateAction*>(gx::luaSelfOfType(L, "gx.EaseRateAction"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EaseRateAction_getRate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EaseRateAction_getRate", "gx.EaseRateAction:getRate", "gx.EaseRateAction");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getRate()));
@@ -119,7 +119,7 @@ static int lua_gx_EaseRateAction_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseRateAction_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseRateAction_create", "gx.EaseRateAction:create", "gx.ActionInterval,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseRateAction:create", argc, 2);
 }
@@ -160,7 +160,7 @@ static int lua_gx_EaseExponentialIn_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseExponentialIn_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseExponentialIn_create", "gx.EaseExponentialIn:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseExponentialIn:create", argc, 1);
 }
@@ -199,7 +199,7 @@ static int lua_gx_EaseExponentialOut_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseExponentialOut_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseExponentialOut_create", "gx.EaseExponentialOut:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseExponentialOut:create", argc, 1);
 }
@@ -238,7 +238,7 @@ static int lua_gx_EaseExponentialInOut_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseExponentialInOut_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseExponentialInOut_create", "gx.EaseExponentialInOut:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseExponentialInOut:create", argc, 1);
 }
@@ -277,7 +277,7 @@ static int lua_gx_EaseSineIn_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseSineIn_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseSineIn_create", "gx.EaseSineIn:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseSineIn:create", argc, 1);
 }
@@ -316,7 +316,7 @@ static int lua_gx_EaseSineOut_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseSineOut_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseSineOut_create", "gx.EaseSineOut:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseSineOut:create", argc, 1);
 }
@@ -355,7 +355,7 @@ static int lua_gx_EaseSineInOut_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseSineInOut_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseSineInOut_create", "gx.EaseSineInOut:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseSineInOut:create", argc, 1);
 }
@@ -403,7 +403,7 @@ static int lua_gx_EaseBounceIn_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseBounceIn_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseBounceIn_create", "gx.EaseBounceIn:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseBounceIn:create", argc, 1);
 }
@@ -442,7 +442,7 @@ static int lua_gx_EaseBounceOut_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseBounceOut_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseBounceOut_create", "gx.EaseBounceOut:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseBounceOut:create", argc, 1);
 }
@@ -481,7 +481,7 @@ static int lua_gx_EaseBounceInOut_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseBounceInOut_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseBounceInOut_create", "gx.EaseBounceInOut:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseBounceInOut:create", argc, 1);
 }
@@ -520,7 +520,7 @@ static int lua_gx_EaseBackIn_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseBackIn_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseBackIn_create", "gx.EaseBackIn:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseBackIn:create", argc, 1);
 }
@@ -559,7 +559,7 @@ static int lua_gx_EaseBackOut_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseBackOut_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseBackOut_create", "gx.EaseBackOut:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseBackOut:create", argc, 1);
 }
@@ -598,7 +598,7 @@ static int lua_gx_EaseBackInOut_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseBackInOut_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseBackInOut_create", "gx.EaseBackInOut:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseBackInOut:create", argc, 1);
 }
@@ -637,7 +637,7 @@ static int lua_gx_EaseQuadraticActionIn_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseQuadraticActionIn_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseQuadraticActionIn_create", "gx.EaseQuadraticActionIn:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseQuadraticActionIn:create", argc, 1);
 }
@@ -676,7 +676,7 @@ static int lua_gx_EaseQuadraticActionOut_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseQuadraticActionOut_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseQuadraticActionOut_create", "gx.EaseQuadraticActionOut:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseQuadraticActionOut:create", argc, 1);
 }
@@ -715,7 +715,7 @@ static int lua_gx_EaseQuadraticActionInOut_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseQuadraticActionInOut_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseQuadraticActionInOut_create", "gx.EaseQuadraticActionInOut:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseQuadraticActionInOut:create", argc, 1);
 }
@@ -754,7 +754,7 @@ static int lua_gx_EaseQuarticActionIn_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseQuarticActionIn_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseQuarticActionIn_create", "gx.EaseQuarticActionIn:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseQuarticActionIn:create", argc, 1);
 }
@@ -793,7 +793,7 @@ static int lua_gx_EaseQuarticActionOut_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseQuarticActionOut_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseQuarticActionOut_create", "gx.EaseQuarticActionOut:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseQuarticActionOut:create", argc, 1);
 }
@@ -832,7 +832,7 @@ static int lua_gx_EaseQuarticActionInOut_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseQuarticActionInOut_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseQuarticActionInOut_create", "gx.EaseQuarticActionInOut:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseQuarticActionInOut:create", argc, 1);
 }
@@ -871,7 +871,7 @@ static int lua_gx_EaseQuinticActionIn_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseQuinticActionIn_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseQuinticActionIn_create", "gx.EaseQuinticActionIn:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseQuinticActionIn:create", argc, 1);
 }
@@ -910,7 +910,7 @@ static int lua_gx_EaseQuinticActionOut_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseQuinticActionOut_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseQuinticActionOut_create", "gx.EaseQuinticActionOut:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseQuinticActionOut:create", argc, 1);
 }
@@ -949,7 +949,7 @@ static int lua_gx_EaseQuinticActionInOut_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseQuinticActionInOut_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseQuinticActionInOut_create", "gx.EaseQuinticActionInOut:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseQuinticActionInOut:create", argc, 1);
 }
@@ -988,7 +988,7 @@ static int lua_gx_EaseCircleActionIn_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseCircleActionIn_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseCircleActionIn_create", "gx.EaseCircleActionIn:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseCircleActionIn:create", argc, 1);
 }
@@ -1027,7 +1027,7 @@ static int lua_gx_EaseCircleActionOut_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseCircleActionOut_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseCircleActionOut_create", "gx.EaseCircleActionOut:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseCircleActionOut:create", argc, 1);
 }
@@ -1066,7 +1066,7 @@ static int lua_gx_EaseCircleActionInOut_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseCircleActionInOut_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseCircleActionInOut_create", "gx.EaseCircleActionInOut:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseCircleActionInOut:create", argc, 1);
 }
@@ -1105,7 +1105,7 @@ static int lua_gx_EaseCubicActionIn_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseCubicActionIn_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseCubicActionIn_create", "gx.EaseCubicActionIn:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseCubicActionIn:create", argc, 1);
 }
@@ -1144,7 +1144,7 @@ static int lua_gx_EaseCubicActionOut_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseCubicActionOut_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseCubicActionOut_create", "gx.EaseCubicActionOut:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseCubicActionOut:create", argc, 1);
 }
@@ -1183,7 +1183,7 @@ static int lua_gx_EaseCubicActionInOut_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseCubicActionInOut_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseCubicActionInOut_create", "gx.EaseCubicActionInOut:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseCubicActionInOut:create", argc, 1);
 }
@@ -1224,7 +1224,7 @@ static int lua_gx_EaseIn_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseIn_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseIn_create", "gx.EaseIn:create", "gx.ActionInterval,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseIn:create", argc, 2);
 }
@@ -1265,7 +1265,7 @@ static int lua_gx_EaseOut_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseOut_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseOut_create", "gx.EaseOut:create", "gx.ActionInterval,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseOut:create", argc, 2);
 }
@@ -1306,7 +1306,7 @@ static int lua_gx_EaseInOut_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseInOut_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseInOut_create", "gx.EaseInOut:create", "gx.ActionInterval,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseInOut:create", argc, 2);
 }
@@ -1324,7 +1324,7 @@ int register_cc_EaseInOut(lua_State* L) {
 
 static int lua_gx_EaseElastic_setPeriod(lua_State* L) {
   auto* cobj = static_cast<gx::EaseElastic*>(gx::luaSelfOfType(L, "gx.EaseElastic"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EaseElastic_setPeriod");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EaseElastic_setPeriod", "gx.EaseElastic:setPeriod", "gx.EaseElastic");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1337,14 +1337,14 @@ static int lua_gx_EaseElastic_setPeriod(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseElastic_setPeriod");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseElastic_setPeriod", "gx.EaseElastic:setPeriod", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EaseElastic:setPeriod", argc, 1);
 }
 
 static int lua_gx_EaseElastic_initWithAction(lua_State* L) {
   auto* cobj = static_cast<gx::EaseElastic*>(gx::luaSelfOfType(L, "gx.EaseElastic"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EaseElastic_initWithAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EaseElastic_initWithAction", "gx.EaseElastic:initWithAction", "gx.EaseElastic");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -1358,14 +1358,14 @@ static int lua_gx_EaseElastic_initWithAction(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseElastic_initWithAction");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseElastic_initWithAction", "gx.EaseElastic:initWithAction", "gx.ActionInterval,number=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EaseElastic:initWithAction", argc, 1);
 }
 
 static int lua_gx_EaseElastic_getPeriod(lua_State* L) {
   auto* cobj = static_cast<gx::EaseElastic*>(gx::luaSelfOfType(L, "gx.EaseElastic"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EaseElastic_getPeriod");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EaseElastic_getPeriod", "gx.EaseElastic:getPeriod", "gx.EaseElastic");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getPeriod()));
@@ -1411,7 +1411,7 @@ static int lua_gx_EaseElasticIn_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseElasticIn_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseElasticIn_create", "gx.EaseElasticIn:create", "gx.ActionInterval,number=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseElasticIn:create", argc, 1);
 }
@@ -1452,7 +1452,7 @@ static int lua_gx_EaseElasticOut_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseElasticOut_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseElasticOut_create", "gx.EaseElasticOut:create", "gx.ActionInterval,number=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseElasticOut:create", argc, 1);
 }
@@ -1493,7 +1493,7 @@ static int lua_gx_EaseElasticInOut_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseElasticInOut_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseElasticInOut_create", "gx.EaseElasticInOut:create", "gx.ActionInterval,number=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseElasticInOut:create", argc, 1);
 }
@@ -1522,7 +1522,7 @@ static int lua_gx_EaseBezierAction_constructor(lua_State* L) {
 
 static int lua_gx_EaseBezierAction_setBezierParamer(lua_State* L) {
   auto* cobj = static_cast<gx::EaseBezierAction*>(gx::luaSelfOfType(L, "gx.EaseBezierAction"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EaseBezierAction_setBezierParamer");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EaseBezierAction_setBezierParamer", "gx.EaseBezierAction:setBezierParamer", "gx.EaseBezierAction");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -1541,7 +1541,7 @@ static int lua_gx_EaseBezierAction_setBezierParamer(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseBezierAction_setBezierParamer");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseBezierAction_setBezierParamer", "gx.EaseBezierAction:setBezierParamer", "number,number,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EaseBezierAction:setBezierParamer", argc, 4);
 }
@@ -1558,7 +1558,7 @@ static int lua_gx_EaseBezierAction_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EaseBezierAction_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EaseBezierAction_create", "gx.EaseBezierAction:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.EaseBezierAction:create", argc, 1);
 }

@@ -18,7 +18,7 @@
 
 static int lua_gx_GridAction_getGrid(lua_State* L) {
   auto* cobj = static_cast<gx::GridAction*>(gx::luaSelfOfType(L, "gx.GridAction"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridAction_getGrid");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridAction_getGrid", "gx.GridAction:getGrid", "gx.GridAction");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.GridBase", cobj->getGrid());
@@ -29,7 +29,7 @@ static int lua_gx_GridAction_getGrid(lua_State* L) {
 
 static int lua_gx_GridAction_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::GridAction*>(gx::luaSelfOfType(L, "gx.GridAction"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridAction_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridAction_initWithDuration", "gx.GridAction:initWithDuration", "gx.GridAction");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -43,7 +43,7 @@ static int lua_gx_GridAction_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GridAction_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GridAction_initWithDuration", "gx.GridAction:initWithDuration", "number,Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GridAction:initWithDuration", argc, 2);
 }
@@ -61,7 +61,7 @@ int register_cc_GridAction(lua_State* L) {
 
 static int lua_gx_Grid3DAction_getGridRect(lua_State* L) {
   auto* cobj = static_cast<gx::Grid3DAction*>(gx::luaSelfOfType(L, "gx.Grid3DAction"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Grid3DAction_getGridRect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Grid3DAction_getGridRect", "gx.Grid3DAction:getGridRect", "gx.Grid3DAction");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_rect(L, cobj->getGridRect());
@@ -133,7 +133,7 @@ static int lua_gx_ReuseGrid_constructor(lua_State* L) {
 
 static int lua_gx_ReuseGrid_initWithTimes(lua_State* L) {
   auto* cobj = static_cast<gx::ReuseGrid*>(gx::luaSelfOfType(L, "gx.ReuseGrid"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ReuseGrid_initWithTimes");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ReuseGrid_initWithTimes", "gx.ReuseGrid:initWithTimes", "gx.ReuseGrid");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -145,7 +145,7 @@ static int lua_gx_ReuseGrid_initWithTimes(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ReuseGrid_initWithTimes");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ReuseGrid_initWithTimes", "gx.ReuseGrid:initWithTimes", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ReuseGrid:initWithTimes", argc, 1);
 }
@@ -162,7 +162,7 @@ static int lua_gx_ReuseGrid_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ReuseGrid_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ReuseGrid_create", "gx.ReuseGrid:create", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.ReuseGrid:create", argc, 1);
 }
@@ -192,7 +192,7 @@ static int lua_gx_Waves3D_constructor(lua_State* L) {
 
 static int lua_gx_Waves3D_setAmplitudeRate(lua_State* L) {
   auto* cobj = static_cast<gx::Waves3D*>(gx::luaSelfOfType(L, "gx.Waves3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Waves3D_setAmplitudeRate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Waves3D_setAmplitudeRate", "gx.Waves3D:setAmplitudeRate", "gx.Waves3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -205,14 +205,14 @@ static int lua_gx_Waves3D_setAmplitudeRate(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Waves3D_setAmplitudeRate");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Waves3D_setAmplitudeRate", "gx.Waves3D:setAmplitudeRate", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Waves3D:setAmplitudeRate", argc, 1);
 }
 
 static int lua_gx_Waves3D_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::Waves3D*>(gx::luaSelfOfType(L, "gx.Waves3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Waves3D_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Waves3D_initWithDuration", "gx.Waves3D:initWithDuration", "gx.Waves3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -230,14 +230,14 @@ static int lua_gx_Waves3D_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Waves3D_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Waves3D_initWithDuration", "gx.Waves3D:initWithDuration", "number,Size,uint,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Waves3D:initWithDuration", argc, 4);
 }
 
 static int lua_gx_Waves3D_getAmplitude(lua_State* L) {
   auto* cobj = static_cast<gx::Waves3D*>(gx::luaSelfOfType(L, "gx.Waves3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Waves3D_getAmplitude");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Waves3D_getAmplitude", "gx.Waves3D:getAmplitude", "gx.Waves3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAmplitude()));
@@ -248,7 +248,7 @@ static int lua_gx_Waves3D_getAmplitude(lua_State* L) {
 
 static int lua_gx_Waves3D_getAmplitudeRate(lua_State* L) {
   auto* cobj = static_cast<gx::Waves3D*>(gx::luaSelfOfType(L, "gx.Waves3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Waves3D_getAmplitudeRate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Waves3D_getAmplitudeRate", "gx.Waves3D:getAmplitudeRate", "gx.Waves3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAmplitudeRate()));
@@ -259,7 +259,7 @@ static int lua_gx_Waves3D_getAmplitudeRate(lua_State* L) {
 
 static int lua_gx_Waves3D_setAmplitude(lua_State* L) {
   auto* cobj = static_cast<gx::Waves3D*>(gx::luaSelfOfType(L, "gx.Waves3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Waves3D_setAmplitude");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Waves3D_setAmplitude", "gx.Waves3D:setAmplitude", "gx.Waves3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -272,7 +272,7 @@ static int lua_gx_Waves3D_setAmplitude(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Waves3D_setAmplitude");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Waves3D_setAmplitude", "gx.Waves3D:setAmplitude", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Waves3D:setAmplitude", argc, 1);
 }
@@ -295,7 +295,7 @@ static int lua_gx_Waves3D_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Waves3D_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Waves3D_create", "gx.Waves3D:create", "number,Size,uint,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Waves3D:create", argc, 4);
 }
@@ -329,7 +329,7 @@ static int lua_gx_FlipX3D_constructor(lua_State* L) {
 
 static int lua_gx_FlipX3D_initWithSize(lua_State* L) {
   auto* cobj = static_cast<gx::FlipX3D*>(gx::luaSelfOfType(L, "gx.FlipX3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FlipX3D_initWithSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FlipX3D_initWithSize", "gx.FlipX3D:initWithSize", "gx.FlipX3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -343,14 +343,14 @@ static int lua_gx_FlipX3D_initWithSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FlipX3D_initWithSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FlipX3D_initWithSize", "gx.FlipX3D:initWithSize", "Size,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FlipX3D:initWithSize", argc, 2);
 }
 
 static int lua_gx_FlipX3D_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::FlipX3D*>(gx::luaSelfOfType(L, "gx.FlipX3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FlipX3D_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FlipX3D_initWithDuration", "gx.FlipX3D:initWithDuration", "gx.FlipX3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -362,7 +362,7 @@ static int lua_gx_FlipX3D_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FlipX3D_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FlipX3D_initWithDuration", "gx.FlipX3D:initWithDuration", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FlipX3D:initWithDuration", argc, 1);
 }
@@ -379,7 +379,7 @@ static int lua_gx_FlipX3D_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FlipX3D_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FlipX3D_create", "gx.FlipX3D:create", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.FlipX3D:create", argc, 1);
 }
@@ -420,7 +420,7 @@ static int lua_gx_FlipY3D_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FlipY3D_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FlipY3D_create", "gx.FlipY3D:create", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.FlipY3D:create", argc, 1);
 }
@@ -449,7 +449,7 @@ static int lua_gx_Lens3D_constructor(lua_State* L) {
 
 static int lua_gx_Lens3D_setConcave(lua_State* L) {
   auto* cobj = static_cast<gx::Lens3D*>(gx::luaSelfOfType(L, "gx.Lens3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Lens3D_setConcave");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Lens3D_setConcave", "gx.Lens3D:setConcave", "gx.Lens3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -462,14 +462,14 @@ static int lua_gx_Lens3D_setConcave(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Lens3D_setConcave");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Lens3D_setConcave", "gx.Lens3D:setConcave", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Lens3D:setConcave", argc, 1);
 }
 
 static int lua_gx_Lens3D_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::Lens3D*>(gx::luaSelfOfType(L, "gx.Lens3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Lens3D_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Lens3D_initWithDuration", "gx.Lens3D:initWithDuration", "gx.Lens3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -487,14 +487,14 @@ static int lua_gx_Lens3D_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Lens3D_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Lens3D_initWithDuration", "gx.Lens3D:initWithDuration", "number,Size,Vec2,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Lens3D:initWithDuration", argc, 4);
 }
 
 static int lua_gx_Lens3D_setLensEffect(lua_State* L) {
   auto* cobj = static_cast<gx::Lens3D*>(gx::luaSelfOfType(L, "gx.Lens3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Lens3D_setLensEffect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Lens3D_setLensEffect", "gx.Lens3D:setLensEffect", "gx.Lens3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -507,14 +507,14 @@ static int lua_gx_Lens3D_setLensEffect(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Lens3D_setLensEffect");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Lens3D_setLensEffect", "gx.Lens3D:setLensEffect", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Lens3D:setLensEffect", argc, 1);
 }
 
 static int lua_gx_Lens3D_getLensEffect(lua_State* L) {
   auto* cobj = static_cast<gx::Lens3D*>(gx::luaSelfOfType(L, "gx.Lens3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Lens3D_getLensEffect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Lens3D_getLensEffect", "gx.Lens3D:getLensEffect", "gx.Lens3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getLensEffect()));
@@ -525,7 +525,7 @@ static int lua_gx_Lens3D_getLensEffect(lua_State* L) {
 
 static int lua_gx_Lens3D_setPosition(lua_State* L) {
   auto* cobj = static_cast<gx::Lens3D*>(gx::luaSelfOfType(L, "gx.Lens3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Lens3D_setPosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Lens3D_setPosition", "gx.Lens3D:setPosition", "gx.Lens3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -538,14 +538,14 @@ static int lua_gx_Lens3D_setPosition(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Lens3D_setPosition");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Lens3D_setPosition", "gx.Lens3D:setPosition", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Lens3D:setPosition", argc, 1);
 }
 
 static int lua_gx_Lens3D_getPosition(lua_State* L) {
   auto* cobj = static_cast<gx::Lens3D*>(gx::luaSelfOfType(L, "gx.Lens3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Lens3D_getPosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Lens3D_getPosition", "gx.Lens3D:getPosition", "gx.Lens3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getPosition());
@@ -572,7 +572,7 @@ static int lua_gx_Lens3D_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Lens3D_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Lens3D_create", "gx.Lens3D:create", "number,Size,Vec2,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Lens3D:create", argc, 4);
 }
@@ -607,7 +607,7 @@ static int lua_gx_Ripple3D_constructor(lua_State* L) {
 
 static int lua_gx_Ripple3D_setAmplitudeRate(lua_State* L) {
   auto* cobj = static_cast<gx::Ripple3D*>(gx::luaSelfOfType(L, "gx.Ripple3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Ripple3D_setAmplitudeRate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Ripple3D_setAmplitudeRate", "gx.Ripple3D:setAmplitudeRate", "gx.Ripple3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -620,14 +620,14 @@ static int lua_gx_Ripple3D_setAmplitudeRate(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Ripple3D_setAmplitudeRate");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Ripple3D_setAmplitudeRate", "gx.Ripple3D:setAmplitudeRate", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Ripple3D:setAmplitudeRate", argc, 1);
 }
 
 static int lua_gx_Ripple3D_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::Ripple3D*>(gx::luaSelfOfType(L, "gx.Ripple3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Ripple3D_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Ripple3D_initWithDuration", "gx.Ripple3D:initWithDuration", "gx.Ripple3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 6) {
     {
@@ -649,14 +649,14 @@ static int lua_gx_Ripple3D_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Ripple3D_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Ripple3D_initWithDuration", "gx.Ripple3D:initWithDuration", "number,Size,Vec2,number,uint,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Ripple3D:initWithDuration", argc, 6);
 }
 
 static int lua_gx_Ripple3D_getAmplitudeRate(lua_State* L) {
   auto* cobj = static_cast<gx::Ripple3D*>(gx::luaSelfOfType(L, "gx.Ripple3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Ripple3D_getAmplitudeRate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Ripple3D_getAmplitudeRate", "gx.Ripple3D:getAmplitudeRate", "gx.Ripple3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAmplitudeRate()));
@@ -667,7 +667,7 @@ static int lua_gx_Ripple3D_getAmplitudeRate(lua_State* L) {
 
 static int lua_gx_Ripple3D_setAmplitude(lua_State* L) {
   auto* cobj = static_cast<gx::Ripple3D*>(gx::luaSelfOfType(L, "gx.Ripple3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Ripple3D_setAmplitude");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Ripple3D_setAmplitude", "gx.Ripple3D:setAmplitude", "gx.Ripple3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -680,14 +680,14 @@ static int lua_gx_Ripple3D_setAmplitude(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Ripple3D_setAmplitude");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Ripple3D_setAmplitude", "gx.Ripple3D:setAmplitude", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Ripple3D:setAmplitude", argc, 1);
 }
 
 static int lua_gx_Ripple3D_getAmplitude(lua_State* L) {
   auto* cobj = static_cast<gx::Ripple3D*>(gx::luaSelfOfType(L, "gx.Ripple3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Ripple3D_getAmplitude");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Ripple3D_getAmplitude", "gx.Ripple3D:getAmplitude", "gx.Ripple3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAmplitude()));
@@ -698,7 +698,7 @@ static int lua_gx_Ripple3D_getAmplitude(lua_State* L) {
 
 static int lua_gx_Ripple3D_setPosition(lua_State* L) {
   auto* cobj = static_cast<gx::Ripple3D*>(gx::luaSelfOfType(L, "gx.Ripple3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Ripple3D_setPosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Ripple3D_setPosition", "gx.Ripple3D:setPosition", "gx.Ripple3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -711,14 +711,14 @@ static int lua_gx_Ripple3D_setPosition(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Ripple3D_setPosition");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Ripple3D_setPosition", "gx.Ripple3D:setPosition", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Ripple3D:setPosition", argc, 1);
 }
 
 static int lua_gx_Ripple3D_getPosition(lua_State* L) {
   auto* cobj = static_cast<gx::Ripple3D*>(gx::luaSelfOfType(L, "gx.Ripple3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Ripple3D_getPosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Ripple3D_getPosition", "gx.Ripple3D:getPosition", "gx.Ripple3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getPosition());
@@ -749,7 +749,7 @@ static int lua_gx_Ripple3D_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Ripple3D_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Ripple3D_create", "gx.Ripple3D:create", "number,Size,Vec2,number,uint,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Ripple3D:create", argc, 6);
 }
@@ -785,7 +785,7 @@ static int lua_gx_Shaky3D_constructor(lua_State* L) {
 
 static int lua_gx_Shaky3D_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::Shaky3D*>(gx::luaSelfOfType(L, "gx.Shaky3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Shaky3D_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Shaky3D_initWithDuration", "gx.Shaky3D:initWithDuration", "gx.Shaky3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -803,7 +803,7 @@ static int lua_gx_Shaky3D_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Shaky3D_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Shaky3D_initWithDuration", "gx.Shaky3D:initWithDuration", "number,Size,int,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Shaky3D:initWithDuration", argc, 4);
 }
@@ -826,7 +826,7 @@ static int lua_gx_Shaky3D_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Shaky3D_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Shaky3D_create", "gx.Shaky3D:create", "number,Size,int,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Shaky3D:create", argc, 4);
 }
@@ -856,7 +856,7 @@ static int lua_gx_Liquid_constructor(lua_State* L) {
 
 static int lua_gx_Liquid_setAmplitudeRate(lua_State* L) {
   auto* cobj = static_cast<gx::Liquid*>(gx::luaSelfOfType(L, "gx.Liquid"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Liquid_setAmplitudeRate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Liquid_setAmplitudeRate", "gx.Liquid:setAmplitudeRate", "gx.Liquid");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -869,14 +869,14 @@ static int lua_gx_Liquid_setAmplitudeRate(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Liquid_setAmplitudeRate");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Liquid_setAmplitudeRate", "gx.Liquid:setAmplitudeRate", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Liquid:setAmplitudeRate", argc, 1);
 }
 
 static int lua_gx_Liquid_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::Liquid*>(gx::luaSelfOfType(L, "gx.Liquid"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Liquid_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Liquid_initWithDuration", "gx.Liquid:initWithDuration", "gx.Liquid");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -894,14 +894,14 @@ static int lua_gx_Liquid_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Liquid_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Liquid_initWithDuration", "gx.Liquid:initWithDuration", "number,Size,uint,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Liquid:initWithDuration", argc, 4);
 }
 
 static int lua_gx_Liquid_getAmplitude(lua_State* L) {
   auto* cobj = static_cast<gx::Liquid*>(gx::luaSelfOfType(L, "gx.Liquid"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Liquid_getAmplitude");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Liquid_getAmplitude", "gx.Liquid:getAmplitude", "gx.Liquid");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAmplitude()));
@@ -912,7 +912,7 @@ static int lua_gx_Liquid_getAmplitude(lua_State* L) {
 
 static int lua_gx_Liquid_getAmplitudeRate(lua_State* L) {
   auto* cobj = static_cast<gx::Liquid*>(gx::luaSelfOfType(L, "gx.Liquid"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Liquid_getAmplitudeRate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Liquid_getAmplitudeRate", "gx.Liquid:getAmplitudeRate", "gx.Liquid");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAmplitudeRate()));
@@ -923,7 +923,7 @@ static int lua_gx_Liquid_getAmplitudeRate(lua_State* L) {
 
 static int lua_gx_Liquid_setAmplitude(lua_State* L) {
   auto* cobj = static_cast<gx::Liquid*>(gx::luaSelfOfType(L, "gx.Liquid"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Liquid_setAmplitude");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Liquid_setAmplitude", "gx.Liquid:setAmplitude", "gx.Liquid");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -936,7 +936,7 @@ static int lua_gx_Liquid_setAmplitude(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Liquid_setAmplitude");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Liquid_setAmplitude", "gx.Liquid:setAmplitude", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Liquid:setAmplitude", argc, 1);
 }
@@ -959,7 +959,7 @@ static int lua_gx_Liquid_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Liquid_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Liquid_create", "gx.Liquid:create", "number,Size,uint,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Liquid:create", argc, 4);
 }
@@ -993,7 +993,7 @@ static int lua_gx_Waves_constructor(lua_State* L) {
 
 static int lua_gx_Waves_setAmplitudeRate(lua_State* L) {
   auto* cobj = static_cast<gx::Waves*>(gx::luaSelfOfType(L, "gx.Waves"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Waves_setAmplitudeRate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Waves_setAmplitudeRate", "gx.Waves:setAmplitudeRate", "gx.Waves");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1006,14 +1006,14 @@ static int lua_gx_Waves_setAmplitudeRate(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Waves_setAmplitudeRate");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Waves_setAmplitudeRate", "gx.Waves:setAmplitudeRate", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Waves:setAmplitudeRate", argc, 1);
 }
 
 static int lua_gx_Waves_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::Waves*>(gx::luaSelfOfType(L, "gx.Waves"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Waves_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Waves_initWithDuration", "gx.Waves:initWithDuration", "gx.Waves");
   const int argc = lua_gettop(L) - 1;
   if (argc == 6) {
     {
@@ -1035,14 +1035,14 @@ static int lua_gx_Waves_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Waves_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Waves_initWithDuration", "gx.Waves:initWithDuration", "number,Size,uint,number,boolean,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Waves:initWithDuration", argc, 6);
 }
 
 static int lua_gx_Waves_getAmplitude(lua_State* L) {
   auto* cobj = static_cast<gx::Waves*>(gx::luaSelfOfType(L, "gx.Waves"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Waves_getAmplitude");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Waves_getAmplitude", "gx.Waves:getAmplitude", "gx.Waves");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAmplitude()));
@@ -1053,7 +1053,7 @@ static int lua_gx_Waves_getAmplitude(lua_State* L) {
 
 static int lua_gx_Waves_getAmplitudeRate(lua_State* L) {
   auto* cobj = static_cast<gx::Waves*>(gx::luaSelfOfType(L, "gx.Waves"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Waves_getAmplitudeRate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Waves_getAmplitudeRate", "gx.Waves:getAmplitudeRate", "gx.Waves");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAmplitudeRate()));
@@ -1064,7 +1064,7 @@ static int lua_gx_Waves_getAmplitudeRate(lua_State* L) {
 
 static int lua_gx_Waves_setAmplitude(lua_State* L) {
   auto* cobj = static_cast<gx::Waves*>(gx::luaSelfOfType(L, "gx.Waves"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Waves_setAmplitude");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Waves_setAmplitude", "gx.Waves:setAmplitude", "gx.Waves");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1077,7 +1077,7 @@ static int lua_gx_Waves_setAmplitude(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Waves_setAmplitude");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Waves_setAmplitude", "gx.Waves:setAmplitude", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Waves:setAmplitude", argc, 1);
 }
@@ -1104,7 +1104,7 @@ static int lua_gx_Waves_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Waves_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Waves_create", "gx.Waves:create", "number,Size,uint,number,boolean,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Waves:create", argc, 6);
 }
@@ -1138,7 +1138,7 @@ static int lua_gx_Twirl_constructor(lua_State* L) {
 
 static int lua_gx_Twirl_setAmplitudeRate(lua_State* L) {
   auto* cobj = static_cast<gx::Twirl*>(gx::luaSelfOfType(L, "gx.Twirl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Twirl_setAmplitudeRate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Twirl_setAmplitudeRate", "gx.Twirl:setAmplitudeRate", "gx.Twirl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1151,14 +1151,14 @@ static int lua_gx_Twirl_setAmplitudeRate(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Twirl_setAmplitudeRate");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Twirl_setAmplitudeRate", "gx.Twirl:setAmplitudeRate", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Twirl:setAmplitudeRate", argc, 1);
 }
 
 static int lua_gx_Twirl_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::Twirl*>(gx::luaSelfOfType(L, "gx.Twirl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Twirl_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Twirl_initWithDuration", "gx.Twirl:initWithDuration", "gx.Twirl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 5) {
     {
@@ -1178,14 +1178,14 @@ static int lua_gx_Twirl_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Twirl_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Twirl_initWithDuration", "gx.Twirl:initWithDuration", "number,Size,Vec2,uint,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Twirl:initWithDuration", argc, 5);
 }
 
 static int lua_gx_Twirl_getAmplitudeRate(lua_State* L) {
   auto* cobj = static_cast<gx::Twirl*>(gx::luaSelfOfType(L, "gx.Twirl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Twirl_getAmplitudeRate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Twirl_getAmplitudeRate", "gx.Twirl:getAmplitudeRate", "gx.Twirl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAmplitudeRate()));
@@ -1196,7 +1196,7 @@ static int lua_gx_Twirl_getAmplitudeRate(lua_State* L) {
 
 static int lua_gx_Twirl_setAmplitude(lua_State* L) {
   auto* cobj = static_cast<gx::Twirl*>(gx::luaSelfOfType(L, "gx.Twirl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Twirl_setAmplitude");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Twirl_setAmplitude", "gx.Twirl:setAmplitude", "gx.Twirl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1209,14 +1209,14 @@ static int lua_gx_Twirl_setAmplitude(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Twirl_setAmplitude");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Twirl_setAmplitude", "gx.Twirl:setAmplitude", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Twirl:setAmplitude", argc, 1);
 }
 
 static int lua_gx_Twirl_getAmplitude(lua_State* L) {
   auto* cobj = static_cast<gx::Twirl*>(gx::luaSelfOfType(L, "gx.Twirl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Twirl_getAmplitude");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Twirl_getAmplitude", "gx.Twirl:getAmplitude", "gx.Twirl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAmplitude()));
@@ -1227,7 +1227,7 @@ static int lua_gx_Twirl_getAmplitude(lua_State* L) {
 
 static int lua_gx_Twirl_setPosition(lua_State* L) {
   auto* cobj = static_cast<gx::Twirl*>(gx::luaSelfOfType(L, "gx.Twirl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Twirl_setPosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Twirl_setPosition", "gx.Twirl:setPosition", "gx.Twirl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1240,14 +1240,14 @@ static int lua_gx_Twirl_setPosition(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Twirl_setPosition");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Twirl_setPosition", "gx.Twirl:setPosition", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Twirl:setPosition", argc, 1);
 }
 
 static int lua_gx_Twirl_getPosition(lua_State* L) {
   auto* cobj = static_cast<gx::Twirl*>(gx::luaSelfOfType(L, "gx.Twirl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Twirl_getPosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Twirl_getPosition", "gx.Twirl:getPosition", "gx.Twirl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getPosition());
@@ -1276,7 +1276,7 @@ static int lua_gx_Twirl_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Twirl_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Twirl_create", "gx.Twirl:create", "number,Size,Vec2,uint,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Twirl:create", argc, 5);
 }

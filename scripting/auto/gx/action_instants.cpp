@@ -129,7 +129,7 @@ static int lua_gx_RemoveSelf_constructor(lua_State* L) {
 
 static int lua_gx_RemoveSelf_init(lua_State* L) {
   auto* cobj = static_cast<gx::RemoveSelf*>(gx::luaSelfOfType(L, "gx.RemoveSelf"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RemoveSelf_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RemoveSelf_init", "gx.RemoveSelf:init", "gx.RemoveSelf");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -141,7 +141,7 @@ static int lua_gx_RemoveSelf_init(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_RemoveSelf_init");
+    return gx::luaRaiseBadArguments(L, "lua_gx_RemoveSelf_init", "gx.RemoveSelf:init", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RemoveSelf:init", argc, 1);
 }
@@ -158,7 +158,7 @@ static int lua_gx_RemoveSelf_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_RemoveSelf_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_RemoveSelf_create", "gx.RemoveSelf:create", "boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.RemoveSelf:create", argc, 0);
 }
@@ -188,7 +188,7 @@ static int lua_gx_FlipX_constructor(lua_State* L) {
 
 static int lua_gx_FlipX_initWithFlipX(lua_State* L) {
   auto* cobj = static_cast<gx::FlipX*>(gx::luaSelfOfType(L, "gx.FlipX"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FlipX_initWithFlipX");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FlipX_initWithFlipX", "gx.FlipX:initWithFlipX", "gx.FlipX");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -200,7 +200,7 @@ static int lua_gx_FlipX_initWithFlipX(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FlipX_initWithFlipX");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FlipX_initWithFlipX", "gx.FlipX:initWithFlipX", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FlipX:initWithFlipX", argc, 1);
 }
@@ -217,7 +217,7 @@ static int lua_gx_FlipX_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FlipX_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FlipX_create", "gx.FlipX:create", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.FlipX:create", argc, 1);
 }
@@ -247,7 +247,7 @@ static int lua_gx_FlipY_constructor(lua_State* L) {
 
 static int lua_gx_FlipY_initWithFlipY(lua_State* L) {
   auto* cobj = static_cast<gx::FlipY*>(gx::luaSelfOfType(L, "gx.FlipY"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FlipY_initWithFlipY");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FlipY_initWithFlipY", "gx.FlipY:initWithFlipY", "gx.FlipY");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -259,7 +259,7 @@ static int lua_gx_FlipY_initWithFlipY(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FlipY_initWithFlipY");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FlipY_initWithFlipY", "gx.FlipY:initWithFlipY", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FlipY:initWithFlipY", argc, 1);
 }
@@ -276,7 +276,7 @@ static int lua_gx_FlipY_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FlipY_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FlipY_create", "gx.FlipY:create", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.FlipY:create", argc, 1);
 }
@@ -306,7 +306,7 @@ static int lua_gx_Place_constructor(lua_State* L) {
 
 static int lua_gx_Place_initWithPosition(lua_State* L) {
   auto* cobj = static_cast<gx::Place*>(gx::luaSelfOfType(L, "gx.Place"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Place_initWithPosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Place_initWithPosition", "gx.Place:initWithPosition", "gx.Place");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -318,7 +318,7 @@ static int lua_gx_Place_initWithPosition(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Place_initWithPosition");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Place_initWithPosition", "gx.Place:initWithPosition", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Place:initWithPosition", argc, 1);
 }
@@ -335,7 +335,7 @@ static int lua_gx_Place_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Place_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Place_create", "gx.Place:create", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Place:create", argc, 1);
 }
@@ -365,7 +365,7 @@ static int lua_gx_CallFunc_constructor(lua_State* L) {
 
 static int lua_gx_CallFunc_execute(lua_State* L) {
   auto* cobj = static_cast<gx::CallFunc*>(gx::luaSelfOfType(L, "gx.CallFunc"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CallFunc_execute");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CallFunc_execute", "gx.CallFunc:execute", "gx.CallFunc");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->execute();
@@ -377,7 +377,7 @@ static int lua_gx_CallFunc_execute(lua_State* L) {
 
 static int lua_gx_CallFunc_getTargetCallback(lua_State* L) {
   auto* cobj = static_cast<gx::CallFunc*>(gx::luaSelfOfType(L, "gx.CallFunc"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CallFunc_getTargetCallback");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CallFunc_getTargetCallback", "gx.CallFunc:getTargetCallback", "gx.CallFunc");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Ref", cobj->getTargetCallback());
@@ -388,7 +388,7 @@ static int lua_gx_CallFunc_getTargetCallback(lua_State* L) {
 
 static int lua_gx_CallFunc_setTargetCallback(lua_State* L) {
   auto* cobj = static_cast<gx::CallFunc*>(gx::luaSelfOfType(L, "gx.CallFunc"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CallFunc_setTargetCallback");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CallFunc_setTargetCallback", "gx.CallFunc:setTargetCallback", "gx.CallFunc");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -401,7 +401,7 @@ static int lua_gx_CallFunc_setTargetCallback(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_CallFunc_setTargetCallback");
+    return gx::luaRaiseBadArguments(L, "lua_gx_CallFunc_setTargetCallback", "gx.CallFunc:setTargetCallback", "gx.Ref");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.CallFunc:setTargetCallback", argc, 1);
 }

@@ -21,7 +21,7 @@
 
 static int lua_gx_ActionInterval_getAmplitudeRate(lua_State* L) {
   auto* cobj = static_cast<gx::ActionInterval*>(gx::luaSelfOfType(L, "gx.ActionInterval"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionInterval_getAmplitudeRate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionInterval_getAmplitudeRate", "gx.ActionInterval:getAmplitudeRate", "gx.ActionInterval");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAmplitudeRate()));
@@ -32,7 +32,7 @@ static int lua_gx_ActionInterval_getAmplitudeRate(lua_State* L) {
 
 static int lua_gx_ActionInterval_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::ActionInterval*>(gx::luaSelfOfType(L, "gx.ActionInterval"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionInterval_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionInterval_initWithDuration", "gx.ActionInterval:initWithDuration", "gx.ActionInterval");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -44,14 +44,14 @@ static int lua_gx_ActionInterval_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ActionInterval_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ActionInterval_initWithDuration", "gx.ActionInterval:initWithDuration", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ActionInterval:initWithDuration", argc, 1);
 }
 
 static int lua_gx_ActionInterval_setAmplitudeRate(lua_State* L) {
   auto* cobj = static_cast<gx::ActionInterval*>(gx::luaSelfOfType(L, "gx.ActionInterval"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionInterval_setAmplitudeRate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionInterval_setAmplitudeRate", "gx.ActionInterval:setAmplitudeRate", "gx.ActionInterval");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -64,14 +64,14 @@ static int lua_gx_ActionInterval_setAmplitudeRate(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ActionInterval_setAmplitudeRate");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ActionInterval_setAmplitudeRate", "gx.ActionInterval:setAmplitudeRate", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ActionInterval:setAmplitudeRate", argc, 1);
 }
 
 static int lua_gx_ActionInterval_getElapsed(lua_State* L) {
   auto* cobj = static_cast<gx::ActionInterval*>(gx::luaSelfOfType(L, "gx.ActionInterval"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionInterval_getElapsed");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionInterval_getElapsed", "gx.ActionInterval:getElapsed", "gx.ActionInterval");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getElapsed()));
@@ -106,7 +106,7 @@ static int lua_gx_Sequence_constructor(lua_State* L) {
 
 static int lua_gx_Sequence_init(lua_State* L) {
   auto* cobj = static_cast<gx::Sequence*>(gx::luaSelfOfType(L, "gx.Sequence"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sequence_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sequence_init", "gx.Sequence:init", "gx.Sequence");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -118,14 +118,14 @@ static int lua_gx_Sequence_init(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Sequence_init");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Sequence_init", "gx.Sequence:init", "gx.FiniteTimeAction array");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sequence:init", argc, 1);
 }
 
 static int lua_gx_Sequence_initWithTwoActions(lua_State* L) {
   auto* cobj = static_cast<gx::Sequence*>(gx::luaSelfOfType(L, "gx.Sequence"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sequence_initWithTwoActions");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sequence_initWithTwoActions", "gx.Sequence:initWithTwoActions", "gx.Sequence");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -139,7 +139,7 @@ static int lua_gx_Sequence_initWithTwoActions(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Sequence_initWithTwoActions");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Sequence_initWithTwoActions", "gx.Sequence:initWithTwoActions", "gx.FiniteTimeAction,gx.FiniteTimeAction");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sequence:initWithTwoActions", argc, 2);
 }
@@ -169,7 +169,7 @@ static int lua_gx_Repeat_constructor(lua_State* L) {
 
 static int lua_gx_Repeat_setInnerAction(lua_State* L) {
   auto* cobj = static_cast<gx::Repeat*>(gx::luaSelfOfType(L, "gx.Repeat"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Repeat_setInnerAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Repeat_setInnerAction", "gx.Repeat:setInnerAction", "gx.Repeat");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -182,14 +182,14 @@ static int lua_gx_Repeat_setInnerAction(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Repeat_setInnerAction");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Repeat_setInnerAction", "gx.Repeat:setInnerAction", "gx.FiniteTimeAction");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Repeat:setInnerAction", argc, 1);
 }
 
 static int lua_gx_Repeat_initWithAction(lua_State* L) {
   auto* cobj = static_cast<gx::Repeat*>(gx::luaSelfOfType(L, "gx.Repeat"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Repeat_initWithAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Repeat_initWithAction", "gx.Repeat:initWithAction", "gx.Repeat");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -203,14 +203,14 @@ static int lua_gx_Repeat_initWithAction(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Repeat_initWithAction");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Repeat_initWithAction", "gx.Repeat:initWithAction", "gx.FiniteTimeAction!,uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Repeat:initWithAction", argc, 2);
 }
 
 static int lua_gx_Repeat_getInnerAction(lua_State* L) {
   auto* cobj = static_cast<gx::Repeat*>(gx::luaSelfOfType(L, "gx.Repeat"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Repeat_getInnerAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Repeat_getInnerAction", "gx.Repeat:getInnerAction", "gx.Repeat");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.FiniteTimeAction", cobj->getInnerAction());
@@ -233,7 +233,7 @@ static int lua_gx_Repeat_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Repeat_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Repeat_create", "gx.Repeat:create", "gx.FiniteTimeAction!,uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Repeat:create", argc, 2);
 }
@@ -265,7 +265,7 @@ static int lua_gx_RepeatForever_constructor(lua_State* L) {
 
 static int lua_gx_RepeatForever_setInnerAction(lua_State* L) {
   auto* cobj = static_cast<gx::RepeatForever*>(gx::luaSelfOfType(L, "gx.RepeatForever"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RepeatForever_setInnerAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RepeatForever_setInnerAction", "gx.RepeatForever:setInnerAction", "gx.RepeatForever");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -278,14 +278,14 @@ static int lua_gx_RepeatForever_setInnerAction(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_RepeatForever_setInnerAction");
+    return gx::luaRaiseBadArguments(L, "lua_gx_RepeatForever_setInnerAction", "gx.RepeatForever:setInnerAction", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RepeatForever:setInnerAction", argc, 1);
 }
 
 static int lua_gx_RepeatForever_initWithAction(lua_State* L) {
   auto* cobj = static_cast<gx::RepeatForever*>(gx::luaSelfOfType(L, "gx.RepeatForever"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RepeatForever_initWithAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RepeatForever_initWithAction", "gx.RepeatForever:initWithAction", "gx.RepeatForever");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -297,14 +297,14 @@ static int lua_gx_RepeatForever_initWithAction(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_RepeatForever_initWithAction");
+    return gx::luaRaiseBadArguments(L, "lua_gx_RepeatForever_initWithAction", "gx.RepeatForever:initWithAction", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RepeatForever:initWithAction", argc, 1);
 }
 
 static int lua_gx_RepeatForever_getInnerAction(lua_State* L) {
   auto* cobj = static_cast<gx::RepeatForever*>(gx::luaSelfOfType(L, "gx.RepeatForever"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RepeatForever_getInnerAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RepeatForever_getInnerAction", "gx.RepeatForever:getInnerAction", "gx.RepeatForever");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.ActionInterval", cobj->getInnerAction());
@@ -325,7 +325,7 @@ static int lua_gx_RepeatForever_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_RepeatForever_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_RepeatForever_create", "gx.RepeatForever:create", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.RepeatForever:create", argc, 1);
 }
@@ -357,7 +357,7 @@ static int lua_gx_Spawn_constructor(lua_State* L) {
 
 static int lua_gx_Spawn_init(lua_State* L) {
   auto* cobj = static_cast<gx::Spawn*>(gx::luaSelfOfType(L, "gx.Spawn"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Spawn_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Spawn_init", "gx.Spawn:init", "gx.Spawn");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -369,14 +369,14 @@ static int lua_gx_Spawn_init(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Spawn_init");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Spawn_init", "gx.Spawn:init", "gx.FiniteTimeAction array");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Spawn:init", argc, 1);
 }
 
 static int lua_gx_Spawn_initWithTwoActions(lua_State* L) {
   auto* cobj = static_cast<gx::Spawn*>(gx::luaSelfOfType(L, "gx.Spawn"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Spawn_initWithTwoActions");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Spawn_initWithTwoActions", "gx.Spawn:initWithTwoActions", "gx.Spawn");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -390,7 +390,7 @@ static int lua_gx_Spawn_initWithTwoActions(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Spawn_initWithTwoActions");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Spawn_initWithTwoActions", "gx.Spawn:initWithTwoActions", "gx.FiniteTimeAction,gx.FiniteTimeAction");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Spawn:initWithTwoActions", argc, 2);
 }
@@ -420,7 +420,7 @@ static int lua_gx_RotateTo_constructor(lua_State* L) {
 
 static int lua_gx_RotateTo_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::RotateTo*>(gx::luaSelfOfType(L, "gx.RotateTo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RotateTo_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RotateTo_initWithDuration", "gx.RotateTo:initWithDuration", "gx.RotateTo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     double arg1{};
@@ -439,7 +439,7 @@ static int lua_gx_RotateTo_initWithDuration(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RotateTo:initWithDuration", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RotateTo:initWithDuration", argc, 3, "number,number,number|number,Vec3");
 }
 
 static int lua_gx_RotateTo_create(lua_State* L) {
@@ -469,7 +469,7 @@ static int lua_gx_RotateTo_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.RotateTo:create", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.RotateTo:create", argc, 2, "number,number,number|number,number|number,Vec3");
 }
 
 int register_cc_RotateTo(lua_State* L) {
@@ -497,7 +497,7 @@ static int lua_gx_RotateBy_constructor(lua_State* L) {
 
 static int lua_gx_RotateBy_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::RotateBy*>(gx::luaSelfOfType(L, "gx.RotateBy"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RotateBy_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RotateBy_initWithDuration", "gx.RotateBy:initWithDuration", "gx.RotateBy");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     double arg1{};
@@ -524,7 +524,7 @@ static int lua_gx_RotateBy_initWithDuration(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RotateBy:initWithDuration", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RotateBy:initWithDuration", argc, 2, "number,number|number,Vec3|number,number,number");
 }
 
 static int lua_gx_RotateBy_create(lua_State* L) {
@@ -554,7 +554,7 @@ static int lua_gx_RotateBy_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.RotateBy:create", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.RotateBy:create", argc, 2, "number,number|number,Vec3|number,number,number");
 }
 
 int register_cc_RotateBy(lua_State* L) {
@@ -582,7 +582,7 @@ static int lua_gx_MoveBy_constructor(lua_State* L) {
 
 static int lua_gx_MoveBy_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::MoveBy*>(gx::luaSelfOfType(L, "gx.MoveBy"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MoveBy_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MoveBy_initWithDuration", "gx.MoveBy:initWithDuration", "gx.MoveBy");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     double arg1{};
@@ -600,7 +600,7 @@ static int lua_gx_MoveBy_initWithDuration(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MoveBy:initWithDuration", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MoveBy:initWithDuration", argc, 2, "number,Vec3|number,Vec2");
 }
 
 static int lua_gx_MoveBy_create(lua_State* L) {
@@ -621,7 +621,7 @@ static int lua_gx_MoveBy_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.MoveBy:create", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.MoveBy:create", argc, 2, "number,Vec3|number,Vec2");
 }
 
 int register_cc_MoveBy(lua_State* L) {
@@ -649,7 +649,7 @@ static int lua_gx_MoveTo_constructor(lua_State* L) {
 
 static int lua_gx_MoveTo_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::MoveTo*>(gx::luaSelfOfType(L, "gx.MoveTo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MoveTo_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MoveTo_initWithDuration", "gx.MoveTo:initWithDuration", "gx.MoveTo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     double arg1{};
@@ -667,7 +667,7 @@ static int lua_gx_MoveTo_initWithDuration(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MoveTo:initWithDuration", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MoveTo:initWithDuration", argc, 2, "number,Vec3|number,Vec2");
 }
 
 static int lua_gx_MoveTo_create(lua_State* L) {
@@ -688,7 +688,7 @@ static int lua_gx_MoveTo_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.MoveTo:create", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.MoveTo:create", argc, 2, "number,Vec3|number,Vec2");
 }
 
 int register_cc_MoveTo(lua_State* L) {
@@ -716,7 +716,7 @@ static int lua_gx_SkewTo_constructor(lua_State* L) {
 
 static int lua_gx_SkewTo_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::SkewTo*>(gx::luaSelfOfType(L, "gx.SkewTo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SkewTo_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SkewTo_initWithDuration", "gx.SkewTo:initWithDuration", "gx.SkewTo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -732,7 +732,7 @@ static int lua_gx_SkewTo_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SkewTo_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SkewTo_initWithDuration", "gx.SkewTo:initWithDuration", "number,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SkewTo:initWithDuration", argc, 3);
 }
@@ -753,7 +753,7 @@ static int lua_gx_SkewTo_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SkewTo_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SkewTo_create", "gx.SkewTo:create", "number,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.SkewTo:create", argc, 3);
 }
@@ -783,7 +783,7 @@ static int lua_gx_SkewBy_constructor(lua_State* L) {
 
 static int lua_gx_SkewBy_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::SkewBy*>(gx::luaSelfOfType(L, "gx.SkewBy"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SkewBy_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SkewBy_initWithDuration", "gx.SkewBy:initWithDuration", "gx.SkewBy");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -799,7 +799,7 @@ static int lua_gx_SkewBy_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SkewBy_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SkewBy_initWithDuration", "gx.SkewBy:initWithDuration", "number,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SkewBy:initWithDuration", argc, 3);
 }
@@ -820,7 +820,7 @@ static int lua_gx_SkewBy_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SkewBy_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SkewBy_create", "gx.SkewBy:create", "number,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.SkewBy:create", argc, 3);
 }
@@ -850,7 +850,7 @@ static int lua_gx_JumpBy_constructor(lua_State* L) {
 
 static int lua_gx_JumpBy_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::JumpBy*>(gx::luaSelfOfType(L, "gx.JumpBy"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_JumpBy_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_JumpBy_initWithDuration", "gx.JumpBy:initWithDuration", "gx.JumpBy");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -868,7 +868,7 @@ static int lua_gx_JumpBy_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_JumpBy_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_JumpBy_initWithDuration", "gx.JumpBy:initWithDuration", "number,Vec2,number,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.JumpBy:initWithDuration", argc, 4);
 }
@@ -891,7 +891,7 @@ static int lua_gx_JumpBy_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_JumpBy_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_JumpBy_create", "gx.JumpBy:create", "number,Vec2,number,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.JumpBy:create", argc, 4);
 }
@@ -921,7 +921,7 @@ static int lua_gx_JumpTo_constructor(lua_State* L) {
 
 static int lua_gx_JumpTo_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::JumpTo*>(gx::luaSelfOfType(L, "gx.JumpTo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_JumpTo_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_JumpTo_initWithDuration", "gx.JumpTo:initWithDuration", "gx.JumpTo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -939,7 +939,7 @@ static int lua_gx_JumpTo_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_JumpTo_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_JumpTo_initWithDuration", "gx.JumpTo:initWithDuration", "number,Vec2,number,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.JumpTo:initWithDuration", argc, 4);
 }
@@ -962,7 +962,7 @@ static int lua_gx_JumpTo_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_JumpTo_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_JumpTo_create", "gx.JumpTo:create", "number,Vec2,number,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.JumpTo:create", argc, 4);
 }
@@ -1034,7 +1034,7 @@ static int lua_gx_ScaleTo_constructor(lua_State* L) {
 
 static int lua_gx_ScaleTo_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::ScaleTo*>(gx::luaSelfOfType(L, "gx.ScaleTo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ScaleTo_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ScaleTo_initWithDuration", "gx.ScaleTo:initWithDuration", "gx.ScaleTo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     double arg1{};
@@ -1063,7 +1063,7 @@ static int lua_gx_ScaleTo_initWithDuration(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ScaleTo:initWithDuration", argc, 4);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ScaleTo:initWithDuration", argc, 4, "number,number|number,number,number|number,number,number,number");
 }
 
 static int lua_gx_ScaleTo_create(lua_State* L) {
@@ -1095,7 +1095,7 @@ static int lua_gx_ScaleTo_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.ScaleTo:create", argc, 4);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.ScaleTo:create", argc, 4, "number,number|number,number,number|number,number,number,number");
 }
 
 int register_cc_ScaleTo(lua_State* L) {
@@ -1150,7 +1150,7 @@ static int lua_gx_ScaleBy_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.ScaleBy:create", argc, 4);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.ScaleBy:create", argc, 4, "number,number|number,number,number|number,number,number,number");
 }
 
 int register_cc_ScaleBy(lua_State* L) {
@@ -1177,7 +1177,7 @@ static int lua_gx_Blink_constructor(lua_State* L) {
 
 static int lua_gx_Blink_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::Blink*>(gx::luaSelfOfType(L, "gx.Blink"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Blink_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Blink_initWithDuration", "gx.Blink:initWithDuration", "gx.Blink");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -1191,7 +1191,7 @@ static int lua_gx_Blink_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Blink_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Blink_initWithDuration", "gx.Blink:initWithDuration", "number,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Blink:initWithDuration", argc, 2);
 }
@@ -1210,7 +1210,7 @@ static int lua_gx_Blink_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Blink_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Blink_create", "gx.Blink:create", "number,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Blink:create", argc, 2);
 }
@@ -1240,7 +1240,7 @@ static int lua_gx_FadeTo_constructor(lua_State* L) {
 
 static int lua_gx_FadeTo_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::FadeTo*>(gx::luaSelfOfType(L, "gx.FadeTo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FadeTo_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FadeTo_initWithDuration", "gx.FadeTo:initWithDuration", "gx.FadeTo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -1254,7 +1254,7 @@ static int lua_gx_FadeTo_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FadeTo_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FadeTo_initWithDuration", "gx.FadeTo:initWithDuration", "number,uint16");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FadeTo:initWithDuration", argc, 2);
 }
@@ -1273,7 +1273,7 @@ static int lua_gx_FadeTo_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FadeTo_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FadeTo_create", "gx.FadeTo:create", "number,uint16");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.FadeTo:create", argc, 2);
 }
@@ -1303,7 +1303,7 @@ static int lua_gx_FadeIn_constructor(lua_State* L) {
 
 static int lua_gx_FadeIn_setReverseAction(lua_State* L) {
   auto* cobj = static_cast<gx::FadeIn*>(gx::luaSelfOfType(L, "gx.FadeIn"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FadeIn_setReverseAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FadeIn_setReverseAction", "gx.FadeIn:setReverseAction", "gx.FadeIn");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1316,7 +1316,7 @@ static int lua_gx_FadeIn_setReverseAction(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FadeIn_setReverseAction");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FadeIn_setReverseAction", "gx.FadeIn:setReverseAction", "gx.FadeTo");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FadeIn:setReverseAction", argc, 1);
 }
@@ -1333,7 +1333,7 @@ static int lua_gx_FadeIn_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FadeIn_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FadeIn_create", "gx.FadeIn:create", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.FadeIn:create", argc, 1);
 }
@@ -1363,7 +1363,7 @@ static int lua_gx_FadeOut_constructor(lua_State* L) {
 
 static int lua_gx_FadeOut_setReverseAction(lua_State* L) {
   auto* cobj = static_cast<gx::FadeOut*>(gx::luaSelfOfType(L, "gx.FadeOut"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FadeOut_setReverseAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FadeOut_setReverseAction", "gx.FadeOut:setReverseAction", "gx.FadeOut");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1376,7 +1376,7 @@ static int lua_gx_FadeOut_setReverseAction(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FadeOut_setReverseAction");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FadeOut_setReverseAction", "gx.FadeOut:setReverseAction", "gx.FadeTo");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FadeOut:setReverseAction", argc, 1);
 }
@@ -1393,7 +1393,7 @@ static int lua_gx_FadeOut_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FadeOut_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FadeOut_create", "gx.FadeOut:create", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.FadeOut:create", argc, 1);
 }
@@ -1423,7 +1423,7 @@ static int lua_gx_TintTo_constructor(lua_State* L) {
 
 static int lua_gx_TintTo_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::TintTo*>(gx::luaSelfOfType(L, "gx.TintTo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TintTo_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TintTo_initWithDuration", "gx.TintTo:initWithDuration", "gx.TintTo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -1441,7 +1441,7 @@ static int lua_gx_TintTo_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TintTo_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TintTo_initWithDuration", "gx.TintTo:initWithDuration", "number,uint16,uint16,uint16");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TintTo:initWithDuration", argc, 4);
 }
@@ -1466,7 +1466,7 @@ static int lua_gx_TintTo_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.TintTo:create", argc, 4);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.TintTo:create", argc, 4, "number,uint16,uint16,uint16|number,Color3B");
 }
 
 int register_cc_TintTo(lua_State* L) {
@@ -1494,7 +1494,7 @@ static int lua_gx_TintBy_constructor(lua_State* L) {
 
 static int lua_gx_TintBy_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::TintBy*>(gx::luaSelfOfType(L, "gx.TintBy"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TintBy_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TintBy_initWithDuration", "gx.TintBy:initWithDuration", "gx.TintBy");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -1512,7 +1512,7 @@ static int lua_gx_TintBy_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TintBy_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TintBy_initWithDuration", "gx.TintBy:initWithDuration", "number,int,int,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TintBy:initWithDuration", argc, 4);
 }
@@ -1535,7 +1535,7 @@ static int lua_gx_TintBy_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TintBy_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TintBy_create", "gx.TintBy:create", "number,int,int,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TintBy:create", argc, 4);
 }
@@ -1575,7 +1575,7 @@ static int lua_gx_DelayTime_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_DelayTime_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_DelayTime_create", "gx.DelayTime:create", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.DelayTime:create", argc, 1);
 }
@@ -1604,7 +1604,7 @@ static int lua_gx_Animate_constructor(lua_State* L) {
 
 static int lua_gx_Animate_initWithAnimation(lua_State* L) {
   auto* cobj = static_cast<gx::Animate*>(gx::luaSelfOfType(L, "gx.Animate"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animate_initWithAnimation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animate_initWithAnimation", "gx.Animate:initWithAnimation", "gx.Animate");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1616,14 +1616,14 @@ static int lua_gx_Animate_initWithAnimation(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Animate_initWithAnimation");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Animate_initWithAnimation", "gx.Animate:initWithAnimation", "gx.Animation");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Animate:initWithAnimation", argc, 1);
 }
 
 static int lua_gx_Animate_getAnimation(lua_State* L) {
   auto* cobj = static_cast<gx::Animate*>(gx::luaSelfOfType(L, "gx.Animate"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animate_getAnimation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animate_getAnimation", "gx.Animate:getAnimation", "gx.Animate");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Animation", cobj->getAnimation());
@@ -1634,7 +1634,7 @@ static int lua_gx_Animate_getAnimation(lua_State* L) {
 
 static int lua_gx_Animate_getCurrentFrameIndex(lua_State* L) {
   auto* cobj = static_cast<gx::Animate*>(gx::luaSelfOfType(L, "gx.Animate"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animate_getCurrentFrameIndex");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animate_getCurrentFrameIndex", "gx.Animate:getCurrentFrameIndex", "gx.Animate");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getCurrentFrameIndex()));
@@ -1645,7 +1645,7 @@ static int lua_gx_Animate_getCurrentFrameIndex(lua_State* L) {
 
 static int lua_gx_Animate_setAnimation(lua_State* L) {
   auto* cobj = static_cast<gx::Animate*>(gx::luaSelfOfType(L, "gx.Animate"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animate_setAnimation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animate_setAnimation", "gx.Animate:setAnimation", "gx.Animate");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1658,7 +1658,7 @@ static int lua_gx_Animate_setAnimation(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Animate_setAnimation");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Animate_setAnimation", "gx.Animate:setAnimation", "gx.Animation");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Animate:setAnimation", argc, 1);
 }
@@ -1675,7 +1675,7 @@ static int lua_gx_Animate_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Animate_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Animate_create", "gx.Animate:create", "gx.Animation");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Animate:create", argc, 1);
 }
@@ -1708,7 +1708,7 @@ static int lua_gx_TargetedAction_constructor(lua_State* L) {
 
 static int lua_gx_TargetedAction_getForcedTarget(lua_State* L) {
   auto* cobj = static_cast<gx::TargetedAction*>(gx::luaSelfOfType(L, "gx.TargetedAction"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TargetedAction_getForcedTarget");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TargetedAction_getForcedTarget", "gx.TargetedAction:getForcedTarget", "gx.TargetedAction");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Node", cobj->getForcedTarget());
@@ -1719,7 +1719,7 @@ static int lua_gx_TargetedAction_getForcedTarget(lua_State* L) {
 
 static int lua_gx_TargetedAction_initWithTarget(lua_State* L) {
   auto* cobj = static_cast<gx::TargetedAction*>(gx::luaSelfOfType(L, "gx.TargetedAction"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TargetedAction_initWithTarget");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TargetedAction_initWithTarget", "gx.TargetedAction:initWithTarget", "gx.TargetedAction");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -1733,14 +1733,14 @@ static int lua_gx_TargetedAction_initWithTarget(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TargetedAction_initWithTarget");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TargetedAction_initWithTarget", "gx.TargetedAction:initWithTarget", "gx.Node,gx.FiniteTimeAction!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TargetedAction:initWithTarget", argc, 2);
 }
 
 static int lua_gx_TargetedAction_setForcedTarget(lua_State* L) {
   auto* cobj = static_cast<gx::TargetedAction*>(gx::luaSelfOfType(L, "gx.TargetedAction"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TargetedAction_setForcedTarget");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TargetedAction_setForcedTarget", "gx.TargetedAction:setForcedTarget", "gx.TargetedAction");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1753,7 +1753,7 @@ static int lua_gx_TargetedAction_setForcedTarget(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TargetedAction_setForcedTarget");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TargetedAction_setForcedTarget", "gx.TargetedAction:setForcedTarget", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TargetedAction:setForcedTarget", argc, 1);
 }
@@ -1772,7 +1772,7 @@ static int lua_gx_TargetedAction_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TargetedAction_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TargetedAction_create", "gx.TargetedAction:create", "gx.Node,gx.FiniteTimeAction!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TargetedAction:create", argc, 2);
 }
@@ -1804,7 +1804,7 @@ static int lua_gx_ActionFloat_constructor(lua_State* L) {
 
 static int lua_gx_ActionFloat_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::ActionFloat*>(gx::luaSelfOfType(L, "gx.ActionFloat"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionFloat_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionFloat_initWithDuration", "gx.ActionFloat:initWithDuration", "gx.ActionFloat");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -1820,7 +1820,7 @@ static int lua_gx_ActionFloat_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ActionFloat_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ActionFloat_initWithDuration", "gx.ActionFloat:initWithDuration", "number,number,number,callback");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ActionFloat:initWithDuration", argc, 4);
 }

@@ -26,7 +26,7 @@ static int lua_gx_ActionManager_constructor(lua_State* L) {
 
 static int lua_gx_ActionManager_getActionByTag(lua_State* L) {
   auto* cobj = static_cast<gx::ActionManager*>(gx::luaSelfOfType(L, "gx.ActionManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_getActionByTag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_getActionByTag", "gx.ActionManager:getActionByTag", "gx.ActionManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -40,14 +40,14 @@ static int lua_gx_ActionManager_getActionByTag(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ActionManager_getActionByTag");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ActionManager_getActionByTag", "gx.ActionManager:getActionByTag", "int,gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ActionManager:getActionByTag", argc, 2);
 }
 
 static int lua_gx_ActionManager_removeActionByTag(lua_State* L) {
   auto* cobj = static_cast<gx::ActionManager*>(gx::luaSelfOfType(L, "gx.ActionManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_removeActionByTag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_removeActionByTag", "gx.ActionManager:removeActionByTag", "gx.ActionManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -62,14 +62,14 @@ static int lua_gx_ActionManager_removeActionByTag(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ActionManager_removeActionByTag");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ActionManager_removeActionByTag", "gx.ActionManager:removeActionByTag", "int,gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ActionManager:removeActionByTag", argc, 2);
 }
 
 static int lua_gx_ActionManager_removeActionsByFlags(lua_State* L) {
   auto* cobj = static_cast<gx::ActionManager*>(gx::luaSelfOfType(L, "gx.ActionManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_removeActionsByFlags");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_removeActionsByFlags", "gx.ActionManager:removeActionsByFlags", "gx.ActionManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -84,14 +84,14 @@ static int lua_gx_ActionManager_removeActionsByFlags(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ActionManager_removeActionsByFlags");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ActionManager_removeActionsByFlags", "gx.ActionManager:removeActionsByFlags", "uint,gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ActionManager:removeActionsByFlags", argc, 2);
 }
 
 static int lua_gx_ActionManager_removeAllActions(lua_State* L) {
   auto* cobj = static_cast<gx::ActionManager*>(gx::luaSelfOfType(L, "gx.ActionManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_removeAllActions");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_removeAllActions", "gx.ActionManager:removeAllActions", "gx.ActionManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeAllActions();
@@ -103,7 +103,7 @@ static int lua_gx_ActionManager_removeAllActions(lua_State* L) {
 
 static int lua_gx_ActionManager_addAction(lua_State* L) {
   auto* cobj = static_cast<gx::ActionManager*>(gx::luaSelfOfType(L, "gx.ActionManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_addAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_addAction", "gx.ActionManager:addAction", "gx.ActionManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -120,14 +120,14 @@ static int lua_gx_ActionManager_addAction(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ActionManager_addAction");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ActionManager_addAction", "gx.ActionManager:addAction", "gx.Action,gx.Node,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ActionManager:addAction", argc, 3);
 }
 
 static int lua_gx_ActionManager_resumeTarget(lua_State* L) {
   auto* cobj = static_cast<gx::ActionManager*>(gx::luaSelfOfType(L, "gx.ActionManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_resumeTarget");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_resumeTarget", "gx.ActionManager:resumeTarget", "gx.ActionManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -140,14 +140,14 @@ static int lua_gx_ActionManager_resumeTarget(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ActionManager_resumeTarget");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ActionManager_resumeTarget", "gx.ActionManager:resumeTarget", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ActionManager:resumeTarget", argc, 1);
 }
 
 static int lua_gx_ActionManager_getNumberOfRunningActions(lua_State* L) {
   auto* cobj = static_cast<gx::ActionManager*>(gx::luaSelfOfType(L, "gx.ActionManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_getNumberOfRunningActions");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_getNumberOfRunningActions", "gx.ActionManager:getNumberOfRunningActions", "gx.ActionManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getNumberOfRunningActions()));
@@ -158,7 +158,7 @@ static int lua_gx_ActionManager_getNumberOfRunningActions(lua_State* L) {
 
 static int lua_gx_ActionManager_pauseTarget(lua_State* L) {
   auto* cobj = static_cast<gx::ActionManager*>(gx::luaSelfOfType(L, "gx.ActionManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_pauseTarget");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_pauseTarget", "gx.ActionManager:pauseTarget", "gx.ActionManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -171,14 +171,14 @@ static int lua_gx_ActionManager_pauseTarget(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ActionManager_pauseTarget");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ActionManager_pauseTarget", "gx.ActionManager:pauseTarget", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ActionManager:pauseTarget", argc, 1);
 }
 
 static int lua_gx_ActionManager_getNumberOfRunningActionsInTarget(lua_State* L) {
   auto* cobj = static_cast<gx::ActionManager*>(gx::luaSelfOfType(L, "gx.ActionManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_getNumberOfRunningActionsInTarget");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_getNumberOfRunningActionsInTarget", "gx.ActionManager:getNumberOfRunningActionsInTarget", "gx.ActionManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -190,14 +190,14 @@ static int lua_gx_ActionManager_getNumberOfRunningActionsInTarget(lua_State* L) 
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ActionManager_getNumberOfRunningActionsInTarget");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ActionManager_getNumberOfRunningActionsInTarget", "gx.ActionManager:getNumberOfRunningActionsInTarget", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ActionManager:getNumberOfRunningActionsInTarget", argc, 1);
 }
 
 static int lua_gx_ActionManager_removeAllActionsFromTarget(lua_State* L) {
   auto* cobj = static_cast<gx::ActionManager*>(gx::luaSelfOfType(L, "gx.ActionManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_removeAllActionsFromTarget");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_removeAllActionsFromTarget", "gx.ActionManager:removeAllActionsFromTarget", "gx.ActionManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -210,14 +210,14 @@ static int lua_gx_ActionManager_removeAllActionsFromTarget(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ActionManager_removeAllActionsFromTarget");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ActionManager_removeAllActionsFromTarget", "gx.ActionManager:removeAllActionsFromTarget", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ActionManager:removeAllActionsFromTarget", argc, 1);
 }
 
 static int lua_gx_ActionManager_resumeTargets(lua_State* L) {
   auto* cobj = static_cast<gx::ActionManager*>(gx::luaSelfOfType(L, "gx.ActionManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_resumeTargets");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_resumeTargets", "gx.ActionManager:resumeTargets", "gx.ActionManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -230,14 +230,14 @@ static int lua_gx_ActionManager_resumeTargets(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ActionManager_resumeTargets");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ActionManager_resumeTargets", "gx.ActionManager:resumeTargets", "gx.Node array");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ActionManager:resumeTargets", argc, 1);
 }
 
 static int lua_gx_ActionManager_removeAction(lua_State* L) {
   auto* cobj = static_cast<gx::ActionManager*>(gx::luaSelfOfType(L, "gx.ActionManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_removeAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_removeAction", "gx.ActionManager:removeAction", "gx.ActionManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -250,14 +250,14 @@ static int lua_gx_ActionManager_removeAction(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ActionManager_removeAction");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ActionManager_removeAction", "gx.ActionManager:removeAction", "gx.Action");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ActionManager:removeAction", argc, 1);
 }
 
 static int lua_gx_ActionManager_pauseAllRunningActions(lua_State* L) {
   auto* cobj = static_cast<gx::ActionManager*>(gx::luaSelfOfType(L, "gx.ActionManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_pauseAllRunningActions");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_pauseAllRunningActions", "gx.ActionManager:pauseAllRunningActions", "gx.ActionManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object_vector(L, cobj->pauseAllRunningActions());
@@ -268,7 +268,7 @@ static int lua_gx_ActionManager_pauseAllRunningActions(lua_State* L) {
 
 static int lua_gx_ActionManager_update(lua_State* L) {
   auto* cobj = static_cast<gx::ActionManager*>(gx::luaSelfOfType(L, "gx.ActionManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_update");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_update", "gx.ActionManager:update", "gx.ActionManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -281,14 +281,14 @@ static int lua_gx_ActionManager_update(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ActionManager_update");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ActionManager_update", "gx.ActionManager:update", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ActionManager:update", argc, 1);
 }
 
 static int lua_gx_ActionManager_removeAllActionsByTag(lua_State* L) {
   auto* cobj = static_cast<gx::ActionManager*>(gx::luaSelfOfType(L, "gx.ActionManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_removeAllActionsByTag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_removeAllActionsByTag", "gx.ActionManager:removeAllActionsByTag", "gx.ActionManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -303,14 +303,14 @@ static int lua_gx_ActionManager_removeAllActionsByTag(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ActionManager_removeAllActionsByTag");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ActionManager_removeAllActionsByTag", "gx.ActionManager:removeAllActionsByTag", "int,gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ActionManager:removeAllActionsByTag", argc, 2);
 }
 
 static int lua_gx_ActionManager_getNumberOfRunningActionsInTargetByTag(lua_State* L) {
   auto* cobj = static_cast<gx::ActionManager*>(gx::luaSelfOfType(L, "gx.ActionManager"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_getNumberOfRunningActionsInTargetByTag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionManager_getNumberOfRunningActionsInTargetByTag", "gx.ActionManager:getNumberOfRunningActionsInTargetByTag", "gx.ActionManager");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -324,7 +324,7 @@ static int lua_gx_ActionManager_getNumberOfRunningActionsInTargetByTag(lua_State
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ActionManager_getNumberOfRunningActionsInTargetByTag");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ActionManager_getNumberOfRunningActionsInTargetByTag", "gx.ActionManager:getNumberOfRunningActionsInTargetByTag", "gx.Node,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ActionManager:getNumberOfRunningActionsInTargetByTag", argc, 2);
 }

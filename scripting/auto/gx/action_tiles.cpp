@@ -31,7 +31,7 @@ static int lua_gx_PageTurn3D_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_PageTurn3D_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_PageTurn3D_create", "gx.PageTurn3D:create", "number,Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.PageTurn3D:create", argc, 2);
 }
@@ -59,7 +59,7 @@ static int lua_gx_ProgressTo_constructor(lua_State* L) {
 
 static int lua_gx_ProgressTo_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::ProgressTo*>(gx::luaSelfOfType(L, "gx.ProgressTo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTo_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTo_initWithDuration", "gx.ProgressTo:initWithDuration", "gx.ProgressTo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -73,7 +73,7 @@ static int lua_gx_ProgressTo_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ProgressTo_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ProgressTo_initWithDuration", "gx.ProgressTo:initWithDuration", "number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ProgressTo:initWithDuration", argc, 2);
 }
@@ -92,7 +92,7 @@ static int lua_gx_ProgressTo_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ProgressTo_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ProgressTo_create", "gx.ProgressTo:create", "number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.ProgressTo:create", argc, 2);
 }
@@ -122,7 +122,7 @@ static int lua_gx_ProgressFromTo_constructor(lua_State* L) {
 
 static int lua_gx_ProgressFromTo_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::ProgressFromTo*>(gx::luaSelfOfType(L, "gx.ProgressFromTo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressFromTo_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressFromTo_initWithDuration", "gx.ProgressFromTo:initWithDuration", "gx.ProgressFromTo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -138,7 +138,7 @@ static int lua_gx_ProgressFromTo_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ProgressFromTo_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ProgressFromTo_initWithDuration", "gx.ProgressFromTo:initWithDuration", "number,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ProgressFromTo:initWithDuration", argc, 3);
 }
@@ -159,7 +159,7 @@ static int lua_gx_ProgressFromTo_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ProgressFromTo_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ProgressFromTo_create", "gx.ProgressFromTo:create", "number,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.ProgressFromTo:create", argc, 3);
 }
@@ -189,7 +189,7 @@ static int lua_gx_ShakyTiles3D_constructor(lua_State* L) {
 
 static int lua_gx_ShakyTiles3D_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::ShakyTiles3D*>(gx::luaSelfOfType(L, "gx.ShakyTiles3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ShakyTiles3D_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ShakyTiles3D_initWithDuration", "gx.ShakyTiles3D:initWithDuration", "gx.ShakyTiles3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -207,7 +207,7 @@ static int lua_gx_ShakyTiles3D_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ShakyTiles3D_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ShakyTiles3D_initWithDuration", "gx.ShakyTiles3D:initWithDuration", "number,Size,int,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ShakyTiles3D:initWithDuration", argc, 4);
 }
@@ -230,7 +230,7 @@ static int lua_gx_ShakyTiles3D_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ShakyTiles3D_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ShakyTiles3D_create", "gx.ShakyTiles3D:create", "number,Size,int,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.ShakyTiles3D:create", argc, 4);
 }
@@ -260,7 +260,7 @@ static int lua_gx_ShatteredTiles3D_constructor(lua_State* L) {
 
 static int lua_gx_ShatteredTiles3D_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::ShatteredTiles3D*>(gx::luaSelfOfType(L, "gx.ShatteredTiles3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ShatteredTiles3D_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ShatteredTiles3D_initWithDuration", "gx.ShatteredTiles3D:initWithDuration", "gx.ShatteredTiles3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -278,7 +278,7 @@ static int lua_gx_ShatteredTiles3D_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ShatteredTiles3D_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ShatteredTiles3D_initWithDuration", "gx.ShatteredTiles3D:initWithDuration", "number,Size,int,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ShatteredTiles3D:initWithDuration", argc, 4);
 }
@@ -301,7 +301,7 @@ static int lua_gx_ShatteredTiles3D_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ShatteredTiles3D_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ShatteredTiles3D_create", "gx.ShatteredTiles3D:create", "number,Size,int,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.ShatteredTiles3D:create", argc, 4);
 }
@@ -331,7 +331,7 @@ static int lua_gx_ShuffleTiles_constructor(lua_State* L) {
 
 static int lua_gx_ShuffleTiles_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::ShuffleTiles*>(gx::luaSelfOfType(L, "gx.ShuffleTiles"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ShuffleTiles_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ShuffleTiles_initWithDuration", "gx.ShuffleTiles:initWithDuration", "gx.ShuffleTiles");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -347,14 +347,14 @@ static int lua_gx_ShuffleTiles_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ShuffleTiles_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ShuffleTiles_initWithDuration", "gx.ShuffleTiles:initWithDuration", "number,Size,uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ShuffleTiles:initWithDuration", argc, 3);
 }
 
 static int lua_gx_ShuffleTiles_getDelta(lua_State* L) {
   auto* cobj = static_cast<gx::ShuffleTiles*>(gx::luaSelfOfType(L, "gx.ShuffleTiles"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ShuffleTiles_getDelta");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ShuffleTiles_getDelta", "gx.ShuffleTiles:getDelta", "gx.ShuffleTiles");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -366,7 +366,7 @@ static int lua_gx_ShuffleTiles_getDelta(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ShuffleTiles_getDelta");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ShuffleTiles_getDelta", "gx.ShuffleTiles:getDelta", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ShuffleTiles:getDelta", argc, 1);
 }
@@ -387,7 +387,7 @@ static int lua_gx_ShuffleTiles_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ShuffleTiles_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ShuffleTiles_create", "gx.ShuffleTiles:create", "number,Size,uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.ShuffleTiles:create", argc, 3);
 }
@@ -418,7 +418,7 @@ static int lua_gx_FadeOutTRTiles_constructor(lua_State* L) {
 
 static int lua_gx_FadeOutTRTiles_turnOnTile(lua_State* L) {
   auto* cobj = static_cast<gx::FadeOutTRTiles*>(gx::luaSelfOfType(L, "gx.FadeOutTRTiles"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FadeOutTRTiles_turnOnTile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FadeOutTRTiles_turnOnTile", "gx.FadeOutTRTiles:turnOnTile", "gx.FadeOutTRTiles");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -431,14 +431,14 @@ static int lua_gx_FadeOutTRTiles_turnOnTile(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FadeOutTRTiles_turnOnTile");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FadeOutTRTiles_turnOnTile", "gx.FadeOutTRTiles:turnOnTile", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FadeOutTRTiles:turnOnTile", argc, 1);
 }
 
 static int lua_gx_FadeOutTRTiles_turnOffTile(lua_State* L) {
   auto* cobj = static_cast<gx::FadeOutTRTiles*>(gx::luaSelfOfType(L, "gx.FadeOutTRTiles"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FadeOutTRTiles_turnOffTile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FadeOutTRTiles_turnOffTile", "gx.FadeOutTRTiles:turnOffTile", "gx.FadeOutTRTiles");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -451,14 +451,14 @@ static int lua_gx_FadeOutTRTiles_turnOffTile(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FadeOutTRTiles_turnOffTile");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FadeOutTRTiles_turnOffTile", "gx.FadeOutTRTiles:turnOffTile", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FadeOutTRTiles:turnOffTile", argc, 1);
 }
 
 static int lua_gx_FadeOutTRTiles_transformTile(lua_State* L) {
   auto* cobj = static_cast<gx::FadeOutTRTiles*>(gx::luaSelfOfType(L, "gx.FadeOutTRTiles"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FadeOutTRTiles_transformTile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FadeOutTRTiles_transformTile", "gx.FadeOutTRTiles:transformTile", "gx.FadeOutTRTiles");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -473,14 +473,14 @@ static int lua_gx_FadeOutTRTiles_transformTile(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FadeOutTRTiles_transformTile");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FadeOutTRTiles_transformTile", "gx.FadeOutTRTiles:transformTile", "Vec2,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FadeOutTRTiles:transformTile", argc, 2);
 }
 
 static int lua_gx_FadeOutTRTiles_testFunc(lua_State* L) {
   auto* cobj = static_cast<gx::FadeOutTRTiles*>(gx::luaSelfOfType(L, "gx.FadeOutTRTiles"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FadeOutTRTiles_testFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FadeOutTRTiles_testFunc", "gx.FadeOutTRTiles:testFunc", "gx.FadeOutTRTiles");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -494,7 +494,7 @@ static int lua_gx_FadeOutTRTiles_testFunc(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FadeOutTRTiles_testFunc");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FadeOutTRTiles_testFunc", "gx.FadeOutTRTiles:testFunc", "Size,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FadeOutTRTiles:testFunc", argc, 2);
 }
@@ -513,7 +513,7 @@ static int lua_gx_FadeOutTRTiles_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FadeOutTRTiles_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FadeOutTRTiles_create", "gx.FadeOutTRTiles:create", "number,Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.FadeOutTRTiles:create", argc, 2);
 }
@@ -558,7 +558,7 @@ static int lua_gx_FadeOutBLTiles_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FadeOutBLTiles_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FadeOutBLTiles_create", "gx.FadeOutBLTiles:create", "number,Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.FadeOutBLTiles:create", argc, 2);
 }
@@ -599,7 +599,7 @@ static int lua_gx_FadeOutUpTiles_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FadeOutUpTiles_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FadeOutUpTiles_create", "gx.FadeOutUpTiles:create", "number,Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.FadeOutUpTiles:create", argc, 2);
 }
@@ -640,7 +640,7 @@ static int lua_gx_FadeOutDownTiles_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FadeOutDownTiles_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FadeOutDownTiles_create", "gx.FadeOutDownTiles:create", "number,Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.FadeOutDownTiles:create", argc, 2);
 }
@@ -669,7 +669,7 @@ static int lua_gx_TurnOffTiles_constructor(lua_State* L) {
 
 static int lua_gx_TurnOffTiles_turnOnTile(lua_State* L) {
   auto* cobj = static_cast<gx::TurnOffTiles*>(gx::luaSelfOfType(L, "gx.TurnOffTiles"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TurnOffTiles_turnOnTile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TurnOffTiles_turnOnTile", "gx.TurnOffTiles:turnOnTile", "gx.TurnOffTiles");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -682,14 +682,14 @@ static int lua_gx_TurnOffTiles_turnOnTile(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TurnOffTiles_turnOnTile");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TurnOffTiles_turnOnTile", "gx.TurnOffTiles:turnOnTile", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TurnOffTiles:turnOnTile", argc, 1);
 }
 
 static int lua_gx_TurnOffTiles_turnOffTile(lua_State* L) {
   auto* cobj = static_cast<gx::TurnOffTiles*>(gx::luaSelfOfType(L, "gx.TurnOffTiles"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TurnOffTiles_turnOffTile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TurnOffTiles_turnOffTile", "gx.TurnOffTiles:turnOffTile", "gx.TurnOffTiles");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -702,14 +702,14 @@ static int lua_gx_TurnOffTiles_turnOffTile(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TurnOffTiles_turnOffTile");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TurnOffTiles_turnOffTile", "gx.TurnOffTiles:turnOffTile", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TurnOffTiles:turnOffTile", argc, 1);
 }
 
 static int lua_gx_TurnOffTiles_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::TurnOffTiles*>(gx::luaSelfOfType(L, "gx.TurnOffTiles"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TurnOffTiles_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TurnOffTiles_initWithDuration", "gx.TurnOffTiles:initWithDuration", "gx.TurnOffTiles");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -725,7 +725,7 @@ static int lua_gx_TurnOffTiles_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TurnOffTiles_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TurnOffTiles_initWithDuration", "gx.TurnOffTiles:initWithDuration", "number,Size,uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TurnOffTiles:initWithDuration", argc, 3);
 }
@@ -749,7 +749,7 @@ static int lua_gx_TurnOffTiles_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.TurnOffTiles:create", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.TurnOffTiles:create", argc, 2, "number,Size|number,Size,uint");
 }
 
 int register_cc_TurnOffTiles(lua_State* L) {
@@ -779,7 +779,7 @@ static int lua_gx_WavesTiles3D_constructor(lua_State* L) {
 
 static int lua_gx_WavesTiles3D_setAmplitudeRate(lua_State* L) {
   auto* cobj = static_cast<gx::WavesTiles3D*>(gx::luaSelfOfType(L, "gx.WavesTiles3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_WavesTiles3D_setAmplitudeRate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_WavesTiles3D_setAmplitudeRate", "gx.WavesTiles3D:setAmplitudeRate", "gx.WavesTiles3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -792,14 +792,14 @@ static int lua_gx_WavesTiles3D_setAmplitudeRate(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_WavesTiles3D_setAmplitudeRate");
+    return gx::luaRaiseBadArguments(L, "lua_gx_WavesTiles3D_setAmplitudeRate", "gx.WavesTiles3D:setAmplitudeRate", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.WavesTiles3D:setAmplitudeRate", argc, 1);
 }
 
 static int lua_gx_WavesTiles3D_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::WavesTiles3D*>(gx::luaSelfOfType(L, "gx.WavesTiles3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_WavesTiles3D_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_WavesTiles3D_initWithDuration", "gx.WavesTiles3D:initWithDuration", "gx.WavesTiles3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -817,14 +817,14 @@ static int lua_gx_WavesTiles3D_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_WavesTiles3D_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_WavesTiles3D_initWithDuration", "gx.WavesTiles3D:initWithDuration", "number,Size,uint,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.WavesTiles3D:initWithDuration", argc, 4);
 }
 
 static int lua_gx_WavesTiles3D_getAmplitude(lua_State* L) {
   auto* cobj = static_cast<gx::WavesTiles3D*>(gx::luaSelfOfType(L, "gx.WavesTiles3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_WavesTiles3D_getAmplitude");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_WavesTiles3D_getAmplitude", "gx.WavesTiles3D:getAmplitude", "gx.WavesTiles3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAmplitude()));
@@ -835,7 +835,7 @@ static int lua_gx_WavesTiles3D_getAmplitude(lua_State* L) {
 
 static int lua_gx_WavesTiles3D_getAmplitudeRate(lua_State* L) {
   auto* cobj = static_cast<gx::WavesTiles3D*>(gx::luaSelfOfType(L, "gx.WavesTiles3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_WavesTiles3D_getAmplitudeRate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_WavesTiles3D_getAmplitudeRate", "gx.WavesTiles3D:getAmplitudeRate", "gx.WavesTiles3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAmplitudeRate()));
@@ -846,7 +846,7 @@ static int lua_gx_WavesTiles3D_getAmplitudeRate(lua_State* L) {
 
 static int lua_gx_WavesTiles3D_setAmplitude(lua_State* L) {
   auto* cobj = static_cast<gx::WavesTiles3D*>(gx::luaSelfOfType(L, "gx.WavesTiles3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_WavesTiles3D_setAmplitude");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_WavesTiles3D_setAmplitude", "gx.WavesTiles3D:setAmplitude", "gx.WavesTiles3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -859,7 +859,7 @@ static int lua_gx_WavesTiles3D_setAmplitude(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_WavesTiles3D_setAmplitude");
+    return gx::luaRaiseBadArguments(L, "lua_gx_WavesTiles3D_setAmplitude", "gx.WavesTiles3D:setAmplitude", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.WavesTiles3D:setAmplitude", argc, 1);
 }
@@ -882,7 +882,7 @@ static int lua_gx_WavesTiles3D_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_WavesTiles3D_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_WavesTiles3D_create", "gx.WavesTiles3D:create", "number,Size,uint,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.WavesTiles3D:create", argc, 4);
 }
@@ -916,7 +916,7 @@ static int lua_gx_JumpTiles3D_constructor(lua_State* L) {
 
 static int lua_gx_JumpTiles3D_setAmplitudeRate(lua_State* L) {
   auto* cobj = static_cast<gx::JumpTiles3D*>(gx::luaSelfOfType(L, "gx.JumpTiles3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_JumpTiles3D_setAmplitudeRate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_JumpTiles3D_setAmplitudeRate", "gx.JumpTiles3D:setAmplitudeRate", "gx.JumpTiles3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -929,14 +929,14 @@ static int lua_gx_JumpTiles3D_setAmplitudeRate(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_JumpTiles3D_setAmplitudeRate");
+    return gx::luaRaiseBadArguments(L, "lua_gx_JumpTiles3D_setAmplitudeRate", "gx.JumpTiles3D:setAmplitudeRate", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.JumpTiles3D:setAmplitudeRate", argc, 1);
 }
 
 static int lua_gx_JumpTiles3D_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::JumpTiles3D*>(gx::luaSelfOfType(L, "gx.JumpTiles3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_JumpTiles3D_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_JumpTiles3D_initWithDuration", "gx.JumpTiles3D:initWithDuration", "gx.JumpTiles3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -954,14 +954,14 @@ static int lua_gx_JumpTiles3D_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_JumpTiles3D_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_JumpTiles3D_initWithDuration", "gx.JumpTiles3D:initWithDuration", "number,Size,uint,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.JumpTiles3D:initWithDuration", argc, 4);
 }
 
 static int lua_gx_JumpTiles3D_getAmplitude(lua_State* L) {
   auto* cobj = static_cast<gx::JumpTiles3D*>(gx::luaSelfOfType(L, "gx.JumpTiles3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_JumpTiles3D_getAmplitude");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_JumpTiles3D_getAmplitude", "gx.JumpTiles3D:getAmplitude", "gx.JumpTiles3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAmplitude()));
@@ -972,7 +972,7 @@ static int lua_gx_JumpTiles3D_getAmplitude(lua_State* L) {
 
 static int lua_gx_JumpTiles3D_getAmplitudeRate(lua_State* L) {
   auto* cobj = static_cast<gx::JumpTiles3D*>(gx::luaSelfOfType(L, "gx.JumpTiles3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_JumpTiles3D_getAmplitudeRate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_JumpTiles3D_getAmplitudeRate", "gx.JumpTiles3D:getAmplitudeRate", "gx.JumpTiles3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAmplitudeRate()));
@@ -983,7 +983,7 @@ static int lua_gx_JumpTiles3D_getAmplitudeRate(lua_State* L) {
 
 static int lua_gx_JumpTiles3D_setAmplitude(lua_State* L) {
   auto* cobj = static_cast<gx::JumpTiles3D*>(gx::luaSelfOfType(L, "gx.JumpTiles3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_JumpTiles3D_setAmplitude");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_JumpTiles3D_setAmplitude", "gx.JumpTiles3D:setAmplitude", "gx.JumpTiles3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -996,7 +996,7 @@ static int lua_gx_JumpTiles3D_setAmplitude(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_JumpTiles3D_setAmplitude");
+    return gx::luaRaiseBadArguments(L, "lua_gx_JumpTiles3D_setAmplitude", "gx.JumpTiles3D:setAmplitude", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.JumpTiles3D:setAmplitude", argc, 1);
 }
@@ -1019,7 +1019,7 @@ static int lua_gx_JumpTiles3D_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_JumpTiles3D_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_JumpTiles3D_create", "gx.JumpTiles3D:create", "number,Size,uint,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.JumpTiles3D:create", argc, 4);
 }
@@ -1053,7 +1053,7 @@ static int lua_gx_SplitRows_constructor(lua_State* L) {
 
 static int lua_gx_SplitRows_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::SplitRows*>(gx::luaSelfOfType(L, "gx.SplitRows"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SplitRows_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SplitRows_initWithDuration", "gx.SplitRows:initWithDuration", "gx.SplitRows");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -1067,7 +1067,7 @@ static int lua_gx_SplitRows_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SplitRows_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SplitRows_initWithDuration", "gx.SplitRows:initWithDuration", "number,uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SplitRows:initWithDuration", argc, 2);
 }
@@ -1086,7 +1086,7 @@ static int lua_gx_SplitRows_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SplitRows_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SplitRows_create", "gx.SplitRows:create", "number,uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.SplitRows:create", argc, 2);
 }
@@ -1116,7 +1116,7 @@ static int lua_gx_SplitCols_constructor(lua_State* L) {
 
 static int lua_gx_SplitCols_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::SplitCols*>(gx::luaSelfOfType(L, "gx.SplitCols"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SplitCols_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SplitCols_initWithDuration", "gx.SplitCols:initWithDuration", "gx.SplitCols");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -1130,7 +1130,7 @@ static int lua_gx_SplitCols_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SplitCols_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SplitCols_initWithDuration", "gx.SplitCols:initWithDuration", "number,uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SplitCols:initWithDuration", argc, 2);
 }
@@ -1149,7 +1149,7 @@ static int lua_gx_SplitCols_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SplitCols_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SplitCols_create", "gx.SplitCols:create", "number,uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.SplitCols:create", argc, 2);
 }
@@ -1168,7 +1168,7 @@ int register_cc_SplitCols(lua_State* L) {
 
 static int lua_gx_ActionTween_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::ActionTween*>(gx::luaSelfOfType(L, "gx.ActionTween"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionTween_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ActionTween_initWithDuration", "gx.ActionTween:initWithDuration", "gx.ActionTween");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -1186,7 +1186,7 @@ static int lua_gx_ActionTween_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ActionTween_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ActionTween_initWithDuration", "gx.ActionTween:initWithDuration", "number,string,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ActionTween:initWithDuration", argc, 4);
 }
@@ -1209,7 +1209,7 @@ static int lua_gx_ActionTween_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ActionTween_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ActionTween_create", "gx.ActionTween:create", "number,string,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.ActionTween:create", argc, 4);
 }

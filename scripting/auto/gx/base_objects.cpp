@@ -21,7 +21,7 @@
 
 static int lua_gx_Ref_release(lua_State* L) {
   auto* cobj = static_cast<gx::Ref*>(gx::luaSelfOfType(L, "gx.Ref"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Ref_release");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Ref_release", "gx.Ref:release", "gx.Ref");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->release();
@@ -33,7 +33,7 @@ static int lua_gx_Ref_release(lua_State* L) {
 
 static int lua_gx_Ref_retain(lua_State* L) {
   auto* cobj = static_cast<gx::Ref*>(gx::luaSelfOfType(L, "gx.Ref"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Ref_retain");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Ref_retain", "gx.Ref:retain", "gx.Ref");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->retain();
@@ -45,7 +45,7 @@ static int lua_gx_Ref_retain(lua_State* L) {
 
 static int lua_gx_Ref_getReferenceCount(lua_State* L) {
   auto* cobj = static_cast<gx::Ref*>(gx::luaSelfOfType(L, "gx.Ref"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Ref_getReferenceCount");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Ref_getReferenceCount", "gx.Ref:getReferenceCount", "gx.Ref");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getReferenceCount()));
@@ -68,7 +68,7 @@ int register_cc_Ref(lua_State* L) {
 
 static int lua_gx_Console_listenOnTCP(lua_State* L) {
   auto* cobj = static_cast<gx::Console*>(gx::luaSelfOfType(L, "gx.Console"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Console_listenOnTCP");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Console_listenOnTCP", "gx.Console:listenOnTCP", "gx.Console");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -80,14 +80,14 @@ static int lua_gx_Console_listenOnTCP(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Console_listenOnTCP");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Console_listenOnTCP", "gx.Console:listenOnTCP", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Console:listenOnTCP", argc, 1);
 }
 
 static int lua_gx_Console_log(lua_State* L) {
   auto* cobj = static_cast<gx::Console*>(gx::luaSelfOfType(L, "gx.Console"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Console_log");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Console_log", "gx.Console:log", "gx.Console");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -100,14 +100,14 @@ static int lua_gx_Console_log(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Console_log");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Console_log", "gx.Console:log", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Console:log", argc, 1);
 }
 
 static int lua_gx_Console_setBindAddress(lua_State* L) {
   auto* cobj = static_cast<gx::Console*>(gx::luaSelfOfType(L, "gx.Console"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Console_setBindAddress");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Console_setBindAddress", "gx.Console:setBindAddress", "gx.Console");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -120,14 +120,14 @@ static int lua_gx_Console_setBindAddress(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Console_setBindAddress");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Console_setBindAddress", "gx.Console:setBindAddress", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Console:setBindAddress", argc, 1);
 }
 
 static int lua_gx_Console_stop(lua_State* L) {
   auto* cobj = static_cast<gx::Console*>(gx::luaSelfOfType(L, "gx.Console"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Console_stop");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Console_stop", "gx.Console:stop", "gx.Console");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->stop();
@@ -139,7 +139,7 @@ static int lua_gx_Console_stop(lua_State* L) {
 
 static int lua_gx_Console_listenOnFileDescriptor(lua_State* L) {
   auto* cobj = static_cast<gx::Console*>(gx::luaSelfOfType(L, "gx.Console"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Console_listenOnFileDescriptor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Console_listenOnFileDescriptor", "gx.Console:listenOnFileDescriptor", "gx.Console");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -151,7 +151,7 @@ static int lua_gx_Console_listenOnFileDescriptor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Console_listenOnFileDescriptor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Console_listenOnFileDescriptor", "gx.Console:listenOnFileDescriptor", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Console:listenOnFileDescriptor", argc, 1);
 }
@@ -183,7 +183,7 @@ static int lua_gx_Touch_constructor(lua_State* L) {
 
 static int lua_gx_Touch_getPreviousLocationInView(lua_State* L) {
   auto* cobj = static_cast<gx::Touch*>(gx::luaSelfOfType(L, "gx.Touch"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Touch_getPreviousLocationInView");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Touch_getPreviousLocationInView", "gx.Touch:getPreviousLocationInView", "gx.Touch");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getPreviousLocationInView());
@@ -194,7 +194,7 @@ static int lua_gx_Touch_getPreviousLocationInView(lua_State* L) {
 
 static int lua_gx_Touch_getLocation(lua_State* L) {
   auto* cobj = static_cast<gx::Touch*>(gx::luaSelfOfType(L, "gx.Touch"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Touch_getLocation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Touch_getLocation", "gx.Touch:getLocation", "gx.Touch");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getLocation());
@@ -205,7 +205,7 @@ static int lua_gx_Touch_getLocation(lua_State* L) {
 
 static int lua_gx_Touch_getDelta(lua_State* L) {
   auto* cobj = static_cast<gx::Touch*>(gx::luaSelfOfType(L, "gx.Touch"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Touch_getDelta");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Touch_getDelta", "gx.Touch:getDelta", "gx.Touch");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getDelta());
@@ -216,7 +216,7 @@ static int lua_gx_Touch_getDelta(lua_State* L) {
 
 static int lua_gx_Touch_getStartLocationInView(lua_State* L) {
   auto* cobj = static_cast<gx::Touch*>(gx::luaSelfOfType(L, "gx.Touch"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Touch_getStartLocationInView");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Touch_getStartLocationInView", "gx.Touch:getStartLocationInView", "gx.Touch");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getStartLocationInView());
@@ -227,7 +227,7 @@ static int lua_gx_Touch_getStartLocationInView(lua_State* L) {
 
 static int lua_gx_Touch_getCurrentForce(lua_State* L) {
   auto* cobj = static_cast<gx::Touch*>(gx::luaSelfOfType(L, "gx.Touch"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Touch_getCurrentForce");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Touch_getCurrentForce", "gx.Touch:getCurrentForce", "gx.Touch");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getCurrentForce()));
@@ -238,7 +238,7 @@ static int lua_gx_Touch_getCurrentForce(lua_State* L) {
 
 static int lua_gx_Touch_getStartLocation(lua_State* L) {
   auto* cobj = static_cast<gx::Touch*>(gx::luaSelfOfType(L, "gx.Touch"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Touch_getStartLocation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Touch_getStartLocation", "gx.Touch:getStartLocation", "gx.Touch");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getStartLocation());
@@ -249,7 +249,7 @@ static int lua_gx_Touch_getStartLocation(lua_State* L) {
 
 static int lua_gx_Touch_getID(lua_State* L) {
   auto* cobj = static_cast<gx::Touch*>(gx::luaSelfOfType(L, "gx.Touch"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Touch_getID");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Touch_getID", "gx.Touch:getId", "gx.Touch");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getID()));
@@ -260,7 +260,7 @@ static int lua_gx_Touch_getID(lua_State* L) {
 
 static int lua_gx_Touch_setTouchInfo(lua_State* L) {
   auto* cobj = static_cast<gx::Touch*>(gx::luaSelfOfType(L, "gx.Touch"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Touch_setTouchInfo");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Touch_setTouchInfo", "gx.Touch:setTouchInfo", "gx.Touch");
   const int argc = lua_gettop(L) - 1;
   if (argc == 5) {
     int32_t arg1{};
@@ -284,12 +284,12 @@ static int lua_gx_Touch_setTouchInfo(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Touch:setTouchInfo", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Touch:setTouchInfo", argc, 3, "int,number,number,number,number|int,number,number");
 }
 
 static int lua_gx_Touch_getMaxForce(lua_State* L) {
   auto* cobj = static_cast<gx::Touch*>(gx::luaSelfOfType(L, "gx.Touch"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Touch_getMaxForce");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Touch_getMaxForce", "gx.Touch:getMaxForce", "gx.Touch");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getMaxForce()));
@@ -300,7 +300,7 @@ static int lua_gx_Touch_getMaxForce(lua_State* L) {
 
 static int lua_gx_Touch_getLocationInView(lua_State* L) {
   auto* cobj = static_cast<gx::Touch*>(gx::luaSelfOfType(L, "gx.Touch"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Touch_getLocationInView");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Touch_getLocationInView", "gx.Touch:getLocationInView", "gx.Touch");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getLocationInView());
@@ -311,7 +311,7 @@ static int lua_gx_Touch_getLocationInView(lua_State* L) {
 
 static int lua_gx_Touch_getPreviousLocation(lua_State* L) {
   auto* cobj = static_cast<gx::Touch*>(gx::luaSelfOfType(L, "gx.Touch"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Touch_getPreviousLocation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Touch_getPreviousLocation", "gx.Touch:getPreviousLocation", "gx.Touch");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getPreviousLocation());
@@ -355,14 +355,14 @@ static int lua_gx_Event_constructor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Event_constructor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Event_constructor", "gx.Event:new", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Event:Event", argc, 1);
 }
 
 static int lua_gx_Event_isStopped(lua_State* L) {
   auto* cobj = static_cast<gx::Event*>(gx::luaSelfOfType(L, "gx.Event"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Event_isStopped");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Event_isStopped", "gx.Event:isStopped", "gx.Event");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isStopped()) ? 1 : 0);
@@ -373,7 +373,7 @@ static int lua_gx_Event_isStopped(lua_State* L) {
 
 static int lua_gx_Event_getType(lua_State* L) {
   auto* cobj = static_cast<gx::Event*>(gx::luaSelfOfType(L, "gx.Event"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Event_getType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Event_getType", "gx.Event:getType", "gx.Event");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getType())));
@@ -384,7 +384,7 @@ static int lua_gx_Event_getType(lua_State* L) {
 
 static int lua_gx_Event_getCurrentTarget(lua_State* L) {
   auto* cobj = static_cast<gx::Event*>(gx::luaSelfOfType(L, "gx.Event"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Event_getCurrentTarget");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Event_getCurrentTarget", "gx.Event:getCurrentTarget", "gx.Event");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Node", cobj->getCurrentTarget());
@@ -395,7 +395,7 @@ static int lua_gx_Event_getCurrentTarget(lua_State* L) {
 
 static int lua_gx_Event_stopPropagation(lua_State* L) {
   auto* cobj = static_cast<gx::Event*>(gx::luaSelfOfType(L, "gx.Event"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Event_stopPropagation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Event_stopPropagation", "gx.Event:stopPropagation", "gx.Event");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->stopPropagation();
@@ -432,7 +432,7 @@ static int lua_gx_EventTouch_constructor(lua_State* L) {
 
 static int lua_gx_EventTouch_getEventCode(lua_State* L) {
   auto* cobj = static_cast<gx::EventTouch*>(gx::luaSelfOfType(L, "gx.EventTouch"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventTouch_getEventCode");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventTouch_getEventCode", "gx.EventTouch:getEventCode", "gx.EventTouch");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getEventCode())));
@@ -443,7 +443,7 @@ static int lua_gx_EventTouch_getEventCode(lua_State* L) {
 
 static int lua_gx_EventTouch_setEventCode(lua_State* L) {
   auto* cobj = static_cast<gx::EventTouch*>(gx::luaSelfOfType(L, "gx.EventTouch"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventTouch_setEventCode");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventTouch_setEventCode", "gx.EventTouch:setEventCode", "gx.EventTouch");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -456,7 +456,7 @@ static int lua_gx_EventTouch_setEventCode(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EventTouch_setEventCode");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EventTouch_setEventCode", "gx.EventTouch:setEventCode", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EventTouch:setEventCode", argc, 1);
 }
@@ -489,7 +489,7 @@ static int lua_gx_EventKeyboard_constructor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EventKeyboard_constructor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EventKeyboard_constructor", "gx.EventKeyboard:new", "int,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EventKeyboard:EventKeyboard", argc, 2);
 }
@@ -506,7 +506,7 @@ int register_cc_EventKeyboard(lua_State* L) {
 
 static int lua_gx_Component_setEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::Component*>(gx::luaSelfOfType(L, "gx.Component"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Component_setEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Component_setEnabled", "gx.Component:setEnabled", "gx.Component");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -519,14 +519,14 @@ static int lua_gx_Component_setEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Component_setEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Component_setEnabled", "gx.Component:setEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Component:setEnabled", argc, 1);
 }
 
 static int lua_gx_Component_onRemove(lua_State* L) {
   auto* cobj = static_cast<gx::Component*>(gx::luaSelfOfType(L, "gx.Component"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Component_onRemove");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Component_onRemove", "gx.Component:onRemove", "gx.Component");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->onRemove();
@@ -538,7 +538,7 @@ static int lua_gx_Component_onRemove(lua_State* L) {
 
 static int lua_gx_Component_setName(lua_State* L) {
   auto* cobj = static_cast<gx::Component*>(gx::luaSelfOfType(L, "gx.Component"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Component_setName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Component_setName", "gx.Component:setName", "gx.Component");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -551,14 +551,14 @@ static int lua_gx_Component_setName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Component_setName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Component_setName", "gx.Component:setName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Component:setName", argc, 1);
 }
 
 static int lua_gx_Component_isEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::Component*>(gx::luaSelfOfType(L, "gx.Component"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Component_isEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Component_isEnabled", "gx.Component:isEnabled", "gx.Component");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isEnabled()) ? 1 : 0);
@@ -569,7 +569,7 @@ static int lua_gx_Component_isEnabled(lua_State* L) {
 
 static int lua_gx_Component_update(lua_State* L) {
   auto* cobj = static_cast<gx::Component*>(gx::luaSelfOfType(L, "gx.Component"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Component_update");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Component_update", "gx.Component:update", "gx.Component");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -582,14 +582,14 @@ static int lua_gx_Component_update(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Component_update");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Component_update", "gx.Component:update", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Component:update", argc, 1);
 }
 
 static int lua_gx_Component_getOwner(lua_State* L) {
   auto* cobj = static_cast<gx::Component*>(gx::luaSelfOfType(L, "gx.Component"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Component_getOwner");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Component_getOwner", "gx.Component:getOwner", "gx.Component");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Node", cobj->getOwner());
@@ -600,7 +600,7 @@ static int lua_gx_Component_getOwner(lua_State* L) {
 
 static int lua_gx_Component_init(lua_State* L) {
   auto* cobj = static_cast<gx::Component*>(gx::luaSelfOfType(L, "gx.Component"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Component_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Component_init", "gx.Component:init", "gx.Component");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->init()) ? 1 : 0);
@@ -611,7 +611,7 @@ static int lua_gx_Component_init(lua_State* L) {
 
 static int lua_gx_Component_setOwner(lua_State* L) {
   auto* cobj = static_cast<gx::Component*>(gx::luaSelfOfType(L, "gx.Component"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Component_setOwner");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Component_setOwner", "gx.Component:setOwner", "gx.Component");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -624,14 +624,14 @@ static int lua_gx_Component_setOwner(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Component_setOwner");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Component_setOwner", "gx.Component:setOwner", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Component:setOwner", argc, 1);
 }
 
 static int lua_gx_Component_getName(lua_State* L) {
   auto* cobj = static_cast<gx::Component*>(gx::luaSelfOfType(L, "gx.Component"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Component_getName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Component_getName", "gx.Component:getName", "gx.Component");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getName());
@@ -642,7 +642,7 @@ static int lua_gx_Component_getName(lua_State* L) {
 
 static int lua_gx_Component_onAdd(lua_State* L) {
   auto* cobj = static_cast<gx::Component*>(gx::luaSelfOfType(L, "gx.Component"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Component_onAdd");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Component_onAdd", "gx.Component:onAdd", "gx.Component");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->onAdd();

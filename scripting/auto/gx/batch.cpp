@@ -31,7 +31,7 @@ static int lua_gx_SpriteBatchNode_constructor(lua_State* L) {
 
 static int lua_gx_SpriteBatchNode_appendChild(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteBatchNode*>(gx::luaSelfOfType(L, "gx.SpriteBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_appendChild");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_appendChild", "gx.SpriteBatchNode:appendChild", "gx.SpriteBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -44,14 +44,14 @@ static int lua_gx_SpriteBatchNode_appendChild(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_appendChild");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_appendChild", "gx.SpriteBatchNode:appendChild", "gx.Sprite");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteBatchNode:appendChild", argc, 1);
 }
 
 static int lua_gx_SpriteBatchNode_reorderBatch(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteBatchNode*>(gx::luaSelfOfType(L, "gx.SpriteBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_reorderBatch");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_reorderBatch", "gx.SpriteBatchNode:reorderBatch", "gx.SpriteBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -64,14 +64,14 @@ static int lua_gx_SpriteBatchNode_reorderBatch(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_reorderBatch");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_reorderBatch", "gx.SpriteBatchNode:reorderBatch", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteBatchNode:reorderBatch", argc, 1);
 }
 
 static int lua_gx_SpriteBatchNode_getTexture(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteBatchNode*>(gx::luaSelfOfType(L, "gx.SpriteBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_getTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_getTexture", "gx.SpriteBatchNode:getTexture", "gx.SpriteBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Texture2D", cobj->getTexture());
@@ -82,7 +82,7 @@ static int lua_gx_SpriteBatchNode_getTexture(lua_State* L) {
 
 static int lua_gx_SpriteBatchNode_setTexture(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteBatchNode*>(gx::luaSelfOfType(L, "gx.SpriteBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_setTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_setTexture", "gx.SpriteBatchNode:setTexture", "gx.SpriteBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -95,14 +95,14 @@ static int lua_gx_SpriteBatchNode_setTexture(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_setTexture");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_setTexture", "gx.SpriteBatchNode:setTexture", "gx.Texture2D");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteBatchNode:setTexture", argc, 1);
 }
 
 static int lua_gx_SpriteBatchNode_removeChildAtIndex(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteBatchNode*>(gx::luaSelfOfType(L, "gx.SpriteBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_removeChildAtIndex");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_removeChildAtIndex", "gx.SpriteBatchNode:removeChildAtIndex", "gx.SpriteBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -117,14 +117,14 @@ static int lua_gx_SpriteBatchNode_removeChildAtIndex(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_removeChildAtIndex");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_removeChildAtIndex", "gx.SpriteBatchNode:removeChildAtIndex", "long,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteBatchNode:removeChildAtIndex", argc, 2);
 }
 
 static int lua_gx_SpriteBatchNode_removeSpriteFromAtlas(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteBatchNode*>(gx::luaSelfOfType(L, "gx.SpriteBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_removeSpriteFromAtlas");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_removeSpriteFromAtlas", "gx.SpriteBatchNode:removeSpriteFromAtlas", "gx.SpriteBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -137,14 +137,14 @@ static int lua_gx_SpriteBatchNode_removeSpriteFromAtlas(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_removeSpriteFromAtlas");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_removeSpriteFromAtlas", "gx.SpriteBatchNode:removeSpriteFromAtlas", "gx.Sprite!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteBatchNode:removeSpriteFromAtlas", argc, 1);
 }
 
 static int lua_gx_SpriteBatchNode_addSpriteWithoutQuad(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteBatchNode*>(gx::luaSelfOfType(L, "gx.SpriteBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_addSpriteWithoutQuad");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_addSpriteWithoutQuad", "gx.SpriteBatchNode:addSpriteWithoutQuad", "gx.SpriteBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -160,14 +160,14 @@ static int lua_gx_SpriteBatchNode_addSpriteWithoutQuad(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_addSpriteWithoutQuad");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_addSpriteWithoutQuad", "gx.SpriteBatchNode:addSpriteWithoutQuad", "gx.Sprite,int,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteBatchNode:addSpriteWithoutQuad", argc, 3);
 }
 
 static int lua_gx_SpriteBatchNode_atlasIndexForChild(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteBatchNode*>(gx::luaSelfOfType(L, "gx.SpriteBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_atlasIndexForChild");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_atlasIndexForChild", "gx.SpriteBatchNode:atlasIndexForChild", "gx.SpriteBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -181,14 +181,14 @@ static int lua_gx_SpriteBatchNode_atlasIndexForChild(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_atlasIndexForChild");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_atlasIndexForChild", "gx.SpriteBatchNode:atlasIndexForChild", "gx.Sprite!,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteBatchNode:atlasIndexForChild", argc, 2);
 }
 
 static int lua_gx_SpriteBatchNode_increaseAtlasCapacity(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteBatchNode*>(gx::luaSelfOfType(L, "gx.SpriteBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_increaseAtlasCapacity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_increaseAtlasCapacity", "gx.SpriteBatchNode:increaseAtlasCapacity", "gx.SpriteBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->increaseAtlasCapacity();
@@ -200,7 +200,7 @@ static int lua_gx_SpriteBatchNode_increaseAtlasCapacity(lua_State* L) {
 
 static int lua_gx_SpriteBatchNode_lowestAtlasIndexInChild(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteBatchNode*>(gx::luaSelfOfType(L, "gx.SpriteBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_lowestAtlasIndexInChild");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_lowestAtlasIndexInChild", "gx.SpriteBatchNode:lowestAtlasIndexInChild", "gx.SpriteBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -212,14 +212,14 @@ static int lua_gx_SpriteBatchNode_lowestAtlasIndexInChild(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_lowestAtlasIndexInChild");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_lowestAtlasIndexInChild", "gx.SpriteBatchNode:lowestAtlasIndexInChild", "gx.Sprite!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteBatchNode:lowestAtlasIndexInChild", argc, 1);
 }
 
 static int lua_gx_SpriteBatchNode_getBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteBatchNode*>(gx::luaSelfOfType(L, "gx.SpriteBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_getBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_getBlendFunc", "gx.SpriteBatchNode:getBlendFunc", "gx.SpriteBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_blendfunc(L, cobj->getBlendFunc());
@@ -230,7 +230,7 @@ static int lua_gx_SpriteBatchNode_getBlendFunc(lua_State* L) {
 
 static int lua_gx_SpriteBatchNode_initWithTexture(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteBatchNode*>(gx::luaSelfOfType(L, "gx.SpriteBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_initWithTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_initWithTexture", "gx.SpriteBatchNode:initWithTexture", "gx.SpriteBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -244,14 +244,14 @@ static int lua_gx_SpriteBatchNode_initWithTexture(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_initWithTexture");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_initWithTexture", "gx.SpriteBatchNode:initWithTexture", "gx.Texture2D,long=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteBatchNode:initWithTexture", argc, 1);
 }
 
 static int lua_gx_SpriteBatchNode_setTextureAtlas(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteBatchNode*>(gx::luaSelfOfType(L, "gx.SpriteBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_setTextureAtlas");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_setTextureAtlas", "gx.SpriteBatchNode:setTextureAtlas", "gx.SpriteBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -264,14 +264,14 @@ static int lua_gx_SpriteBatchNode_setTextureAtlas(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_setTextureAtlas");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_setTextureAtlas", "gx.SpriteBatchNode:setTextureAtlas", "gx.TextureAtlas!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteBatchNode:setTextureAtlas", argc, 1);
 }
 
 static int lua_gx_SpriteBatchNode_reserveCapacity(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteBatchNode*>(gx::luaSelfOfType(L, "gx.SpriteBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_reserveCapacity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_reserveCapacity", "gx.SpriteBatchNode:reserveCapacity", "gx.SpriteBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -284,14 +284,14 @@ static int lua_gx_SpriteBatchNode_reserveCapacity(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_reserveCapacity");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_reserveCapacity", "gx.SpriteBatchNode:reserveCapacity", "long");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteBatchNode:reserveCapacity", argc, 1);
 }
 
 static int lua_gx_SpriteBatchNode_removeAllChildrenWithCleanup(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteBatchNode*>(gx::luaSelfOfType(L, "gx.SpriteBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_removeAllChildrenWithCleanup");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_removeAllChildrenWithCleanup", "gx.SpriteBatchNode:removeAllChildrenWithCleanup", "gx.SpriteBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -304,14 +304,14 @@ static int lua_gx_SpriteBatchNode_removeAllChildrenWithCleanup(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_removeAllChildrenWithCleanup");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_removeAllChildrenWithCleanup", "gx.SpriteBatchNode:removeAllChildrenWithCleanup", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteBatchNode:removeAllChildrenWithCleanup", argc, 1);
 }
 
 static int lua_gx_SpriteBatchNode_insertQuadFromSprite(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteBatchNode*>(gx::luaSelfOfType(L, "gx.SpriteBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_insertQuadFromSprite");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_insertQuadFromSprite", "gx.SpriteBatchNode:insertQuadFromSprite", "gx.SpriteBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -326,14 +326,14 @@ static int lua_gx_SpriteBatchNode_insertQuadFromSprite(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_insertQuadFromSprite");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_insertQuadFromSprite", "gx.SpriteBatchNode:insertQuadFromSprite", "gx.Sprite,long");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteBatchNode:insertQuadFromSprite", argc, 2);
 }
 
 static int lua_gx_SpriteBatchNode_initWithFile(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteBatchNode*>(gx::luaSelfOfType(L, "gx.SpriteBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_initWithFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_initWithFile", "gx.SpriteBatchNode:initWithFile", "gx.SpriteBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -347,14 +347,14 @@ static int lua_gx_SpriteBatchNode_initWithFile(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_initWithFile");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_initWithFile", "gx.SpriteBatchNode:initWithFile", "string,long=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteBatchNode:initWithFile", argc, 1);
 }
 
 int lua_gx_SpriteBatchNode_setBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteBatchNode*>(gx::luaSelfOfType(L, "gx.SpriteBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_setBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_setBlendFunc", "gx.SpriteBatchNode:setBlendFunc", "gx.SpriteBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -367,14 +367,14 @@ int lua_gx_SpriteBatchNode_setBlendFunc(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_setBlendFunc");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_setBlendFunc", "gx.SpriteBatchNode:setBlendFunc", "BlendFunc");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteBatchNode:setBlendFunc", argc, 1);
 }
 
 static int lua_gx_SpriteBatchNode_rebuildIndexInOrder(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteBatchNode*>(gx::luaSelfOfType(L, "gx.SpriteBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_rebuildIndexInOrder");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_rebuildIndexInOrder", "gx.SpriteBatchNode:rebuildIndexInOrder", "gx.SpriteBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -388,14 +388,14 @@ static int lua_gx_SpriteBatchNode_rebuildIndexInOrder(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_rebuildIndexInOrder");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_rebuildIndexInOrder", "gx.SpriteBatchNode:rebuildIndexInOrder", "gx.Sprite!,long");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteBatchNode:rebuildIndexInOrder", argc, 2);
 }
 
 static int lua_gx_SpriteBatchNode_getTextureAtlas(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteBatchNode*>(gx::luaSelfOfType(L, "gx.SpriteBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_getTextureAtlas");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_getTextureAtlas", "gx.SpriteBatchNode:getTextureAtlas", "gx.SpriteBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.TextureAtlas", cobj->getTextureAtlas());
@@ -406,7 +406,7 @@ static int lua_gx_SpriteBatchNode_getTextureAtlas(lua_State* L) {
 
 static int lua_gx_SpriteBatchNode_highestAtlasIndexInChild(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteBatchNode*>(gx::luaSelfOfType(L, "gx.SpriteBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_highestAtlasIndexInChild");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteBatchNode_highestAtlasIndexInChild", "gx.SpriteBatchNode:highestAtlasIndexInChild", "gx.SpriteBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -418,7 +418,7 @@ static int lua_gx_SpriteBatchNode_highestAtlasIndexInChild(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_highestAtlasIndexInChild");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_highestAtlasIndexInChild", "gx.SpriteBatchNode:highestAtlasIndexInChild", "gx.Sprite!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteBatchNode:highestAtlasIndexInChild", argc, 1);
 }
@@ -437,7 +437,7 @@ static int lua_gx_SpriteBatchNode_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_create", "gx.SpriteBatchNode:create", "string,long=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.SpriteBatchNode:create", argc, 1);
 }
@@ -456,7 +456,7 @@ static int lua_gx_SpriteBatchNode_createWithTexture(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_createWithTexture");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteBatchNode_createWithTexture", "gx.SpriteBatchNode:createWithTexture", "gx.Texture2D,long=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.SpriteBatchNode:createWithTexture", argc, 1);
 }
@@ -507,7 +507,7 @@ static int lua_gx_ParallaxNode_constructor(lua_State* L) {
 
 static int lua_gx_ParallaxNode_addChild(lua_State* L) {
   auto* cobj = static_cast<gx::ParallaxNode*>(gx::luaSelfOfType(L, "gx.ParallaxNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParallaxNode_addChild");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParallaxNode_addChild", "gx.ParallaxNode:addChild", "gx.ParallaxNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -526,14 +526,14 @@ static int lua_gx_ParallaxNode_addChild(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParallaxNode_addChild");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParallaxNode_addChild", "gx.ParallaxNode:addChild", "gx.Node!,int,Vec2,Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParallaxNode:addChild", argc, 4);
 }
 
 static int lua_gx_ParallaxNode_removeAllChildrenWithCleanup(lua_State* L) {
   auto* cobj = static_cast<gx::ParallaxNode*>(gx::luaSelfOfType(L, "gx.ParallaxNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParallaxNode_removeAllChildrenWithCleanup");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParallaxNode_removeAllChildrenWithCleanup", "gx.ParallaxNode:removeAllChildrenWithCleanup", "gx.ParallaxNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -546,7 +546,7 @@ static int lua_gx_ParallaxNode_removeAllChildrenWithCleanup(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParallaxNode_removeAllChildrenWithCleanup");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParallaxNode_removeAllChildrenWithCleanup", "gx.ParallaxNode:removeAllChildrenWithCleanup", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParallaxNode:removeAllChildrenWithCleanup", argc, 1);
 }

@@ -31,7 +31,7 @@ static int lua_gx_TextureCache_constructor(lua_State* L) {
 
 static int lua_gx_TextureCache_reloadTexture(lua_State* L) {
   auto* cobj = static_cast<gx::TextureCache*>(gx::luaSelfOfType(L, "gx.TextureCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_reloadTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_reloadTexture", "gx.TextureCache:reloadTexture", "gx.TextureCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -43,14 +43,14 @@ static int lua_gx_TextureCache_reloadTexture(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TextureCache_reloadTexture");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TextureCache_reloadTexture", "gx.TextureCache:reloadTexture", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TextureCache:reloadTexture", argc, 1);
 }
 
 static int lua_gx_TextureCache_unbindAllImageAsync(lua_State* L) {
   auto* cobj = static_cast<gx::TextureCache*>(gx::luaSelfOfType(L, "gx.TextureCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_unbindAllImageAsync");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_unbindAllImageAsync", "gx.TextureCache:unbindAllImageAsync", "gx.TextureCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->unbindAllImageAsync();
@@ -62,7 +62,7 @@ static int lua_gx_TextureCache_unbindAllImageAsync(lua_State* L) {
 
 static int lua_gx_TextureCache_removeTextureForKey(lua_State* L) {
   auto* cobj = static_cast<gx::TextureCache*>(gx::luaSelfOfType(L, "gx.TextureCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_removeTextureForKey");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_removeTextureForKey", "gx.TextureCache:removeTextureForKey", "gx.TextureCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -75,14 +75,14 @@ static int lua_gx_TextureCache_removeTextureForKey(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TextureCache_removeTextureForKey");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TextureCache_removeTextureForKey", "gx.TextureCache:removeTextureForKey", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TextureCache:removeTextureForKey", argc, 1);
 }
 
 static int lua_gx_TextureCache_removeAllTextures(lua_State* L) {
   auto* cobj = static_cast<gx::TextureCache*>(gx::luaSelfOfType(L, "gx.TextureCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_removeAllTextures");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_removeAllTextures", "gx.TextureCache:removeAllTextures", "gx.TextureCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeAllTextures();
@@ -94,7 +94,7 @@ static int lua_gx_TextureCache_removeAllTextures(lua_State* L) {
 
 static int lua_gx_TextureCache_getDescription(lua_State* L) {
   auto* cobj = static_cast<gx::TextureCache*>(gx::luaSelfOfType(L, "gx.TextureCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_getDescription");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_getDescription", "gx.TextureCache:getDescription", "gx.TextureCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getDescription());
@@ -105,7 +105,7 @@ static int lua_gx_TextureCache_getDescription(lua_State* L) {
 
 static int lua_gx_TextureCache_getCachedTextureInfo(lua_State* L) {
   auto* cobj = static_cast<gx::TextureCache*>(gx::luaSelfOfType(L, "gx.TextureCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_getCachedTextureInfo");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_getCachedTextureInfo", "gx.TextureCache:getCachedTextureInfo", "gx.TextureCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getCachedTextureInfo());
@@ -116,7 +116,7 @@ static int lua_gx_TextureCache_getCachedTextureInfo(lua_State* L) {
 
 static int lua_gx_TextureCache_addImage(lua_State* L) {
   auto* cobj = static_cast<gx::TextureCache*>(gx::luaSelfOfType(L, "gx.TextureCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_addImage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_addImage", "gx.TextureCache:addImage", "gx.TextureCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     std::string arg1{};
@@ -133,12 +133,12 @@ static int lua_gx_TextureCache_addImage(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TextureCache:addImage", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TextureCache:addImage", argc, 1, "string|gx.Image,string");
 }
 
 static int lua_gx_TextureCache_unbindImageAsync(lua_State* L) {
   auto* cobj = static_cast<gx::TextureCache*>(gx::luaSelfOfType(L, "gx.TextureCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_unbindImageAsync");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_unbindImageAsync", "gx.TextureCache:unbindImageAsync", "gx.TextureCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -151,14 +151,14 @@ static int lua_gx_TextureCache_unbindImageAsync(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TextureCache_unbindImageAsync");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TextureCache_unbindImageAsync", "gx.TextureCache:unbindImageAsync", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TextureCache:unbindImageAsync", argc, 1);
 }
 
 static int lua_gx_TextureCache_getTextureForKey(lua_State* L) {
   auto* cobj = static_cast<gx::TextureCache*>(gx::luaSelfOfType(L, "gx.TextureCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_getTextureForKey");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_getTextureForKey", "gx.TextureCache:getTextureForKey", "gx.TextureCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -170,14 +170,14 @@ static int lua_gx_TextureCache_getTextureForKey(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TextureCache_getTextureForKey");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TextureCache_getTextureForKey", "gx.TextureCache:getTextureForKey", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TextureCache:getTextureForKey", argc, 1);
 }
 
 static int lua_gx_TextureCache_getTextureFilePath(lua_State* L) {
   auto* cobj = static_cast<gx::TextureCache*>(gx::luaSelfOfType(L, "gx.TextureCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_getTextureFilePath");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_getTextureFilePath", "gx.TextureCache:getTextureFilePath", "gx.TextureCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -189,14 +189,14 @@ static int lua_gx_TextureCache_getTextureFilePath(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TextureCache_getTextureFilePath");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TextureCache_getTextureFilePath", "gx.TextureCache:getTextureFilePath", "gx.Texture2D");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TextureCache:getTextureFilePath", argc, 1);
 }
 
 static int lua_gx_TextureCache_renameTextureWithKey(lua_State* L) {
   auto* cobj = static_cast<gx::TextureCache*>(gx::luaSelfOfType(L, "gx.TextureCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_renameTextureWithKey");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_renameTextureWithKey", "gx.TextureCache:renameTextureWithKey", "gx.TextureCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -211,14 +211,14 @@ static int lua_gx_TextureCache_renameTextureWithKey(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TextureCache_renameTextureWithKey");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TextureCache_renameTextureWithKey", "gx.TextureCache:renameTextureWithKey", "string,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TextureCache:renameTextureWithKey", argc, 2);
 }
 
 static int lua_gx_TextureCache_removeUnusedTextures(lua_State* L) {
   auto* cobj = static_cast<gx::TextureCache*>(gx::luaSelfOfType(L, "gx.TextureCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_removeUnusedTextures");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_removeUnusedTextures", "gx.TextureCache:removeUnusedTextures", "gx.TextureCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeUnusedTextures();
@@ -230,7 +230,7 @@ static int lua_gx_TextureCache_removeUnusedTextures(lua_State* L) {
 
 static int lua_gx_TextureCache_getTotalTextureMemory(lua_State* L) {
   auto* cobj = static_cast<gx::TextureCache*>(gx::luaSelfOfType(L, "gx.TextureCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_getTotalTextureMemory");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_getTotalTextureMemory", "gx.TextureCache:getTotalTextureMemory", "gx.TextureCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getTotalTextureMemory()));
@@ -241,7 +241,7 @@ static int lua_gx_TextureCache_getTotalTextureMemory(lua_State* L) {
 
 static int lua_gx_TextureCache_removeTexture(lua_State* L) {
   auto* cobj = static_cast<gx::TextureCache*>(gx::luaSelfOfType(L, "gx.TextureCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_removeTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_removeTexture", "gx.TextureCache:removeTexture", "gx.TextureCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -254,14 +254,14 @@ static int lua_gx_TextureCache_removeTexture(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TextureCache_removeTexture");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TextureCache_removeTexture", "gx.TextureCache:removeTexture", "gx.Texture2D");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TextureCache:removeTexture", argc, 1);
 }
 
 static int lua_gx_TextureCache_waitForQuit(lua_State* L) {
   auto* cobj = static_cast<gx::TextureCache*>(gx::luaSelfOfType(L, "gx.TextureCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_waitForQuit");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TextureCache_waitForQuit", "gx.TextureCache:waitForQuit", "gx.TextureCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->waitForQuit();
@@ -284,7 +284,7 @@ static int lua_gx_TextureCache_setETC1AlphaFileSuffix(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TextureCache_setETC1AlphaFileSuffix");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TextureCache_setETC1AlphaFileSuffix", "gx.TextureCache:setETC1AlphaFileSuffix", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TextureCache:setETC1AlphaFileSuffix", argc, 1);
 }
@@ -327,7 +327,7 @@ int register_cc_TextureCache(lua_State* L) {
 
 static int lua_gx_SpriteFrameCache_reloadTexture(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrameCache*>(gx::luaSelfOfType(L, "gx.SpriteFrameCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrameCache_reloadTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrameCache_reloadTexture", "gx.SpriteFrameCache:reloadTexture", "gx.SpriteFrameCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -339,14 +339,14 @@ static int lua_gx_SpriteFrameCache_reloadTexture(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrameCache_reloadTexture");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrameCache_reloadTexture", "gx.SpriteFrameCache:reloadTexture", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteFrameCache:reloadTexture", argc, 1);
 }
 
 static int lua_gx_SpriteFrameCache_addSpriteFramesWithFileContent(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrameCache*>(gx::luaSelfOfType(L, "gx.SpriteFrameCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrameCache_addSpriteFramesWithFileContent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrameCache_addSpriteFramesWithFileContent", "gx.SpriteFrameCache:addSpriteFramesWithFileContent", "gx.SpriteFrameCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -361,14 +361,14 @@ static int lua_gx_SpriteFrameCache_addSpriteFramesWithFileContent(lua_State* L) 
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrameCache_addSpriteFramesWithFileContent");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrameCache_addSpriteFramesWithFileContent", "gx.SpriteFrameCache:addSpriteFramesWithFileContent", "string,gx.Texture2D");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteFrameCache:addSpriteFramesWithFileContent", argc, 2);
 }
 
 static int lua_gx_SpriteFrameCache_addSpriteFrame(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrameCache*>(gx::luaSelfOfType(L, "gx.SpriteFrameCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrameCache_addSpriteFrame");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrameCache_addSpriteFrame", "gx.SpriteFrameCache:addSpriteFrame", "gx.SpriteFrameCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -383,14 +383,14 @@ static int lua_gx_SpriteFrameCache_addSpriteFrame(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrameCache_addSpriteFrame");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrameCache_addSpriteFrame", "gx.SpriteFrameCache:addSpriteFrame", "gx.SpriteFrame!,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteFrameCache:addSpriteFrame", argc, 2);
 }
 
 static int lua_gx_SpriteFrameCache_addSpriteFramesWithFile(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrameCache*>(gx::luaSelfOfType(L, "gx.SpriteFrameCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrameCache_addSpriteFramesWithFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrameCache_addSpriteFramesWithFile", "gx.SpriteFrameCache:addSpriteFrames", "gx.SpriteFrameCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     std::string arg1{};
@@ -418,12 +418,12 @@ static int lua_gx_SpriteFrameCache_addSpriteFramesWithFile(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteFrameCache:addSpriteFramesWithFile", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteFrameCache:addSpriteFramesWithFile", argc, 2, "string|string,string|string,gx.Texture2D", "gx.SpriteFrameCache:addSpriteFrames");
 }
 
 static int lua_gx_SpriteFrameCache_getSpriteFrameByName(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrameCache*>(gx::luaSelfOfType(L, "gx.SpriteFrameCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrameCache_getSpriteFrameByName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrameCache_getSpriteFrameByName", "gx.SpriteFrameCache:getSpriteFrame", "gx.SpriteFrameCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -435,14 +435,14 @@ static int lua_gx_SpriteFrameCache_getSpriteFrameByName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrameCache_getSpriteFrameByName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrameCache_getSpriteFrameByName", "gx.SpriteFrameCache:getSpriteFrame", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteFrameCache:getSpriteFrameByName", argc, 1);
 }
 
 static int lua_gx_SpriteFrameCache_removeSpriteFramesFromFile(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrameCache*>(gx::luaSelfOfType(L, "gx.SpriteFrameCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrameCache_removeSpriteFramesFromFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrameCache_removeSpriteFramesFromFile", "gx.SpriteFrameCache:removeSpriteFramesFromFile", "gx.SpriteFrameCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -455,14 +455,14 @@ static int lua_gx_SpriteFrameCache_removeSpriteFramesFromFile(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrameCache_removeSpriteFramesFromFile");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrameCache_removeSpriteFramesFromFile", "gx.SpriteFrameCache:removeSpriteFramesFromFile", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteFrameCache:removeSpriteFramesFromFile", argc, 1);
 }
 
 static int lua_gx_SpriteFrameCache_init(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrameCache*>(gx::luaSelfOfType(L, "gx.SpriteFrameCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrameCache_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrameCache_init", "gx.SpriteFrameCache:init", "gx.SpriteFrameCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->init()) ? 1 : 0);
@@ -473,7 +473,7 @@ static int lua_gx_SpriteFrameCache_init(lua_State* L) {
 
 static int lua_gx_SpriteFrameCache_removeSpriteFrames(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrameCache*>(gx::luaSelfOfType(L, "gx.SpriteFrameCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrameCache_removeSpriteFrames");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrameCache_removeSpriteFrames", "gx.SpriteFrameCache:removeSpriteFrames", "gx.SpriteFrameCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeSpriteFrames();
@@ -485,7 +485,7 @@ static int lua_gx_SpriteFrameCache_removeSpriteFrames(lua_State* L) {
 
 static int lua_gx_SpriteFrameCache_removeUnusedSpriteFrames(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrameCache*>(gx::luaSelfOfType(L, "gx.SpriteFrameCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrameCache_removeUnusedSpriteFrames");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrameCache_removeUnusedSpriteFrames", "gx.SpriteFrameCache:removeUnusedSpriteFrames", "gx.SpriteFrameCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeUnusedSpriteFrames();
@@ -497,7 +497,7 @@ static int lua_gx_SpriteFrameCache_removeUnusedSpriteFrames(lua_State* L) {
 
 static int lua_gx_SpriteFrameCache_removeSpriteFramesFromFileContent(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrameCache*>(gx::luaSelfOfType(L, "gx.SpriteFrameCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrameCache_removeSpriteFramesFromFileContent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrameCache_removeSpriteFramesFromFileContent", "gx.SpriteFrameCache:removeSpriteFramesFromFileContent", "gx.SpriteFrameCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -510,14 +510,14 @@ static int lua_gx_SpriteFrameCache_removeSpriteFramesFromFileContent(lua_State* 
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrameCache_removeSpriteFramesFromFileContent");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrameCache_removeSpriteFramesFromFileContent", "gx.SpriteFrameCache:removeSpriteFramesFromFileContent", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteFrameCache:removeSpriteFramesFromFileContent", argc, 1);
 }
 
 static int lua_gx_SpriteFrameCache_removeSpriteFrameByName(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrameCache*>(gx::luaSelfOfType(L, "gx.SpriteFrameCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrameCache_removeSpriteFrameByName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrameCache_removeSpriteFrameByName", "gx.SpriteFrameCache:removeSpriteFrameByName", "gx.SpriteFrameCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -530,14 +530,14 @@ static int lua_gx_SpriteFrameCache_removeSpriteFrameByName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrameCache_removeSpriteFrameByName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrameCache_removeSpriteFrameByName", "gx.SpriteFrameCache:removeSpriteFrameByName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteFrameCache:removeSpriteFrameByName", argc, 1);
 }
 
 static int lua_gx_SpriteFrameCache_isSpriteFramesWithFileLoaded(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrameCache*>(gx::luaSelfOfType(L, "gx.SpriteFrameCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrameCache_isSpriteFramesWithFileLoaded");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrameCache_isSpriteFramesWithFileLoaded", "gx.SpriteFrameCache:isSpriteFramesWithFileLoaded", "gx.SpriteFrameCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -549,14 +549,14 @@ static int lua_gx_SpriteFrameCache_isSpriteFramesWithFileLoaded(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrameCache_isSpriteFramesWithFileLoaded");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrameCache_isSpriteFramesWithFileLoaded", "gx.SpriteFrameCache:isSpriteFramesWithFileLoaded", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteFrameCache:isSpriteFramesWithFileLoaded", argc, 1);
 }
 
 static int lua_gx_SpriteFrameCache_removeSpriteFramesFromTexture(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrameCache*>(gx::luaSelfOfType(L, "gx.SpriteFrameCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrameCache_removeSpriteFramesFromTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrameCache_removeSpriteFramesFromTexture", "gx.SpriteFrameCache:removeSpriteFramesFromTexture", "gx.SpriteFrameCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -569,7 +569,7 @@ static int lua_gx_SpriteFrameCache_removeSpriteFramesFromTexture(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrameCache_removeSpriteFramesFromTexture");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrameCache_removeSpriteFramesFromTexture", "gx.SpriteFrameCache:removeSpriteFramesFromTexture", "gx.Texture2D");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteFrameCache:removeSpriteFramesFromTexture", argc, 1);
 }
@@ -630,7 +630,7 @@ static int lua_gx_AnimationCache_constructor(lua_State* L) {
 
 static int lua_gx_AnimationCache_getAnimation(lua_State* L) {
   auto* cobj = static_cast<gx::AnimationCache*>(gx::luaSelfOfType(L, "gx.AnimationCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationCache_getAnimation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationCache_getAnimation", "gx.AnimationCache:getAnimation", "gx.AnimationCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -642,14 +642,14 @@ static int lua_gx_AnimationCache_getAnimation(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_AnimationCache_getAnimation");
+    return gx::luaRaiseBadArguments(L, "lua_gx_AnimationCache_getAnimation", "gx.AnimationCache:getAnimation", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.AnimationCache:getAnimation", argc, 1);
 }
 
 static int lua_gx_AnimationCache_addAnimation(lua_State* L) {
   auto* cobj = static_cast<gx::AnimationCache*>(gx::luaSelfOfType(L, "gx.AnimationCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationCache_addAnimation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationCache_addAnimation", "gx.AnimationCache:addAnimation", "gx.AnimationCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -664,14 +664,14 @@ static int lua_gx_AnimationCache_addAnimation(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_AnimationCache_addAnimation");
+    return gx::luaRaiseBadArguments(L, "lua_gx_AnimationCache_addAnimation", "gx.AnimationCache:addAnimation", "gx.Animation!,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.AnimationCache:addAnimation", argc, 2);
 }
 
 static int lua_gx_AnimationCache_init(lua_State* L) {
   auto* cobj = static_cast<gx::AnimationCache*>(gx::luaSelfOfType(L, "gx.AnimationCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationCache_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationCache_init", "gx.AnimationCache:init", "gx.AnimationCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->init()) ? 1 : 0);
@@ -682,7 +682,7 @@ static int lua_gx_AnimationCache_init(lua_State* L) {
 
 static int lua_gx_AnimationCache_addAnimationsWithDictionary(lua_State* L) {
   auto* cobj = static_cast<gx::AnimationCache*>(gx::luaSelfOfType(L, "gx.AnimationCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationCache_addAnimationsWithDictionary");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationCache_addAnimationsWithDictionary", "gx.AnimationCache:addAnimationsWithDictionary", "gx.AnimationCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -697,14 +697,14 @@ static int lua_gx_AnimationCache_addAnimationsWithDictionary(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_AnimationCache_addAnimationsWithDictionary");
+    return gx::luaRaiseBadArguments(L, "lua_gx_AnimationCache_addAnimationsWithDictionary", "gx.AnimationCache:addAnimationsWithDictionary", "ValueMap,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.AnimationCache:addAnimationsWithDictionary", argc, 2);
 }
 
 static int lua_gx_AnimationCache_removeAnimation(lua_State* L) {
   auto* cobj = static_cast<gx::AnimationCache*>(gx::luaSelfOfType(L, "gx.AnimationCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationCache_removeAnimation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationCache_removeAnimation", "gx.AnimationCache:removeAnimation", "gx.AnimationCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -717,14 +717,14 @@ static int lua_gx_AnimationCache_removeAnimation(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_AnimationCache_removeAnimation");
+    return gx::luaRaiseBadArguments(L, "lua_gx_AnimationCache_removeAnimation", "gx.AnimationCache:removeAnimation", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.AnimationCache:removeAnimation", argc, 1);
 }
 
 static int lua_gx_AnimationCache_addAnimationsWithFile(lua_State* L) {
   auto* cobj = static_cast<gx::AnimationCache*>(gx::luaSelfOfType(L, "gx.AnimationCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationCache_addAnimationsWithFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationCache_addAnimationsWithFile", "gx.AnimationCache:addAnimations", "gx.AnimationCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -737,7 +737,7 @@ static int lua_gx_AnimationCache_addAnimationsWithFile(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_AnimationCache_addAnimationsWithFile");
+    return gx::luaRaiseBadArguments(L, "lua_gx_AnimationCache_addAnimationsWithFile", "gx.AnimationCache:addAnimations", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.AnimationCache:addAnimationsWithFile", argc, 1);
 }

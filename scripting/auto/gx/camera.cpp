@@ -33,7 +33,7 @@ static int lua_gx_Camera_constructor(lua_State* L) {
 
 static int lua_gx_Camera_restore(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_restore");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_restore", "gx.Camera:restore", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->restore();
@@ -45,7 +45,7 @@ static int lua_gx_Camera_restore(lua_State* L) {
 
 static int lua_gx_Camera_getDepth(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_getDepth");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_getDepth", "gx.Camera:getDepth", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getDepth()));
@@ -56,7 +56,7 @@ static int lua_gx_Camera_getDepth(lua_State* L) {
 
 static int lua_gx_Camera_getViewProjectionMatrix(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_getViewProjectionMatrix");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_getViewProjectionMatrix", "gx.Camera:getViewProjectionMatrix", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_mat4(L, cobj->getViewProjectionMatrix());
@@ -67,7 +67,7 @@ static int lua_gx_Camera_getViewProjectionMatrix(lua_State* L) {
 
 static int lua_gx_Camera_applyViewport(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_applyViewport");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_applyViewport", "gx.Camera:applyViewport", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->applyViewport();
@@ -79,7 +79,7 @@ static int lua_gx_Camera_applyViewport(lua_State* L) {
 
 static int lua_gx_Camera_setBackgroundBrush(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_setBackgroundBrush");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_setBackgroundBrush", "gx.Camera:setBackgroundBrush", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -92,14 +92,14 @@ static int lua_gx_Camera_setBackgroundBrush(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_setBackgroundBrush");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_setBackgroundBrush", "gx.Camera:setBackgroundBrush", "gx.CameraBackgroundBrush");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Camera:setBackgroundBrush", argc, 1);
 }
 
 static int lua_gx_Camera_lookAt(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_lookAt");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_lookAt", "gx.Camera:lookAt", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -114,14 +114,14 @@ static int lua_gx_Camera_lookAt(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_lookAt");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_lookAt", "gx.Camera:lookAt", "Vec3,Vec3=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Camera:lookAt", argc, 1);
 }
 
 static int lua_gx_Camera_apply(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_apply");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_apply", "gx.Camera:apply", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->apply();
@@ -133,7 +133,7 @@ static int lua_gx_Camera_apply(lua_State* L) {
 
 static int lua_gx_Camera_getBackgroundBrush(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_getBackgroundBrush");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_getBackgroundBrush", "gx.Camera:getBackgroundBrush", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.CameraBackgroundBrush", cobj->getBackgroundBrush());
@@ -144,7 +144,7 @@ static int lua_gx_Camera_getBackgroundBrush(lua_State* L) {
 
 static int lua_gx_Camera_getProjectionMatrix(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_getProjectionMatrix");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_getProjectionMatrix", "gx.Camera:getProjectionMatrix", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_mat4(L, cobj->getProjectionMatrix());
@@ -155,7 +155,7 @@ static int lua_gx_Camera_getProjectionMatrix(lua_State* L) {
 
 static int lua_gx_Camera_isBrushValid(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_isBrushValid");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_isBrushValid", "gx.Camera:isBrushValid", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isBrushValid()) ? 1 : 0);
@@ -166,7 +166,7 @@ static int lua_gx_Camera_isBrushValid(lua_State* L) {
 
 static int lua_gx_Camera_getDepthInView(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_getDepthInView");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_getDepthInView", "gx.Camera:getDepthInView", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -178,14 +178,14 @@ static int lua_gx_Camera_getDepthInView(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_getDepthInView");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_getDepthInView", "gx.Camera:getDepthInView", "Mat4");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Camera:getDepthInView", argc, 1);
 }
 
 static int lua_gx_Camera_restoreViewport(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_restoreViewport");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_restoreViewport", "gx.Camera:restoreViewport", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->restoreViewport();
@@ -197,7 +197,7 @@ static int lua_gx_Camera_restoreViewport(lua_State* L) {
 
 static int lua_gx_Camera_clearBackground(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_clearBackground");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_clearBackground", "gx.Camera:clearBackground", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->clearBackground();
@@ -209,7 +209,7 @@ static int lua_gx_Camera_clearBackground(lua_State* L) {
 
 static int lua_gx_Camera_setAdditionalProjection(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_setAdditionalProjection");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_setAdditionalProjection", "gx.Camera:setAdditionalProjection", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -222,14 +222,14 @@ static int lua_gx_Camera_setAdditionalProjection(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_setAdditionalProjection");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_setAdditionalProjection", "gx.Camera:setAdditionalProjection", "Mat4");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Camera:setAdditionalProjection", argc, 1);
 }
 
 static int lua_gx_Camera_initDefault(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_initDefault");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_initDefault", "gx.Camera:initDefault", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->initDefault()) ? 1 : 0);
@@ -240,7 +240,7 @@ static int lua_gx_Camera_initDefault(lua_State* L) {
 
 static int lua_gx_Camera_getCameraFlag(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_getCameraFlag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_getCameraFlag", "gx.Camera:getCameraFlag", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getCameraFlag()));
@@ -251,7 +251,7 @@ static int lua_gx_Camera_getCameraFlag(lua_State* L) {
 
 static int lua_gx_Camera_getType(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_getType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_getType", "gx.Camera:getType", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getType())));
@@ -262,7 +262,7 @@ static int lua_gx_Camera_getType(lua_State* L) {
 
 static int lua_gx_Camera_initOrthographic(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_initOrthographic");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_initOrthographic", "gx.Camera:initOrthographic", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -280,14 +280,14 @@ static int lua_gx_Camera_initOrthographic(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_initOrthographic");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_initOrthographic", "gx.Camera:initOrthographic", "number,number,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Camera:initOrthographic", argc, 4);
 }
 
 static int lua_gx_Camera_getRenderOrder(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_getRenderOrder");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_getRenderOrder", "gx.Camera:getRenderOrder", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getRenderOrder()));
@@ -298,7 +298,7 @@ static int lua_gx_Camera_getRenderOrder(lua_State* L) {
 
 static int lua_gx_Camera_isVisibleInFrustum(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_isVisibleInFrustum");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_isVisibleInFrustum", "gx.Camera:isVisibleInFrustum", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -310,14 +310,14 @@ static int lua_gx_Camera_isVisibleInFrustum(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_isVisibleInFrustum");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_isVisibleInFrustum", "gx.Camera:isVisibleInFrustum", "gx.AABB!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Camera:isVisibleInFrustum", argc, 1);
 }
 
 static int lua_gx_Camera_setDepth(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_setDepth");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_setDepth", "gx.Camera:setDepth", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -330,14 +330,14 @@ static int lua_gx_Camera_setDepth(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_setDepth");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_setDepth", "gx.Camera:setDepth", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Camera:setDepth", argc, 1);
 }
 
 static int lua_gx_Camera_setScene(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_setScene");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_setScene", "gx.Camera:setScene", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -350,14 +350,14 @@ static int lua_gx_Camera_setScene(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_setScene");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_setScene", "gx.Camera:setScene", "gx.Scene");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Camera:setScene", argc, 1);
 }
 
 static int lua_gx_Camera_projectGL(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_projectGL");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_projectGL", "gx.Camera:projectGL", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -369,14 +369,14 @@ static int lua_gx_Camera_projectGL(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_projectGL");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_projectGL", "gx.Camera:projectGL", "Vec3");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Camera:projectGL", argc, 1);
 }
 
 static int lua_gx_Camera_restoreFrameBufferObject(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_restoreFrameBufferObject");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_restoreFrameBufferObject", "gx.Camera:restoreFrameBufferObject", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->restoreFrameBufferObject();
@@ -388,7 +388,7 @@ static int lua_gx_Camera_restoreFrameBufferObject(lua_State* L) {
 
 static int lua_gx_Camera_getViewMatrix(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_getViewMatrix");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_getViewMatrix", "gx.Camera:getViewMatrix", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_mat4(L, cobj->getViewMatrix());
@@ -399,7 +399,7 @@ static int lua_gx_Camera_getViewMatrix(lua_State* L) {
 
 static int lua_gx_Camera_getNearPlane(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_getNearPlane");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_getNearPlane", "gx.Camera:getNearPlane", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getNearPlane()));
@@ -410,7 +410,7 @@ static int lua_gx_Camera_getNearPlane(lua_State* L) {
 
 static int lua_gx_Camera_project(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_project");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_project", "gx.Camera:project", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -422,14 +422,14 @@ static int lua_gx_Camera_project(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_project");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_project", "gx.Camera:project", "Vec3");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Camera:project", argc, 1);
 }
 
 static int lua_gx_Camera_setCameraFlag(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_setCameraFlag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_setCameraFlag", "gx.Camera:setCameraFlag", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -442,14 +442,14 @@ static int lua_gx_Camera_setCameraFlag(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_setCameraFlag");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_setCameraFlag", "gx.Camera:setCameraFlag", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Camera:setCameraFlag", argc, 1);
 }
 
 static int lua_gx_Camera_getFarPlane(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_getFarPlane");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_getFarPlane", "gx.Camera:getFarPlane", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getFarPlane()));
@@ -460,7 +460,7 @@ static int lua_gx_Camera_getFarPlane(lua_State* L) {
 
 static int lua_gx_Camera_applyFrameBufferObject(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_applyFrameBufferObject");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_applyFrameBufferObject", "gx.Camera:applyFrameBufferObject", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->applyFrameBufferObject();
@@ -472,7 +472,7 @@ static int lua_gx_Camera_applyFrameBufferObject(lua_State* L) {
 
 static int lua_gx_Camera_setFrameBufferObject(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_setFrameBufferObject");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_setFrameBufferObject", "gx.Camera:setFrameBufferObject", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -485,14 +485,14 @@ static int lua_gx_Camera_setFrameBufferObject(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_setFrameBufferObject");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_setFrameBufferObject", "gx.Camera:setFrameBufferObject", "gxexp.FrameBuffer");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Camera:setFrameBufferObject", argc, 1);
 }
 
 static int lua_gx_Camera_isViewProjectionUpdated(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_isViewProjectionUpdated");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_isViewProjectionUpdated", "gx.Camera:isViewProjectionUpdated", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isViewProjectionUpdated()) ? 1 : 0);
@@ -503,7 +503,7 @@ static int lua_gx_Camera_isViewProjectionUpdated(lua_State* L) {
 
 static int lua_gx_Camera_initPerspective(lua_State* L) {
   auto* cobj = static_cast<gx::Camera*>(gx::luaSelfOfType(L, "gx.Camera"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_initPerspective");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Camera_initPerspective", "gx.Camera:initPerspective", "gx.Camera");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -521,7 +521,7 @@ static int lua_gx_Camera_initPerspective(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_initPerspective");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_initPerspective", "gx.Camera:initPerspective", "number,number,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Camera:initPerspective", argc, 4);
 }
@@ -544,7 +544,7 @@ static int lua_gx_Camera_createOrthographic(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_createOrthographic");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_createOrthographic", "gx.Camera:createOrthographic", "number,number,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Camera:createOrthographic", argc, 4);
 }
@@ -585,7 +585,7 @@ static int lua_gx_Camera_createPerspective(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_createPerspective");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Camera_createPerspective", "gx.Camera:createPerspective", "number,number,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Camera:createPerspective", argc, 4);
 }
@@ -660,7 +660,7 @@ static int lua_gx_CameraBackgroundBrush_constructor(lua_State* L) {
 
 static int lua_gx_CameraBackgroundBrush_getBrushType(lua_State* L) {
   auto* cobj = static_cast<gx::CameraBackgroundBrush*>(gx::luaSelfOfType(L, "gx.CameraBackgroundBrush"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CameraBackgroundBrush_getBrushType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CameraBackgroundBrush_getBrushType", "gx.CameraBackgroundBrush:getBrushType", "gx.CameraBackgroundBrush");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getBrushType())));
@@ -671,7 +671,7 @@ static int lua_gx_CameraBackgroundBrush_getBrushType(lua_State* L) {
 
 static int lua_gx_CameraBackgroundBrush_drawBackground(lua_State* L) {
   auto* cobj = static_cast<gx::CameraBackgroundBrush*>(gx::luaSelfOfType(L, "gx.CameraBackgroundBrush"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CameraBackgroundBrush_drawBackground");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CameraBackgroundBrush_drawBackground", "gx.CameraBackgroundBrush:drawBackground", "gx.CameraBackgroundBrush");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -684,14 +684,14 @@ static int lua_gx_CameraBackgroundBrush_drawBackground(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_CameraBackgroundBrush_drawBackground");
+    return gx::luaRaiseBadArguments(L, "lua_gx_CameraBackgroundBrush_drawBackground", "gx.CameraBackgroundBrush:drawBackground", "gx.Camera!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.CameraBackgroundBrush:drawBackground", argc, 1);
 }
 
 static int lua_gx_CameraBackgroundBrush_init(lua_State* L) {
   auto* cobj = static_cast<gx::CameraBackgroundBrush*>(gx::luaSelfOfType(L, "gx.CameraBackgroundBrush"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CameraBackgroundBrush_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CameraBackgroundBrush_init", "gx.CameraBackgroundBrush:init", "gx.CameraBackgroundBrush");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->init()) ? 1 : 0);
@@ -702,7 +702,7 @@ static int lua_gx_CameraBackgroundBrush_init(lua_State* L) {
 
 static int lua_gx_CameraBackgroundBrush_isValid(lua_State* L) {
   auto* cobj = static_cast<gx::CameraBackgroundBrush*>(gx::luaSelfOfType(L, "gx.CameraBackgroundBrush"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CameraBackgroundBrush_isValid");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CameraBackgroundBrush_isValid", "gx.CameraBackgroundBrush:isValid", "gx.CameraBackgroundBrush");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isValid()) ? 1 : 0);
@@ -733,7 +733,7 @@ static int lua_gx_CameraBackgroundBrush_createSkyboxBrush(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_CameraBackgroundBrush_createSkyboxBrush");
+    return gx::luaRaiseBadArguments(L, "lua_gx_CameraBackgroundBrush_createSkyboxBrush", "gx.CameraBackgroundBrush:createSkyboxBrush", "string,string,string,string,string,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.CameraBackgroundBrush:createSkyboxBrush", argc, 6);
 }
@@ -752,7 +752,7 @@ static int lua_gx_CameraBackgroundBrush_createColorBrush(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_CameraBackgroundBrush_createColorBrush");
+    return gx::luaRaiseBadArguments(L, "lua_gx_CameraBackgroundBrush_createColorBrush", "gx.CameraBackgroundBrush:createColorBrush", "Color4F,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.CameraBackgroundBrush:createColorBrush", argc, 2);
 }
@@ -778,7 +778,7 @@ static int lua_gx_CameraBackgroundBrush_createDepthBrush(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_CameraBackgroundBrush_createDepthBrush");
+    return gx::luaRaiseBadArguments(L, "lua_gx_CameraBackgroundBrush_createDepthBrush", "gx.CameraBackgroundBrush:createDepthBrush", "number=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.CameraBackgroundBrush:createDepthBrush", argc, 0);
 }
@@ -814,7 +814,7 @@ static int lua_gx_CameraBackgroundDepthBrush_constructor(lua_State* L) {
 
 static int lua_gx_CameraBackgroundDepthBrush_setDepth(lua_State* L) {
   auto* cobj = static_cast<gx::CameraBackgroundDepthBrush*>(gx::luaSelfOfType(L, "gx.CameraBackgroundDepthBrush"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CameraBackgroundDepthBrush_setDepth");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CameraBackgroundDepthBrush_setDepth", "gx.CameraBackgroundDepthBrush:setDepth", "gx.CameraBackgroundDepthBrush");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -827,7 +827,7 @@ static int lua_gx_CameraBackgroundDepthBrush_setDepth(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_CameraBackgroundDepthBrush_setDepth");
+    return gx::luaRaiseBadArguments(L, "lua_gx_CameraBackgroundDepthBrush_setDepth", "gx.CameraBackgroundDepthBrush:setDepth", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.CameraBackgroundDepthBrush:setDepth", argc, 1);
 }
@@ -844,7 +844,7 @@ static int lua_gx_CameraBackgroundDepthBrush_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_CameraBackgroundDepthBrush_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_CameraBackgroundDepthBrush_create", "gx.CameraBackgroundDepthBrush:create", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.CameraBackgroundDepthBrush:create", argc, 1);
 }
@@ -874,7 +874,7 @@ static int lua_gx_CameraBackgroundColorBrush_constructor(lua_State* L) {
 
 static int lua_gx_CameraBackgroundColorBrush_setColor(lua_State* L) {
   auto* cobj = static_cast<gx::CameraBackgroundColorBrush*>(gx::luaSelfOfType(L, "gx.CameraBackgroundColorBrush"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CameraBackgroundColorBrush_setColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CameraBackgroundColorBrush_setColor", "gx.CameraBackgroundColorBrush:setColor", "gx.CameraBackgroundColorBrush");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -887,7 +887,7 @@ static int lua_gx_CameraBackgroundColorBrush_setColor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_CameraBackgroundColorBrush_setColor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_CameraBackgroundColorBrush_setColor", "gx.CameraBackgroundColorBrush:setColor", "Color4F");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.CameraBackgroundColorBrush:setColor", argc, 1);
 }
@@ -906,7 +906,7 @@ static int lua_gx_CameraBackgroundColorBrush_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_CameraBackgroundColorBrush_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_CameraBackgroundColorBrush_create", "gx.CameraBackgroundColorBrush:create", "Color4F,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.CameraBackgroundColorBrush:create", argc, 2);
 }
@@ -936,7 +936,7 @@ static int lua_gx_CameraBackgroundSkyBoxBrush_constructor(lua_State* L) {
 
 static int lua_gx_CameraBackgroundSkyBoxBrush_setTextureValid(lua_State* L) {
   auto* cobj = static_cast<gx::CameraBackgroundSkyBoxBrush*>(gx::luaSelfOfType(L, "gx.CameraBackgroundSkyBoxBrush"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CameraBackgroundSkyBoxBrush_setTextureValid");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CameraBackgroundSkyBoxBrush_setTextureValid", "gx.CameraBackgroundSkyBoxBrush:setTextureValid", "gx.CameraBackgroundSkyBoxBrush");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -949,14 +949,14 @@ static int lua_gx_CameraBackgroundSkyBoxBrush_setTextureValid(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_CameraBackgroundSkyBoxBrush_setTextureValid");
+    return gx::luaRaiseBadArguments(L, "lua_gx_CameraBackgroundSkyBoxBrush_setTextureValid", "gx.CameraBackgroundSkyBoxBrush:setTextureValid", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.CameraBackgroundSkyBoxBrush:setTextureValid", argc, 1);
 }
 
 static int lua_gx_CameraBackgroundSkyBoxBrush_setTexture(lua_State* L) {
   auto* cobj = static_cast<gx::CameraBackgroundSkyBoxBrush*>(gx::luaSelfOfType(L, "gx.CameraBackgroundSkyBoxBrush"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CameraBackgroundSkyBoxBrush_setTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CameraBackgroundSkyBoxBrush_setTexture", "gx.CameraBackgroundSkyBoxBrush:setTexture", "gx.CameraBackgroundSkyBoxBrush");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -969,14 +969,14 @@ static int lua_gx_CameraBackgroundSkyBoxBrush_setTexture(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_CameraBackgroundSkyBoxBrush_setTexture");
+    return gx::luaRaiseBadArguments(L, "lua_gx_CameraBackgroundSkyBoxBrush_setTexture", "gx.CameraBackgroundSkyBoxBrush:setTexture", "gx.TextureCube");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.CameraBackgroundSkyBoxBrush:setTexture", argc, 1);
 }
 
 static int lua_gx_CameraBackgroundSkyBoxBrush_setActived(lua_State* L) {
   auto* cobj = static_cast<gx::CameraBackgroundSkyBoxBrush*>(gx::luaSelfOfType(L, "gx.CameraBackgroundSkyBoxBrush"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CameraBackgroundSkyBoxBrush_setActived");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CameraBackgroundSkyBoxBrush_setActived", "gx.CameraBackgroundSkyBoxBrush:setActived", "gx.CameraBackgroundSkyBoxBrush");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -989,14 +989,14 @@ static int lua_gx_CameraBackgroundSkyBoxBrush_setActived(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_CameraBackgroundSkyBoxBrush_setActived");
+    return gx::luaRaiseBadArguments(L, "lua_gx_CameraBackgroundSkyBoxBrush_setActived", "gx.CameraBackgroundSkyBoxBrush:setActived", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.CameraBackgroundSkyBoxBrush:setActived", argc, 1);
 }
 
 static int lua_gx_CameraBackgroundSkyBoxBrush_isActived(lua_State* L) {
   auto* cobj = static_cast<gx::CameraBackgroundSkyBoxBrush*>(gx::luaSelfOfType(L, "gx.CameraBackgroundSkyBoxBrush"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CameraBackgroundSkyBoxBrush_isActived");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_CameraBackgroundSkyBoxBrush_isActived", "gx.CameraBackgroundSkyBoxBrush:isActived", "gx.CameraBackgroundSkyBoxBrush");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isActived()) ? 1 : 0);
@@ -1025,7 +1025,7 @@ static int lua_gx_CameraBackgroundSkyBoxBrush_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.CameraBackgroundSkyBoxBrush:create", argc, 6);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.CameraBackgroundSkyBoxBrush:create", argc, 6, "string,string,string,string,string,string|");
 }
 
 int register_cc_CameraBackgroundSkyBoxBrush(lua_State* L) {

@@ -25,14 +25,14 @@ static int lua_gx_ComponentLua_constructor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ComponentLua_constructor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ComponentLua_constructor", "gx.ComponentLua:new", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ComponentLua:ComponentLua", argc, 1);
 }
 
 static int lua_gx_ComponentLua_update(lua_State* L) {
   auto* cobj = static_cast<gx::ComponentLua*>(gx::luaSelfOfType(L, "gx.ComponentLua"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ComponentLua_update");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ComponentLua_update", "gx.ComponentLua:update", "gx.ComponentLua");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -45,7 +45,7 @@ static int lua_gx_ComponentLua_update(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ComponentLua_update");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ComponentLua_update", "gx.ComponentLua:update", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ComponentLua:update", argc, 1);
 }
@@ -62,7 +62,7 @@ static int lua_gx_ComponentLua_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ComponentLua_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ComponentLua_create", "gx.ComponentLua:create", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.ComponentLua:create", argc, 1);
 }

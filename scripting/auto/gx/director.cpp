@@ -25,7 +25,7 @@
 
 static int lua_gx_Director_pause(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_pause");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_pause", "gx.Director:pause", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->pause();
@@ -37,7 +37,7 @@ static int lua_gx_Director_pause(lua_State* L) {
 
 static int lua_gx_Director_pushProjectionMatrix(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_pushProjectionMatrix");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_pushProjectionMatrix", "gx.Director:pushProjectionMatrix", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -50,14 +50,14 @@ static int lua_gx_Director_pushProjectionMatrix(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_pushProjectionMatrix");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_pushProjectionMatrix", "gx.Director:pushProjectionMatrix", "ulong");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:pushProjectionMatrix", argc, 1);
 }
 
 static int lua_gx_Director_popProjectionMatrix(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_popProjectionMatrix");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_popProjectionMatrix", "gx.Director:popProjectionMatrix", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -70,14 +70,14 @@ static int lua_gx_Director_popProjectionMatrix(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_popProjectionMatrix");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_popProjectionMatrix", "gx.Director:popProjectionMatrix", "ulong");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:popProjectionMatrix", argc, 1);
 }
 
 static int lua_gx_Director_getTargetPlatform(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getTargetPlatform");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getTargetPlatform", "gx.Director:getTargetPlatform", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getTargetPlatform()));
@@ -88,7 +88,7 @@ static int lua_gx_Director_getTargetPlatform(lua_State* L) {
 
 static int lua_gx_Director_setEventDispatcher(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setEventDispatcher");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setEventDispatcher", "gx.Director:setEventDispatcher", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -101,14 +101,14 @@ static int lua_gx_Director_setEventDispatcher(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_setEventDispatcher");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_setEventDispatcher", "gx.Director:setEventDispatcher", "gx.EventDispatcher!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:setEventDispatcher", argc, 1);
 }
 
 static int lua_gx_Director_loadProjectionIdentityMatrix(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_loadProjectionIdentityMatrix");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_loadProjectionIdentityMatrix", "gx.Director:loadProjectionIdentityMatrix", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -121,14 +121,14 @@ static int lua_gx_Director_loadProjectionIdentityMatrix(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_loadProjectionIdentityMatrix");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_loadProjectionIdentityMatrix", "gx.Director:loadProjectionIdentityMatrix", "ulong");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:loadProjectionIdentityMatrix", argc, 1);
 }
 
 static int lua_gx_Director_setContentScaleFactor(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setContentScaleFactor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setContentScaleFactor", "gx.Director:setContentScaleFactor", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -141,14 +141,14 @@ static int lua_gx_Director_setContentScaleFactor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_setContentScaleFactor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_setContentScaleFactor", "gx.Director:setContentScaleFactor", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:setContentScaleFactor", argc, 1);
 }
 
 static int lua_gx_Director_handleTouchesMove(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_handleTouchesMove");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_handleTouchesMove", "gx.Director:handleTouchesMove", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -165,14 +165,14 @@ static int lua_gx_Director_handleTouchesMove(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_handleTouchesMove");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_handleTouchesMove", "gx.Director:handleTouchesMove", "long,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:handleTouchesMove", argc, 3);
 }
 
 static int lua_gx_Director_getContentScaleFactor(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getContentScaleFactor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getContentScaleFactor", "gx.Director:getContentScaleFactor", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getContentScaleFactor()));
@@ -183,7 +183,7 @@ static int lua_gx_Director_getContentScaleFactor(lua_State* L) {
 
 static int lua_gx_Director_getWinSizeInPixels(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getWinSizeInPixels");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getWinSizeInPixels", "gx.Director:getWinSizeInPixels", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getWinSizeInPixels());
@@ -194,7 +194,7 @@ static int lua_gx_Director_getWinSizeInPixels(lua_State* L) {
 
 static int lua_gx_Director_getDeltaTime(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getDeltaTime");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getDeltaTime", "gx.Director:getDeltaTime", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getDeltaTime()));
@@ -205,7 +205,7 @@ static int lua_gx_Director_getDeltaTime(lua_State* L) {
 
 static int lua_gx_Director_setGLDefaultValues(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setGLDefaultValues");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setGLDefaultValues", "gx.Director:setGLDefaultValues", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->setGLDefaultValues();
@@ -217,7 +217,7 @@ static int lua_gx_Director_setGLDefaultValues(lua_State* L) {
 
 static int lua_gx_Director_setActionManager(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setActionManager");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setActionManager", "gx.Director:setActionManager", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -230,14 +230,14 @@ static int lua_gx_Director_setActionManager(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_setActionManager");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_setActionManager", "gx.Director:setActionManager", "gx.ActionManager!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:setActionManager", argc, 1);
 }
 
 static int lua_gx_Director_setAlphaBlending(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setAlphaBlending");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setAlphaBlending", "gx.Director:setAlphaBlending", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -250,14 +250,14 @@ static int lua_gx_Director_setAlphaBlending(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_setAlphaBlending");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_setAlphaBlending", "gx.Director:setAlphaBlending", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:setAlphaBlending", argc, 1);
 }
 
 static int lua_gx_Director_popToRootScene(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_popToRootScene");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_popToRootScene", "gx.Director:popToRootScene", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->popToRootScene();
@@ -269,7 +269,7 @@ static int lua_gx_Director_popToRootScene(lua_State* L) {
 
 static int lua_gx_Director_loadMatrix(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_loadMatrix");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_loadMatrix", "gx.Director:loadMatrix", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -284,14 +284,14 @@ static int lua_gx_Director_loadMatrix(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_loadMatrix");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_loadMatrix", "gx.Director:loadMatrix", "int,Mat4");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:loadMatrix", argc, 2);
 }
 
 static int lua_gx_Director_checkSkipRender(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_checkSkipRender");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_checkSkipRender", "gx.Director:checkSkipRender", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->checkSkipRender()) ? 1 : 0);
@@ -302,7 +302,7 @@ static int lua_gx_Director_checkSkipRender(lua_State* L) {
 
 static int lua_gx_Director_getNotificationNode(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getNotificationNode");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getNotificationNode", "gx.Director:getNotificationNode", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Node", cobj->getNotificationNode());
@@ -313,7 +313,7 @@ static int lua_gx_Director_getNotificationNode(lua_State* L) {
 
 static int lua_gx_Director_getWinSize(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getWinSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getWinSize", "gx.Director:getWinSize", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getWinSize());
@@ -324,7 +324,7 @@ static int lua_gx_Director_getWinSize(lua_State* L) {
 
 static int lua_gx_Director_getTextureCache(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getTextureCache");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getTextureCache", "gx.Director:getTextureCache", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.TextureCache", cobj->getTextureCache());
@@ -335,7 +335,7 @@ static int lua_gx_Director_getTextureCache(lua_State* L) {
 
 static int lua_gx_Director_isSendCleanupToScene(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_isSendCleanupToScene");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_isSendCleanupToScene", "gx.Director:isSendCleanupToScene", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isSendCleanupToScene()) ? 1 : 0);
@@ -346,7 +346,7 @@ static int lua_gx_Director_isSendCleanupToScene(lua_State* L) {
 
 static int lua_gx_Director_getVisibleOrigin(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getVisibleOrigin");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getVisibleOrigin", "gx.Director:getVisibleOrigin", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getVisibleOrigin());
@@ -357,7 +357,7 @@ static int lua_gx_Director_getVisibleOrigin(lua_State* L) {
 
 static int lua_gx_Director_mainLoop(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_mainLoop");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_mainLoop", "gx.Director:mainLoop", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     double arg1{};
@@ -374,12 +374,12 @@ static int lua_gx_Director_mainLoop(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:mainLoop", argc, 0);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:mainLoop", argc, 0, "number|");
 }
 
 static int lua_gx_Director_setDepthTest(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setDepthTest");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setDepthTest", "gx.Director:setDepthTest", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -392,14 +392,14 @@ static int lua_gx_Director_setDepthTest(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_setDepthTest");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_setDepthTest", "gx.Director:setDepthTest", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:setDepthTest", argc, 1);
 }
 
 static int lua_gx_Director_getFrameRate(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getFrameRate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getFrameRate", "gx.Director:getFrameRate", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getFrameRate()));
@@ -410,7 +410,7 @@ static int lua_gx_Director_getFrameRate(lua_State* L) {
 
 static int lua_gx_Director_getSecondsPerFrame(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getSecondsPerFrame");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getSecondsPerFrame", "gx.Director:getSecondsPerFrame", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getSecondsPerFrame()));
@@ -421,7 +421,7 @@ static int lua_gx_Director_getSecondsPerFrame(lua_State* L) {
 
 static int lua_gx_Director_resetMatrixStack(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_resetMatrixStack");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_resetMatrixStack", "gx.Director:resetMatrixStack", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->resetMatrixStack();
@@ -433,7 +433,7 @@ static int lua_gx_Director_resetMatrixStack(lua_State* L) {
 
 static int lua_gx_Director_convertToUI(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_convertToUI");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_convertToUI", "gx.Director:convertToUI", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -445,14 +445,14 @@ static int lua_gx_Director_convertToUI(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_convertToUI");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_convertToUI", "gx.Director:convertToUI", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:convertToUI", argc, 1);
 }
 
 static int lua_gx_Director_pushMatrix(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_pushMatrix");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_pushMatrix", "gx.Director:pushMatrix", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -465,14 +465,14 @@ static int lua_gx_Director_pushMatrix(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_pushMatrix");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_pushMatrix", "gx.Director:pushMatrix", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:pushMatrix", argc, 1);
 }
 
 static int lua_gx_Director_setDefaultValues(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setDefaultValues");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setDefaultValues", "gx.Director:setDefaultValues", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->setDefaultValues();
@@ -484,7 +484,7 @@ static int lua_gx_Director_setDefaultValues(lua_State* L) {
 
 static int lua_gx_Director_init(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_init", "gx.Director:init", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->init()) ? 1 : 0);
@@ -495,7 +495,7 @@ static int lua_gx_Director_init(lua_State* L) {
 
 static int lua_gx_Director_setScheduler(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setScheduler");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setScheduler", "gx.Director:setScheduler", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -508,14 +508,14 @@ static int lua_gx_Director_setScheduler(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_setScheduler");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_setScheduler", "gx.Director:setScheduler", "gx.Scheduler!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:setScheduler", argc, 1);
 }
 
 static int lua_gx_Director_multiplyProjectionMatrix(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_multiplyProjectionMatrix");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_multiplyProjectionMatrix", "gx.Director:multiplyProjectionMatrix", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -530,14 +530,14 @@ static int lua_gx_Director_multiplyProjectionMatrix(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_multiplyProjectionMatrix");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_multiplyProjectionMatrix", "gx.Director:multiplyProjectionMatrix", "Mat4,ulong");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:multiplyProjectionMatrix", argc, 2);
 }
 
 static int lua_gx_Director_getMatrix(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getMatrix");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getMatrix", "gx.Director:getMatrix", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -549,14 +549,14 @@ static int lua_gx_Director_getMatrix(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_getMatrix");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_getMatrix", "gx.Director:getMatrix", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:getMatrix", argc, 1);
 }
 
 static int lua_gx_Director_isValid(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_isValid");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_isValid", "gx.Director:isValid", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isValid()) ? 1 : 0);
@@ -567,7 +567,7 @@ static int lua_gx_Director_isValid(lua_State* L) {
 
 static int lua_gx_Director_startAnimation(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_startAnimation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_startAnimation", "gx.Director:startAnimation", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->startAnimation(1);
@@ -579,7 +579,7 @@ static int lua_gx_Director_startAnimation(lua_State* L) {
 
 static int lua_gx_Director_getOpenGLView(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getOpenGLView");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getOpenGLView", "gx.Director:getOpenGLView", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.GLView", cobj->getOpenGLView());
@@ -590,7 +590,7 @@ static int lua_gx_Director_getOpenGLView(lua_State* L) {
 
 static int lua_gx_Director_getRunningScene(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getRunningScene");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getRunningScene", "gx.Director:getRunningScene", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Scene", cobj->getRunningScene());
@@ -601,7 +601,7 @@ static int lua_gx_Director_getRunningScene(lua_State* L) {
 
 static int lua_gx_Director_setViewport(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setViewport");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setViewport", "gx.Director:setViewport", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->setViewport();
@@ -613,7 +613,7 @@ static int lua_gx_Director_setViewport(lua_State* L) {
 
 static int lua_gx_Director_stopAnimation(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_stopAnimation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_stopAnimation", "gx.Director:stopAnimation", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->stopAnimation();
@@ -625,7 +625,7 @@ static int lua_gx_Director_stopAnimation(lua_State* L) {
 
 static int lua_gx_Director_popToSceneStackLevel(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_popToSceneStackLevel");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_popToSceneStackLevel", "gx.Director:popToSceneStackLevel", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -638,14 +638,14 @@ static int lua_gx_Director_popToSceneStackLevel(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_popToSceneStackLevel");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_popToSceneStackLevel", "gx.Director:popToSceneStackLevel", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:popToSceneStackLevel", argc, 1);
 }
 
 static int lua_gx_Director_resume(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_resume");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_resume", "gx.Director:resume", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->resume();
@@ -657,7 +657,7 @@ static int lua_gx_Director_resume(lua_State* L) {
 
 static int lua_gx_Director_isNextDeltaTimeZero(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_isNextDeltaTimeZero");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_isNextDeltaTimeZero", "gx.Director:isNextDeltaTimeZero", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isNextDeltaTimeZero()) ? 1 : 0);
@@ -668,7 +668,7 @@ static int lua_gx_Director_isNextDeltaTimeZero(lua_State* L) {
 
 static int lua_gx_Director_setClearColor(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setClearColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setClearColor", "gx.Director:setClearColor", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -681,14 +681,14 @@ static int lua_gx_Director_setClearColor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_setClearColor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_setClearColor", "gx.Director:setClearColor", "Color4F");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:setClearColor", argc, 1);
 }
 
 static int lua_gx_Director_end(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_end");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_end", "gx.Director:endToLua", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->end();
@@ -700,7 +700,7 @@ static int lua_gx_Director_end(lua_State* L) {
 
 static int lua_gx_Director_setOpenGLView(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setOpenGLView");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setOpenGLView", "gx.Director:setOpenGLView", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -713,14 +713,14 @@ static int lua_gx_Director_setOpenGLView(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_setOpenGLView");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_setOpenGLView", "gx.Director:setOpenGLView", "gx.GLView");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:setOpenGLView", argc, 1);
 }
 
 static int lua_gx_Director_convertToGL(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_convertToGL");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_convertToGL", "gx.Director:convertToGL", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -732,14 +732,14 @@ static int lua_gx_Director_convertToGL(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_convertToGL");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_convertToGL", "gx.Director:convertToGL", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:convertToGL", argc, 1);
 }
 
 static int lua_gx_Director_purgeCachedData(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_purgeCachedData");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_purgeCachedData", "gx.Director:purgeCachedData", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->purgeCachedData();
@@ -751,7 +751,7 @@ static int lua_gx_Director_purgeCachedData(lua_State* L) {
 
 static int lua_gx_Director_getTotalFrames(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getTotalFrames");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getTotalFrames", "gx.Director:getTotalFrames", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getTotalFrames()));
@@ -762,7 +762,7 @@ static int lua_gx_Director_getTotalFrames(lua_State* L) {
 
 static int lua_gx_Director_runWithScene(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_runWithScene");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_runWithScene", "gx.Director:runWithScene", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -775,14 +775,14 @@ static int lua_gx_Director_runWithScene(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_runWithScene");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_runWithScene", "gx.Director:runWithScene", "gx.Scene");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:runWithScene", argc, 1);
 }
 
 static int lua_gx_Director_setNotificationNode(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setNotificationNode");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setNotificationNode", "gx.Director:setNotificationNode", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -795,14 +795,14 @@ static int lua_gx_Director_setNotificationNode(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_setNotificationNode");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_setNotificationNode", "gx.Director:setNotificationNode", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:setNotificationNode", argc, 1);
 }
 
 static int lua_gx_Director_handleTouchesBegin(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_handleTouchesBegin");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_handleTouchesBegin", "gx.Director:handleTouchesBegin", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -819,14 +819,14 @@ static int lua_gx_Director_handleTouchesBegin(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_handleTouchesBegin");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_handleTouchesBegin", "gx.Director:handleTouchesBegin", "long,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:handleTouchesBegin", argc, 3);
 }
 
 static int lua_gx_Director_handleTouchesCancel(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_handleTouchesCancel");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_handleTouchesCancel", "gx.Director:handleTouchesCancel", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -843,14 +843,14 @@ static int lua_gx_Director_handleTouchesCancel(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_handleTouchesCancel");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_handleTouchesCancel", "gx.Director:handleTouchesCancel", "long,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:handleTouchesCancel", argc, 3);
 }
 
 static int lua_gx_Director_drawScene(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_drawScene");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_drawScene", "gx.Director:drawScene", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->drawScene();
@@ -862,7 +862,7 @@ static int lua_gx_Director_drawScene(lua_State* L) {
 
 static int lua_gx_Director_showStats(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_showStats");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_showStats", "gx.Director:showStats", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -875,14 +875,14 @@ static int lua_gx_Director_showStats(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_showStats");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_showStats", "gx.Director:showStats", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:showStats", argc, 1);
 }
 
 static int lua_gx_Director_restart(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_restart");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_restart", "gx.Director:restart", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->restart();
@@ -894,7 +894,7 @@ static int lua_gx_Director_restart(lua_State* L) {
 
 static int lua_gx_Director_popScene(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_popScene");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_popScene", "gx.Director:popScene", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->popScene();
@@ -906,7 +906,7 @@ static int lua_gx_Director_popScene(lua_State* L) {
 
 static int lua_gx_Director_loadIdentityMatrix(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_loadIdentityMatrix");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_loadIdentityMatrix", "gx.Director:loadIdentityMatrix", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -919,14 +919,14 @@ static int lua_gx_Director_loadIdentityMatrix(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_loadIdentityMatrix");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_loadIdentityMatrix", "gx.Director:loadIdentityMatrix", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:loadIdentityMatrix", argc, 1);
 }
 
 static int lua_gx_Director_isDisplayStats(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_isDisplayStats");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_isDisplayStats", "gx.Director:isDisplayStats", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isDisplayStats()) ? 1 : 0);
@@ -937,7 +937,7 @@ static int lua_gx_Director_isDisplayStats(lua_State* L) {
 
 static int lua_gx_Director_setProjection(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setProjection");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setProjection", "gx.Director:setProjection", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -950,14 +950,14 @@ static int lua_gx_Director_setProjection(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_setProjection");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_setProjection", "gx.Director:setProjection", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:setProjection", argc, 1);
 }
 
 static int lua_gx_Director_getConsole(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getConsole");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getConsole", "gx.Director:getConsole", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Console", cobj->getConsole());
@@ -968,7 +968,7 @@ static int lua_gx_Director_getConsole(lua_State* L) {
 
 static int lua_gx_Director_multiplyMatrix(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_multiplyMatrix");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_multiplyMatrix", "gx.Director:multiplyMatrix", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -983,14 +983,14 @@ static int lua_gx_Director_multiplyMatrix(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_multiplyMatrix");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_multiplyMatrix", "gx.Director:multiplyMatrix", "int,Mat4");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:multiplyMatrix", argc, 2);
 }
 
 static int lua_gx_Director_getZEye(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getZEye");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getZEye", "gx.Director:getZEye", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getZEye()));
@@ -1001,7 +1001,7 @@ static int lua_gx_Director_getZEye(lua_State* L) {
 
 static int lua_gx_Director_setNextDeltaTimeZero(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setNextDeltaTimeZero");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setNextDeltaTimeZero", "gx.Director:setNextDeltaTimeZero", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1014,14 +1014,14 @@ static int lua_gx_Director_setNextDeltaTimeZero(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_setNextDeltaTimeZero");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_setNextDeltaTimeZero", "gx.Director:setNextDeltaTimeZero", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:setNextDeltaTimeZero", argc, 1);
 }
 
 static int lua_gx_Director_popMatrix(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_popMatrix");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_popMatrix", "gx.Director:popMatrix", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1034,14 +1034,14 @@ static int lua_gx_Director_popMatrix(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_popMatrix");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_popMatrix", "gx.Director:popMatrix", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:popMatrix", argc, 1);
 }
 
 static int lua_gx_Director_getVisibleSize(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getVisibleSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getVisibleSize", "gx.Director:getVisibleSize", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getVisibleSize());
@@ -1052,7 +1052,7 @@ static int lua_gx_Director_getVisibleSize(lua_State* L) {
 
 static int lua_gx_Director_loadProjectionMatrix(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_loadProjectionMatrix");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_loadProjectionMatrix", "gx.Director:loadProjectionMatrix", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -1067,14 +1067,14 @@ static int lua_gx_Director_loadProjectionMatrix(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_loadProjectionMatrix");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_loadProjectionMatrix", "gx.Director:loadProjectionMatrix", "Mat4,ulong");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:loadProjectionMatrix", argc, 2);
 }
 
 static int lua_gx_Director_initProjectionMatrixStack(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_initProjectionMatrixStack");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_initProjectionMatrixStack", "gx.Director:initProjectionMatrixStack", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1087,14 +1087,14 @@ static int lua_gx_Director_initProjectionMatrixStack(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_initProjectionMatrixStack");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_initProjectionMatrixStack", "gx.Director:initProjectionMatrixStack", "ulong");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:initProjectionMatrixStack", argc, 1);
 }
 
 static int lua_gx_Director_getScheduler(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getScheduler");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getScheduler", "gx.Director:getScheduler", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Scheduler", cobj->getScheduler());
@@ -1105,7 +1105,7 @@ static int lua_gx_Director_getScheduler(lua_State* L) {
 
 static int lua_gx_Director_pushScene(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_pushScene");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_pushScene", "gx.Director:pushScene", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1118,14 +1118,14 @@ static int lua_gx_Director_pushScene(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_pushScene");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_pushScene", "gx.Director:pushScene", "gx.Scene");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:pushScene", argc, 1);
 }
 
 static int lua_gx_Director_getAnimationInterval(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getAnimationInterval");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getAnimationInterval", "gx.Director:getAnimationInterval", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAnimationInterval()));
@@ -1136,7 +1136,7 @@ static int lua_gx_Director_getAnimationInterval(lua_State* L) {
 
 static int lua_gx_Director_isPaused(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_isPaused");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_isPaused", "gx.Director:isPaused", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isPaused()) ? 1 : 0);
@@ -1147,7 +1147,7 @@ static int lua_gx_Director_isPaused(lua_State* L) {
 
 static int lua_gx_Director_setDisplayStats(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setDisplayStats");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setDisplayStats", "gx.Director:setDisplayStats", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1160,14 +1160,14 @@ static int lua_gx_Director_setDisplayStats(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_setDisplayStats");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_setDisplayStats", "gx.Director:setDisplayStats", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:setDisplayStats", argc, 1);
 }
 
 static int lua_gx_Director_getEventDispatcher(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getEventDispatcher");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getEventDispatcher", "gx.Director:getEventDispatcher", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.EventDispatcher", cobj->getEventDispatcher());
@@ -1178,7 +1178,7 @@ static int lua_gx_Director_getEventDispatcher(lua_State* L) {
 
 static int lua_gx_Director_runPurification(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_runPurification");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_runPurification", "gx.Director:runPurification", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     cobj->runPurification({});
@@ -1190,7 +1190,7 @@ static int lua_gx_Director_runPurification(lua_State* L) {
 
 static int lua_gx_Director_replaceScene(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_replaceScene");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_replaceScene", "gx.Director:replaceScene", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1203,14 +1203,14 @@ static int lua_gx_Director_replaceScene(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_replaceScene");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_replaceScene", "gx.Director:replaceScene", "gx.Scene");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:replaceScene", argc, 1);
 }
 
 static int lua_gx_Director_setAnimationInterval(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setAnimationInterval");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_setAnimationInterval", "gx.Director:setAnimationInterval", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1223,14 +1223,14 @@ static int lua_gx_Director_setAnimationInterval(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_setAnimationInterval");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_setAnimationInterval", "gx.Director:setAnimationInterval", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:setAnimationInterval", argc, 1);
 }
 
 static int lua_gx_Director_handleTouchesEnd(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_handleTouchesEnd");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_handleTouchesEnd", "gx.Director:handleTouchesEnd", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -1247,14 +1247,14 @@ static int lua_gx_Director_handleTouchesEnd(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Director_handleTouchesEnd");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Director_handleTouchesEnd", "gx.Director:handleTouchesEnd", "long,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Director:handleTouchesEnd", argc, 3);
 }
 
 static int lua_gx_Director_getActionManager(lua_State* L) {
   auto* cobj = static_cast<gx::Director*>(gx::luaSelfOfType(L, "gx.Director"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getActionManager");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Director_getActionManager", "gx.Director:getActionManager", "gx.Director");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.ActionManager", cobj->getActionManager());

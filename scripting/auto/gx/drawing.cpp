@@ -35,14 +35,14 @@ static int lua_gx_DrawNode_constructor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_constructor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_constructor", "gx.DrawNode:new", "number=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.DrawNode:DrawNode", argc, 0);
 }
 
 static int lua_gx_DrawNode_drawLine(lua_State* L) {
   auto* cobj = static_cast<gx::DrawNode*>(gx::luaSelfOfType(L, "gx.DrawNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_drawLine");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_drawLine", "gx.DrawNode:drawLine", "gx.DrawNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -59,14 +59,14 @@ static int lua_gx_DrawNode_drawLine(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_drawLine");
+    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_drawLine", "gx.DrawNode:drawLine", "Vec2,Vec2,Color4F");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.DrawNode:drawLine", argc, 3);
 }
 
 static int lua_gx_DrawNode_drawRect(lua_State* L) {
   auto* cobj = static_cast<gx::DrawNode*>(gx::luaSelfOfType(L, "gx.DrawNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_drawRect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_drawRect", "gx.DrawNode:drawRect", "gx.DrawNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     gx::Vec2 arg1{};
@@ -90,12 +90,12 @@ static int lua_gx_DrawNode_drawRect(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.DrawNode:drawRect", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.DrawNode:drawRect", argc, 3, "Vec2,Vec2,Color4F|Vec2,Vec2,Vec2,Vec2,Color4F");
 }
 
 static int lua_gx_DrawNode_drawSolidCircle(lua_State* L) {
   auto* cobj = static_cast<gx::DrawNode*>(gx::luaSelfOfType(L, "gx.DrawNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_drawSolidCircle");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_drawSolidCircle", "gx.DrawNode:drawSolidCircle", "gx.DrawNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 7) {
     gx::Vec2 arg1{};
@@ -123,12 +123,12 @@ static int lua_gx_DrawNode_drawSolidCircle(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.DrawNode:drawSolidCircle", argc, 7);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.DrawNode:drawSolidCircle", argc, 7, "Vec2,number,number,uint,number,number,Color4F|Vec2,number,number,uint,Color4F");
 }
 
 static int lua_gx_DrawNode_setLineWidth(lua_State* L) {
   auto* cobj = static_cast<gx::DrawNode*>(gx::luaSelfOfType(L, "gx.DrawNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_setLineWidth");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_setLineWidth", "gx.DrawNode:setLineWidth", "gx.DrawNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -141,14 +141,14 @@ static int lua_gx_DrawNode_setLineWidth(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_setLineWidth");
+    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_setLineWidth", "gx.DrawNode:setLineWidth", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.DrawNode:setLineWidth", argc, 1);
 }
 
 static int lua_gx_DrawNode_onDrawGLPoint(lua_State* L) {
   auto* cobj = static_cast<gx::DrawNode*>(gx::luaSelfOfType(L, "gx.DrawNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_onDrawGLPoint");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_onDrawGLPoint", "gx.DrawNode:onDrawGLPoint", "gx.DrawNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -163,14 +163,14 @@ static int lua_gx_DrawNode_onDrawGLPoint(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_onDrawGLPoint");
+    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_onDrawGLPoint", "gx.DrawNode:onDrawGLPoint", "Mat4,uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.DrawNode:onDrawGLPoint", argc, 2);
 }
 
 static int lua_gx_DrawNode_drawDot(lua_State* L) {
   auto* cobj = static_cast<gx::DrawNode*>(gx::luaSelfOfType(L, "gx.DrawNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_drawDot");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_drawDot", "gx.DrawNode:drawDot", "gx.DrawNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -187,14 +187,14 @@ static int lua_gx_DrawNode_drawDot(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_drawDot");
+    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_drawDot", "gx.DrawNode:drawDot", "Vec2,number,Color4F");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.DrawNode:drawDot", argc, 3);
 }
 
 static int lua_gx_DrawNode_drawSegment(lua_State* L) {
   auto* cobj = static_cast<gx::DrawNode*>(gx::luaSelfOfType(L, "gx.DrawNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_drawSegment");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_drawSegment", "gx.DrawNode:drawSegment", "gx.DrawNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -213,14 +213,14 @@ static int lua_gx_DrawNode_drawSegment(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_drawSegment");
+    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_drawSegment", "gx.DrawNode:drawSegment", "Vec2,Vec2,number,Color4F");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.DrawNode:drawSegment", argc, 4);
 }
 
 static int lua_gx_DrawNode_getBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::DrawNode*>(gx::luaSelfOfType(L, "gx.DrawNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_getBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_getBlendFunc", "gx.DrawNode:getBlendFunc", "gx.DrawNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_blendfunc(L, cobj->getBlendFunc());
@@ -231,7 +231,7 @@ static int lua_gx_DrawNode_getBlendFunc(lua_State* L) {
 
 static int lua_gx_DrawNode_onDraw(lua_State* L) {
   auto* cobj = static_cast<gx::DrawNode*>(gx::luaSelfOfType(L, "gx.DrawNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_onDraw");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_onDraw", "gx.DrawNode:onDraw", "gx.DrawNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -246,14 +246,14 @@ static int lua_gx_DrawNode_onDraw(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_onDraw");
+    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_onDraw", "gx.DrawNode:onDraw", "Mat4,uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.DrawNode:onDraw", argc, 2);
 }
 
 static int lua_gx_DrawNode_drawCircle(lua_State* L) {
   auto* cobj = static_cast<gx::DrawNode*>(gx::luaSelfOfType(L, "gx.DrawNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_drawCircle");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_drawCircle", "gx.DrawNode:drawCircle", "gx.DrawNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 8) {
     gx::Vec2 arg1{};
@@ -283,12 +283,12 @@ static int lua_gx_DrawNode_drawCircle(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.DrawNode:drawCircle", argc, 8);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.DrawNode:drawCircle", argc, 8, "Vec2,number,number,uint,boolean,number,number,Color4F|Vec2,number,number,uint,boolean,Color4F");
 }
 
 static int lua_gx_DrawNode_drawQuadBezier(lua_State* L) {
   auto* cobj = static_cast<gx::DrawNode*>(gx::luaSelfOfType(L, "gx.DrawNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_drawQuadBezier");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_drawQuadBezier", "gx.DrawNode:drawQuadBezier", "gx.DrawNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 5) {
     {
@@ -309,14 +309,14 @@ static int lua_gx_DrawNode_drawQuadBezier(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_drawQuadBezier");
+    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_drawQuadBezier", "gx.DrawNode:drawQuadBezier", "Vec2,Vec2,Vec2,uint,Color4F");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.DrawNode:drawQuadBezier", argc, 5);
 }
 
 static int lua_gx_DrawNode_onDrawGLLine(lua_State* L) {
   auto* cobj = static_cast<gx::DrawNode*>(gx::luaSelfOfType(L, "gx.DrawNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_onDrawGLLine");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_onDrawGLLine", "gx.DrawNode:onDrawGLLine", "gx.DrawNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -331,14 +331,14 @@ static int lua_gx_DrawNode_onDrawGLLine(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_onDrawGLLine");
+    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_onDrawGLLine", "gx.DrawNode:onDrawGLLine", "Mat4,uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.DrawNode:onDrawGLLine", argc, 2);
 }
 
 static int lua_gx_DrawNode_drawTriangle(lua_State* L) {
   auto* cobj = static_cast<gx::DrawNode*>(gx::luaSelfOfType(L, "gx.DrawNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_drawTriangle");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_drawTriangle", "gx.DrawNode:drawTriangle", "gx.DrawNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -357,14 +357,14 @@ static int lua_gx_DrawNode_drawTriangle(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_drawTriangle");
+    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_drawTriangle", "gx.DrawNode:drawTriangle", "Vec2,Vec2,Vec2,Color4F");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.DrawNode:drawTriangle", argc, 4);
 }
 
 int lua_gx_DrawNode_setBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::DrawNode*>(gx::luaSelfOfType(L, "gx.DrawNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_setBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_setBlendFunc", "gx.DrawNode:setBlendFunc", "gx.DrawNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -377,14 +377,14 @@ int lua_gx_DrawNode_setBlendFunc(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_setBlendFunc");
+    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_setBlendFunc", "gx.DrawNode:setBlendFunc", "BlendFunc");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.DrawNode:setBlendFunc", argc, 1);
 }
 
 static int lua_gx_DrawNode_clear(lua_State* L) {
   auto* cobj = static_cast<gx::DrawNode*>(gx::luaSelfOfType(L, "gx.DrawNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_clear");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_clear", "gx.DrawNode:clear", "gx.DrawNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->clear();
@@ -396,7 +396,7 @@ static int lua_gx_DrawNode_clear(lua_State* L) {
 
 static int lua_gx_DrawNode_drawSolidRect(lua_State* L) {
   auto* cobj = static_cast<gx::DrawNode*>(gx::luaSelfOfType(L, "gx.DrawNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_drawSolidRect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_drawSolidRect", "gx.DrawNode:drawSolidRect", "gx.DrawNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -413,14 +413,14 @@ static int lua_gx_DrawNode_drawSolidRect(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_drawSolidRect");
+    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_drawSolidRect", "gx.DrawNode:drawSolidRect", "Vec2,Vec2,Color4F");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.DrawNode:drawSolidRect", argc, 3);
 }
 
 static int lua_gx_DrawNode_getLineWidth(lua_State* L) {
   auto* cobj = static_cast<gx::DrawNode*>(gx::luaSelfOfType(L, "gx.DrawNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_getLineWidth");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_getLineWidth", "gx.DrawNode:getLineWidth", "gx.DrawNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getLineWidth()));
@@ -431,7 +431,7 @@ static int lua_gx_DrawNode_getLineWidth(lua_State* L) {
 
 static int lua_gx_DrawNode_drawPoint(lua_State* L) {
   auto* cobj = static_cast<gx::DrawNode*>(gx::luaSelfOfType(L, "gx.DrawNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_drawPoint");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_drawPoint", "gx.DrawNode:drawPoint", "gx.DrawNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -448,14 +448,14 @@ static int lua_gx_DrawNode_drawPoint(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_drawPoint");
+    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_drawPoint", "gx.DrawNode:drawPoint", "Vec2,number,Color4F");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.DrawNode:drawPoint", argc, 3);
 }
 
 static int lua_gx_DrawNode_drawCubicBezier(lua_State* L) {
   auto* cobj = static_cast<gx::DrawNode*>(gx::luaSelfOfType(L, "gx.DrawNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_drawCubicBezier");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DrawNode_drawCubicBezier", "gx.DrawNode:drawCubicBezier", "gx.DrawNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 6) {
     {
@@ -478,7 +478,7 @@ static int lua_gx_DrawNode_drawCubicBezier(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_drawCubicBezier");
+    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_drawCubicBezier", "gx.DrawNode:drawCubicBezier", "Vec2,Vec2,Vec2,Vec2,uint,Color4F");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.DrawNode:drawCubicBezier", argc, 6);
 }
@@ -495,7 +495,7 @@ static int lua_gx_DrawNode_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_DrawNode_create", "gx.DrawNode:create", "number=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.DrawNode:create", argc, 0);
 }
@@ -543,7 +543,7 @@ static int lua_gx_AtlasNode_constructor(lua_State* L) {
 
 static int lua_gx_AtlasNode_updateAtlasValues(lua_State* L) {
   auto* cobj = static_cast<gx::AtlasNode*>(gx::luaSelfOfType(L, "gx.AtlasNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AtlasNode_updateAtlasValues");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AtlasNode_updateAtlasValues", "gx.AtlasNode:updateAtlasValues", "gx.AtlasNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->updateAtlasValues();
@@ -555,7 +555,7 @@ static int lua_gx_AtlasNode_updateAtlasValues(lua_State* L) {
 
 static int lua_gx_AtlasNode_initWithTileFile(lua_State* L) {
   auto* cobj = static_cast<gx::AtlasNode*>(gx::luaSelfOfType(L, "gx.AtlasNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AtlasNode_initWithTileFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AtlasNode_initWithTileFile", "gx.AtlasNode:initWithTileFile", "gx.AtlasNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -573,14 +573,14 @@ static int lua_gx_AtlasNode_initWithTileFile(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_AtlasNode_initWithTileFile");
+    return gx::luaRaiseBadArguments(L, "lua_gx_AtlasNode_initWithTileFile", "gx.AtlasNode:initWithTileFile", "string,int,int,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.AtlasNode:initWithTileFile", argc, 4);
 }
 
 static int lua_gx_AtlasNode_getTexture(lua_State* L) {
   auto* cobj = static_cast<gx::AtlasNode*>(gx::luaSelfOfType(L, "gx.AtlasNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AtlasNode_getTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AtlasNode_getTexture", "gx.AtlasNode:getTexture", "gx.AtlasNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Texture2D", cobj->getTexture());
@@ -591,7 +591,7 @@ static int lua_gx_AtlasNode_getTexture(lua_State* L) {
 
 static int lua_gx_AtlasNode_setTextureAtlas(lua_State* L) {
   auto* cobj = static_cast<gx::AtlasNode*>(gx::luaSelfOfType(L, "gx.AtlasNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AtlasNode_setTextureAtlas");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AtlasNode_setTextureAtlas", "gx.AtlasNode:setTextureAtlas", "gx.AtlasNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -604,14 +604,14 @@ static int lua_gx_AtlasNode_setTextureAtlas(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_AtlasNode_setTextureAtlas");
+    return gx::luaRaiseBadArguments(L, "lua_gx_AtlasNode_setTextureAtlas", "gx.AtlasNode:setTextureAtlas", "gx.TextureAtlas!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.AtlasNode:setTextureAtlas", argc, 1);
 }
 
 int lua_gx_AtlasNode_setBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::AtlasNode*>(gx::luaSelfOfType(L, "gx.AtlasNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AtlasNode_setBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AtlasNode_setBlendFunc", "gx.AtlasNode:setBlendFunc", "gx.AtlasNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -624,14 +624,14 @@ int lua_gx_AtlasNode_setBlendFunc(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_AtlasNode_setBlendFunc");
+    return gx::luaRaiseBadArguments(L, "lua_gx_AtlasNode_setBlendFunc", "gx.AtlasNode:setBlendFunc", "BlendFunc");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.AtlasNode:setBlendFunc", argc, 1);
 }
 
 static int lua_gx_AtlasNode_getTextureAtlas(lua_State* L) {
   auto* cobj = static_cast<gx::AtlasNode*>(gx::luaSelfOfType(L, "gx.AtlasNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AtlasNode_getTextureAtlas");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AtlasNode_getTextureAtlas", "gx.AtlasNode:getTextureAtlas", "gx.AtlasNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.TextureAtlas", cobj->getTextureAtlas());
@@ -642,7 +642,7 @@ static int lua_gx_AtlasNode_getTextureAtlas(lua_State* L) {
 
 static int lua_gx_AtlasNode_getBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::AtlasNode*>(gx::luaSelfOfType(L, "gx.AtlasNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AtlasNode_getBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AtlasNode_getBlendFunc", "gx.AtlasNode:getBlendFunc", "gx.AtlasNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_blendfunc(L, cobj->getBlendFunc());
@@ -653,7 +653,7 @@ static int lua_gx_AtlasNode_getBlendFunc(lua_State* L) {
 
 static int lua_gx_AtlasNode_getQuadsToDraw(lua_State* L) {
   auto* cobj = static_cast<gx::AtlasNode*>(gx::luaSelfOfType(L, "gx.AtlasNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AtlasNode_getQuadsToDraw");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AtlasNode_getQuadsToDraw", "gx.AtlasNode:getQuadsToDraw", "gx.AtlasNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getQuadsToDraw()));
@@ -664,7 +664,7 @@ static int lua_gx_AtlasNode_getQuadsToDraw(lua_State* L) {
 
 static int lua_gx_AtlasNode_setTexture(lua_State* L) {
   auto* cobj = static_cast<gx::AtlasNode*>(gx::luaSelfOfType(L, "gx.AtlasNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AtlasNode_setTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AtlasNode_setTexture", "gx.AtlasNode:setTexture", "gx.AtlasNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -677,14 +677,14 @@ static int lua_gx_AtlasNode_setTexture(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_AtlasNode_setTexture");
+    return gx::luaRaiseBadArguments(L, "lua_gx_AtlasNode_setTexture", "gx.AtlasNode:setTexture", "gx.Texture2D");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.AtlasNode:setTexture", argc, 1);
 }
 
 static int lua_gx_AtlasNode_initWithTexture(lua_State* L) {
   auto* cobj = static_cast<gx::AtlasNode*>(gx::luaSelfOfType(L, "gx.AtlasNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AtlasNode_initWithTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AtlasNode_initWithTexture", "gx.AtlasNode:initWithTexture", "gx.AtlasNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -702,14 +702,14 @@ static int lua_gx_AtlasNode_initWithTexture(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_AtlasNode_initWithTexture");
+    return gx::luaRaiseBadArguments(L, "lua_gx_AtlasNode_initWithTexture", "gx.AtlasNode:initWithTexture", "gx.Texture2D,int,int,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.AtlasNode:initWithTexture", argc, 4);
 }
 
 static int lua_gx_AtlasNode_setQuadsToDraw(lua_State* L) {
   auto* cobj = static_cast<gx::AtlasNode*>(gx::luaSelfOfType(L, "gx.AtlasNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AtlasNode_setQuadsToDraw");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AtlasNode_setQuadsToDraw", "gx.AtlasNode:setQuadsToDraw", "gx.AtlasNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -722,7 +722,7 @@ static int lua_gx_AtlasNode_setQuadsToDraw(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_AtlasNode_setQuadsToDraw");
+    return gx::luaRaiseBadArguments(L, "lua_gx_AtlasNode_setQuadsToDraw", "gx.AtlasNode:setQuadsToDraw", "long");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.AtlasNode:setQuadsToDraw", argc, 1);
 }
@@ -745,7 +745,7 @@ static int lua_gx_AtlasNode_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_AtlasNode_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_AtlasNode_create", "gx.AtlasNode:create", "string,int,int,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.AtlasNode:create", argc, 4);
 }
@@ -774,7 +774,7 @@ int register_cc_AtlasNode(lua_State* L) {
 
 static int lua_gx_ClippingNode_hasContent(lua_State* L) {
   auto* cobj = static_cast<gx::ClippingNode*>(gx::luaSelfOfType(L, "gx.ClippingNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ClippingNode_hasContent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ClippingNode_hasContent", "gx.ClippingNode:hasContent", "gx.ClippingNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->hasContent()) ? 1 : 0);
@@ -785,7 +785,7 @@ static int lua_gx_ClippingNode_hasContent(lua_State* L) {
 
 static int lua_gx_ClippingNode_setInverted(lua_State* L) {
   auto* cobj = static_cast<gx::ClippingNode*>(gx::luaSelfOfType(L, "gx.ClippingNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ClippingNode_setInverted");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ClippingNode_setInverted", "gx.ClippingNode:setInverted", "gx.ClippingNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -798,14 +798,14 @@ static int lua_gx_ClippingNode_setInverted(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ClippingNode_setInverted");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ClippingNode_setInverted", "gx.ClippingNode:setInverted", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ClippingNode:setInverted", argc, 1);
 }
 
 static int lua_gx_ClippingNode_setStencil(lua_State* L) {
   auto* cobj = static_cast<gx::ClippingNode*>(gx::luaSelfOfType(L, "gx.ClippingNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ClippingNode_setStencil");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ClippingNode_setStencil", "gx.ClippingNode:setStencil", "gx.ClippingNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -818,14 +818,14 @@ static int lua_gx_ClippingNode_setStencil(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ClippingNode_setStencil");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ClippingNode_setStencil", "gx.ClippingNode:setStencil", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ClippingNode:setStencil", argc, 1);
 }
 
 static int lua_gx_ClippingNode_getAlphaThreshold(lua_State* L) {
   auto* cobj = static_cast<gx::ClippingNode*>(gx::luaSelfOfType(L, "gx.ClippingNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ClippingNode_getAlphaThreshold");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ClippingNode_getAlphaThreshold", "gx.ClippingNode:getAlphaThreshold", "gx.ClippingNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAlphaThreshold()));
@@ -836,7 +836,7 @@ static int lua_gx_ClippingNode_getAlphaThreshold(lua_State* L) {
 
 static int lua_gx_ClippingNode_init(lua_State* L) {
   auto* cobj = static_cast<gx::ClippingNode*>(gx::luaSelfOfType(L, "gx.ClippingNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ClippingNode_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ClippingNode_init", "gx.ClippingNode:init", "gx.ClippingNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -848,14 +848,14 @@ static int lua_gx_ClippingNode_init(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ClippingNode_init");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ClippingNode_init", "gx.ClippingNode:init", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ClippingNode:init", argc, 1);
 }
 
 static int lua_gx_ClippingNode_getStencil(lua_State* L) {
   auto* cobj = static_cast<gx::ClippingNode*>(gx::luaSelfOfType(L, "gx.ClippingNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ClippingNode_getStencil");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ClippingNode_getStencil", "gx.ClippingNode:getStencil", "gx.ClippingNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Node", cobj->getStencil());
@@ -866,7 +866,7 @@ static int lua_gx_ClippingNode_getStencil(lua_State* L) {
 
 static int lua_gx_ClippingNode_setAlphaThreshold(lua_State* L) {
   auto* cobj = static_cast<gx::ClippingNode*>(gx::luaSelfOfType(L, "gx.ClippingNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ClippingNode_setAlphaThreshold");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ClippingNode_setAlphaThreshold", "gx.ClippingNode:setAlphaThreshold", "gx.ClippingNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -879,14 +879,14 @@ static int lua_gx_ClippingNode_setAlphaThreshold(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ClippingNode_setAlphaThreshold");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ClippingNode_setAlphaThreshold", "gx.ClippingNode:setAlphaThreshold", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ClippingNode:setAlphaThreshold", argc, 1);
 }
 
 static int lua_gx_ClippingNode_isInverted(lua_State* L) {
   auto* cobj = static_cast<gx::ClippingNode*>(gx::luaSelfOfType(L, "gx.ClippingNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ClippingNode_isInverted");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ClippingNode_isInverted", "gx.ClippingNode:isInverted", "gx.ClippingNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isInverted()) ? 1 : 0);
@@ -910,7 +910,7 @@ static int lua_gx_ClippingNode_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.ClippingNode:create", argc, 0);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.ClippingNode:create", argc, 0, "|gx.Node");
 }
 
 int register_cc_ClippingNode(lua_State* L) {
@@ -933,7 +933,7 @@ int register_cc_ClippingNode(lua_State* L) {
 
 static int lua_gx_ClippingRectangleNode_isClippingEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ClippingRectangleNode*>(gx::luaSelfOfType(L, "gx.ClippingRectangleNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ClippingRectangleNode_isClippingEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ClippingRectangleNode_isClippingEnabled", "gx.ClippingRectangleNode:isClippingEnabled", "gx.ClippingRectangleNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isClippingEnabled()) ? 1 : 0);
@@ -944,7 +944,7 @@ static int lua_gx_ClippingRectangleNode_isClippingEnabled(lua_State* L) {
 
 static int lua_gx_ClippingRectangleNode_setClippingEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ClippingRectangleNode*>(gx::luaSelfOfType(L, "gx.ClippingRectangleNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ClippingRectangleNode_setClippingEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ClippingRectangleNode_setClippingEnabled", "gx.ClippingRectangleNode:setClippingEnabled", "gx.ClippingRectangleNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -957,14 +957,14 @@ static int lua_gx_ClippingRectangleNode_setClippingEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ClippingRectangleNode_setClippingEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ClippingRectangleNode_setClippingEnabled", "gx.ClippingRectangleNode:setClippingEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ClippingRectangleNode:setClippingEnabled", argc, 1);
 }
 
 static int lua_gx_ClippingRectangleNode_getClippingRegion(lua_State* L) {
   auto* cobj = static_cast<gx::ClippingRectangleNode*>(gx::luaSelfOfType(L, "gx.ClippingRectangleNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ClippingRectangleNode_getClippingRegion");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ClippingRectangleNode_getClippingRegion", "gx.ClippingRectangleNode:getClippingRegion", "gx.ClippingRectangleNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_rect(L, cobj->getClippingRegion());
@@ -975,7 +975,7 @@ static int lua_gx_ClippingRectangleNode_getClippingRegion(lua_State* L) {
 
 static int lua_gx_ClippingRectangleNode_setClippingRegion(lua_State* L) {
   auto* cobj = static_cast<gx::ClippingRectangleNode*>(gx::luaSelfOfType(L, "gx.ClippingRectangleNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ClippingRectangleNode_setClippingRegion");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ClippingRectangleNode_setClippingRegion", "gx.ClippingRectangleNode:setClippingRegion", "gx.ClippingRectangleNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -988,7 +988,7 @@ static int lua_gx_ClippingRectangleNode_setClippingRegion(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ClippingRectangleNode_setClippingRegion");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ClippingRectangleNode_setClippingRegion", "gx.ClippingRectangleNode:setClippingRegion", "Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ClippingRectangleNode:setClippingRegion", argc, 1);
 }
@@ -1006,7 +1006,7 @@ static int lua_gx_ClippingRectangleNode_useOldWay(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ClippingRectangleNode_useOldWay");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ClippingRectangleNode_useOldWay", "gx.ClippingRectangleNode:useOldWay", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.ClippingRectangleNode:useOldWay", argc, 1);
 }
@@ -1026,7 +1026,7 @@ static int lua_gx_ClippingRectangleNode_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.ClippingRectangleNode:create", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.ClippingRectangleNode:create", argc, 1, "Rect|");
 }
 
 int register_cc_ClippingRectangleNode(lua_State* L) {

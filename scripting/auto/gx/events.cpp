@@ -39,14 +39,14 @@ static int lua_gx_EventCustom_constructor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EventCustom_constructor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EventCustom_constructor", "gx.EventCustom:new", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EventCustom:EventCustom", argc, 1);
 }
 
 static int lua_gx_EventCustom_getEventName(lua_State* L) {
   auto* cobj = static_cast<gx::EventCustom*>(gx::luaSelfOfType(L, "gx.EventCustom"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventCustom_getEventName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventCustom_getEventName", "gx.EventCustom:getEventName", "gx.EventCustom");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getEventName());
@@ -82,7 +82,7 @@ static int lua_gx_EventFocus_constructor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EventFocus_constructor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EventFocus_constructor", "gx.EventFocus:new", "gxui.Widget,gxui.Widget");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EventFocus:EventFocus", argc, 2);
 }
@@ -111,14 +111,14 @@ static int lua_gx_EventMouse_constructor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EventMouse_constructor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EventMouse_constructor", "gx.EventMouse:new", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EventMouse:EventMouse", argc, 1);
 }
 
 static int lua_gx_EventMouse_getPreviousLocationInView(lua_State* L) {
   auto* cobj = static_cast<gx::EventMouse*>(gx::luaSelfOfType(L, "gx.EventMouse"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_getPreviousLocationInView");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_getPreviousLocationInView", "gx.EventMouse:getPreviousLocationInView", "gx.EventMouse");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getPreviousLocationInView());
@@ -129,7 +129,7 @@ static int lua_gx_EventMouse_getPreviousLocationInView(lua_State* L) {
 
 static int lua_gx_EventMouse_getLocation(lua_State* L) {
   auto* cobj = static_cast<gx::EventMouse*>(gx::luaSelfOfType(L, "gx.EventMouse"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_getLocation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_getLocation", "gx.EventMouse:getLocation", "gx.EventMouse");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getLocation());
@@ -140,7 +140,7 @@ static int lua_gx_EventMouse_getLocation(lua_State* L) {
 
 static int lua_gx_EventMouse_getMouseButton(lua_State* L) {
   auto* cobj = static_cast<gx::EventMouse*>(gx::luaSelfOfType(L, "gx.EventMouse"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_getMouseButton");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_getMouseButton", "gx.EventMouse:getMouseButton", "gx.EventMouse");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getMouseButton()));
@@ -151,7 +151,7 @@ static int lua_gx_EventMouse_getMouseButton(lua_State* L) {
 
 static int lua_gx_EventMouse_getPreviousLocation(lua_State* L) {
   auto* cobj = static_cast<gx::EventMouse*>(gx::luaSelfOfType(L, "gx.EventMouse"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_getPreviousLocation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_getPreviousLocation", "gx.EventMouse:getPreviousLocation", "gx.EventMouse");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getPreviousLocation());
@@ -162,7 +162,7 @@ static int lua_gx_EventMouse_getPreviousLocation(lua_State* L) {
 
 static int lua_gx_EventMouse_getDelta(lua_State* L) {
   auto* cobj = static_cast<gx::EventMouse*>(gx::luaSelfOfType(L, "gx.EventMouse"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_getDelta");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_getDelta", "gx.EventMouse:getDelta", "gx.EventMouse");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getDelta());
@@ -173,7 +173,7 @@ static int lua_gx_EventMouse_getDelta(lua_State* L) {
 
 static int lua_gx_EventMouse_setScrollData(lua_State* L) {
   auto* cobj = static_cast<gx::EventMouse*>(gx::luaSelfOfType(L, "gx.EventMouse"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_setScrollData");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_setScrollData", "gx.EventMouse:setScrollData", "gx.EventMouse");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -188,14 +188,14 @@ static int lua_gx_EventMouse_setScrollData(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EventMouse_setScrollData");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EventMouse_setScrollData", "gx.EventMouse:setScrollData", "number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EventMouse:setScrollData", argc, 2);
 }
 
 static int lua_gx_EventMouse_getStartLocationInView(lua_State* L) {
   auto* cobj = static_cast<gx::EventMouse*>(gx::luaSelfOfType(L, "gx.EventMouse"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_getStartLocationInView");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_getStartLocationInView", "gx.EventMouse:getStartLocationInView", "gx.EventMouse");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getStartLocationInView());
@@ -206,7 +206,7 @@ static int lua_gx_EventMouse_getStartLocationInView(lua_State* L) {
 
 static int lua_gx_EventMouse_getStartLocation(lua_State* L) {
   auto* cobj = static_cast<gx::EventMouse*>(gx::luaSelfOfType(L, "gx.EventMouse"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_getStartLocation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_getStartLocation", "gx.EventMouse:getStartLocation", "gx.EventMouse");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getStartLocation());
@@ -217,7 +217,7 @@ static int lua_gx_EventMouse_getStartLocation(lua_State* L) {
 
 static int lua_gx_EventMouse_setMouseButton(lua_State* L) {
   auto* cobj = static_cast<gx::EventMouse*>(gx::luaSelfOfType(L, "gx.EventMouse"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_setMouseButton");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_setMouseButton", "gx.EventMouse:setMouseButton", "gx.EventMouse");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -230,14 +230,14 @@ static int lua_gx_EventMouse_setMouseButton(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EventMouse_setMouseButton");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EventMouse_setMouseButton", "gx.EventMouse:setMouseButton", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EventMouse:setMouseButton", argc, 1);
 }
 
 static int lua_gx_EventMouse_getLocationInView(lua_State* L) {
   auto* cobj = static_cast<gx::EventMouse*>(gx::luaSelfOfType(L, "gx.EventMouse"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_getLocationInView");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_getLocationInView", "gx.EventMouse:getLocationInView", "gx.EventMouse");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getLocationInView());
@@ -248,7 +248,7 @@ static int lua_gx_EventMouse_getLocationInView(lua_State* L) {
 
 static int lua_gx_EventMouse_getScrollY(lua_State* L) {
   auto* cobj = static_cast<gx::EventMouse*>(gx::luaSelfOfType(L, "gx.EventMouse"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_getScrollY");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_getScrollY", "gx.EventMouse:getScrollY", "gx.EventMouse");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getScrollY()));
@@ -259,7 +259,7 @@ static int lua_gx_EventMouse_getScrollY(lua_State* L) {
 
 static int lua_gx_EventMouse_getScrollX(lua_State* L) {
   auto* cobj = static_cast<gx::EventMouse*>(gx::luaSelfOfType(L, "gx.EventMouse"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_getScrollX");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_getScrollX", "gx.EventMouse:getScrollX", "gx.EventMouse");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getScrollX()));
@@ -270,7 +270,7 @@ static int lua_gx_EventMouse_getScrollX(lua_State* L) {
 
 static int lua_gx_EventMouse_getCursorX(lua_State* L) {
   auto* cobj = static_cast<gx::EventMouse*>(gx::luaSelfOfType(L, "gx.EventMouse"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_getCursorX");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_getCursorX", "gx.EventMouse:getCursorX", "gx.EventMouse");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getCursorX()));
@@ -281,7 +281,7 @@ static int lua_gx_EventMouse_getCursorX(lua_State* L) {
 
 static int lua_gx_EventMouse_getCursorY(lua_State* L) {
   auto* cobj = static_cast<gx::EventMouse*>(gx::luaSelfOfType(L, "gx.EventMouse"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_getCursorY");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_getCursorY", "gx.EventMouse:getCursorY", "gx.EventMouse");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getCursorY()));
@@ -292,7 +292,7 @@ static int lua_gx_EventMouse_getCursorY(lua_State* L) {
 
 static int lua_gx_EventMouse_setCursorPosition(lua_State* L) {
   auto* cobj = static_cast<gx::EventMouse*>(gx::luaSelfOfType(L, "gx.EventMouse"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_setCursorPosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventMouse_setCursorPosition", "gx.EventMouse:setCursorPosition", "gx.EventMouse");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -307,7 +307,7 @@ static int lua_gx_EventMouse_setCursorPosition(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EventMouse_setCursorPosition");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EventMouse_setCursorPosition", "gx.EventMouse:setCursorPosition", "number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EventMouse:setCursorPosition", argc, 2);
 }
@@ -361,12 +361,12 @@ static int lua_gx_EventController_constructor(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EventController:EventController", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EventController:EventController", argc, 3, "int,gx.Controller,boolean|int,gx.Controller,int", "gx.EventController:new");
 }
 
 static int lua_gx_EventController_getControllerEventType(lua_State* L) {
   auto* cobj = static_cast<gx::EventController*>(gx::luaSelfOfType(L, "gx.EventController"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventController_getControllerEventType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventController_getControllerEventType", "gx.EventController:getControllerEventType", "gx.EventController");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getControllerEventType()));
@@ -377,7 +377,7 @@ static int lua_gx_EventController_getControllerEventType(lua_State* L) {
 
 static int lua_gx_EventController_setConnectStatus(lua_State* L) {
   auto* cobj = static_cast<gx::EventController*>(gx::luaSelfOfType(L, "gx.EventController"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventController_setConnectStatus");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventController_setConnectStatus", "gx.EventController:setConnectStatus", "gx.EventController");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -390,14 +390,14 @@ static int lua_gx_EventController_setConnectStatus(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EventController_setConnectStatus");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EventController_setConnectStatus", "gx.EventController:setConnectStatus", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EventController:setConnectStatus", argc, 1);
 }
 
 static int lua_gx_EventController_isConnected(lua_State* L) {
   auto* cobj = static_cast<gx::EventController*>(gx::luaSelfOfType(L, "gx.EventController"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventController_isConnected");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventController_isConnected", "gx.EventController:isConnected", "gx.EventController");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isConnected()) ? 1 : 0);
@@ -408,7 +408,7 @@ static int lua_gx_EventController_isConnected(lua_State* L) {
 
 static int lua_gx_EventController_setKeyCode(lua_State* L) {
   auto* cobj = static_cast<gx::EventController*>(gx::luaSelfOfType(L, "gx.EventController"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventController_setKeyCode");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventController_setKeyCode", "gx.EventController:setKeyCode", "gx.EventController");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -421,14 +421,14 @@ static int lua_gx_EventController_setKeyCode(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EventController_setKeyCode");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EventController_setKeyCode", "gx.EventController:setKeyCode", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EventController:setKeyCode", argc, 1);
 }
 
 static int lua_gx_EventController_getController(lua_State* L) {
   auto* cobj = static_cast<gx::EventController*>(gx::luaSelfOfType(L, "gx.EventController"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventController_getController");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventController_getController", "gx.EventController:getController", "gx.EventController");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->getController();
@@ -440,7 +440,7 @@ static int lua_gx_EventController_getController(lua_State* L) {
 
 static int lua_gx_EventController_getKeyCode(lua_State* L) {
   auto* cobj = static_cast<gx::EventController*>(gx::luaSelfOfType(L, "gx.EventController"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventController_getKeyCode");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventController_getKeyCode", "gx.EventController:getKeyCode", "gx.EventController");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getKeyCode()));

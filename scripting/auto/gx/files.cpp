@@ -22,7 +22,7 @@
 static int lua_gx_FileUtils_setLanguageBase(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_setLanguageBase");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_setLanguageBase", "gx.FileUtils:setLanguageBase", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -35,7 +35,7 @@ static int lua_gx_FileUtils_setLanguageBase(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_setLanguageBase");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_setLanguageBase", "gx.FileUtils:setLanguageBase", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:setLanguageBase", argc, 1);
 }
@@ -43,7 +43,7 @@ static int lua_gx_FileUtils_setLanguageBase(lua_State* L) {
 static int lua_gx_FileUtils_getResExInfo(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getResExInfo");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getResExInfo", "gx.FileUtils:getResExInfo", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getResExInfo());
@@ -55,7 +55,7 @@ static int lua_gx_FileUtils_getResExInfo(lua_State* L) {
 static int lua_gx_FileUtils_getLanguageBase(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getLanguageBase");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getLanguageBase", "gx.FileUtils:getLanguageBase", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getLanguageBase());
@@ -67,7 +67,7 @@ static int lua_gx_FileUtils_getLanguageBase(lua_State* L) {
 static int lua_gx_FileUtils_fullPathForFilename(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_fullPathForFilename");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_fullPathForFilename", "gx.FileUtils:fullPathForFilename", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -79,38 +79,15 @@ static int lua_gx_FileUtils_fullPathForFilename(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_fullPathForFilename");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_fullPathForFilename", "gx.FileUtils:fullPathForFilename", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:fullPathForFilename", argc, 1);
-}
-
-static int lua_gx_FileUtils_getStringFromFile(lua_State* L) {
-  auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
-  if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getStringFromFile");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    std::string arg1{};
-    if (luaconv_read_std_string(L, 2, &arg1, "gx.FileUtils:getStringFromFile")) {
-      gx::luaPushBindingString(L, cobj->getStringFromFile(arg1));
-      return 1;
-    }
-  }
-  if (argc == 2) {
-    std::string arg1{};
-    if (luaconv_read_std_string(L, 2, &arg1, "gx.FileUtils:getStringFromFile")) {
-      cobj->getStringFromFile(arg1, {});
-      lua_settop(L, 1);
-      return 1;
-    }
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:getStringFromFile", argc, 1);
 }
 
 static int lua_gx_FileUtils_removeAllFullPathCache(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_removeAllFullPathCache");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_removeAllFullPathCache", "gx.FileUtils:removeAllFullPathCache", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeAllFullPathCache();
@@ -123,7 +100,7 @@ static int lua_gx_FileUtils_removeAllFullPathCache(lua_State* L) {
 static int lua_gx_FileUtils_setFilenameLookupDictionary(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_setFilenameLookupDictionary");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_setFilenameLookupDictionary", "gx.FileUtils:setFilenameLookupDictionary", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -136,7 +113,7 @@ static int lua_gx_FileUtils_setFilenameLookupDictionary(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_setFilenameLookupDictionary");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_setFilenameLookupDictionary", "gx.FileUtils:setFilenameLookupDictionary", "ValueMap");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:setFilenameLookupDictionary", argc, 1);
 }
@@ -144,7 +121,7 @@ static int lua_gx_FileUtils_setFilenameLookupDictionary(lua_State* L) {
 static int lua_gx_FileUtils_removeFile(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_removeFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_removeFile", "gx.FileUtils:removeFile", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     std::string arg1{};
@@ -161,13 +138,13 @@ static int lua_gx_FileUtils_removeFile(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:removeFile", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:removeFile", argc, 1, "string|string,callback");
 }
 
 static int lua_gx_FileUtils_listFilesRecursivelyAsync(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_listFilesRecursivelyAsync");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_listFilesRecursivelyAsync", "gx.FileUtils:listFilesRecursivelyAsync", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -180,7 +157,7 @@ static int lua_gx_FileUtils_listFilesRecursivelyAsync(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_listFilesRecursivelyAsync");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_listFilesRecursivelyAsync", "gx.FileUtils:listFilesRecursivelyAsync", "string,callback");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:listFilesRecursivelyAsync", argc, 2);
 }
@@ -188,7 +165,7 @@ static int lua_gx_FileUtils_listFilesRecursivelyAsync(lua_State* L) {
 static int lua_gx_FileUtils_isAbsolutePath(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_isAbsolutePath");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_isAbsolutePath", "gx.FileUtils:isAbsolutePath", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -200,7 +177,7 @@ static int lua_gx_FileUtils_isAbsolutePath(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_isAbsolutePath");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_isAbsolutePath", "gx.FileUtils:isAbsolutePath", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:isAbsolutePath", argc, 1);
 }
@@ -208,7 +185,7 @@ static int lua_gx_FileUtils_isAbsolutePath(lua_State* L) {
 static int lua_gx_FileUtils_renameFile(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_renameFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_renameFile", "gx.FileUtils:renameFile", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     std::string arg1{};
@@ -246,13 +223,13 @@ static int lua_gx_FileUtils_renameFile(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:renameFile", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:renameFile", argc, 3, "string,string|string,string,string|string,string,callback|string,string,string,callback");
 }
 
 static int lua_gx_FileUtils_getDefaultResourceRootPath(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getDefaultResourceRootPath");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getDefaultResourceRootPath", "gx.FileUtils:getDefaultResourceRootPath", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getDefaultResourceRootPath());
@@ -264,7 +241,7 @@ static int lua_gx_FileUtils_getDefaultResourceRootPath(lua_State* L) {
 static int lua_gx_FileUtils_setLanguage(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_setLanguage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_setLanguage", "gx.FileUtils:setLanguage", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -277,7 +254,7 @@ static int lua_gx_FileUtils_setLanguage(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_setLanguage");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_setLanguage", "gx.FileUtils:setLanguage", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:setLanguage", argc, 1);
 }
@@ -285,7 +262,7 @@ static int lua_gx_FileUtils_setLanguage(lua_State* L) {
 static int lua_gx_FileUtils_loadFilenameLookupDictionaryFromFile(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_loadFilenameLookupDictionaryFromFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_loadFilenameLookupDictionaryFromFile", "gx.FileUtils:loadFilenameLookup", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -298,7 +275,7 @@ static int lua_gx_FileUtils_loadFilenameLookupDictionaryFromFile(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_loadFilenameLookupDictionaryFromFile");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_loadFilenameLookupDictionaryFromFile", "gx.FileUtils:loadFilenameLookup", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:loadFilenameLookupDictionaryFromFile", argc, 1);
 }
@@ -306,7 +283,7 @@ static int lua_gx_FileUtils_loadFilenameLookupDictionaryFromFile(lua_State* L) {
 static int lua_gx_FileUtils_isPopupNotify(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_isPopupNotify");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_isPopupNotify", "gx.FileUtils:isPopupNotify", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isPopupNotify()) ? 1 : 0);
@@ -318,7 +295,7 @@ static int lua_gx_FileUtils_isPopupNotify(lua_State* L) {
 static int lua_gx_FileUtils_getValueVectorFromFile(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getValueVectorFromFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getValueVectorFromFile", "gx.FileUtils:getValueVectorFromFile", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -330,7 +307,7 @@ static int lua_gx_FileUtils_getValueVectorFromFile(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_getValueVectorFromFile");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_getValueVectorFromFile", "gx.FileUtils:getValueVectorFromFile", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:getValueVectorFromFile", argc, 1);
 }
@@ -338,7 +315,7 @@ static int lua_gx_FileUtils_getValueVectorFromFile(lua_State* L) {
 static int lua_gx_FileUtils_getSearchPaths(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getSearchPaths");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getSearchPaths", "gx.FileUtils:getSearchPaths", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_std_vector_string(L, cobj->getSearchPaths());
@@ -350,7 +327,7 @@ static int lua_gx_FileUtils_getSearchPaths(lua_State* L) {
 static int lua_gx_FileUtils_writeToFile(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_writeToFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_writeToFile", "gx.FileUtils:writeToFile", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -364,7 +341,7 @@ static int lua_gx_FileUtils_writeToFile(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_writeToFile");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_writeToFile", "gx.FileUtils:writeToFile", "ValueMap,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:writeToFile", argc, 2);
 }
@@ -372,7 +349,7 @@ static int lua_gx_FileUtils_writeToFile(lua_State* L) {
 static int lua_gx_FileUtils_getOriginalSearchPaths(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getOriginalSearchPaths");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getOriginalSearchPaths", "gx.FileUtils:getOriginalSearchPaths", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_std_vector_string(L, cobj->getOriginalSearchPaths());
@@ -384,7 +361,7 @@ static int lua_gx_FileUtils_getOriginalSearchPaths(lua_State* L) {
 static int lua_gx_FileUtils_getNewFilename(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getNewFilename");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getNewFilename", "gx.FileUtils:getNewFilename", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -396,7 +373,7 @@ static int lua_gx_FileUtils_getNewFilename(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_getNewFilename");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_getNewFilename", "gx.FileUtils:getNewFilename", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:getNewFilename", argc, 1);
 }
@@ -404,7 +381,7 @@ static int lua_gx_FileUtils_getNewFilename(lua_State* L) {
 static int lua_gx_FileUtils_listFiles(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_listFiles");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_listFiles", "gx.FileUtils:listFiles", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -416,7 +393,7 @@ static int lua_gx_FileUtils_listFiles(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_listFiles");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_listFiles", "gx.FileUtils:listFiles", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:listFiles", argc, 1);
 }
@@ -424,7 +401,7 @@ static int lua_gx_FileUtils_listFiles(lua_State* L) {
 static int lua_gx_FileUtils_getValueMapFromFile(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getValueMapFromFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getValueMapFromFile", "gx.FileUtils:getValueMapFromFile", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -436,7 +413,7 @@ static int lua_gx_FileUtils_getValueMapFromFile(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_getValueMapFromFile");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_getValueMapFromFile", "gx.FileUtils:getValueMapFromFile", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:getValueMapFromFile", argc, 1);
 }
@@ -444,7 +421,7 @@ static int lua_gx_FileUtils_getValueMapFromFile(lua_State* L) {
 static int lua_gx_FileUtils_getFileSize(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getFileSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getFileSize", "gx.FileUtils:getFileSize", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     std::string arg1{};
@@ -461,13 +438,13 @@ static int lua_gx_FileUtils_getFileSize(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:getFileSize", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:getFileSize", argc, 1, "string|string,callback");
 }
 
 static int lua_gx_FileUtils_getValueMapFromData(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getValueMapFromData");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getValueMapFromData", "gx.FileUtils:getValueMapFromData", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -481,7 +458,7 @@ static int lua_gx_FileUtils_getValueMapFromData(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_getValueMapFromData");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_getValueMapFromData", "gx.FileUtils:getValueMapFromData", "string,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:getValueMapFromData", argc, 2);
 }
@@ -489,7 +466,7 @@ static int lua_gx_FileUtils_getValueMapFromData(lua_State* L) {
 static int lua_gx_FileUtils_removeDirectory(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_removeDirectory");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_removeDirectory", "gx.FileUtils:removeDirectory", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     std::string arg1{};
@@ -506,13 +483,13 @@ static int lua_gx_FileUtils_removeDirectory(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:removeDirectory", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:removeDirectory", argc, 1, "string|string,callback");
 }
 
 static int lua_gx_FileUtils_setSearchPaths(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_setSearchPaths");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_setSearchPaths", "gx.FileUtils:setSearchPaths", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -525,7 +502,7 @@ static int lua_gx_FileUtils_setSearchPaths(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_setSearchPaths");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_setSearchPaths", "gx.FileUtils:setSearchPaths", "string array");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:setSearchPaths", argc, 1);
 }
@@ -533,7 +510,7 @@ static int lua_gx_FileUtils_setSearchPaths(lua_State* L) {
 static int lua_gx_FileUtils_writeStringToFile(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_writeStringToFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_writeStringToFile", "gx.FileUtils:writeStringToFile", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     std::string arg1{};
@@ -552,13 +529,13 @@ static int lua_gx_FileUtils_writeStringToFile(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:writeStringToFile", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:writeStringToFile", argc, 2, "string,string|string,string,callback");
 }
 
 static int lua_gx_FileUtils_setSearchResolutionsOrder(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_setSearchResolutionsOrder");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_setSearchResolutionsOrder", "gx.FileUtils:setSearchResolutionsOrder", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -571,7 +548,7 @@ static int lua_gx_FileUtils_setSearchResolutionsOrder(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_setSearchResolutionsOrder");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_setSearchResolutionsOrder", "gx.FileUtils:setSearchResolutionsOrder", "string array");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:setSearchResolutionsOrder", argc, 1);
 }
@@ -579,7 +556,7 @@ static int lua_gx_FileUtils_setSearchResolutionsOrder(lua_State* L) {
 static int lua_gx_FileUtils_addSearchResolutionsOrder(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_addSearchResolutionsOrder");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_addSearchResolutionsOrder", "gx.FileUtils:addSearchResolutionsOrder", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -594,7 +571,7 @@ static int lua_gx_FileUtils_addSearchResolutionsOrder(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_addSearchResolutionsOrder");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_addSearchResolutionsOrder", "gx.FileUtils:addSearchResolutionsOrder", "string,boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:addSearchResolutionsOrder", argc, 1);
 }
@@ -602,7 +579,7 @@ static int lua_gx_FileUtils_addSearchResolutionsOrder(lua_State* L) {
 static int lua_gx_FileUtils_removeFullPathCache(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_removeFullPathCache");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_removeFullPathCache", "gx.FileUtils:removeFullPathCache", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -615,7 +592,7 @@ static int lua_gx_FileUtils_removeFullPathCache(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_removeFullPathCache");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_removeFullPathCache", "gx.FileUtils:removeFullPathCache", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:removeFullPathCache", argc, 1);
 }
@@ -623,7 +600,7 @@ static int lua_gx_FileUtils_removeFullPathCache(lua_State* L) {
 static int lua_gx_FileUtils_addSearchPath(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_addSearchPath");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_addSearchPath", "gx.FileUtils:addSearchPath", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -638,7 +615,7 @@ static int lua_gx_FileUtils_addSearchPath(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_addSearchPath");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_addSearchPath", "gx.FileUtils:addSearchPath", "string,boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:addSearchPath", argc, 1);
 }
@@ -646,7 +623,7 @@ static int lua_gx_FileUtils_addSearchPath(lua_State* L) {
 static int lua_gx_FileUtils_writeValueVectorToFile(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_writeValueVectorToFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_writeValueVectorToFile", "gx.FileUtils:writeValueVectorToFile", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     gx::ValueVector arg1{};
@@ -665,13 +642,13 @@ static int lua_gx_FileUtils_writeValueVectorToFile(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:writeValueVectorToFile", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:writeValueVectorToFile", argc, 2, "ValueVector,string|ValueVector,string,callback");
 }
 
 static int lua_gx_FileUtils_isFileExist(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_isFileExist");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_isFileExist", "gx.FileUtils:isFileExist", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     std::string arg1{};
@@ -688,13 +665,13 @@ static int lua_gx_FileUtils_isFileExist(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:isFileExist", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:isFileExist", argc, 1, "string|string,callback");
 }
 
 static int lua_gx_FileUtils_getAvailableSize(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getAvailableSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getAvailableSize", "gx.FileUtils:getAvailableSize", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAvailableSize()));
@@ -706,7 +683,7 @@ static int lua_gx_FileUtils_getAvailableSize(lua_State* L) {
 static int lua_gx_FileUtils_purgeCachedEntries(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_purgeCachedEntries");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_purgeCachedEntries", "gx.FileUtils:purgeCachedEntries", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->purgeCachedEntries();
@@ -719,7 +696,7 @@ static int lua_gx_FileUtils_purgeCachedEntries(lua_State* L) {
 static int lua_gx_FileUtils_fullPathFromRelativeFile(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_fullPathFromRelativeFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_fullPathFromRelativeFile", "gx.FileUtils:fullPathFromRelativeFile", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -733,7 +710,7 @@ static int lua_gx_FileUtils_fullPathFromRelativeFile(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_fullPathFromRelativeFile");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_fullPathFromRelativeFile", "gx.FileUtils:fullPathFromRelativeFile", "string,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:fullPathFromRelativeFile", argc, 2);
 }
@@ -741,7 +718,7 @@ static int lua_gx_FileUtils_fullPathFromRelativeFile(lua_State* L) {
 static int lua_gx_FileUtils_getSuitableFOpen(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getSuitableFOpen");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getSuitableFOpen", "gx.FileUtils:getSuitableFOpen", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -753,7 +730,7 @@ static int lua_gx_FileUtils_getSuitableFOpen(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_getSuitableFOpen");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_getSuitableFOpen", "gx.FileUtils:getSuitableFOpen", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:getSuitableFOpen", argc, 1);
 }
@@ -761,7 +738,7 @@ static int lua_gx_FileUtils_getSuitableFOpen(lua_State* L) {
 static int lua_gx_FileUtils_writeValueMapToFile(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_writeValueMapToFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_writeValueMapToFile", "gx.FileUtils:writeValueMapToFile", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     gx::ValueMap arg1{};
@@ -780,13 +757,13 @@ static int lua_gx_FileUtils_writeValueMapToFile(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:writeValueMapToFile", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:writeValueMapToFile", argc, 2, "ValueMap,string|ValueMap,string,callback");
 }
 
 static int lua_gx_FileUtils_getFileExtension(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getFileExtension");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getFileExtension", "gx.FileUtils:getFileExtension", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -798,7 +775,7 @@ static int lua_gx_FileUtils_getFileExtension(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_getFileExtension");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_getFileExtension", "gx.FileUtils:getFileExtension", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:getFileExtension", argc, 1);
 }
@@ -806,7 +783,7 @@ static int lua_gx_FileUtils_getFileExtension(lua_State* L) {
 static int lua_gx_FileUtils_setWritablePath(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_setWritablePath");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_setWritablePath", "gx.FileUtils:setWritablePath", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -819,7 +796,7 @@ static int lua_gx_FileUtils_setWritablePath(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_setWritablePath");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_setWritablePath", "gx.FileUtils:setWritablePath", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:setWritablePath", argc, 1);
 }
@@ -827,7 +804,7 @@ static int lua_gx_FileUtils_setWritablePath(lua_State* L) {
 static int lua_gx_FileUtils_setPopupNotify(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_setPopupNotify");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_setPopupNotify", "gx.FileUtils:setPopupNotify", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -840,7 +817,7 @@ static int lua_gx_FileUtils_setPopupNotify(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_setPopupNotify");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_setPopupNotify", "gx.FileUtils:setPopupNotify", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:setPopupNotify", argc, 1);
 }
@@ -848,7 +825,7 @@ static int lua_gx_FileUtils_setPopupNotify(lua_State* L) {
 static int lua_gx_FileUtils_isDirectoryExist(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_isDirectoryExist");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_isDirectoryExist", "gx.FileUtils:isDirectoryExist", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     std::string arg1{};
@@ -865,13 +842,13 @@ static int lua_gx_FileUtils_isDirectoryExist(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:isDirectoryExist", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:isDirectoryExist", argc, 1, "string|string,callback");
 }
 
 static int lua_gx_FileUtils_setDefaultResourceRootPath(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_setDefaultResourceRootPath");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_setDefaultResourceRootPath", "gx.FileUtils:setDefaultResourceRootPath", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -884,7 +861,7 @@ static int lua_gx_FileUtils_setDefaultResourceRootPath(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_setDefaultResourceRootPath");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_setDefaultResourceRootPath", "gx.FileUtils:setDefaultResourceRootPath", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:setDefaultResourceRootPath", argc, 1);
 }
@@ -892,7 +869,7 @@ static int lua_gx_FileUtils_setDefaultResourceRootPath(lua_State* L) {
 static int lua_gx_FileUtils_getSearchResolutionsOrder(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getSearchResolutionsOrder");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getSearchResolutionsOrder", "gx.FileUtils:getSearchResolutionsOrder", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_std_vector_string(L, cobj->getSearchResolutionsOrder());
@@ -904,7 +881,7 @@ static int lua_gx_FileUtils_getSearchResolutionsOrder(lua_State* L) {
 static int lua_gx_FileUtils_getLanguage(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getLanguage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getLanguage", "gx.FileUtils:getLanguage", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getLanguage());
@@ -916,7 +893,7 @@ static int lua_gx_FileUtils_getLanguage(lua_State* L) {
 static int lua_gx_FileUtils_createDirectory(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_createDirectory");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_createDirectory", "gx.FileUtils:createDirectory", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     std::string arg1{};
@@ -933,13 +910,13 @@ static int lua_gx_FileUtils_createDirectory(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:createDirectory", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:createDirectory", argc, 1, "string|string,callback");
 }
 
 static int lua_gx_FileUtils_listFilesAsync(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_listFilesAsync");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_listFilesAsync", "gx.FileUtils:listFilesAsync", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -952,7 +929,7 @@ static int lua_gx_FileUtils_listFilesAsync(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_listFilesAsync");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_listFilesAsync", "gx.FileUtils:listFilesAsync", "string,callback");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:listFilesAsync", argc, 2);
 }
@@ -960,7 +937,7 @@ static int lua_gx_FileUtils_listFilesAsync(lua_State* L) {
 static int lua_gx_FileUtils_getWritablePath(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getWritablePath");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getWritablePath", "gx.FileUtils:getWritablePath", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getWritablePath());
@@ -972,7 +949,7 @@ static int lua_gx_FileUtils_getWritablePath(lua_State* L) {
 static int lua_gx_FileUtils_listFilesRecursively(lua_State* L) {
   auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
   if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_listFilesRecursively");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_listFilesRecursively", "gx.FileUtils:listFilesRecursively", "gx.FileUtils");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -987,7 +964,7 @@ static int lua_gx_FileUtils_listFilesRecursively(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_listFilesRecursively");
+    return gx::luaRaiseBadArguments(L, "lua_gx_FileUtils_listFilesRecursively", "gx.FileUtils:listFilesRecursively", "string,std::vector<std::string>!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:listFilesRecursively", argc, 2);
 }
@@ -1011,6 +988,29 @@ static int lua_gx_FileUtils_getInstance(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.FileUtils:getInstance", argc, 0);
 }
 
+static int lua_gx_FileUtils_getStringFromFile(lua_State* L) {
+  auto* cobj = static_cast<gx::FileUtils*>(gx::luaSelfOfType(L, "gx.FileUtils"));
+  if (cobj && cobj != gx::FileUtils::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_FileUtils_getStringFromFile", "gx.FileUtils:getStringFromFile", "gx.FileUtils");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    std::string arg1{};
+    if (luaconv_read_std_string(L, 2, &arg1, "gx.FileUtils:getStringFromFile")) {
+      gx::luaPushBindingString(L, cobj->getStringFromFile(arg1));
+      return 1;
+    }
+  }
+  if (argc == 2) {
+    std::string arg1{};
+    if (luaconv_read_std_string(L, 2, &arg1, "gx.FileUtils:getStringFromFile")) {
+      cobj->getStringFromFile(arg1, {});
+      lua_settop(L, 1);
+      return 1;
+    }
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.FileUtils:getStringFromFile", argc, 1, "string|string,callback");
+}
+
 int register_cc_FileUtils(lua_State* L) {
   tolua_usertype(L, "gx.FileUtils");
   gx::luaDeclareClass(L, "FileUtils", "gx.FileUtils", "", nullptr);
@@ -1019,7 +1019,6 @@ int register_cc_FileUtils(lua_State* L) {
   gx::luaClassFunction(L, "getResExInfo", gx::luaGuarded<lua_gx_FileUtils_getResExInfo>);
   gx::luaClassFunction(L, "getLanguageBase", gx::luaGuarded<lua_gx_FileUtils_getLanguageBase>);
   gx::luaClassFunction(L, "fullPathForFilename", gx::luaGuarded<lua_gx_FileUtils_fullPathForFilename>);
-  gx::luaClassFunction(L, "getStringFromFile", gx::luaGuarded<lua_gx_FileUtils_getStringFromFile>);
   gx::luaClassFunction(L, "removeAllFullPathCache", gx::luaGuarded<lua_gx_FileUtils_removeAllFullPathCache>);
   gx::luaClassFunction(L, "setFilenameLookupDictionary", gx::luaGuarded<lua_gx_FileUtils_setFilenameLookupDictionary>);
   gx::luaClassFunction(L, "removeFile", gx::luaGuarded<lua_gx_FileUtils_removeFile>);
@@ -1066,6 +1065,7 @@ int register_cc_FileUtils(lua_State* L) {
   gx::luaClassFunction(L, "listFilesRecursively", gx::luaGuarded<lua_gx_FileUtils_listFilesRecursively>);
   gx::luaClassFunction(L, "destroyInstance", gx::luaGuarded<lua_gx_FileUtils_destroyInstance>);
   gx::luaClassFunction(L, "getInstance", gx::luaGuarded<lua_gx_FileUtils_getInstance>);
+  gx::luaClassFunction(L, "getStringFromFile", gx::luaGuarded<lua_gx_FileUtils_getStringFromFile>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::FileUtils>("FileUtils", "gx.FileUtils");
   return 1;
@@ -1074,7 +1074,7 @@ int register_cc_FileUtils(lua_State* L) {
 static int lua_gx_UserDefault_setIntegerForKey(lua_State* L) {
   auto* cobj = static_cast<gx::UserDefault*>(gx::luaSelfOfType(L, "gx.UserDefault"));
   if (cobj && cobj != gx::UserDefault::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_UserDefault_setIntegerForKey");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_UserDefault_setIntegerForKey", "gx.UserDefault:setIntegerForKey", "gx.UserDefault");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -1089,7 +1089,7 @@ static int lua_gx_UserDefault_setIntegerForKey(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_UserDefault_setIntegerForKey");
+    return gx::luaRaiseBadArguments(L, "lua_gx_UserDefault_setIntegerForKey", "gx.UserDefault:setIntegerForKey", "string,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.UserDefault:setIntegerForKey", argc, 2);
 }
@@ -1097,7 +1097,7 @@ static int lua_gx_UserDefault_setIntegerForKey(lua_State* L) {
 static int lua_gx_UserDefault_deleteValueForKey(lua_State* L) {
   auto* cobj = static_cast<gx::UserDefault*>(gx::luaSelfOfType(L, "gx.UserDefault"));
   if (cobj && cobj != gx::UserDefault::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_UserDefault_deleteValueForKey");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_UserDefault_deleteValueForKey", "gx.UserDefault:deleteValueForKey", "gx.UserDefault");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1110,7 +1110,7 @@ static int lua_gx_UserDefault_deleteValueForKey(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_UserDefault_deleteValueForKey");
+    return gx::luaRaiseBadArguments(L, "lua_gx_UserDefault_deleteValueForKey", "gx.UserDefault:deleteValueForKey", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.UserDefault:deleteValueForKey", argc, 1);
 }
@@ -1118,7 +1118,7 @@ static int lua_gx_UserDefault_deleteValueForKey(lua_State* L) {
 static int lua_gx_UserDefault_getFloatForKey(lua_State* L) {
   auto* cobj = static_cast<gx::UserDefault*>(gx::luaSelfOfType(L, "gx.UserDefault"));
   if (cobj && cobj != gx::UserDefault::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_UserDefault_getFloatForKey");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_UserDefault_getFloatForKey", "gx.UserDefault:getFloatForKey", "gx.UserDefault");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     std::string arg1{};
@@ -1135,13 +1135,13 @@ static int lua_gx_UserDefault_getFloatForKey(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.UserDefault:getFloatForKey", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.UserDefault:getFloatForKey", argc, 1, "string|string,number");
 }
 
 static int lua_gx_UserDefault_getBoolForKey(lua_State* L) {
   auto* cobj = static_cast<gx::UserDefault*>(gx::luaSelfOfType(L, "gx.UserDefault"));
   if (cobj && cobj != gx::UserDefault::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_UserDefault_getBoolForKey");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_UserDefault_getBoolForKey", "gx.UserDefault:getBoolForKey", "gx.UserDefault");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     std::string arg1{};
@@ -1158,13 +1158,13 @@ static int lua_gx_UserDefault_getBoolForKey(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.UserDefault:getBoolForKey", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.UserDefault:getBoolForKey", argc, 1, "string|string,boolean");
 }
 
 static int lua_gx_UserDefault_setDoubleForKey(lua_State* L) {
   auto* cobj = static_cast<gx::UserDefault*>(gx::luaSelfOfType(L, "gx.UserDefault"));
   if (cobj && cobj != gx::UserDefault::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_UserDefault_setDoubleForKey");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_UserDefault_setDoubleForKey", "gx.UserDefault:setDoubleForKey", "gx.UserDefault");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -1179,7 +1179,7 @@ static int lua_gx_UserDefault_setDoubleForKey(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_UserDefault_setDoubleForKey");
+    return gx::luaRaiseBadArguments(L, "lua_gx_UserDefault_setDoubleForKey", "gx.UserDefault:setDoubleForKey", "string,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.UserDefault:setDoubleForKey", argc, 2);
 }
@@ -1187,7 +1187,7 @@ static int lua_gx_UserDefault_setDoubleForKey(lua_State* L) {
 static int lua_gx_UserDefault_setFloatForKey(lua_State* L) {
   auto* cobj = static_cast<gx::UserDefault*>(gx::luaSelfOfType(L, "gx.UserDefault"));
   if (cobj && cobj != gx::UserDefault::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_UserDefault_setFloatForKey");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_UserDefault_setFloatForKey", "gx.UserDefault:setFloatForKey", "gx.UserDefault");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -1202,7 +1202,7 @@ static int lua_gx_UserDefault_setFloatForKey(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_UserDefault_setFloatForKey");
+    return gx::luaRaiseBadArguments(L, "lua_gx_UserDefault_setFloatForKey", "gx.UserDefault:setFloatForKey", "string,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.UserDefault:setFloatForKey", argc, 2);
 }
@@ -1210,7 +1210,7 @@ static int lua_gx_UserDefault_setFloatForKey(lua_State* L) {
 static int lua_gx_UserDefault_getStringForKey(lua_State* L) {
   auto* cobj = static_cast<gx::UserDefault*>(gx::luaSelfOfType(L, "gx.UserDefault"));
   if (cobj && cobj != gx::UserDefault::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_UserDefault_getStringForKey");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_UserDefault_getStringForKey", "gx.UserDefault:getStringForKey", "gx.UserDefault");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     std::string arg1{};
@@ -1227,13 +1227,13 @@ static int lua_gx_UserDefault_getStringForKey(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.UserDefault:getStringForKey", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.UserDefault:getStringForKey", argc, 1, "string|string,string");
 }
 
 static int lua_gx_UserDefault_setStringForKey(lua_State* L) {
   auto* cobj = static_cast<gx::UserDefault*>(gx::luaSelfOfType(L, "gx.UserDefault"));
   if (cobj && cobj != gx::UserDefault::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_UserDefault_setStringForKey");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_UserDefault_setStringForKey", "gx.UserDefault:setStringForKey", "gx.UserDefault");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -1248,7 +1248,7 @@ static int lua_gx_UserDefault_setStringForKey(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_UserDefault_setStringForKey");
+    return gx::luaRaiseBadArguments(L, "lua_gx_UserDefault_setStringForKey", "gx.UserDefault:setStringForKey", "string,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.UserDefault:setStringForKey", argc, 2);
 }
@@ -1256,7 +1256,7 @@ static int lua_gx_UserDefault_setStringForKey(lua_State* L) {
 static int lua_gx_UserDefault_flush(lua_State* L) {
   auto* cobj = static_cast<gx::UserDefault*>(gx::luaSelfOfType(L, "gx.UserDefault"));
   if (cobj && cobj != gx::UserDefault::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_UserDefault_flush");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_UserDefault_flush", "gx.UserDefault:flush", "gx.UserDefault");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->flush();
@@ -1269,7 +1269,7 @@ static int lua_gx_UserDefault_flush(lua_State* L) {
 static int lua_gx_UserDefault_getIntegerForKey(lua_State* L) {
   auto* cobj = static_cast<gx::UserDefault*>(gx::luaSelfOfType(L, "gx.UserDefault"));
   if (cobj && cobj != gx::UserDefault::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_UserDefault_getIntegerForKey");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_UserDefault_getIntegerForKey", "gx.UserDefault:getIntegerForKey", "gx.UserDefault");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     std::string arg1{};
@@ -1286,13 +1286,13 @@ static int lua_gx_UserDefault_getIntegerForKey(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.UserDefault:getIntegerForKey", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.UserDefault:getIntegerForKey", argc, 1, "string|string,int");
 }
 
 static int lua_gx_UserDefault_getDoubleForKey(lua_State* L) {
   auto* cobj = static_cast<gx::UserDefault*>(gx::luaSelfOfType(L, "gx.UserDefault"));
   if (cobj && cobj != gx::UserDefault::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_UserDefault_getDoubleForKey");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_UserDefault_getDoubleForKey", "gx.UserDefault:getDoubleForKey", "gx.UserDefault");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     std::string arg1{};
@@ -1309,13 +1309,13 @@ static int lua_gx_UserDefault_getDoubleForKey(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.UserDefault:getDoubleForKey", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.UserDefault:getDoubleForKey", argc, 1, "string|string,number");
 }
 
 static int lua_gx_UserDefault_setBoolForKey(lua_State* L) {
   auto* cobj = static_cast<gx::UserDefault*>(gx::luaSelfOfType(L, "gx.UserDefault"));
   if (cobj && cobj != gx::UserDefault::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_UserDefault_setBoolForKey");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_UserDefault_setBoolForKey", "gx.UserDefault:setBoolForKey", "gx.UserDefault");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -1330,7 +1330,7 @@ static int lua_gx_UserDefault_setBoolForKey(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_UserDefault_setBoolForKey");
+    return gx::luaRaiseBadArguments(L, "lua_gx_UserDefault_setBoolForKey", "gx.UserDefault:setBoolForKey", "string,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.UserDefault:setBoolForKey", argc, 2);
 }
@@ -1389,7 +1389,7 @@ int register_cc_UserDefault(lua_State* L) {
 
 static int lua_gx_Properties_getVariable(lua_State* L) {
   auto* cobj = static_cast<gx::Properties*>(gx::luaSelfOfType(L, "gx.Properties"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getVariable");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getVariable", "gx.Properties:getVariable", "gx.Properties");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -1403,14 +1403,14 @@ static int lua_gx_Properties_getVariable(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_getVariable");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_getVariable", "gx.Properties:getVariable", "string,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Properties:getVariable", argc, 2);
 }
 
 static int lua_gx_Properties_getString(lua_State* L) {
   auto* cobj = static_cast<gx::Properties*>(gx::luaSelfOfType(L, "gx.Properties"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getString");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getString", "gx.Properties:getString", "gx.Properties");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -1424,14 +1424,14 @@ static int lua_gx_Properties_getString(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_getString");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_getString", "gx.Properties:getString", "string,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Properties:getString", argc, 2);
 }
 
 static int lua_gx_Properties_getLong(lua_State* L) {
   auto* cobj = static_cast<gx::Properties*>(gx::luaSelfOfType(L, "gx.Properties"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getLong");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getLong", "gx.Properties:getLong", "gx.Properties");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1443,14 +1443,14 @@ static int lua_gx_Properties_getLong(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_getLong");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_getLong", "gx.Properties:getLong", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Properties:getLong", argc, 1);
 }
 
 static int lua_gx_Properties_getNamespace(lua_State* L) {
   auto* cobj = static_cast<gx::Properties*>(gx::luaSelfOfType(L, "gx.Properties"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getNamespace");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getNamespace", "gx.Properties:getNamespace", "gx.Properties");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     if (true) {
@@ -1482,12 +1482,12 @@ static int lua_gx_Properties_getNamespace(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Properties:getNamespace", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Properties:getNamespace", argc, 1, "|string|string,boolean|string,boolean,boolean");
 }
 
 static int lua_gx_Properties_getMat4(lua_State* L) {
   auto* cobj = static_cast<gx::Properties*>(gx::luaSelfOfType(L, "gx.Properties"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getMat4");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getMat4", "gx.Properties:getMat4", "gx.Properties");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -1501,14 +1501,14 @@ static int lua_gx_Properties_getMat4(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_getMat4");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_getMat4", "gx.Properties:getMat4", "string,gx.Mat4");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Properties:getMat4", argc, 2);
 }
 
 static int lua_gx_Properties_exists(lua_State* L) {
   auto* cobj = static_cast<gx::Properties*>(gx::luaSelfOfType(L, "gx.Properties"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_exists");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_exists", "gx.Properties:exists", "gx.Properties");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1520,14 +1520,14 @@ static int lua_gx_Properties_exists(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_exists");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_exists", "gx.Properties:exists", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Properties:exists", argc, 1);
 }
 
 static int lua_gx_Properties_setString(lua_State* L) {
   auto* cobj = static_cast<gx::Properties*>(gx::luaSelfOfType(L, "gx.Properties"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_setString");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_setString", "gx.Properties:setString", "gx.Properties");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -1541,14 +1541,14 @@ static int lua_gx_Properties_setString(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_setString");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_setString", "gx.Properties:setString", "string,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Properties:setString", argc, 2);
 }
 
 static int lua_gx_Properties_getId(lua_State* L) {
   auto* cobj = static_cast<gx::Properties*>(gx::luaSelfOfType(L, "gx.Properties"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getId");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getId", "gx.Properties:getId", "gx.Properties");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getId());
@@ -1559,7 +1559,7 @@ static int lua_gx_Properties_getId(lua_State* L) {
 
 static int lua_gx_Properties_rewind(lua_State* L) {
   auto* cobj = static_cast<gx::Properties*>(gx::luaSelfOfType(L, "gx.Properties"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_rewind");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_rewind", "gx.Properties:rewind", "gx.Properties");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->rewind();
@@ -1571,7 +1571,7 @@ static int lua_gx_Properties_rewind(lua_State* L) {
 
 static int lua_gx_Properties_setVariable(lua_State* L) {
   auto* cobj = static_cast<gx::Properties*>(gx::luaSelfOfType(L, "gx.Properties"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_setVariable");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_setVariable", "gx.Properties:setVariable", "gx.Properties");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -1586,14 +1586,14 @@ static int lua_gx_Properties_setVariable(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_setVariable");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_setVariable", "gx.Properties:setVariable", "string,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Properties:setVariable", argc, 2);
 }
 
 static int lua_gx_Properties_getBool(lua_State* L) {
   auto* cobj = static_cast<gx::Properties*>(gx::luaSelfOfType(L, "gx.Properties"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getBool");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getBool", "gx.Properties:getBool", "gx.Properties");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -1607,14 +1607,14 @@ static int lua_gx_Properties_getBool(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_getBool");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_getBool", "gx.Properties:getBool", "string,boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Properties:getBool", argc, 1);
 }
 
 static int lua_gx_Properties_getColor(lua_State* L) {
   auto* cobj = static_cast<gx::Properties*>(gx::luaSelfOfType(L, "gx.Properties"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getColor", "gx.Properties:getColor", "gx.Properties");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     std::string arg1{};
@@ -1632,12 +1632,12 @@ static int lua_gx_Properties_getColor(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Properties:getColor", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Properties:getColor", argc, 2, "string,gx.Vec4|string,gx.Vec3");
 }
 
 static int lua_gx_Properties_getType(lua_State* L) {
   auto* cobj = static_cast<gx::Properties*>(gx::luaSelfOfType(L, "gx.Properties"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getType", "gx.Properties:getType", "gx.Properties");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1649,14 +1649,14 @@ static int lua_gx_Properties_getType(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_getType");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_getType", "gx.Properties:getType", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Properties:getType", argc, 1);
 }
 
 static int lua_gx_Properties_getNextNamespace(lua_State* L) {
   auto* cobj = static_cast<gx::Properties*>(gx::luaSelfOfType(L, "gx.Properties"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getNextNamespace");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getNextNamespace", "gx.Properties:getNextNamespace", "gx.Properties");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Properties", cobj->getNextNamespace());
@@ -1667,7 +1667,7 @@ static int lua_gx_Properties_getNextNamespace(lua_State* L) {
 
 static int lua_gx_Properties_getInt(lua_State* L) {
   auto* cobj = static_cast<gx::Properties*>(gx::luaSelfOfType(L, "gx.Properties"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getInt");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getInt", "gx.Properties:getInt", "gx.Properties");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1679,14 +1679,14 @@ static int lua_gx_Properties_getInt(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_getInt");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_getInt", "gx.Properties:getInt", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Properties:getInt", argc, 1);
 }
 
 static int lua_gx_Properties_getVec3(lua_State* L) {
   auto* cobj = static_cast<gx::Properties*>(gx::luaSelfOfType(L, "gx.Properties"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getVec3");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getVec3", "gx.Properties:getVec3", "gx.Properties");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -1700,14 +1700,14 @@ static int lua_gx_Properties_getVec3(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_getVec3");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_getVec3", "gx.Properties:getVec3", "string,gx.Vec3");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Properties:getVec3", argc, 2);
 }
 
 static int lua_gx_Properties_getVec2(lua_State* L) {
   auto* cobj = static_cast<gx::Properties*>(gx::luaSelfOfType(L, "gx.Properties"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getVec2");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getVec2", "gx.Properties:getVec2", "gx.Properties");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -1721,14 +1721,14 @@ static int lua_gx_Properties_getVec2(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_getVec2");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_getVec2", "gx.Properties:getVec2", "string,gx.Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Properties:getVec2", argc, 2);
 }
 
 static int lua_gx_Properties_getVec4(lua_State* L) {
   auto* cobj = static_cast<gx::Properties*>(gx::luaSelfOfType(L, "gx.Properties"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getVec4");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getVec4", "gx.Properties:getVec4", "gx.Properties");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -1742,14 +1742,14 @@ static int lua_gx_Properties_getVec4(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_getVec4");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_getVec4", "gx.Properties:getVec4", "string,gx.Vec4");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Properties:getVec4", argc, 2);
 }
 
 static int lua_gx_Properties_getNextProperty(lua_State* L) {
   auto* cobj = static_cast<gx::Properties*>(gx::luaSelfOfType(L, "gx.Properties"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getNextProperty");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getNextProperty", "gx.Properties:getNextProperty", "gx.Properties");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getNextProperty());
@@ -1760,7 +1760,7 @@ static int lua_gx_Properties_getNextProperty(lua_State* L) {
 
 static int lua_gx_Properties_getFloat(lua_State* L) {
   auto* cobj = static_cast<gx::Properties*>(gx::luaSelfOfType(L, "gx.Properties"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getFloat");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getFloat", "gx.Properties:getFloat", "gx.Properties");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1772,14 +1772,14 @@ static int lua_gx_Properties_getFloat(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_getFloat");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_getFloat", "gx.Properties:getFloat", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Properties:getFloat", argc, 1);
 }
 
 static int lua_gx_Properties_getQuaternionFromAxisAngle(lua_State* L) {
   auto* cobj = static_cast<gx::Properties*>(gx::luaSelfOfType(L, "gx.Properties"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getQuaternionFromAxisAngle");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Properties_getQuaternionFromAxisAngle", "gx.Properties:getQuaternionFromAxisAngle", "gx.Properties");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -1793,7 +1793,7 @@ static int lua_gx_Properties_getQuaternionFromAxisAngle(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_getQuaternionFromAxisAngle");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_getQuaternionFromAxisAngle", "gx.Properties:getQuaternionFromAxisAngle", "string,gx.Quaternion");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Properties:getQuaternionFromAxisAngle", argc, 2);
 }
@@ -1816,7 +1816,7 @@ static int lua_gx_Properties_parseColor(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.Properties:parseColor", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.Properties:parseColor", argc, 2, "string,gx.Vec4|string,gx.Vec3");
 }
 
 static int lua_gx_Properties_parseVec3(lua_State* L) {
@@ -1833,7 +1833,7 @@ static int lua_gx_Properties_parseVec3(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_parseVec3");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_parseVec3", "gx.Properties:parseVec3", "string,gx.Vec3");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Properties:parseVec3", argc, 2);
 }
@@ -1852,7 +1852,7 @@ static int lua_gx_Properties_parseAxisAngle(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_parseAxisAngle");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_parseAxisAngle", "gx.Properties:parseAxisAngle", "string,gx.Quaternion");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Properties:parseAxisAngle", argc, 2);
 }
@@ -1871,7 +1871,7 @@ static int lua_gx_Properties_parseVec2(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_parseVec2");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_parseVec2", "gx.Properties:parseVec2", "string,gx.Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Properties:parseVec2", argc, 2);
 }
@@ -1890,7 +1890,7 @@ static int lua_gx_Properties_parseVec4(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_parseVec4");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Properties_parseVec4", "gx.Properties:parseVec4", "string,gx.Vec4");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Properties:parseVec4", argc, 2);
 }

@@ -35,7 +35,7 @@ static int lua_gx_PolygonInfo_constructor(lua_State* L) {
 
 static int lua_gx_PolygonInfo_getFilename(lua_State* L) {
   auto* cobj = static_cast<gx::PolygonInfo*>(gx::luaSelfOfType(L, "gx.PolygonInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_PolygonInfo_getFilename");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_PolygonInfo_getFilename", "gx.PolygonInfo:getFilename", "gx.PolygonInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getFilename());
@@ -46,7 +46,7 @@ static int lua_gx_PolygonInfo_getFilename(lua_State* L) {
 
 static int lua_gx_PolygonInfo_getArea(lua_State* L) {
   auto* cobj = static_cast<gx::PolygonInfo*>(gx::luaSelfOfType(L, "gx.PolygonInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_PolygonInfo_getArea");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_PolygonInfo_getArea", "gx.PolygonInfo:getArea", "gx.PolygonInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getArea()));
@@ -57,7 +57,7 @@ static int lua_gx_PolygonInfo_getArea(lua_State* L) {
 
 static int lua_gx_PolygonInfo_getRect(lua_State* L) {
   auto* cobj = static_cast<gx::PolygonInfo*>(gx::luaSelfOfType(L, "gx.PolygonInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_PolygonInfo_getRect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_PolygonInfo_getRect", "gx.PolygonInfo:getRect", "gx.PolygonInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_rect(L, cobj->getRect());
@@ -68,7 +68,7 @@ static int lua_gx_PolygonInfo_getRect(lua_State* L) {
 
 static int lua_gx_PolygonInfo_setFilename(lua_State* L) {
   auto* cobj = static_cast<gx::PolygonInfo*>(gx::luaSelfOfType(L, "gx.PolygonInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_PolygonInfo_setFilename");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_PolygonInfo_setFilename", "gx.PolygonInfo:setFilename", "gx.PolygonInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -81,14 +81,14 @@ static int lua_gx_PolygonInfo_setFilename(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_PolygonInfo_setFilename");
+    return gx::luaRaiseBadArguments(L, "lua_gx_PolygonInfo_setFilename", "gx.PolygonInfo:setFilename", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.PolygonInfo:setFilename", argc, 1);
 }
 
 static int lua_gx_PolygonInfo_getVertCount(lua_State* L) {
   auto* cobj = static_cast<gx::PolygonInfo*>(gx::luaSelfOfType(L, "gx.PolygonInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_PolygonInfo_getVertCount");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_PolygonInfo_getVertCount", "gx.PolygonInfo:getVertCount", "gx.PolygonInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getVertCount()));
@@ -99,7 +99,7 @@ static int lua_gx_PolygonInfo_getVertCount(lua_State* L) {
 
 static int lua_gx_PolygonInfo_getTrianglesCount(lua_State* L) {
   auto* cobj = static_cast<gx::PolygonInfo*>(gx::luaSelfOfType(L, "gx.PolygonInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_PolygonInfo_getTrianglesCount");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_PolygonInfo_getTrianglesCount", "gx.PolygonInfo:getTrianglesCount", "gx.PolygonInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getTrianglesCount()));
@@ -110,7 +110,7 @@ static int lua_gx_PolygonInfo_getTrianglesCount(lua_State* L) {
 
 static int lua_gx_PolygonInfo_setRect(lua_State* L) {
   auto* cobj = static_cast<gx::PolygonInfo*>(gx::luaSelfOfType(L, "gx.PolygonInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_PolygonInfo_setRect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_PolygonInfo_setRect", "gx.PolygonInfo:setRect", "gx.PolygonInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -123,7 +123,7 @@ static int lua_gx_PolygonInfo_setRect(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_PolygonInfo_setRect");
+    return gx::luaRaiseBadArguments(L, "lua_gx_PolygonInfo_setRect", "gx.PolygonInfo:setRect", "Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.PolygonInfo:setRect", argc, 1);
 }
@@ -162,7 +162,7 @@ static int lua_gx_AutoPolygon_constructor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_AutoPolygon_constructor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_AutoPolygon_constructor", "gx.AutoPolygon:new", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.AutoPolygon:AutoPolygon", argc, 1);
 }
@@ -190,7 +190,7 @@ static int lua_gx_SpriteFrame_constructor(lua_State* L) {
 
 static int lua_gx_SpriteFrame_setAnchorPoint(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrame*>(gx::luaSelfOfType(L, "gx.SpriteFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_setAnchorPoint");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_setAnchorPoint", "gx.SpriteFrame:setAnchorPoint", "gx.SpriteFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -203,14 +203,14 @@ static int lua_gx_SpriteFrame_setAnchorPoint(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrame_setAnchorPoint");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrame_setAnchorPoint", "gx.SpriteFrame:setAnchorPoint", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteFrame:setAnchorPoint", argc, 1);
 }
 
 static int lua_gx_SpriteFrame_setTexture(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrame*>(gx::luaSelfOfType(L, "gx.SpriteFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_setTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_setTexture", "gx.SpriteFrame:setTexture", "gx.SpriteFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -223,14 +223,14 @@ static int lua_gx_SpriteFrame_setTexture(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrame_setTexture");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrame_setTexture", "gx.SpriteFrame:setTexture", "gx.Texture2D");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteFrame:setTexture", argc, 1);
 }
 
 static int lua_gx_SpriteFrame_getTexture(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrame*>(gx::luaSelfOfType(L, "gx.SpriteFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_getTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_getTexture", "gx.SpriteFrame:getTexture", "gx.SpriteFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Texture2D", cobj->getTexture());
@@ -241,7 +241,7 @@ static int lua_gx_SpriteFrame_getTexture(lua_State* L) {
 
 static int lua_gx_SpriteFrame_setOffsetInPixels(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrame*>(gx::luaSelfOfType(L, "gx.SpriteFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_setOffsetInPixels");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_setOffsetInPixels", "gx.SpriteFrame:setOffsetInPixels", "gx.SpriteFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -254,14 +254,14 @@ static int lua_gx_SpriteFrame_setOffsetInPixels(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrame_setOffsetInPixels");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrame_setOffsetInPixels", "gx.SpriteFrame:setOffsetInPixels", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteFrame:setOffsetInPixels", argc, 1);
 }
 
 static int lua_gx_SpriteFrame_getOriginalSizeInPixels(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrame*>(gx::luaSelfOfType(L, "gx.SpriteFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_getOriginalSizeInPixels");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_getOriginalSizeInPixels", "gx.SpriteFrame:getOriginalSizeInPixels", "gx.SpriteFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getOriginalSizeInPixels());
@@ -272,7 +272,7 @@ static int lua_gx_SpriteFrame_getOriginalSizeInPixels(lua_State* L) {
 
 static int lua_gx_SpriteFrame_setOriginalSize(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrame*>(gx::luaSelfOfType(L, "gx.SpriteFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_setOriginalSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_setOriginalSize", "gx.SpriteFrame:setOriginalSize", "gx.SpriteFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -285,14 +285,14 @@ static int lua_gx_SpriteFrame_setOriginalSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrame_setOriginalSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrame_setOriginalSize", "gx.SpriteFrame:setOriginalSize", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteFrame:setOriginalSize", argc, 1);
 }
 
 static int lua_gx_SpriteFrame_getCenterRect(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrame*>(gx::luaSelfOfType(L, "gx.SpriteFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_getCenterRect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_getCenterRect", "gx.SpriteFrame:getCenterRect", "gx.SpriteFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_rect(L, cobj->getCenterRect());
@@ -303,7 +303,7 @@ static int lua_gx_SpriteFrame_getCenterRect(lua_State* L) {
 
 static int lua_gx_SpriteFrame_setRectInPixels(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrame*>(gx::luaSelfOfType(L, "gx.SpriteFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_setRectInPixels");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_setRectInPixels", "gx.SpriteFrame:setRectInPixels", "gx.SpriteFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -316,14 +316,14 @@ static int lua_gx_SpriteFrame_setRectInPixels(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrame_setRectInPixels");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrame_setRectInPixels", "gx.SpriteFrame:setRectInPixels", "Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteFrame:setRectInPixels", argc, 1);
 }
 
 static int lua_gx_SpriteFrame_getRect(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrame*>(gx::luaSelfOfType(L, "gx.SpriteFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_getRect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_getRect", "gx.SpriteFrame:getRect", "gx.SpriteFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_rect(L, cobj->getRect());
@@ -334,7 +334,7 @@ static int lua_gx_SpriteFrame_getRect(lua_State* L) {
 
 static int lua_gx_SpriteFrame_setCenterRectInPixels(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrame*>(gx::luaSelfOfType(L, "gx.SpriteFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_setCenterRectInPixels");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_setCenterRectInPixels", "gx.SpriteFrame:setCenterRectInPixels", "gx.SpriteFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -347,14 +347,14 @@ static int lua_gx_SpriteFrame_setCenterRectInPixels(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrame_setCenterRectInPixels");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrame_setCenterRectInPixels", "gx.SpriteFrame:setCenterRectInPixels", "Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteFrame:setCenterRectInPixels", argc, 1);
 }
 
 static int lua_gx_SpriteFrame_setOffset(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrame*>(gx::luaSelfOfType(L, "gx.SpriteFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_setOffset");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_setOffset", "gx.SpriteFrame:setOffset", "gx.SpriteFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -367,14 +367,14 @@ static int lua_gx_SpriteFrame_setOffset(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrame_setOffset");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrame_setOffset", "gx.SpriteFrame:setOffset", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteFrame:setOffset", argc, 1);
 }
 
 static int lua_gx_SpriteFrame_initWithTextureFilename(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrame*>(gx::luaSelfOfType(L, "gx.SpriteFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_initWithTextureFilename");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_initWithTextureFilename", "gx.SpriteFrame:initWithTextureFilename", "gx.SpriteFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     std::string arg1{};
@@ -395,12 +395,12 @@ static int lua_gx_SpriteFrame_initWithTextureFilename(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteFrame:initWithTextureFilename", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteFrame:initWithTextureFilename", argc, 2, "string,Rect|string,Rect,boolean,Vec2,Size");
 }
 
 static int lua_gx_SpriteFrame_setRect(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrame*>(gx::luaSelfOfType(L, "gx.SpriteFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_setRect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_setRect", "gx.SpriteFrame:setRect", "gx.SpriteFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -413,14 +413,14 @@ static int lua_gx_SpriteFrame_setRect(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrame_setRect");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrame_setRect", "gx.SpriteFrame:setRect", "Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteFrame:setRect", argc, 1);
 }
 
 static int lua_gx_SpriteFrame_initWithTexture(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrame*>(gx::luaSelfOfType(L, "gx.SpriteFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_initWithTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_initWithTexture", "gx.SpriteFrame:initWithTexture", "gx.SpriteFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     gx::Texture2D* arg1 = nullptr;
@@ -441,12 +441,12 @@ static int lua_gx_SpriteFrame_initWithTexture(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteFrame:initWithTexture", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteFrame:initWithTexture", argc, 2, "gx.Texture2D,Rect|gx.Texture2D,Rect,boolean,Vec2,Size");
 }
 
 static int lua_gx_SpriteFrame_getOriginalSize(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrame*>(gx::luaSelfOfType(L, "gx.SpriteFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_getOriginalSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_getOriginalSize", "gx.SpriteFrame:getOriginalSize", "gx.SpriteFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getOriginalSize());
@@ -457,7 +457,7 @@ static int lua_gx_SpriteFrame_getOriginalSize(lua_State* L) {
 
 static int lua_gx_SpriteFrame_clone(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrame*>(gx::luaSelfOfType(L, "gx.SpriteFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_clone");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_clone", "gx.SpriteFrame:clone", "gx.SpriteFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.SpriteFrame", cobj->clone());
@@ -468,7 +468,7 @@ static int lua_gx_SpriteFrame_clone(lua_State* L) {
 
 static int lua_gx_SpriteFrame_getRectInPixels(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrame*>(gx::luaSelfOfType(L, "gx.SpriteFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_getRectInPixels");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_getRectInPixels", "gx.SpriteFrame:getRectInPixels", "gx.SpriteFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_rect(L, cobj->getRectInPixels());
@@ -479,7 +479,7 @@ static int lua_gx_SpriteFrame_getRectInPixels(lua_State* L) {
 
 static int lua_gx_SpriteFrame_isRotated(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrame*>(gx::luaSelfOfType(L, "gx.SpriteFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_isRotated");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_isRotated", "gx.SpriteFrame:isRotated", "gx.SpriteFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isRotated()) ? 1 : 0);
@@ -490,7 +490,7 @@ static int lua_gx_SpriteFrame_isRotated(lua_State* L) {
 
 static int lua_gx_SpriteFrame_hasCenterRect(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrame*>(gx::luaSelfOfType(L, "gx.SpriteFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_hasCenterRect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_hasCenterRect", "gx.SpriteFrame:hasCenterRect", "gx.SpriteFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->hasCenterRect()) ? 1 : 0);
@@ -501,7 +501,7 @@ static int lua_gx_SpriteFrame_hasCenterRect(lua_State* L) {
 
 static int lua_gx_SpriteFrame_setRotated(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrame*>(gx::luaSelfOfType(L, "gx.SpriteFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_setRotated");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_setRotated", "gx.SpriteFrame:setRotated", "gx.SpriteFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -514,14 +514,14 @@ static int lua_gx_SpriteFrame_setRotated(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrame_setRotated");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrame_setRotated", "gx.SpriteFrame:setRotated", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteFrame:setRotated", argc, 1);
 }
 
 static int lua_gx_SpriteFrame_getOffset(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrame*>(gx::luaSelfOfType(L, "gx.SpriteFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_getOffset");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_getOffset", "gx.SpriteFrame:getOffset", "gx.SpriteFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getOffset());
@@ -532,7 +532,7 @@ static int lua_gx_SpriteFrame_getOffset(lua_State* L) {
 
 static int lua_gx_SpriteFrame_setOriginalSizeInPixels(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrame*>(gx::luaSelfOfType(L, "gx.SpriteFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_setOriginalSizeInPixels");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_setOriginalSizeInPixels", "gx.SpriteFrame:setOriginalSizeInPixels", "gx.SpriteFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -545,14 +545,14 @@ static int lua_gx_SpriteFrame_setOriginalSizeInPixels(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrame_setOriginalSizeInPixels");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpriteFrame_setOriginalSizeInPixels", "gx.SpriteFrame:setOriginalSizeInPixels", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpriteFrame:setOriginalSizeInPixels", argc, 1);
 }
 
 static int lua_gx_SpriteFrame_getAnchorPoint(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrame*>(gx::luaSelfOfType(L, "gx.SpriteFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_getAnchorPoint");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_getAnchorPoint", "gx.SpriteFrame:getAnchorPoint", "gx.SpriteFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getAnchorPoint());
@@ -563,7 +563,7 @@ static int lua_gx_SpriteFrame_getAnchorPoint(lua_State* L) {
 
 static int lua_gx_SpriteFrame_hasAnchorPoint(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrame*>(gx::luaSelfOfType(L, "gx.SpriteFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_hasAnchorPoint");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_hasAnchorPoint", "gx.SpriteFrame:hasAnchorPoint", "gx.SpriteFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->hasAnchorPoint()) ? 1 : 0);
@@ -574,7 +574,7 @@ static int lua_gx_SpriteFrame_hasAnchorPoint(lua_State* L) {
 
 static int lua_gx_SpriteFrame_getOffsetInPixels(lua_State* L) {
   auto* cobj = static_cast<gx::SpriteFrame*>(gx::luaSelfOfType(L, "gx.SpriteFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_getOffsetInPixels");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpriteFrame_getOffsetInPixels", "gx.SpriteFrame:getOffsetInPixels", "gx.SpriteFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getOffsetInPixels());
@@ -604,7 +604,7 @@ static int lua_gx_SpriteFrame_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.SpriteFrame:create", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.SpriteFrame:create", argc, 2, "string,Rect|string,Rect,boolean,Vec2,Size");
 }
 
 static int lua_gx_SpriteFrame_createWithTexture(lua_State* L) {
@@ -628,7 +628,7 @@ static int lua_gx_SpriteFrame_createWithTexture(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.SpriteFrame:createWithTexture", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.SpriteFrame:createWithTexture", argc, 2, "gx.Texture2D,Rect|gx.Texture2D,Rect,boolean,Vec2,Size");
 }
 
 int register_cc_SpriteFrame(lua_State* L) {
@@ -681,7 +681,7 @@ static int lua_gx_AnimationFrame_constructor(lua_State* L) {
 
 static int lua_gx_AnimationFrame_setSpriteFrame(lua_State* L) {
   auto* cobj = static_cast<gx::AnimationFrame*>(gx::luaSelfOfType(L, "gx.AnimationFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationFrame_setSpriteFrame");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationFrame_setSpriteFrame", "gx.AnimationFrame:setSpriteFrame", "gx.AnimationFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -694,14 +694,14 @@ static int lua_gx_AnimationFrame_setSpriteFrame(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_AnimationFrame_setSpriteFrame");
+    return gx::luaRaiseBadArguments(L, "lua_gx_AnimationFrame_setSpriteFrame", "gx.AnimationFrame:setSpriteFrame", "gx.SpriteFrame");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.AnimationFrame:setSpriteFrame", argc, 1);
 }
 
 static int lua_gx_AnimationFrame_getUserInfo(lua_State* L) {
   auto* cobj = static_cast<gx::AnimationFrame*>(gx::luaSelfOfType(L, "gx.AnimationFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationFrame_getUserInfo");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationFrame_getUserInfo", "gx.AnimationFrame:getUserInfo", "gx.AnimationFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_valuemap(L, cobj->getUserInfo());
@@ -712,7 +712,7 @@ static int lua_gx_AnimationFrame_getUserInfo(lua_State* L) {
 
 static int lua_gx_AnimationFrame_setDelayUnits(lua_State* L) {
   auto* cobj = static_cast<gx::AnimationFrame*>(gx::luaSelfOfType(L, "gx.AnimationFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationFrame_setDelayUnits");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationFrame_setDelayUnits", "gx.AnimationFrame:setDelayUnits", "gx.AnimationFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -725,14 +725,14 @@ static int lua_gx_AnimationFrame_setDelayUnits(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_AnimationFrame_setDelayUnits");
+    return gx::luaRaiseBadArguments(L, "lua_gx_AnimationFrame_setDelayUnits", "gx.AnimationFrame:setDelayUnits", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.AnimationFrame:setDelayUnits", argc, 1);
 }
 
 static int lua_gx_AnimationFrame_clone(lua_State* L) {
   auto* cobj = static_cast<gx::AnimationFrame*>(gx::luaSelfOfType(L, "gx.AnimationFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationFrame_clone");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationFrame_clone", "gx.AnimationFrame:clone", "gx.AnimationFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.AnimationFrame", cobj->clone());
@@ -743,7 +743,7 @@ static int lua_gx_AnimationFrame_clone(lua_State* L) {
 
 static int lua_gx_AnimationFrame_getSpriteFrame(lua_State* L) {
   auto* cobj = static_cast<gx::AnimationFrame*>(gx::luaSelfOfType(L, "gx.AnimationFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationFrame_getSpriteFrame");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationFrame_getSpriteFrame", "gx.AnimationFrame:getSpriteFrame", "gx.AnimationFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.SpriteFrame", cobj->getSpriteFrame());
@@ -754,7 +754,7 @@ static int lua_gx_AnimationFrame_getSpriteFrame(lua_State* L) {
 
 static int lua_gx_AnimationFrame_getDelayUnits(lua_State* L) {
   auto* cobj = static_cast<gx::AnimationFrame*>(gx::luaSelfOfType(L, "gx.AnimationFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationFrame_getDelayUnits");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationFrame_getDelayUnits", "gx.AnimationFrame:getDelayUnits", "gx.AnimationFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getDelayUnits()));
@@ -765,7 +765,7 @@ static int lua_gx_AnimationFrame_getDelayUnits(lua_State* L) {
 
 static int lua_gx_AnimationFrame_setUserInfo(lua_State* L) {
   auto* cobj = static_cast<gx::AnimationFrame*>(gx::luaSelfOfType(L, "gx.AnimationFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationFrame_setUserInfo");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationFrame_setUserInfo", "gx.AnimationFrame:setUserInfo", "gx.AnimationFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -778,14 +778,14 @@ static int lua_gx_AnimationFrame_setUserInfo(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_AnimationFrame_setUserInfo");
+    return gx::luaRaiseBadArguments(L, "lua_gx_AnimationFrame_setUserInfo", "gx.AnimationFrame:setUserInfo", "ValueMap");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.AnimationFrame:setUserInfo", argc, 1);
 }
 
 static int lua_gx_AnimationFrame_initWithSpriteFrame(lua_State* L) {
   auto* cobj = static_cast<gx::AnimationFrame*>(gx::luaSelfOfType(L, "gx.AnimationFrame"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationFrame_initWithSpriteFrame");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AnimationFrame_initWithSpriteFrame", "gx.AnimationFrame:initWithSpriteFrame", "gx.AnimationFrame");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -801,7 +801,7 @@ static int lua_gx_AnimationFrame_initWithSpriteFrame(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_AnimationFrame_initWithSpriteFrame");
+    return gx::luaRaiseBadArguments(L, "lua_gx_AnimationFrame_initWithSpriteFrame", "gx.AnimationFrame:initWithSpriteFrame", "gx.SpriteFrame,number,ValueMap");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.AnimationFrame:initWithSpriteFrame", argc, 3);
 }
@@ -822,7 +822,7 @@ static int lua_gx_AnimationFrame_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_AnimationFrame_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_AnimationFrame_create", "gx.AnimationFrame:create", "gx.SpriteFrame,number,ValueMap");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.AnimationFrame:create", argc, 3);
 }
@@ -859,7 +859,7 @@ static int lua_gx_Animation_constructor(lua_State* L) {
 
 static int lua_gx_Animation_getLoops(lua_State* L) {
   auto* cobj = static_cast<gx::Animation*>(gx::luaSelfOfType(L, "gx.Animation"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_getLoops");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_getLoops", "gx.Animation:getLoops", "gx.Animation");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getLoops()));
@@ -870,7 +870,7 @@ static int lua_gx_Animation_getLoops(lua_State* L) {
 
 static int lua_gx_Animation_addSpriteFrame(lua_State* L) {
   auto* cobj = static_cast<gx::Animation*>(gx::luaSelfOfType(L, "gx.Animation"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_addSpriteFrame");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_addSpriteFrame", "gx.Animation:addSpriteFrame", "gx.Animation");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -883,14 +883,14 @@ static int lua_gx_Animation_addSpriteFrame(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Animation_addSpriteFrame");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Animation_addSpriteFrame", "gx.Animation:addSpriteFrame", "gx.SpriteFrame");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Animation:addSpriteFrame", argc, 1);
 }
 
 static int lua_gx_Animation_setRestoreOriginalFrame(lua_State* L) {
   auto* cobj = static_cast<gx::Animation*>(gx::luaSelfOfType(L, "gx.Animation"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_setRestoreOriginalFrame");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_setRestoreOriginalFrame", "gx.Animation:setRestoreOriginalFrame", "gx.Animation");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -903,14 +903,14 @@ static int lua_gx_Animation_setRestoreOriginalFrame(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Animation_setRestoreOriginalFrame");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Animation_setRestoreOriginalFrame", "gx.Animation:setRestoreOriginalFrame", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Animation:setRestoreOriginalFrame", argc, 1);
 }
 
 static int lua_gx_Animation_clone(lua_State* L) {
   auto* cobj = static_cast<gx::Animation*>(gx::luaSelfOfType(L, "gx.Animation"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_clone");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_clone", "gx.Animation:clone", "gx.Animation");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Animation", cobj->clone());
@@ -921,7 +921,7 @@ static int lua_gx_Animation_clone(lua_State* L) {
 
 static int lua_gx_Animation_getDuration(lua_State* L) {
   auto* cobj = static_cast<gx::Animation*>(gx::luaSelfOfType(L, "gx.Animation"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_getDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_getDuration", "gx.Animation:getDuration", "gx.Animation");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getDuration()));
@@ -932,7 +932,7 @@ static int lua_gx_Animation_getDuration(lua_State* L) {
 
 static int lua_gx_Animation_initWithAnimationFrames(lua_State* L) {
   auto* cobj = static_cast<gx::Animation*>(gx::luaSelfOfType(L, "gx.Animation"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_initWithAnimationFrames");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_initWithAnimationFrames", "gx.Animation:initWithAnimationFrames", "gx.Animation");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -948,14 +948,14 @@ static int lua_gx_Animation_initWithAnimationFrames(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Animation_initWithAnimationFrames");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Animation_initWithAnimationFrames", "gx.Animation:initWithAnimationFrames", "gx.AnimationFrame array,number,uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Animation:initWithAnimationFrames", argc, 3);
 }
 
 static int lua_gx_Animation_init(lua_State* L) {
   auto* cobj = static_cast<gx::Animation*>(gx::luaSelfOfType(L, "gx.Animation"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_init", "gx.Animation:init", "gx.Animation");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->init()) ? 1 : 0);
@@ -966,7 +966,7 @@ static int lua_gx_Animation_init(lua_State* L) {
 
 static int lua_gx_Animation_setFrames(lua_State* L) {
   auto* cobj = static_cast<gx::Animation*>(gx::luaSelfOfType(L, "gx.Animation"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_setFrames");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_setFrames", "gx.Animation:setFrames", "gx.Animation");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -979,14 +979,14 @@ static int lua_gx_Animation_setFrames(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Animation_setFrames");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Animation_setFrames", "gx.Animation:setFrames", "gx.AnimationFrame array");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Animation:setFrames", argc, 1);
 }
 
 static int lua_gx_Animation_getFrames(lua_State* L) {
   auto* cobj = static_cast<gx::Animation*>(gx::luaSelfOfType(L, "gx.Animation"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_getFrames");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_getFrames", "gx.Animation:getFrames", "gx.Animation");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object_vector(L, cobj->getFrames());
@@ -997,7 +997,7 @@ static int lua_gx_Animation_getFrames(lua_State* L) {
 
 static int lua_gx_Animation_setLoops(lua_State* L) {
   auto* cobj = static_cast<gx::Animation*>(gx::luaSelfOfType(L, "gx.Animation"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_setLoops");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_setLoops", "gx.Animation:setLoops", "gx.Animation");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1010,14 +1010,14 @@ static int lua_gx_Animation_setLoops(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Animation_setLoops");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Animation_setLoops", "gx.Animation:setLoops", "uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Animation:setLoops", argc, 1);
 }
 
 static int lua_gx_Animation_setDelayPerUnit(lua_State* L) {
   auto* cobj = static_cast<gx::Animation*>(gx::luaSelfOfType(L, "gx.Animation"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_setDelayPerUnit");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_setDelayPerUnit", "gx.Animation:setDelayPerUnit", "gx.Animation");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1030,14 +1030,14 @@ static int lua_gx_Animation_setDelayPerUnit(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Animation_setDelayPerUnit");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Animation_setDelayPerUnit", "gx.Animation:setDelayPerUnit", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Animation:setDelayPerUnit", argc, 1);
 }
 
 static int lua_gx_Animation_addSpriteFrameWithFile(lua_State* L) {
   auto* cobj = static_cast<gx::Animation*>(gx::luaSelfOfType(L, "gx.Animation"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_addSpriteFrameWithFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_addSpriteFrameWithFile", "gx.Animation:addSpriteFrameWithFile", "gx.Animation");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1050,14 +1050,14 @@ static int lua_gx_Animation_addSpriteFrameWithFile(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Animation_addSpriteFrameWithFile");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Animation_addSpriteFrameWithFile", "gx.Animation:addSpriteFrameWithFile", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Animation:addSpriteFrameWithFile", argc, 1);
 }
 
 static int lua_gx_Animation_getTotalDelayUnits(lua_State* L) {
   auto* cobj = static_cast<gx::Animation*>(gx::luaSelfOfType(L, "gx.Animation"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_getTotalDelayUnits");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_getTotalDelayUnits", "gx.Animation:getTotalDelayUnits", "gx.Animation");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getTotalDelayUnits()));
@@ -1068,7 +1068,7 @@ static int lua_gx_Animation_getTotalDelayUnits(lua_State* L) {
 
 static int lua_gx_Animation_getDelayPerUnit(lua_State* L) {
   auto* cobj = static_cast<gx::Animation*>(gx::luaSelfOfType(L, "gx.Animation"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_getDelayPerUnit");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_getDelayPerUnit", "gx.Animation:getDelayPerUnit", "gx.Animation");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getDelayPerUnit()));
@@ -1079,7 +1079,7 @@ static int lua_gx_Animation_getDelayPerUnit(lua_State* L) {
 
 static int lua_gx_Animation_initWithSpriteFrames(lua_State* L) {
   auto* cobj = static_cast<gx::Animation*>(gx::luaSelfOfType(L, "gx.Animation"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_initWithSpriteFrames");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_initWithSpriteFrames", "gx.Animation:initWithSpriteFrames", "gx.Animation");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 3) {
     {
@@ -1095,14 +1095,14 @@ static int lua_gx_Animation_initWithSpriteFrames(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Animation_initWithSpriteFrames");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Animation_initWithSpriteFrames", "gx.Animation:initWithSpriteFrames", "gx.SpriteFrame array,number=,uint=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Animation:initWithSpriteFrames", argc, 1);
 }
 
 static int lua_gx_Animation_getRestoreOriginalFrame(lua_State* L) {
   auto* cobj = static_cast<gx::Animation*>(gx::luaSelfOfType(L, "gx.Animation"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_getRestoreOriginalFrame");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_getRestoreOriginalFrame", "gx.Animation:getRestoreOriginalFrame", "gx.Animation");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->getRestoreOriginalFrame()) ? 1 : 0);
@@ -1113,7 +1113,7 @@ static int lua_gx_Animation_getRestoreOriginalFrame(lua_State* L) {
 
 static int lua_gx_Animation_addSpriteFrameWithTexture(lua_State* L) {
   auto* cobj = static_cast<gx::Animation*>(gx::luaSelfOfType(L, "gx.Animation"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_addSpriteFrameWithTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Animation_addSpriteFrameWithTexture", "gx.Animation:addSpriteFrameWithTexture", "gx.Animation");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -1128,7 +1128,7 @@ static int lua_gx_Animation_addSpriteFrameWithTexture(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Animation_addSpriteFrameWithTexture");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Animation_addSpriteFrameWithTexture", "gx.Animation:addSpriteFrameWithTexture", "gx.Texture2D,Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Animation:addSpriteFrameWithTexture", argc, 2);
 }
@@ -1150,7 +1150,7 @@ static int lua_gx_Animation_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.Animation:create", argc, 0);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.Animation:create", argc, 0, "|gx.AnimationFrame array,number,uint=");
 }
 
 static int lua_gx_Animation_createWithSpriteFrames(lua_State* L) {
@@ -1169,7 +1169,7 @@ static int lua_gx_Animation_createWithSpriteFrames(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Animation_createWithSpriteFrames");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Animation_createWithSpriteFrames", "gx.Animation:createWithSpriteFrames", "gx.SpriteFrame array,number=,uint=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Animation:createWithSpriteFrames", argc, 1);
 }

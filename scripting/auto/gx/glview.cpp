@@ -18,7 +18,7 @@
 
 static int lua_gx_GLView_setFrameSize(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_setFrameSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_setFrameSize", "gx.GLView:setFrameSize", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -33,14 +33,14 @@ static int lua_gx_GLView_setFrameSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLView_setFrameSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLView_setFrameSize", "gx.GLView:setFrameSize", "number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLView:setFrameSize", argc, 2);
 }
 
 static int lua_gx_GLView_getViewPortRect(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getViewPortRect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getViewPortRect", "gx.GLView:getViewPortRect", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_rect(L, cobj->getViewPortRect());
@@ -51,7 +51,7 @@ static int lua_gx_GLView_getViewPortRect(lua_State* L) {
 
 static int lua_gx_GLView_setContentScaleFactor(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_setContentScaleFactor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_setContentScaleFactor", "gx.GLView:setContentScaleFactor", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -63,14 +63,14 @@ static int lua_gx_GLView_setContentScaleFactor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLView_setContentScaleFactor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLView_setContentScaleFactor", "gx.GLView:setContentScaleFactor", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLView:setContentScaleFactor", argc, 1);
 }
 
 static int lua_gx_GLView_getContentScaleFactor(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getContentScaleFactor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getContentScaleFactor", "gx.GLView:getContentScaleFactor", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getContentScaleFactor()));
@@ -81,7 +81,7 @@ static int lua_gx_GLView_getContentScaleFactor(lua_State* L) {
 
 static int lua_gx_GLView_setIMEKeyboardState(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_setIMEKeyboardState");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_setIMEKeyboardState", "gx.GLView:setIMEKeyboardState", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -94,14 +94,14 @@ static int lua_gx_GLView_setIMEKeyboardState(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLView_setIMEKeyboardState");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLView_setIMEKeyboardState", "gx.GLView:setIMEKeyboardState", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLView:setIMEKeyboardState", argc, 1);
 }
 
 static int lua_gx_GLView_setScissorInPoints(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_setScissorInPoints");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_setScissorInPoints", "gx.GLView:setScissorInPoints", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -120,14 +120,14 @@ static int lua_gx_GLView_setScissorInPoints(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLView_setScissorInPoints");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLView_setScissorInPoints", "gx.GLView:setScissorInPoints", "number,number,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLView:setScissorInPoints", argc, 4);
 }
 
 static int lua_gx_GLView_getViewName(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getViewName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getViewName", "gx.GLView:getViewName", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getViewName());
@@ -138,7 +138,7 @@ static int lua_gx_GLView_getViewName(lua_State* L) {
 
 static int lua_gx_GLView_isOpenGLReady(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_isOpenGLReady");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_isOpenGLReady", "gx.GLView:isOpenGLReady", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isOpenGLReady()) ? 1 : 0);
@@ -149,7 +149,7 @@ static int lua_gx_GLView_isOpenGLReady(lua_State* L) {
 
 static int lua_gx_GLView_setCursorVisible(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_setCursorVisible");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_setCursorVisible", "gx.GLView:setCursorVisible", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -162,14 +162,14 @@ static int lua_gx_GLView_setCursorVisible(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLView_setCursorVisible");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLView_setCursorVisible", "gx.GLView:setCursorVisible", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLView:setCursorVisible", argc, 1);
 }
 
 static int lua_gx_GLView_getFrameSize(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getFrameSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getFrameSize", "gx.GLView:getFrameSize", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getFrameSize());
@@ -180,7 +180,7 @@ static int lua_gx_GLView_getFrameSize(lua_State* L) {
 
 static int lua_gx_GLView_getScaleY(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getScaleY");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getScaleY", "gx.GLView:getScaleY", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getScaleY()));
@@ -191,7 +191,7 @@ static int lua_gx_GLView_getScaleY(lua_State* L) {
 
 static int lua_gx_GLView_getScaleX(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getScaleX");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getScaleX", "gx.GLView:getScaleX", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getScaleX()));
@@ -202,7 +202,7 @@ static int lua_gx_GLView_getScaleX(lua_State* L) {
 
 static int lua_gx_GLView_getVisibleOrigin(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getVisibleOrigin");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getVisibleOrigin", "gx.GLView:getVisibleOrigin", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getVisibleOrigin());
@@ -213,7 +213,7 @@ static int lua_gx_GLView_getVisibleOrigin(lua_State* L) {
 
 static int lua_gx_GLView_setFrameZoomFactor(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_setFrameZoomFactor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_setFrameZoomFactor", "gx.GLView:setFrameZoomFactor", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -226,14 +226,14 @@ static int lua_gx_GLView_setFrameZoomFactor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLView_setFrameZoomFactor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLView_setFrameZoomFactor", "gx.GLView:setFrameZoomFactor", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLView:setFrameZoomFactor", argc, 1);
 }
 
 static int lua_gx_GLView_getFrameZoomFactor(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getFrameZoomFactor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getFrameZoomFactor", "gx.GLView:getFrameZoomFactor", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getFrameZoomFactor()));
@@ -244,7 +244,7 @@ static int lua_gx_GLView_getFrameZoomFactor(lua_State* L) {
 
 static int lua_gx_GLView_getDesignResolutionSize(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getDesignResolutionSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getDesignResolutionSize", "gx.GLView:getDesignResolutionSize", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getDesignResolutionSize());
@@ -255,7 +255,7 @@ static int lua_gx_GLView_getDesignResolutionSize(lua_State* L) {
 
 static int lua_gx_GLView_windowShouldClose(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_windowShouldClose");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_windowShouldClose", "gx.GLView:windowShouldClose", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->windowShouldClose()) ? 1 : 0);
@@ -266,7 +266,7 @@ static int lua_gx_GLView_windowShouldClose(lua_State* L) {
 
 static int lua_gx_GLView_swapBuffers(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_swapBuffers");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_swapBuffers", "gx.GLView:swapBuffers", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->swapBuffers();
@@ -278,7 +278,7 @@ static int lua_gx_GLView_swapBuffers(lua_State* L) {
 
 static int lua_gx_GLView_setDesignResolutionSize(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_setDesignResolutionSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_setDesignResolutionSize", "gx.GLView:setDesignResolutionSize", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -295,14 +295,14 @@ static int lua_gx_GLView_setDesignResolutionSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLView_setDesignResolutionSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLView_setDesignResolutionSize", "gx.GLView:setDesignResolutionSize", "number,number,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLView:setDesignResolutionSize", argc, 3);
 }
 
 static int lua_gx_GLView_getResolutionPolicy(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getResolutionPolicy");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getResolutionPolicy", "gx.GLView:getResolutionPolicy", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getResolutionPolicy())));
@@ -313,7 +313,7 @@ static int lua_gx_GLView_getResolutionPolicy(lua_State* L) {
 
 static int lua_gx_GLView_end(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_end");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_end", "gx.GLView:endToLua", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->end();
@@ -325,7 +325,7 @@ static int lua_gx_GLView_end(lua_State* L) {
 
 static int lua_gx_GLView_isRetinaDisplay(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_isRetinaDisplay");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_isRetinaDisplay", "gx.GLView:isRetinaDisplay", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isRetinaDisplay()) ? 1 : 0);
@@ -336,7 +336,7 @@ static int lua_gx_GLView_isRetinaDisplay(lua_State* L) {
 
 static int lua_gx_GLView_renderScene(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_renderScene");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_renderScene", "gx.GLView:renderScene", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -351,14 +351,14 @@ static int lua_gx_GLView_renderScene(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLView_renderScene");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLView_renderScene", "gx.GLView:renderScene", "gx.Scene,gx.Renderer!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLView:renderScene", argc, 2);
 }
 
 static int lua_gx_GLView_setViewPortInPoints(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_setViewPortInPoints");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_setViewPortInPoints", "gx.GLView:setViewPortInPoints", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -377,14 +377,14 @@ static int lua_gx_GLView_setViewPortInPoints(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLView_setViewPortInPoints");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLView_setViewPortInPoints", "gx.GLView:setViewPortInPoints", "number,number,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLView:setViewPortInPoints", argc, 4);
 }
 
 static int lua_gx_GLView_getScissorRect(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getScissorRect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getScissorRect", "gx.GLView:getScissorRect", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_rect(L, cobj->getScissorRect());
@@ -395,7 +395,7 @@ static int lua_gx_GLView_getScissorRect(lua_State* L) {
 
 static int lua_gx_GLView_getRetinaFactor(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getRetinaFactor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getRetinaFactor", "gx.GLView:getRetinaFactor", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getRetinaFactor()));
@@ -406,7 +406,7 @@ static int lua_gx_GLView_getRetinaFactor(lua_State* L) {
 
 static int lua_gx_GLView_setViewName(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_setViewName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_setViewName", "gx.GLView:setViewName", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -419,14 +419,14 @@ static int lua_gx_GLView_setViewName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLView_setViewName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLView_setViewName", "gx.GLView:setViewName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLView:setViewName", argc, 1);
 }
 
 static int lua_gx_GLView_getVisibleRect(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getVisibleRect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getVisibleRect", "gx.GLView:getVisibleRect", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_rect(L, cobj->getVisibleRect());
@@ -437,7 +437,7 @@ static int lua_gx_GLView_getVisibleRect(lua_State* L) {
 
 static int lua_gx_GLView_getVisibleSize(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getVisibleSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_getVisibleSize", "gx.GLView:getVisibleSize", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getVisibleSize());
@@ -448,7 +448,7 @@ static int lua_gx_GLView_getVisibleSize(lua_State* L) {
 
 static int lua_gx_GLView_isScissorEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_isScissorEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_isScissorEnabled", "gx.GLView:isScissorEnabled", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isScissorEnabled()) ? 1 : 0);
@@ -459,7 +459,7 @@ static int lua_gx_GLView_isScissorEnabled(lua_State* L) {
 
 static int lua_gx_GLView_pollEvents(lua_State* L) {
   auto* cobj = static_cast<gx::GLView*>(gx::luaSelfOfType(L, "gx.GLView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_pollEvents");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLView_pollEvents", "gx.GLView:pollEvents", "gx.GLView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->pollEvents();

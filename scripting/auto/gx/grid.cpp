@@ -18,7 +18,7 @@
 
 static int lua_gx_GridBase_setGridSize(lua_State* L) {
   auto* cobj = static_cast<gx::GridBase*>(gx::luaSelfOfType(L, "gx.GridBase"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_setGridSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_setGridSize", "gx.GridBase:setGridSize", "gx.GridBase");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -31,14 +31,14 @@ static int lua_gx_GridBase_setGridSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GridBase_setGridSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GridBase_setGridSize", "gx.GridBase:setGridSize", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GridBase:setGridSize", argc, 1);
 }
 
 static int lua_gx_GridBase_setGridRect(lua_State* L) {
   auto* cobj = static_cast<gx::GridBase*>(gx::luaSelfOfType(L, "gx.GridBase"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_setGridRect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_setGridRect", "gx.GridBase:setGridRect", "gx.GridBase");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -51,14 +51,14 @@ static int lua_gx_GridBase_setGridRect(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GridBase_setGridRect");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GridBase_setGridRect", "gx.GridBase:setGridRect", "Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GridBase:setGridRect", argc, 1);
 }
 
 static int lua_gx_GridBase_afterBlit(lua_State* L) {
   auto* cobj = static_cast<gx::GridBase*>(gx::luaSelfOfType(L, "gx.GridBase"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_afterBlit");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_afterBlit", "gx.GridBase:afterBlit", "gx.GridBase");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->afterBlit();
@@ -70,7 +70,7 @@ static int lua_gx_GridBase_afterBlit(lua_State* L) {
 
 static int lua_gx_GridBase_getGridRect(lua_State* L) {
   auto* cobj = static_cast<gx::GridBase*>(gx::luaSelfOfType(L, "gx.GridBase"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_getGridRect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_getGridRect", "gx.GridBase:getGridRect", "gx.GridBase");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_rect(L, cobj->getGridRect());
@@ -81,7 +81,7 @@ static int lua_gx_GridBase_getGridRect(lua_State* L) {
 
 static int lua_gx_GridBase_afterDraw(lua_State* L) {
   auto* cobj = static_cast<gx::GridBase*>(gx::luaSelfOfType(L, "gx.GridBase"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_afterDraw");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_afterDraw", "gx.GridBase:afterDraw", "gx.GridBase");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -94,14 +94,14 @@ static int lua_gx_GridBase_afterDraw(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GridBase_afterDraw");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GridBase_afterDraw", "gx.GridBase:afterDraw", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GridBase:afterDraw", argc, 1);
 }
 
 static int lua_gx_GridBase_beforeDraw(lua_State* L) {
   auto* cobj = static_cast<gx::GridBase*>(gx::luaSelfOfType(L, "gx.GridBase"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_beforeDraw");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_beforeDraw", "gx.GridBase:beforeDraw", "gx.GridBase");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->beforeDraw();
@@ -113,7 +113,7 @@ static int lua_gx_GridBase_beforeDraw(lua_State* L) {
 
 static int lua_gx_GridBase_calculateVertexPoints(lua_State* L) {
   auto* cobj = static_cast<gx::GridBase*>(gx::luaSelfOfType(L, "gx.GridBase"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_calculateVertexPoints");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_calculateVertexPoints", "gx.GridBase:calculateVertexPoints", "gx.GridBase");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->calculateVertexPoints();
@@ -125,7 +125,7 @@ static int lua_gx_GridBase_calculateVertexPoints(lua_State* L) {
 
 static int lua_gx_GridBase_isTextureFlipped(lua_State* L) {
   auto* cobj = static_cast<gx::GridBase*>(gx::luaSelfOfType(L, "gx.GridBase"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_isTextureFlipped");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_isTextureFlipped", "gx.GridBase:isTextureFlipped", "gx.GridBase");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isTextureFlipped()) ? 1 : 0);
@@ -136,7 +136,7 @@ static int lua_gx_GridBase_isTextureFlipped(lua_State* L) {
 
 static int lua_gx_GridBase_getGridSize(lua_State* L) {
   auto* cobj = static_cast<gx::GridBase*>(gx::luaSelfOfType(L, "gx.GridBase"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_getGridSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_getGridSize", "gx.GridBase:getGridSize", "gx.GridBase");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getGridSize());
@@ -147,7 +147,7 @@ static int lua_gx_GridBase_getGridSize(lua_State* L) {
 
 static int lua_gx_GridBase_getStep(lua_State* L) {
   auto* cobj = static_cast<gx::GridBase*>(gx::luaSelfOfType(L, "gx.GridBase"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_getStep");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_getStep", "gx.GridBase:getStep", "gx.GridBase");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getStep());
@@ -158,7 +158,7 @@ static int lua_gx_GridBase_getStep(lua_State* L) {
 
 static int lua_gx_GridBase_set2DProjection(lua_State* L) {
   auto* cobj = static_cast<gx::GridBase*>(gx::luaSelfOfType(L, "gx.GridBase"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_set2DProjection");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_set2DProjection", "gx.GridBase:set2DProjection", "gx.GridBase");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->set2DProjection();
@@ -170,7 +170,7 @@ static int lua_gx_GridBase_set2DProjection(lua_State* L) {
 
 static int lua_gx_GridBase_setStep(lua_State* L) {
   auto* cobj = static_cast<gx::GridBase*>(gx::luaSelfOfType(L, "gx.GridBase"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_setStep");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_setStep", "gx.GridBase:setStep", "gx.GridBase");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -183,14 +183,14 @@ static int lua_gx_GridBase_setStep(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GridBase_setStep");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GridBase_setStep", "gx.GridBase:setStep", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GridBase:setStep", argc, 1);
 }
 
 static int lua_gx_GridBase_setTextureFlipped(lua_State* L) {
   auto* cobj = static_cast<gx::GridBase*>(gx::luaSelfOfType(L, "gx.GridBase"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_setTextureFlipped");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_setTextureFlipped", "gx.GridBase:setTextureFlipped", "gx.GridBase");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -203,14 +203,14 @@ static int lua_gx_GridBase_setTextureFlipped(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GridBase_setTextureFlipped");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GridBase_setTextureFlipped", "gx.GridBase:setTextureFlipped", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GridBase:setTextureFlipped", argc, 1);
 }
 
 static int lua_gx_GridBase_blit(lua_State* L) {
   auto* cobj = static_cast<gx::GridBase*>(gx::luaSelfOfType(L, "gx.GridBase"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_blit");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_blit", "gx.GridBase:blit", "gx.GridBase");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->blit();
@@ -222,7 +222,7 @@ static int lua_gx_GridBase_blit(lua_State* L) {
 
 static int lua_gx_GridBase_setActive(lua_State* L) {
   auto* cobj = static_cast<gx::GridBase*>(gx::luaSelfOfType(L, "gx.GridBase"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_setActive");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_setActive", "gx.GridBase:setActive", "gx.GridBase");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -235,14 +235,14 @@ static int lua_gx_GridBase_setActive(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GridBase_setActive");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GridBase_setActive", "gx.GridBase:setActive", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GridBase:setActive", argc, 1);
 }
 
 static int lua_gx_GridBase_getReuseGrid(lua_State* L) {
   auto* cobj = static_cast<gx::GridBase*>(gx::luaSelfOfType(L, "gx.GridBase"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_getReuseGrid");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_getReuseGrid", "gx.GridBase:getReuseGrid", "gx.GridBase");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getReuseGrid()));
@@ -253,7 +253,7 @@ static int lua_gx_GridBase_getReuseGrid(lua_State* L) {
 
 static int lua_gx_GridBase_initWithSize(lua_State* L) {
   auto* cobj = static_cast<gx::GridBase*>(gx::luaSelfOfType(L, "gx.GridBase"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_initWithSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_initWithSize", "gx.GridBase:initWithSize", "gx.GridBase");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     gx::Size arg1{};
@@ -289,12 +289,12 @@ static int lua_gx_GridBase_initWithSize(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GridBase:initWithSize", argc, 4);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GridBase:initWithSize", argc, 4, "Size|Size,Rect|Size,gx.Texture2D!,boolean|Size,gx.Texture2D!,boolean,Rect");
 }
 
 static int lua_gx_GridBase_beforeBlit(lua_State* L) {
   auto* cobj = static_cast<gx::GridBase*>(gx::luaSelfOfType(L, "gx.GridBase"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_beforeBlit");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_beforeBlit", "gx.GridBase:beforeBlit", "gx.GridBase");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->beforeBlit();
@@ -306,7 +306,7 @@ static int lua_gx_GridBase_beforeBlit(lua_State* L) {
 
 static int lua_gx_GridBase_setReuseGrid(lua_State* L) {
   auto* cobj = static_cast<gx::GridBase*>(gx::luaSelfOfType(L, "gx.GridBase"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_setReuseGrid");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_setReuseGrid", "gx.GridBase:setReuseGrid", "gx.GridBase");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -319,14 +319,14 @@ static int lua_gx_GridBase_setReuseGrid(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GridBase_setReuseGrid");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GridBase_setReuseGrid", "gx.GridBase:setReuseGrid", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GridBase:setReuseGrid", argc, 1);
 }
 
 static int lua_gx_GridBase_isActive(lua_State* L) {
   auto* cobj = static_cast<gx::GridBase*>(gx::luaSelfOfType(L, "gx.GridBase"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_isActive");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_isActive", "gx.GridBase:isActive", "gx.GridBase");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isActive()) ? 1 : 0);
@@ -337,7 +337,7 @@ static int lua_gx_GridBase_isActive(lua_State* L) {
 
 static int lua_gx_GridBase_reuse(lua_State* L) {
   auto* cobj = static_cast<gx::GridBase*>(gx::luaSelfOfType(L, "gx.GridBase"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_reuse");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GridBase_reuse", "gx.GridBase:reuse", "gx.GridBase");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->reuse();
@@ -365,7 +365,7 @@ static int lua_gx_GridBase_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.GridBase:create", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.GridBase:create", argc, 3, "Size,gx.Texture2D!,boolean|Size");
 }
 
 int register_cc_GridBase(lua_State* L) {
@@ -412,7 +412,7 @@ static int lua_gx_Grid3D_constructor(lua_State* L) {
 
 static int lua_gx_Grid3D_getNeedDepthTestForBlit(lua_State* L) {
   auto* cobj = static_cast<gx::Grid3D*>(gx::luaSelfOfType(L, "gx.Grid3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Grid3D_getNeedDepthTestForBlit");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Grid3D_getNeedDepthTestForBlit", "gx.Grid3D:getNeedDepthTestForBlit", "gx.Grid3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->getNeedDepthTestForBlit()) ? 1 : 0);
@@ -423,7 +423,7 @@ static int lua_gx_Grid3D_getNeedDepthTestForBlit(lua_State* L) {
 
 static int lua_gx_Grid3D_setNeedDepthTestForBlit(lua_State* L) {
   auto* cobj = static_cast<gx::Grid3D*>(gx::luaSelfOfType(L, "gx.Grid3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Grid3D_setNeedDepthTestForBlit");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Grid3D_setNeedDepthTestForBlit", "gx.Grid3D:setNeedDepthTestForBlit", "gx.Grid3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -436,7 +436,7 @@ static int lua_gx_Grid3D_setNeedDepthTestForBlit(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Grid3D_setNeedDepthTestForBlit");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Grid3D_setNeedDepthTestForBlit", "gx.Grid3D:setNeedDepthTestForBlit", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Grid3D:setNeedDepthTestForBlit", argc, 1);
 }
@@ -477,7 +477,7 @@ static int lua_gx_Grid3D_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.Grid3D:create", argc, 4);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.Grid3D:create", argc, 4, "Size|Size,Rect|Size,gx.Texture2D!,boolean|Size,gx.Texture2D!,boolean,Rect");
 }
 
 int register_cc_Grid3D(lua_State* L) {
@@ -540,7 +540,7 @@ static int lua_gx_TiledGrid3D_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.TiledGrid3D:create", argc, 4);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.TiledGrid3D:create", argc, 4, "Size|Size,Rect|Size,gx.Texture2D!,boolean|Size,gx.Texture2D!,boolean,Rect");
 }
 
 int register_cc_TiledGrid3D(lua_State* L) {

@@ -21,7 +21,7 @@
 
 static int lua_gx_Label_isClipMarginEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_isClipMarginEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_isClipMarginEnabled", "gx.Label:isClipMarginEnabled", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isClipMarginEnabled()) ? 1 : 0);
@@ -32,7 +32,7 @@ static int lua_gx_Label_isClipMarginEnabled(lua_State* L) {
 
 static int lua_gx_Label_enableShadow(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_enableShadow");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_enableShadow", "gx.Label:enableShadow", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 0 && argc <= 3) {
     {
@@ -49,14 +49,14 @@ static int lua_gx_Label_enableShadow(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_enableShadow");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_enableShadow", "gx.Label:enableShadow", "Color4B=,Size=,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:enableShadow", argc, 0);
 }
 
 static int lua_gx_Label_setDimensions(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setDimensions");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setDimensions", "gx.Label:setDimensions", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -71,14 +71,14 @@ static int lua_gx_Label_setDimensions(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setDimensions");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setDimensions", "gx.Label:setDimensions", "number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:setDimensions", argc, 2);
 }
 
 static int lua_gx_Label_getWidth(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getWidth");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getWidth", "gx.Label:getWidth", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getWidth()));
@@ -89,7 +89,7 @@ static int lua_gx_Label_getWidth(lua_State* L) {
 
 static int lua_gx_Label_getString(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getString");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getString", "gx.Label:getString", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getString());
@@ -100,7 +100,7 @@ static int lua_gx_Label_getString(lua_State* L) {
 
 static int lua_gx_Label_getHeight(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getHeight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getHeight", "gx.Label:getHeight", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getHeight()));
@@ -111,7 +111,7 @@ static int lua_gx_Label_getHeight(lua_State* L) {
 
 static int lua_gx_Label_disableEffect(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_disableEffect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_disableEffect", "gx.Label:disableEffect", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     if (true) {
@@ -128,12 +128,12 @@ static int lua_gx_Label_disableEffect(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:disableEffect", argc, 0);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:disableEffect", argc, 0, "|int");
 }
 
 static int lua_gx_Label_setTTFConfig(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setTTFConfig");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setTTFConfig", "gx.Label:setTTFConfig", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -145,14 +145,14 @@ static int lua_gx_Label_setTTFConfig(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setTTFConfig");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setTTFConfig", "gx.Label:setTTFConfig", "TTFConfig");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:setTTFConfig", argc, 1);
 }
 
 static int lua_gx_Label_getTextColor(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getTextColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getTextColor", "gx.Label:getTextColor", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color4b(L, cobj->getTextColor());
@@ -163,7 +163,7 @@ static int lua_gx_Label_getTextColor(lua_State* L) {
 
 static int lua_gx_Label_getBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getBlendFunc", "gx.Label:getBlendFunc", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_blendfunc(L, cobj->getBlendFunc());
@@ -174,7 +174,7 @@ static int lua_gx_Label_getBlendFunc(lua_State* L) {
 
 static int lua_gx_Label_enableWrap(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_enableWrap");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_enableWrap", "gx.Label:enableWrap", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -187,14 +187,14 @@ static int lua_gx_Label_enableWrap(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_enableWrap");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_enableWrap", "gx.Label:enableWrap", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:enableWrap", argc, 1);
 }
 
 static int lua_gx_Label_setWidth(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setWidth");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setWidth", "gx.Label:setWidth", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -207,14 +207,14 @@ static int lua_gx_Label_setWidth(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setWidth");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setWidth", "gx.Label:setWidth", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:setWidth", argc, 1);
 }
 
 static int lua_gx_Label_getAdditionalKerning(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getAdditionalKerning");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getAdditionalKerning", "gx.Label:getAdditionalKerning", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAdditionalKerning()));
@@ -225,7 +225,7 @@ static int lua_gx_Label_getAdditionalKerning(lua_State* L) {
 
 static int lua_gx_Label_getBMFontSize(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getBMFontSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getBMFontSize", "gx.Label:getBMFontSize", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getBMFontSize()));
@@ -236,7 +236,7 @@ static int lua_gx_Label_getBMFontSize(lua_State* L) {
 
 static int lua_gx_Label_getMaxLineWidth(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getMaxLineWidth");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getMaxLineWidth", "gx.Label:getMaxLineWidth", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getMaxLineWidth()));
@@ -247,7 +247,7 @@ static int lua_gx_Label_getMaxLineWidth(lua_State* L) {
 
 static int lua_gx_Label_getHorizontalAlignment(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getHorizontalAlignment");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getHorizontalAlignment", "gx.Label:getHorizontalAlignment", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getHorizontalAlignment())));
@@ -258,7 +258,7 @@ static int lua_gx_Label_getHorizontalAlignment(lua_State* L) {
 
 static int lua_gx_Label_getShadowOffset(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getShadowOffset");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getShadowOffset", "gx.Label:getShadowOffset", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getShadowOffset());
@@ -269,7 +269,7 @@ static int lua_gx_Label_getShadowOffset(lua_State* L) {
 
 static int lua_gx_Label_getLineSpacing(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getLineSpacing");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getLineSpacing", "gx.Label:getLineSpacing", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getLineSpacing()));
@@ -280,7 +280,7 @@ static int lua_gx_Label_getLineSpacing(lua_State* L) {
 
 static int lua_gx_Label_setClipMarginEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setClipMarginEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setClipMarginEnabled", "gx.Label:setClipMarginEnabled", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -293,14 +293,14 @@ static int lua_gx_Label_setClipMarginEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setClipMarginEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setClipMarginEnabled", "gx.Label:setClipMarginEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:setClipMarginEnabled", argc, 1);
 }
 
 static int lua_gx_Label_setString(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setString");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setString", "gx.Label:setString", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -313,14 +313,14 @@ static int lua_gx_Label_setString(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setString");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setString", "gx.Label:setString", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:setString", argc, 1);
 }
 
 static int lua_gx_Label_setSystemFontName(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setSystemFontName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setSystemFontName", "gx.Label:setSystemFontName", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -333,14 +333,14 @@ static int lua_gx_Label_setSystemFontName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setSystemFontName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setSystemFontName", "gx.Label:setSystemFontName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:setSystemFontName", argc, 1);
 }
 
 static int lua_gx_Label_isWrapEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_isWrapEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_isWrapEnabled", "gx.Label:isWrapEnabled", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isWrapEnabled()) ? 1 : 0);
@@ -351,7 +351,7 @@ static int lua_gx_Label_isWrapEnabled(lua_State* L) {
 
 static int lua_gx_Label_getOutlineSize(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getOutlineSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getOutlineSize", "gx.Label:getOutlineSize", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getOutlineSize()));
@@ -362,7 +362,7 @@ static int lua_gx_Label_getOutlineSize(lua_State* L) {
 
 static int lua_gx_Label_setBMFontFilePath(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setBMFontFilePath");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setBMFontFilePath", "gx.Label:setBMFontFilePath", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 3) {
     {
@@ -378,14 +378,14 @@ static int lua_gx_Label_setBMFontFilePath(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setBMFontFilePath");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setBMFontFilePath", "gx.Label:setBMFontFilePath", "string,Vec2=,number=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:setBMFontFilePath", argc, 1);
 }
 
 static int lua_gx_Label_initWithTTF(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_initWithTTF");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_initWithTTF", "gx.Label:initWithTTF", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 2 && argc <= 4) {
     gx::TTFConfig arg1{};
@@ -409,12 +409,12 @@ static int lua_gx_Label_initWithTTF(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:initWithTTF", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:initWithTTF", argc, 3, "TTFConfig,string,int=,int=|string,string,number,Size=,int=,int=");
 }
 
 static int lua_gx_Label_getFontAtlas(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getFontAtlas");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getFontAtlas", "gx.Label:getFontAtlas", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.FontAtlas", cobj->getFontAtlas());
@@ -425,7 +425,7 @@ static int lua_gx_Label_getFontAtlas(lua_State* L) {
 
 static int lua_gx_Label_setLineHeight(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setLineHeight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setLineHeight", "gx.Label:setLineHeight", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -438,14 +438,14 @@ static int lua_gx_Label_setLineHeight(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setLineHeight");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setLineHeight", "gx.Label:setLineHeight", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:setLineHeight", argc, 1);
 }
 
 static int lua_gx_Label_setSystemFontSize(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setSystemFontSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setSystemFontSize", "gx.Label:setSystemFontSize", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -458,14 +458,14 @@ static int lua_gx_Label_setSystemFontSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setSystemFontSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setSystemFontSize", "gx.Label:setSystemFontSize", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:setSystemFontSize", argc, 1);
 }
 
 static int lua_gx_Label_setOverflow(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setOverflow");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setOverflow", "gx.Label:setOverflow", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -478,14 +478,14 @@ static int lua_gx_Label_setOverflow(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setOverflow");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setOverflow", "gx.Label:setOverflow", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:setOverflow", argc, 1);
 }
 
 static int lua_gx_Label_enableStrikethrough(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_enableStrikethrough");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_enableStrikethrough", "gx.Label:enableStrikethrough", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->enableStrikethrough();
@@ -497,7 +497,7 @@ static int lua_gx_Label_enableStrikethrough(lua_State* L) {
 
 static int lua_gx_Label_updateContent(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_updateContent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_updateContent", "gx.Label:updateContent", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->updateContent();
@@ -509,7 +509,7 @@ static int lua_gx_Label_updateContent(lua_State* L) {
 
 static int lua_gx_Label_getStringLength(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getStringLength");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getStringLength", "gx.Label:getStringLength", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getStringLength()));
@@ -520,7 +520,7 @@ static int lua_gx_Label_getStringLength(lua_State* L) {
 
 static int lua_gx_Label_setLineBreakWithoutSpace(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setLineBreakWithoutSpace");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setLineBreakWithoutSpace", "gx.Label:setLineBreakWithoutSpace", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -533,14 +533,14 @@ static int lua_gx_Label_setLineBreakWithoutSpace(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setLineBreakWithoutSpace");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setLineBreakWithoutSpace", "gx.Label:setLineBreakWithoutSpace", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:setLineBreakWithoutSpace", argc, 1);
 }
 
 static int lua_gx_Label_getStringNumLines(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getStringNumLines");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getStringNumLines", "gx.Label:getStringNumLines", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getStringNumLines()));
@@ -551,7 +551,7 @@ static int lua_gx_Label_getStringNumLines(lua_State* L) {
 
 static int lua_gx_Label_enableOutline(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_enableOutline");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_enableOutline", "gx.Label:enableOutline", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -566,14 +566,14 @@ static int lua_gx_Label_enableOutline(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_enableOutline");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_enableOutline", "gx.Label:enableOutline", "Color4B,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:enableOutline", argc, 1);
 }
 
 static int lua_gx_Label_getShadowBlurRadius(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getShadowBlurRadius");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getShadowBlurRadius", "gx.Label:getShadowBlurRadius", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getShadowBlurRadius()));
@@ -584,7 +584,7 @@ static int lua_gx_Label_getShadowBlurRadius(lua_State* L) {
 
 static int lua_gx_Label_getEffectColor(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getEffectColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getEffectColor", "gx.Label:getEffectColor", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color4f(L, cobj->getEffectColor());
@@ -595,7 +595,7 @@ static int lua_gx_Label_getEffectColor(lua_State* L) {
 
 static int lua_gx_Label_removeAllChildrenWithCleanup(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_removeAllChildrenWithCleanup");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_removeAllChildrenWithCleanup", "gx.Label:removeAllChildrenWithCleanup", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -608,14 +608,14 @@ static int lua_gx_Label_removeAllChildrenWithCleanup(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_removeAllChildrenWithCleanup");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_removeAllChildrenWithCleanup", "gx.Label:removeAllChildrenWithCleanup", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:removeAllChildrenWithCleanup", argc, 1);
 }
 
 static int lua_gx_Label_setCharMap(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setCharMap");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setCharMap", "gx.Label:setCharMap", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     std::string arg1{};
@@ -644,12 +644,12 @@ static int lua_gx_Label_setCharMap(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:setCharMap", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:setCharMap", argc, 1, "string|gx.Texture2D,int,int,int|string,int,int,int");
 }
 
 static int lua_gx_Label_getDimensions(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getDimensions");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getDimensions", "gx.Label:getDimensions", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getDimensions());
@@ -660,7 +660,7 @@ static int lua_gx_Label_getDimensions(lua_State* L) {
 
 static int lua_gx_Label_setMaxLineWidth(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setMaxLineWidth");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setMaxLineWidth", "gx.Label:setMaxLineWidth", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -673,14 +673,14 @@ static int lua_gx_Label_setMaxLineWidth(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setMaxLineWidth");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setMaxLineWidth", "gx.Label:setMaxLineWidth", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:setMaxLineWidth", argc, 1);
 }
 
 static int lua_gx_Label_getSystemFontName(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getSystemFontName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getSystemFontName", "gx.Label:getSystemFontName", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getSystemFontName());
@@ -691,7 +691,7 @@ static int lua_gx_Label_getSystemFontName(lua_State* L) {
 
 static int lua_gx_Label_setVerticalAlignment(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setVerticalAlignment");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setVerticalAlignment", "gx.Label:setVerticalAlignment", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -704,14 +704,14 @@ static int lua_gx_Label_setVerticalAlignment(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setVerticalAlignment");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setVerticalAlignment", "gx.Label:setVerticalAlignment", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:setVerticalAlignment", argc, 1);
 }
 
 static int lua_gx_Label_setLineSpacing(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setLineSpacing");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setLineSpacing", "gx.Label:setLineSpacing", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -724,14 +724,14 @@ static int lua_gx_Label_setLineSpacing(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setLineSpacing");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setLineSpacing", "gx.Label:setLineSpacing", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:setLineSpacing", argc, 1);
 }
 
 static int lua_gx_Label_getLineHeight(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getLineHeight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getLineHeight", "gx.Label:getLineHeight", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getLineHeight()));
@@ -742,7 +742,7 @@ static int lua_gx_Label_getLineHeight(lua_State* L) {
 
 static int lua_gx_Label_getShadowColor(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getShadowColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getShadowColor", "gx.Label:getShadowColor", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color4f(L, cobj->getShadowColor());
@@ -753,7 +753,7 @@ static int lua_gx_Label_getShadowColor(lua_State* L) {
 
 static int lua_gx_Label_getTTFConfig(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getTTFConfig");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getTTFConfig", "gx.Label:getTTFConfig", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_ttfconfig(L, cobj->getTTFConfig());
@@ -764,7 +764,7 @@ static int lua_gx_Label_getTTFConfig(lua_State* L) {
 
 static int lua_gx_Label_enableItalics(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_enableItalics");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_enableItalics", "gx.Label:enableItalics", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->enableItalics();
@@ -776,7 +776,7 @@ static int lua_gx_Label_enableItalics(lua_State* L) {
 
 static int lua_gx_Label_setTextColor(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setTextColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setTextColor", "gx.Label:setTextColor", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -789,14 +789,14 @@ static int lua_gx_Label_setTextColor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setTextColor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setTextColor", "gx.Label:setTextColor", "Color4B");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:setTextColor", argc, 1);
 }
 
 static int lua_gx_Label_getLetter(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getLetter");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getLetter", "gx.Label:getLetter", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -808,14 +808,14 @@ static int lua_gx_Label_getLetter(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_getLetter");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_getLetter", "gx.Label:getLetter", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:getLetter", argc, 1);
 }
 
 static int lua_gx_Label_setHeight(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setHeight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setHeight", "gx.Label:setHeight", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -828,14 +828,14 @@ static int lua_gx_Label_setHeight(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setHeight");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setHeight", "gx.Label:setHeight", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:setHeight", argc, 1);
 }
 
 static int lua_gx_Label_isShadowEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_isShadowEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_isShadowEnabled", "gx.Label:isShadowEnabled", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isShadowEnabled()) ? 1 : 0);
@@ -846,7 +846,7 @@ static int lua_gx_Label_isShadowEnabled(lua_State* L) {
 
 static int lua_gx_Label_enableGlow(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_enableGlow");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_enableGlow", "gx.Label:enableGlow", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -859,14 +859,14 @@ static int lua_gx_Label_enableGlow(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_enableGlow");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_enableGlow", "gx.Label:enableGlow", "Color4B");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:enableGlow", argc, 1);
 }
 
 static int lua_gx_Label_getOverflow(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getOverflow");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getOverflow", "gx.Label:getOverflow", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getOverflow())));
@@ -877,7 +877,7 @@ static int lua_gx_Label_getOverflow(lua_State* L) {
 
 static int lua_gx_Label_getVerticalAlignment(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getVerticalAlignment");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getVerticalAlignment", "gx.Label:getVerticalAlignment", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getVerticalAlignment())));
@@ -888,7 +888,7 @@ static int lua_gx_Label_getVerticalAlignment(lua_State* L) {
 
 static int lua_gx_Label_setAdditionalKerning(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setAdditionalKerning");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setAdditionalKerning", "gx.Label:setAdditionalKerning", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -901,14 +901,14 @@ static int lua_gx_Label_setAdditionalKerning(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setAdditionalKerning");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setAdditionalKerning", "gx.Label:setAdditionalKerning", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:setAdditionalKerning", argc, 1);
 }
 
 static int lua_gx_Label_getSystemFontSize(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getSystemFontSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getSystemFontSize", "gx.Label:getSystemFontSize", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getSystemFontSize()));
@@ -919,7 +919,7 @@ static int lua_gx_Label_getSystemFontSize(lua_State* L) {
 
 static int lua_gx_Label_setBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setBlendFunc", "gx.Label:setBlendFunc", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -932,14 +932,14 @@ static int lua_gx_Label_setBlendFunc(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setBlendFunc");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setBlendFunc", "gx.Label:setBlendFunc", "BlendFunc");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:setBlendFunc", argc, 1);
 }
 
 static int lua_gx_Label_getTextAlignment(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getTextAlignment");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getTextAlignment", "gx.Label:getTextAlignment", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getTextAlignment())));
@@ -950,7 +950,7 @@ static int lua_gx_Label_getTextAlignment(lua_State* L) {
 
 static int lua_gx_Label_getBMFontFilePath(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getBMFontFilePath");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getBMFontFilePath", "gx.Label:getBMFontFilePath", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getBMFontFilePath());
@@ -961,7 +961,7 @@ static int lua_gx_Label_getBMFontFilePath(lua_State* L) {
 
 static int lua_gx_Label_setHorizontalAlignment(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setHorizontalAlignment");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setHorizontalAlignment", "gx.Label:setHorizontalAlignment", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -974,14 +974,14 @@ static int lua_gx_Label_setHorizontalAlignment(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setHorizontalAlignment");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setHorizontalAlignment", "gx.Label:setHorizontalAlignment", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:setHorizontalAlignment", argc, 1);
 }
 
 static int lua_gx_Label_enableBold(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_enableBold");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_enableBold", "gx.Label:enableBold", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->enableBold();
@@ -993,7 +993,7 @@ static int lua_gx_Label_enableBold(lua_State* L) {
 
 static int lua_gx_Label_enableUnderline(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_enableUnderline");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_enableUnderline", "gx.Label:enableUnderline", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->enableUnderline();
@@ -1005,7 +1005,7 @@ static int lua_gx_Label_enableUnderline(lua_State* L) {
 
 static int lua_gx_Label_getLabelEffectType(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getLabelEffectType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_getLabelEffectType", "gx.Label:getLabelEffectType", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getLabelEffectType())));
@@ -1016,7 +1016,7 @@ static int lua_gx_Label_getLabelEffectType(lua_State* L) {
 
 static int lua_gx_Label_setAlignment(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setAlignment");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setAlignment", "gx.Label:setAlignment", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     int32_t arg1{};
@@ -1035,12 +1035,12 @@ static int lua_gx_Label_setAlignment(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:setAlignment", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:setAlignment", argc, 1, "int|int,int");
 }
 
 static int lua_gx_Label_requestSystemFontRefresh(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_requestSystemFontRefresh");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_requestSystemFontRefresh", "gx.Label:requestSystemFontRefresh", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->requestSystemFontRefresh();
@@ -1052,7 +1052,7 @@ static int lua_gx_Label_requestSystemFontRefresh(lua_State* L) {
 
 static int lua_gx_Label_setBMFontSize(lua_State* L) {
   auto* cobj = static_cast<gx::Label*>(gx::luaSelfOfType(L, "gx.Label"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setBMFontSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Label_setBMFontSize", "gx.Label:setBMFontSize", "gx.Label");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1065,7 +1065,7 @@ static int lua_gx_Label_setBMFontSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setBMFontSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_setBMFontSize", "gx.Label:setBMFontSize", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Label:setBMFontSize", argc, 1);
 }
@@ -1090,7 +1090,7 @@ static int lua_gx_Label_createWithBMFont(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_createWithBMFont");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_createWithBMFont", "gx.Label:createWithBMFont", "string,string,int=,int=,Vec2=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Label:createWithBMFont", argc, 2);
 }
@@ -1133,7 +1133,7 @@ static int lua_gx_Label_createWithCharMap(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.Label:createWithCharMap", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.Label:createWithCharMap", argc, 1, "string|gx.Texture2D,int,int,int|string,int,int,int");
 }
 
 static int lua_gx_Label_createWithSystemFont(lua_State* L) {
@@ -1158,7 +1158,7 @@ static int lua_gx_Label_createWithSystemFont(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Label_createWithSystemFont");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Label_createWithSystemFont", "gx.Label:createWithSystemFont", "string,string,number,Size=,int=,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Label:createWithSystemFont", argc, 3);
 }
@@ -1256,7 +1256,7 @@ static int lua_gx_LabelAtlas_constructor(lua_State* L) {
 
 static int lua_gx_LabelAtlas_setString(lua_State* L) {
   auto* cobj = static_cast<gx::LabelAtlas*>(gx::luaSelfOfType(L, "gx.LabelAtlas"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LabelAtlas_setString");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LabelAtlas_setString", "gx.LabelAtlas:setString", "gx.LabelAtlas");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1269,14 +1269,14 @@ static int lua_gx_LabelAtlas_setString(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_LabelAtlas_setString");
+    return gx::luaRaiseBadArguments(L, "lua_gx_LabelAtlas_setString", "gx.LabelAtlas:setString", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LabelAtlas:setString", argc, 1);
 }
 
 static int lua_gx_LabelAtlas_initWithString(lua_State* L) {
   auto* cobj = static_cast<gx::LabelAtlas*>(gx::luaSelfOfType(L, "gx.LabelAtlas"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LabelAtlas_initWithString");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LabelAtlas_initWithString", "gx.LabelAtlas:initWithString", "gx.LabelAtlas");
   const int argc = lua_gettop(L) - 1;
   if (argc == 5) {
     std::string arg1{};
@@ -1308,12 +1308,12 @@ static int lua_gx_LabelAtlas_initWithString(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LabelAtlas:initWithString", argc, 5);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LabelAtlas:initWithString", argc, 5, "string,string,int,int,int|string,gx.Texture2D,int,int,int|string,string");
 }
 
 static int lua_gx_LabelAtlas_getString(lua_State* L) {
   auto* cobj = static_cast<gx::LabelAtlas*>(gx::luaSelfOfType(L, "gx.LabelAtlas"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LabelAtlas_getString");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LabelAtlas_getString", "gx.LabelAtlas:getString", "gx.LabelAtlas");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getString());
@@ -1349,7 +1349,7 @@ static int lua_gx_LabelAtlas_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.LabelAtlas:create", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.LabelAtlas:create", argc, 2, "|string,string|string,string,int,int,int", "gx.LabelAtlas:_create");
 }
 
 int register_cc_LabelAtlas(lua_State* L) {

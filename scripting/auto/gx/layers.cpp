@@ -60,7 +60,7 @@ static int lua_gx_LayerColor_constructor(lua_State* L) {
 
 static int lua_gx_LayerColor_changeWidthAndHeight(lua_State* L) {
   auto* cobj = static_cast<gx::LayerColor*>(gx::luaSelfOfType(L, "gx.LayerColor"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerColor_changeWidthAndHeight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerColor_changeWidthAndHeight", "gx.LayerColor:changeWidthAndHeight", "gx.LayerColor");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -75,14 +75,14 @@ static int lua_gx_LayerColor_changeWidthAndHeight(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_LayerColor_changeWidthAndHeight");
+    return gx::luaRaiseBadArguments(L, "lua_gx_LayerColor_changeWidthAndHeight", "gx.LayerColor:changeWidthAndHeight", "number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerColor:changeWidthAndHeight", argc, 2);
 }
 
 static int lua_gx_LayerColor_getBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::LayerColor*>(gx::luaSelfOfType(L, "gx.LayerColor"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerColor_getBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerColor_getBlendFunc", "gx.LayerColor:getBlendFunc", "gx.LayerColor");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_blendfunc(L, cobj->getBlendFunc());
@@ -93,7 +93,7 @@ static int lua_gx_LayerColor_getBlendFunc(lua_State* L) {
 
 int lua_gx_LayerColor_setBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::LayerColor*>(gx::luaSelfOfType(L, "gx.LayerColor"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerColor_setBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerColor_setBlendFunc", "gx.LayerColor:setBlendFunc", "gx.LayerColor");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -106,14 +106,14 @@ int lua_gx_LayerColor_setBlendFunc(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_LayerColor_setBlendFunc");
+    return gx::luaRaiseBadArguments(L, "lua_gx_LayerColor_setBlendFunc", "gx.LayerColor:setBlendFunc", "BlendFunc");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerColor:setBlendFunc", argc, 1);
 }
 
 static int lua_gx_LayerColor_changeWidth(lua_State* L) {
   auto* cobj = static_cast<gx::LayerColor*>(gx::luaSelfOfType(L, "gx.LayerColor"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerColor_changeWidth");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerColor_changeWidth", "gx.LayerColor:changeWidth", "gx.LayerColor");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -126,14 +126,14 @@ static int lua_gx_LayerColor_changeWidth(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_LayerColor_changeWidth");
+    return gx::luaRaiseBadArguments(L, "lua_gx_LayerColor_changeWidth", "gx.LayerColor:changeWidth", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerColor:changeWidth", argc, 1);
 }
 
 static int lua_gx_LayerColor_initWithColor(lua_State* L) {
   auto* cobj = static_cast<gx::LayerColor*>(gx::luaSelfOfType(L, "gx.LayerColor"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerColor_initWithColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerColor_initWithColor", "gx.LayerColor:initWithColor", "gx.LayerColor");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     gx::Color4B arg1{};
@@ -151,12 +151,12 @@ static int lua_gx_LayerColor_initWithColor(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerColor:initWithColor", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerColor:initWithColor", argc, 3, "Color4B,number,number|Color4B");
 }
 
 static int lua_gx_LayerColor_changeHeight(lua_State* L) {
   auto* cobj = static_cast<gx::LayerColor*>(gx::luaSelfOfType(L, "gx.LayerColor"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerColor_changeHeight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerColor_changeHeight", "gx.LayerColor:changeHeight", "gx.LayerColor");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -169,7 +169,7 @@ static int lua_gx_LayerColor_changeHeight(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_LayerColor_changeHeight");
+    return gx::luaRaiseBadArguments(L, "lua_gx_LayerColor_changeHeight", "gx.LayerColor:changeHeight", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerColor:changeHeight", argc, 1);
 }
@@ -198,7 +198,7 @@ static int lua_gx_LayerColor_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.LayerColor:create", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.LayerColor:create", argc, 1, "|Color4B|Color4B,number,number");
 }
 
 int register_cc_LayerColor(lua_State* L) {
@@ -231,7 +231,7 @@ static int lua_gx_LayerGradient_constructor(lua_State* L) {
 
 static int lua_gx_LayerGradient_getStartColor(lua_State* L) {
   auto* cobj = static_cast<gx::LayerGradient*>(gx::luaSelfOfType(L, "gx.LayerGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerGradient_getStartColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerGradient_getStartColor", "gx.LayerGradient:getStartColor", "gx.LayerGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color3b(L, cobj->getStartColor());
@@ -242,7 +242,7 @@ static int lua_gx_LayerGradient_getStartColor(lua_State* L) {
 
 static int lua_gx_LayerGradient_isCompressedInterpolation(lua_State* L) {
   auto* cobj = static_cast<gx::LayerGradient*>(gx::luaSelfOfType(L, "gx.LayerGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerGradient_isCompressedInterpolation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerGradient_isCompressedInterpolation", "gx.LayerGradient:isCompressedInterpolation", "gx.LayerGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isCompressedInterpolation()) ? 1 : 0);
@@ -253,7 +253,7 @@ static int lua_gx_LayerGradient_isCompressedInterpolation(lua_State* L) {
 
 static int lua_gx_LayerGradient_getStartOpacity(lua_State* L) {
   auto* cobj = static_cast<gx::LayerGradient*>(gx::luaSelfOfType(L, "gx.LayerGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerGradient_getStartOpacity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerGradient_getStartOpacity", "gx.LayerGradient:getStartOpacity", "gx.LayerGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getStartOpacity()));
@@ -264,7 +264,7 @@ static int lua_gx_LayerGradient_getStartOpacity(lua_State* L) {
 
 static int lua_gx_LayerGradient_setVector(lua_State* L) {
   auto* cobj = static_cast<gx::LayerGradient*>(gx::luaSelfOfType(L, "gx.LayerGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerGradient_setVector");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerGradient_setVector", "gx.LayerGradient:setVector", "gx.LayerGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -277,14 +277,14 @@ static int lua_gx_LayerGradient_setVector(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_LayerGradient_setVector");
+    return gx::luaRaiseBadArguments(L, "lua_gx_LayerGradient_setVector", "gx.LayerGradient:setVector", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerGradient:setVector", argc, 1);
 }
 
 static int lua_gx_LayerGradient_setStartOpacity(lua_State* L) {
   auto* cobj = static_cast<gx::LayerGradient*>(gx::luaSelfOfType(L, "gx.LayerGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerGradient_setStartOpacity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerGradient_setStartOpacity", "gx.LayerGradient:setStartOpacity", "gx.LayerGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -297,14 +297,14 @@ static int lua_gx_LayerGradient_setStartOpacity(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_LayerGradient_setStartOpacity");
+    return gx::luaRaiseBadArguments(L, "lua_gx_LayerGradient_setStartOpacity", "gx.LayerGradient:setStartOpacity", "uint16");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerGradient:setStartOpacity", argc, 1);
 }
 
 static int lua_gx_LayerGradient_setCompressedInterpolation(lua_State* L) {
   auto* cobj = static_cast<gx::LayerGradient*>(gx::luaSelfOfType(L, "gx.LayerGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerGradient_setCompressedInterpolation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerGradient_setCompressedInterpolation", "gx.LayerGradient:setCompressedInterpolation", "gx.LayerGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -317,14 +317,14 @@ static int lua_gx_LayerGradient_setCompressedInterpolation(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_LayerGradient_setCompressedInterpolation");
+    return gx::luaRaiseBadArguments(L, "lua_gx_LayerGradient_setCompressedInterpolation", "gx.LayerGradient:setCompressedInterpolation", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerGradient:setCompressedInterpolation", argc, 1);
 }
 
 static int lua_gx_LayerGradient_setEndOpacity(lua_State* L) {
   auto* cobj = static_cast<gx::LayerGradient*>(gx::luaSelfOfType(L, "gx.LayerGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerGradient_setEndOpacity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerGradient_setEndOpacity", "gx.LayerGradient:setEndOpacity", "gx.LayerGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -337,14 +337,14 @@ static int lua_gx_LayerGradient_setEndOpacity(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_LayerGradient_setEndOpacity");
+    return gx::luaRaiseBadArguments(L, "lua_gx_LayerGradient_setEndOpacity", "gx.LayerGradient:setEndOpacity", "uint16");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerGradient:setEndOpacity", argc, 1);
 }
 
 static int lua_gx_LayerGradient_getVector(lua_State* L) {
   auto* cobj = static_cast<gx::LayerGradient*>(gx::luaSelfOfType(L, "gx.LayerGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerGradient_getVector");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerGradient_getVector", "gx.LayerGradient:getVector", "gx.LayerGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getVector());
@@ -355,7 +355,7 @@ static int lua_gx_LayerGradient_getVector(lua_State* L) {
 
 static int lua_gx_LayerGradient_setEndColor(lua_State* L) {
   auto* cobj = static_cast<gx::LayerGradient*>(gx::luaSelfOfType(L, "gx.LayerGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerGradient_setEndColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerGradient_setEndColor", "gx.LayerGradient:setEndColor", "gx.LayerGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -368,14 +368,14 @@ static int lua_gx_LayerGradient_setEndColor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_LayerGradient_setEndColor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_LayerGradient_setEndColor", "gx.LayerGradient:setEndColor", "Color3B");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerGradient:setEndColor", argc, 1);
 }
 
 static int lua_gx_LayerGradient_initWithColor(lua_State* L) {
   auto* cobj = static_cast<gx::LayerGradient*>(gx::luaSelfOfType(L, "gx.LayerGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerGradient_initWithColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerGradient_initWithColor", "gx.LayerGradient:initWithColor", "gx.LayerGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     gx::Color4B arg1{};
@@ -394,12 +394,12 @@ static int lua_gx_LayerGradient_initWithColor(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerGradient:initWithColor", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerGradient:initWithColor", argc, 2, "Color4B,Color4B|Color4B,Color4B,Vec2");
 }
 
 static int lua_gx_LayerGradient_getEndColor(lua_State* L) {
   auto* cobj = static_cast<gx::LayerGradient*>(gx::luaSelfOfType(L, "gx.LayerGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerGradient_getEndColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerGradient_getEndColor", "gx.LayerGradient:getEndColor", "gx.LayerGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color3b(L, cobj->getEndColor());
@@ -410,7 +410,7 @@ static int lua_gx_LayerGradient_getEndColor(lua_State* L) {
 
 static int lua_gx_LayerGradient_getEndOpacity(lua_State* L) {
   auto* cobj = static_cast<gx::LayerGradient*>(gx::luaSelfOfType(L, "gx.LayerGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerGradient_getEndOpacity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerGradient_getEndOpacity", "gx.LayerGradient:getEndOpacity", "gx.LayerGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getEndOpacity()));
@@ -421,7 +421,7 @@ static int lua_gx_LayerGradient_getEndOpacity(lua_State* L) {
 
 static int lua_gx_LayerGradient_setStartColor(lua_State* L) {
   auto* cobj = static_cast<gx::LayerGradient*>(gx::luaSelfOfType(L, "gx.LayerGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerGradient_setStartColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerGradient_setStartColor", "gx.LayerGradient:setStartColor", "gx.LayerGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -434,7 +434,7 @@ static int lua_gx_LayerGradient_setStartColor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_LayerGradient_setStartColor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_LayerGradient_setStartColor", "gx.LayerGradient:setStartColor", "Color3B");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerGradient:setStartColor", argc, 1);
 }
@@ -464,7 +464,7 @@ static int lua_gx_LayerGradient_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.LayerGradient:create", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.LayerGradient:create", argc, 3, "|Color4B,Color4B,Vec2|Color4B,Color4B");
 }
 
 int register_cc_LayerGradient(lua_State* L) {
@@ -504,7 +504,7 @@ static int lua_gx_LayerRadialGradient_constructor(lua_State* L) {
 
 static int lua_gx_LayerRadialGradient_getStartColor(lua_State* L) {
   auto* cobj = static_cast<gx::LayerRadialGradient*>(gx::luaSelfOfType(L, "gx.LayerRadialGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_getStartColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_getStartColor", "gx.LayerRadialGradient:getStartColor", "gx.LayerRadialGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color4b(L, cobj->getStartColor());
@@ -515,7 +515,7 @@ static int lua_gx_LayerRadialGradient_getStartColor(lua_State* L) {
 
 static int lua_gx_LayerRadialGradient_getBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::LayerRadialGradient*>(gx::luaSelfOfType(L, "gx.LayerRadialGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_getBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_getBlendFunc", "gx.LayerRadialGradient:getBlendFunc", "gx.LayerRadialGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_blendfunc(L, cobj->getBlendFunc());
@@ -526,7 +526,7 @@ static int lua_gx_LayerRadialGradient_getBlendFunc(lua_State* L) {
 
 static int lua_gx_LayerRadialGradient_getStartColor3B(lua_State* L) {
   auto* cobj = static_cast<gx::LayerRadialGradient*>(gx::luaSelfOfType(L, "gx.LayerRadialGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_getStartColor3B");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_getStartColor3B", "gx.LayerRadialGradient:getStartColor3B", "gx.LayerRadialGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color3b(L, cobj->getStartColor3B());
@@ -537,7 +537,7 @@ static int lua_gx_LayerRadialGradient_getStartColor3B(lua_State* L) {
 
 static int lua_gx_LayerRadialGradient_getStartOpacity(lua_State* L) {
   auto* cobj = static_cast<gx::LayerRadialGradient*>(gx::luaSelfOfType(L, "gx.LayerRadialGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_getStartOpacity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_getStartOpacity", "gx.LayerRadialGradient:getStartOpacity", "gx.LayerRadialGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getStartOpacity()));
@@ -548,7 +548,7 @@ static int lua_gx_LayerRadialGradient_getStartOpacity(lua_State* L) {
 
 static int lua_gx_LayerRadialGradient_setCenter(lua_State* L) {
   auto* cobj = static_cast<gx::LayerRadialGradient*>(gx::luaSelfOfType(L, "gx.LayerRadialGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_setCenter");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_setCenter", "gx.LayerRadialGradient:setCenter", "gx.LayerRadialGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -561,14 +561,14 @@ static int lua_gx_LayerRadialGradient_setCenter(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_LayerRadialGradient_setCenter");
+    return gx::luaRaiseBadArguments(L, "lua_gx_LayerRadialGradient_setCenter", "gx.LayerRadialGradient:setCenter", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerRadialGradient:setCenter", argc, 1);
 }
 
 static int lua_gx_LayerRadialGradient_getEndColor(lua_State* L) {
   auto* cobj = static_cast<gx::LayerRadialGradient*>(gx::luaSelfOfType(L, "gx.LayerRadialGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_getEndColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_getEndColor", "gx.LayerRadialGradient:getEndColor", "gx.LayerRadialGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color4b(L, cobj->getEndColor());
@@ -579,7 +579,7 @@ static int lua_gx_LayerRadialGradient_getEndColor(lua_State* L) {
 
 static int lua_gx_LayerRadialGradient_setStartOpacity(lua_State* L) {
   auto* cobj = static_cast<gx::LayerRadialGradient*>(gx::luaSelfOfType(L, "gx.LayerRadialGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_setStartOpacity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_setStartOpacity", "gx.LayerRadialGradient:setStartOpacity", "gx.LayerRadialGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -592,14 +592,14 @@ static int lua_gx_LayerRadialGradient_setStartOpacity(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_LayerRadialGradient_setStartOpacity");
+    return gx::luaRaiseBadArguments(L, "lua_gx_LayerRadialGradient_setStartOpacity", "gx.LayerRadialGradient:setStartOpacity", "uint16");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerRadialGradient:setStartOpacity", argc, 1);
 }
 
 static int lua_gx_LayerRadialGradient_getCenter(lua_State* L) {
   auto* cobj = static_cast<gx::LayerRadialGradient*>(gx::luaSelfOfType(L, "gx.LayerRadialGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_getCenter");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_getCenter", "gx.LayerRadialGradient:getCenter", "gx.LayerRadialGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getCenter());
@@ -610,7 +610,7 @@ static int lua_gx_LayerRadialGradient_getCenter(lua_State* L) {
 
 static int lua_gx_LayerRadialGradient_setEndOpacity(lua_State* L) {
   auto* cobj = static_cast<gx::LayerRadialGradient*>(gx::luaSelfOfType(L, "gx.LayerRadialGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_setEndOpacity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_setEndOpacity", "gx.LayerRadialGradient:setEndOpacity", "gx.LayerRadialGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -623,14 +623,14 @@ static int lua_gx_LayerRadialGradient_setEndOpacity(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_LayerRadialGradient_setEndOpacity");
+    return gx::luaRaiseBadArguments(L, "lua_gx_LayerRadialGradient_setEndOpacity", "gx.LayerRadialGradient:setEndOpacity", "uint16");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerRadialGradient:setEndOpacity", argc, 1);
 }
 
 static int lua_gx_LayerRadialGradient_setExpand(lua_State* L) {
   auto* cobj = static_cast<gx::LayerRadialGradient*>(gx::luaSelfOfType(L, "gx.LayerRadialGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_setExpand");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_setExpand", "gx.LayerRadialGradient:setExpand", "gx.LayerRadialGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -643,14 +643,14 @@ static int lua_gx_LayerRadialGradient_setExpand(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_LayerRadialGradient_setExpand");
+    return gx::luaRaiseBadArguments(L, "lua_gx_LayerRadialGradient_setExpand", "gx.LayerRadialGradient:setExpand", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerRadialGradient:setExpand", argc, 1);
 }
 
 static int lua_gx_LayerRadialGradient_getEndOpacity(lua_State* L) {
   auto* cobj = static_cast<gx::LayerRadialGradient*>(gx::luaSelfOfType(L, "gx.LayerRadialGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_getEndOpacity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_getEndOpacity", "gx.LayerRadialGradient:getEndOpacity", "gx.LayerRadialGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getEndOpacity()));
@@ -661,7 +661,7 @@ static int lua_gx_LayerRadialGradient_getEndOpacity(lua_State* L) {
 
 static int lua_gx_LayerRadialGradient_initWithColor(lua_State* L) {
   auto* cobj = static_cast<gx::LayerRadialGradient*>(gx::luaSelfOfType(L, "gx.LayerRadialGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_initWithColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_initWithColor", "gx.LayerRadialGradient:initWithColor", "gx.LayerRadialGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 5) {
     {
@@ -681,14 +681,14 @@ static int lua_gx_LayerRadialGradient_initWithColor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_LayerRadialGradient_initWithColor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_LayerRadialGradient_initWithColor", "gx.LayerRadialGradient:initWithColor", "Color4B,Color4B,number,Vec2,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerRadialGradient:initWithColor", argc, 5);
 }
 
 static int lua_gx_LayerRadialGradient_setEndColor(lua_State* L) {
   auto* cobj = static_cast<gx::LayerRadialGradient*>(gx::luaSelfOfType(L, "gx.LayerRadialGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_setEndColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_setEndColor", "gx.LayerRadialGradient:setEndColor", "gx.LayerRadialGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     gx::Color4B arg1{};
@@ -706,12 +706,12 @@ static int lua_gx_LayerRadialGradient_setEndColor(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerRadialGradient:setEndColor", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerRadialGradient:setEndColor", argc, 1, "Color4B|Color3B");
 }
 
 static int lua_gx_LayerRadialGradient_getEndColor3B(lua_State* L) {
   auto* cobj = static_cast<gx::LayerRadialGradient*>(gx::luaSelfOfType(L, "gx.LayerRadialGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_getEndColor3B");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_getEndColor3B", "gx.LayerRadialGradient:getEndColor3B", "gx.LayerRadialGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color3b(L, cobj->getEndColor3B());
@@ -722,7 +722,7 @@ static int lua_gx_LayerRadialGradient_getEndColor3B(lua_State* L) {
 
 static int lua_gx_LayerRadialGradient_setRadius(lua_State* L) {
   auto* cobj = static_cast<gx::LayerRadialGradient*>(gx::luaSelfOfType(L, "gx.LayerRadialGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_setRadius");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_setRadius", "gx.LayerRadialGradient:setRadius", "gx.LayerRadialGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -735,14 +735,14 @@ static int lua_gx_LayerRadialGradient_setRadius(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_LayerRadialGradient_setRadius");
+    return gx::luaRaiseBadArguments(L, "lua_gx_LayerRadialGradient_setRadius", "gx.LayerRadialGradient:setRadius", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerRadialGradient:setRadius", argc, 1);
 }
 
 static int lua_gx_LayerRadialGradient_setStartColor(lua_State* L) {
   auto* cobj = static_cast<gx::LayerRadialGradient*>(gx::luaSelfOfType(L, "gx.LayerRadialGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_setStartColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_setStartColor", "gx.LayerRadialGradient:setStartColor", "gx.LayerRadialGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     gx::Color4B arg1{};
@@ -760,12 +760,12 @@ static int lua_gx_LayerRadialGradient_setStartColor(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerRadialGradient:setStartColor", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerRadialGradient:setStartColor", argc, 1, "Color4B|Color3B");
 }
 
 static int lua_gx_LayerRadialGradient_getExpand(lua_State* L) {
   auto* cobj = static_cast<gx::LayerRadialGradient*>(gx::luaSelfOfType(L, "gx.LayerRadialGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_getExpand");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_getExpand", "gx.LayerRadialGradient:getExpand", "gx.LayerRadialGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getExpand()));
@@ -776,7 +776,7 @@ static int lua_gx_LayerRadialGradient_getExpand(lua_State* L) {
 
 static int lua_gx_LayerRadialGradient_setBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::LayerRadialGradient*>(gx::luaSelfOfType(L, "gx.LayerRadialGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_setBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_setBlendFunc", "gx.LayerRadialGradient:setBlendFunc", "gx.LayerRadialGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -789,14 +789,14 @@ static int lua_gx_LayerRadialGradient_setBlendFunc(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_LayerRadialGradient_setBlendFunc");
+    return gx::luaRaiseBadArguments(L, "lua_gx_LayerRadialGradient_setBlendFunc", "gx.LayerRadialGradient:setBlendFunc", "BlendFunc");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerRadialGradient:setBlendFunc", argc, 1);
 }
 
 static int lua_gx_LayerRadialGradient_getRadius(lua_State* L) {
   auto* cobj = static_cast<gx::LayerRadialGradient*>(gx::luaSelfOfType(L, "gx.LayerRadialGradient"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_getRadius");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerRadialGradient_getRadius", "gx.LayerRadialGradient:getRadius", "gx.LayerRadialGradient");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getRadius()));
@@ -824,7 +824,7 @@ static int lua_gx_LayerRadialGradient_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.LayerRadialGradient:create", argc, 5);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.LayerRadialGradient:create", argc, 5, "Color4B,Color4B,number,Vec2,number|");
 }
 
 int register_cc_LayerRadialGradient(lua_State* L) {
@@ -870,7 +870,7 @@ static int lua_gx_LayerMultiplex_constructor(lua_State* L) {
 
 static int lua_gx_LayerMultiplex_initWithArray(lua_State* L) {
   auto* cobj = static_cast<gx::LayerMultiplex*>(gx::luaSelfOfType(L, "gx.LayerMultiplex"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerMultiplex_initWithArray");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerMultiplex_initWithArray", "gx.LayerMultiplex:initWithArray", "gx.LayerMultiplex");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -882,14 +882,14 @@ static int lua_gx_LayerMultiplex_initWithArray(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_LayerMultiplex_initWithArray");
+    return gx::luaRaiseBadArguments(L, "lua_gx_LayerMultiplex_initWithArray", "gx.LayerMultiplex:initWithArray", "gx.Layer array");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerMultiplex:initWithArray", argc, 1);
 }
 
 static int lua_gx_LayerMultiplex_switchToAndReleaseMe(lua_State* L) {
   auto* cobj = static_cast<gx::LayerMultiplex*>(gx::luaSelfOfType(L, "gx.LayerMultiplex"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerMultiplex_switchToAndReleaseMe");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerMultiplex_switchToAndReleaseMe", "gx.LayerMultiplex:switchToAndReleaseMe", "gx.LayerMultiplex");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -902,14 +902,14 @@ static int lua_gx_LayerMultiplex_switchToAndReleaseMe(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_LayerMultiplex_switchToAndReleaseMe");
+    return gx::luaRaiseBadArguments(L, "lua_gx_LayerMultiplex_switchToAndReleaseMe", "gx.LayerMultiplex:switchToAndReleaseMe", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerMultiplex:switchToAndReleaseMe", argc, 1);
 }
 
 static int lua_gx_LayerMultiplex_addLayer(lua_State* L) {
   auto* cobj = static_cast<gx::LayerMultiplex*>(gx::luaSelfOfType(L, "gx.LayerMultiplex"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerMultiplex_addLayer");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerMultiplex_addLayer", "gx.LayerMultiplex:addLayer", "gx.LayerMultiplex");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -922,14 +922,14 @@ static int lua_gx_LayerMultiplex_addLayer(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_LayerMultiplex_addLayer");
+    return gx::luaRaiseBadArguments(L, "lua_gx_LayerMultiplex_addLayer", "gx.LayerMultiplex:addLayer", "gx.Layer!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerMultiplex:addLayer", argc, 1);
 }
 
 static int lua_gx_LayerMultiplex_switchTo(lua_State* L) {
   auto* cobj = static_cast<gx::LayerMultiplex*>(gx::luaSelfOfType(L, "gx.LayerMultiplex"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerMultiplex_switchTo");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_LayerMultiplex_switchTo", "gx.LayerMultiplex:switchTo", "gx.LayerMultiplex");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     int32_t arg1{};
@@ -948,7 +948,7 @@ static int lua_gx_LayerMultiplex_switchTo(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerMultiplex:switchTo", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.LayerMultiplex:switchTo", argc, 1, "int|int,boolean");
 }
 
 int register_cc_LayerMultiplex(lua_State* L) {

@@ -15,7 +15,7 @@
 
 static int lua_gx_BaseLight_setEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::BaseLight*>(gx::luaSelfOfType(L, "gx.BaseLight"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_BaseLight_setEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_BaseLight_setEnabled", "gx.BaseLight:setEnabled", "gx.BaseLight");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -28,14 +28,14 @@ static int lua_gx_BaseLight_setEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_BaseLight_setEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_BaseLight_setEnabled", "gx.BaseLight:setEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.BaseLight:setEnabled", argc, 1);
 }
 
 static int lua_gx_BaseLight_getIntensity(lua_State* L) {
   auto* cobj = static_cast<gx::BaseLight*>(gx::luaSelfOfType(L, "gx.BaseLight"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_BaseLight_getIntensity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_BaseLight_getIntensity", "gx.BaseLight:getIntensity", "gx.BaseLight");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getIntensity()));
@@ -46,7 +46,7 @@ static int lua_gx_BaseLight_getIntensity(lua_State* L) {
 
 static int lua_gx_BaseLight_isEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::BaseLight*>(gx::luaSelfOfType(L, "gx.BaseLight"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_BaseLight_isEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_BaseLight_isEnabled", "gx.BaseLight:isEnabled", "gx.BaseLight");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isEnabled()) ? 1 : 0);
@@ -57,7 +57,7 @@ static int lua_gx_BaseLight_isEnabled(lua_State* L) {
 
 static int lua_gx_BaseLight_getLightType(lua_State* L) {
   auto* cobj = static_cast<gx::BaseLight*>(gx::luaSelfOfType(L, "gx.BaseLight"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_BaseLight_getLightType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_BaseLight_getLightType", "gx.BaseLight:getLightType", "gx.BaseLight");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getLightType()));
@@ -68,7 +68,7 @@ static int lua_gx_BaseLight_getLightType(lua_State* L) {
 
 static int lua_gx_BaseLight_setLightFlag(lua_State* L) {
   auto* cobj = static_cast<gx::BaseLight*>(gx::luaSelfOfType(L, "gx.BaseLight"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_BaseLight_setLightFlag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_BaseLight_setLightFlag", "gx.BaseLight:setLightFlag", "gx.BaseLight");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -81,14 +81,14 @@ static int lua_gx_BaseLight_setLightFlag(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_BaseLight_setLightFlag");
+    return gx::luaRaiseBadArguments(L, "lua_gx_BaseLight_setLightFlag", "gx.BaseLight:setLightFlag", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.BaseLight:setLightFlag", argc, 1);
 }
 
 static int lua_gx_BaseLight_setIntensity(lua_State* L) {
   auto* cobj = static_cast<gx::BaseLight*>(gx::luaSelfOfType(L, "gx.BaseLight"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_BaseLight_setIntensity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_BaseLight_setIntensity", "gx.BaseLight:setIntensity", "gx.BaseLight");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -101,14 +101,14 @@ static int lua_gx_BaseLight_setIntensity(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_BaseLight_setIntensity");
+    return gx::luaRaiseBadArguments(L, "lua_gx_BaseLight_setIntensity", "gx.BaseLight:setIntensity", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.BaseLight:setIntensity", argc, 1);
 }
 
 static int lua_gx_BaseLight_getLightFlag(lua_State* L) {
   auto* cobj = static_cast<gx::BaseLight*>(gx::luaSelfOfType(L, "gx.BaseLight"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_BaseLight_getLightFlag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_BaseLight_getLightFlag", "gx.BaseLight:getLightFlag", "gx.BaseLight");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getLightFlag()));
@@ -146,7 +146,7 @@ static int lua_gx_DirectionLight_constructor(lua_State* L) {
 
 static int lua_gx_DirectionLight_getDirection(lua_State* L) {
   auto* cobj = static_cast<gx::DirectionLight*>(gx::luaSelfOfType(L, "gx.DirectionLight"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DirectionLight_getDirection");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DirectionLight_getDirection", "gx.DirectionLight:getDirection", "gx.DirectionLight");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec3(L, cobj->getDirection());
@@ -157,7 +157,7 @@ static int lua_gx_DirectionLight_getDirection(lua_State* L) {
 
 static int lua_gx_DirectionLight_getDirectionInWorld(lua_State* L) {
   auto* cobj = static_cast<gx::DirectionLight*>(gx::luaSelfOfType(L, "gx.DirectionLight"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DirectionLight_getDirectionInWorld");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DirectionLight_getDirectionInWorld", "gx.DirectionLight:getDirectionInWorld", "gx.DirectionLight");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec3(L, cobj->getDirectionInWorld());
@@ -168,7 +168,7 @@ static int lua_gx_DirectionLight_getDirectionInWorld(lua_State* L) {
 
 static int lua_gx_DirectionLight_setDirection(lua_State* L) {
   auto* cobj = static_cast<gx::DirectionLight*>(gx::luaSelfOfType(L, "gx.DirectionLight"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DirectionLight_setDirection");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_DirectionLight_setDirection", "gx.DirectionLight:setDirection", "gx.DirectionLight");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -181,7 +181,7 @@ static int lua_gx_DirectionLight_setDirection(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_DirectionLight_setDirection");
+    return gx::luaRaiseBadArguments(L, "lua_gx_DirectionLight_setDirection", "gx.DirectionLight:setDirection", "Vec3");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.DirectionLight:setDirection", argc, 1);
 }
@@ -200,7 +200,7 @@ static int lua_gx_DirectionLight_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_DirectionLight_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_DirectionLight_create", "gx.DirectionLight:create", "Vec3,Color3B");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.DirectionLight:create", argc, 2);
 }
@@ -232,7 +232,7 @@ static int lua_gx_PointLight_constructor(lua_State* L) {
 
 static int lua_gx_PointLight_getRange(lua_State* L) {
   auto* cobj = static_cast<gx::PointLight*>(gx::luaSelfOfType(L, "gx.PointLight"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_PointLight_getRange");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_PointLight_getRange", "gx.PointLight:getRange", "gx.PointLight");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getRange()));
@@ -243,7 +243,7 @@ static int lua_gx_PointLight_getRange(lua_State* L) {
 
 static int lua_gx_PointLight_setRange(lua_State* L) {
   auto* cobj = static_cast<gx::PointLight*>(gx::luaSelfOfType(L, "gx.PointLight"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_PointLight_setRange");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_PointLight_setRange", "gx.PointLight:setRange", "gx.PointLight");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -256,7 +256,7 @@ static int lua_gx_PointLight_setRange(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_PointLight_setRange");
+    return gx::luaRaiseBadArguments(L, "lua_gx_PointLight_setRange", "gx.PointLight:setRange", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.PointLight:setRange", argc, 1);
 }
@@ -277,7 +277,7 @@ static int lua_gx_PointLight_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_PointLight_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_PointLight_create", "gx.PointLight:create", "Vec3,Color3B,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.PointLight:create", argc, 3);
 }
@@ -308,7 +308,7 @@ static int lua_gx_SpotLight_constructor(lua_State* L) {
 
 static int lua_gx_SpotLight_getRange(lua_State* L) {
   auto* cobj = static_cast<gx::SpotLight*>(gx::luaSelfOfType(L, "gx.SpotLight"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpotLight_getRange");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpotLight_getRange", "gx.SpotLight:getRange", "gx.SpotLight");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getRange()));
@@ -319,7 +319,7 @@ static int lua_gx_SpotLight_getRange(lua_State* L) {
 
 static int lua_gx_SpotLight_setDirection(lua_State* L) {
   auto* cobj = static_cast<gx::SpotLight*>(gx::luaSelfOfType(L, "gx.SpotLight"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpotLight_setDirection");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpotLight_setDirection", "gx.SpotLight:setDirection", "gx.SpotLight");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -332,14 +332,14 @@ static int lua_gx_SpotLight_setDirection(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpotLight_setDirection");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpotLight_setDirection", "gx.SpotLight:setDirection", "Vec3");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpotLight:setDirection", argc, 1);
 }
 
 static int lua_gx_SpotLight_getCosInnerAngle(lua_State* L) {
   auto* cobj = static_cast<gx::SpotLight*>(gx::luaSelfOfType(L, "gx.SpotLight"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpotLight_getCosInnerAngle");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpotLight_getCosInnerAngle", "gx.SpotLight:getCosInnerAngle", "gx.SpotLight");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getCosInnerAngle()));
@@ -350,7 +350,7 @@ static int lua_gx_SpotLight_getCosInnerAngle(lua_State* L) {
 
 static int lua_gx_SpotLight_getOuterAngle(lua_State* L) {
   auto* cobj = static_cast<gx::SpotLight*>(gx::luaSelfOfType(L, "gx.SpotLight"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpotLight_getOuterAngle");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpotLight_getOuterAngle", "gx.SpotLight:getOuterAngle", "gx.SpotLight");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getOuterAngle()));
@@ -361,7 +361,7 @@ static int lua_gx_SpotLight_getOuterAngle(lua_State* L) {
 
 static int lua_gx_SpotLight_getInnerAngle(lua_State* L) {
   auto* cobj = static_cast<gx::SpotLight*>(gx::luaSelfOfType(L, "gx.SpotLight"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpotLight_getInnerAngle");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpotLight_getInnerAngle", "gx.SpotLight:getInnerAngle", "gx.SpotLight");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getInnerAngle()));
@@ -372,7 +372,7 @@ static int lua_gx_SpotLight_getInnerAngle(lua_State* L) {
 
 static int lua_gx_SpotLight_getDirection(lua_State* L) {
   auto* cobj = static_cast<gx::SpotLight*>(gx::luaSelfOfType(L, "gx.SpotLight"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpotLight_getDirection");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpotLight_getDirection", "gx.SpotLight:getDirection", "gx.SpotLight");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec3(L, cobj->getDirection());
@@ -383,7 +383,7 @@ static int lua_gx_SpotLight_getDirection(lua_State* L) {
 
 static int lua_gx_SpotLight_getCosOuterAngle(lua_State* L) {
   auto* cobj = static_cast<gx::SpotLight*>(gx::luaSelfOfType(L, "gx.SpotLight"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpotLight_getCosOuterAngle");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpotLight_getCosOuterAngle", "gx.SpotLight:getCosOuterAngle", "gx.SpotLight");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getCosOuterAngle()));
@@ -394,7 +394,7 @@ static int lua_gx_SpotLight_getCosOuterAngle(lua_State* L) {
 
 static int lua_gx_SpotLight_setOuterAngle(lua_State* L) {
   auto* cobj = static_cast<gx::SpotLight*>(gx::luaSelfOfType(L, "gx.SpotLight"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpotLight_setOuterAngle");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpotLight_setOuterAngle", "gx.SpotLight:setOuterAngle", "gx.SpotLight");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -407,14 +407,14 @@ static int lua_gx_SpotLight_setOuterAngle(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpotLight_setOuterAngle");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpotLight_setOuterAngle", "gx.SpotLight:setOuterAngle", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpotLight:setOuterAngle", argc, 1);
 }
 
 static int lua_gx_SpotLight_setInnerAngle(lua_State* L) {
   auto* cobj = static_cast<gx::SpotLight*>(gx::luaSelfOfType(L, "gx.SpotLight"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpotLight_setInnerAngle");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpotLight_setInnerAngle", "gx.SpotLight:setInnerAngle", "gx.SpotLight");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -427,14 +427,14 @@ static int lua_gx_SpotLight_setInnerAngle(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpotLight_setInnerAngle");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpotLight_setInnerAngle", "gx.SpotLight:setInnerAngle", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpotLight:setInnerAngle", argc, 1);
 }
 
 static int lua_gx_SpotLight_getDirectionInWorld(lua_State* L) {
   auto* cobj = static_cast<gx::SpotLight*>(gx::luaSelfOfType(L, "gx.SpotLight"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpotLight_getDirectionInWorld");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpotLight_getDirectionInWorld", "gx.SpotLight:getDirectionInWorld", "gx.SpotLight");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec3(L, cobj->getDirectionInWorld());
@@ -445,7 +445,7 @@ static int lua_gx_SpotLight_getDirectionInWorld(lua_State* L) {
 
 static int lua_gx_SpotLight_setRange(lua_State* L) {
   auto* cobj = static_cast<gx::SpotLight*>(gx::luaSelfOfType(L, "gx.SpotLight"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpotLight_setRange");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_SpotLight_setRange", "gx.SpotLight:setRange", "gx.SpotLight");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -458,7 +458,7 @@ static int lua_gx_SpotLight_setRange(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpotLight_setRange");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpotLight_setRange", "gx.SpotLight:setRange", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SpotLight:setRange", argc, 1);
 }
@@ -485,7 +485,7 @@ static int lua_gx_SpotLight_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_SpotLight_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_SpotLight_create", "gx.SpotLight:create", "Vec3,Vec3,Color3B,number,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.SpotLight:create", argc, 6);
 }
@@ -535,7 +535,7 @@ static int lua_gx_AmbientLight_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_AmbientLight_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_AmbientLight_create", "gx.AmbientLight:create", "Color3B");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.AmbientLight:create", argc, 1);
 }

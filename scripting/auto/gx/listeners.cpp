@@ -23,7 +23,7 @@
 
 static int lua_gx_EventListener_setEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::EventListener*>(gx::luaSelfOfType(L, "gx.EventListener"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventListener_setEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventListener_setEnabled", "gx.EventListener:setEnabled", "gx.EventListener");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -36,14 +36,14 @@ static int lua_gx_EventListener_setEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EventListener_setEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EventListener_setEnabled", "gx.EventListener:setEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EventListener:setEnabled", argc, 1);
 }
 
 static int lua_gx_EventListener_isEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::EventListener*>(gx::luaSelfOfType(L, "gx.EventListener"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventListener_isEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventListener_isEnabled", "gx.EventListener:isEnabled", "gx.EventListener");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isEnabled()) ? 1 : 0);
@@ -54,7 +54,7 @@ static int lua_gx_EventListener_isEnabled(lua_State* L) {
 
 static int lua_gx_EventListener_checkAvailable(lua_State* L) {
   auto* cobj = static_cast<gx::EventListener*>(gx::luaSelfOfType(L, "gx.EventListener"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventListener_checkAvailable");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventListener_checkAvailable", "gx.EventListener:checkAvailable", "gx.EventListener");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->checkAvailable()) ? 1 : 0);
@@ -65,7 +65,7 @@ static int lua_gx_EventListener_checkAvailable(lua_State* L) {
 
 static int lua_gx_EventListener_getCameraMask(lua_State* L) {
   auto* cobj = static_cast<gx::EventListener*>(gx::luaSelfOfType(L, "gx.EventListener"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventListener_getCameraMask");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventListener_getCameraMask", "gx.EventListener:getCameraMask", "gx.EventListener");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getCameraMask()));
@@ -76,7 +76,7 @@ static int lua_gx_EventListener_getCameraMask(lua_State* L) {
 
 static int lua_gx_EventListener_clone(lua_State* L) {
   auto* cobj = static_cast<gx::EventListener*>(gx::luaSelfOfType(L, "gx.EventListener"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventListener_clone");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventListener_clone", "gx.EventListener:clone", "gx.EventListener");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.EventListener", cobj->clone());
@@ -112,7 +112,7 @@ static int lua_gx_EventDispatcher_constructor(lua_State* L) {
 
 static int lua_gx_EventDispatcher_pauseEventListenersForTarget(lua_State* L) {
   auto* cobj = static_cast<gx::EventDispatcher*>(gx::luaSelfOfType(L, "gx.EventDispatcher"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_pauseEventListenersForTarget");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_pauseEventListenersForTarget", "gx.EventDispatcher:pauseEventListenersForTarget", "gx.EventDispatcher");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -127,14 +127,14 @@ static int lua_gx_EventDispatcher_pauseEventListenersForTarget(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EventDispatcher_pauseEventListenersForTarget");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EventDispatcher_pauseEventListenersForTarget", "gx.EventDispatcher:pauseEventListenersForTarget", "gx.Node!,boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EventDispatcher:pauseEventListenersForTarget", argc, 1);
 }
 
 static int lua_gx_EventDispatcher_addEventListenerWithSceneGraphPriority(lua_State* L) {
   auto* cobj = static_cast<gx::EventDispatcher*>(gx::luaSelfOfType(L, "gx.EventDispatcher"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_addEventListenerWithSceneGraphPriority");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_addEventListenerWithSceneGraphPriority", "gx.EventDispatcher:addEventListenerWithSceneGraphPriority", "gx.EventDispatcher");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -149,14 +149,14 @@ static int lua_gx_EventDispatcher_addEventListenerWithSceneGraphPriority(lua_Sta
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EventDispatcher_addEventListenerWithSceneGraphPriority");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EventDispatcher_addEventListenerWithSceneGraphPriority", "gx.EventDispatcher:addEventListenerWithSceneGraphPriority", "gx.EventListener!,gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EventDispatcher:addEventListenerWithSceneGraphPriority", argc, 2);
 }
 
 static int lua_gx_EventDispatcher_setEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::EventDispatcher*>(gx::luaSelfOfType(L, "gx.EventDispatcher"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_setEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_setEnabled", "gx.EventDispatcher:setEnabled", "gx.EventDispatcher");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -169,14 +169,14 @@ static int lua_gx_EventDispatcher_setEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EventDispatcher_setEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EventDispatcher_setEnabled", "gx.EventDispatcher:setEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EventDispatcher:setEnabled", argc, 1);
 }
 
 static int lua_gx_EventDispatcher_addEventListenerWithFixedPriority(lua_State* L) {
   auto* cobj = static_cast<gx::EventDispatcher*>(gx::luaSelfOfType(L, "gx.EventDispatcher"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_addEventListenerWithFixedPriority");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_addEventListenerWithFixedPriority", "gx.EventDispatcher:addEventListenerWithFixedPriority", "gx.EventDispatcher");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -191,14 +191,14 @@ static int lua_gx_EventDispatcher_addEventListenerWithFixedPriority(lua_State* L
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EventDispatcher_addEventListenerWithFixedPriority");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EventDispatcher_addEventListenerWithFixedPriority", "gx.EventDispatcher:addEventListenerWithFixedPriority", "gx.EventListener!,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EventDispatcher:addEventListenerWithFixedPriority", argc, 2);
 }
 
 static int lua_gx_EventDispatcher_removeEventListener(lua_State* L) {
   auto* cobj = static_cast<gx::EventDispatcher*>(gx::luaSelfOfType(L, "gx.EventDispatcher"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_removeEventListener");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_removeEventListener", "gx.EventDispatcher:removeEventListener", "gx.EventDispatcher");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -211,14 +211,14 @@ static int lua_gx_EventDispatcher_removeEventListener(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EventDispatcher_removeEventListener");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EventDispatcher_removeEventListener", "gx.EventDispatcher:removeEventListener", "gx.EventListener");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EventDispatcher:removeEventListener", argc, 1);
 }
 
 static int lua_gx_EventDispatcher_resumeEventListenersForTarget(lua_State* L) {
   auto* cobj = static_cast<gx::EventDispatcher*>(gx::luaSelfOfType(L, "gx.EventDispatcher"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_resumeEventListenersForTarget");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_resumeEventListenersForTarget", "gx.EventDispatcher:resumeEventListenersForTarget", "gx.EventDispatcher");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -233,14 +233,14 @@ static int lua_gx_EventDispatcher_resumeEventListenersForTarget(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EventDispatcher_resumeEventListenersForTarget");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EventDispatcher_resumeEventListenersForTarget", "gx.EventDispatcher:resumeEventListenersForTarget", "gx.Node!,boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EventDispatcher:resumeEventListenersForTarget", argc, 1);
 }
 
 static int lua_gx_EventDispatcher_removeEventListenersForTarget(lua_State* L) {
   auto* cobj = static_cast<gx::EventDispatcher*>(gx::luaSelfOfType(L, "gx.EventDispatcher"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_removeEventListenersForTarget");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_removeEventListenersForTarget", "gx.EventDispatcher:removeEventListenersForTarget", "gx.EventDispatcher");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -255,14 +255,14 @@ static int lua_gx_EventDispatcher_removeEventListenersForTarget(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EventDispatcher_removeEventListenersForTarget");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EventDispatcher_removeEventListenersForTarget", "gx.EventDispatcher:removeEventListenersForTarget", "gx.Node!,boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EventDispatcher:removeEventListenersForTarget", argc, 1);
 }
 
 static int lua_gx_EventDispatcher_setPriority(lua_State* L) {
   auto* cobj = static_cast<gx::EventDispatcher*>(gx::luaSelfOfType(L, "gx.EventDispatcher"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_setPriority");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_setPriority", "gx.EventDispatcher:setPriority", "gx.EventDispatcher");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -277,14 +277,14 @@ static int lua_gx_EventDispatcher_setPriority(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EventDispatcher_setPriority");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EventDispatcher_setPriority", "gx.EventDispatcher:setPriority", "gx.EventListener,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EventDispatcher:setPriority", argc, 2);
 }
 
 static int lua_gx_EventDispatcher_addCustomEventListener(lua_State* L) {
   auto* cobj = static_cast<gx::EventDispatcher*>(gx::luaSelfOfType(L, "gx.EventDispatcher"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_addCustomEventListener");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_addCustomEventListener", "gx.EventDispatcher:addCustomEventListener", "gx.EventDispatcher");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -296,14 +296,14 @@ static int lua_gx_EventDispatcher_addCustomEventListener(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EventDispatcher_addCustomEventListener");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EventDispatcher_addCustomEventListener", "gx.EventDispatcher:addCustomEventListener", "string,callback");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EventDispatcher:addCustomEventListener", argc, 2);
 }
 
 static int lua_gx_EventDispatcher_dispatchEvent(lua_State* L) {
   auto* cobj = static_cast<gx::EventDispatcher*>(gx::luaSelfOfType(L, "gx.EventDispatcher"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_dispatchEvent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_dispatchEvent", "gx.EventDispatcher:dispatchEvent", "gx.EventDispatcher");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -316,14 +316,14 @@ static int lua_gx_EventDispatcher_dispatchEvent(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EventDispatcher_dispatchEvent");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EventDispatcher_dispatchEvent", "gx.EventDispatcher:dispatchEvent", "gx.Event!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EventDispatcher:dispatchEvent", argc, 1);
 }
 
 static int lua_gx_EventDispatcher_hasEventListener(lua_State* L) {
   auto* cobj = static_cast<gx::EventDispatcher*>(gx::luaSelfOfType(L, "gx.EventDispatcher"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_hasEventListener");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_hasEventListener", "gx.EventDispatcher:hasEventListener", "gx.EventDispatcher");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -335,14 +335,14 @@ static int lua_gx_EventDispatcher_hasEventListener(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EventDispatcher_hasEventListener");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EventDispatcher_hasEventListener", "gx.EventDispatcher:hasEventListener", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EventDispatcher:hasEventListener", argc, 1);
 }
 
 static int lua_gx_EventDispatcher_removeAllEventListeners(lua_State* L) {
   auto* cobj = static_cast<gx::EventDispatcher*>(gx::luaSelfOfType(L, "gx.EventDispatcher"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_removeAllEventListeners");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_removeAllEventListeners", "gx.EventDispatcher:removeAllEventListeners", "gx.EventDispatcher");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeAllEventListeners();
@@ -354,7 +354,7 @@ static int lua_gx_EventDispatcher_removeAllEventListeners(lua_State* L) {
 
 static int lua_gx_EventDispatcher_removeCustomEventListeners(lua_State* L) {
   auto* cobj = static_cast<gx::EventDispatcher*>(gx::luaSelfOfType(L, "gx.EventDispatcher"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_removeCustomEventListeners");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_removeCustomEventListeners", "gx.EventDispatcher:removeCustomEventListeners", "gx.EventDispatcher");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -367,14 +367,14 @@ static int lua_gx_EventDispatcher_removeCustomEventListeners(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EventDispatcher_removeCustomEventListeners");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EventDispatcher_removeCustomEventListeners", "gx.EventDispatcher:removeCustomEventListeners", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EventDispatcher:removeCustomEventListeners", argc, 1);
 }
 
 static int lua_gx_EventDispatcher_isEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::EventDispatcher*>(gx::luaSelfOfType(L, "gx.EventDispatcher"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_isEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_isEnabled", "gx.EventDispatcher:isEnabled", "gx.EventDispatcher");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isEnabled()) ? 1 : 0);
@@ -385,7 +385,7 @@ static int lua_gx_EventDispatcher_isEnabled(lua_State* L) {
 
 static int lua_gx_EventDispatcher_removeEventListenersForType(lua_State* L) {
   auto* cobj = static_cast<gx::EventDispatcher*>(gx::luaSelfOfType(L, "gx.EventDispatcher"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_removeEventListenersForType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventDispatcher_removeEventListenersForType", "gx.EventDispatcher:removeEventListenersForType", "gx.EventDispatcher");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -398,7 +398,7 @@ static int lua_gx_EventDispatcher_removeEventListenersForType(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EventDispatcher_removeEventListenersForType");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EventDispatcher_removeEventListenersForType", "gx.EventDispatcher:removeEventListenersForType", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EventDispatcher:removeEventListenersForType", argc, 1);
 }
@@ -441,7 +441,7 @@ static int lua_gx_EventListenerAcceleration_constructor(lua_State* L) {
 
 static int lua_gx_EventListenerAcceleration_init(lua_State* L) {
   auto* cobj = static_cast<gx::EventListenerAcceleration*>(gx::luaSelfOfType(L, "gx.EventListenerAcceleration"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventListenerAcceleration_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventListenerAcceleration_init", "gx.EventListenerAcceleration:init", "gx.EventListenerAcceleration");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     tolua_pushboolean(L, (cobj->init({})) ? 1 : 0);
@@ -495,7 +495,7 @@ static int lua_gx_EventListenerFocus_constructor(lua_State* L) {
 
 static int lua_gx_EventListenerFocus_init(lua_State* L) {
   auto* cobj = static_cast<gx::EventListenerFocus*>(gx::luaSelfOfType(L, "gx.EventListenerFocus"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventListenerFocus_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventListenerFocus_init", "gx.EventListenerFocus:init", "gx.EventListenerFocus");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->init()) ? 1 : 0);
@@ -528,7 +528,7 @@ static int lua_gx_EventListenerKeyboard_constructor(lua_State* L) {
 
 static int lua_gx_EventListenerKeyboard_init(lua_State* L) {
   auto* cobj = static_cast<gx::EventListenerKeyboard*>(gx::luaSelfOfType(L, "gx.EventListenerKeyboard"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventListenerKeyboard_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventListenerKeyboard_init", "gx.EventListenerKeyboard:init", "gx.EventListenerKeyboard");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->init()) ? 1 : 0);
@@ -561,7 +561,7 @@ static int lua_gx_EventListenerMouse_constructor(lua_State* L) {
 
 static int lua_gx_EventListenerMouse_init(lua_State* L) {
   auto* cobj = static_cast<gx::EventListenerMouse*>(gx::luaSelfOfType(L, "gx.EventListenerMouse"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventListenerMouse_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventListenerMouse_init", "gx.EventListenerMouse:init", "gx.EventListenerMouse");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->init()) ? 1 : 0);
@@ -603,7 +603,7 @@ static int lua_gx_EventListenerTouchOneByOne_constructor(lua_State* L) {
 
 static int lua_gx_EventListenerTouchOneByOne_isSwallowTouches(lua_State* L) {
   auto* cobj = static_cast<gx::EventListenerTouchOneByOne*>(gx::luaSelfOfType(L, "gx.EventListenerTouchOneByOne"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventListenerTouchOneByOne_isSwallowTouches");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventListenerTouchOneByOne_isSwallowTouches", "gx.EventListenerTouchOneByOne:isSwallowTouches", "gx.EventListenerTouchOneByOne");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isSwallowTouches()) ? 1 : 0);
@@ -614,7 +614,7 @@ static int lua_gx_EventListenerTouchOneByOne_isSwallowTouches(lua_State* L) {
 
 static int lua_gx_EventListenerTouchOneByOne_setSwallowTouches(lua_State* L) {
   auto* cobj = static_cast<gx::EventListenerTouchOneByOne*>(gx::luaSelfOfType(L, "gx.EventListenerTouchOneByOne"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventListenerTouchOneByOne_setSwallowTouches");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventListenerTouchOneByOne_setSwallowTouches", "gx.EventListenerTouchOneByOne:setSwallowTouches", "gx.EventListenerTouchOneByOne");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -627,14 +627,14 @@ static int lua_gx_EventListenerTouchOneByOne_setSwallowTouches(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_EventListenerTouchOneByOne_setSwallowTouches");
+    return gx::luaRaiseBadArguments(L, "lua_gx_EventListenerTouchOneByOne_setSwallowTouches", "gx.EventListenerTouchOneByOne:setSwallowTouches", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.EventListenerTouchOneByOne:setSwallowTouches", argc, 1);
 }
 
 static int lua_gx_EventListenerTouchOneByOne_init(lua_State* L) {
   auto* cobj = static_cast<gx::EventListenerTouchOneByOne*>(gx::luaSelfOfType(L, "gx.EventListenerTouchOneByOne"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventListenerTouchOneByOne_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventListenerTouchOneByOne_init", "gx.EventListenerTouchOneByOne:init", "gx.EventListenerTouchOneByOne");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->init()) ? 1 : 0);
@@ -669,7 +669,7 @@ static int lua_gx_EventListenerTouchAllAtOnce_constructor(lua_State* L) {
 
 static int lua_gx_EventListenerTouchAllAtOnce_init(lua_State* L) {
   auto* cobj = static_cast<gx::EventListenerTouchAllAtOnce*>(gx::luaSelfOfType(L, "gx.EventListenerTouchAllAtOnce"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventListenerTouchAllAtOnce_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_EventListenerTouchAllAtOnce_init", "gx.EventListenerTouchAllAtOnce:init", "gx.EventListenerTouchAllAtOnce");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->init()) ? 1 : 0);

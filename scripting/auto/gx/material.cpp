@@ -34,7 +34,7 @@ static int lua_gx_GLProgramCache_constructor(lua_State* L) {
 
 static int lua_gx_GLProgramCache_reloadDefaultGLProgramsRelativeToLights(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramCache*>(gx::luaSelfOfType(L, "gx.GLProgramCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramCache_reloadDefaultGLProgramsRelativeToLights");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramCache_reloadDefaultGLProgramsRelativeToLights", "gx.GLProgramCache:reloadDefaultGLProgramsRelativeToLights", "gx.GLProgramCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->reloadDefaultGLProgramsRelativeToLights();
@@ -46,7 +46,7 @@ static int lua_gx_GLProgramCache_reloadDefaultGLProgramsRelativeToLights(lua_Sta
 
 static int lua_gx_GLProgramCache_addGLProgram(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramCache*>(gx::luaSelfOfType(L, "gx.GLProgramCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramCache_addGLProgram");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramCache_addGLProgram", "gx.GLProgramCache:addGLProgram", "gx.GLProgramCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -61,14 +61,14 @@ static int lua_gx_GLProgramCache_addGLProgram(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramCache_addGLProgram");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramCache_addGLProgram", "gx.GLProgramCache:addGLProgram", "gx.GLProgram,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgramCache:addGLProgram", argc, 2);
 }
 
 static int lua_gx_GLProgramCache_reloadDefaultGLPrograms(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramCache*>(gx::luaSelfOfType(L, "gx.GLProgramCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramCache_reloadDefaultGLPrograms");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramCache_reloadDefaultGLPrograms", "gx.GLProgramCache:reloadDefaultGLPrograms", "gx.GLProgramCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->reloadDefaultGLPrograms();
@@ -80,7 +80,7 @@ static int lua_gx_GLProgramCache_reloadDefaultGLPrograms(lua_State* L) {
 
 static int lua_gx_GLProgramCache_checkEffectShaderExist(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramCache*>(gx::luaSelfOfType(L, "gx.GLProgramCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramCache_checkEffectShaderExist");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramCache_checkEffectShaderExist", "gx.GLProgramCache:checkEffectShaderExist", "gx.GLProgramCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -93,14 +93,14 @@ static int lua_gx_GLProgramCache_checkEffectShaderExist(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramCache_checkEffectShaderExist");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramCache_checkEffectShaderExist", "gx.GLProgramCache:checkEffectShaderExist", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgramCache:checkEffectShaderExist", argc, 1);
 }
 
 static int lua_gx_GLProgramCache_loadDefaultGLPrograms(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramCache*>(gx::luaSelfOfType(L, "gx.GLProgramCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramCache_loadDefaultGLPrograms");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramCache_loadDefaultGLPrograms", "gx.GLProgramCache:loadDefaultGLPrograms", "gx.GLProgramCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->loadDefaultGLPrograms();
@@ -112,7 +112,7 @@ static int lua_gx_GLProgramCache_loadDefaultGLPrograms(lua_State* L) {
 
 static int lua_gx_GLProgramCache_getGLProgram(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramCache*>(gx::luaSelfOfType(L, "gx.GLProgramCache"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramCache_getGLProgram");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramCache_getGLProgram", "gx.GLProgramCache:getGLProgram", "gx.GLProgramCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -124,7 +124,7 @@ static int lua_gx_GLProgramCache_getGLProgram(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramCache_getGLProgram");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramCache_getGLProgram", "gx.GLProgramCache:getGLProgram", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgramCache:getGLProgram", argc, 1);
 }
@@ -179,7 +179,7 @@ int register_cc_GLProgramCache(lua_State* L) {
 
 static int lua_gx_RenderState_setTexture(lua_State* L) {
   auto* cobj = static_cast<gx::RenderState*>(gx::luaSelfOfType(L, "gx.RenderState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderState_setTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderState_setTexture", "gx.RenderState:setTexture", "gx.RenderState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -192,14 +192,14 @@ static int lua_gx_RenderState_setTexture(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_RenderState_setTexture");
+    return gx::luaRaiseBadArguments(L, "lua_gx_RenderState_setTexture", "gx.RenderState:setTexture", "gx.Texture2D");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RenderState:setTexture", argc, 1);
 }
 
 static int lua_gx_RenderState_getTopmost(lua_State* L) {
   auto* cobj = static_cast<gx::RenderState*>(gx::luaSelfOfType(L, "gx.RenderState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderState_getTopmost");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderState_getTopmost", "gx.RenderState:getTopmost", "gx.RenderState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -211,14 +211,14 @@ static int lua_gx_RenderState_getTopmost(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_RenderState_getTopmost");
+    return gx::luaRaiseBadArguments(L, "lua_gx_RenderState_getTopmost", "gx.RenderState:getTopmost", "gx.RenderState");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RenderState:getTopmost", argc, 1);
 }
 
 static int lua_gx_RenderState_getTexture(lua_State* L) {
   auto* cobj = static_cast<gx::RenderState*>(gx::luaSelfOfType(L, "gx.RenderState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderState_getTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderState_getTexture", "gx.RenderState:getTexture", "gx.RenderState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Texture2D", cobj->getTexture());
@@ -229,7 +229,7 @@ static int lua_gx_RenderState_getTexture(lua_State* L) {
 
 static int lua_gx_RenderState_bind(lua_State* L) {
   auto* cobj = static_cast<gx::RenderState*>(gx::luaSelfOfType(L, "gx.RenderState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderState_bind");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderState_bind", "gx.RenderState:bind", "gx.RenderState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -242,14 +242,14 @@ static int lua_gx_RenderState_bind(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_RenderState_bind");
+    return gx::luaRaiseBadArguments(L, "lua_gx_RenderState_bind", "gx.RenderState:bind", "gx.Pass");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RenderState:bind", argc, 1);
 }
 
 static int lua_gx_RenderState_getName(lua_State* L) {
   auto* cobj = static_cast<gx::RenderState*>(gx::luaSelfOfType(L, "gx.RenderState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderState_getName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderState_getName", "gx.RenderState:getName", "gx.RenderState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getName());
@@ -260,7 +260,7 @@ static int lua_gx_RenderState_getName(lua_State* L) {
 
 static int lua_gx_RenderState_getStateBlock(lua_State* L) {
   auto* cobj = static_cast<gx::RenderState*>(gx::luaSelfOfType(L, "gx.RenderState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderState_getStateBlock");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderState_getStateBlock", "gx.RenderState:getStateBlock", "gx.RenderState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.RenderState::StateBlock", cobj->getStateBlock());
@@ -271,7 +271,7 @@ static int lua_gx_RenderState_getStateBlock(lua_State* L) {
 
 static int lua_gx_RenderState_setParent(lua_State* L) {
   auto* cobj = static_cast<gx::RenderState*>(gx::luaSelfOfType(L, "gx.RenderState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderState_setParent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderState_setParent", "gx.RenderState:setParent", "gx.RenderState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -284,7 +284,7 @@ static int lua_gx_RenderState_setParent(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_RenderState_setParent");
+    return gx::luaRaiseBadArguments(L, "lua_gx_RenderState_setParent", "gx.RenderState:setParent", "gx.RenderState");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RenderState:setParent", argc, 1);
 }
@@ -318,7 +318,7 @@ int register_cc_RenderState(lua_State* L) {
 
 static int lua_gx_Pass_unbind(lua_State* L) {
   auto* cobj = static_cast<gx::Pass*>(gx::luaSelfOfType(L, "gx.Pass"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Pass_unbind");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Pass_unbind", "gx.Pass:unbind", "gx.Pass");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->unbind();
@@ -330,7 +330,7 @@ static int lua_gx_Pass_unbind(lua_State* L) {
 
 static int lua_gx_Pass_bind(lua_State* L) {
   auto* cobj = static_cast<gx::Pass*>(gx::luaSelfOfType(L, "gx.Pass"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Pass_bind");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Pass_bind", "gx.Pass:bind", "gx.Pass");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     gx::Mat4 arg1{};
@@ -349,12 +349,12 @@ static int lua_gx_Pass_bind(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Pass:bind", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Pass:bind", argc, 1, "Mat4|Mat4,boolean");
 }
 
 static int lua_gx_Pass_clone(lua_State* L) {
   auto* cobj = static_cast<gx::Pass*>(gx::luaSelfOfType(L, "gx.Pass"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Pass_clone");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Pass_clone", "gx.Pass:clone", "gx.Pass");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Pass", cobj->clone());
@@ -365,7 +365,7 @@ static int lua_gx_Pass_clone(lua_State* L) {
 
 static int lua_gx_Pass_getGLProgramState(lua_State* L) {
   auto* cobj = static_cast<gx::Pass*>(gx::luaSelfOfType(L, "gx.Pass"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Pass_getGLProgramState");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Pass_getGLProgramState", "gx.Pass:getGLProgramState", "gx.Pass");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.GLProgramState", cobj->getGLProgramState());
@@ -376,7 +376,7 @@ static int lua_gx_Pass_getGLProgramState(lua_State* L) {
 
 static int lua_gx_Pass_getVertexAttributeBinding(lua_State* L) {
   auto* cobj = static_cast<gx::Pass*>(gx::luaSelfOfType(L, "gx.Pass"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Pass_getVertexAttributeBinding");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Pass_getVertexAttributeBinding", "gx.Pass:getVertexAttributeBinding", "gx.Pass");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.VertexAttribBinding", cobj->getVertexAttributeBinding());
@@ -387,7 +387,7 @@ static int lua_gx_Pass_getVertexAttributeBinding(lua_State* L) {
 
 static int lua_gx_Pass_getHash(lua_State* L) {
   auto* cobj = static_cast<gx::Pass*>(gx::luaSelfOfType(L, "gx.Pass"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Pass_getHash");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Pass_getHash", "gx.Pass:getHash", "gx.Pass");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getHash()));
@@ -398,7 +398,7 @@ static int lua_gx_Pass_getHash(lua_State* L) {
 
 static int lua_gx_Pass_setVertexAttribBinding(lua_State* L) {
   auto* cobj = static_cast<gx::Pass*>(gx::luaSelfOfType(L, "gx.Pass"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Pass_setVertexAttribBinding");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Pass_setVertexAttribBinding", "gx.Pass:setVertexAttribBinding", "gx.Pass");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -411,7 +411,7 @@ static int lua_gx_Pass_setVertexAttribBinding(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Pass_setVertexAttribBinding");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Pass_setVertexAttribBinding", "gx.Pass:setVertexAttribBinding", "gx.VertexAttribBinding");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Pass:setVertexAttribBinding", argc, 1);
 }
@@ -428,7 +428,7 @@ static int lua_gx_Pass_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Pass_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Pass_create", "gx.Pass:create", "gx.Technique");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Pass:create", argc, 1);
 }
@@ -447,7 +447,7 @@ static int lua_gx_Pass_createWithGLProgramState(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Pass_createWithGLProgramState");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Pass_createWithGLProgramState", "gx.Pass:createWithGLProgramState", "gx.Technique,gx.GLProgramState");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Pass:createWithGLProgramState", argc, 2);
 }
@@ -472,7 +472,7 @@ int register_cc_Pass(lua_State* L) {
 
 static int lua_gx_Technique_getPassCount(lua_State* L) {
   auto* cobj = static_cast<gx::Technique*>(gx::luaSelfOfType(L, "gx.Technique"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Technique_getPassCount");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Technique_getPassCount", "gx.Technique:getPassCount", "gx.Technique");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getPassCount()));
@@ -483,7 +483,7 @@ static int lua_gx_Technique_getPassCount(lua_State* L) {
 
 static int lua_gx_Technique_clone(lua_State* L) {
   auto* cobj = static_cast<gx::Technique*>(gx::luaSelfOfType(L, "gx.Technique"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Technique_clone");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Technique_clone", "gx.Technique:clone", "gx.Technique");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Technique", cobj->clone());
@@ -494,7 +494,7 @@ static int lua_gx_Technique_clone(lua_State* L) {
 
 static int lua_gx_Technique_addPass(lua_State* L) {
   auto* cobj = static_cast<gx::Technique*>(gx::luaSelfOfType(L, "gx.Technique"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Technique_addPass");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Technique_addPass", "gx.Technique:addPass", "gx.Technique");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -507,14 +507,14 @@ static int lua_gx_Technique_addPass(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Technique_addPass");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Technique_addPass", "gx.Technique:addPass", "gx.Pass!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Technique:addPass", argc, 1);
 }
 
 static int lua_gx_Technique_getPasses(lua_State* L) {
   auto* cobj = static_cast<gx::Technique*>(gx::luaSelfOfType(L, "gx.Technique"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Technique_getPasses");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Technique_getPasses", "gx.Technique:getPasses", "gx.Technique");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object_vector(L, cobj->getPasses());
@@ -525,7 +525,7 @@ static int lua_gx_Technique_getPasses(lua_State* L) {
 
 static int lua_gx_Technique_getName(lua_State* L) {
   auto* cobj = static_cast<gx::Technique*>(gx::luaSelfOfType(L, "gx.Technique"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Technique_getName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Technique_getName", "gx.Technique:getName", "gx.Technique");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getName());
@@ -536,7 +536,7 @@ static int lua_gx_Technique_getName(lua_State* L) {
 
 static int lua_gx_Technique_getPassByIndex(lua_State* L) {
   auto* cobj = static_cast<gx::Technique*>(gx::luaSelfOfType(L, "gx.Technique"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Technique_getPassByIndex");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Technique_getPassByIndex", "gx.Technique:getPassByIndex", "gx.Technique");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -548,7 +548,7 @@ static int lua_gx_Technique_getPassByIndex(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Technique_getPassByIndex");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Technique_getPassByIndex", "gx.Technique:getPassByIndex", "long");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Technique:getPassByIndex", argc, 1);
 }
@@ -565,7 +565,7 @@ static int lua_gx_Technique_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Technique_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Technique_create", "gx.Technique:create", "gx.Material");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Technique:create", argc, 1);
 }
@@ -584,7 +584,7 @@ static int lua_gx_Technique_createWithGLProgramState(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Technique_createWithGLProgramState");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Technique_createWithGLProgramState", "gx.Technique:createWithGLProgramState", "gx.Material,gx.GLProgramState");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Technique:createWithGLProgramState", argc, 2);
 }
@@ -608,7 +608,7 @@ int register_cc_Technique(lua_State* L) {
 
 static int lua_gx_Material_clone(lua_State* L) {
   auto* cobj = static_cast<gx::Material*>(gx::luaSelfOfType(L, "gx.Material"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Material_clone");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Material_clone", "gx.Material:clone", "gx.Material");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Material", cobj->clone());
@@ -619,7 +619,7 @@ static int lua_gx_Material_clone(lua_State* L) {
 
 static int lua_gx_Material_getTechniqueCount(lua_State* L) {
   auto* cobj = static_cast<gx::Material*>(gx::luaSelfOfType(L, "gx.Material"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Material_getTechniqueCount");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Material_getTechniqueCount", "gx.Material:getTechniqueCount", "gx.Material");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getTechniqueCount()));
@@ -630,7 +630,7 @@ static int lua_gx_Material_getTechniqueCount(lua_State* L) {
 
 static int lua_gx_Material_setName(lua_State* L) {
   auto* cobj = static_cast<gx::Material*>(gx::luaSelfOfType(L, "gx.Material"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Material_setName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Material_setName", "gx.Material:setName", "gx.Material");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -643,14 +643,14 @@ static int lua_gx_Material_setName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Material_setName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Material_setName", "gx.Material:setName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Material:setName", argc, 1);
 }
 
 static int lua_gx_Material_getTechniqueByIndex(lua_State* L) {
   auto* cobj = static_cast<gx::Material*>(gx::luaSelfOfType(L, "gx.Material"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Material_getTechniqueByIndex");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Material_getTechniqueByIndex", "gx.Material:getTechniqueByIndex", "gx.Material");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -662,14 +662,14 @@ static int lua_gx_Material_getTechniqueByIndex(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Material_getTechniqueByIndex");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Material_getTechniqueByIndex", "gx.Material:getTechniqueByIndex", "long");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Material:getTechniqueByIndex", argc, 1);
 }
 
 static int lua_gx_Material_getName(lua_State* L) {
   auto* cobj = static_cast<gx::Material*>(gx::luaSelfOfType(L, "gx.Material"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Material_getName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Material_getName", "gx.Material:getName", "gx.Material");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getName());
@@ -680,7 +680,7 @@ static int lua_gx_Material_getName(lua_State* L) {
 
 static int lua_gx_Material_getTechniques(lua_State* L) {
   auto* cobj = static_cast<gx::Material*>(gx::luaSelfOfType(L, "gx.Material"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Material_getTechniques");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Material_getTechniques", "gx.Material:getTechniques", "gx.Material");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object_vector(L, cobj->getTechniques());
@@ -691,7 +691,7 @@ static int lua_gx_Material_getTechniques(lua_State* L) {
 
 static int lua_gx_Material_setTechnique(lua_State* L) {
   auto* cobj = static_cast<gx::Material*>(gx::luaSelfOfType(L, "gx.Material"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Material_setTechnique");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Material_setTechnique", "gx.Material:setTechnique", "gx.Material");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -704,14 +704,14 @@ static int lua_gx_Material_setTechnique(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Material_setTechnique");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Material_setTechnique", "gx.Material:setTechnique", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Material:setTechnique", argc, 1);
 }
 
 static int lua_gx_Material_getTechniqueByName(lua_State* L) {
   auto* cobj = static_cast<gx::Material*>(gx::luaSelfOfType(L, "gx.Material"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Material_getTechniqueByName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Material_getTechniqueByName", "gx.Material:getTechniqueByName", "gx.Material");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -723,14 +723,14 @@ static int lua_gx_Material_getTechniqueByName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Material_getTechniqueByName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Material_getTechniqueByName", "gx.Material:getTechniqueByName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Material:getTechniqueByName", argc, 1);
 }
 
 static int lua_gx_Material_addTechnique(lua_State* L) {
   auto* cobj = static_cast<gx::Material*>(gx::luaSelfOfType(L, "gx.Material"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Material_addTechnique");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Material_addTechnique", "gx.Material:addTechnique", "gx.Material");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -743,14 +743,14 @@ static int lua_gx_Material_addTechnique(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Material_addTechnique");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Material_addTechnique", "gx.Material:addTechnique", "gx.Technique!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Material:addTechnique", argc, 1);
 }
 
 static int lua_gx_Material_getTechnique(lua_State* L) {
   auto* cobj = static_cast<gx::Material*>(gx::luaSelfOfType(L, "gx.Material"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Material_getTechnique");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Material_getTechnique", "gx.Material:getTechnique", "gx.Material");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Technique", cobj->getTechnique());
@@ -771,7 +771,7 @@ static int lua_gx_Material_createWithFilename(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Material_createWithFilename");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Material_createWithFilename", "gx.Material:createWithFilename", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Material:createWithFilename", argc, 1);
 }
@@ -788,7 +788,7 @@ static int lua_gx_Material_createWithGLStateProgram(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Material_createWithGLStateProgram");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Material_createWithGLStateProgram", "gx.Material:createWithGLStateProgram", "gx.GLProgramState");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Material:createWithGLStateProgram", argc, 1);
 }
@@ -805,7 +805,7 @@ static int lua_gx_Material_createWithProperties(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Material_createWithProperties");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Material_createWithProperties", "gx.Material:createWithProperties", "gx.Properties");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Material:createWithProperties", argc, 1);
 }

@@ -30,7 +30,7 @@ static int lua_gx_MenuItem_constructor(lua_State* L) {
 
 static int lua_gx_MenuItem_setEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItem*>(gx::luaSelfOfType(L, "gx.MenuItem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItem_setEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItem_setEnabled", "gx.MenuItem:setEnabled", "gx.MenuItem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -43,14 +43,14 @@ static int lua_gx_MenuItem_setEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItem_setEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItem_setEnabled", "gx.MenuItem:setEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MenuItem:setEnabled", argc, 1);
 }
 
 static int lua_gx_MenuItem_activate(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItem*>(gx::luaSelfOfType(L, "gx.MenuItem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItem_activate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItem_activate", "gx.MenuItem:activate", "gx.MenuItem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->activate();
@@ -62,7 +62,7 @@ static int lua_gx_MenuItem_activate(lua_State* L) {
 
 static int lua_gx_MenuItem_isEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItem*>(gx::luaSelfOfType(L, "gx.MenuItem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItem_isEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItem_isEnabled", "gx.MenuItem:isEnabled", "gx.MenuItem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isEnabled()) ? 1 : 0);
@@ -73,7 +73,7 @@ static int lua_gx_MenuItem_isEnabled(lua_State* L) {
 
 static int lua_gx_MenuItem_selected(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItem*>(gx::luaSelfOfType(L, "gx.MenuItem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItem_selected");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItem_selected", "gx.MenuItem:selected", "gx.MenuItem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->selected();
@@ -85,7 +85,7 @@ static int lua_gx_MenuItem_selected(lua_State* L) {
 
 static int lua_gx_MenuItem_isSelected(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItem*>(gx::luaSelfOfType(L, "gx.MenuItem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItem_isSelected");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItem_isSelected", "gx.MenuItem:isSelected", "gx.MenuItem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isSelected()) ? 1 : 0);
@@ -96,7 +96,7 @@ static int lua_gx_MenuItem_isSelected(lua_State* L) {
 
 static int lua_gx_MenuItem_unselected(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItem*>(gx::luaSelfOfType(L, "gx.MenuItem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItem_unselected");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItem_unselected", "gx.MenuItem:unselected", "gx.MenuItem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->unselected();
@@ -108,7 +108,7 @@ static int lua_gx_MenuItem_unselected(lua_State* L) {
 
 static int lua_gx_MenuItem_rect(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItem*>(gx::luaSelfOfType(L, "gx.MenuItem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItem_rect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItem_rect", "gx.MenuItem:rect", "gx.MenuItem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_rect(L, cobj->rect());
@@ -147,7 +147,7 @@ static int lua_gx_MenuItemLabel_constructor(lua_State* L) {
 
 static int lua_gx_MenuItemLabel_setLabel(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemLabel*>(gx::luaSelfOfType(L, "gx.MenuItemLabel"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemLabel_setLabel");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemLabel_setLabel", "gx.MenuItemLabel:setLabel", "gx.MenuItemLabel");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -160,14 +160,14 @@ static int lua_gx_MenuItemLabel_setLabel(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemLabel_setLabel");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemLabel_setLabel", "gx.MenuItemLabel:setLabel", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MenuItemLabel:setLabel", argc, 1);
 }
 
 static int lua_gx_MenuItemLabel_getString(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemLabel*>(gx::luaSelfOfType(L, "gx.MenuItemLabel"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemLabel_getString");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemLabel_getString", "gx.MenuItemLabel:getString", "gx.MenuItemLabel");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getString());
@@ -178,7 +178,7 @@ static int lua_gx_MenuItemLabel_getString(lua_State* L) {
 
 static int lua_gx_MenuItemLabel_getDisabledColor(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemLabel*>(gx::luaSelfOfType(L, "gx.MenuItemLabel"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemLabel_getDisabledColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemLabel_getDisabledColor", "gx.MenuItemLabel:getDisabledColor", "gx.MenuItemLabel");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color3b(L, cobj->getDisabledColor());
@@ -189,7 +189,7 @@ static int lua_gx_MenuItemLabel_getDisabledColor(lua_State* L) {
 
 static int lua_gx_MenuItemLabel_setString(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemLabel*>(gx::luaSelfOfType(L, "gx.MenuItemLabel"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemLabel_setString");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemLabel_setString", "gx.MenuItemLabel:setString", "gx.MenuItemLabel");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -202,14 +202,14 @@ static int lua_gx_MenuItemLabel_setString(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemLabel_setString");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemLabel_setString", "gx.MenuItemLabel:setString", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MenuItemLabel:setString", argc, 1);
 }
 
 static int lua_gx_MenuItemLabel_initWithLabel(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemLabel*>(gx::luaSelfOfType(L, "gx.MenuItemLabel"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemLabel_initWithLabel");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemLabel_initWithLabel", "gx.MenuItemLabel:initWithLabel", "gx.MenuItemLabel");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -221,14 +221,14 @@ static int lua_gx_MenuItemLabel_initWithLabel(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemLabel_initWithLabel");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemLabel_initWithLabel", "gx.MenuItemLabel:initWithLabel", "gx.Node,callback");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MenuItemLabel:initWithLabel", argc, 2);
 }
 
 static int lua_gx_MenuItemLabel_setDisabledColor(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemLabel*>(gx::luaSelfOfType(L, "gx.MenuItemLabel"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemLabel_setDisabledColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemLabel_setDisabledColor", "gx.MenuItemLabel:setDisabledColor", "gx.MenuItemLabel");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -241,14 +241,14 @@ static int lua_gx_MenuItemLabel_setDisabledColor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemLabel_setDisabledColor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemLabel_setDisabledColor", "gx.MenuItemLabel:setDisabledColor", "Color3B");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MenuItemLabel:setDisabledColor", argc, 1);
 }
 
 static int lua_gx_MenuItemLabel_getLabel(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemLabel*>(gx::luaSelfOfType(L, "gx.MenuItemLabel"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemLabel_getLabel");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemLabel_getLabel", "gx.MenuItemLabel:getLabel", "gx.MenuItemLabel");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Node", cobj->getLabel());
@@ -287,7 +287,7 @@ static int lua_gx_MenuItemAtlasFont_constructor(lua_State* L) {
 
 static int lua_gx_MenuItemAtlasFont_initWithString(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemAtlasFont*>(gx::luaSelfOfType(L, "gx.MenuItemAtlasFont"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemAtlasFont_initWithString");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemAtlasFont_initWithString", "gx.MenuItemAtlasFont:initWithString", "gx.MenuItemAtlasFont");
   const int argc = lua_gettop(L) - 1;
   if (argc == 6) {
     {
@@ -307,7 +307,7 @@ static int lua_gx_MenuItemAtlasFont_initWithString(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemAtlasFont_initWithString");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemAtlasFont_initWithString", "gx.MenuItemAtlasFont:initWithString", "string,string,int,int,int,callback");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MenuItemAtlasFont:initWithString", argc, 6);
 }
@@ -336,7 +336,7 @@ static int lua_gx_MenuItemFont_constructor(lua_State* L) {
 
 static int lua_gx_MenuItemFont_getFontNameObj(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemFont*>(gx::luaSelfOfType(L, "gx.MenuItemFont"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemFont_getFontNameObj");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemFont_getFontNameObj", "gx.MenuItemFont:getFontNameObj", "gx.MenuItemFont");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getFontNameObj());
@@ -347,7 +347,7 @@ static int lua_gx_MenuItemFont_getFontNameObj(lua_State* L) {
 
 static int lua_gx_MenuItemFont_setFontNameObj(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemFont*>(gx::luaSelfOfType(L, "gx.MenuItemFont"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemFont_setFontNameObj");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemFont_setFontNameObj", "gx.MenuItemFont:setFontNameObj", "gx.MenuItemFont");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -360,14 +360,14 @@ static int lua_gx_MenuItemFont_setFontNameObj(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemFont_setFontNameObj");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemFont_setFontNameObj", "gx.MenuItemFont:setFontNameObj", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MenuItemFont:setFontNameObj", argc, 1);
 }
 
 static int lua_gx_MenuItemFont_initWithString(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemFont*>(gx::luaSelfOfType(L, "gx.MenuItemFont"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemFont_initWithString");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemFont_initWithString", "gx.MenuItemFont:initWithString", "gx.MenuItemFont");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -379,14 +379,14 @@ static int lua_gx_MenuItemFont_initWithString(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemFont_initWithString");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemFont_initWithString", "gx.MenuItemFont:initWithString", "string,callback");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MenuItemFont:initWithString", argc, 2);
 }
 
 static int lua_gx_MenuItemFont_getFontSizeObj(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemFont*>(gx::luaSelfOfType(L, "gx.MenuItemFont"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemFont_getFontSizeObj");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemFont_getFontSizeObj", "gx.MenuItemFont:getFontSizeObj", "gx.MenuItemFont");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getFontSizeObj()));
@@ -397,7 +397,7 @@ static int lua_gx_MenuItemFont_getFontSizeObj(lua_State* L) {
 
 static int lua_gx_MenuItemFont_setFontSizeObj(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemFont*>(gx::luaSelfOfType(L, "gx.MenuItemFont"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemFont_setFontSizeObj");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemFont_setFontSizeObj", "gx.MenuItemFont:setFontSizeObj", "gx.MenuItemFont");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -410,7 +410,7 @@ static int lua_gx_MenuItemFont_setFontSizeObj(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemFont_setFontSizeObj");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemFont_setFontSizeObj", "gx.MenuItemFont:setFontSizeObj", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MenuItemFont:setFontSizeObj", argc, 1);
 }
@@ -428,7 +428,7 @@ static int lua_gx_MenuItemFont_setFontName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemFont_setFontName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemFont_setFontName", "gx.MenuItemFont:setFontName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.MenuItemFont:setFontName", argc, 1);
 }
@@ -464,7 +464,7 @@ static int lua_gx_MenuItemFont_setFontSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemFont_setFontSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemFont_setFontSize", "gx.MenuItemFont:setFontSize", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.MenuItemFont:setFontSize", argc, 1);
 }
@@ -501,7 +501,7 @@ static int lua_gx_MenuItemSprite_constructor(lua_State* L) {
 
 static int lua_gx_MenuItemSprite_setEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemSprite*>(gx::luaSelfOfType(L, "gx.MenuItemSprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemSprite_setEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemSprite_setEnabled", "gx.MenuItemSprite:setEnabled", "gx.MenuItemSprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -514,14 +514,14 @@ static int lua_gx_MenuItemSprite_setEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemSprite_setEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemSprite_setEnabled", "gx.MenuItemSprite:setEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MenuItemSprite:setEnabled", argc, 1);
 }
 
 static int lua_gx_MenuItemSprite_selected(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemSprite*>(gx::luaSelfOfType(L, "gx.MenuItemSprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemSprite_selected");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemSprite_selected", "gx.MenuItemSprite:selected", "gx.MenuItemSprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->selected();
@@ -533,7 +533,7 @@ static int lua_gx_MenuItemSprite_selected(lua_State* L) {
 
 static int lua_gx_MenuItemSprite_setNormalImage(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemSprite*>(gx::luaSelfOfType(L, "gx.MenuItemSprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemSprite_setNormalImage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemSprite_setNormalImage", "gx.MenuItemSprite:setNormalImage", "gx.MenuItemSprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -546,14 +546,14 @@ static int lua_gx_MenuItemSprite_setNormalImage(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemSprite_setNormalImage");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemSprite_setNormalImage", "gx.MenuItemSprite:setNormalImage", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MenuItemSprite:setNormalImage", argc, 1);
 }
 
 static int lua_gx_MenuItemSprite_setDisabledImage(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemSprite*>(gx::luaSelfOfType(L, "gx.MenuItemSprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemSprite_setDisabledImage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemSprite_setDisabledImage", "gx.MenuItemSprite:setDisabledImage", "gx.MenuItemSprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -566,14 +566,14 @@ static int lua_gx_MenuItemSprite_setDisabledImage(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemSprite_setDisabledImage");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemSprite_setDisabledImage", "gx.MenuItemSprite:setDisabledImage", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MenuItemSprite:setDisabledImage", argc, 1);
 }
 
 static int lua_gx_MenuItemSprite_initWithNormalSprite(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemSprite*>(gx::luaSelfOfType(L, "gx.MenuItemSprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemSprite_initWithNormalSprite");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemSprite_initWithNormalSprite", "gx.MenuItemSprite:initWithNormalSprite", "gx.MenuItemSprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -589,14 +589,14 @@ static int lua_gx_MenuItemSprite_initWithNormalSprite(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemSprite_initWithNormalSprite");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemSprite_initWithNormalSprite", "gx.MenuItemSprite:initWithNormalSprite", "gx.Node,gx.Node,gx.Node,callback");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MenuItemSprite:initWithNormalSprite", argc, 4);
 }
 
 static int lua_gx_MenuItemSprite_setSelectedImage(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemSprite*>(gx::luaSelfOfType(L, "gx.MenuItemSprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemSprite_setSelectedImage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemSprite_setSelectedImage", "gx.MenuItemSprite:setSelectedImage", "gx.MenuItemSprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -609,14 +609,14 @@ static int lua_gx_MenuItemSprite_setSelectedImage(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemSprite_setSelectedImage");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemSprite_setSelectedImage", "gx.MenuItemSprite:setSelectedImage", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MenuItemSprite:setSelectedImage", argc, 1);
 }
 
 static int lua_gx_MenuItemSprite_getDisabledImage(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemSprite*>(gx::luaSelfOfType(L, "gx.MenuItemSprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemSprite_getDisabledImage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemSprite_getDisabledImage", "gx.MenuItemSprite:getDisabledImage", "gx.MenuItemSprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Node", cobj->getDisabledImage());
@@ -627,7 +627,7 @@ static int lua_gx_MenuItemSprite_getDisabledImage(lua_State* L) {
 
 static int lua_gx_MenuItemSprite_getSelectedImage(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemSprite*>(gx::luaSelfOfType(L, "gx.MenuItemSprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemSprite_getSelectedImage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemSprite_getSelectedImage", "gx.MenuItemSprite:getSelectedImage", "gx.MenuItemSprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Node", cobj->getSelectedImage());
@@ -638,7 +638,7 @@ static int lua_gx_MenuItemSprite_getSelectedImage(lua_State* L) {
 
 static int lua_gx_MenuItemSprite_getNormalImage(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemSprite*>(gx::luaSelfOfType(L, "gx.MenuItemSprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemSprite_getNormalImage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemSprite_getNormalImage", "gx.MenuItemSprite:getNormalImage", "gx.MenuItemSprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Node", cobj->getNormalImage());
@@ -649,7 +649,7 @@ static int lua_gx_MenuItemSprite_getNormalImage(lua_State* L) {
 
 static int lua_gx_MenuItemSprite_unselected(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemSprite*>(gx::luaSelfOfType(L, "gx.MenuItemSprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemSprite_unselected");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemSprite_unselected", "gx.MenuItemSprite:unselected", "gx.MenuItemSprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->unselected();
@@ -692,7 +692,7 @@ static int lua_gx_MenuItemImage_constructor(lua_State* L) {
 
 static int lua_gx_MenuItemImage_setDisabledSpriteFrame(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemImage*>(gx::luaSelfOfType(L, "gx.MenuItemImage"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemImage_setDisabledSpriteFrame");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemImage_setDisabledSpriteFrame", "gx.MenuItemImage:setDisabledSpriteFrame", "gx.MenuItemImage");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -705,14 +705,14 @@ static int lua_gx_MenuItemImage_setDisabledSpriteFrame(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemImage_setDisabledSpriteFrame");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemImage_setDisabledSpriteFrame", "gx.MenuItemImage:setDisabledSpriteFrame", "gx.SpriteFrame");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MenuItemImage:setDisabledSpriteFrame", argc, 1);
 }
 
 static int lua_gx_MenuItemImage_setSelectedSpriteFrame(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemImage*>(gx::luaSelfOfType(L, "gx.MenuItemImage"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemImage_setSelectedSpriteFrame");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemImage_setSelectedSpriteFrame", "gx.MenuItemImage:setSelectedSpriteFrame", "gx.MenuItemImage");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -725,14 +725,14 @@ static int lua_gx_MenuItemImage_setSelectedSpriteFrame(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemImage_setSelectedSpriteFrame");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemImage_setSelectedSpriteFrame", "gx.MenuItemImage:setSelectedSpriteFrame", "gx.SpriteFrame");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MenuItemImage:setSelectedSpriteFrame", argc, 1);
 }
 
 static int lua_gx_MenuItemImage_setNormalSpriteFrame(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemImage*>(gx::luaSelfOfType(L, "gx.MenuItemImage"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemImage_setNormalSpriteFrame");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemImage_setNormalSpriteFrame", "gx.MenuItemImage:setNormalSpriteFrame", "gx.MenuItemImage");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -745,14 +745,14 @@ static int lua_gx_MenuItemImage_setNormalSpriteFrame(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemImage_setNormalSpriteFrame");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemImage_setNormalSpriteFrame", "gx.MenuItemImage:setNormalSpriteFrame", "gx.SpriteFrame");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MenuItemImage:setNormalSpriteFrame", argc, 1);
 }
 
 static int lua_gx_MenuItemImage_init(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemImage*>(gx::luaSelfOfType(L, "gx.MenuItemImage"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemImage_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemImage_init", "gx.MenuItemImage:init", "gx.MenuItemImage");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->init()) ? 1 : 0);
@@ -763,7 +763,7 @@ static int lua_gx_MenuItemImage_init(lua_State* L) {
 
 static int lua_gx_MenuItemImage_initWithNormalImage(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemImage*>(gx::luaSelfOfType(L, "gx.MenuItemImage"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemImage_initWithNormalImage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemImage_initWithNormalImage", "gx.MenuItemImage:initWithNormalImage", "gx.MenuItemImage");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -779,7 +779,7 @@ static int lua_gx_MenuItemImage_initWithNormalImage(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemImage_initWithNormalImage");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemImage_initWithNormalImage", "gx.MenuItemImage:initWithNormalImage", "string,string,string,callback");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MenuItemImage:initWithNormalImage", argc, 4);
 }
@@ -812,7 +812,7 @@ static int lua_gx_MenuItemToggle_constructor(lua_State* L) {
 
 static int lua_gx_MenuItemToggle_setSubItems(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemToggle*>(gx::luaSelfOfType(L, "gx.MenuItemToggle"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemToggle_setSubItems");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemToggle_setSubItems", "gx.MenuItemToggle:setSubItems", "gx.MenuItemToggle");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -825,14 +825,14 @@ static int lua_gx_MenuItemToggle_setSubItems(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemToggle_setSubItems");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemToggle_setSubItems", "gx.MenuItemToggle:setSubItems", "gx.MenuItem array");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MenuItemToggle:setSubItems", argc, 1);
 }
 
 static int lua_gx_MenuItemToggle_initWithItem(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemToggle*>(gx::luaSelfOfType(L, "gx.MenuItemToggle"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemToggle_initWithItem");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemToggle_initWithItem", "gx.MenuItemToggle:initWithItem", "gx.MenuItemToggle");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -844,14 +844,14 @@ static int lua_gx_MenuItemToggle_initWithItem(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemToggle_initWithItem");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemToggle_initWithItem", "gx.MenuItemToggle:initWithItem", "gx.MenuItem");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MenuItemToggle:initWithItem", argc, 1);
 }
 
 static int lua_gx_MenuItemToggle_getSelectedIndex(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemToggle*>(gx::luaSelfOfType(L, "gx.MenuItemToggle"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemToggle_getSelectedIndex");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemToggle_getSelectedIndex", "gx.MenuItemToggle:getSelectedIndex", "gx.MenuItemToggle");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getSelectedIndex()));
@@ -862,7 +862,7 @@ static int lua_gx_MenuItemToggle_getSelectedIndex(lua_State* L) {
 
 static int lua_gx_MenuItemToggle_addSubItem(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemToggle*>(gx::luaSelfOfType(L, "gx.MenuItemToggle"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemToggle_addSubItem");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemToggle_addSubItem", "gx.MenuItemToggle:addSubItem", "gx.MenuItemToggle");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -875,14 +875,14 @@ static int lua_gx_MenuItemToggle_addSubItem(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemToggle_addSubItem");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemToggle_addSubItem", "gx.MenuItemToggle:addSubItem", "gx.MenuItem!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MenuItemToggle:addSubItem", argc, 1);
 }
 
 static int lua_gx_MenuItemToggle_getSelectedItem(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemToggle*>(gx::luaSelfOfType(L, "gx.MenuItemToggle"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemToggle_getSelectedItem");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemToggle_getSelectedItem", "gx.MenuItemToggle:getSelectedItem", "gx.MenuItemToggle");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.MenuItem", cobj->getSelectedItem());
@@ -893,7 +893,7 @@ static int lua_gx_MenuItemToggle_getSelectedItem(lua_State* L) {
 
 static int lua_gx_MenuItemToggle_setSelectedIndex(lua_State* L) {
   auto* cobj = static_cast<gx::MenuItemToggle*>(gx::luaSelfOfType(L, "gx.MenuItemToggle"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemToggle_setSelectedIndex");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MenuItemToggle_setSelectedIndex", "gx.MenuItemToggle:setSelectedIndex", "gx.MenuItemToggle");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -906,7 +906,7 @@ static int lua_gx_MenuItemToggle_setSelectedIndex(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemToggle_setSelectedIndex");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MenuItemToggle_setSelectedIndex", "gx.MenuItemToggle:setSelectedIndex", "uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MenuItemToggle:setSelectedIndex", argc, 1);
 }
@@ -940,7 +940,7 @@ static int lua_gx_Menu_constructor(lua_State* L) {
 
 static int lua_gx_Menu_initWithArray(lua_State* L) {
   auto* cobj = static_cast<gx::Menu*>(gx::luaSelfOfType(L, "gx.Menu"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Menu_initWithArray");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Menu_initWithArray", "gx.Menu:initWithArray", "gx.Menu");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -952,14 +952,14 @@ static int lua_gx_Menu_initWithArray(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Menu_initWithArray");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Menu_initWithArray", "gx.Menu:initWithArray", "gx.MenuItem array");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Menu:initWithArray", argc, 1);
 }
 
 static int lua_gx_Menu_setEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::Menu*>(gx::luaSelfOfType(L, "gx.Menu"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Menu_setEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Menu_setEnabled", "gx.Menu:setEnabled", "gx.Menu");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -972,14 +972,14 @@ static int lua_gx_Menu_setEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Menu_setEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Menu_setEnabled", "gx.Menu:setEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Menu:setEnabled", argc, 1);
 }
 
 static int lua_gx_Menu_alignItemsVertically(lua_State* L) {
   auto* cobj = static_cast<gx::Menu*>(gx::luaSelfOfType(L, "gx.Menu"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Menu_alignItemsVertically");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Menu_alignItemsVertically", "gx.Menu:alignItemsVertically", "gx.Menu");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->alignItemsVertically();
@@ -991,7 +991,7 @@ static int lua_gx_Menu_alignItemsVertically(lua_State* L) {
 
 static int lua_gx_Menu_isEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::Menu*>(gx::luaSelfOfType(L, "gx.Menu"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Menu_isEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Menu_isEnabled", "gx.Menu:isEnabled", "gx.Menu");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isEnabled()) ? 1 : 0);
@@ -1002,7 +1002,7 @@ static int lua_gx_Menu_isEnabled(lua_State* L) {
 
 static int lua_gx_Menu_alignItemsHorizontallyWithPadding(lua_State* L) {
   auto* cobj = static_cast<gx::Menu*>(gx::luaSelfOfType(L, "gx.Menu"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Menu_alignItemsHorizontallyWithPadding");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Menu_alignItemsHorizontallyWithPadding", "gx.Menu:alignItemsHorizontallyWithPadding", "gx.Menu");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1015,14 +1015,14 @@ static int lua_gx_Menu_alignItemsHorizontallyWithPadding(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Menu_alignItemsHorizontallyWithPadding");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Menu_alignItemsHorizontallyWithPadding", "gx.Menu:alignItemsHorizontallyWithPadding", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Menu:alignItemsHorizontallyWithPadding", argc, 1);
 }
 
 static int lua_gx_Menu_alignItemsVerticallyWithPadding(lua_State* L) {
   auto* cobj = static_cast<gx::Menu*>(gx::luaSelfOfType(L, "gx.Menu"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Menu_alignItemsVerticallyWithPadding");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Menu_alignItemsVerticallyWithPadding", "gx.Menu:alignItemsVerticallyWithPadding", "gx.Menu");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1035,14 +1035,14 @@ static int lua_gx_Menu_alignItemsVerticallyWithPadding(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Menu_alignItemsVerticallyWithPadding");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Menu_alignItemsVerticallyWithPadding", "gx.Menu:alignItemsVerticallyWithPadding", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Menu:alignItemsVerticallyWithPadding", argc, 1);
 }
 
 static int lua_gx_Menu_alignItemsHorizontally(lua_State* L) {
   auto* cobj = static_cast<gx::Menu*>(gx::luaSelfOfType(L, "gx.Menu"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Menu_alignItemsHorizontally");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Menu_alignItemsHorizontally", "gx.Menu:alignItemsHorizontally", "gx.Menu");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->alignItemsHorizontally();

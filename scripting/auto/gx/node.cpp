@@ -42,7 +42,7 @@ static int lua_gx_Node_constructor(lua_State* L) {
 
 static int lua_gx_Node_addChild(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_addChild");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_addChild", "gx.Node:addChild", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     gx::Node* arg1 = nullptr;
@@ -81,12 +81,12 @@ static int lua_gx_Node_addChild(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:addChild", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:addChild", argc, 3, "gx.Node!|gx.Node!,int|gx.Node!,int,int|gx.Node!,int,string");
 }
 
 static int lua_gx_Node_removeComponent(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_removeComponent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_removeComponent", "gx.Node:removeComponent", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     gx::Component* arg1 = nullptr;
@@ -102,12 +102,12 @@ static int lua_gx_Node_removeComponent(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:removeComponent", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:removeComponent", argc, 1, "gx.Component|string");
 }
 
 static int lua_gx_Node_getDescription(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getDescription");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getDescription", "gx.Node:getDescription", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getDescription());
@@ -118,7 +118,7 @@ static int lua_gx_Node_getDescription(lua_State* L) {
 
 static int lua_gx_Node_setRotationSkewY(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setRotationSkewY");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setRotationSkewY", "gx.Node:setRotationSkewY", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -131,14 +131,14 @@ static int lua_gx_Node_setRotationSkewY(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setRotationSkewY");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setRotationSkewY", "gx.Node:setRotationSkewY", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setRotationSkewY", argc, 1);
 }
 
 static int lua_gx_Node_setOpacityModifyRGB(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setOpacityModifyRGB");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setOpacityModifyRGB", "gx.Node:setOpacityModifyRGB", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -151,14 +151,14 @@ static int lua_gx_Node_setOpacityModifyRGB(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setOpacityModifyRGB");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setOpacityModifyRGB", "gx.Node:setOpacityModifyRGB", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setOpacityModifyRGB", argc, 1);
 }
 
 static int lua_gx_Node_setCascadeOpacityEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setCascadeOpacityEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setCascadeOpacityEnabled", "gx.Node:setCascadeOpacityEnabled", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -171,14 +171,14 @@ static int lua_gx_Node_setCascadeOpacityEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setCascadeOpacityEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setCascadeOpacityEnabled", "gx.Node:setCascadeOpacityEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setCascadeOpacityEnabled", argc, 1);
 }
 
 static int lua_gx_Node_getChildren(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getChildren");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getChildren", "gx.Node:getChildren", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object_vector(L, cobj->getChildren());
@@ -189,7 +189,7 @@ static int lua_gx_Node_getChildren(lua_State* L) {
 
 static int lua_gx_Node_setOnExitCallback(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setOnExitCallback");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setOnExitCallback", "gx.Node:setOnExitCallback", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     cobj->setOnExitCallback({});
@@ -201,7 +201,7 @@ static int lua_gx_Node_setOnExitCallback(lua_State* L) {
 
 static int lua_gx_Node_setActionManager(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setActionManager");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setActionManager", "gx.Node:setActionManager", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -214,14 +214,14 @@ static int lua_gx_Node_setActionManager(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setActionManager");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setActionManager", "gx.Node:setActionManager", "gx.ActionManager!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setActionManager", argc, 1);
 }
 
 static int lua_gx_Node_convertToWorldSpaceAR(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_convertToWorldSpaceAR");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_convertToWorldSpaceAR", "gx.Node:convertToWorldSpaceAR", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -233,14 +233,14 @@ static int lua_gx_Node_convertToWorldSpaceAR(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_convertToWorldSpaceAR");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_convertToWorldSpaceAR", "gx.Node:convertToWorldSpaceAR", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:convertToWorldSpaceAR", argc, 1);
 }
 
 static int lua_gx_Node_isIgnoreAnchorPointForPosition(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_isIgnoreAnchorPointForPosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_isIgnoreAnchorPointForPosition", "gx.Node:isIgnoreAnchorPointForPosition", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isIgnoreAnchorPointForPosition()) ? 1 : 0);
@@ -251,7 +251,7 @@ static int lua_gx_Node_isIgnoreAnchorPointForPosition(lua_State* L) {
 
 static int lua_gx_Node_getChildByName(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getChildByName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getChildByName", "gx.Node:getChildByName", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -263,14 +263,14 @@ static int lua_gx_Node_getChildByName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_getChildByName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_getChildByName", "gx.Node:getChildByName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:getChildByName", argc, 1);
 }
 
 static int lua_gx_Node_updateDisplayedOpacity(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_updateDisplayedOpacity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_updateDisplayedOpacity", "gx.Node:updateDisplayedOpacity", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -283,14 +283,14 @@ static int lua_gx_Node_updateDisplayedOpacity(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_updateDisplayedOpacity");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_updateDisplayedOpacity", "gx.Node:updateDisplayedOpacity", "uint16");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:updateDisplayedOpacity", argc, 1);
 }
 
 static int lua_gx_Node_init(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_init", "gx.Node:init", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->init()) ? 1 : 0);
@@ -301,7 +301,7 @@ static int lua_gx_Node_init(lua_State* L) {
 
 static int lua_gx_Node_getCameraMask(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getCameraMask");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getCameraMask", "gx.Node:getCameraMask", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getCameraMask()));
@@ -312,7 +312,7 @@ static int lua_gx_Node_getCameraMask(lua_State* L) {
 
 static int lua_gx_Node_setRotation(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setRotation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setRotation", "gx.Node:setRotation", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -325,14 +325,14 @@ static int lua_gx_Node_setRotation(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setRotation");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setRotation", "gx.Node:setRotation", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setRotation", argc, 1);
 }
 
 static int lua_gx_Node_setScaleZ(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setScaleZ");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setScaleZ", "gx.Node:setScaleZ", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -345,14 +345,14 @@ static int lua_gx_Node_setScaleZ(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setScaleZ");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setScaleZ", "gx.Node:setScaleZ", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setScaleZ", argc, 1);
 }
 
 static int lua_gx_Node_setScaleY(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setScaleY");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setScaleY", "gx.Node:setScaleY", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -365,14 +365,14 @@ static int lua_gx_Node_setScaleY(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setScaleY");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setScaleY", "gx.Node:setScaleY", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setScaleY", argc, 1);
 }
 
 static int lua_gx_Node_setScaleX(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setScaleX");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setScaleX", "gx.Node:setScaleX", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -385,14 +385,14 @@ static int lua_gx_Node_setScaleX(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setScaleX");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setScaleX", "gx.Node:setScaleX", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setScaleX", argc, 1);
 }
 
 static int lua_gx_Node_setRotationSkewX(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setRotationSkewX");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setRotationSkewX", "gx.Node:setRotationSkewX", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -405,14 +405,14 @@ static int lua_gx_Node_setRotationSkewX(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setRotationSkewX");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setRotationSkewX", "gx.Node:setRotationSkewX", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setRotationSkewX", argc, 1);
 }
 
 static int lua_gx_Node_setonEnterTransitionDidFinishCallback(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setonEnterTransitionDidFinishCallback");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setonEnterTransitionDidFinishCallback", "gx.Node:setonEnterTransitionDidFinishCallback", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     cobj->setonEnterTransitionDidFinishCallback({});
@@ -424,7 +424,7 @@ static int lua_gx_Node_setonEnterTransitionDidFinishCallback(lua_State* L) {
 
 static int lua_gx_Node_removeAllComponents(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_removeAllComponents");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_removeAllComponents", "gx.Node:removeAllComponents", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeAllComponents();
@@ -436,7 +436,7 @@ static int lua_gx_Node_removeAllComponents(lua_State* L) {
 
 static int lua_gx_Node__setLocalZOrder(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node__setLocalZOrder");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node__setLocalZOrder", "gx.Node:_setLocalZOrder", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -449,14 +449,14 @@ static int lua_gx_Node__setLocalZOrder(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node__setLocalZOrder");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node__setLocalZOrder", "gx.Node:_setLocalZOrder", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:_setLocalZOrder", argc, 1);
 }
 
 static int lua_gx_Node_setCameraMask(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setCameraMask");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setCameraMask", "gx.Node:setCameraMask", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -471,14 +471,14 @@ static int lua_gx_Node_setCameraMask(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setCameraMask");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setCameraMask", "gx.Node:setCameraMask", "ushort,boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setCameraMask", argc, 1);
 }
 
 static int lua_gx_Node_getTag(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getTag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getTag", "gx.Node:getTag", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getTag()));
@@ -489,7 +489,7 @@ static int lua_gx_Node_getTag(lua_State* L) {
 
 static int lua_gx_Node_getGLProgram(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getGLProgram");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getGLProgram", "gx.Node:getGLProgram", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.GLProgram", cobj->getGLProgram());
@@ -500,7 +500,7 @@ static int lua_gx_Node_getGLProgram(lua_State* L) {
 
 static int lua_gx_Node_getNodeToWorldTransform(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getNodeToWorldTransform");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getNodeToWorldTransform", "gx.Node:getNodeToWorldTransform", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_mat4(L, cobj->getNodeToWorldTransform());
@@ -511,7 +511,7 @@ static int lua_gx_Node_getNodeToWorldTransform(lua_State* L) {
 
 static int lua_gx_Node_getPosition3D(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getPosition3D");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getPosition3D", "gx.Node:getPosition3D", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec3(L, cobj->getPosition3D());
@@ -522,7 +522,7 @@ static int lua_gx_Node_getPosition3D(lua_State* L) {
 
 static int lua_gx_Node_removeChild(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_removeChild");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_removeChild", "gx.Node:removeChild", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -537,14 +537,14 @@ static int lua_gx_Node_removeChild(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_removeChild");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_removeChild", "gx.Node:removeChild", "gx.Node,boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:removeChild", argc, 1);
 }
 
 static int lua_gx_Node_convertToWorldSpace(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_convertToWorldSpace");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_convertToWorldSpace", "gx.Node:convertToWorldSpace", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -556,14 +556,14 @@ static int lua_gx_Node_convertToWorldSpace(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_convertToWorldSpace");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_convertToWorldSpace", "gx.Node:convertToWorldSpace", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:convertToWorldSpace", argc, 1);
 }
 
 static int lua_gx_Node_getScene(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getScene");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getScene", "gx.Node:getScene", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Scene", cobj->getScene());
@@ -574,7 +574,7 @@ static int lua_gx_Node_getScene(lua_State* L) {
 
 static int lua_gx_Node_getEventDispatcher(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getEventDispatcher");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getEventDispatcher", "gx.Node:getEventDispatcher", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.EventDispatcher", cobj->getEventDispatcher());
@@ -585,7 +585,7 @@ static int lua_gx_Node_getEventDispatcher(lua_State* L) {
 
 static int lua_gx_Node_setSkewX(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setSkewX");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setSkewX", "gx.Node:setSkewX", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -598,14 +598,14 @@ static int lua_gx_Node_setSkewX(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setSkewX");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setSkewX", "gx.Node:setSkewX", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setSkewX", argc, 1);
 }
 
 static int lua_gx_Node_setGLProgramState(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setGLProgramState");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setGLProgramState", "gx.Node:setGLProgramState", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -618,14 +618,14 @@ static int lua_gx_Node_setGLProgramState(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setGLProgramState");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setGLProgramState", "gx.Node:setGLProgramState", "gx.GLProgramState");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setGLProgramState", argc, 1);
 }
 
 static int lua_gx_Node_setOnEnterCallback(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setOnEnterCallback");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setOnEnterCallback", "gx.Node:setOnEnterCallback", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     cobj->setOnEnterCallback({});
@@ -637,7 +637,7 @@ static int lua_gx_Node_setOnEnterCallback(lua_State* L) {
 
 static int lua_gx_Node_stopActionsByFlags(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_stopActionsByFlags");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_stopActionsByFlags", "gx.Node:stopActionsByFlags", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -650,14 +650,14 @@ static int lua_gx_Node_stopActionsByFlags(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_stopActionsByFlags");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_stopActionsByFlags", "gx.Node:stopActionsByFlags", "uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:stopActionsByFlags", argc, 1);
 }
 
 static int lua_gx_Node_setNormalizedPosition(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setNormalizedPosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setNormalizedPosition", "gx.Node:setNormalizedPosition", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -670,14 +670,14 @@ static int lua_gx_Node_setNormalizedPosition(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setNormalizedPosition");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setNormalizedPosition", "gx.Node:setNormalizedPosition", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setNormalizedPosition", argc, 1);
 }
 
 static int lua_gx_Node_setonExitTransitionDidStartCallback(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setonExitTransitionDidStartCallback");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setonExitTransitionDidStartCallback", "gx.Node:setonExitTransitionDidStartCallback", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     cobj->setonExitTransitionDidStartCallback({});
@@ -689,7 +689,7 @@ static int lua_gx_Node_setonExitTransitionDidStartCallback(lua_State* L) {
 
 static int lua_gx_Node_convertTouchToNodeSpace(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_convertTouchToNodeSpace");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_convertTouchToNodeSpace", "gx.Node:convertTouchToNodeSpace", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -701,14 +701,14 @@ static int lua_gx_Node_convertTouchToNodeSpace(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_convertTouchToNodeSpace");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_convertTouchToNodeSpace", "gx.Node:convertTouchToNodeSpace", "gx.Touch!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:convertTouchToNodeSpace", argc, 1);
 }
 
 static int lua_gx_Node_removeAllChildrenWithCleanup(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_removeAllChildrenWithCleanup");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_removeAllChildrenWithCleanup", "gx.Node:removeAllChildren", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     bool arg1{};
@@ -725,12 +725,12 @@ static int lua_gx_Node_removeAllChildrenWithCleanup(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:removeAllChildrenWithCleanup", argc, 0);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:removeAllChildrenWithCleanup", argc, 0, "boolean|", "gx.Node:removeAllChildren");
 }
 
 static int lua_gx_Node_getNodeToParentAffineTransform(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getNodeToParentAffineTransform");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getNodeToParentAffineTransform", "gx.Node:getNodeToParentAffineTransform", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     gx::Node* arg1 = nullptr;
@@ -745,12 +745,12 @@ static int lua_gx_Node_getNodeToParentAffineTransform(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:getNodeToParentAffineTransform", argc, 0);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:getNodeToParentAffineTransform", argc, 0, "gx.Node|");
 }
 
 static int lua_gx_Node_isCascadeOpacityEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_isCascadeOpacityEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_isCascadeOpacityEnabled", "gx.Node:isCascadeOpacityEnabled", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isCascadeOpacityEnabled()) ? 1 : 0);
@@ -761,7 +761,7 @@ static int lua_gx_Node_isCascadeOpacityEnabled(lua_State* L) {
 
 static int lua_gx_Node_setParent(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setParent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setParent", "gx.Node:setParent", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -774,14 +774,14 @@ static int lua_gx_Node_setParent(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setParent");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setParent", "gx.Node:setParent", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setParent", argc, 1);
 }
 
 static int lua_gx_Node_getName(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getName", "gx.Node:getName", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getName());
@@ -792,7 +792,7 @@ static int lua_gx_Node_getName(lua_State* L) {
 
 static int lua_gx_Node_resume(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_resume");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_resume", "gx.Node:resume", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->resume();
@@ -804,7 +804,7 @@ static int lua_gx_Node_resume(lua_State* L) {
 
 static int lua_gx_Node_getRotation3D(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getRotation3D");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getRotation3D", "gx.Node:getRotation3D", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec3(L, cobj->getRotation3D());
@@ -815,7 +815,7 @@ static int lua_gx_Node_getRotation3D(lua_State* L) {
 
 static int lua_gx_Node_getNodeToParentTransform(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getNodeToParentTransform");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getNodeToParentTransform", "gx.Node:getNodeToParentTransform", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     gx::Node* arg1 = nullptr;
@@ -830,12 +830,12 @@ static int lua_gx_Node_getNodeToParentTransform(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:getNodeToParentTransform", argc, 0);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:getNodeToParentTransform", argc, 0, "gx.Node|");
 }
 
 static int lua_gx_Node_convertTouchToNodeSpaceAR(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_convertTouchToNodeSpaceAR");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_convertTouchToNodeSpaceAR", "gx.Node:convertTouchToNodeSpaceAR", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -847,14 +847,14 @@ static int lua_gx_Node_convertTouchToNodeSpaceAR(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_convertTouchToNodeSpaceAR");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_convertTouchToNodeSpaceAR", "gx.Node:convertTouchToNodeSpaceAR", "gx.Touch!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:convertTouchToNodeSpaceAR", argc, 1);
 }
 
 static int lua_gx_Node_convertToNodeSpace(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_convertToNodeSpace");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_convertToNodeSpace", "gx.Node:convertToNodeSpace", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -866,14 +866,14 @@ static int lua_gx_Node_convertToNodeSpace(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_convertToNodeSpace");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_convertToNodeSpace", "gx.Node:convertToNodeSpace", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:convertToNodeSpace", argc, 1);
 }
 
 static int lua_gx_Node_setPositionNormalized(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setPositionNormalized");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setPositionNormalized", "gx.Node:setPositionNormalized", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -886,14 +886,14 @@ static int lua_gx_Node_setPositionNormalized(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setPositionNormalized");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setPositionNormalized", "gx.Node:setPositionNormalized", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setPositionNormalized", argc, 1);
 }
 
 static int lua_gx_Node_pause(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_pause");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_pause", "gx.Node:pause", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->pause();
@@ -905,7 +905,7 @@ static int lua_gx_Node_pause(lua_State* L) {
 
 static int lua_gx_Node_isOpacityModifyRGB(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_isOpacityModifyRGB");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_isOpacityModifyRGB", "gx.Node:isOpacityModifyRGB", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isOpacityModifyRGB()) ? 1 : 0);
@@ -916,7 +916,7 @@ static int lua_gx_Node_isOpacityModifyRGB(lua_State* L) {
 
 static int lua_gx_Node_setPosition(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setPosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setPosition", "gx.Node:setPosition", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     double arg1{};
@@ -935,12 +935,12 @@ static int lua_gx_Node_setPosition(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setPosition", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setPosition", argc, 1, "number,number|Vec2");
 }
 
 static int lua_gx_Node_stopActionByTag(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_stopActionByTag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_stopActionByTag", "gx.Node:stopActionByTag", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -953,14 +953,14 @@ static int lua_gx_Node_stopActionByTag(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_stopActionByTag");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_stopActionByTag", "gx.Node:stopActionByTag", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:stopActionByTag", argc, 1);
 }
 
 static int lua_gx_Node_reorderChild(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_reorderChild");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_reorderChild", "gx.Node:reorderChild", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -975,14 +975,14 @@ static int lua_gx_Node_reorderChild(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_reorderChild");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_reorderChild", "gx.Node:reorderChild", "gx.Node!,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:reorderChild", argc, 2);
 }
 
 static int lua_gx_Node_setSkewY(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setSkewY");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setSkewY", "gx.Node:setSkewY", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -995,14 +995,14 @@ static int lua_gx_Node_setSkewY(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setSkewY");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setSkewY", "gx.Node:setSkewY", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setSkewY", argc, 1);
 }
 
 static int lua_gx_Node_setPositionZ(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setPositionZ");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setPositionZ", "gx.Node:setPositionZ", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1015,14 +1015,14 @@ static int lua_gx_Node_setPositionZ(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setPositionZ");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setPositionZ", "gx.Node:setPositionZ", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setPositionZ", argc, 1);
 }
 
 static int lua_gx_Node_setRotation3D(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setRotation3D");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setRotation3D", "gx.Node:setRotation3D", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1035,14 +1035,14 @@ static int lua_gx_Node_setRotation3D(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setRotation3D");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setRotation3D", "gx.Node:setRotation3D", "Vec3");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setRotation3D", argc, 1);
 }
 
 static int lua_gx_Node_setPositionX(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setPositionX");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setPositionX", "gx.Node:setPositionX", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1055,14 +1055,14 @@ static int lua_gx_Node_setPositionX(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setPositionX");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setPositionX", "gx.Node:setPositionX", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setPositionX", argc, 1);
 }
 
 static int lua_gx_Node_setNodeToParentTransform(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setNodeToParentTransform");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setNodeToParentTransform", "gx.Node:setNodeToParentTransform", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1075,14 +1075,14 @@ static int lua_gx_Node_setNodeToParentTransform(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setNodeToParentTransform");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setNodeToParentTransform", "gx.Node:setNodeToParentTransform", "Mat4");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setNodeToParentTransform", argc, 1);
 }
 
 static int lua_gx_Node_getAnchorPoint(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getAnchorPoint");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getAnchorPoint", "gx.Node:getAnchorPoint", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getAnchorPoint());
@@ -1093,7 +1093,7 @@ static int lua_gx_Node_getAnchorPoint(lua_State* L) {
 
 static int lua_gx_Node_getNumberOfRunningActions(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getNumberOfRunningActions");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getNumberOfRunningActions", "gx.Node:getNumberOfRunningActions", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getNumberOfRunningActions()));
@@ -1104,7 +1104,7 @@ static int lua_gx_Node_getNumberOfRunningActions(lua_State* L) {
 
 static int lua_gx_Node_updateTransform(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_updateTransform");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_updateTransform", "gx.Node:updateTransform", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->updateTransform();
@@ -1116,7 +1116,7 @@ static int lua_gx_Node_updateTransform(lua_State* L) {
 
 static int lua_gx_Node_setGLProgram(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setGLProgram");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setGLProgram", "gx.Node:setGLProgram", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1129,14 +1129,14 @@ static int lua_gx_Node_setGLProgram(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setGLProgram");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setGLProgram", "gx.Node:setGLProgram", "gx.GLProgram");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setGLProgram", argc, 1);
 }
 
 static int lua_gx_Node_isVisible(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_isVisible");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_isVisible", "gx.Node:isVisible", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isVisible()) ? 1 : 0);
@@ -1147,7 +1147,7 @@ static int lua_gx_Node_isVisible(lua_State* L) {
 
 static int lua_gx_Node_getChildrenCount(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getChildrenCount");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getChildrenCount", "gx.Node:getChildrenCount", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getChildrenCount()));
@@ -1158,7 +1158,7 @@ static int lua_gx_Node_getChildrenCount(lua_State* L) {
 
 static int lua_gx_Node_convertToNodeSpaceAR(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_convertToNodeSpaceAR");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_convertToNodeSpaceAR", "gx.Node:convertToNodeSpaceAR", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1170,14 +1170,14 @@ static int lua_gx_Node_convertToNodeSpaceAR(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_convertToNodeSpaceAR");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_convertToNodeSpaceAR", "gx.Node:convertToNodeSpaceAR", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:convertToNodeSpaceAR", argc, 1);
 }
 
 static int lua_gx_Node_addComponent(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_addComponent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_addComponent", "gx.Node:addComponent", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1189,14 +1189,14 @@ static int lua_gx_Node_addComponent(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_addComponent");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_addComponent", "gx.Node:addComponent", "gx.Component!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:addComponent", argc, 1);
 }
 
 static int lua_gx_Node_runAction(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_runAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_runAction", "gx.Node:runAction", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1208,14 +1208,14 @@ static int lua_gx_Node_runAction(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_runAction");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_runAction", "gx.Node:runAction", "gx.Action");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:runAction", argc, 1);
 }
 
 static int lua_gx_Node_visit(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_visit");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_visit", "gx.Node:visit", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     if (true) {
@@ -1234,12 +1234,12 @@ static int lua_gx_Node_visit(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:visit", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:visit", argc, 3, "|gx.Renderer!,Mat4,uint");
 }
 
 static int lua_gx_Node_getRotation(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getRotation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getRotation", "gx.Node:getRotation", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getRotation()));
@@ -1250,7 +1250,7 @@ static int lua_gx_Node_getRotation(lua_State* L) {
 
 static int lua_gx_Node_getAnchorPointInPoints(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getAnchorPointInPoints");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getAnchorPointInPoints", "gx.Node:getAnchorPointInPoints", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getAnchorPointInPoints());
@@ -1261,7 +1261,7 @@ static int lua_gx_Node_getAnchorPointInPoints(lua_State* L) {
 
 static int lua_gx_Node_removeChildByName(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_removeChildByName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_removeChildByName", "gx.Node:removeChildByName", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -1276,14 +1276,14 @@ static int lua_gx_Node_removeChildByName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_removeChildByName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_removeChildByName", "gx.Node:removeChildByName", "string,boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:removeChildByName", argc, 1);
 }
 
 static int lua_gx_Node_getGLProgramState(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getGLProgramState");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getGLProgramState", "gx.Node:getGLProgramState", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.GLProgramState", cobj->getGLProgramState());
@@ -1294,7 +1294,7 @@ static int lua_gx_Node_getGLProgramState(lua_State* L) {
 
 static int lua_gx_Node_setScheduler(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setScheduler");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setScheduler", "gx.Node:setScheduler", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1307,14 +1307,14 @@ static int lua_gx_Node_setScheduler(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setScheduler");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setScheduler", "gx.Node:setScheduler", "gx.Scheduler!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setScheduler", argc, 1);
 }
 
 static int lua_gx_Node_stopAllActions(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_stopAllActions");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_stopAllActions", "gx.Node:stopAllActions", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->stopAllActions();
@@ -1326,7 +1326,7 @@ static int lua_gx_Node_stopAllActions(lua_State* L) {
 
 static int lua_gx_Node_getSkewX(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getSkewX");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getSkewX", "gx.Node:getSkewX", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getSkewX()));
@@ -1337,7 +1337,7 @@ static int lua_gx_Node_getSkewX(lua_State* L) {
 
 static int lua_gx_Node_getSkewY(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getSkewY");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getSkewY", "gx.Node:getSkewY", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getSkewY()));
@@ -1348,7 +1348,7 @@ static int lua_gx_Node_getSkewY(lua_State* L) {
 
 static int lua_gx_Node_getDisplayedColor(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getDisplayedColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getDisplayedColor", "gx.Node:getDisplayedColor", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color3b(L, cobj->getDisplayedColor());
@@ -1359,7 +1359,7 @@ static int lua_gx_Node_getDisplayedColor(lua_State* L) {
 
 static int lua_gx_Node_getActionByTag(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getActionByTag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getActionByTag", "gx.Node:getActionByTag", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1371,14 +1371,14 @@ static int lua_gx_Node_getActionByTag(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_getActionByTag");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_getActionByTag", "gx.Node:getActionByTag", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:getActionByTag", argc, 1);
 }
 
 static int lua_gx_Node_setName(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setName", "gx.Node:setName", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1391,14 +1391,14 @@ static int lua_gx_Node_setName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setName", "gx.Node:setName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setName", argc, 1);
 }
 
 static int lua_gx_Node_update(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_update");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_update", "gx.Node:update", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1411,14 +1411,14 @@ static int lua_gx_Node_update(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_update");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_update", "gx.Node:update", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:update", argc, 1);
 }
 
 static int lua_gx_Node_getDisplayedOpacity(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getDisplayedOpacity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getDisplayedOpacity", "gx.Node:getDisplayedOpacity", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getDisplayedOpacity()));
@@ -1429,7 +1429,7 @@ static int lua_gx_Node_getDisplayedOpacity(lua_State* L) {
 
 static int lua_gx_Node_getLocalZOrder(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getLocalZOrder");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getLocalZOrder", "gx.Node:getLocalZOrder", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getLocalZOrder()));
@@ -1440,7 +1440,7 @@ static int lua_gx_Node_getLocalZOrder(lua_State* L) {
 
 static int lua_gx_Node_getScheduler(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getScheduler");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getScheduler", "gx.Node:getScheduler", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Scheduler", cobj->getScheduler());
@@ -1451,7 +1451,7 @@ static int lua_gx_Node_getScheduler(lua_State* L) {
 
 static int lua_gx_Node_getParentToNodeAffineTransform(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getParentToNodeAffineTransform");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getParentToNodeAffineTransform", "gx.Node:getParentToNodeAffineTransform", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_affinetransform(L, cobj->getParentToNodeAffineTransform());
@@ -1462,7 +1462,7 @@ static int lua_gx_Node_getParentToNodeAffineTransform(lua_State* L) {
 
 static int lua_gx_Node_getPositionNormalized(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getPositionNormalized");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getPositionNormalized", "gx.Node:getPositionNormalized", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getPositionNormalized());
@@ -1473,7 +1473,7 @@ static int lua_gx_Node_getPositionNormalized(lua_State* L) {
 
 static int lua_gx_Node_setColor(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setColor", "gx.Node:setColor", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1486,14 +1486,14 @@ static int lua_gx_Node_setColor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setColor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setColor", "gx.Node:setColor", "Color3B");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setColor", argc, 1);
 }
 
 static int lua_gx_Node_isRunning(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_isRunning");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_isRunning", "gx.Node:isRunning", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isRunning()) ? 1 : 0);
@@ -1504,7 +1504,7 @@ static int lua_gx_Node_isRunning(lua_State* L) {
 
 static int lua_gx_Node_getParent(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getParent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getParent", "gx.Node:getParent", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Node", cobj->getParent());
@@ -1515,7 +1515,7 @@ static int lua_gx_Node_getParent(lua_State* L) {
 
 static int lua_gx_Node_getPositionZ(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getPositionZ");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getPositionZ", "gx.Node:getPositionZ", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getPositionZ()));
@@ -1526,7 +1526,7 @@ static int lua_gx_Node_getPositionZ(lua_State* L) {
 
 static int lua_gx_Node_getPositionY(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getPositionY");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getPositionY", "gx.Node:getPositionY", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getPositionY()));
@@ -1537,7 +1537,7 @@ static int lua_gx_Node_getPositionY(lua_State* L) {
 
 static int lua_gx_Node_getPositionX(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getPositionX");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getPositionX", "gx.Node:getPositionX", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getPositionX()));
@@ -1548,7 +1548,7 @@ static int lua_gx_Node_getPositionX(lua_State* L) {
 
 static int lua_gx_Node_removeChildByTag(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_removeChildByTag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_removeChildByTag", "gx.Node:removeChildByTag", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -1563,14 +1563,14 @@ static int lua_gx_Node_removeChildByTag(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_removeChildByTag");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_removeChildByTag", "gx.Node:removeChildByTag", "int,boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:removeChildByTag", argc, 1);
 }
 
 static int lua_gx_Node_setPositionY(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setPositionY");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setPositionY", "gx.Node:setPositionY", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1583,14 +1583,14 @@ static int lua_gx_Node_setPositionY(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setPositionY");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setPositionY", "gx.Node:setPositionY", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setPositionY", argc, 1);
 }
 
 static int lua_gx_Node_getNodeToWorldAffineTransform(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getNodeToWorldAffineTransform");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getNodeToWorldAffineTransform", "gx.Node:getNodeToWorldAffineTransform", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_affinetransform(L, cobj->getNodeToWorldAffineTransform());
@@ -1601,7 +1601,7 @@ static int lua_gx_Node_getNodeToWorldAffineTransform(lua_State* L) {
 
 static int lua_gx_Node_updateDisplayedColor(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_updateDisplayedColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_updateDisplayedColor", "gx.Node:updateDisplayedColor", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1614,14 +1614,14 @@ static int lua_gx_Node_updateDisplayedColor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_updateDisplayedColor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_updateDisplayedColor", "gx.Node:updateDisplayedColor", "Color3B");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:updateDisplayedColor", argc, 1);
 }
 
 static int lua_gx_Node_setVisible(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setVisible");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setVisible", "gx.Node:setVisible", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1634,14 +1634,14 @@ static int lua_gx_Node_setVisible(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setVisible");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setVisible", "gx.Node:setVisible", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setVisible", argc, 1);
 }
 
 static int lua_gx_Node_getParentToNodeTransform(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getParentToNodeTransform");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getParentToNodeTransform", "gx.Node:getParentToNodeTransform", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_mat4(L, cobj->getParentToNodeTransform());
@@ -1652,7 +1652,7 @@ static int lua_gx_Node_getParentToNodeTransform(lua_State* L) {
 
 static int lua_gx_Node_isScheduled(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_isScheduled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_isScheduled", "gx.Node:isScheduled", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1664,14 +1664,14 @@ static int lua_gx_Node_isScheduled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_isScheduled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_isScheduled", "gx.Node:isScheduled", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:isScheduled", argc, 1);
 }
 
 static int lua_gx_Node_setGlobalZOrder(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setGlobalZOrder");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setGlobalZOrder", "gx.Node:setGlobalZOrder", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1684,14 +1684,14 @@ static int lua_gx_Node_setGlobalZOrder(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setGlobalZOrder");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setGlobalZOrder", "gx.Node:setGlobalZOrder", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setGlobalZOrder", argc, 1);
 }
 
 static int lua_gx_Node_setScale(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setScale");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setScale", "gx.Node:setScale", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     double arg1{};
@@ -1710,12 +1710,12 @@ static int lua_gx_Node_setScale(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setScale", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setScale", argc, 1, "number,number|number");
 }
 
 static int lua_gx_Node_getChildByTag(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getChildByTag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getChildByTag", "gx.Node:getChildByTag", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1727,14 +1727,14 @@ static int lua_gx_Node_getChildByTag(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_getChildByTag");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_getChildByTag", "gx.Node:getChildByTag", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:getChildByTag", argc, 1);
 }
 
 static int lua_gx_Node_getScaleZ(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getScaleZ");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getScaleZ", "gx.Node:getScaleZ", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getScaleZ()));
@@ -1745,7 +1745,7 @@ static int lua_gx_Node_getScaleZ(lua_State* L) {
 
 static int lua_gx_Node_getScaleY(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getScaleY");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getScaleY", "gx.Node:getScaleY", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getScaleY()));
@@ -1756,7 +1756,7 @@ static int lua_gx_Node_getScaleY(lua_State* L) {
 
 static int lua_gx_Node_getScaleX(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getScaleX");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getScaleX", "gx.Node:getScaleX", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getScaleX()));
@@ -1767,7 +1767,7 @@ static int lua_gx_Node_getScaleX(lua_State* L) {
 
 static int lua_gx_Node_setLocalZOrder(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setLocalZOrder");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setLocalZOrder", "gx.Node:setLocalZOrder", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1780,14 +1780,14 @@ static int lua_gx_Node_setLocalZOrder(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setLocalZOrder");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setLocalZOrder", "gx.Node:setLocalZOrder", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setLocalZOrder", argc, 1);
 }
 
 static int lua_gx_Node_getWorldToNodeAffineTransform(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getWorldToNodeAffineTransform");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getWorldToNodeAffineTransform", "gx.Node:getWorldToNodeAffineTransform", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_affinetransform(L, cobj->getWorldToNodeAffineTransform());
@@ -1798,7 +1798,7 @@ static int lua_gx_Node_getWorldToNodeAffineTransform(lua_State* L) {
 
 static int lua_gx_Node_setCascadeColorEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setCascadeColorEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setCascadeColorEnabled", "gx.Node:setCascadeColorEnabled", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1811,14 +1811,14 @@ static int lua_gx_Node_setCascadeColorEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setCascadeColorEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setCascadeColorEnabled", "gx.Node:setCascadeColorEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setCascadeColorEnabled", argc, 1);
 }
 
 static int lua_gx_Node_setOpacity(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setOpacity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setOpacity", "gx.Node:setOpacity", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1831,14 +1831,14 @@ static int lua_gx_Node_setOpacity(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setOpacity");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setOpacity", "gx.Node:setOpacity", "uint16");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setOpacity", argc, 1);
 }
 
 static int lua_gx_Node_cleanup(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_cleanup");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_cleanup", "gx.Node:cleanup", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->cleanup();
@@ -1850,7 +1850,7 @@ static int lua_gx_Node_cleanup(lua_State* L) {
 
 static int lua_gx_Node_getComponent(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getComponent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getComponent", "gx.Node:getComponent", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1862,14 +1862,14 @@ static int lua_gx_Node_getComponent(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_getComponent");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_getComponent", "gx.Node:getComponent", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:getComponent", argc, 1);
 }
 
 static int lua_gx_Node_getContentSize(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getContentSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getContentSize", "gx.Node:getContentSize", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getContentSize());
@@ -1880,7 +1880,7 @@ static int lua_gx_Node_getContentSize(lua_State* L) {
 
 static int lua_gx_Node_stopAllActionsByTag(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_stopAllActionsByTag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_stopAllActionsByTag", "gx.Node:stopAllActionsByTag", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1893,14 +1893,14 @@ static int lua_gx_Node_stopAllActionsByTag(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_stopAllActionsByTag");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_stopAllActionsByTag", "gx.Node:stopAllActionsByTag", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:stopAllActionsByTag", argc, 1);
 }
 
 static int lua_gx_Node_getColor(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getColor", "gx.Node:getColor", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color3b(L, cobj->getColor());
@@ -1911,7 +1911,7 @@ static int lua_gx_Node_getColor(lua_State* L) {
 
 static int lua_gx_Node_getBoundingBox(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getBoundingBox");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getBoundingBox", "gx.Node:getBoundingBox", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_rect(L, cobj->getBoundingBox());
@@ -1922,7 +1922,7 @@ static int lua_gx_Node_getBoundingBox(lua_State* L) {
 
 static int lua_gx_Node_setIgnoreAnchorPointForPosition(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setIgnoreAnchorPointForPosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setIgnoreAnchorPointForPosition", "gx.Node:setIgnoreAnchorPointForPosition", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1935,14 +1935,14 @@ static int lua_gx_Node_setIgnoreAnchorPointForPosition(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setIgnoreAnchorPointForPosition");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setIgnoreAnchorPointForPosition", "gx.Node:setIgnoreAnchorPointForPosition", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setIgnoreAnchorPointForPosition", argc, 1);
 }
 
 static int lua_gx_Node_setEventDispatcher(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setEventDispatcher");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setEventDispatcher", "gx.Node:setEventDispatcher", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1955,14 +1955,14 @@ static int lua_gx_Node_setEventDispatcher(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setEventDispatcher");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setEventDispatcher", "gx.Node:setEventDispatcher", "gx.EventDispatcher!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setEventDispatcher", argc, 1);
 }
 
 static int lua_gx_Node_getGlobalZOrder(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getGlobalZOrder");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getGlobalZOrder", "gx.Node:getGlobalZOrder", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getGlobalZOrder()));
@@ -1973,7 +1973,7 @@ static int lua_gx_Node_getGlobalZOrder(lua_State* L) {
 
 static int lua_gx_Node_draw(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_draw");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_draw", "gx.Node:draw", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     if (true) {
@@ -1992,12 +1992,12 @@ static int lua_gx_Node_draw(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:draw", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:draw", argc, 3, "|gx.Renderer!,Mat4,uint");
 }
 
 static int lua_gx_Node_setUserObject(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setUserObject");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setUserObject", "gx.Node:setUserObject", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -2010,14 +2010,14 @@ static int lua_gx_Node_setUserObject(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setUserObject");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setUserObject", "gx.Node:setUserObject", "gx.Ref");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setUserObject", argc, 1);
 }
 
 static int lua_gx_Node_removeFromParentAndCleanup(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_removeFromParentAndCleanup");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_removeFromParentAndCleanup", "gx.Node:removeFromParent", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     bool arg1{};
@@ -2034,12 +2034,12 @@ static int lua_gx_Node_removeFromParentAndCleanup(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:removeFromParentAndCleanup", argc, 0);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:removeFromParentAndCleanup", argc, 0, "boolean|", "gx.Node:removeFromParent");
 }
 
 static int lua_gx_Node_setPosition3D(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setPosition3D");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setPosition3D", "gx.Node:setPosition3D", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -2052,14 +2052,14 @@ static int lua_gx_Node_setPosition3D(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setPosition3D");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setPosition3D", "gx.Node:setPosition3D", "Vec3");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setPosition3D", argc, 1);
 }
 
 static int lua_gx_Node_getNumberOfRunningActionsByTag(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getNumberOfRunningActionsByTag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getNumberOfRunningActionsByTag", "gx.Node:getNumberOfRunningActionsByTag", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -2071,14 +2071,14 @@ static int lua_gx_Node_getNumberOfRunningActionsByTag(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_getNumberOfRunningActionsByTag");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_getNumberOfRunningActionsByTag", "gx.Node:getNumberOfRunningActionsByTag", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:getNumberOfRunningActionsByTag", argc, 1);
 }
 
 static int lua_gx_Node_sortAllChildren(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_sortAllChildren");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_sortAllChildren", "gx.Node:sortAllChildren", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->sortAllChildren();
@@ -2090,7 +2090,7 @@ static int lua_gx_Node_sortAllChildren(lua_State* L) {
 
 static int lua_gx_Node_getWorldToNodeTransform(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getWorldToNodeTransform");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getWorldToNodeTransform", "gx.Node:getWorldToNodeTransform", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_mat4(L, cobj->getWorldToNodeTransform());
@@ -2101,7 +2101,7 @@ static int lua_gx_Node_getWorldToNodeTransform(lua_State* L) {
 
 static int lua_gx_Node_getScale(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getScale");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getScale", "gx.Node:getScale", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getScale()));
@@ -2112,7 +2112,7 @@ static int lua_gx_Node_getScale(lua_State* L) {
 
 static int lua_gx_Node_getOpacity(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getOpacity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getOpacity", "gx.Node:getOpacity", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getOpacity()));
@@ -2123,7 +2123,7 @@ static int lua_gx_Node_getOpacity(lua_State* L) {
 
 static int lua_gx_Node_updateOrderOfArrival(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_updateOrderOfArrival");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_updateOrderOfArrival", "gx.Node:updateOrderOfArrival", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->updateOrderOfArrival();
@@ -2135,7 +2135,7 @@ static int lua_gx_Node_updateOrderOfArrival(lua_State* L) {
 
 static int lua_gx_Node_getNormalizedPosition(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getNormalizedPosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getNormalizedPosition", "gx.Node:getNormalizedPosition", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getNormalizedPosition());
@@ -2146,7 +2146,7 @@ static int lua_gx_Node_getNormalizedPosition(lua_State* L) {
 
 static int lua_gx_Node_getRotationSkewX(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getRotationSkewX");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getRotationSkewX", "gx.Node:getRotationSkewX", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getRotationSkewX()));
@@ -2157,7 +2157,7 @@ static int lua_gx_Node_getRotationSkewX(lua_State* L) {
 
 static int lua_gx_Node_getRotationSkewY(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getRotationSkewY");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getRotationSkewY", "gx.Node:getRotationSkewY", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getRotationSkewY()));
@@ -2168,7 +2168,7 @@ static int lua_gx_Node_getRotationSkewY(lua_State* L) {
 
 static int lua_gx_Node_setTag(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setTag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_setTag", "gx.Node:setTag", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -2181,14 +2181,14 @@ static int lua_gx_Node_setTag(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setTag");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_setTag", "gx.Node:setTag", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:setTag", argc, 1);
 }
 
 static int lua_gx_Node_isCascadeColorEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_isCascadeColorEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_isCascadeColorEnabled", "gx.Node:isCascadeColorEnabled", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isCascadeColorEnabled()) ? 1 : 0);
@@ -2199,7 +2199,7 @@ static int lua_gx_Node_isCascadeColorEnabled(lua_State* L) {
 
 static int lua_gx_Node_stopAction(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_stopAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_stopAction", "gx.Node:stopAction", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -2212,14 +2212,14 @@ static int lua_gx_Node_stopAction(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Node_stopAction");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Node_stopAction", "gx.Node:stopAction", "gx.Action");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Node:stopAction", argc, 1);
 }
 
 static int lua_gx_Node_getActionManager(lua_State* L) {
   auto* cobj = static_cast<gx::Node*>(gx::luaSelfOfType(L, "gx.Node"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getActionManager");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Node_getActionManager", "gx.Node:getActionManager", "gx.Node");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.ActionManager", cobj->getActionManager());

@@ -43,7 +43,7 @@ static int lua_gx_ParticleFire_createWithTotalParticles(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleFire_createWithTotalParticles");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleFire_createWithTotalParticles", "gx.ParticleFire:createWithTotalParticles", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.ParticleFire:createWithTotalParticles", argc, 1);
 }
@@ -73,7 +73,7 @@ static int lua_gx_ParticleFireworks_constructor(lua_State* L) {
 
 static int lua_gx_ParticleFireworks_init(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleFireworks*>(gx::luaSelfOfType(L, "gx.ParticleFireworks"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleFireworks_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleFireworks_init", "gx.ParticleFireworks:init", "gx.ParticleFireworks");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->init()) ? 1 : 0);
@@ -84,7 +84,7 @@ static int lua_gx_ParticleFireworks_init(lua_State* L) {
 
 static int lua_gx_ParticleFireworks_initWithTotalParticles(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleFireworks*>(gx::luaSelfOfType(L, "gx.ParticleFireworks"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleFireworks_initWithTotalParticles");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleFireworks_initWithTotalParticles", "gx.ParticleFireworks:initWithTotalParticles", "gx.ParticleFireworks");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -96,7 +96,7 @@ static int lua_gx_ParticleFireworks_initWithTotalParticles(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleFireworks_initWithTotalParticles");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleFireworks_initWithTotalParticles", "gx.ParticleFireworks:initWithTotalParticles", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleFireworks:initWithTotalParticles", argc, 1);
 }
@@ -122,7 +122,7 @@ static int lua_gx_ParticleFireworks_createWithTotalParticles(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleFireworks_createWithTotalParticles");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleFireworks_createWithTotalParticles", "gx.ParticleFireworks:createWithTotalParticles", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.ParticleFireworks:createWithTotalParticles", argc, 1);
 }
@@ -154,7 +154,7 @@ static int lua_gx_ParticleSun_constructor(lua_State* L) {
 
 static int lua_gx_ParticleSun_init(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSun*>(gx::luaSelfOfType(L, "gx.ParticleSun"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSun_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSun_init", "gx.ParticleSun:init", "gx.ParticleSun");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->init()) ? 1 : 0);
@@ -165,7 +165,7 @@ static int lua_gx_ParticleSun_init(lua_State* L) {
 
 static int lua_gx_ParticleSun_initWithTotalParticles(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSun*>(gx::luaSelfOfType(L, "gx.ParticleSun"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSun_initWithTotalParticles");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSun_initWithTotalParticles", "gx.ParticleSun:initWithTotalParticles", "gx.ParticleSun");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -177,7 +177,7 @@ static int lua_gx_ParticleSun_initWithTotalParticles(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSun_initWithTotalParticles");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSun_initWithTotalParticles", "gx.ParticleSun:initWithTotalParticles", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSun:initWithTotalParticles", argc, 1);
 }
@@ -203,7 +203,7 @@ static int lua_gx_ParticleSun_createWithTotalParticles(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSun_createWithTotalParticles");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSun_createWithTotalParticles", "gx.ParticleSun:createWithTotalParticles", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.ParticleSun:createWithTotalParticles", argc, 1);
 }
@@ -235,7 +235,7 @@ static int lua_gx_ParticleGalaxy_constructor(lua_State* L) {
 
 static int lua_gx_ParticleGalaxy_init(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleGalaxy*>(gx::luaSelfOfType(L, "gx.ParticleGalaxy"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleGalaxy_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleGalaxy_init", "gx.ParticleGalaxy:init", "gx.ParticleGalaxy");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->init()) ? 1 : 0);
@@ -246,7 +246,7 @@ static int lua_gx_ParticleGalaxy_init(lua_State* L) {
 
 static int lua_gx_ParticleGalaxy_initWithTotalParticles(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleGalaxy*>(gx::luaSelfOfType(L, "gx.ParticleGalaxy"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleGalaxy_initWithTotalParticles");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleGalaxy_initWithTotalParticles", "gx.ParticleGalaxy:initWithTotalParticles", "gx.ParticleGalaxy");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -258,7 +258,7 @@ static int lua_gx_ParticleGalaxy_initWithTotalParticles(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleGalaxy_initWithTotalParticles");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleGalaxy_initWithTotalParticles", "gx.ParticleGalaxy:initWithTotalParticles", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleGalaxy:initWithTotalParticles", argc, 1);
 }
@@ -284,7 +284,7 @@ static int lua_gx_ParticleGalaxy_createWithTotalParticles(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleGalaxy_createWithTotalParticles");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleGalaxy_createWithTotalParticles", "gx.ParticleGalaxy:createWithTotalParticles", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.ParticleGalaxy:createWithTotalParticles", argc, 1);
 }
@@ -316,7 +316,7 @@ static int lua_gx_ParticleFlower_constructor(lua_State* L) {
 
 static int lua_gx_ParticleFlower_init(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleFlower*>(gx::luaSelfOfType(L, "gx.ParticleFlower"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleFlower_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleFlower_init", "gx.ParticleFlower:init", "gx.ParticleFlower");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->init()) ? 1 : 0);
@@ -327,7 +327,7 @@ static int lua_gx_ParticleFlower_init(lua_State* L) {
 
 static int lua_gx_ParticleFlower_initWithTotalParticles(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleFlower*>(gx::luaSelfOfType(L, "gx.ParticleFlower"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleFlower_initWithTotalParticles");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleFlower_initWithTotalParticles", "gx.ParticleFlower:initWithTotalParticles", "gx.ParticleFlower");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -339,7 +339,7 @@ static int lua_gx_ParticleFlower_initWithTotalParticles(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleFlower_initWithTotalParticles");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleFlower_initWithTotalParticles", "gx.ParticleFlower:initWithTotalParticles", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleFlower:initWithTotalParticles", argc, 1);
 }
@@ -365,7 +365,7 @@ static int lua_gx_ParticleFlower_createWithTotalParticles(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleFlower_createWithTotalParticles");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleFlower_createWithTotalParticles", "gx.ParticleFlower:createWithTotalParticles", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.ParticleFlower:createWithTotalParticles", argc, 1);
 }
@@ -397,7 +397,7 @@ static int lua_gx_ParticleMeteor_constructor(lua_State* L) {
 
 static int lua_gx_ParticleMeteor_init(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleMeteor*>(gx::luaSelfOfType(L, "gx.ParticleMeteor"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleMeteor_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleMeteor_init", "gx.ParticleMeteor:init", "gx.ParticleMeteor");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->init()) ? 1 : 0);
@@ -408,7 +408,7 @@ static int lua_gx_ParticleMeteor_init(lua_State* L) {
 
 static int lua_gx_ParticleMeteor_initWithTotalParticles(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleMeteor*>(gx::luaSelfOfType(L, "gx.ParticleMeteor"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleMeteor_initWithTotalParticles");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleMeteor_initWithTotalParticles", "gx.ParticleMeteor:initWithTotalParticles", "gx.ParticleMeteor");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -420,7 +420,7 @@ static int lua_gx_ParticleMeteor_initWithTotalParticles(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleMeteor_initWithTotalParticles");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleMeteor_initWithTotalParticles", "gx.ParticleMeteor:initWithTotalParticles", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleMeteor:initWithTotalParticles", argc, 1);
 }
@@ -446,7 +446,7 @@ static int lua_gx_ParticleMeteor_createWithTotalParticles(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleMeteor_createWithTotalParticles");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleMeteor_createWithTotalParticles", "gx.ParticleMeteor:createWithTotalParticles", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.ParticleMeteor:createWithTotalParticles", argc, 1);
 }
@@ -478,7 +478,7 @@ static int lua_gx_ParticleSpiral_constructor(lua_State* L) {
 
 static int lua_gx_ParticleSpiral_init(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSpiral*>(gx::luaSelfOfType(L, "gx.ParticleSpiral"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSpiral_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSpiral_init", "gx.ParticleSpiral:init", "gx.ParticleSpiral");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->init()) ? 1 : 0);
@@ -489,7 +489,7 @@ static int lua_gx_ParticleSpiral_init(lua_State* L) {
 
 static int lua_gx_ParticleSpiral_initWithTotalParticles(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSpiral*>(gx::luaSelfOfType(L, "gx.ParticleSpiral"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSpiral_initWithTotalParticles");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSpiral_initWithTotalParticles", "gx.ParticleSpiral:initWithTotalParticles", "gx.ParticleSpiral");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -501,7 +501,7 @@ static int lua_gx_ParticleSpiral_initWithTotalParticles(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSpiral_initWithTotalParticles");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSpiral_initWithTotalParticles", "gx.ParticleSpiral:initWithTotalParticles", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSpiral:initWithTotalParticles", argc, 1);
 }
@@ -527,7 +527,7 @@ static int lua_gx_ParticleSpiral_createWithTotalParticles(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSpiral_createWithTotalParticles");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSpiral_createWithTotalParticles", "gx.ParticleSpiral:createWithTotalParticles", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.ParticleSpiral:createWithTotalParticles", argc, 1);
 }
@@ -559,7 +559,7 @@ static int lua_gx_ParticleExplosion_constructor(lua_State* L) {
 
 static int lua_gx_ParticleExplosion_init(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleExplosion*>(gx::luaSelfOfType(L, "gx.ParticleExplosion"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleExplosion_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleExplosion_init", "gx.ParticleExplosion:init", "gx.ParticleExplosion");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->init()) ? 1 : 0);
@@ -570,7 +570,7 @@ static int lua_gx_ParticleExplosion_init(lua_State* L) {
 
 static int lua_gx_ParticleExplosion_initWithTotalParticles(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleExplosion*>(gx::luaSelfOfType(L, "gx.ParticleExplosion"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleExplosion_initWithTotalParticles");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleExplosion_initWithTotalParticles", "gx.ParticleExplosion:initWithTotalParticles", "gx.ParticleExplosion");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -582,7 +582,7 @@ static int lua_gx_ParticleExplosion_initWithTotalParticles(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleExplosion_initWithTotalParticles");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleExplosion_initWithTotalParticles", "gx.ParticleExplosion:initWithTotalParticles", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleExplosion:initWithTotalParticles", argc, 1);
 }
@@ -608,7 +608,7 @@ static int lua_gx_ParticleExplosion_createWithTotalParticles(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleExplosion_createWithTotalParticles");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleExplosion_createWithTotalParticles", "gx.ParticleExplosion:createWithTotalParticles", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.ParticleExplosion:createWithTotalParticles", argc, 1);
 }
@@ -640,7 +640,7 @@ static int lua_gx_ParticleSmoke_constructor(lua_State* L) {
 
 static int lua_gx_ParticleSmoke_init(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSmoke*>(gx::luaSelfOfType(L, "gx.ParticleSmoke"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSmoke_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSmoke_init", "gx.ParticleSmoke:init", "gx.ParticleSmoke");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->init()) ? 1 : 0);
@@ -651,7 +651,7 @@ static int lua_gx_ParticleSmoke_init(lua_State* L) {
 
 static int lua_gx_ParticleSmoke_initWithTotalParticles(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSmoke*>(gx::luaSelfOfType(L, "gx.ParticleSmoke"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSmoke_initWithTotalParticles");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSmoke_initWithTotalParticles", "gx.ParticleSmoke:initWithTotalParticles", "gx.ParticleSmoke");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -663,7 +663,7 @@ static int lua_gx_ParticleSmoke_initWithTotalParticles(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSmoke_initWithTotalParticles");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSmoke_initWithTotalParticles", "gx.ParticleSmoke:initWithTotalParticles", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSmoke:initWithTotalParticles", argc, 1);
 }
@@ -689,7 +689,7 @@ static int lua_gx_ParticleSmoke_createWithTotalParticles(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSmoke_createWithTotalParticles");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSmoke_createWithTotalParticles", "gx.ParticleSmoke:createWithTotalParticles", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.ParticleSmoke:createWithTotalParticles", argc, 1);
 }
@@ -721,7 +721,7 @@ static int lua_gx_ParticleSnow_constructor(lua_State* L) {
 
 static int lua_gx_ParticleSnow_init(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSnow*>(gx::luaSelfOfType(L, "gx.ParticleSnow"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSnow_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSnow_init", "gx.ParticleSnow:init", "gx.ParticleSnow");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->init()) ? 1 : 0);
@@ -732,7 +732,7 @@ static int lua_gx_ParticleSnow_init(lua_State* L) {
 
 static int lua_gx_ParticleSnow_initWithTotalParticles(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSnow*>(gx::luaSelfOfType(L, "gx.ParticleSnow"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSnow_initWithTotalParticles");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSnow_initWithTotalParticles", "gx.ParticleSnow:initWithTotalParticles", "gx.ParticleSnow");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -744,7 +744,7 @@ static int lua_gx_ParticleSnow_initWithTotalParticles(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSnow_initWithTotalParticles");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSnow_initWithTotalParticles", "gx.ParticleSnow:initWithTotalParticles", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSnow:initWithTotalParticles", argc, 1);
 }
@@ -770,7 +770,7 @@ static int lua_gx_ParticleSnow_createWithTotalParticles(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSnow_createWithTotalParticles");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSnow_createWithTotalParticles", "gx.ParticleSnow:createWithTotalParticles", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.ParticleSnow:createWithTotalParticles", argc, 1);
 }
@@ -802,7 +802,7 @@ static int lua_gx_ParticleRain_constructor(lua_State* L) {
 
 static int lua_gx_ParticleRain_init(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleRain*>(gx::luaSelfOfType(L, "gx.ParticleRain"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleRain_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleRain_init", "gx.ParticleRain:init", "gx.ParticleRain");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->init()) ? 1 : 0);
@@ -813,7 +813,7 @@ static int lua_gx_ParticleRain_init(lua_State* L) {
 
 static int lua_gx_ParticleRain_initWithTotalParticles(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleRain*>(gx::luaSelfOfType(L, "gx.ParticleRain"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleRain_initWithTotalParticles");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleRain_initWithTotalParticles", "gx.ParticleRain:initWithTotalParticles", "gx.ParticleRain");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -825,7 +825,7 @@ static int lua_gx_ParticleRain_initWithTotalParticles(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleRain_initWithTotalParticles");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleRain_initWithTotalParticles", "gx.ParticleRain:initWithTotalParticles", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleRain:initWithTotalParticles", argc, 1);
 }
@@ -851,7 +851,7 @@ static int lua_gx_ParticleRain_createWithTotalParticles(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleRain_createWithTotalParticles");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleRain_createWithTotalParticles", "gx.ParticleRain:createWithTotalParticles", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.ParticleRain:createWithTotalParticles", argc, 1);
 }

@@ -37,7 +37,7 @@ static int lua_gx_ParticleData_constructor(lua_State* L) {
 
 static int lua_gx_ParticleData_release(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleData*>(gx::luaSelfOfType(L, "gx.ParticleData"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleData_release");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleData_release", "gx.ParticleData:release", "gx.ParticleData");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->release();
@@ -49,7 +49,7 @@ static int lua_gx_ParticleData_release(lua_State* L) {
 
 static int lua_gx_ParticleData_getMaxCount(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleData*>(gx::luaSelfOfType(L, "gx.ParticleData"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleData_getMaxCount");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleData_getMaxCount", "gx.ParticleData:getMaxCount", "gx.ParticleData");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getMaxCount()));
@@ -60,7 +60,7 @@ static int lua_gx_ParticleData_getMaxCount(lua_State* L) {
 
 static int lua_gx_ParticleData_init(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleData*>(gx::luaSelfOfType(L, "gx.ParticleData"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleData_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleData_init", "gx.ParticleData:init", "gx.ParticleData");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -72,14 +72,14 @@ static int lua_gx_ParticleData_init(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleData_init");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleData_init", "gx.ParticleData:init", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleData:init", argc, 1);
 }
 
 static int lua_gx_ParticleData_copyParticle(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleData*>(gx::luaSelfOfType(L, "gx.ParticleData"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleData_copyParticle");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleData_copyParticle", "gx.ParticleData:copyParticle", "gx.ParticleData");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -94,7 +94,7 @@ static int lua_gx_ParticleData_copyParticle(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleData_copyParticle");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleData_copyParticle", "gx.ParticleData:copyParticle", "int,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleData:copyParticle", argc, 2);
 }
@@ -126,7 +126,7 @@ static int lua_gx_ParticleSystem_constructor(lua_State* L) {
 
 static int lua_gx_ParticleSystem_getStartSizeVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getStartSizeVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getStartSizeVar", "gx.ParticleSystem:getStartSizeVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getStartSizeVar()));
@@ -137,7 +137,7 @@ static int lua_gx_ParticleSystem_getStartSizeVar(lua_State* L) {
 
 static int lua_gx_ParticleSystem_getTexture(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getTexture", "gx.ParticleSystem:getTexture", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Texture2D", cobj->getTexture());
@@ -148,7 +148,7 @@ static int lua_gx_ParticleSystem_getTexture(lua_State* L) {
 
 static int lua_gx_ParticleSystem_isFull(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_isFull");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_isFull", "gx.ParticleSystem:isFull", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isFull()) ? 1 : 0);
@@ -159,7 +159,7 @@ static int lua_gx_ParticleSystem_isFull(lua_State* L) {
 
 static int lua_gx_ParticleSystem_getBatchNode(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getBatchNode");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getBatchNode", "gx.ParticleSystem:getBatchNode", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.ParticleBatchNode", cobj->getBatchNode());
@@ -170,7 +170,7 @@ static int lua_gx_ParticleSystem_getBatchNode(lua_State* L) {
 
 static int lua_gx_ParticleSystem_getStartColor(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getStartColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getStartColor", "gx.ParticleSystem:getStartColor", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color4f(L, cobj->getStartColor());
@@ -181,7 +181,7 @@ static int lua_gx_ParticleSystem_getStartColor(lua_State* L) {
 
 static int lua_gx_ParticleSystem_getPositionType(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getPositionType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getPositionType", "gx.ParticleSystem:getPositionType", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getPositionType())));
@@ -192,7 +192,7 @@ static int lua_gx_ParticleSystem_getPositionType(lua_State* L) {
 
 static int lua_gx_ParticleSystem_setPosVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setPosVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setPosVar", "gx.ParticleSystem:setPosVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -205,14 +205,14 @@ static int lua_gx_ParticleSystem_setPosVar(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setPosVar");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setPosVar", "gx.ParticleSystem:setPosVar", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setPosVar", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_getEndSpin(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getEndSpin");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getEndSpin", "gx.ParticleSystem:getEndSpin", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getEndSpin()));
@@ -223,7 +223,7 @@ static int lua_gx_ParticleSystem_getEndSpin(lua_State* L) {
 
 static int lua_gx_ParticleSystem_setRotatePerSecondVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setRotatePerSecondVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setRotatePerSecondVar", "gx.ParticleSystem:setRotatePerSecondVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -236,14 +236,14 @@ static int lua_gx_ParticleSystem_setRotatePerSecondVar(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setRotatePerSecondVar");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setRotatePerSecondVar", "gx.ParticleSystem:setRotatePerSecondVar", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setRotatePerSecondVar", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_setSourcePositionCompatible(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setSourcePositionCompatible");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setSourcePositionCompatible", "gx.ParticleSystem:setSourcePositionCompatible", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -256,14 +256,14 @@ static int lua_gx_ParticleSystem_setSourcePositionCompatible(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setSourcePositionCompatible");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setSourcePositionCompatible", "gx.ParticleSystem:setSourcePositionCompatible", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setSourcePositionCompatible", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_getStartSpinVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getStartSpinVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getStartSpinVar", "gx.ParticleSystem:getStartSpinVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getStartSpinVar()));
@@ -274,7 +274,7 @@ static int lua_gx_ParticleSystem_getStartSpinVar(lua_State* L) {
 
 static int lua_gx_ParticleSystem_getRadialAccelVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getRadialAccelVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getRadialAccelVar", "gx.ParticleSystem:getRadialAccelVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getRadialAccelVar()));
@@ -285,7 +285,7 @@ static int lua_gx_ParticleSystem_getRadialAccelVar(lua_State* L) {
 
 static int lua_gx_ParticleSystem_getEndSizeVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getEndSizeVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getEndSizeVar", "gx.ParticleSystem:getEndSizeVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getEndSizeVar()));
@@ -296,7 +296,7 @@ static int lua_gx_ParticleSystem_getEndSizeVar(lua_State* L) {
 
 static int lua_gx_ParticleSystem_setTangentialAccel(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setTangentialAccel");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setTangentialAccel", "gx.ParticleSystem:setTangentialAccel", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -309,14 +309,14 @@ static int lua_gx_ParticleSystem_setTangentialAccel(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setTangentialAccel");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setTangentialAccel", "gx.ParticleSystem:setTangentialAccel", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setTangentialAccel", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_getRadialAccel(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getRadialAccel");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getRadialAccel", "gx.ParticleSystem:getRadialAccel", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getRadialAccel()));
@@ -327,7 +327,7 @@ static int lua_gx_ParticleSystem_getRadialAccel(lua_State* L) {
 
 static int lua_gx_ParticleSystem_setStartRadius(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setStartRadius");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setStartRadius", "gx.ParticleSystem:setStartRadius", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -340,14 +340,14 @@ static int lua_gx_ParticleSystem_setStartRadius(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setStartRadius");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setStartRadius", "gx.ParticleSystem:setStartRadius", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setStartRadius", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_setRotatePerSecond(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setRotatePerSecond");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setRotatePerSecond", "gx.ParticleSystem:setRotatePerSecond", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -360,14 +360,14 @@ static int lua_gx_ParticleSystem_setRotatePerSecond(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setRotatePerSecond");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setRotatePerSecond", "gx.ParticleSystem:setRotatePerSecond", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setRotatePerSecond", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_setEndSize(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setEndSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setEndSize", "gx.ParticleSystem:setEndSize", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -380,14 +380,14 @@ static int lua_gx_ParticleSystem_setEndSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setEndSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setEndSize", "gx.ParticleSystem:setEndSize", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setEndSize", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_getGravity(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getGravity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getGravity", "gx.ParticleSystem:getGravity", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getGravity());
@@ -398,7 +398,7 @@ static int lua_gx_ParticleSystem_getGravity(lua_State* L) {
 
 static int lua_gx_ParticleSystem_resumeEmissions(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_resumeEmissions");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_resumeEmissions", "gx.ParticleSystem:resumeEmissions", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->resumeEmissions();
@@ -410,7 +410,7 @@ static int lua_gx_ParticleSystem_resumeEmissions(lua_State* L) {
 
 static int lua_gx_ParticleSystem_getTangentialAccel(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getTangentialAccel");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getTangentialAccel", "gx.ParticleSystem:getTangentialAccel", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getTangentialAccel()));
@@ -421,7 +421,7 @@ static int lua_gx_ParticleSystem_getTangentialAccel(lua_State* L) {
 
 static int lua_gx_ParticleSystem_setEndRadius(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setEndRadius");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setEndRadius", "gx.ParticleSystem:setEndRadius", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -434,14 +434,14 @@ static int lua_gx_ParticleSystem_setEndRadius(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setEndRadius");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setEndRadius", "gx.ParticleSystem:setEndRadius", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setEndRadius", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_getSpeed(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getSpeed");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getSpeed", "gx.ParticleSystem:getSpeed", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getSpeed()));
@@ -452,7 +452,7 @@ static int lua_gx_ParticleSystem_getSpeed(lua_State* L) {
 
 static int lua_gx_ParticleSystem_pauseEmissions(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_pauseEmissions");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_pauseEmissions", "gx.ParticleSystem:pauseEmissions", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->pauseEmissions();
@@ -464,7 +464,7 @@ static int lua_gx_ParticleSystem_pauseEmissions(lua_State* L) {
 
 static int lua_gx_ParticleSystem_getAngle(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getAngle");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getAngle", "gx.ParticleSystem:getAngle", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAngle()));
@@ -475,7 +475,7 @@ static int lua_gx_ParticleSystem_getAngle(lua_State* L) {
 
 static int lua_gx_ParticleSystem_setEndColor(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setEndColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setEndColor", "gx.ParticleSystem:setEndColor", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -488,14 +488,14 @@ static int lua_gx_ParticleSystem_setEndColor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setEndColor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setEndColor", "gx.ParticleSystem:setEndColor", "Color4F");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setEndColor", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_setStartSpin(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setStartSpin");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setStartSpin", "gx.ParticleSystem:setStartSpin", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -508,14 +508,14 @@ static int lua_gx_ParticleSystem_setStartSpin(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setStartSpin");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setStartSpin", "gx.ParticleSystem:setStartSpin", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setStartSpin", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_setDuration(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setDuration", "gx.ParticleSystem:setDuration", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -528,14 +528,14 @@ static int lua_gx_ParticleSystem_setDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setDuration", "gx.ParticleSystem:setDuration", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setDuration", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_initWithTotalParticles(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_initWithTotalParticles");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_initWithTotalParticles", "gx.ParticleSystem:initWithTotalParticles", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -547,14 +547,14 @@ static int lua_gx_ParticleSystem_initWithTotalParticles(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_initWithTotalParticles");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_initWithTotalParticles", "gx.ParticleSystem:initWithTotalParticles", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:initWithTotalParticles", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_addParticles(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_addParticles");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_addParticles", "gx.ParticleSystem:addParticles", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -567,14 +567,14 @@ static int lua_gx_ParticleSystem_addParticles(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_addParticles");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_addParticles", "gx.ParticleSystem:addParticles", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:addParticles", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_setTexture(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setTexture", "gx.ParticleSystem:setTexture", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -587,14 +587,14 @@ static int lua_gx_ParticleSystem_setTexture(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setTexture");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setTexture", "gx.ParticleSystem:setTexture", "gx.Texture2D!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setTexture", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_getPosVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getPosVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getPosVar", "gx.ParticleSystem:getPosVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getPosVar());
@@ -605,7 +605,7 @@ static int lua_gx_ParticleSystem_getPosVar(lua_State* L) {
 
 static int lua_gx_ParticleSystem_updateWithNoTime(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_updateWithNoTime");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_updateWithNoTime", "gx.ParticleSystem:updateWithNoTime", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->updateWithNoTime();
@@ -617,7 +617,7 @@ static int lua_gx_ParticleSystem_updateWithNoTime(lua_State* L) {
 
 static int lua_gx_ParticleSystem_isBlendAdditive(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_isBlendAdditive");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_isBlendAdditive", "gx.ParticleSystem:isBlendAdditive", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isBlendAdditive()) ? 1 : 0);
@@ -628,7 +628,7 @@ static int lua_gx_ParticleSystem_isBlendAdditive(lua_State* L) {
 
 static int lua_gx_ParticleSystem_getSpeedVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getSpeedVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getSpeedVar", "gx.ParticleSystem:getSpeedVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getSpeedVar()));
@@ -639,7 +639,7 @@ static int lua_gx_ParticleSystem_getSpeedVar(lua_State* L) {
 
 static int lua_gx_ParticleSystem_setPositionType(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setPositionType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setPositionType", "gx.ParticleSystem:setPositionType", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -652,14 +652,14 @@ static int lua_gx_ParticleSystem_setPositionType(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setPositionType");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setPositionType", "gx.ParticleSystem:setPositionType", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setPositionType", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_stopSystem(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_stopSystem");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_stopSystem", "gx.ParticleSystem:stopSystem", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->stopSystem();
@@ -671,7 +671,7 @@ static int lua_gx_ParticleSystem_stopSystem(lua_State* L) {
 
 static int lua_gx_ParticleSystem_getSourcePosition(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getSourcePosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getSourcePosition", "gx.ParticleSystem:getSourcePosition", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getSourcePosition());
@@ -682,7 +682,7 @@ static int lua_gx_ParticleSystem_getSourcePosition(lua_State* L) {
 
 static int lua_gx_ParticleSystem_setLifeVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setLifeVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setLifeVar", "gx.ParticleSystem:setLifeVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -695,14 +695,14 @@ static int lua_gx_ParticleSystem_setLifeVar(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setLifeVar");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setLifeVar", "gx.ParticleSystem:setLifeVar", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setLifeVar", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_setTotalParticles(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setTotalParticles");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setTotalParticles", "gx.ParticleSystem:setTotalParticles", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -715,14 +715,14 @@ static int lua_gx_ParticleSystem_setTotalParticles(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setTotalParticles");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setTotalParticles", "gx.ParticleSystem:setTotalParticles", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setTotalParticles", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_setEndColorVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setEndColorVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setEndColorVar", "gx.ParticleSystem:setEndColorVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -735,14 +735,14 @@ static int lua_gx_ParticleSystem_setEndColorVar(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setEndColorVar");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setEndColorVar", "gx.ParticleSystem:setEndColorVar", "Color4F");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setEndColorVar", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_getAtlasIndex(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getAtlasIndex");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getAtlasIndex", "gx.ParticleSystem:getAtlasIndex", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAtlasIndex()));
@@ -753,7 +753,7 @@ static int lua_gx_ParticleSystem_getAtlasIndex(lua_State* L) {
 
 static int lua_gx_ParticleSystem_getStartSize(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getStartSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getStartSize", "gx.ParticleSystem:getStartSize", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getStartSize()));
@@ -764,7 +764,7 @@ static int lua_gx_ParticleSystem_getStartSize(lua_State* L) {
 
 static int lua_gx_ParticleSystem_setStartSpinVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setStartSpinVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setStartSpinVar", "gx.ParticleSystem:setStartSpinVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -777,14 +777,14 @@ static int lua_gx_ParticleSystem_setStartSpinVar(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setStartSpinVar");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setStartSpinVar", "gx.ParticleSystem:setStartSpinVar", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setStartSpinVar", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_resetSystem(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_resetSystem");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_resetSystem", "gx.ParticleSystem:resetSystem", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->resetSystem();
@@ -796,7 +796,7 @@ static int lua_gx_ParticleSystem_resetSystem(lua_State* L) {
 
 static int lua_gx_ParticleSystem_setAtlasIndex(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setAtlasIndex");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setAtlasIndex", "gx.ParticleSystem:setAtlasIndex", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -809,14 +809,14 @@ static int lua_gx_ParticleSystem_setAtlasIndex(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setAtlasIndex");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setAtlasIndex", "gx.ParticleSystem:setAtlasIndex", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setAtlasIndex", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_setTangentialAccelVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setTangentialAccelVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setTangentialAccelVar", "gx.ParticleSystem:setTangentialAccelVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -829,14 +829,14 @@ static int lua_gx_ParticleSystem_setTangentialAccelVar(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setTangentialAccelVar");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setTangentialAccelVar", "gx.ParticleSystem:setTangentialAccelVar", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setTangentialAccelVar", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_setEndRadiusVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setEndRadiusVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setEndRadiusVar", "gx.ParticleSystem:setEndRadiusVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -849,14 +849,14 @@ static int lua_gx_ParticleSystem_setEndRadiusVar(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setEndRadiusVar");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setEndRadiusVar", "gx.ParticleSystem:setEndRadiusVar", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setEndRadiusVar", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_getEndRadius(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getEndRadius");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getEndRadius", "gx.ParticleSystem:getEndRadius", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getEndRadius()));
@@ -867,7 +867,7 @@ static int lua_gx_ParticleSystem_getEndRadius(lua_State* L) {
 
 static int lua_gx_ParticleSystem_isActive(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_isActive");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_isActive", "gx.ParticleSystem:isActive", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isActive()) ? 1 : 0);
@@ -878,7 +878,7 @@ static int lua_gx_ParticleSystem_isActive(lua_State* L) {
 
 static int lua_gx_ParticleSystem_setRadialAccelVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setRadialAccelVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setRadialAccelVar", "gx.ParticleSystem:setRadialAccelVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -891,14 +891,14 @@ static int lua_gx_ParticleSystem_setRadialAccelVar(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setRadialAccelVar");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setRadialAccelVar", "gx.ParticleSystem:setRadialAccelVar", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setRadialAccelVar", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_setStartSize(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setStartSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setStartSize", "gx.ParticleSystem:setStartSize", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -911,14 +911,14 @@ static int lua_gx_ParticleSystem_setStartSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setStartSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setStartSize", "gx.ParticleSystem:setStartSize", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setStartSize", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_setSpeed(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setSpeed");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setSpeed", "gx.ParticleSystem:setSpeed", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -931,14 +931,14 @@ static int lua_gx_ParticleSystem_setSpeed(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setSpeed");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setSpeed", "gx.ParticleSystem:setSpeed", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setSpeed", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_getStartSpin(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getStartSpin");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getStartSpin", "gx.ParticleSystem:getStartSpin", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getStartSpin()));
@@ -949,7 +949,7 @@ static int lua_gx_ParticleSystem_getStartSpin(lua_State* L) {
 
 static int lua_gx_ParticleSystem_getResourceFile(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getResourceFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getResourceFile", "gx.ParticleSystem:getResourceFile", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getResourceFile());
@@ -960,7 +960,7 @@ static int lua_gx_ParticleSystem_getResourceFile(lua_State* L) {
 
 static int lua_gx_ParticleSystem_getRotatePerSecond(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getRotatePerSecond");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getRotatePerSecond", "gx.ParticleSystem:getRotatePerSecond", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getRotatePerSecond()));
@@ -971,7 +971,7 @@ static int lua_gx_ParticleSystem_getRotatePerSecond(lua_State* L) {
 
 static int lua_gx_ParticleSystem_setEmitterMode(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setEmitterMode");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setEmitterMode", "gx.ParticleSystem:setEmitterMode", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -984,14 +984,14 @@ static int lua_gx_ParticleSystem_setEmitterMode(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setEmitterMode");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setEmitterMode", "gx.ParticleSystem:setEmitterMode", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setEmitterMode", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_getDuration(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getDuration", "gx.ParticleSystem:getDuration", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getDuration()));
@@ -1002,7 +1002,7 @@ static int lua_gx_ParticleSystem_getDuration(lua_State* L) {
 
 static int lua_gx_ParticleSystem_setSourcePosition(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setSourcePosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setSourcePosition", "gx.ParticleSystem:setSourcePosition", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1015,14 +1015,14 @@ static int lua_gx_ParticleSystem_setSourcePosition(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setSourcePosition");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setSourcePosition", "gx.ParticleSystem:setSourcePosition", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setSourcePosition", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_stop(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_stop");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_stop", "gx.ParticleSystem:stop", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->stop();
@@ -1034,7 +1034,7 @@ static int lua_gx_ParticleSystem_stop(lua_State* L) {
 
 static int lua_gx_ParticleSystem_updateParticleQuads(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_updateParticleQuads");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_updateParticleQuads", "gx.ParticleSystem:updateParticleQuads", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->updateParticleQuads();
@@ -1046,7 +1046,7 @@ static int lua_gx_ParticleSystem_updateParticleQuads(lua_State* L) {
 
 static int lua_gx_ParticleSystem_getEndSpinVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getEndSpinVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getEndSpinVar", "gx.ParticleSystem:getEndSpinVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getEndSpinVar()));
@@ -1057,7 +1057,7 @@ static int lua_gx_ParticleSystem_getEndSpinVar(lua_State* L) {
 
 static int lua_gx_ParticleSystem_setBlendAdditive(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setBlendAdditive");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setBlendAdditive", "gx.ParticleSystem:setBlendAdditive", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1070,14 +1070,14 @@ static int lua_gx_ParticleSystem_setBlendAdditive(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setBlendAdditive");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setBlendAdditive", "gx.ParticleSystem:setBlendAdditive", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setBlendAdditive", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_setLife(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setLife");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setLife", "gx.ParticleSystem:setLife", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1090,14 +1090,14 @@ static int lua_gx_ParticleSystem_setLife(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setLife");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setLife", "gx.ParticleSystem:setLife", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setLife", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_setAngleVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setAngleVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setAngleVar", "gx.ParticleSystem:setAngleVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1110,14 +1110,14 @@ static int lua_gx_ParticleSystem_setAngleVar(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setAngleVar");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setAngleVar", "gx.ParticleSystem:setAngleVar", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setAngleVar", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_setRotationIsDir(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setRotationIsDir");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setRotationIsDir", "gx.ParticleSystem:setRotationIsDir", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1130,14 +1130,14 @@ static int lua_gx_ParticleSystem_setRotationIsDir(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setRotationIsDir");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setRotationIsDir", "gx.ParticleSystem:setRotationIsDir", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setRotationIsDir", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_start(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_start");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_start", "gx.ParticleSystem:start", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->start();
@@ -1149,7 +1149,7 @@ static int lua_gx_ParticleSystem_start(lua_State* L) {
 
 static int lua_gx_ParticleSystem_setEndSizeVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setEndSizeVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setEndSizeVar", "gx.ParticleSystem:setEndSizeVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1162,14 +1162,14 @@ static int lua_gx_ParticleSystem_setEndSizeVar(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setEndSizeVar");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setEndSizeVar", "gx.ParticleSystem:setEndSizeVar", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setEndSizeVar", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_setAngle(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setAngle");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setAngle", "gx.ParticleSystem:setAngle", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1182,14 +1182,14 @@ static int lua_gx_ParticleSystem_setAngle(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setAngle");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setAngle", "gx.ParticleSystem:setAngle", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setAngle", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_setBatchNode(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setBatchNode");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setBatchNode", "gx.ParticleSystem:setBatchNode", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1202,14 +1202,14 @@ static int lua_gx_ParticleSystem_setBatchNode(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setBatchNode");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setBatchNode", "gx.ParticleSystem:setBatchNode", "gx.ParticleBatchNode");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setBatchNode", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_getTangentialAccelVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getTangentialAccelVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getTangentialAccelVar", "gx.ParticleSystem:getTangentialAccelVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getTangentialAccelVar()));
@@ -1220,7 +1220,7 @@ static int lua_gx_ParticleSystem_getTangentialAccelVar(lua_State* L) {
 
 static int lua_gx_ParticleSystem_getEmitterMode(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getEmitterMode");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getEmitterMode", "gx.ParticleSystem:getEmitterMode", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getEmitterMode())));
@@ -1231,7 +1231,7 @@ static int lua_gx_ParticleSystem_getEmitterMode(lua_State* L) {
 
 static int lua_gx_ParticleSystem_setEndSpinVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setEndSpinVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setEndSpinVar", "gx.ParticleSystem:setEndSpinVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1244,14 +1244,14 @@ static int lua_gx_ParticleSystem_setEndSpinVar(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setEndSpinVar");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setEndSpinVar", "gx.ParticleSystem:setEndSpinVar", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setEndSpinVar", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_initWithFile(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_initWithFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_initWithFile", "gx.ParticleSystem:initWithFile", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1263,14 +1263,14 @@ static int lua_gx_ParticleSystem_initWithFile(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_initWithFile");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_initWithFile", "gx.ParticleSystem:initWithFile", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:initWithFile", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_getAngleVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getAngleVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getAngleVar", "gx.ParticleSystem:getAngleVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAngleVar()));
@@ -1281,7 +1281,7 @@ static int lua_gx_ParticleSystem_getAngleVar(lua_State* L) {
 
 static int lua_gx_ParticleSystem_setStartColor(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setStartColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setStartColor", "gx.ParticleSystem:setStartColor", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1294,14 +1294,14 @@ static int lua_gx_ParticleSystem_setStartColor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setStartColor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setStartColor", "gx.ParticleSystem:setStartColor", "Color4F");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setStartColor", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_getRotatePerSecondVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getRotatePerSecondVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getRotatePerSecondVar", "gx.ParticleSystem:getRotatePerSecondVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getRotatePerSecondVar()));
@@ -1312,7 +1312,7 @@ static int lua_gx_ParticleSystem_getRotatePerSecondVar(lua_State* L) {
 
 static int lua_gx_ParticleSystem_getEndSize(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getEndSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getEndSize", "gx.ParticleSystem:getEndSize", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getEndSize()));
@@ -1323,7 +1323,7 @@ static int lua_gx_ParticleSystem_getEndSize(lua_State* L) {
 
 static int lua_gx_ParticleSystem_getLife(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getLife");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getLife", "gx.ParticleSystem:getLife", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getLife()));
@@ -1334,7 +1334,7 @@ static int lua_gx_ParticleSystem_getLife(lua_State* L) {
 
 static int lua_gx_ParticleSystem_isPaused(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_isPaused");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_isPaused", "gx.ParticleSystem:isPaused", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isPaused()) ? 1 : 0);
@@ -1345,7 +1345,7 @@ static int lua_gx_ParticleSystem_isPaused(lua_State* L) {
 
 static int lua_gx_ParticleSystem_setSpeedVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setSpeedVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setSpeedVar", "gx.ParticleSystem:setSpeedVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1358,14 +1358,14 @@ static int lua_gx_ParticleSystem_setSpeedVar(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setSpeedVar");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setSpeedVar", "gx.ParticleSystem:setSpeedVar", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setSpeedVar", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_setAutoRemoveOnFinish(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setAutoRemoveOnFinish");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setAutoRemoveOnFinish", "gx.ParticleSystem:setAutoRemoveOnFinish", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1378,14 +1378,14 @@ static int lua_gx_ParticleSystem_setAutoRemoveOnFinish(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setAutoRemoveOnFinish");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setAutoRemoveOnFinish", "gx.ParticleSystem:setAutoRemoveOnFinish", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setAutoRemoveOnFinish", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_setGravity(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setGravity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setGravity", "gx.ParticleSystem:setGravity", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1398,14 +1398,14 @@ static int lua_gx_ParticleSystem_setGravity(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setGravity");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setGravity", "gx.ParticleSystem:setGravity", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setGravity", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_postStep(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_postStep");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_postStep", "gx.ParticleSystem:postStep", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->postStep();
@@ -1417,7 +1417,7 @@ static int lua_gx_ParticleSystem_postStep(lua_State* L) {
 
 static int lua_gx_ParticleSystem_setEmissionRate(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setEmissionRate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setEmissionRate", "gx.ParticleSystem:setEmissionRate", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1430,14 +1430,14 @@ static int lua_gx_ParticleSystem_setEmissionRate(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setEmissionRate");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setEmissionRate", "gx.ParticleSystem:setEmissionRate", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setEmissionRate", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_getEndColorVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getEndColorVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getEndColorVar", "gx.ParticleSystem:getEndColorVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color4f(L, cobj->getEndColorVar());
@@ -1448,7 +1448,7 @@ static int lua_gx_ParticleSystem_getEndColorVar(lua_State* L) {
 
 static int lua_gx_ParticleSystem_getRotationIsDir(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getRotationIsDir");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getRotationIsDir", "gx.ParticleSystem:getRotationIsDir", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->getRotationIsDir()) ? 1 : 0);
@@ -1459,7 +1459,7 @@ static int lua_gx_ParticleSystem_getRotationIsDir(lua_State* L) {
 
 static int lua_gx_ParticleSystem_getEmissionRate(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getEmissionRate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getEmissionRate", "gx.ParticleSystem:getEmissionRate", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getEmissionRate()));
@@ -1470,7 +1470,7 @@ static int lua_gx_ParticleSystem_getEmissionRate(lua_State* L) {
 
 static int lua_gx_ParticleSystem_getEndColor(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getEndColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getEndColor", "gx.ParticleSystem:getEndColor", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color4f(L, cobj->getEndColor());
@@ -1481,7 +1481,7 @@ static int lua_gx_ParticleSystem_getEndColor(lua_State* L) {
 
 static int lua_gx_ParticleSystem_getLifeVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getLifeVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getLifeVar", "gx.ParticleSystem:getLifeVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getLifeVar()));
@@ -1492,7 +1492,7 @@ static int lua_gx_ParticleSystem_getLifeVar(lua_State* L) {
 
 static int lua_gx_ParticleSystem_setStartSizeVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setStartSizeVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setStartSizeVar", "gx.ParticleSystem:setStartSizeVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1505,14 +1505,14 @@ static int lua_gx_ParticleSystem_setStartSizeVar(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setStartSizeVar");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setStartSizeVar", "gx.ParticleSystem:setStartSizeVar", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setStartSizeVar", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_getStartRadius(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getStartRadius");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getStartRadius", "gx.ParticleSystem:getStartRadius", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getStartRadius()));
@@ -1523,7 +1523,7 @@ static int lua_gx_ParticleSystem_getStartRadius(lua_State* L) {
 
 static int lua_gx_ParticleSystem_getParticleCount(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getParticleCount");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getParticleCount", "gx.ParticleSystem:getParticleCount", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getParticleCount()));
@@ -1534,7 +1534,7 @@ static int lua_gx_ParticleSystem_getParticleCount(lua_State* L) {
 
 static int lua_gx_ParticleSystem_getStartRadiusVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getStartRadiusVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getStartRadiusVar", "gx.ParticleSystem:getStartRadiusVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getStartRadiusVar()));
@@ -1545,7 +1545,7 @@ static int lua_gx_ParticleSystem_getStartRadiusVar(lua_State* L) {
 
 static int lua_gx_ParticleSystem_getBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getBlendFunc", "gx.ParticleSystem:getBlendFunc", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_blendfunc(L, cobj->getBlendFunc());
@@ -1556,7 +1556,7 @@ static int lua_gx_ParticleSystem_getBlendFunc(lua_State* L) {
 
 static int lua_gx_ParticleSystem_setStartColorVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setStartColorVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setStartColorVar", "gx.ParticleSystem:setStartColorVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1569,14 +1569,14 @@ static int lua_gx_ParticleSystem_setStartColorVar(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setStartColorVar");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setStartColorVar", "gx.ParticleSystem:setStartColorVar", "Color4F");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setStartColorVar", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_setEndSpin(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setEndSpin");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setEndSpin", "gx.ParticleSystem:setEndSpin", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1589,14 +1589,14 @@ static int lua_gx_ParticleSystem_setEndSpin(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setEndSpin");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setEndSpin", "gx.ParticleSystem:setEndSpin", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setEndSpin", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_setRadialAccel(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setRadialAccel");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setRadialAccel", "gx.ParticleSystem:setRadialAccel", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1609,14 +1609,14 @@ static int lua_gx_ParticleSystem_setRadialAccel(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setRadialAccel");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setRadialAccel", "gx.ParticleSystem:setRadialAccel", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setRadialAccel", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_initWithDictionary(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_initWithDictionary");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_initWithDictionary", "gx.ParticleSystem:initWithDictionary", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     gx::ValueMap arg1{};
@@ -1633,12 +1633,12 @@ static int lua_gx_ParticleSystem_initWithDictionary(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:initWithDictionary", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:initWithDictionary", argc, 1, "ValueMap,string|ValueMap");
 }
 
 static int lua_gx_ParticleSystem_isAutoRemoveOnFinish(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_isAutoRemoveOnFinish");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_isAutoRemoveOnFinish", "gx.ParticleSystem:isAutoRemoveOnFinish", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isAutoRemoveOnFinish()) ? 1 : 0);
@@ -1649,7 +1649,7 @@ static int lua_gx_ParticleSystem_isAutoRemoveOnFinish(lua_State* L) {
 
 static int lua_gx_ParticleSystem_isSourcePositionCompatible(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_isSourcePositionCompatible");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_isSourcePositionCompatible", "gx.ParticleSystem:isSourcePositionCompatible", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isSourcePositionCompatible()) ? 1 : 0);
@@ -1660,7 +1660,7 @@ static int lua_gx_ParticleSystem_isSourcePositionCompatible(lua_State* L) {
 
 static int lua_gx_ParticleSystem_getTotalParticles(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getTotalParticles");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getTotalParticles", "gx.ParticleSystem:getTotalParticles", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getTotalParticles()));
@@ -1671,7 +1671,7 @@ static int lua_gx_ParticleSystem_getTotalParticles(lua_State* L) {
 
 static int lua_gx_ParticleSystem_setStartRadiusVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setStartRadiusVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setStartRadiusVar", "gx.ParticleSystem:setStartRadiusVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1684,14 +1684,14 @@ static int lua_gx_ParticleSystem_setStartRadiusVar(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setStartRadiusVar");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setStartRadiusVar", "gx.ParticleSystem:setStartRadiusVar", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setStartRadiusVar", argc, 1);
 }
 
 int lua_gx_ParticleSystem_setBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_setBlendFunc", "gx.ParticleSystem:setBlendFunc", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1704,14 +1704,14 @@ int lua_gx_ParticleSystem_setBlendFunc(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setBlendFunc");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_setBlendFunc", "gx.ParticleSystem:setBlendFunc", "BlendFunc");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystem:setBlendFunc", argc, 1);
 }
 
 static int lua_gx_ParticleSystem_getEndRadiusVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getEndRadiusVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getEndRadiusVar", "gx.ParticleSystem:getEndRadiusVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getEndRadiusVar()));
@@ -1722,7 +1722,7 @@ static int lua_gx_ParticleSystem_getEndRadiusVar(lua_State* L) {
 
 static int lua_gx_ParticleSystem_getStartColorVar(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystem*>(gx::luaSelfOfType(L, "gx.ParticleSystem"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getStartColorVar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystem_getStartColorVar", "gx.ParticleSystem:getStartColorVar", "gx.ParticleSystem");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color4f(L, cobj->getStartColorVar());
@@ -1743,7 +1743,7 @@ static int lua_gx_ParticleSystem_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_create", "gx.ParticleSystem:create", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.ParticleSystem:create", argc, 1);
 }
@@ -1760,7 +1760,7 @@ static int lua_gx_ParticleSystem_createWithTotalParticles(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_createWithTotalParticles");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystem_createWithTotalParticles", "gx.ParticleSystem:createWithTotalParticles", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.ParticleSystem:createWithTotalParticles", argc, 1);
 }
@@ -1906,7 +1906,7 @@ static int lua_gx_ParticleSystemQuad_constructor(lua_State* L) {
 
 static int lua_gx_ParticleSystemQuad_setDisplayFrame(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystemQuad*>(gx::luaSelfOfType(L, "gx.ParticleSystemQuad"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystemQuad_setDisplayFrame");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystemQuad_setDisplayFrame", "gx.ParticleSystemQuad:setDisplayFrame", "gx.ParticleSystemQuad");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1919,14 +1919,14 @@ static int lua_gx_ParticleSystemQuad_setDisplayFrame(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystemQuad_setDisplayFrame");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystemQuad_setDisplayFrame", "gx.ParticleSystemQuad:setDisplayFrame", "gx.SpriteFrame!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystemQuad:setDisplayFrame", argc, 1);
 }
 
 static int lua_gx_ParticleSystemQuad_setTextureWithRect(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystemQuad*>(gx::luaSelfOfType(L, "gx.ParticleSystemQuad"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystemQuad_setTextureWithRect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystemQuad_setTextureWithRect", "gx.ParticleSystemQuad:setTextureWithRect", "gx.ParticleSystemQuad");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -1941,14 +1941,14 @@ static int lua_gx_ParticleSystemQuad_setTextureWithRect(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystemQuad_setTextureWithRect");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystemQuad_setTextureWithRect", "gx.ParticleSystemQuad:setTextureWithRect", "gx.Texture2D!,Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystemQuad:setTextureWithRect", argc, 2);
 }
 
 static int lua_gx_ParticleSystemQuad_listenRendererRecreated(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleSystemQuad*>(gx::luaSelfOfType(L, "gx.ParticleSystemQuad"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystemQuad_listenRendererRecreated");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleSystemQuad_listenRendererRecreated", "gx.ParticleSystemQuad:listenRendererRecreated", "gx.ParticleSystemQuad");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1961,7 +1961,7 @@ static int lua_gx_ParticleSystemQuad_listenRendererRecreated(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystemQuad_listenRendererRecreated");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystemQuad_listenRendererRecreated", "gx.ParticleSystemQuad:listenRendererRecreated", "gx.EventCustom");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleSystemQuad:listenRendererRecreated", argc, 1);
 }
@@ -1988,7 +1988,7 @@ static int lua_gx_ParticleSystemQuad_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.ParticleSystemQuad:create", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.ParticleSystemQuad:create", argc, 1, "|string|ValueMap");
 }
 
 static int lua_gx_ParticleSystemQuad_createWithTotalParticles(lua_State* L) {
@@ -2003,7 +2003,7 @@ static int lua_gx_ParticleSystemQuad_createWithTotalParticles(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystemQuad_createWithTotalParticles");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleSystemQuad_createWithTotalParticles", "gx.ParticleSystemQuad:createWithTotalParticles", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.ParticleSystemQuad:createWithTotalParticles", argc, 1);
 }

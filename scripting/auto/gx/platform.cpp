@@ -27,7 +27,7 @@ static int lua_gx_Device_setAccelerometerEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Device_setAccelerometerEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Device_setAccelerometerEnabled", "gx.Device:setAccelerometerEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Device:setAccelerometerEnabled", argc, 1);
 }
@@ -45,7 +45,7 @@ static int lua_gx_Device_setAccelerometerInterval(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Device_setAccelerometerInterval");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Device_setAccelerometerInterval", "gx.Device:setAccelerometerInterval", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Device:setAccelerometerInterval", argc, 1);
 }
@@ -63,7 +63,7 @@ static int lua_gx_Device_setKeepScreenOn(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Device_setKeepScreenOn");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Device_setKeepScreenOn", "gx.Device:setKeepScreenOn", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Device:setKeepScreenOn", argc, 1);
 }
@@ -81,7 +81,7 @@ static int lua_gx_Device_vibrate(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Device_vibrate");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Device_vibrate", "gx.Device:vibrate", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Device:vibrate", argc, 1);
 }
@@ -112,7 +112,7 @@ int register_cc_Device(lua_State* L) {
 static int lua_gx_Application_getTargetPlatform(lua_State* L) {
   auto* cobj = static_cast<gx::Application*>(gx::luaSelfOfType(L, "gx.Application"));
   if (cobj && cobj != gx::Application::getInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Application_getTargetPlatform");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Application_getTargetPlatform", "gx.Application:getTargetPlatform", "gx.Application");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getTargetPlatform()));
@@ -124,7 +124,7 @@ static int lua_gx_Application_getTargetPlatform(lua_State* L) {
 static int lua_gx_Application_getCurrentLanguage(lua_State* L) {
   auto* cobj = static_cast<gx::Application*>(gx::luaSelfOfType(L, "gx.Application"));
   if (cobj && cobj != gx::Application::getInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Application_getCurrentLanguage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Application_getCurrentLanguage", "gx.Application:getCurrentLanguage", "gx.Application");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getCurrentLanguage()));
@@ -136,7 +136,7 @@ static int lua_gx_Application_getCurrentLanguage(lua_State* L) {
 static int lua_gx_Application_getCurrentLanguageCode(lua_State* L) {
   auto* cobj = static_cast<gx::Application*>(gx::luaSelfOfType(L, "gx.Application"));
   if (cobj && cobj != gx::Application::getInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Application_getCurrentLanguageCode");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Application_getCurrentLanguageCode", "gx.Application:getCurrentLanguageCode", "gx.Application");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getCurrentLanguageCode());
@@ -148,7 +148,7 @@ static int lua_gx_Application_getCurrentLanguageCode(lua_State* L) {
 static int lua_gx_Application_openURL(lua_State* L) {
   auto* cobj = static_cast<gx::Application*>(gx::luaSelfOfType(L, "gx.Application"));
   if (cobj && cobj != gx::Application::getInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Application_openURL");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Application_openURL", "gx.Application:openURL", "gx.Application");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -160,7 +160,7 @@ static int lua_gx_Application_openURL(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Application_openURL");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Application_openURL", "gx.Application:openURL", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Application:openURL", argc, 1);
 }
@@ -168,7 +168,7 @@ static int lua_gx_Application_openURL(lua_State* L) {
 static int lua_gx_Application_getVersion(lua_State* L) {
   auto* cobj = static_cast<gx::Application*>(gx::luaSelfOfType(L, "gx.Application"));
   if (cobj && cobj != gx::Application::getInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Application_getVersion");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Application_getVersion", "gx.Application:getVersion", "gx.Application");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getVersion());
@@ -180,7 +180,7 @@ static int lua_gx_Application_getVersion(lua_State* L) {
 static int lua_gx_Application_setAnimationInterval(lua_State* L) {
   auto* cobj = static_cast<gx::Application*>(gx::luaSelfOfType(L, "gx.Application"));
   if (cobj && cobj != gx::Application::getInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Application_setAnimationInterval");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Application_setAnimationInterval", "gx.Application:setAnimationInterval", "gx.Application");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     double arg1{};
@@ -199,7 +199,7 @@ static int lua_gx_Application_setAnimationInterval(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Application:setAnimationInterval", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Application:setAnimationInterval", argc, 1, "number|number,int");
 }
 
 static int lua_gx_Application_getInstance(lua_State* L) {
@@ -243,7 +243,7 @@ static int lua_gx_GLViewImpl_createWithRect(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLViewImpl_createWithRect");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLViewImpl_createWithRect", "gx.GLViewImpl:createWithRect", "string,Rect,number=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.GLViewImpl:createWithRect", argc, 2);
 }
@@ -260,7 +260,7 @@ static int lua_gx_GLViewImpl_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLViewImpl_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLViewImpl_create", "gx.GLViewImpl:create", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.GLViewImpl:create", argc, 1);
 }
@@ -277,7 +277,7 @@ static int lua_gx_GLViewImpl_createWithFullScreen(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLViewImpl_createWithFullScreen");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLViewImpl_createWithFullScreen", "gx.GLViewImpl:createWithFullScreen", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.GLViewImpl:createWithFullScreen", argc, 1);
 }

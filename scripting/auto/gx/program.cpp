@@ -31,7 +31,7 @@ static int lua_gx_GLProgram_constructor(lua_State* L) {
 
 static int lua_gx_GLProgram_getFragmentShaderLog(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgram*>(gx::luaSelfOfType(L, "gx.GLProgram"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgram_getFragmentShaderLog");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgram_getFragmentShaderLog", "gx.GLProgram:getFragmentShaderLog", "gx.GLProgram");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getFragmentShaderLog());
@@ -42,7 +42,7 @@ static int lua_gx_GLProgram_getFragmentShaderLog(lua_State* L) {
 
 static int lua_gx_GLProgram_initWithByteArrays(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgram*>(gx::luaSelfOfType(L, "gx.GLProgram"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgram_initWithByteArrays");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgram_initWithByteArrays", "gx.GLProgram:initWithByteArrays", "gx.GLProgram");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     std::string arg1{};
@@ -71,12 +71,12 @@ static int lua_gx_GLProgram_initWithByteArrays(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgram:initWithByteArrays", argc, 4);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgram:initWithByteArrays", argc, 4, "string,string|string,string,string|string,string,string,string");
 }
 
 static int lua_gx_GLProgram_setUniformForModelViewProjectionMatrix(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgram*>(gx::luaSelfOfType(L, "gx.GLProgram"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgram_setUniformForModelViewProjectionMatrix");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgram_setUniformForModelViewProjectionMatrix", "gx.GLProgram:setUniformForModelViewProjectionMatrix", "gx.GLProgram");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->setUniformForModelViewProjectionMatrix();
@@ -88,7 +88,7 @@ static int lua_gx_GLProgram_setUniformForModelViewProjectionMatrix(lua_State* L)
 
 static int lua_gx_GLProgram_initWithFilenames(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgram*>(gx::luaSelfOfType(L, "gx.GLProgram"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgram_initWithFilenames");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgram_initWithFilenames", "gx.GLProgram:initWithFilenames", "gx.GLProgram");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     std::string arg1{};
@@ -117,12 +117,12 @@ static int lua_gx_GLProgram_initWithFilenames(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgram:initWithFilenames", argc, 4);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgram:initWithFilenames", argc, 4, "string,string|string,string,string|string,string,string,string");
 }
 
 static int lua_gx_GLProgram_use(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgram*>(gx::luaSelfOfType(L, "gx.GLProgram"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgram_use");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgram_use", "gx.GLProgram:use", "gx.GLProgram");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->use();
@@ -134,7 +134,7 @@ static int lua_gx_GLProgram_use(lua_State* L) {
 
 static int lua_gx_GLProgram_getVertexShaderLog(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgram*>(gx::luaSelfOfType(L, "gx.GLProgram"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgram_getVertexShaderLog");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgram_getVertexShaderLog", "gx.GLProgram:getVertexShaderLog", "gx.GLProgram");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getVertexShaderLog());
@@ -145,7 +145,7 @@ static int lua_gx_GLProgram_getVertexShaderLog(lua_State* L) {
 
 static int lua_gx_GLProgram_setUniformsForBuiltins(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgram*>(gx::luaSelfOfType(L, "gx.GLProgram"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgram_setUniformsForBuiltins");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgram_setUniformsForBuiltins", "gx.GLProgram:setUniformsForBuiltins", "gx.GLProgram");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     gx::Mat4 arg1{};
@@ -162,12 +162,12 @@ static int lua_gx_GLProgram_setUniformsForBuiltins(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgram:setUniformsForBuiltins", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgram:setUniformsForBuiltins", argc, 1, "Mat4|");
 }
 
 static int lua_gx_GLProgram_updateUniforms(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgram*>(gx::luaSelfOfType(L, "gx.GLProgram"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgram_updateUniforms");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgram_updateUniforms", "gx.GLProgram:updateUniforms", "gx.GLProgram");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->updateUniforms();
@@ -179,7 +179,7 @@ static int lua_gx_GLProgram_updateUniforms(lua_State* L) {
 
 static int lua_gx_GLProgram_setUniformLocationWith1i(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgram*>(gx::luaSelfOfType(L, "gx.GLProgram"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgram_setUniformLocationWith1i");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgram_setUniformLocationWith1i", "gx.GLProgram:setUniformLocationI32", "gx.GLProgram");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -194,14 +194,14 @@ static int lua_gx_GLProgram_setUniformLocationWith1i(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgram_setUniformLocationWith1i");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgram_setUniformLocationWith1i", "gx.GLProgram:setUniformLocationI32", "int,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgram:setUniformLocationWith1i", argc, 2);
 }
 
 static int lua_gx_GLProgram_reset(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgram*>(gx::luaSelfOfType(L, "gx.GLProgram"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgram_reset");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgram_reset", "gx.GLProgram:reset", "gx.GLProgram");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->reset();
@@ -213,7 +213,7 @@ static int lua_gx_GLProgram_reset(lua_State* L) {
 
 static int lua_gx_GLProgram_bindAttribLocation(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgram*>(gx::luaSelfOfType(L, "gx.GLProgram"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgram_bindAttribLocation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgram_bindAttribLocation", "gx.GLProgram:bindAttribLocation", "gx.GLProgram");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -228,14 +228,14 @@ static int lua_gx_GLProgram_bindAttribLocation(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgram_bindAttribLocation");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgram_bindAttribLocation", "gx.GLProgram:bindAttribLocation", "string,uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgram:bindAttribLocation", argc, 2);
 }
 
 static int lua_gx_GLProgram_getAttribLocation(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgram*>(gx::luaSelfOfType(L, "gx.GLProgram"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgram_getAttribLocation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgram_getAttribLocation", "gx.GLProgram:getAttribLocation", "gx.GLProgram");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -247,14 +247,14 @@ static int lua_gx_GLProgram_getAttribLocation(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgram_getAttribLocation");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgram_getAttribLocation", "gx.GLProgram:getAttribLocation", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgram:getAttribLocation", argc, 1);
 }
 
 static int lua_gx_GLProgram_link(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgram*>(gx::luaSelfOfType(L, "gx.GLProgram"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgram_link");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgram_link", "gx.GLProgram:link", "gx.GLProgram");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->link()) ? 1 : 0);
@@ -292,7 +292,7 @@ static int lua_gx_GLProgram_createWithByteArrays(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.GLProgram:createWithByteArrays", argc, 4);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.GLProgram:createWithByteArrays", argc, 4, "string,string|string,string,string|string,string,string,string");
 }
 
 static int lua_gx_GLProgram_createWithFilenames(lua_State* L) {
@@ -324,7 +324,7 @@ static int lua_gx_GLProgram_createWithFilenames(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.GLProgram:createWithFilenames", argc, 4);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.GLProgram:createWithFilenames", argc, 4, "string,string|string,string,string|string,string,string,string");
 }
 
 int register_cc_GLProgram(lua_State* L) {
@@ -354,7 +354,7 @@ int register_cc_GLProgram(lua_State* L) {
 
 static int lua_gx_GLProgramState_getVertexAttribsFlags(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramState*>(gx::luaSelfOfType(L, "gx.GLProgramState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_getVertexAttribsFlags");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_getVertexAttribsFlags", "gx.GLProgramState:getVertexAttribsFlags", "gx.GLProgramState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getVertexAttribsFlags()));
@@ -365,7 +365,7 @@ static int lua_gx_GLProgramState_getVertexAttribsFlags(lua_State* L) {
 
 static int lua_gx_GLProgramState_setUniformVec4(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramState*>(gx::luaSelfOfType(L, "gx.GLProgramState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_setUniformVec4");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_setUniformVec4", "gx.GLProgramState:setUniformVec4", "gx.GLProgramState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -380,14 +380,14 @@ static int lua_gx_GLProgramState_setUniformVec4(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_setUniformVec4");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_setUniformVec4", "gx.GLProgramState:setUniformVec4", "string,Vec4");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgramState:setUniformVec4", argc, 2);
 }
 
 static int lua_gx_GLProgramState_applyAutoBinding(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramState*>(gx::luaSelfOfType(L, "gx.GLProgramState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_applyAutoBinding");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_applyAutoBinding", "gx.GLProgramState:applyAutoBinding", "gx.GLProgramState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -402,14 +402,14 @@ static int lua_gx_GLProgramState_applyAutoBinding(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_applyAutoBinding");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_applyAutoBinding", "gx.GLProgramState:applyAutoBinding", "string,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgramState:applyAutoBinding", argc, 2);
 }
 
 static int lua_gx_GLProgramState_setUniformVec2(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramState*>(gx::luaSelfOfType(L, "gx.GLProgramState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_setUniformVec2");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_setUniformVec2", "gx.GLProgramState:setUniformVec2", "gx.GLProgramState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -424,14 +424,14 @@ static int lua_gx_GLProgramState_setUniformVec2(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_setUniformVec2");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_setUniformVec2", "gx.GLProgramState:setUniformVec2", "string,Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgramState:setUniformVec2", argc, 2);
 }
 
 static int lua_gx_GLProgramState_setUniformVec3(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramState*>(gx::luaSelfOfType(L, "gx.GLProgramState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_setUniformVec3");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_setUniformVec3", "gx.GLProgramState:setUniformVec3", "gx.GLProgramState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -446,14 +446,14 @@ static int lua_gx_GLProgramState_setUniformVec3(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_setUniformVec3");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_setUniformVec3", "gx.GLProgramState:setUniformVec3", "string,Vec3");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgramState:setUniformVec3", argc, 2);
 }
 
 static int lua_gx_GLProgramState_apply(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramState*>(gx::luaSelfOfType(L, "gx.GLProgramState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_apply");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_apply", "gx.GLProgramState:apply", "gx.GLProgramState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -466,14 +466,14 @@ static int lua_gx_GLProgramState_apply(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_apply");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_apply", "gx.GLProgramState:apply", "Mat4");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgramState:apply", argc, 1);
 }
 
 static int lua_gx_GLProgramState_getNodeBinding(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramState*>(gx::luaSelfOfType(L, "gx.GLProgramState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_getNodeBinding");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_getNodeBinding", "gx.GLProgramState:getNodeBinding", "gx.GLProgramState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Node", cobj->getNodeBinding());
@@ -484,7 +484,7 @@ static int lua_gx_GLProgramState_getNodeBinding(lua_State* L) {
 
 static int lua_gx_GLProgramState_setUniformVec4v(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramState*>(gx::luaSelfOfType(L, "gx.GLProgramState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_setUniformVec4v");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_setUniformVec4v", "gx.GLProgramState:setUniformVec4v", "gx.GLProgramState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -501,14 +501,14 @@ static int lua_gx_GLProgramState_setUniformVec4v(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_setUniformVec4v");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_setUniformVec4v", "gx.GLProgramState:setUniformVec4v", "string,long,gx.Vec4!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgramState:setUniformVec4v", argc, 3);
 }
 
 static int lua_gx_GLProgramState_applyGLProgram(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramState*>(gx::luaSelfOfType(L, "gx.GLProgramState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_applyGLProgram");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_applyGLProgram", "gx.GLProgramState:applyGLProgram", "gx.GLProgramState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -521,14 +521,14 @@ static int lua_gx_GLProgramState_applyGLProgram(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_applyGLProgram");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_applyGLProgram", "gx.GLProgramState:applyGLProgram", "Mat4");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgramState:applyGLProgram", argc, 1);
 }
 
 static int lua_gx_GLProgramState_setNodeBinding(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramState*>(gx::luaSelfOfType(L, "gx.GLProgramState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_setNodeBinding");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_setNodeBinding", "gx.GLProgramState:setNodeBinding", "gx.GLProgramState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -541,14 +541,14 @@ static int lua_gx_GLProgramState_setNodeBinding(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_setNodeBinding");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_setNodeBinding", "gx.GLProgramState:setNodeBinding", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgramState:setNodeBinding", argc, 1);
 }
 
 static int lua_gx_GLProgramState_setUniformInt(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramState*>(gx::luaSelfOfType(L, "gx.GLProgramState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_setUniformInt");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_setUniformInt", "gx.GLProgramState:setUniformInt", "gx.GLProgramState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -563,14 +563,14 @@ static int lua_gx_GLProgramState_setUniformInt(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_setUniformInt");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_setUniformInt", "gx.GLProgramState:setUniformInt", "string,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgramState:setUniformInt", argc, 2);
 }
 
 static int lua_gx_GLProgramState_setParameterAutoBinding(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramState*>(gx::luaSelfOfType(L, "gx.GLProgramState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_setParameterAutoBinding");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_setParameterAutoBinding", "gx.GLProgramState:setParameterAutoBinding", "gx.GLProgramState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -585,14 +585,14 @@ static int lua_gx_GLProgramState_setParameterAutoBinding(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_setParameterAutoBinding");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_setParameterAutoBinding", "gx.GLProgramState:setParameterAutoBinding", "string,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgramState:setParameterAutoBinding", argc, 2);
 }
 
 static int lua_gx_GLProgramState_setUniformVec2v(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramState*>(gx::luaSelfOfType(L, "gx.GLProgramState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_setUniformVec2v");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_setUniformVec2v", "gx.GLProgramState:setUniformVec2v", "gx.GLProgramState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -609,14 +609,14 @@ static int lua_gx_GLProgramState_setUniformVec2v(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_setUniformVec2v");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_setUniformVec2v", "gx.GLProgramState:setUniformVec2v", "string,long,gx.Vec2!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgramState:setUniformVec2v", argc, 3);
 }
 
 static int lua_gx_GLProgramState_getUniformCount(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramState*>(gx::luaSelfOfType(L, "gx.GLProgramState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_getUniformCount");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_getUniformCount", "gx.GLProgramState:getUniformCount", "gx.GLProgramState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getUniformCount()));
@@ -627,7 +627,7 @@ static int lua_gx_GLProgramState_getUniformCount(lua_State* L) {
 
 static int lua_gx_GLProgramState_applyAttributes(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramState*>(gx::luaSelfOfType(L, "gx.GLProgramState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_applyAttributes");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_applyAttributes", "gx.GLProgramState:applyAttributes", "gx.GLProgramState");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 0 && argc <= 1) {
     {
@@ -640,14 +640,14 @@ static int lua_gx_GLProgramState_applyAttributes(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_applyAttributes");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_applyAttributes", "gx.GLProgramState:applyAttributes", "boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgramState:applyAttributes", argc, 0);
 }
 
 static int lua_gx_GLProgramState_clone(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramState*>(gx::luaSelfOfType(L, "gx.GLProgramState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_clone");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_clone", "gx.GLProgramState:clone", "gx.GLProgramState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.GLProgramState", cobj->clone());
@@ -658,7 +658,7 @@ static int lua_gx_GLProgramState_clone(lua_State* L) {
 
 static int lua_gx_GLProgramState_setGLProgram(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramState*>(gx::luaSelfOfType(L, "gx.GLProgramState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_setGLProgram");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_setGLProgram", "gx.GLProgramState:setGLProgram", "gx.GLProgramState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -671,14 +671,14 @@ static int lua_gx_GLProgramState_setGLProgram(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_setGLProgram");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_setGLProgram", "gx.GLProgramState:setGLProgram", "gx.GLProgram");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgramState:setGLProgram", argc, 1);
 }
 
 static int lua_gx_GLProgramState_getGLProgram(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramState*>(gx::luaSelfOfType(L, "gx.GLProgramState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_getGLProgram");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_getGLProgram", "gx.GLProgramState:getGLProgram", "gx.GLProgramState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.GLProgram", cobj->getGLProgram());
@@ -689,7 +689,7 @@ static int lua_gx_GLProgramState_getGLProgram(lua_State* L) {
 
 static int lua_gx_GLProgramState_setUniformTexture(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramState*>(gx::luaSelfOfType(L, "gx.GLProgramState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_setUniformTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_setUniformTexture", "gx.GLProgramState:setUniformTexture", "gx.GLProgramState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     std::string arg1{};
@@ -709,12 +709,12 @@ static int lua_gx_GLProgramState_setUniformTexture(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgramState:setUniformTexture", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgramState:setUniformTexture", argc, 2, "string,uint|string,gx.Texture2D!");
 }
 
 static int lua_gx_GLProgramState_applyUniforms(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramState*>(gx::luaSelfOfType(L, "gx.GLProgramState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_applyUniforms");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_applyUniforms", "gx.GLProgramState:applyUniforms", "gx.GLProgramState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->applyUniforms();
@@ -726,7 +726,7 @@ static int lua_gx_GLProgramState_applyUniforms(lua_State* L) {
 
 static int lua_gx_GLProgramState_setUniformFloat(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramState*>(gx::luaSelfOfType(L, "gx.GLProgramState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_setUniformFloat");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_setUniformFloat", "gx.GLProgramState:setUniformFloat", "gx.GLProgramState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -741,14 +741,14 @@ static int lua_gx_GLProgramState_setUniformFloat(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_setUniformFloat");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_setUniformFloat", "gx.GLProgramState:setUniformFloat", "string,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgramState:setUniformFloat", argc, 2);
 }
 
 static int lua_gx_GLProgramState_setUniformMat4(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramState*>(gx::luaSelfOfType(L, "gx.GLProgramState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_setUniformMat4");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_setUniformMat4", "gx.GLProgramState:setUniformMat4", "gx.GLProgramState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -763,14 +763,14 @@ static int lua_gx_GLProgramState_setUniformMat4(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_setUniformMat4");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_setUniformMat4", "gx.GLProgramState:setUniformMat4", "string,Mat4");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgramState:setUniformMat4", argc, 2);
 }
 
 static int lua_gx_GLProgramState_setUniformVec3v(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramState*>(gx::luaSelfOfType(L, "gx.GLProgramState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_setUniformVec3v");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_setUniformVec3v", "gx.GLProgramState:setUniformVec3v", "gx.GLProgramState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -787,14 +787,14 @@ static int lua_gx_GLProgramState_setUniformVec3v(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_setUniformVec3v");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_setUniformVec3v", "gx.GLProgramState:setUniformVec3v", "string,long,gx.Vec3!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.GLProgramState:setUniformVec3v", argc, 3);
 }
 
 static int lua_gx_GLProgramState_getVertexAttribCount(lua_State* L) {
   auto* cobj = static_cast<gx::GLProgramState*>(gx::luaSelfOfType(L, "gx.GLProgramState"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_getVertexAttribCount");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_GLProgramState_getVertexAttribCount", "gx.GLProgramState:getVertexAttribCount", "gx.GLProgramState");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getVertexAttribCount()));
@@ -815,7 +815,7 @@ static int lua_gx_GLProgramState_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_create", "gx.GLProgramState:create", "gx.GLProgram");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.GLProgramState:create", argc, 1);
 }
@@ -837,7 +837,7 @@ static int lua_gx_GLProgramState_getOrCreateWithGLProgramName(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.GLProgramState:getOrCreateWithGLProgramName", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.GLProgramState:getOrCreateWithGLProgramName", argc, 1, "string|string,gx.Texture2D");
 }
 
 static int lua_gx_GLProgramState_getOrCreateWithGLProgram(lua_State* L) {
@@ -852,7 +852,7 @@ static int lua_gx_GLProgramState_getOrCreateWithGLProgram(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_getOrCreateWithGLProgram");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_getOrCreateWithGLProgram", "gx.GLProgramState:getOrCreateWithGLProgram", "gx.GLProgram");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.GLProgramState:getOrCreateWithGLProgram", argc, 1);
 }
@@ -873,7 +873,7 @@ static int lua_gx_GLProgramState_getOrCreateWithShaders(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_getOrCreateWithShaders");
+    return gx::luaRaiseBadArguments(L, "lua_gx_GLProgramState_getOrCreateWithShaders", "gx.GLProgramState:getOrCreateWithShaders", "string,string,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.GLProgramState:getOrCreateWithShaders", argc, 3);
 }

@@ -28,7 +28,7 @@ static int lua_gx_ProgressTimer_constructor(lua_State* L) {
 
 static int lua_gx_ProgressTimer_initWithSprite(lua_State* L) {
   auto* cobj = static_cast<gx::ProgressTimer*>(gx::luaSelfOfType(L, "gx.ProgressTimer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTimer_initWithSprite");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTimer_initWithSprite", "gx.ProgressTimer:initWithSprite", "gx.ProgressTimer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -40,14 +40,14 @@ static int lua_gx_ProgressTimer_initWithSprite(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ProgressTimer_initWithSprite");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ProgressTimer_initWithSprite", "gx.ProgressTimer:initWithSprite", "gx.Sprite");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ProgressTimer:initWithSprite", argc, 1);
 }
 
 static int lua_gx_ProgressTimer_isReverseDirection(lua_State* L) {
   auto* cobj = static_cast<gx::ProgressTimer*>(gx::luaSelfOfType(L, "gx.ProgressTimer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTimer_isReverseDirection");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTimer_isReverseDirection", "gx.ProgressTimer:isReverseDirection", "gx.ProgressTimer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isReverseDirection()) ? 1 : 0);
@@ -58,7 +58,7 @@ static int lua_gx_ProgressTimer_isReverseDirection(lua_State* L) {
 
 static int lua_gx_ProgressTimer_setBarChangeRate(lua_State* L) {
   auto* cobj = static_cast<gx::ProgressTimer*>(gx::luaSelfOfType(L, "gx.ProgressTimer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTimer_setBarChangeRate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTimer_setBarChangeRate", "gx.ProgressTimer:setBarChangeRate", "gx.ProgressTimer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -71,14 +71,14 @@ static int lua_gx_ProgressTimer_setBarChangeRate(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ProgressTimer_setBarChangeRate");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ProgressTimer_setBarChangeRate", "gx.ProgressTimer:setBarChangeRate", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ProgressTimer:setBarChangeRate", argc, 1);
 }
 
 static int lua_gx_ProgressTimer_getPercentage(lua_State* L) {
   auto* cobj = static_cast<gx::ProgressTimer*>(gx::luaSelfOfType(L, "gx.ProgressTimer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTimer_getPercentage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTimer_getPercentage", "gx.ProgressTimer:getPercentage", "gx.ProgressTimer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getPercentage()));
@@ -89,7 +89,7 @@ static int lua_gx_ProgressTimer_getPercentage(lua_State* L) {
 
 static int lua_gx_ProgressTimer_setSprite(lua_State* L) {
   auto* cobj = static_cast<gx::ProgressTimer*>(gx::luaSelfOfType(L, "gx.ProgressTimer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTimer_setSprite");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTimer_setSprite", "gx.ProgressTimer:setSprite", "gx.ProgressTimer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -102,14 +102,14 @@ static int lua_gx_ProgressTimer_setSprite(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ProgressTimer_setSprite");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ProgressTimer_setSprite", "gx.ProgressTimer:setSprite", "gx.Sprite!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ProgressTimer:setSprite", argc, 1);
 }
 
 static int lua_gx_ProgressTimer_getType(lua_State* L) {
   auto* cobj = static_cast<gx::ProgressTimer*>(gx::luaSelfOfType(L, "gx.ProgressTimer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTimer_getType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTimer_getType", "gx.ProgressTimer:getType", "gx.ProgressTimer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getType())));
@@ -120,7 +120,7 @@ static int lua_gx_ProgressTimer_getType(lua_State* L) {
 
 static int lua_gx_ProgressTimer_getSprite(lua_State* L) {
   auto* cobj = static_cast<gx::ProgressTimer*>(gx::luaSelfOfType(L, "gx.ProgressTimer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTimer_getSprite");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTimer_getSprite", "gx.ProgressTimer:getSprite", "gx.ProgressTimer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Sprite", cobj->getSprite());
@@ -131,7 +131,7 @@ static int lua_gx_ProgressTimer_getSprite(lua_State* L) {
 
 static int lua_gx_ProgressTimer_setMidpoint(lua_State* L) {
   auto* cobj = static_cast<gx::ProgressTimer*>(gx::luaSelfOfType(L, "gx.ProgressTimer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTimer_setMidpoint");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTimer_setMidpoint", "gx.ProgressTimer:setMidpoint", "gx.ProgressTimer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -144,14 +144,14 @@ static int lua_gx_ProgressTimer_setMidpoint(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ProgressTimer_setMidpoint");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ProgressTimer_setMidpoint", "gx.ProgressTimer:setMidpoint", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ProgressTimer:setMidpoint", argc, 1);
 }
 
 static int lua_gx_ProgressTimer_getBarChangeRate(lua_State* L) {
   auto* cobj = static_cast<gx::ProgressTimer*>(gx::luaSelfOfType(L, "gx.ProgressTimer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTimer_getBarChangeRate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTimer_getBarChangeRate", "gx.ProgressTimer:getBarChangeRate", "gx.ProgressTimer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getBarChangeRate());
@@ -162,7 +162,7 @@ static int lua_gx_ProgressTimer_getBarChangeRate(lua_State* L) {
 
 static int lua_gx_ProgressTimer_setReverseDirection(lua_State* L) {
   auto* cobj = static_cast<gx::ProgressTimer*>(gx::luaSelfOfType(L, "gx.ProgressTimer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTimer_setReverseDirection");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTimer_setReverseDirection", "gx.ProgressTimer:setReverseDirection", "gx.ProgressTimer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -175,14 +175,14 @@ static int lua_gx_ProgressTimer_setReverseDirection(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ProgressTimer_setReverseDirection");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ProgressTimer_setReverseDirection", "gx.ProgressTimer:setReverseDirection", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ProgressTimer:setReverseDirection", argc, 1);
 }
 
 static int lua_gx_ProgressTimer_getMidpoint(lua_State* L) {
   auto* cobj = static_cast<gx::ProgressTimer*>(gx::luaSelfOfType(L, "gx.ProgressTimer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTimer_getMidpoint");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTimer_getMidpoint", "gx.ProgressTimer:getMidpoint", "gx.ProgressTimer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getMidpoint());
@@ -193,7 +193,7 @@ static int lua_gx_ProgressTimer_getMidpoint(lua_State* L) {
 
 static int lua_gx_ProgressTimer_setPercentage(lua_State* L) {
   auto* cobj = static_cast<gx::ProgressTimer*>(gx::luaSelfOfType(L, "gx.ProgressTimer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTimer_setPercentage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTimer_setPercentage", "gx.ProgressTimer:setPercentage", "gx.ProgressTimer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -206,14 +206,14 @@ static int lua_gx_ProgressTimer_setPercentage(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ProgressTimer_setPercentage");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ProgressTimer_setPercentage", "gx.ProgressTimer:setPercentage", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ProgressTimer:setPercentage", argc, 1);
 }
 
 static int lua_gx_ProgressTimer_setType(lua_State* L) {
   auto* cobj = static_cast<gx::ProgressTimer*>(gx::luaSelfOfType(L, "gx.ProgressTimer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTimer_setType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProgressTimer_setType", "gx.ProgressTimer:setType", "gx.ProgressTimer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -226,7 +226,7 @@ static int lua_gx_ProgressTimer_setType(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ProgressTimer_setType");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ProgressTimer_setType", "gx.ProgressTimer:setType", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ProgressTimer:setType", argc, 1);
 }
@@ -243,7 +243,7 @@ static int lua_gx_ProgressTimer_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ProgressTimer_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ProgressTimer_create", "gx.ProgressTimer:create", "gx.Sprite");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.ProgressTimer:create", argc, 1);
 }
@@ -285,7 +285,7 @@ static int lua_gx_ProtectedNode_constructor(lua_State* L) {
 
 static int lua_gx_ProtectedNode_addProtectedChild(lua_State* L) {
   auto* cobj = static_cast<gx::ProtectedNode*>(gx::luaSelfOfType(L, "gx.ProtectedNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProtectedNode_addProtectedChild");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProtectedNode_addProtectedChild", "gx.ProtectedNode:addProtectedChild", "gx.ProtectedNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     gx::Node* arg1 = nullptr;
@@ -314,12 +314,12 @@ static int lua_gx_ProtectedNode_addProtectedChild(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ProtectedNode:addProtectedChild", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ProtectedNode:addProtectedChild", argc, 3, "gx.Node!,int|gx.Node!|gx.Node!,int,int");
 }
 
 static int lua_gx_ProtectedNode_disableCascadeColor(lua_State* L) {
   auto* cobj = static_cast<gx::ProtectedNode*>(gx::luaSelfOfType(L, "gx.ProtectedNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProtectedNode_disableCascadeColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProtectedNode_disableCascadeColor", "gx.ProtectedNode:disableCascadeColor", "gx.ProtectedNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->disableCascadeColor();
@@ -331,7 +331,7 @@ static int lua_gx_ProtectedNode_disableCascadeColor(lua_State* L) {
 
 static int lua_gx_ProtectedNode_removeProtectedChildByTag(lua_State* L) {
   auto* cobj = static_cast<gx::ProtectedNode*>(gx::luaSelfOfType(L, "gx.ProtectedNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProtectedNode_removeProtectedChildByTag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProtectedNode_removeProtectedChildByTag", "gx.ProtectedNode:removeProtectedChildByTag", "gx.ProtectedNode");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -346,14 +346,14 @@ static int lua_gx_ProtectedNode_removeProtectedChildByTag(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ProtectedNode_removeProtectedChildByTag");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ProtectedNode_removeProtectedChildByTag", "gx.ProtectedNode:removeProtectedChildByTag", "int,boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ProtectedNode:removeProtectedChildByTag", argc, 1);
 }
 
 static int lua_gx_ProtectedNode_reorderProtectedChild(lua_State* L) {
   auto* cobj = static_cast<gx::ProtectedNode*>(gx::luaSelfOfType(L, "gx.ProtectedNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProtectedNode_reorderProtectedChild");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProtectedNode_reorderProtectedChild", "gx.ProtectedNode:reorderProtectedChild", "gx.ProtectedNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -368,14 +368,14 @@ static int lua_gx_ProtectedNode_reorderProtectedChild(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ProtectedNode_reorderProtectedChild");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ProtectedNode_reorderProtectedChild", "gx.ProtectedNode:reorderProtectedChild", "gx.Node!,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ProtectedNode:reorderProtectedChild", argc, 2);
 }
 
 static int lua_gx_ProtectedNode_removeAllProtectedChildrenWithCleanup(lua_State* L) {
   auto* cobj = static_cast<gx::ProtectedNode*>(gx::luaSelfOfType(L, "gx.ProtectedNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProtectedNode_removeAllProtectedChildrenWithCleanup");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProtectedNode_removeAllProtectedChildrenWithCleanup", "gx.ProtectedNode:removeAllProtectedChildrenWithCleanup", "gx.ProtectedNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -388,14 +388,14 @@ static int lua_gx_ProtectedNode_removeAllProtectedChildrenWithCleanup(lua_State*
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ProtectedNode_removeAllProtectedChildrenWithCleanup");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ProtectedNode_removeAllProtectedChildrenWithCleanup", "gx.ProtectedNode:removeAllProtectedChildrenWithCleanup", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ProtectedNode:removeAllProtectedChildrenWithCleanup", argc, 1);
 }
 
 static int lua_gx_ProtectedNode_disableCascadeOpacity(lua_State* L) {
   auto* cobj = static_cast<gx::ProtectedNode*>(gx::luaSelfOfType(L, "gx.ProtectedNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProtectedNode_disableCascadeOpacity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProtectedNode_disableCascadeOpacity", "gx.ProtectedNode:disableCascadeOpacity", "gx.ProtectedNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->disableCascadeOpacity();
@@ -407,7 +407,7 @@ static int lua_gx_ProtectedNode_disableCascadeOpacity(lua_State* L) {
 
 static int lua_gx_ProtectedNode_sortAllProtectedChildren(lua_State* L) {
   auto* cobj = static_cast<gx::ProtectedNode*>(gx::luaSelfOfType(L, "gx.ProtectedNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProtectedNode_sortAllProtectedChildren");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProtectedNode_sortAllProtectedChildren", "gx.ProtectedNode:sortAllProtectedChildren", "gx.ProtectedNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->sortAllProtectedChildren();
@@ -419,7 +419,7 @@ static int lua_gx_ProtectedNode_sortAllProtectedChildren(lua_State* L) {
 
 static int lua_gx_ProtectedNode_getProtectedChildByTag(lua_State* L) {
   auto* cobj = static_cast<gx::ProtectedNode*>(gx::luaSelfOfType(L, "gx.ProtectedNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProtectedNode_getProtectedChildByTag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProtectedNode_getProtectedChildByTag", "gx.ProtectedNode:getProtectedChildByTag", "gx.ProtectedNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -431,14 +431,14 @@ static int lua_gx_ProtectedNode_getProtectedChildByTag(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ProtectedNode_getProtectedChildByTag");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ProtectedNode_getProtectedChildByTag", "gx.ProtectedNode:getProtectedChildByTag", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ProtectedNode:getProtectedChildByTag", argc, 1);
 }
 
 static int lua_gx_ProtectedNode_removeProtectedChild(lua_State* L) {
   auto* cobj = static_cast<gx::ProtectedNode*>(gx::luaSelfOfType(L, "gx.ProtectedNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProtectedNode_removeProtectedChild");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProtectedNode_removeProtectedChild", "gx.ProtectedNode:removeProtectedChild", "gx.ProtectedNode");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -453,14 +453,14 @@ static int lua_gx_ProtectedNode_removeProtectedChild(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ProtectedNode_removeProtectedChild");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ProtectedNode_removeProtectedChild", "gx.ProtectedNode:removeProtectedChild", "gx.Node,boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ProtectedNode:removeProtectedChild", argc, 1);
 }
 
 static int lua_gx_ProtectedNode_removeAllProtectedChildren(lua_State* L) {
   auto* cobj = static_cast<gx::ProtectedNode*>(gx::luaSelfOfType(L, "gx.ProtectedNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProtectedNode_removeAllProtectedChildren");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ProtectedNode_removeAllProtectedChildren", "gx.ProtectedNode:removeAllProtectedChildren", "gx.ProtectedNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeAllProtectedChildren();

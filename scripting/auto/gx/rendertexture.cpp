@@ -29,7 +29,7 @@ static int lua_gx_RenderTexture_constructor(lua_State* L) {
 
 static int lua_gx_RenderTexture_setVirtualViewport(lua_State* L) {
   auto* cobj = static_cast<gx::RenderTexture*>(gx::luaSelfOfType(L, "gx.RenderTexture"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_setVirtualViewport");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_setVirtualViewport", "gx.RenderTexture:setVirtualViewport", "gx.RenderTexture");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -46,14 +46,14 @@ static int lua_gx_RenderTexture_setVirtualViewport(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_RenderTexture_setVirtualViewport");
+    return gx::luaRaiseBadArguments(L, "lua_gx_RenderTexture_setVirtualViewport", "gx.RenderTexture:setVirtualViewport", "Vec2,Rect,Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RenderTexture:setVirtualViewport", argc, 3);
 }
 
 static int lua_gx_RenderTexture_clearStencil(lua_State* L) {
   auto* cobj = static_cast<gx::RenderTexture*>(gx::luaSelfOfType(L, "gx.RenderTexture"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_clearStencil");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_clearStencil", "gx.RenderTexture:clearStencil", "gx.RenderTexture");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -66,14 +66,14 @@ static int lua_gx_RenderTexture_clearStencil(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_RenderTexture_clearStencil");
+    return gx::luaRaiseBadArguments(L, "lua_gx_RenderTexture_clearStencil", "gx.RenderTexture:clearStencil", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RenderTexture:clearStencil", argc, 1);
 }
 
 static int lua_gx_RenderTexture_getClearDepth(lua_State* L) {
   auto* cobj = static_cast<gx::RenderTexture*>(gx::luaSelfOfType(L, "gx.RenderTexture"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_getClearDepth");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_getClearDepth", "gx.RenderTexture:getClearDepth", "gx.RenderTexture");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getClearDepth()));
@@ -84,7 +84,7 @@ static int lua_gx_RenderTexture_getClearDepth(lua_State* L) {
 
 static int lua_gx_RenderTexture_getClearStencil(lua_State* L) {
   auto* cobj = static_cast<gx::RenderTexture*>(gx::luaSelfOfType(L, "gx.RenderTexture"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_getClearStencil");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_getClearStencil", "gx.RenderTexture:getClearStencil", "gx.RenderTexture");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getClearStencil()));
@@ -95,7 +95,7 @@ static int lua_gx_RenderTexture_getClearStencil(lua_State* L) {
 
 static int lua_gx_RenderTexture_setClearStencil(lua_State* L) {
   auto* cobj = static_cast<gx::RenderTexture*>(gx::luaSelfOfType(L, "gx.RenderTexture"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_setClearStencil");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_setClearStencil", "gx.RenderTexture:setClearStencil", "gx.RenderTexture");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -108,14 +108,14 @@ static int lua_gx_RenderTexture_setClearStencil(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_RenderTexture_setClearStencil");
+    return gx::luaRaiseBadArguments(L, "lua_gx_RenderTexture_setClearStencil", "gx.RenderTexture:setClearStencil", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RenderTexture:setClearStencil", argc, 1);
 }
 
 static int lua_gx_RenderTexture_setSprite(lua_State* L) {
   auto* cobj = static_cast<gx::RenderTexture*>(gx::luaSelfOfType(L, "gx.RenderTexture"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_setSprite");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_setSprite", "gx.RenderTexture:setSprite", "gx.RenderTexture");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -128,14 +128,14 @@ static int lua_gx_RenderTexture_setSprite(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_RenderTexture_setSprite");
+    return gx::luaRaiseBadArguments(L, "lua_gx_RenderTexture_setSprite", "gx.RenderTexture:setSprite", "gx.Sprite");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RenderTexture:setSprite", argc, 1);
 }
 
 static int lua_gx_RenderTexture_getSprite(lua_State* L) {
   auto* cobj = static_cast<gx::RenderTexture*>(gx::luaSelfOfType(L, "gx.RenderTexture"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_getSprite");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_getSprite", "gx.RenderTexture:getSprite", "gx.RenderTexture");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Sprite", cobj->getSprite());
@@ -146,7 +146,7 @@ static int lua_gx_RenderTexture_getSprite(lua_State* L) {
 
 static int lua_gx_RenderTexture_isAutoDraw(lua_State* L) {
   auto* cobj = static_cast<gx::RenderTexture*>(gx::luaSelfOfType(L, "gx.RenderTexture"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_isAutoDraw");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_isAutoDraw", "gx.RenderTexture:isAutoDraw", "gx.RenderTexture");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isAutoDraw()) ? 1 : 0);
@@ -157,7 +157,7 @@ static int lua_gx_RenderTexture_isAutoDraw(lua_State* L) {
 
 static int lua_gx_RenderTexture_setKeepMatrix(lua_State* L) {
   auto* cobj = static_cast<gx::RenderTexture*>(gx::luaSelfOfType(L, "gx.RenderTexture"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_setKeepMatrix");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_setKeepMatrix", "gx.RenderTexture:setKeepMatrix", "gx.RenderTexture");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -170,14 +170,14 @@ static int lua_gx_RenderTexture_setKeepMatrix(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_RenderTexture_setKeepMatrix");
+    return gx::luaRaiseBadArguments(L, "lua_gx_RenderTexture_setKeepMatrix", "gx.RenderTexture:setKeepMatrix", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RenderTexture:setKeepMatrix", argc, 1);
 }
 
 static int lua_gx_RenderTexture_setClearFlags(lua_State* L) {
   auto* cobj = static_cast<gx::RenderTexture*>(gx::luaSelfOfType(L, "gx.RenderTexture"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_setClearFlags");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_setClearFlags", "gx.RenderTexture:setClearFlags", "gx.RenderTexture");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -190,14 +190,14 @@ static int lua_gx_RenderTexture_setClearFlags(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_RenderTexture_setClearFlags");
+    return gx::luaRaiseBadArguments(L, "lua_gx_RenderTexture_setClearFlags", "gx.RenderTexture:setClearFlags", "uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RenderTexture:setClearFlags", argc, 1);
 }
 
 static int lua_gx_RenderTexture_begin(lua_State* L) {
   auto* cobj = static_cast<gx::RenderTexture*>(gx::luaSelfOfType(L, "gx.RenderTexture"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_begin");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_begin", "gx.RenderTexture:begin", "gx.RenderTexture");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->begin();
@@ -209,7 +209,7 @@ static int lua_gx_RenderTexture_begin(lua_State* L) {
 
 static int lua_gx_RenderTexture_saveToFile(lua_State* L) {
   auto* cobj = static_cast<gx::RenderTexture*>(gx::luaSelfOfType(L, "gx.RenderTexture"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_saveToFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_saveToFile", "gx.RenderTexture:saveToFile", "gx.RenderTexture");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     std::string arg1{};
@@ -260,12 +260,12 @@ static int lua_gx_RenderTexture_saveToFile(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RenderTexture:saveToFile", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RenderTexture:saveToFile", argc, 1, "string|string,int|string,boolean|string,int,boolean|string,boolean,callback|string,int,boolean,callback");
 }
 
 static int lua_gx_RenderTexture_setAutoDraw(lua_State* L) {
   auto* cobj = static_cast<gx::RenderTexture*>(gx::luaSelfOfType(L, "gx.RenderTexture"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_setAutoDraw");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_setAutoDraw", "gx.RenderTexture:setAutoDraw", "gx.RenderTexture");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -278,14 +278,14 @@ static int lua_gx_RenderTexture_setAutoDraw(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_RenderTexture_setAutoDraw");
+    return gx::luaRaiseBadArguments(L, "lua_gx_RenderTexture_setAutoDraw", "gx.RenderTexture:setAutoDraw", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RenderTexture:setAutoDraw", argc, 1);
 }
 
 static int lua_gx_RenderTexture_setClearColor(lua_State* L) {
   auto* cobj = static_cast<gx::RenderTexture*>(gx::luaSelfOfType(L, "gx.RenderTexture"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_setClearColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_setClearColor", "gx.RenderTexture:setClearColor", "gx.RenderTexture");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -298,14 +298,14 @@ static int lua_gx_RenderTexture_setClearColor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_RenderTexture_setClearColor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_RenderTexture_setClearColor", "gx.RenderTexture:setClearColor", "Color4F");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RenderTexture:setClearColor", argc, 1);
 }
 
 static int lua_gx_RenderTexture_end(lua_State* L) {
   auto* cobj = static_cast<gx::RenderTexture*>(gx::luaSelfOfType(L, "gx.RenderTexture"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_end");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_end", "gx.RenderTexture:endToLua", "gx.RenderTexture");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->end();
@@ -317,7 +317,7 @@ static int lua_gx_RenderTexture_end(lua_State* L) {
 
 static int lua_gx_RenderTexture_beginWithClear(lua_State* L) {
   auto* cobj = static_cast<gx::RenderTexture*>(gx::luaSelfOfType(L, "gx.RenderTexture"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_beginWithClear");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_beginWithClear", "gx.RenderTexture:beginWithClear", "gx.RenderTexture");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     double arg1{};
@@ -355,12 +355,12 @@ static int lua_gx_RenderTexture_beginWithClear(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RenderTexture:beginWithClear", argc, 6);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RenderTexture:beginWithClear", argc, 6, "number,number,number,number|number,number,number,number,number|number,number,number,number,number,int");
 }
 
 static int lua_gx_RenderTexture_clearDepth(lua_State* L) {
   auto* cobj = static_cast<gx::RenderTexture*>(gx::luaSelfOfType(L, "gx.RenderTexture"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_clearDepth");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_clearDepth", "gx.RenderTexture:clearDepth", "gx.RenderTexture");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -373,14 +373,14 @@ static int lua_gx_RenderTexture_clearDepth(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_RenderTexture_clearDepth");
+    return gx::luaRaiseBadArguments(L, "lua_gx_RenderTexture_clearDepth", "gx.RenderTexture:clearDepth", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RenderTexture:clearDepth", argc, 1);
 }
 
 static int lua_gx_RenderTexture_getClearColor(lua_State* L) {
   auto* cobj = static_cast<gx::RenderTexture*>(gx::luaSelfOfType(L, "gx.RenderTexture"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_getClearColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_getClearColor", "gx.RenderTexture:getClearColor", "gx.RenderTexture");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color4f(L, cobj->getClearColor());
@@ -391,7 +391,7 @@ static int lua_gx_RenderTexture_getClearColor(lua_State* L) {
 
 static int lua_gx_RenderTexture_clear(lua_State* L) {
   auto* cobj = static_cast<gx::RenderTexture*>(gx::luaSelfOfType(L, "gx.RenderTexture"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_clear");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_clear", "gx.RenderTexture:clear", "gx.RenderTexture");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -410,14 +410,14 @@ static int lua_gx_RenderTexture_clear(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_RenderTexture_clear");
+    return gx::luaRaiseBadArguments(L, "lua_gx_RenderTexture_clear", "gx.RenderTexture:clear", "number,number,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RenderTexture:clear", argc, 4);
 }
 
 static int lua_gx_RenderTexture_getClearFlags(lua_State* L) {
   auto* cobj = static_cast<gx::RenderTexture*>(gx::luaSelfOfType(L, "gx.RenderTexture"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_getClearFlags");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_getClearFlags", "gx.RenderTexture:getClearFlags", "gx.RenderTexture");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getClearFlags()));
@@ -428,7 +428,7 @@ static int lua_gx_RenderTexture_getClearFlags(lua_State* L) {
 
 static int lua_gx_RenderTexture_newImage(lua_State* L) {
   auto* cobj = static_cast<gx::RenderTexture*>(gx::luaSelfOfType(L, "gx.RenderTexture"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_newImage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_newImage", "gx.RenderTexture:newImage", "gx.RenderTexture");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 0 && argc <= 1) {
     {
@@ -440,14 +440,14 @@ static int lua_gx_RenderTexture_newImage(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_RenderTexture_newImage");
+    return gx::luaRaiseBadArguments(L, "lua_gx_RenderTexture_newImage", "gx.RenderTexture:newImage", "boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RenderTexture:newImage", argc, 0);
 }
 
 static int lua_gx_RenderTexture_setClearDepth(lua_State* L) {
   auto* cobj = static_cast<gx::RenderTexture*>(gx::luaSelfOfType(L, "gx.RenderTexture"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_setClearDepth");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_setClearDepth", "gx.RenderTexture:setClearDepth", "gx.RenderTexture");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -460,14 +460,14 @@ static int lua_gx_RenderTexture_setClearDepth(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_RenderTexture_setClearDepth");
+    return gx::luaRaiseBadArguments(L, "lua_gx_RenderTexture_setClearDepth", "gx.RenderTexture:setClearDepth", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RenderTexture:setClearDepth", argc, 1);
 }
 
 static int lua_gx_RenderTexture_initWithWidthAndHeight(lua_State* L) {
   auto* cobj = static_cast<gx::RenderTexture*>(gx::luaSelfOfType(L, "gx.RenderTexture"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_initWithWidthAndHeight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_RenderTexture_initWithWidthAndHeight", "gx.RenderTexture:initWithWidthAndHeight", "gx.RenderTexture");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     int32_t arg1{};
@@ -488,7 +488,7 @@ static int lua_gx_RenderTexture_initWithWidthAndHeight(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RenderTexture:initWithWidthAndHeight", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.RenderTexture:initWithWidthAndHeight", argc, 3, "int,int,int|int,int,int,uint");
 }
 
 static int lua_gx_RenderTexture_create(lua_State* L) {
@@ -520,7 +520,7 @@ static int lua_gx_RenderTexture_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.RenderTexture:create", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.RenderTexture:create", argc, 2, "int,int|int,int,int|int,int,int,uint");
 }
 
 int register_cc_RenderTexture(lua_State* L) {

@@ -29,7 +29,7 @@ static int lua_gx_Scene_constructor(lua_State* L) {
 
 static int lua_gx_Scene_setCameraOrderDirty(lua_State* L) {
   auto* cobj = static_cast<gx::Scene*>(gx::luaSelfOfType(L, "gx.Scene"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Scene_setCameraOrderDirty");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Scene_setCameraOrderDirty", "gx.Scene:setCameraOrderDirty", "gx.Scene");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->setCameraOrderDirty();
@@ -41,7 +41,7 @@ static int lua_gx_Scene_setCameraOrderDirty(lua_State* L) {
 
 static int lua_gx_Scene_render(lua_State* L) {
   auto* cobj = static_cast<gx::Scene*>(gx::luaSelfOfType(L, "gx.Scene"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Scene_render");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Scene_render", "gx.Scene:render", "gx.Scene");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     gx::Renderer* arg1 = nullptr;
@@ -64,12 +64,12 @@ static int lua_gx_Scene_render(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Scene:render", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Scene:render", argc, 2, "gx.Renderer!,gx.Mat4,gx.Mat4,uint|gx.Renderer!,Mat4,gx.Mat4=");
 }
 
 static int lua_gx_Scene_onProjectionChanged(lua_State* L) {
   auto* cobj = static_cast<gx::Scene*>(gx::luaSelfOfType(L, "gx.Scene"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Scene_onProjectionChanged");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Scene_onProjectionChanged", "gx.Scene:onProjectionChanged", "gx.Scene");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -82,14 +82,14 @@ static int lua_gx_Scene_onProjectionChanged(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Scene_onProjectionChanged");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Scene_onProjectionChanged", "gx.Scene:onProjectionChanged", "gx.EventCustom");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Scene:onProjectionChanged", argc, 1);
 }
 
 static int lua_gx_Scene_initWithSize(lua_State* L) {
   auto* cobj = static_cast<gx::Scene*>(gx::luaSelfOfType(L, "gx.Scene"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Scene_initWithSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Scene_initWithSize", "gx.Scene:initWithSize", "gx.Scene");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -101,14 +101,14 @@ static int lua_gx_Scene_initWithSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Scene_initWithSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Scene_initWithSize", "gx.Scene:initWithSize", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Scene:initWithSize", argc, 1);
 }
 
 static int lua_gx_Scene_getDefaultCamera(lua_State* L) {
   auto* cobj = static_cast<gx::Scene*>(gx::luaSelfOfType(L, "gx.Scene"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Scene_getDefaultCamera");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Scene_getDefaultCamera", "gx.Scene:getDefaultCamera", "gx.Scene");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Camera", cobj->getDefaultCamera());
@@ -129,7 +129,7 @@ static int lua_gx_Scene_createWithSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Scene_createWithSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Scene_createWithSize", "gx.Scene:createWithSize", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Scene:createWithSize", argc, 1);
 }

@@ -15,7 +15,7 @@
 
 static int lua_gx_Timer_setupTimerWithInterval(lua_State* L) {
   auto* cobj = static_cast<gx::Timer*>(gx::luaSelfOfType(L, "gx.Timer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Timer_setupTimerWithInterval");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Timer_setupTimerWithInterval", "gx.Timer:setupTimerWithInterval", "gx.Timer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -32,14 +32,14 @@ static int lua_gx_Timer_setupTimerWithInterval(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Timer_setupTimerWithInterval");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Timer_setupTimerWithInterval", "gx.Timer:setupTimerWithInterval", "number,uint,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Timer:setupTimerWithInterval", argc, 3);
 }
 
 static int lua_gx_Timer_update(lua_State* L) {
   auto* cobj = static_cast<gx::Timer*>(gx::luaSelfOfType(L, "gx.Timer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Timer_update");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Timer_update", "gx.Timer:update", "gx.Timer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -52,14 +52,14 @@ static int lua_gx_Timer_update(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Timer_update");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Timer_update", "gx.Timer:update", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Timer:update", argc, 1);
 }
 
 static int lua_gx_Timer_isAborted(lua_State* L) {
   auto* cobj = static_cast<gx::Timer*>(gx::luaSelfOfType(L, "gx.Timer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Timer_isAborted");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Timer_isAborted", "gx.Timer:isAborted", "gx.Timer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isAborted()) ? 1 : 0);
@@ -70,7 +70,7 @@ static int lua_gx_Timer_isAborted(lua_State* L) {
 
 static int lua_gx_Timer_isExhausted(lua_State* L) {
   auto* cobj = static_cast<gx::Timer*>(gx::luaSelfOfType(L, "gx.Timer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Timer_isExhausted");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Timer_isExhausted", "gx.Timer:isExhausted", "gx.Timer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isExhausted()) ? 1 : 0);
@@ -81,7 +81,7 @@ static int lua_gx_Timer_isExhausted(lua_State* L) {
 
 static int lua_gx_Timer_trigger(lua_State* L) {
   auto* cobj = static_cast<gx::Timer*>(gx::luaSelfOfType(L, "gx.Timer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Timer_trigger");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Timer_trigger", "gx.Timer:trigger", "gx.Timer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -94,14 +94,14 @@ static int lua_gx_Timer_trigger(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Timer_trigger");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Timer_trigger", "gx.Timer:trigger", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Timer:trigger", argc, 1);
 }
 
 static int lua_gx_Timer_cancel(lua_State* L) {
   auto* cobj = static_cast<gx::Timer*>(gx::luaSelfOfType(L, "gx.Timer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Timer_cancel");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Timer_cancel", "gx.Timer:cancel", "gx.Timer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->cancel();
@@ -113,7 +113,7 @@ static int lua_gx_Timer_cancel(lua_State* L) {
 
 static int lua_gx_Timer_setAborted(lua_State* L) {
   auto* cobj = static_cast<gx::Timer*>(gx::luaSelfOfType(L, "gx.Timer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Timer_setAborted");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Timer_setAborted", "gx.Timer:setAborted", "gx.Timer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->setAborted();
@@ -152,7 +152,7 @@ static int lua_gx_Scheduler_constructor(lua_State* L) {
 
 static int lua_gx_Scheduler_setTimeScale(lua_State* L) {
   auto* cobj = static_cast<gx::Scheduler*>(gx::luaSelfOfType(L, "gx.Scheduler"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Scheduler_setTimeScale");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Scheduler_setTimeScale", "gx.Scheduler:setTimeScale", "gx.Scheduler");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -165,14 +165,14 @@ static int lua_gx_Scheduler_setTimeScale(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Scheduler_setTimeScale");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Scheduler_setTimeScale", "gx.Scheduler:setTimeScale", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Scheduler:setTimeScale", argc, 1);
 }
 
 static int lua_gx_Scheduler_removeAllFunctionsToBePerformedInEngineThread(lua_State* L) {
   auto* cobj = static_cast<gx::Scheduler*>(gx::luaSelfOfType(L, "gx.Scheduler"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Scheduler_removeAllFunctionsToBePerformedInEngineThread");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Scheduler_removeAllFunctionsToBePerformedInEngineThread", "gx.Scheduler:removeAllFunctionsToBePerformedInEngineThread", "gx.Scheduler");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeAllFunctionsToBePerformedInEngineThread();
@@ -184,7 +184,7 @@ static int lua_gx_Scheduler_removeAllFunctionsToBePerformedInEngineThread(lua_St
 
 static int lua_gx_Scheduler_getTimeScale(lua_State* L) {
   auto* cobj = static_cast<gx::Scheduler*>(gx::luaSelfOfType(L, "gx.Scheduler"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Scheduler_getTimeScale");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Scheduler_getTimeScale", "gx.Scheduler:getTimeScale", "gx.Scheduler");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getTimeScale()));
@@ -224,7 +224,7 @@ static int lua_gx_AsyncTaskPool_constructor(lua_State* L) {
 static int lua_gx_AsyncTaskPool_stopTasks(lua_State* L) {
   auto* cobj = static_cast<gx::AsyncTaskPool*>(gx::luaSelfOfType(L, "gx.AsyncTaskPool"));
   if (cobj && cobj != gx::AsyncTaskPool::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AsyncTaskPool_stopTasks");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_AsyncTaskPool_stopTasks", "gx.AsyncTaskPool:stopTasks", "gx.AsyncTaskPool");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -237,7 +237,7 @@ static int lua_gx_AsyncTaskPool_stopTasks(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_AsyncTaskPool_stopTasks");
+    return gx::luaRaiseBadArguments(L, "lua_gx_AsyncTaskPool_stopTasks", "gx.AsyncTaskPool:stopTasks", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.AsyncTaskPool:stopTasks", argc, 1);
 }

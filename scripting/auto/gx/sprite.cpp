@@ -32,7 +32,7 @@ static int lua_gx_Sprite_constructor(lua_State* L) {
 
 static int lua_gx_Sprite_setSpriteFrame(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setSpriteFrame");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setSpriteFrame", "gx.Sprite:setSpriteFrame", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     gx::SpriteFrame* arg1 = nullptr;
@@ -50,12 +50,12 @@ static int lua_gx_Sprite_setSpriteFrame(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:setSpriteFrame", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:setSpriteFrame", argc, 1, "gx.SpriteFrame!|string");
 }
 
 static int lua_gx_Sprite_setTexture(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setTexture", "gx.Sprite:setTexture", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     gx::Texture2D* arg1 = nullptr;
@@ -73,12 +73,12 @@ static int lua_gx_Sprite_setTexture(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:setTexture", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:setTexture", argc, 1, "gx.Texture2D|string");
 }
 
 static int lua_gx_Sprite_setInvert(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setInvert");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setInvert", "gx.Sprite:setInvert", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -91,14 +91,14 @@ static int lua_gx_Sprite_setInvert(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setInvert");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setInvert", "gx.Sprite:setInvert", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:setInvert", argc, 1);
 }
 
 static int lua_gx_Sprite_getTexture(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_getTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_getTexture", "gx.Sprite:getTexture", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Texture2D", cobj->getTexture());
@@ -109,7 +109,7 @@ static int lua_gx_Sprite_getTexture(lua_State* L) {
 
 static int lua_gx_Sprite_setFlippedY(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setFlippedY");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setFlippedY", "gx.Sprite:setFlippedY", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -122,14 +122,14 @@ static int lua_gx_Sprite_setFlippedY(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setFlippedY");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setFlippedY", "gx.Sprite:setFlippedY", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:setFlippedY", argc, 1);
 }
 
 static int lua_gx_Sprite_setFlippedX(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setFlippedX");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setFlippedX", "gx.Sprite:setFlippedX", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -142,14 +142,14 @@ static int lua_gx_Sprite_setFlippedX(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setFlippedX");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setFlippedX", "gx.Sprite:setFlippedX", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:setFlippedX", argc, 1);
 }
 
 static int lua_gx_Sprite_getResourceType(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_getResourceType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_getResourceType", "gx.Sprite:getResourceType", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getResourceType()));
@@ -160,7 +160,7 @@ static int lua_gx_Sprite_getResourceType(lua_State* L) {
 
 static int lua_gx_Sprite_setDisplayFrameWithAnimationName(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setDisplayFrameWithAnimationName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setDisplayFrameWithAnimationName", "gx.Sprite:setDisplayFrameWithAnimationName", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -175,14 +175,14 @@ static int lua_gx_Sprite_setDisplayFrameWithAnimationName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setDisplayFrameWithAnimationName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setDisplayFrameWithAnimationName", "gx.Sprite:setDisplayFrameWithAnimationName", "string,long");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:setDisplayFrameWithAnimationName", argc, 2);
 }
 
 static int lua_gx_Sprite_getBatchNode(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_getBatchNode");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_getBatchNode", "gx.Sprite:getBatchNode", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.SpriteBatchNode", cobj->getBatchNode());
@@ -193,7 +193,7 @@ static int lua_gx_Sprite_getBatchNode(lua_State* L) {
 
 static int lua_gx_Sprite_getOffsetPosition(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_getOffsetPosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_getOffsetPosition", "gx.Sprite:getOffsetPosition", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getOffsetPosition());
@@ -204,7 +204,7 @@ static int lua_gx_Sprite_getOffsetPosition(lua_State* L) {
 
 static int lua_gx_Sprite_getCenterRect(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_getCenterRect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_getCenterRect", "gx.Sprite:getCenterRect", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_rect(L, cobj->getCenterRect());
@@ -215,7 +215,7 @@ static int lua_gx_Sprite_getCenterRect(lua_State* L) {
 
 static int lua_gx_Sprite_setShaderWhiteRate(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setShaderWhiteRate");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setShaderWhiteRate", "gx.Sprite:setShaderWhiteRate", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -228,14 +228,14 @@ static int lua_gx_Sprite_setShaderWhiteRate(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setShaderWhiteRate");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setShaderWhiteRate", "gx.Sprite:setShaderWhiteRate", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:setShaderWhiteRate", argc, 1);
 }
 
 static int lua_gx_Sprite_removeAllChildrenWithCleanup(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_removeAllChildrenWithCleanup");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_removeAllChildrenWithCleanup", "gx.Sprite:removeAllChildrenWithCleanup", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -248,14 +248,14 @@ static int lua_gx_Sprite_removeAllChildrenWithCleanup(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_removeAllChildrenWithCleanup");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_removeAllChildrenWithCleanup", "gx.Sprite:removeAllChildrenWithCleanup", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:removeAllChildrenWithCleanup", argc, 1);
 }
 
 static int lua_gx_Sprite_setCenterRectNormalized(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setCenterRectNormalized");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setCenterRectNormalized", "gx.Sprite:setCenterRectNormalized", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -268,14 +268,14 @@ static int lua_gx_Sprite_setCenterRectNormalized(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setCenterRectNormalized");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setCenterRectNormalized", "gx.Sprite:setCenterRectNormalized", "Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:setCenterRectNormalized", argc, 1);
 }
 
 static int lua_gx_Sprite_isStretchEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_isStretchEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_isStretchEnabled", "gx.Sprite:isStretchEnabled", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isStretchEnabled()) ? 1 : 0);
@@ -286,7 +286,7 @@ static int lua_gx_Sprite_isStretchEnabled(lua_State* L) {
 
 static int lua_gx_Sprite_setTextureRect(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setTextureRect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setTextureRect", "gx.Sprite:setTextureRect", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     gx::Rect arg1{};
@@ -306,12 +306,12 @@ static int lua_gx_Sprite_setTextureRect(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:setTextureRect", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:setTextureRect", argc, 1, "Rect|Rect,boolean,Size");
 }
 
 static int lua_gx_Sprite_initWithSpriteFrameName(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_initWithSpriteFrameName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_initWithSpriteFrameName", "gx.Sprite:initWithSpriteFrameName", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -323,14 +323,14 @@ static int lua_gx_Sprite_initWithSpriteFrameName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_initWithSpriteFrameName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_initWithSpriteFrameName", "gx.Sprite:initWithSpriteFrameName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:initWithSpriteFrameName", argc, 1);
 }
 
 static int lua_gx_Sprite_setStretchEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setStretchEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setStretchEnabled", "gx.Sprite:setStretchEnabled", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -343,14 +343,14 @@ static int lua_gx_Sprite_setStretchEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setStretchEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setStretchEnabled", "gx.Sprite:setStretchEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:setStretchEnabled", argc, 1);
 }
 
 static int lua_gx_Sprite_isFrameDisplayed(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_isFrameDisplayed");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_isFrameDisplayed", "gx.Sprite:isFrameDisplayed", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -362,14 +362,14 @@ static int lua_gx_Sprite_isFrameDisplayed(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_isFrameDisplayed");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_isFrameDisplayed", "gx.Sprite:isFrameDisplayed", "gx.SpriteFrame!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:isFrameDisplayed", argc, 1);
 }
 
 static int lua_gx_Sprite_getAtlasIndex(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_getAtlasIndex");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_getAtlasIndex", "gx.Sprite:getAtlasIndex", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAtlasIndex()));
@@ -380,7 +380,7 @@ static int lua_gx_Sprite_getAtlasIndex(lua_State* L) {
 
 static int lua_gx_Sprite_setBatchNode(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setBatchNode");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setBatchNode", "gx.Sprite:setBatchNode", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -393,14 +393,14 @@ static int lua_gx_Sprite_setBatchNode(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setBatchNode");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setBatchNode", "gx.Sprite:setBatchNode", "gx.SpriteBatchNode");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:setBatchNode", argc, 1);
 }
 
 static int lua_gx_Sprite_getBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_getBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_getBlendFunc", "gx.Sprite:getBlendFunc", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_blendfunc(L, cobj->getBlendFunc());
@@ -411,7 +411,7 @@ static int lua_gx_Sprite_getBlendFunc(lua_State* L) {
 
 static int lua_gx_Sprite_setCenterRect(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setCenterRect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setCenterRect", "gx.Sprite:setCenterRect", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -424,14 +424,14 @@ static int lua_gx_Sprite_setCenterRect(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setCenterRect");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setCenterRect", "gx.Sprite:setCenterRect", "Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:setCenterRect", argc, 1);
 }
 
 static int lua_gx_Sprite_setTextureAtlas(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setTextureAtlas");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setTextureAtlas", "gx.Sprite:setTextureAtlas", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -444,14 +444,14 @@ static int lua_gx_Sprite_setTextureAtlas(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setTextureAtlas");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setTextureAtlas", "gx.Sprite:setTextureAtlas", "gx.TextureAtlas!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:setTextureAtlas", argc, 1);
 }
 
 static int lua_gx_Sprite_getSpriteFrame(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_getSpriteFrame");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_getSpriteFrame", "gx.Sprite:getSpriteFrame", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.SpriteFrame", cobj->getSpriteFrame());
@@ -462,7 +462,7 @@ static int lua_gx_Sprite_getSpriteFrame(lua_State* L) {
 
 static int lua_gx_Sprite_getResourceName(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_getResourceName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_getResourceName", "gx.Sprite:getResourceName", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getResourceName());
@@ -473,7 +473,7 @@ static int lua_gx_Sprite_getResourceName(lua_State* L) {
 
 static int lua_gx_Sprite_isDirty(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_isDirty");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_isDirty", "gx.Sprite:isDirty", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isDirty()) ? 1 : 0);
@@ -484,7 +484,7 @@ static int lua_gx_Sprite_isDirty(lua_State* L) {
 
 static int lua_gx_Sprite_updateShader(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_updateShader");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_updateShader", "gx.Sprite:updateShader", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->updateShader();
@@ -496,7 +496,7 @@ static int lua_gx_Sprite_updateShader(lua_State* L) {
 
 static int lua_gx_Sprite_getCenterRectNormalized(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_getCenterRectNormalized");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_getCenterRectNormalized", "gx.Sprite:getCenterRectNormalized", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_rect(L, cobj->getCenterRectNormalized());
@@ -507,7 +507,7 @@ static int lua_gx_Sprite_getCenterRectNormalized(lua_State* L) {
 
 static int lua_gx_Sprite_setAtlasIndex(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setAtlasIndex");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setAtlasIndex", "gx.Sprite:setAtlasIndex", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -520,14 +520,14 @@ static int lua_gx_Sprite_setAtlasIndex(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setAtlasIndex");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setAtlasIndex", "gx.Sprite:setAtlasIndex", "long");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:setAtlasIndex", argc, 1);
 }
 
 static int lua_gx_Sprite_initWithTexture(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_initWithTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_initWithTexture", "gx.Sprite:initWithTexture", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     gx::Texture2D* arg1 = nullptr;
@@ -553,12 +553,12 @@ static int lua_gx_Sprite_initWithTexture(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:initWithTexture", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:initWithTexture", argc, 3, "gx.Texture2D!|gx.Texture2D!,Rect|gx.Texture2D!,Rect,boolean");
 }
 
 static int lua_gx_Sprite_setDirty(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setDirty");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setDirty", "gx.Sprite:setDirty", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -571,14 +571,14 @@ static int lua_gx_Sprite_setDirty(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setDirty");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setDirty", "gx.Sprite:setDirty", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:setDirty", argc, 1);
 }
 
 static int lua_gx_Sprite_isTextureRectRotated(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_isTextureRectRotated");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_isTextureRectRotated", "gx.Sprite:isTextureRectRotated", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isTextureRectRotated()) ? 1 : 0);
@@ -589,7 +589,7 @@ static int lua_gx_Sprite_isTextureRectRotated(lua_State* L) {
 
 static int lua_gx_Sprite_getTextureRect(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_getTextureRect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_getTextureRect", "gx.Sprite:getTextureRect", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_rect(L, cobj->getTextureRect());
@@ -600,7 +600,7 @@ static int lua_gx_Sprite_getTextureRect(lua_State* L) {
 
 static int lua_gx_Sprite_setDiscolored(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setDiscolored");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setDiscolored", "gx.Sprite:setDiscolored", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -613,14 +613,14 @@ static int lua_gx_Sprite_setDiscolored(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setDiscolored");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setDiscolored", "gx.Sprite:setDiscolored", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:setDiscolored", argc, 1);
 }
 
 static int lua_gx_Sprite_initWithFile(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_initWithFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_initWithFile", "gx.Sprite:initWithFile", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     std::string arg1{};
@@ -637,12 +637,12 @@ static int lua_gx_Sprite_initWithFile(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:initWithFile", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:initWithFile", argc, 1, "string|string,Rect");
 }
 
 int lua_gx_Sprite_setBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setBlendFunc", "gx.Sprite:setBlendFunc", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -655,14 +655,14 @@ int lua_gx_Sprite_setBlendFunc(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setBlendFunc");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setBlendFunc", "gx.Sprite:setBlendFunc", "BlendFunc");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:setBlendFunc", argc, 1);
 }
 
 static int lua_gx_Sprite_getTextureAtlas(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_getTextureAtlas");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_getTextureAtlas", "gx.Sprite:getTextureAtlas", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.TextureAtlas", cobj->getTextureAtlas());
@@ -673,7 +673,7 @@ static int lua_gx_Sprite_getTextureAtlas(lua_State* L) {
 
 static int lua_gx_Sprite_initWithSpriteFrame(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_initWithSpriteFrame");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_initWithSpriteFrame", "gx.Sprite:initWithSpriteFrame", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -685,14 +685,14 @@ static int lua_gx_Sprite_initWithSpriteFrame(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_initWithSpriteFrame");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_initWithSpriteFrame", "gx.Sprite:initWithSpriteFrame", "gx.SpriteFrame!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:initWithSpriteFrame", argc, 1);
 }
 
 static int lua_gx_Sprite_setShaderWhiteEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setShaderWhiteEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setShaderWhiteEnabled", "gx.Sprite:setShaderWhiteEnabled", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -705,14 +705,14 @@ static int lua_gx_Sprite_setShaderWhiteEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setShaderWhiteEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setShaderWhiteEnabled", "gx.Sprite:setShaderWhiteEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:setShaderWhiteEnabled", argc, 1);
 }
 
 static int lua_gx_Sprite_isFlippedX(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_isFlippedX");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_isFlippedX", "gx.Sprite:isFlippedX", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isFlippedX()) ? 1 : 0);
@@ -723,7 +723,7 @@ static int lua_gx_Sprite_isFlippedX(lua_State* L) {
 
 static int lua_gx_Sprite_isFlippedY(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_isFlippedY");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_isFlippedY", "gx.Sprite:isFlippedY", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isFlippedY()) ? 1 : 0);
@@ -734,7 +734,7 @@ static int lua_gx_Sprite_isFlippedY(lua_State* L) {
 
 static int lua_gx_Sprite_setVertexRect(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setVertexRect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_setVertexRect", "gx.Sprite:setVertexRect", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -747,14 +747,14 @@ static int lua_gx_Sprite_setVertexRect(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setVertexRect");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_setVertexRect", "gx.Sprite:setVertexRect", "Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite:setVertexRect", argc, 1);
 }
 
 static int lua_gx_Sprite_isDiscolored(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_isDiscolored");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_isDiscolored", "gx.Sprite:isDiscolored", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isDiscolored()) ? 1 : 0);
@@ -765,7 +765,7 @@ static int lua_gx_Sprite_isDiscolored(lua_State* L) {
 
 static int lua_gx_Sprite_unRegisterUpdateEndHandle(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite*>(gx::luaSelfOfType(L, "gx.Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_unRegisterUpdateEndHandle");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Sprite_unRegisterUpdateEndHandle", "gx.Sprite:unRegisterUpdateEndHandle", "gx.Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->unRegisterUpdateEndHandle();
@@ -801,7 +801,7 @@ static int lua_gx_Sprite_createWithTexture(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.Sprite:createWithTexture", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.Sprite:createWithTexture", argc, 1, "gx.Texture2D!|gx.Texture2D!,Rect|gx.Texture2D!,Rect,boolean");
 }
 
 static int lua_gx_Sprite_createWithSpriteFrameName(lua_State* L) {
@@ -816,7 +816,7 @@ static int lua_gx_Sprite_createWithSpriteFrameName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_createWithSpriteFrameName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_createWithSpriteFrameName", "gx.Sprite:createWithSpriteFrameName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Sprite:createWithSpriteFrameName", argc, 1);
 }
@@ -833,7 +833,7 @@ static int lua_gx_Sprite_createWithSpriteFrame(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_createWithSpriteFrame");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Sprite_createWithSpriteFrame", "gx.Sprite:createWithSpriteFrame", "gx.SpriteFrame!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Sprite:createWithSpriteFrame", argc, 1);
 }

@@ -27,7 +27,7 @@ static int lua_gx_MotionStreak3D_constructor(lua_State* L) {
 
 static int lua_gx_MotionStreak3D_reset(lua_State* L) {
   auto* cobj = static_cast<gx::MotionStreak3D*>(gx::luaSelfOfType(L, "gx.MotionStreak3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak3D_reset");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak3D_reset", "gx.MotionStreak3D:reset", "gx.MotionStreak3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->reset();
@@ -39,7 +39,7 @@ static int lua_gx_MotionStreak3D_reset(lua_State* L) {
 
 static int lua_gx_MotionStreak3D_setTexture(lua_State* L) {
   auto* cobj = static_cast<gx::MotionStreak3D*>(gx::luaSelfOfType(L, "gx.MotionStreak3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak3D_setTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak3D_setTexture", "gx.MotionStreak3D:setTexture", "gx.MotionStreak3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -52,14 +52,14 @@ static int lua_gx_MotionStreak3D_setTexture(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MotionStreak3D_setTexture");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MotionStreak3D_setTexture", "gx.MotionStreak3D:setTexture", "gx.Texture2D");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MotionStreak3D:setTexture", argc, 1);
 }
 
 static int lua_gx_MotionStreak3D_getTexture(lua_State* L) {
   auto* cobj = static_cast<gx::MotionStreak3D*>(gx::luaSelfOfType(L, "gx.MotionStreak3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak3D_getTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak3D_getTexture", "gx.MotionStreak3D:getTexture", "gx.MotionStreak3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Texture2D", cobj->getTexture());
@@ -70,7 +70,7 @@ static int lua_gx_MotionStreak3D_getTexture(lua_State* L) {
 
 static int lua_gx_MotionStreak3D_tintWithColor(lua_State* L) {
   auto* cobj = static_cast<gx::MotionStreak3D*>(gx::luaSelfOfType(L, "gx.MotionStreak3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak3D_tintWithColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak3D_tintWithColor", "gx.MotionStreak3D:tintWithColor", "gx.MotionStreak3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -83,14 +83,14 @@ static int lua_gx_MotionStreak3D_tintWithColor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MotionStreak3D_tintWithColor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MotionStreak3D_tintWithColor", "gx.MotionStreak3D:tintWithColor", "Color3B");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MotionStreak3D:tintWithColor", argc, 1);
 }
 
 static int lua_gx_MotionStreak3D_getSweepAxis(lua_State* L) {
   auto* cobj = static_cast<gx::MotionStreak3D*>(gx::luaSelfOfType(L, "gx.MotionStreak3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak3D_getSweepAxis");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak3D_getSweepAxis", "gx.MotionStreak3D:getSweepAxis", "gx.MotionStreak3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec3(L, cobj->getSweepAxis());
@@ -101,7 +101,7 @@ static int lua_gx_MotionStreak3D_getSweepAxis(lua_State* L) {
 
 static int lua_gx_MotionStreak3D_setBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::MotionStreak3D*>(gx::luaSelfOfType(L, "gx.MotionStreak3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak3D_setBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak3D_setBlendFunc", "gx.MotionStreak3D:setBlendFunc", "gx.MotionStreak3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -114,14 +114,14 @@ static int lua_gx_MotionStreak3D_setBlendFunc(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MotionStreak3D_setBlendFunc");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MotionStreak3D_setBlendFunc", "gx.MotionStreak3D:setBlendFunc", "BlendFunc");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MotionStreak3D:setBlendFunc", argc, 1);
 }
 
 static int lua_gx_MotionStreak3D_setStartingPositionInitialized(lua_State* L) {
   auto* cobj = static_cast<gx::MotionStreak3D*>(gx::luaSelfOfType(L, "gx.MotionStreak3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak3D_setStartingPositionInitialized");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak3D_setStartingPositionInitialized", "gx.MotionStreak3D:setStartingPositionInitialized", "gx.MotionStreak3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -134,14 +134,14 @@ static int lua_gx_MotionStreak3D_setStartingPositionInitialized(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MotionStreak3D_setStartingPositionInitialized");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MotionStreak3D_setStartingPositionInitialized", "gx.MotionStreak3D:setStartingPositionInitialized", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MotionStreak3D:setStartingPositionInitialized", argc, 1);
 }
 
 static int lua_gx_MotionStreak3D_getBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::MotionStreak3D*>(gx::luaSelfOfType(L, "gx.MotionStreak3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak3D_getBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak3D_getBlendFunc", "gx.MotionStreak3D:getBlendFunc", "gx.MotionStreak3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_blendfunc(L, cobj->getBlendFunc());
@@ -152,7 +152,7 @@ static int lua_gx_MotionStreak3D_getBlendFunc(lua_State* L) {
 
 static int lua_gx_MotionStreak3D_isStartingPositionInitialized(lua_State* L) {
   auto* cobj = static_cast<gx::MotionStreak3D*>(gx::luaSelfOfType(L, "gx.MotionStreak3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak3D_isStartingPositionInitialized");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak3D_isStartingPositionInitialized", "gx.MotionStreak3D:isStartingPositionInitialized", "gx.MotionStreak3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isStartingPositionInitialized()) ? 1 : 0);
@@ -163,7 +163,7 @@ static int lua_gx_MotionStreak3D_isStartingPositionInitialized(lua_State* L) {
 
 static int lua_gx_MotionStreak3D_getStroke(lua_State* L) {
   auto* cobj = static_cast<gx::MotionStreak3D*>(gx::luaSelfOfType(L, "gx.MotionStreak3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak3D_getStroke");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak3D_getStroke", "gx.MotionStreak3D:getStroke", "gx.MotionStreak3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getStroke()));
@@ -174,7 +174,7 @@ static int lua_gx_MotionStreak3D_getStroke(lua_State* L) {
 
 static int lua_gx_MotionStreak3D_initWithFade(lua_State* L) {
   auto* cobj = static_cast<gx::MotionStreak3D*>(gx::luaSelfOfType(L, "gx.MotionStreak3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak3D_initWithFade");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak3D_initWithFade", "gx.MotionStreak3D:initWithFade", "gx.MotionStreak3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 5) {
     double arg1{};
@@ -198,12 +198,12 @@ static int lua_gx_MotionStreak3D_initWithFade(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MotionStreak3D:initWithFade", argc, 5);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MotionStreak3D:initWithFade", argc, 5, "number,number,number,Color3B,gx.Texture2D|number,number,number,Color3B,string");
 }
 
 static int lua_gx_MotionStreak3D_setSweepAxis(lua_State* L) {
   auto* cobj = static_cast<gx::MotionStreak3D*>(gx::luaSelfOfType(L, "gx.MotionStreak3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak3D_setSweepAxis");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak3D_setSweepAxis", "gx.MotionStreak3D:setSweepAxis", "gx.MotionStreak3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -216,14 +216,14 @@ static int lua_gx_MotionStreak3D_setSweepAxis(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MotionStreak3D_setSweepAxis");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MotionStreak3D_setSweepAxis", "gx.MotionStreak3D:setSweepAxis", "Vec3");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MotionStreak3D:setSweepAxis", argc, 1);
 }
 
 static int lua_gx_MotionStreak3D_setStroke(lua_State* L) {
   auto* cobj = static_cast<gx::MotionStreak3D*>(gx::luaSelfOfType(L, "gx.MotionStreak3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak3D_setStroke");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak3D_setStroke", "gx.MotionStreak3D:setStroke", "gx.MotionStreak3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -236,7 +236,7 @@ static int lua_gx_MotionStreak3D_setStroke(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MotionStreak3D_setStroke");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MotionStreak3D_setStroke", "gx.MotionStreak3D:setStroke", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MotionStreak3D:setStroke", argc, 1);
 }
@@ -265,7 +265,7 @@ static int lua_gx_MotionStreak3D_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.MotionStreak3D:create", argc, 5);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.MotionStreak3D:create", argc, 5, "number,number,number,Color3B,gx.Texture2D|number,number,number,Color3B,string");
 }
 
 int register_cc_MotionStreak3D(lua_State* L) {

@@ -33,7 +33,7 @@ static int lua_gx_MotionStreak_constructor(lua_State* L) {
 
 static int lua_gx_MotionStreak_reset(lua_State* L) {
   auto* cobj = static_cast<gx::MotionStreak*>(gx::luaSelfOfType(L, "gx.MotionStreak"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak_reset");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak_reset", "gx.MotionStreak:reset", "gx.MotionStreak");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->reset();
@@ -45,7 +45,7 @@ static int lua_gx_MotionStreak_reset(lua_State* L) {
 
 static int lua_gx_MotionStreak_setTexture(lua_State* L) {
   auto* cobj = static_cast<gx::MotionStreak*>(gx::luaSelfOfType(L, "gx.MotionStreak"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak_setTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak_setTexture", "gx.MotionStreak:setTexture", "gx.MotionStreak");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -58,14 +58,14 @@ static int lua_gx_MotionStreak_setTexture(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MotionStreak_setTexture");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MotionStreak_setTexture", "gx.MotionStreak:setTexture", "gx.Texture2D");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MotionStreak:setTexture", argc, 1);
 }
 
 static int lua_gx_MotionStreak_getTexture(lua_State* L) {
   auto* cobj = static_cast<gx::MotionStreak*>(gx::luaSelfOfType(L, "gx.MotionStreak"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak_getTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak_getTexture", "gx.MotionStreak:getTexture", "gx.MotionStreak");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Texture2D", cobj->getTexture());
@@ -76,7 +76,7 @@ static int lua_gx_MotionStreak_getTexture(lua_State* L) {
 
 static int lua_gx_MotionStreak_tintWithColor(lua_State* L) {
   auto* cobj = static_cast<gx::MotionStreak*>(gx::luaSelfOfType(L, "gx.MotionStreak"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak_tintWithColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak_tintWithColor", "gx.MotionStreak:tintWithColor", "gx.MotionStreak");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -89,14 +89,14 @@ static int lua_gx_MotionStreak_tintWithColor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MotionStreak_tintWithColor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MotionStreak_tintWithColor", "gx.MotionStreak:tintWithColor", "Color3B");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MotionStreak:tintWithColor", argc, 1);
 }
 
 int lua_gx_MotionStreak_setBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::MotionStreak*>(gx::luaSelfOfType(L, "gx.MotionStreak"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak_setBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak_setBlendFunc", "gx.MotionStreak:setBlendFunc", "gx.MotionStreak");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -109,14 +109,14 @@ int lua_gx_MotionStreak_setBlendFunc(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MotionStreak_setBlendFunc");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MotionStreak_setBlendFunc", "gx.MotionStreak:setBlendFunc", "BlendFunc");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MotionStreak:setBlendFunc", argc, 1);
 }
 
 static int lua_gx_MotionStreak_setStartingPositionInitialized(lua_State* L) {
   auto* cobj = static_cast<gx::MotionStreak*>(gx::luaSelfOfType(L, "gx.MotionStreak"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak_setStartingPositionInitialized");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak_setStartingPositionInitialized", "gx.MotionStreak:setStartingPositionInitialized", "gx.MotionStreak");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -129,14 +129,14 @@ static int lua_gx_MotionStreak_setStartingPositionInitialized(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MotionStreak_setStartingPositionInitialized");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MotionStreak_setStartingPositionInitialized", "gx.MotionStreak:setStartingPositionInitialized", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MotionStreak:setStartingPositionInitialized", argc, 1);
 }
 
 static int lua_gx_MotionStreak_getBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::MotionStreak*>(gx::luaSelfOfType(L, "gx.MotionStreak"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak_getBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak_getBlendFunc", "gx.MotionStreak:getBlendFunc", "gx.MotionStreak");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_blendfunc(L, cobj->getBlendFunc());
@@ -147,7 +147,7 @@ static int lua_gx_MotionStreak_getBlendFunc(lua_State* L) {
 
 static int lua_gx_MotionStreak_isStartingPositionInitialized(lua_State* L) {
   auto* cobj = static_cast<gx::MotionStreak*>(gx::luaSelfOfType(L, "gx.MotionStreak"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak_isStartingPositionInitialized");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak_isStartingPositionInitialized", "gx.MotionStreak:isStartingPositionInitialized", "gx.MotionStreak");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isStartingPositionInitialized()) ? 1 : 0);
@@ -158,7 +158,7 @@ static int lua_gx_MotionStreak_isStartingPositionInitialized(lua_State* L) {
 
 static int lua_gx_MotionStreak_isFastMode(lua_State* L) {
   auto* cobj = static_cast<gx::MotionStreak*>(gx::luaSelfOfType(L, "gx.MotionStreak"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak_isFastMode");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak_isFastMode", "gx.MotionStreak:isFastMode", "gx.MotionStreak");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isFastMode()) ? 1 : 0);
@@ -169,7 +169,7 @@ static int lua_gx_MotionStreak_isFastMode(lua_State* L) {
 
 static int lua_gx_MotionStreak_getStroke(lua_State* L) {
   auto* cobj = static_cast<gx::MotionStreak*>(gx::luaSelfOfType(L, "gx.MotionStreak"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak_getStroke");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak_getStroke", "gx.MotionStreak:getStroke", "gx.MotionStreak");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getStroke()));
@@ -180,7 +180,7 @@ static int lua_gx_MotionStreak_getStroke(lua_State* L) {
 
 static int lua_gx_MotionStreak_initWithFade(lua_State* L) {
   auto* cobj = static_cast<gx::MotionStreak*>(gx::luaSelfOfType(L, "gx.MotionStreak"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak_initWithFade");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak_initWithFade", "gx.MotionStreak:initWithFade", "gx.MotionStreak");
   const int argc = lua_gettop(L) - 1;
   if (argc == 5) {
     double arg1{};
@@ -204,12 +204,12 @@ static int lua_gx_MotionStreak_initWithFade(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MotionStreak:initWithFade", argc, 5);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MotionStreak:initWithFade", argc, 5, "number,number,number,Color3B,gx.Texture2D|number,number,number,Color3B,string");
 }
 
 static int lua_gx_MotionStreak_setFastMode(lua_State* L) {
   auto* cobj = static_cast<gx::MotionStreak*>(gx::luaSelfOfType(L, "gx.MotionStreak"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak_setFastMode");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak_setFastMode", "gx.MotionStreak:setFastMode", "gx.MotionStreak");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -222,14 +222,14 @@ static int lua_gx_MotionStreak_setFastMode(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MotionStreak_setFastMode");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MotionStreak_setFastMode", "gx.MotionStreak:setFastMode", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MotionStreak:setFastMode", argc, 1);
 }
 
 static int lua_gx_MotionStreak_setStroke(lua_State* L) {
   auto* cobj = static_cast<gx::MotionStreak*>(gx::luaSelfOfType(L, "gx.MotionStreak"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak_setStroke");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_MotionStreak_setStroke", "gx.MotionStreak:setStroke", "gx.MotionStreak");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -242,7 +242,7 @@ static int lua_gx_MotionStreak_setStroke(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_MotionStreak_setStroke");
+    return gx::luaRaiseBadArguments(L, "lua_gx_MotionStreak_setStroke", "gx.MotionStreak:setStroke", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.MotionStreak:setStroke", argc, 1);
 }
@@ -271,7 +271,7 @@ static int lua_gx_MotionStreak_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.MotionStreak:create", argc, 5);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.MotionStreak:create", argc, 5, "number,number,number,Color3B,gx.Texture2D|number,number,number,Color3B,string");
 }
 
 int register_cc_MotionStreak(lua_State* L) {
@@ -311,7 +311,7 @@ static int lua_gx_NodeGrid_constructor(lua_State* L) {
 
 static int lua_gx_NodeGrid_setGridRect(lua_State* L) {
   auto* cobj = static_cast<gx::NodeGrid*>(gx::luaSelfOfType(L, "gx.NodeGrid"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_NodeGrid_setGridRect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_NodeGrid_setGridRect", "gx.NodeGrid:setGridRect", "gx.NodeGrid");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -324,14 +324,14 @@ static int lua_gx_NodeGrid_setGridRect(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_NodeGrid_setGridRect");
+    return gx::luaRaiseBadArguments(L, "lua_gx_NodeGrid_setGridRect", "gx.NodeGrid:setGridRect", "Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.NodeGrid:setGridRect", argc, 1);
 }
 
 static int lua_gx_NodeGrid_setTarget(lua_State* L) {
   auto* cobj = static_cast<gx::NodeGrid*>(gx::luaSelfOfType(L, "gx.NodeGrid"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_NodeGrid_setTarget");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_NodeGrid_setTarget", "gx.NodeGrid:setTarget", "gx.NodeGrid");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -344,14 +344,14 @@ static int lua_gx_NodeGrid_setTarget(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_NodeGrid_setTarget");
+    return gx::luaRaiseBadArguments(L, "lua_gx_NodeGrid_setTarget", "gx.NodeGrid:setTarget", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.NodeGrid:setTarget", argc, 1);
 }
 
 static int lua_gx_NodeGrid_setGrid(lua_State* L) {
   auto* cobj = static_cast<gx::NodeGrid*>(gx::luaSelfOfType(L, "gx.NodeGrid"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_NodeGrid_setGrid");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_NodeGrid_setGrid", "gx.NodeGrid:setGrid", "gx.NodeGrid");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -364,14 +364,14 @@ static int lua_gx_NodeGrid_setGrid(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_NodeGrid_setGrid");
+    return gx::luaRaiseBadArguments(L, "lua_gx_NodeGrid_setGrid", "gx.NodeGrid:setGrid", "gx.GridBase");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.NodeGrid:setGrid", argc, 1);
 }
 
 static int lua_gx_NodeGrid_getGrid(lua_State* L) {
   auto* cobj = static_cast<gx::NodeGrid*>(gx::luaSelfOfType(L, "gx.NodeGrid"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_NodeGrid_getGrid");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_NodeGrid_getGrid", "gx.NodeGrid:getGrid", "gx.NodeGrid");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.GridBase", cobj->getGrid());
@@ -382,7 +382,7 @@ static int lua_gx_NodeGrid_getGrid(lua_State* L) {
 
 static int lua_gx_NodeGrid_getGridRect(lua_State* L) {
   auto* cobj = static_cast<gx::NodeGrid*>(gx::luaSelfOfType(L, "gx.NodeGrid"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_NodeGrid_getGridRect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_NodeGrid_getGridRect", "gx.NodeGrid:getGridRect", "gx.NodeGrid");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_rect(L, cobj->getGridRect());
@@ -406,7 +406,7 @@ static int lua_gx_NodeGrid_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.NodeGrid:create", argc, 0);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.NodeGrid:create", argc, 0, "|Rect");
 }
 
 int register_cc_NodeGrid(lua_State* L) {
@@ -438,7 +438,7 @@ static int lua_gx_ParticleBatchNode_constructor(lua_State* L) {
 
 static int lua_gx_ParticleBatchNode_setTexture(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleBatchNode*>(gx::luaSelfOfType(L, "gx.ParticleBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleBatchNode_setTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleBatchNode_setTexture", "gx.ParticleBatchNode:setTexture", "gx.ParticleBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -451,14 +451,14 @@ static int lua_gx_ParticleBatchNode_setTexture(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleBatchNode_setTexture");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleBatchNode_setTexture", "gx.ParticleBatchNode:setTexture", "gx.Texture2D!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleBatchNode:setTexture", argc, 1);
 }
 
 static int lua_gx_ParticleBatchNode_initWithTexture(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleBatchNode*>(gx::luaSelfOfType(L, "gx.ParticleBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleBatchNode_initWithTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleBatchNode_initWithTexture", "gx.ParticleBatchNode:initWithTexture", "gx.ParticleBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -472,14 +472,14 @@ static int lua_gx_ParticleBatchNode_initWithTexture(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleBatchNode_initWithTexture");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleBatchNode_initWithTexture", "gx.ParticleBatchNode:initWithTexture", "gx.Texture2D!,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleBatchNode:initWithTexture", argc, 2);
 }
 
 static int lua_gx_ParticleBatchNode_disableParticle(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleBatchNode*>(gx::luaSelfOfType(L, "gx.ParticleBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleBatchNode_disableParticle");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleBatchNode_disableParticle", "gx.ParticleBatchNode:disableParticle", "gx.ParticleBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -492,14 +492,14 @@ static int lua_gx_ParticleBatchNode_disableParticle(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleBatchNode_disableParticle");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleBatchNode_disableParticle", "gx.ParticleBatchNode:disableParticle", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleBatchNode:disableParticle", argc, 1);
 }
 
 static int lua_gx_ParticleBatchNode_getTexture(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleBatchNode*>(gx::luaSelfOfType(L, "gx.ParticleBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleBatchNode_getTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleBatchNode_getTexture", "gx.ParticleBatchNode:getTexture", "gx.ParticleBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Texture2D", cobj->getTexture());
@@ -510,7 +510,7 @@ static int lua_gx_ParticleBatchNode_getTexture(lua_State* L) {
 
 static int lua_gx_ParticleBatchNode_setTextureAtlas(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleBatchNode*>(gx::luaSelfOfType(L, "gx.ParticleBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleBatchNode_setTextureAtlas");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleBatchNode_setTextureAtlas", "gx.ParticleBatchNode:setTextureAtlas", "gx.ParticleBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -523,14 +523,14 @@ static int lua_gx_ParticleBatchNode_setTextureAtlas(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleBatchNode_setTextureAtlas");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleBatchNode_setTextureAtlas", "gx.ParticleBatchNode:setTextureAtlas", "gx.TextureAtlas!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleBatchNode:setTextureAtlas", argc, 1);
 }
 
 static int lua_gx_ParticleBatchNode_initWithFile(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleBatchNode*>(gx::luaSelfOfType(L, "gx.ParticleBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleBatchNode_initWithFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleBatchNode_initWithFile", "gx.ParticleBatchNode:initWithFile", "gx.ParticleBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -544,14 +544,14 @@ static int lua_gx_ParticleBatchNode_initWithFile(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleBatchNode_initWithFile");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleBatchNode_initWithFile", "gx.ParticleBatchNode:initWithFile", "string,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleBatchNode:initWithFile", argc, 2);
 }
 
 int lua_gx_ParticleBatchNode_setBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleBatchNode*>(gx::luaSelfOfType(L, "gx.ParticleBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleBatchNode_setBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleBatchNode_setBlendFunc", "gx.ParticleBatchNode:setBlendFunc", "gx.ParticleBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -564,14 +564,14 @@ int lua_gx_ParticleBatchNode_setBlendFunc(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleBatchNode_setBlendFunc");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleBatchNode_setBlendFunc", "gx.ParticleBatchNode:setBlendFunc", "BlendFunc");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleBatchNode:setBlendFunc", argc, 1);
 }
 
 static int lua_gx_ParticleBatchNode_removeAllChildrenWithCleanup(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleBatchNode*>(gx::luaSelfOfType(L, "gx.ParticleBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleBatchNode_removeAllChildrenWithCleanup");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleBatchNode_removeAllChildrenWithCleanup", "gx.ParticleBatchNode:removeAllChildrenWithCleanup", "gx.ParticleBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -584,14 +584,14 @@ static int lua_gx_ParticleBatchNode_removeAllChildrenWithCleanup(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleBatchNode_removeAllChildrenWithCleanup");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleBatchNode_removeAllChildrenWithCleanup", "gx.ParticleBatchNode:removeAllChildrenWithCleanup", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleBatchNode:removeAllChildrenWithCleanup", argc, 1);
 }
 
 static int lua_gx_ParticleBatchNode_getTextureAtlas(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleBatchNode*>(gx::luaSelfOfType(L, "gx.ParticleBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleBatchNode_getTextureAtlas");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleBatchNode_getTextureAtlas", "gx.ParticleBatchNode:getTextureAtlas", "gx.ParticleBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.TextureAtlas", cobj->getTextureAtlas());
@@ -602,7 +602,7 @@ static int lua_gx_ParticleBatchNode_getTextureAtlas(lua_State* L) {
 
 static int lua_gx_ParticleBatchNode_getBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleBatchNode*>(gx::luaSelfOfType(L, "gx.ParticleBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleBatchNode_getBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleBatchNode_getBlendFunc", "gx.ParticleBatchNode:getBlendFunc", "gx.ParticleBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_blendfunc(L, cobj->getBlendFunc());
@@ -613,7 +613,7 @@ static int lua_gx_ParticleBatchNode_getBlendFunc(lua_State* L) {
 
 static int lua_gx_ParticleBatchNode_insertChild(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleBatchNode*>(gx::luaSelfOfType(L, "gx.ParticleBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleBatchNode_insertChild");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleBatchNode_insertChild", "gx.ParticleBatchNode:insertChild", "gx.ParticleBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -628,14 +628,14 @@ static int lua_gx_ParticleBatchNode_insertChild(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleBatchNode_insertChild");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleBatchNode_insertChild", "gx.ParticleBatchNode:insertChild", "gx.ParticleSystem!,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleBatchNode:insertChild", argc, 2);
 }
 
 static int lua_gx_ParticleBatchNode_removeChildAtIndex(lua_State* L) {
   auto* cobj = static_cast<gx::ParticleBatchNode*>(gx::luaSelfOfType(L, "gx.ParticleBatchNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleBatchNode_removeChildAtIndex");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ParticleBatchNode_removeChildAtIndex", "gx.ParticleBatchNode:removeChildAtIndex", "gx.ParticleBatchNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -650,7 +650,7 @@ static int lua_gx_ParticleBatchNode_removeChildAtIndex(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleBatchNode_removeChildAtIndex");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleBatchNode_removeChildAtIndex", "gx.ParticleBatchNode:removeChildAtIndex", "int,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.ParticleBatchNode:removeChildAtIndex", argc, 2);
 }
@@ -669,7 +669,7 @@ static int lua_gx_ParticleBatchNode_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleBatchNode_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleBatchNode_create", "gx.ParticleBatchNode:create", "string,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.ParticleBatchNode:create", argc, 1);
 }
@@ -688,7 +688,7 @@ static int lua_gx_ParticleBatchNode_createWithTexture(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleBatchNode_createWithTexture");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ParticleBatchNode_createWithTexture", "gx.ParticleBatchNode:createWithTexture", "gx.Texture2D!,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.ParticleBatchNode:createWithTexture", argc, 1);
 }

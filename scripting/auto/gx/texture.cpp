@@ -30,7 +30,7 @@ static int lua_gx_Texture2D_constructor(lua_State* L) {
 
 static int lua_gx_Texture2D_getMaxT(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getMaxT");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getMaxT", "gx.Texture2D:getMaxT", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getMaxT()));
@@ -41,7 +41,7 @@ static int lua_gx_Texture2D_getMaxT(lua_State* L) {
 
 static int lua_gx_Texture2D_setAlphaTexture(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_setAlphaTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_setAlphaTexture", "gx.Texture2D:setAlphaTexture", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -54,14 +54,14 @@ static int lua_gx_Texture2D_setAlphaTexture(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Texture2D_setAlphaTexture");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Texture2D_setAlphaTexture", "gx.Texture2D:setAlphaTexture", "gx.Texture2D");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Texture2D:setAlphaTexture", argc, 1);
 }
 
 static int lua_gx_Texture2D_getStringForFormat(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getStringForFormat");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getStringForFormat", "gx.Texture2D:getStringForFormat", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getStringForFormat());
@@ -72,7 +72,7 @@ static int lua_gx_Texture2D_getStringForFormat(lua_State* L) {
 
 static int lua_gx_Texture2D_initWithImage(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_initWithImage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_initWithImage", "gx.Texture2D:initWithImage", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     gx::Image* arg1 = nullptr;
@@ -89,12 +89,12 @@ static int lua_gx_Texture2D_initWithImage(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Texture2D:initWithImage", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Texture2D:initWithImage", argc, 1, "gx.Image,int|gx.Image");
 }
 
 static int lua_gx_Texture2D_getMaxS(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getMaxS");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getMaxS", "gx.Texture2D:getMaxS", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getMaxS()));
@@ -105,7 +105,7 @@ static int lua_gx_Texture2D_getMaxS(lua_State* L) {
 
 static int lua_gx_Texture2D_setAppendType(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_setAppendType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_setAppendType", "gx.Texture2D:setAppendType", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -118,14 +118,14 @@ static int lua_gx_Texture2D_setAppendType(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Texture2D_setAppendType");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Texture2D_setAppendType", "gx.Texture2D:setAppendType", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Texture2D:setAppendType", argc, 1);
 }
 
 static int lua_gx_Texture2D_releaseGLTexture(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_releaseGLTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_releaseGLTexture", "gx.Texture2D:releaseGLTexture", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->releaseGLTexture();
@@ -137,7 +137,7 @@ static int lua_gx_Texture2D_releaseGLTexture(lua_State* L) {
 
 static int lua_gx_Texture2D_hasPremultipliedAlpha(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_hasPremultipliedAlpha");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_hasPremultipliedAlpha", "gx.Texture2D:hasPremultipliedAlpha", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->hasPremultipliedAlpha()) ? 1 : 0);
@@ -148,7 +148,7 @@ static int lua_gx_Texture2D_hasPremultipliedAlpha(lua_State* L) {
 
 static int lua_gx_Texture2D_isDefaultTexture(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_isDefaultTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_isDefaultTexture", "gx.Texture2D:isDefaultTexture", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isDefaultTexture()) ? 1 : 0);
@@ -159,7 +159,7 @@ static int lua_gx_Texture2D_isDefaultTexture(lua_State* L) {
 
 static int lua_gx_Texture2D_getPixelsHigh(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getPixelsHigh");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getPixelsHigh", "gx.Texture2D:getPixelsHigh", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getPixelsHigh()));
@@ -170,7 +170,7 @@ static int lua_gx_Texture2D_getPixelsHigh(lua_State* L) {
 
 static int lua_gx_Texture2D_getAppendType(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getAppendType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getAppendType", "gx.Texture2D:getAppendType", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAppendType()));
@@ -181,7 +181,7 @@ static int lua_gx_Texture2D_getAppendType(lua_State* L) {
 
 static int lua_gx_Texture2D_getAlphaTextureName(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getAlphaTextureName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getAlphaTextureName", "gx.Texture2D:getAlphaTextureName", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAlphaTextureName()));
@@ -192,7 +192,7 @@ static int lua_gx_Texture2D_getAlphaTextureName(lua_State* L) {
 
 static int lua_gx_Texture2D_getBitsPerPixelForFormat(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getBitsPerPixelForFormat");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getBitsPerPixelForFormat", "gx.Texture2D:getBitsPerPixelForFormat", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     int32_t arg1{};
@@ -207,12 +207,12 @@ static int lua_gx_Texture2D_getBitsPerPixelForFormat(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Texture2D:getBitsPerPixelForFormat", argc, 0);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Texture2D:getBitsPerPixelForFormat", argc, 0, "int|");
 }
 
 static int lua_gx_Texture2D_getName(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getName", "gx.Texture2D:getName", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getName()));
@@ -223,7 +223,7 @@ static int lua_gx_Texture2D_getName(lua_State* L) {
 
 static int lua_gx_Texture2D_initWithString(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_initWithString");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_initWithString", "gx.Texture2D:initWithString", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     std::string arg1{};
@@ -247,12 +247,12 @@ static int lua_gx_Texture2D_initWithString(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Texture2D:initWithString", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Texture2D:initWithString", argc, 3, "string,FontDefinition|string,string,number,Size=,int=,int=,boolean=,int=");
 }
 
 static int lua_gx_Texture2D_setMaxT(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_setMaxT");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_setMaxT", "gx.Texture2D:setMaxT", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -265,14 +265,14 @@ static int lua_gx_Texture2D_setMaxT(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Texture2D_setMaxT");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Texture2D_setMaxT", "gx.Texture2D:setMaxT", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Texture2D:setMaxT", argc, 1);
 }
 
 static int lua_gx_Texture2D_getPath(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getPath");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getPath", "gx.Texture2D:getPath", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getPath());
@@ -283,7 +283,7 @@ static int lua_gx_Texture2D_getPath(lua_State* L) {
 
 static int lua_gx_Texture2D_drawInRect(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_drawInRect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_drawInRect", "gx.Texture2D:drawInRect", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -296,14 +296,14 @@ static int lua_gx_Texture2D_drawInRect(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Texture2D_drawInRect");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Texture2D_drawInRect", "gx.Texture2D:drawInRect", "Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Texture2D:drawInRect", argc, 1);
 }
 
 static int lua_gx_Texture2D_getActualTextureRect(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getActualTextureRect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getActualTextureRect", "gx.Texture2D:getActualTextureRect", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_rect(L, cobj->getActualTextureRect());
@@ -314,7 +314,7 @@ static int lua_gx_Texture2D_getActualTextureRect(lua_State* L) {
 
 static int lua_gx_Texture2D_getContentSize(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getContentSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getContentSize", "gx.Texture2D:getContentSize", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getContentSize());
@@ -325,7 +325,7 @@ static int lua_gx_Texture2D_getContentSize(lua_State* L) {
 
 static int lua_gx_Texture2D_setActualTextureRect(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_setActualTextureRect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_setActualTextureRect", "gx.Texture2D:setActualTextureRect", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -338,14 +338,14 @@ static int lua_gx_Texture2D_setActualTextureRect(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Texture2D_setActualTextureRect");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Texture2D_setActualTextureRect", "gx.Texture2D:setActualTextureRect", "Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Texture2D:setActualTextureRect", argc, 1);
 }
 
 static int lua_gx_Texture2D_setAliasTexParameters(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_setAliasTexParameters");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_setAliasTexParameters", "gx.Texture2D:setAliasTexParameters", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->setAliasTexParameters();
@@ -357,7 +357,7 @@ static int lua_gx_Texture2D_setAliasTexParameters(lua_State* L) {
 
 static int lua_gx_Texture2D_setAntiAliasTexParameters(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_setAntiAliasTexParameters");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_setAntiAliasTexParameters", "gx.Texture2D:setAntiAliasTexParameters", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->setAntiAliasTexParameters();
@@ -369,7 +369,7 @@ static int lua_gx_Texture2D_setAntiAliasTexParameters(lua_State* L) {
 
 static int lua_gx_Texture2D_generateMipmap(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_generateMipmap");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_generateMipmap", "gx.Texture2D:generateMipmap", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->generateMipmap();
@@ -381,7 +381,7 @@ static int lua_gx_Texture2D_generateMipmap(lua_State* L) {
 
 static int lua_gx_Texture2D_getAlphaTexture(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getAlphaTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getAlphaTexture", "gx.Texture2D:getAlphaTexture", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Texture2D", cobj->getAlphaTexture());
@@ -392,7 +392,7 @@ static int lua_gx_Texture2D_getAlphaTexture(lua_State* L) {
 
 static int lua_gx_Texture2D_getDescription(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getDescription");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getDescription", "gx.Texture2D:getDescription", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getDescription());
@@ -403,7 +403,7 @@ static int lua_gx_Texture2D_getDescription(lua_State* L) {
 
 static int lua_gx_Texture2D_getPixelFormat(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getPixelFormat");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getPixelFormat", "gx.Texture2D:getPixelFormat", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getPixelFormat())));
@@ -414,7 +414,7 @@ static int lua_gx_Texture2D_getPixelFormat(lua_State* L) {
 
 static int lua_gx_Texture2D_setGLProgram(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_setGLProgram");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_setGLProgram", "gx.Texture2D:setGLProgram", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -427,14 +427,14 @@ static int lua_gx_Texture2D_setGLProgram(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Texture2D_setGLProgram");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Texture2D_setGLProgram", "gx.Texture2D:setGLProgram", "gx.GLProgram");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Texture2D:setGLProgram", argc, 1);
 }
 
 static int lua_gx_Texture2D_getContentSizeInPixels(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getContentSizeInPixels");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getContentSizeInPixels", "gx.Texture2D:getContentSizeInPixels", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getContentSizeInPixels());
@@ -445,7 +445,7 @@ static int lua_gx_Texture2D_getContentSizeInPixels(lua_State* L) {
 
 static int lua_gx_Texture2D_getPixelsWide(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getPixelsWide");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getPixelsWide", "gx.Texture2D:getPixelsWide", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getPixelsWide()));
@@ -456,7 +456,7 @@ static int lua_gx_Texture2D_getPixelsWide(lua_State* L) {
 
 static int lua_gx_Texture2D_drawAtPoint(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_drawAtPoint");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_drawAtPoint", "gx.Texture2D:drawAtPoint", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -469,14 +469,14 @@ static int lua_gx_Texture2D_drawAtPoint(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Texture2D_drawAtPoint");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Texture2D_drawAtPoint", "gx.Texture2D:drawAtPoint", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Texture2D:drawAtPoint", argc, 1);
 }
 
 static int lua_gx_Texture2D_getGLProgram(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getGLProgram");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_getGLProgram", "gx.Texture2D:getGLProgram", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.GLProgram", cobj->getGLProgram());
@@ -487,7 +487,7 @@ static int lua_gx_Texture2D_getGLProgram(lua_State* L) {
 
 static int lua_gx_Texture2D_hasMipmaps(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_hasMipmaps");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_hasMipmaps", "gx.Texture2D:hasMipmaps", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->hasMipmaps()) ? 1 : 0);
@@ -498,7 +498,7 @@ static int lua_gx_Texture2D_hasMipmaps(lua_State* L) {
 
 static int lua_gx_Texture2D_setMaxS(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_setMaxS");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_setMaxS", "gx.Texture2D:setMaxS", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -511,14 +511,14 @@ static int lua_gx_Texture2D_setMaxS(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Texture2D_setMaxS");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Texture2D_setMaxS", "gx.Texture2D:setMaxS", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Texture2D:setMaxS", argc, 1);
 }
 
 static int lua_gx_Texture2D_setIsDefaultTexture(lua_State* L) {
   auto* cobj = static_cast<gx::Texture2D*>(gx::luaSelfOfType(L, "gx.Texture2D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_setIsDefaultTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Texture2D_setIsDefaultTexture", "gx.Texture2D:setIsDefaultTexture", "gx.Texture2D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -531,7 +531,7 @@ static int lua_gx_Texture2D_setIsDefaultTexture(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Texture2D_setIsDefaultTexture");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Texture2D_setIsDefaultTexture", "gx.Texture2D:setIsDefaultTexture", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Texture2D:setIsDefaultTexture", argc, 1);
 }
@@ -549,7 +549,7 @@ static int lua_gx_Texture2D_setDefaultAlphaPixelFormat(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Texture2D_setDefaultAlphaPixelFormat");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Texture2D_setDefaultAlphaPixelFormat", "gx.Texture2D:setDefaultAlphaPixelFormat", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Texture2D:setDefaultAlphaPixelFormat", argc, 1);
 }
@@ -623,7 +623,7 @@ static int lua_gx_Image_constructor(lua_State* L) {
 
 static int lua_gx_Image_hasPremultipliedAlpha(lua_State* L) {
   auto* cobj = static_cast<gx::Image*>(gx::luaSelfOfType(L, "gx.Image"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_hasPremultipliedAlpha");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_hasPremultipliedAlpha", "gx.Image:hasPremultipliedAlpha", "gx.Image");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->hasPremultipliedAlpha()) ? 1 : 0);
@@ -634,7 +634,7 @@ static int lua_gx_Image_hasPremultipliedAlpha(lua_State* L) {
 
 static int lua_gx_Image_getAppendType(lua_State* L) {
   auto* cobj = static_cast<gx::Image*>(gx::luaSelfOfType(L, "gx.Image"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_getAppendType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_getAppendType", "gx.Image:getAppendType", "gx.Image");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAppendType()));
@@ -645,7 +645,7 @@ static int lua_gx_Image_getAppendType(lua_State* L) {
 
 static int lua_gx_Image_saveToFile(lua_State* L) {
   auto* cobj = static_cast<gx::Image*>(gx::luaSelfOfType(L, "gx.Image"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_saveToFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_saveToFile", "gx.Image:saveToFile", "gx.Image");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -659,14 +659,14 @@ static int lua_gx_Image_saveToFile(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Image_saveToFile");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Image_saveToFile", "gx.Image:saveToFile", "string,boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Image:saveToFile", argc, 1);
 }
 
 static int lua_gx_Image_getPTXRealSize(lua_State* L) {
   auto* cobj = static_cast<gx::Image*>(gx::luaSelfOfType(L, "gx.Image"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_getPTXRealSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_getPTXRealSize", "gx.Image:getPTXRealSize", "gx.Image");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getPTXRealSize());
@@ -677,7 +677,7 @@ static int lua_gx_Image_getPTXRealSize(lua_State* L) {
 
 static int lua_gx_Image_hasAlpha(lua_State* L) {
   auto* cobj = static_cast<gx::Image*>(gx::luaSelfOfType(L, "gx.Image"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_hasAlpha");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_hasAlpha", "gx.Image:hasAlpha", "gx.Image");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->hasAlpha()) ? 1 : 0);
@@ -688,7 +688,7 @@ static int lua_gx_Image_hasAlpha(lua_State* L) {
 
 static int lua_gx_Image_isCompressed(lua_State* L) {
   auto* cobj = static_cast<gx::Image*>(gx::luaSelfOfType(L, "gx.Image"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_isCompressed");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_isCompressed", "gx.Image:isCompressed", "gx.Image");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isCompressed()) ? 1 : 0);
@@ -699,7 +699,7 @@ static int lua_gx_Image_isCompressed(lua_State* L) {
 
 static int lua_gx_Image_getHeight(lua_State* L) {
   auto* cobj = static_cast<gx::Image*>(gx::luaSelfOfType(L, "gx.Image"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_getHeight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_getHeight", "gx.Image:getHeight", "gx.Image");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getHeight()));
@@ -710,7 +710,7 @@ static int lua_gx_Image_getHeight(lua_State* L) {
 
 static int lua_gx_Image_initWithImageFile(lua_State* L) {
   auto* cobj = static_cast<gx::Image*>(gx::luaSelfOfType(L, "gx.Image"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_initWithImageFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_initWithImageFile", "gx.Image:initWithImageFile", "gx.Image");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -722,14 +722,14 @@ static int lua_gx_Image_initWithImageFile(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Image_initWithImageFile");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Image_initWithImageFile", "gx.Image:initWithImageFile", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Image:initWithImageFile", argc, 1);
 }
 
 static int lua_gx_Image_getWidth(lua_State* L) {
   auto* cobj = static_cast<gx::Image*>(gx::luaSelfOfType(L, "gx.Image"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_getWidth");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_getWidth", "gx.Image:getWidth", "gx.Image");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getWidth()));
@@ -740,7 +740,7 @@ static int lua_gx_Image_getWidth(lua_State* L) {
 
 static int lua_gx_Image_getBitPerPixel(lua_State* L) {
   auto* cobj = static_cast<gx::Image*>(gx::luaSelfOfType(L, "gx.Image"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_getBitPerPixel");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_getBitPerPixel", "gx.Image:getBitPerPixel", "gx.Image");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getBitPerPixel()));
@@ -751,7 +751,7 @@ static int lua_gx_Image_getBitPerPixel(lua_State* L) {
 
 static int lua_gx_Image_getAlphaImage(lua_State* L) {
   auto* cobj = static_cast<gx::Image*>(gx::luaSelfOfType(L, "gx.Image"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_getAlphaImage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_getAlphaImage", "gx.Image:getAlphaImage", "gx.Image");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Image", cobj->getAlphaImage());
@@ -762,7 +762,7 @@ static int lua_gx_Image_getAlphaImage(lua_State* L) {
 
 static int lua_gx_Image_getFileType(lua_State* L) {
   auto* cobj = static_cast<gx::Image*>(gx::luaSelfOfType(L, "gx.Image"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_getFileType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_getFileType", "gx.Image:getFileType", "gx.Image");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getFileType())));
@@ -773,7 +773,7 @@ static int lua_gx_Image_getFileType(lua_State* L) {
 
 static int lua_gx_Image_getFilePath(lua_State* L) {
   auto* cobj = static_cast<gx::Image*>(gx::luaSelfOfType(L, "gx.Image"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_getFilePath");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_getFilePath", "gx.Image:getFilePath", "gx.Image");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getFilePath());
@@ -784,7 +784,7 @@ static int lua_gx_Image_getFilePath(lua_State* L) {
 
 static int lua_gx_Image_getNumberOfMipmaps(lua_State* L) {
   auto* cobj = static_cast<gx::Image*>(gx::luaSelfOfType(L, "gx.Image"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_getNumberOfMipmaps");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_getNumberOfMipmaps", "gx.Image:getNumberOfMipmaps", "gx.Image");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getNumberOfMipmaps()));
@@ -795,7 +795,7 @@ static int lua_gx_Image_getNumberOfMipmaps(lua_State* L) {
 
 static int lua_gx_Image_getRenderFormat(lua_State* L) {
   auto* cobj = static_cast<gx::Image*>(gx::luaSelfOfType(L, "gx.Image"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_getRenderFormat");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_Image_getRenderFormat", "gx.Image:getRenderFormat", "gx.Image");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getRenderFormat())));
@@ -817,7 +817,7 @@ static int lua_gx_Image_setDefaultJPGPixelFormat(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Image_setDefaultJPGPixelFormat");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Image_setDefaultJPGPixelFormat", "gx.Image:setDefaultJPGPixelFormat", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Image:setDefaultJPGPixelFormat", argc, 1);
 }
@@ -835,7 +835,7 @@ static int lua_gx_Image_setPVRImagesHavePremultipliedAlpha(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Image_setPVRImagesHavePremultipliedAlpha");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Image_setPVRImagesHavePremultipliedAlpha", "gx.Image:setPVRImagesHavePremultipliedAlpha", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Image:setPVRImagesHavePremultipliedAlpha", argc, 1);
 }
@@ -853,7 +853,7 @@ static int lua_gx_Image_setPNGPremultipliedAlphaEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Image_setPNGPremultipliedAlphaEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Image_setPNGPremultipliedAlphaEnabled", "gx.Image:setPNGPremultipliedAlphaEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Image:setPNGPremultipliedAlphaEnabled", argc, 1);
 }
@@ -871,7 +871,7 @@ static int lua_gx_Image_setLoadDecodeETC(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_Image_setLoadDecodeETC");
+    return gx::luaRaiseBadArguments(L, "lua_gx_Image_setLoadDecodeETC", "gx.Image:setLoadDecodeETC", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Image:setLoadDecodeETC", argc, 1);
 }

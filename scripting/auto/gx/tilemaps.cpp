@@ -33,7 +33,7 @@ static int lua_gx_TMXLayer_constructor(lua_State* L) {
 
 static int lua_gx_TMXLayer_getPositionAt(lua_State* L) {
   auto* cobj = static_cast<gx::TMXLayer*>(gx::luaSelfOfType(L, "gx.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_getPositionAt");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_getPositionAt", "gx.TMXLayer:getPositionAt", "gx.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -45,14 +45,14 @@ static int lua_gx_TMXLayer_getPositionAt(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXLayer_getPositionAt");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXLayer_getPositionAt", "gx.TMXLayer:getPositionAt", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXLayer:getPositionAt", argc, 1);
 }
 
 static int lua_gx_TMXLayer_setLayerOrientation(lua_State* L) {
   auto* cobj = static_cast<gx::TMXLayer*>(gx::luaSelfOfType(L, "gx.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_setLayerOrientation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_setLayerOrientation", "gx.TMXLayer:setLayerOrientation", "gx.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -65,14 +65,14 @@ static int lua_gx_TMXLayer_setLayerOrientation(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXLayer_setLayerOrientation");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXLayer_setLayerOrientation", "gx.TMXLayer:setLayerOrientation", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXLayer:setLayerOrientation", argc, 1);
 }
 
 static int lua_gx_TMXLayer_releaseMap(lua_State* L) {
   auto* cobj = static_cast<gx::TMXLayer*>(gx::luaSelfOfType(L, "gx.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_releaseMap");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_releaseMap", "gx.TMXLayer:releaseMap", "gx.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->releaseMap();
@@ -84,7 +84,7 @@ static int lua_gx_TMXLayer_releaseMap(lua_State* L) {
 
 static int lua_gx_TMXLayer_getLayerSize(lua_State* L) {
   auto* cobj = static_cast<gx::TMXLayer*>(gx::luaSelfOfType(L, "gx.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_getLayerSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_getLayerSize", "gx.TMXLayer:getLayerSize", "gx.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getLayerSize());
@@ -95,7 +95,7 @@ static int lua_gx_TMXLayer_getLayerSize(lua_State* L) {
 
 static int lua_gx_TMXLayer_setMapTileSize(lua_State* L) {
   auto* cobj = static_cast<gx::TMXLayer*>(gx::luaSelfOfType(L, "gx.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_setMapTileSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_setMapTileSize", "gx.TMXLayer:setMapTileSize", "gx.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -108,14 +108,14 @@ static int lua_gx_TMXLayer_setMapTileSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXLayer_setMapTileSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXLayer_setMapTileSize", "gx.TMXLayer:setMapTileSize", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXLayer:setMapTileSize", argc, 1);
 }
 
 static int lua_gx_TMXLayer_getLayerOrientation(lua_State* L) {
   auto* cobj = static_cast<gx::TMXLayer*>(gx::luaSelfOfType(L, "gx.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_getLayerOrientation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_getLayerOrientation", "gx.TMXLayer:getLayerOrientation", "gx.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getLayerOrientation()));
@@ -126,7 +126,7 @@ static int lua_gx_TMXLayer_getLayerOrientation(lua_State* L) {
 
 static int lua_gx_TMXLayer_setProperties(lua_State* L) {
   auto* cobj = static_cast<gx::TMXLayer*>(gx::luaSelfOfType(L, "gx.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_setProperties");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_setProperties", "gx.TMXLayer:setProperties", "gx.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -139,14 +139,14 @@ static int lua_gx_TMXLayer_setProperties(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXLayer_setProperties");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXLayer_setProperties", "gx.TMXLayer:setProperties", "ValueMap");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXLayer:setProperties", argc, 1);
 }
 
 static int lua_gx_TMXLayer_setLayerName(lua_State* L) {
   auto* cobj = static_cast<gx::TMXLayer*>(gx::luaSelfOfType(L, "gx.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_setLayerName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_setLayerName", "gx.TMXLayer:setLayerName", "gx.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -159,14 +159,14 @@ static int lua_gx_TMXLayer_setLayerName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXLayer_setLayerName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXLayer_setLayerName", "gx.TMXLayer:setLayerName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXLayer:setLayerName", argc, 1);
 }
 
 static int lua_gx_TMXLayer_removeTileAt(lua_State* L) {
   auto* cobj = static_cast<gx::TMXLayer*>(gx::luaSelfOfType(L, "gx.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_removeTileAt");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_removeTileAt", "gx.TMXLayer:removeTileAt", "gx.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -179,14 +179,14 @@ static int lua_gx_TMXLayer_removeTileAt(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXLayer_removeTileAt");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXLayer_removeTileAt", "gx.TMXLayer:removeTileAt", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXLayer:removeTileAt", argc, 1);
 }
 
 static int lua_gx_TMXLayer_initWithTilesetInfo(lua_State* L) {
   auto* cobj = static_cast<gx::TMXLayer*>(gx::luaSelfOfType(L, "gx.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_initWithTilesetInfo");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_initWithTilesetInfo", "gx.TMXLayer:initWithTilesetInfo", "gx.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -202,14 +202,14 @@ static int lua_gx_TMXLayer_initWithTilesetInfo(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXLayer_initWithTilesetInfo");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXLayer_initWithTilesetInfo", "gx.TMXLayer:initWithTilesetInfo", "gx.TMXTilesetInfo,gx.TMXLayerInfo!,gx.TMXMapInfo!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXLayer:initWithTilesetInfo", argc, 3);
 }
 
 static int lua_gx_TMXLayer_setupTiles(lua_State* L) {
   auto* cobj = static_cast<gx::TMXLayer*>(gx::luaSelfOfType(L, "gx.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_setupTiles");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_setupTiles", "gx.TMXLayer:setupTiles", "gx.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->setupTiles();
@@ -221,7 +221,7 @@ static int lua_gx_TMXLayer_setupTiles(lua_State* L) {
 
 static int lua_gx_TMXLayer_setTileGID(lua_State* L) {
   auto* cobj = static_cast<gx::TMXLayer*>(gx::luaSelfOfType(L, "gx.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_setTileGID");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_setTileGID", "gx.TMXLayer:setTileGID", "gx.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     uint32_t arg1{};
@@ -242,12 +242,12 @@ static int lua_gx_TMXLayer_setTileGID(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXLayer:setTileGID", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXLayer:setTileGID", argc, 2, "uint,Vec2|uint,Vec2,int");
 }
 
 static int lua_gx_TMXLayer_getMapTileSize(lua_State* L) {
   auto* cobj = static_cast<gx::TMXLayer*>(gx::luaSelfOfType(L, "gx.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_getMapTileSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_getMapTileSize", "gx.TMXLayer:getMapTileSize", "gx.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getMapTileSize());
@@ -258,7 +258,7 @@ static int lua_gx_TMXLayer_getMapTileSize(lua_State* L) {
 
 static int lua_gx_TMXLayer_getProperty(lua_State* L) {
   auto* cobj = static_cast<gx::TMXLayer*>(gx::luaSelfOfType(L, "gx.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_getProperty");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_getProperty", "gx.TMXLayer:getProperty", "gx.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -270,14 +270,14 @@ static int lua_gx_TMXLayer_getProperty(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXLayer_getProperty");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXLayer_getProperty", "gx.TMXLayer:getProperty", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXLayer:getProperty", argc, 1);
 }
 
 static int lua_gx_TMXLayer_setLayerSize(lua_State* L) {
   auto* cobj = static_cast<gx::TMXLayer*>(gx::luaSelfOfType(L, "gx.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_setLayerSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_setLayerSize", "gx.TMXLayer:setLayerSize", "gx.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -290,14 +290,14 @@ static int lua_gx_TMXLayer_setLayerSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXLayer_setLayerSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXLayer_setLayerSize", "gx.TMXLayer:setLayerSize", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXLayer:setLayerSize", argc, 1);
 }
 
 static int lua_gx_TMXLayer_getLayerName(lua_State* L) {
   auto* cobj = static_cast<gx::TMXLayer*>(gx::luaSelfOfType(L, "gx.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_getLayerName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_getLayerName", "gx.TMXLayer:getLayerName", "gx.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getLayerName());
@@ -308,7 +308,7 @@ static int lua_gx_TMXLayer_getLayerName(lua_State* L) {
 
 static int lua_gx_TMXLayer_setTileSet(lua_State* L) {
   auto* cobj = static_cast<gx::TMXLayer*>(gx::luaSelfOfType(L, "gx.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_setTileSet");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_setTileSet", "gx.TMXLayer:setTileSet", "gx.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -321,14 +321,14 @@ static int lua_gx_TMXLayer_setTileSet(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXLayer_setTileSet");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXLayer_setTileSet", "gx.TMXLayer:setTileSet", "gx.TMXTilesetInfo");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXLayer:setTileSet", argc, 1);
 }
 
 static int lua_gx_TMXLayer_getTileSet(lua_State* L) {
   auto* cobj = static_cast<gx::TMXLayer*>(gx::luaSelfOfType(L, "gx.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_getTileSet");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_getTileSet", "gx.TMXLayer:getTileSet", "gx.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.TMXTilesetInfo", cobj->getTileSet());
@@ -339,7 +339,7 @@ static int lua_gx_TMXLayer_getTileSet(lua_State* L) {
 
 static int lua_gx_TMXLayer_getProperties(lua_State* L) {
   auto* cobj = static_cast<gx::TMXLayer*>(gx::luaSelfOfType(L, "gx.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_getProperties");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_getProperties", "gx.TMXLayer:getProperties", "gx.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_valuemap(L, cobj->getProperties());
@@ -350,7 +350,7 @@ static int lua_gx_TMXLayer_getProperties(lua_State* L) {
 
 static int lua_gx_TMXLayer_getTileAt(lua_State* L) {
   auto* cobj = static_cast<gx::TMXLayer*>(gx::luaSelfOfType(L, "gx.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_getTileAt");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayer_getTileAt", "gx.TMXLayer:getTileAt", "gx.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -362,7 +362,7 @@ static int lua_gx_TMXLayer_getTileAt(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXLayer_getTileAt");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXLayer_getTileAt", "gx.TMXLayer:getTileAt", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXLayer:getTileAt", argc, 1);
 }
@@ -383,7 +383,7 @@ static int lua_gx_TMXLayer_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXLayer_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXLayer_create", "gx.TMXLayer:create", "gx.TMXTilesetInfo,gx.TMXLayerInfo!,gx.TMXMapInfo!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TMXLayer:create", argc, 3);
 }
@@ -432,7 +432,7 @@ static int lua_gx_TMXTiledMap_constructor(lua_State* L) {
 
 static int lua_gx_TMXTiledMap_setObjectGroups(lua_State* L) {
   auto* cobj = static_cast<gx::TMXTiledMap*>(gx::luaSelfOfType(L, "gx.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_setObjectGroups");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_setObjectGroups", "gx.TMXTiledMap:setObjectGroups", "gx.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -445,14 +445,14 @@ static int lua_gx_TMXTiledMap_setObjectGroups(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXTiledMap_setObjectGroups");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXTiledMap_setObjectGroups", "gx.TMXTiledMap:setObjectGroups", "gx.TMXObjectGroup array");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXTiledMap:setObjectGroups", argc, 1);
 }
 
 static int lua_gx_TMXTiledMap_getProperty(lua_State* L) {
   auto* cobj = static_cast<gx::TMXTiledMap*>(gx::luaSelfOfType(L, "gx.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_getProperty");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_getProperty", "gx.TMXTiledMap:getProperty", "gx.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -464,14 +464,14 @@ static int lua_gx_TMXTiledMap_getProperty(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXTiledMap_getProperty");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXTiledMap_getProperty", "gx.TMXTiledMap:getProperty", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXTiledMap:getProperty", argc, 1);
 }
 
 static int lua_gx_TMXTiledMap_getLayerNum(lua_State* L) {
   auto* cobj = static_cast<gx::TMXTiledMap*>(gx::luaSelfOfType(L, "gx.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_getLayerNum");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_getLayerNum", "gx.TMXTiledMap:getLayerNum", "gx.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getLayerNum()));
@@ -482,7 +482,7 @@ static int lua_gx_TMXTiledMap_getLayerNum(lua_State* L) {
 
 static int lua_gx_TMXTiledMap_setMapSize(lua_State* L) {
   auto* cobj = static_cast<gx::TMXTiledMap*>(gx::luaSelfOfType(L, "gx.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_setMapSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_setMapSize", "gx.TMXTiledMap:setMapSize", "gx.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -495,14 +495,14 @@ static int lua_gx_TMXTiledMap_setMapSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXTiledMap_setMapSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXTiledMap_setMapSize", "gx.TMXTiledMap:setMapSize", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXTiledMap:setMapSize", argc, 1);
 }
 
 static int lua_gx_TMXTiledMap_getObjectGroup(lua_State* L) {
   auto* cobj = static_cast<gx::TMXTiledMap*>(gx::luaSelfOfType(L, "gx.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_getObjectGroup");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_getObjectGroup", "gx.TMXTiledMap:getObjectGroup", "gx.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -514,14 +514,14 @@ static int lua_gx_TMXTiledMap_getObjectGroup(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXTiledMap_getObjectGroup");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXTiledMap_getObjectGroup", "gx.TMXTiledMap:getObjectGroup", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXTiledMap:getObjectGroup", argc, 1);
 }
 
 static int lua_gx_TMXTiledMap_getObjectGroups(lua_State* L) {
   auto* cobj = static_cast<gx::TMXTiledMap*>(gx::luaSelfOfType(L, "gx.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_getObjectGroups");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_getObjectGroups", "gx.TMXTiledMap:getObjectGroups", "gx.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object_vector(L, cobj->getObjectGroups());
@@ -532,7 +532,7 @@ static int lua_gx_TMXTiledMap_getObjectGroups(lua_State* L) {
 
 static int lua_gx_TMXTiledMap_getResourceFile(lua_State* L) {
   auto* cobj = static_cast<gx::TMXTiledMap*>(gx::luaSelfOfType(L, "gx.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_getResourceFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_getResourceFile", "gx.TMXTiledMap:getResourceFile", "gx.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getResourceFile());
@@ -543,7 +543,7 @@ static int lua_gx_TMXTiledMap_getResourceFile(lua_State* L) {
 
 static int lua_gx_TMXTiledMap_initWithTMXFile(lua_State* L) {
   auto* cobj = static_cast<gx::TMXTiledMap*>(gx::luaSelfOfType(L, "gx.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_initWithTMXFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_initWithTMXFile", "gx.TMXTiledMap:initWithTMXFile", "gx.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -555,14 +555,14 @@ static int lua_gx_TMXTiledMap_initWithTMXFile(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXTiledMap_initWithTMXFile");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXTiledMap_initWithTMXFile", "gx.TMXTiledMap:initWithTMXFile", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXTiledMap:initWithTMXFile", argc, 1);
 }
 
 static int lua_gx_TMXTiledMap_getTileSize(lua_State* L) {
   auto* cobj = static_cast<gx::TMXTiledMap*>(gx::luaSelfOfType(L, "gx.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_getTileSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_getTileSize", "gx.TMXTiledMap:getTileSize", "gx.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getTileSize());
@@ -573,7 +573,7 @@ static int lua_gx_TMXTiledMap_getTileSize(lua_State* L) {
 
 static int lua_gx_TMXTiledMap_getMapSize(lua_State* L) {
   auto* cobj = static_cast<gx::TMXTiledMap*>(gx::luaSelfOfType(L, "gx.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_getMapSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_getMapSize", "gx.TMXTiledMap:getMapSize", "gx.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getMapSize());
@@ -584,7 +584,7 @@ static int lua_gx_TMXTiledMap_getMapSize(lua_State* L) {
 
 static int lua_gx_TMXTiledMap_initWithXML(lua_State* L) {
   auto* cobj = static_cast<gx::TMXTiledMap*>(gx::luaSelfOfType(L, "gx.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_initWithXML");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_initWithXML", "gx.TMXTiledMap:initWithXML", "gx.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -598,14 +598,14 @@ static int lua_gx_TMXTiledMap_initWithXML(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXTiledMap_initWithXML");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXTiledMap_initWithXML", "gx.TMXTiledMap:initWithXML", "string,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXTiledMap:initWithXML", argc, 2);
 }
 
 static int lua_gx_TMXTiledMap_getProperties(lua_State* L) {
   auto* cobj = static_cast<gx::TMXTiledMap*>(gx::luaSelfOfType(L, "gx.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_getProperties");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_getProperties", "gx.TMXTiledMap:getProperties", "gx.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_valuemap(L, cobj->getProperties());
@@ -616,7 +616,7 @@ static int lua_gx_TMXTiledMap_getProperties(lua_State* L) {
 
 static int lua_gx_TMXTiledMap_setTileSize(lua_State* L) {
   auto* cobj = static_cast<gx::TMXTiledMap*>(gx::luaSelfOfType(L, "gx.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_setTileSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_setTileSize", "gx.TMXTiledMap:setTileSize", "gx.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -629,14 +629,14 @@ static int lua_gx_TMXTiledMap_setTileSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXTiledMap_setTileSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXTiledMap_setTileSize", "gx.TMXTiledMap:setTileSize", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXTiledMap:setTileSize", argc, 1);
 }
 
 static int lua_gx_TMXTiledMap_setProperties(lua_State* L) {
   auto* cobj = static_cast<gx::TMXTiledMap*>(gx::luaSelfOfType(L, "gx.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_setProperties");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_setProperties", "gx.TMXTiledMap:setProperties", "gx.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -649,14 +649,14 @@ static int lua_gx_TMXTiledMap_setProperties(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXTiledMap_setProperties");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXTiledMap_setProperties", "gx.TMXTiledMap:setProperties", "ValueMap");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXTiledMap:setProperties", argc, 1);
 }
 
 static int lua_gx_TMXTiledMap_getLayer(lua_State* L) {
   auto* cobj = static_cast<gx::TMXTiledMap*>(gx::luaSelfOfType(L, "gx.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_getLayer");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_getLayer", "gx.TMXTiledMap:getLayer", "gx.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -668,14 +668,14 @@ static int lua_gx_TMXTiledMap_getLayer(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXTiledMap_getLayer");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXTiledMap_getLayer", "gx.TMXTiledMap:getLayer", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXTiledMap:getLayer", argc, 1);
 }
 
 static int lua_gx_TMXTiledMap_getMapOrientation(lua_State* L) {
   auto* cobj = static_cast<gx::TMXTiledMap*>(gx::luaSelfOfType(L, "gx.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_getMapOrientation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_getMapOrientation", "gx.TMXTiledMap:getMapOrientation", "gx.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getMapOrientation()));
@@ -686,7 +686,7 @@ static int lua_gx_TMXTiledMap_getMapOrientation(lua_State* L) {
 
 static int lua_gx_TMXTiledMap_setMapOrientation(lua_State* L) {
   auto* cobj = static_cast<gx::TMXTiledMap*>(gx::luaSelfOfType(L, "gx.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_setMapOrientation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTiledMap_setMapOrientation", "gx.TMXTiledMap:setMapOrientation", "gx.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -699,7 +699,7 @@ static int lua_gx_TMXTiledMap_setMapOrientation(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXTiledMap_setMapOrientation");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXTiledMap_setMapOrientation", "gx.TMXTiledMap:setMapOrientation", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXTiledMap:setMapOrientation", argc, 1);
 }
@@ -716,7 +716,7 @@ static int lua_gx_TMXTiledMap_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXTiledMap_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXTiledMap_create", "gx.TMXTiledMap:create", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TMXTiledMap:create", argc, 1);
 }
@@ -735,7 +735,7 @@ static int lua_gx_TMXTiledMap_createWithXML(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXTiledMap_createWithXML");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXTiledMap_createWithXML", "gx.TMXTiledMap:createWithXML", "string,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TMXTiledMap:createWithXML", argc, 2);
 }
@@ -782,7 +782,7 @@ static int lua_gx_TileMapAtlas_constructor(lua_State* L) {
 
 static int lua_gx_TileMapAtlas_initWithTileFile(lua_State* L) {
   auto* cobj = static_cast<gx::TileMapAtlas*>(gx::luaSelfOfType(L, "gx.TileMapAtlas"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TileMapAtlas_initWithTileFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TileMapAtlas_initWithTileFile", "gx.TileMapAtlas:initWithTileFile", "gx.TileMapAtlas");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -800,14 +800,14 @@ static int lua_gx_TileMapAtlas_initWithTileFile(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TileMapAtlas_initWithTileFile");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TileMapAtlas_initWithTileFile", "gx.TileMapAtlas:initWithTileFile", "string,string,int,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TileMapAtlas:initWithTileFile", argc, 4);
 }
 
 static int lua_gx_TileMapAtlas_releaseMap(lua_State* L) {
   auto* cobj = static_cast<gx::TileMapAtlas*>(gx::luaSelfOfType(L, "gx.TileMapAtlas"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TileMapAtlas_releaseMap");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TileMapAtlas_releaseMap", "gx.TileMapAtlas:releaseMap", "gx.TileMapAtlas");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->releaseMap();
@@ -819,7 +819,7 @@ static int lua_gx_TileMapAtlas_releaseMap(lua_State* L) {
 
 static int lua_gx_TileMapAtlas_getTileAt(lua_State* L) {
   auto* cobj = static_cast<gx::TileMapAtlas*>(gx::luaSelfOfType(L, "gx.TileMapAtlas"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TileMapAtlas_getTileAt");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TileMapAtlas_getTileAt", "gx.TileMapAtlas:getTileAt", "gx.TileMapAtlas");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -831,14 +831,14 @@ static int lua_gx_TileMapAtlas_getTileAt(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TileMapAtlas_getTileAt");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TileMapAtlas_getTileAt", "gx.TileMapAtlas:getTileAt", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TileMapAtlas:getTileAt", argc, 1);
 }
 
 static int lua_gx_TileMapAtlas_setTile(lua_State* L) {
   auto* cobj = static_cast<gx::TileMapAtlas*>(gx::luaSelfOfType(L, "gx.TileMapAtlas"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TileMapAtlas_setTile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TileMapAtlas_setTile", "gx.TileMapAtlas:setTile", "gx.TileMapAtlas");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -853,7 +853,7 @@ static int lua_gx_TileMapAtlas_setTile(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TileMapAtlas_setTile");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TileMapAtlas_setTile", "gx.TileMapAtlas:setTile", "Color3B,Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TileMapAtlas:setTile", argc, 2);
 }
@@ -876,7 +876,7 @@ static int lua_gx_TileMapAtlas_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TileMapAtlas_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TileMapAtlas_create", "gx.TileMapAtlas:create", "string,string,int,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TileMapAtlas:create", argc, 4);
 }

@@ -29,7 +29,7 @@ static int lua_gx_TMXObjectGroup_constructor(lua_State* L) {
 
 static int lua_gx_TMXObjectGroup_setPositionOffset(lua_State* L) {
   auto* cobj = static_cast<gx::TMXObjectGroup*>(gx::luaSelfOfType(L, "gx.TMXObjectGroup"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXObjectGroup_setPositionOffset");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXObjectGroup_setPositionOffset", "gx.TMXObjectGroup:setPositionOffset", "gx.TMXObjectGroup");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -42,14 +42,14 @@ static int lua_gx_TMXObjectGroup_setPositionOffset(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXObjectGroup_setPositionOffset");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXObjectGroup_setPositionOffset", "gx.TMXObjectGroup:setPositionOffset", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXObjectGroup:setPositionOffset", argc, 1);
 }
 
 static int lua_gx_TMXObjectGroup_getProperty(lua_State* L) {
   auto* cobj = static_cast<gx::TMXObjectGroup*>(gx::luaSelfOfType(L, "gx.TMXObjectGroup"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXObjectGroup_getProperty");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXObjectGroup_getProperty", "gx.TMXObjectGroup:getProperty", "gx.TMXObjectGroup");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -61,14 +61,14 @@ static int lua_gx_TMXObjectGroup_getProperty(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXObjectGroup_getProperty");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXObjectGroup_getProperty", "gx.TMXObjectGroup:getProperty", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXObjectGroup:getProperty", argc, 1);
 }
 
 static int lua_gx_TMXObjectGroup_getPositionOffset(lua_State* L) {
   auto* cobj = static_cast<gx::TMXObjectGroup*>(gx::luaSelfOfType(L, "gx.TMXObjectGroup"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXObjectGroup_getPositionOffset");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXObjectGroup_getPositionOffset", "gx.TMXObjectGroup:getPositionOffset", "gx.TMXObjectGroup");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getPositionOffset());
@@ -79,7 +79,7 @@ static int lua_gx_TMXObjectGroup_getPositionOffset(lua_State* L) {
 
 static int lua_gx_TMXObjectGroup_getObject(lua_State* L) {
   auto* cobj = static_cast<gx::TMXObjectGroup*>(gx::luaSelfOfType(L, "gx.TMXObjectGroup"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXObjectGroup_getObject");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXObjectGroup_getObject", "gx.TMXObjectGroup:getObject", "gx.TMXObjectGroup");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -91,14 +91,14 @@ static int lua_gx_TMXObjectGroup_getObject(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXObjectGroup_getObject");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXObjectGroup_getObject", "gx.TMXObjectGroup:getObject", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXObjectGroup:getObject", argc, 1);
 }
 
 static int lua_gx_TMXObjectGroup_getObjects(lua_State* L) {
   auto* cobj = static_cast<gx::TMXObjectGroup*>(gx::luaSelfOfType(L, "gx.TMXObjectGroup"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXObjectGroup_getObjects");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXObjectGroup_getObjects", "gx.TMXObjectGroup:getObjects", "gx.TMXObjectGroup");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_valuevector(L, cobj->getObjects());
@@ -109,7 +109,7 @@ static int lua_gx_TMXObjectGroup_getObjects(lua_State* L) {
 
 static int lua_gx_TMXObjectGroup_setGroupName(lua_State* L) {
   auto* cobj = static_cast<gx::TMXObjectGroup*>(gx::luaSelfOfType(L, "gx.TMXObjectGroup"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXObjectGroup_setGroupName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXObjectGroup_setGroupName", "gx.TMXObjectGroup:setGroupName", "gx.TMXObjectGroup");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -122,14 +122,14 @@ static int lua_gx_TMXObjectGroup_setGroupName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXObjectGroup_setGroupName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXObjectGroup_setGroupName", "gx.TMXObjectGroup:setGroupName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXObjectGroup:setGroupName", argc, 1);
 }
 
 static int lua_gx_TMXObjectGroup_getProperties(lua_State* L) {
   auto* cobj = static_cast<gx::TMXObjectGroup*>(gx::luaSelfOfType(L, "gx.TMXObjectGroup"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXObjectGroup_getProperties");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXObjectGroup_getProperties", "gx.TMXObjectGroup:getProperties", "gx.TMXObjectGroup");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_valuemap(L, cobj->getProperties());
@@ -140,7 +140,7 @@ static int lua_gx_TMXObjectGroup_getProperties(lua_State* L) {
 
 static int lua_gx_TMXObjectGroup_getGroupName(lua_State* L) {
   auto* cobj = static_cast<gx::TMXObjectGroup*>(gx::luaSelfOfType(L, "gx.TMXObjectGroup"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXObjectGroup_getGroupName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXObjectGroup_getGroupName", "gx.TMXObjectGroup:getGroupName", "gx.TMXObjectGroup");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getGroupName());
@@ -151,7 +151,7 @@ static int lua_gx_TMXObjectGroup_getGroupName(lua_State* L) {
 
 static int lua_gx_TMXObjectGroup_setProperties(lua_State* L) {
   auto* cobj = static_cast<gx::TMXObjectGroup*>(gx::luaSelfOfType(L, "gx.TMXObjectGroup"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXObjectGroup_setProperties");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXObjectGroup_setProperties", "gx.TMXObjectGroup:setProperties", "gx.TMXObjectGroup");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -164,14 +164,14 @@ static int lua_gx_TMXObjectGroup_setProperties(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXObjectGroup_setProperties");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXObjectGroup_setProperties", "gx.TMXObjectGroup:setProperties", "ValueMap");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXObjectGroup:setProperties", argc, 1);
 }
 
 static int lua_gx_TMXObjectGroup_setObjects(lua_State* L) {
   auto* cobj = static_cast<gx::TMXObjectGroup*>(gx::luaSelfOfType(L, "gx.TMXObjectGroup"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXObjectGroup_setObjects");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXObjectGroup_setObjects", "gx.TMXObjectGroup:setObjects", "gx.TMXObjectGroup");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -184,7 +184,7 @@ static int lua_gx_TMXObjectGroup_setObjects(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXObjectGroup_setObjects");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXObjectGroup_setObjects", "gx.TMXObjectGroup:setObjects", "ValueVector");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXObjectGroup:setObjects", argc, 1);
 }
@@ -222,7 +222,7 @@ static int lua_gx_TMXLayerInfo_constructor(lua_State* L) {
 
 static int lua_gx_TMXLayerInfo_setProperties(lua_State* L) {
   auto* cobj = static_cast<gx::TMXLayerInfo*>(gx::luaSelfOfType(L, "gx.TMXLayerInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayerInfo_setProperties");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayerInfo_setProperties", "gx.TMXLayerInfo:setProperties", "gx.TMXLayerInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -235,14 +235,14 @@ static int lua_gx_TMXLayerInfo_setProperties(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXLayerInfo_setProperties");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXLayerInfo_setProperties", "gx.TMXLayerInfo:setProperties", "ValueMap");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXLayerInfo:setProperties", argc, 1);
 }
 
 static int lua_gx_TMXLayerInfo_getProperties(lua_State* L) {
   auto* cobj = static_cast<gx::TMXLayerInfo*>(gx::luaSelfOfType(L, "gx.TMXLayerInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayerInfo_getProperties");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXLayerInfo_getProperties", "gx.TMXLayerInfo:getProperties", "gx.TMXLayerInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_valuemap(L, cobj->getProperties());
@@ -276,7 +276,7 @@ static int lua_gx_TMXTilesetInfo_constructor(lua_State* L) {
 
 static int lua_gx_TMXTilesetInfo_getRectForGID(lua_State* L) {
   auto* cobj = static_cast<gx::TMXTilesetInfo*>(gx::luaSelfOfType(L, "gx.TMXTilesetInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTilesetInfo_getRectForGID");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXTilesetInfo_getRectForGID", "gx.TMXTilesetInfo:getRectForGID", "gx.TMXTilesetInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -288,7 +288,7 @@ static int lua_gx_TMXTilesetInfo_getRectForGID(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXTilesetInfo_getRectForGID");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXTilesetInfo_getRectForGID", "gx.TMXTilesetInfo:getRectForGID", "uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXTilesetInfo:getRectForGID", argc, 1);
 }
@@ -317,7 +317,7 @@ static int lua_gx_TMXMapInfo_constructor(lua_State* L) {
 
 static int lua_gx_TMXMapInfo_setCurrentString(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setCurrentString");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setCurrentString", "gx.TMXMapInfo:setCurrentString", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -330,14 +330,14 @@ static int lua_gx_TMXMapInfo_setCurrentString(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setCurrentString");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setCurrentString", "gx.TMXMapInfo:setCurrentString", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXMapInfo:setCurrentString", argc, 1);
 }
 
 static int lua_gx_TMXMapInfo_getHexSideLength(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getHexSideLength");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getHexSideLength", "gx.TMXMapInfo:getHexSideLength", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getHexSideLength()));
@@ -348,7 +348,7 @@ static int lua_gx_TMXMapInfo_getHexSideLength(lua_State* L) {
 
 static int lua_gx_TMXMapInfo_setTileSize(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setTileSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setTileSize", "gx.TMXMapInfo:setTileSize", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -361,14 +361,14 @@ static int lua_gx_TMXMapInfo_setTileSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setTileSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setTileSize", "gx.TMXMapInfo:setTileSize", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXMapInfo:setTileSize", argc, 1);
 }
 
 static int lua_gx_TMXMapInfo_initWithTMXFile(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_initWithTMXFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_initWithTMXFile", "gx.TMXMapInfo:initWithTMXFile", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -380,14 +380,14 @@ static int lua_gx_TMXMapInfo_initWithTMXFile(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_initWithTMXFile");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_initWithTMXFile", "gx.TMXMapInfo:initWithTMXFile", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXMapInfo:initWithTMXFile", argc, 1);
 }
 
 static int lua_gx_TMXMapInfo_getOrientation(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getOrientation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getOrientation", "gx.TMXMapInfo:getOrientation", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getOrientation()));
@@ -398,7 +398,7 @@ static int lua_gx_TMXMapInfo_getOrientation(lua_State* L) {
 
 static int lua_gx_TMXMapInfo_setObjectGroups(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setObjectGroups");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setObjectGroups", "gx.TMXMapInfo:setObjectGroups", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -411,14 +411,14 @@ static int lua_gx_TMXMapInfo_setObjectGroups(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setObjectGroups");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setObjectGroups", "gx.TMXMapInfo:setObjectGroups", "gx.TMXObjectGroup array");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXMapInfo:setObjectGroups", argc, 1);
 }
 
 static int lua_gx_TMXMapInfo_setLayers(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setLayers");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setLayers", "gx.TMXMapInfo:setLayers", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -431,14 +431,14 @@ static int lua_gx_TMXMapInfo_setLayers(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setLayers");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setLayers", "gx.TMXMapInfo:setLayers", "gx.TMXLayerInfo array");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXMapInfo:setLayers", argc, 1);
 }
 
 static int lua_gx_TMXMapInfo_parseXMLFile(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_parseXMLFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_parseXMLFile", "gx.TMXMapInfo:parseXMLFile", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -450,14 +450,14 @@ static int lua_gx_TMXMapInfo_parseXMLFile(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_parseXMLFile");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_parseXMLFile", "gx.TMXMapInfo:parseXMLFile", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXMapInfo:parseXMLFile", argc, 1);
 }
 
 static int lua_gx_TMXMapInfo_getParentElement(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getParentElement");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getParentElement", "gx.TMXMapInfo:getParentElement", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getParentElement()));
@@ -468,7 +468,7 @@ static int lua_gx_TMXMapInfo_getParentElement(lua_State* L) {
 
 static int lua_gx_TMXMapInfo_setTMXFileName(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setTMXFileName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setTMXFileName", "gx.TMXMapInfo:setTMXFileName", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -481,14 +481,14 @@ static int lua_gx_TMXMapInfo_setTMXFileName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setTMXFileName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setTMXFileName", "gx.TMXMapInfo:setTMXFileName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXMapInfo:setTMXFileName", argc, 1);
 }
 
 static int lua_gx_TMXMapInfo_parseXMLString(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_parseXMLString");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_parseXMLString", "gx.TMXMapInfo:parseXMLString", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -500,14 +500,14 @@ static int lua_gx_TMXMapInfo_parseXMLString(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_parseXMLString");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_parseXMLString", "gx.TMXMapInfo:parseXMLString", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXMapInfo:parseXMLString", argc, 1);
 }
 
 static int lua_gx_TMXMapInfo_getLayers(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getLayers");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getLayers", "gx.TMXMapInfo:getLayers", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object_vector(L, cobj->getLayers());
@@ -518,7 +518,7 @@ static int lua_gx_TMXMapInfo_getLayers(lua_State* L) {
 
 static int lua_gx_TMXMapInfo_getStaggerAxis(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getStaggerAxis");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getStaggerAxis", "gx.TMXMapInfo:getStaggerAxis", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getStaggerAxis()));
@@ -529,7 +529,7 @@ static int lua_gx_TMXMapInfo_getStaggerAxis(lua_State* L) {
 
 static int lua_gx_TMXMapInfo_setHexSideLength(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setHexSideLength");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setHexSideLength", "gx.TMXMapInfo:setHexSideLength", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -542,14 +542,14 @@ static int lua_gx_TMXMapInfo_setHexSideLength(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setHexSideLength");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setHexSideLength", "gx.TMXMapInfo:setHexSideLength", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXMapInfo:setHexSideLength", argc, 1);
 }
 
 static int lua_gx_TMXMapInfo_getTilesets(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getTilesets");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getTilesets", "gx.TMXMapInfo:getTilesets", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object_vector(L, cobj->getTilesets());
@@ -560,7 +560,7 @@ static int lua_gx_TMXMapInfo_getTilesets(lua_State* L) {
 
 static int lua_gx_TMXMapInfo_getParentGID(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getParentGID");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getParentGID", "gx.TMXMapInfo:getParentGID", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getParentGID()));
@@ -571,7 +571,7 @@ static int lua_gx_TMXMapInfo_getParentGID(lua_State* L) {
 
 static int lua_gx_TMXMapInfo_setParentElement(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setParentElement");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setParentElement", "gx.TMXMapInfo:setParentElement", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -584,14 +584,14 @@ static int lua_gx_TMXMapInfo_setParentElement(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setParentElement");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setParentElement", "gx.TMXMapInfo:setParentElement", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXMapInfo:setParentElement", argc, 1);
 }
 
 static int lua_gx_TMXMapInfo_initWithXML(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_initWithXML");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_initWithXML", "gx.TMXMapInfo:initWithXML", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -605,14 +605,14 @@ static int lua_gx_TMXMapInfo_initWithXML(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_initWithXML");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_initWithXML", "gx.TMXMapInfo:initWithXML", "string,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXMapInfo:initWithXML", argc, 2);
 }
 
 static int lua_gx_TMXMapInfo_setParentGID(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setParentGID");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setParentGID", "gx.TMXMapInfo:setParentGID", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -625,14 +625,14 @@ static int lua_gx_TMXMapInfo_setParentGID(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setParentGID");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setParentGID", "gx.TMXMapInfo:setParentGID", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXMapInfo:setParentGID", argc, 1);
 }
 
 static int lua_gx_TMXMapInfo_getLayerAttribs(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getLayerAttribs");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getLayerAttribs", "gx.TMXMapInfo:getLayerAttribs", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getLayerAttribs()));
@@ -643,7 +643,7 @@ static int lua_gx_TMXMapInfo_getLayerAttribs(lua_State* L) {
 
 static int lua_gx_TMXMapInfo_getTileSize(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getTileSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getTileSize", "gx.TMXMapInfo:getTileSize", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getTileSize());
@@ -654,7 +654,7 @@ static int lua_gx_TMXMapInfo_getTileSize(lua_State* L) {
 
 static int lua_gx_TMXMapInfo_getTileProperties(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getTileProperties");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getTileProperties", "gx.TMXMapInfo:getTileProperties", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_valuemapintkey(L, cobj->getTileProperties());
@@ -665,7 +665,7 @@ static int lua_gx_TMXMapInfo_getTileProperties(lua_State* L) {
 
 static int lua_gx_TMXMapInfo_isStoringCharacters(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_isStoringCharacters");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_isStoringCharacters", "gx.TMXMapInfo:isStoringCharacters", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isStoringCharacters()) ? 1 : 0);
@@ -676,7 +676,7 @@ static int lua_gx_TMXMapInfo_isStoringCharacters(lua_State* L) {
 
 static int lua_gx_TMXMapInfo_getExternalTilesetFileName(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getExternalTilesetFileName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getExternalTilesetFileName", "gx.TMXMapInfo:getExternalTilesetFileName", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getExternalTilesetFileName());
@@ -687,7 +687,7 @@ static int lua_gx_TMXMapInfo_getExternalTilesetFileName(lua_State* L) {
 
 static int lua_gx_TMXMapInfo_getObjectGroups(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getObjectGroups");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getObjectGroups", "gx.TMXMapInfo:getObjectGroups", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object_vector(L, cobj->getObjectGroups());
@@ -698,7 +698,7 @@ static int lua_gx_TMXMapInfo_getObjectGroups(lua_State* L) {
 
 static int lua_gx_TMXMapInfo_getTMXFileName(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getTMXFileName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getTMXFileName", "gx.TMXMapInfo:getTMXFileName", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getTMXFileName());
@@ -709,7 +709,7 @@ static int lua_gx_TMXMapInfo_getTMXFileName(lua_State* L) {
 
 static int lua_gx_TMXMapInfo_setStaggerIndex(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setStaggerIndex");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setStaggerIndex", "gx.TMXMapInfo:setStaggerIndex", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -722,14 +722,14 @@ static int lua_gx_TMXMapInfo_setStaggerIndex(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setStaggerIndex");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setStaggerIndex", "gx.TMXMapInfo:setStaggerIndex", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXMapInfo:setStaggerIndex", argc, 1);
 }
 
 static int lua_gx_TMXMapInfo_setProperties(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setProperties");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setProperties", "gx.TMXMapInfo:setProperties", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -742,14 +742,14 @@ static int lua_gx_TMXMapInfo_setProperties(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setProperties");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setProperties", "gx.TMXMapInfo:setProperties", "ValueMap");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXMapInfo:setProperties", argc, 1);
 }
 
 static int lua_gx_TMXMapInfo_setOrientation(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setOrientation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setOrientation", "gx.TMXMapInfo:setOrientation", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -762,14 +762,14 @@ static int lua_gx_TMXMapInfo_setOrientation(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setOrientation");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setOrientation", "gx.TMXMapInfo:setOrientation", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXMapInfo:setOrientation", argc, 1);
 }
 
 static int lua_gx_TMXMapInfo_setTileProperties(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setTileProperties");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setTileProperties", "gx.TMXMapInfo:setTileProperties", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -782,14 +782,14 @@ static int lua_gx_TMXMapInfo_setTileProperties(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setTileProperties");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setTileProperties", "gx.TMXMapInfo:setTileProperties", "ValueMapIntKey");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXMapInfo:setTileProperties", argc, 1);
 }
 
 static int lua_gx_TMXMapInfo_setMapSize(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setMapSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setMapSize", "gx.TMXMapInfo:setMapSize", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -802,14 +802,14 @@ static int lua_gx_TMXMapInfo_setMapSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setMapSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setMapSize", "gx.TMXMapInfo:setMapSize", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXMapInfo:setMapSize", argc, 1);
 }
 
 static int lua_gx_TMXMapInfo_getCurrentString(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getCurrentString");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getCurrentString", "gx.TMXMapInfo:getCurrentString", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getCurrentString());
@@ -820,7 +820,7 @@ static int lua_gx_TMXMapInfo_getCurrentString(lua_State* L) {
 
 static int lua_gx_TMXMapInfo_setStoringCharacters(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setStoringCharacters");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setStoringCharacters", "gx.TMXMapInfo:setStoringCharacters", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -833,14 +833,14 @@ static int lua_gx_TMXMapInfo_setStoringCharacters(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setStoringCharacters");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setStoringCharacters", "gx.TMXMapInfo:setStoringCharacters", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXMapInfo:setStoringCharacters", argc, 1);
 }
 
 static int lua_gx_TMXMapInfo_setStaggerAxis(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setStaggerAxis");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setStaggerAxis", "gx.TMXMapInfo:setStaggerAxis", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -853,14 +853,14 @@ static int lua_gx_TMXMapInfo_setStaggerAxis(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setStaggerAxis");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setStaggerAxis", "gx.TMXMapInfo:setStaggerAxis", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXMapInfo:setStaggerAxis", argc, 1);
 }
 
 static int lua_gx_TMXMapInfo_getMapSize(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getMapSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getMapSize", "gx.TMXMapInfo:getMapSize", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getMapSize());
@@ -871,7 +871,7 @@ static int lua_gx_TMXMapInfo_getMapSize(lua_State* L) {
 
 static int lua_gx_TMXMapInfo_setTilesets(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setTilesets");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setTilesets", "gx.TMXMapInfo:setTilesets", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -884,14 +884,14 @@ static int lua_gx_TMXMapInfo_setTilesets(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setTilesets");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setTilesets", "gx.TMXMapInfo:setTilesets", "gx.TMXTilesetInfo array");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXMapInfo:setTilesets", argc, 1);
 }
 
 static int lua_gx_TMXMapInfo_getProperties(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getProperties");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getProperties", "gx.TMXMapInfo:getProperties", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_valuemap(L, cobj->getProperties());
@@ -902,7 +902,7 @@ static int lua_gx_TMXMapInfo_getProperties(lua_State* L) {
 
 static int lua_gx_TMXMapInfo_getStaggerIndex(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getStaggerIndex");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_getStaggerIndex", "gx.TMXMapInfo:getStaggerIndex", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getStaggerIndex()));
@@ -913,7 +913,7 @@ static int lua_gx_TMXMapInfo_getStaggerIndex(lua_State* L) {
 
 static int lua_gx_TMXMapInfo_setLayerAttribs(lua_State* L) {
   auto* cobj = static_cast<gx::TMXMapInfo*>(gx::luaSelfOfType(L, "gx.TMXMapInfo"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setLayerAttribs");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TMXMapInfo_setLayerAttribs", "gx.TMXMapInfo:setLayerAttribs", "gx.TMXMapInfo");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -926,7 +926,7 @@ static int lua_gx_TMXMapInfo_setLayerAttribs(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setLayerAttribs");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_setLayerAttribs", "gx.TMXMapInfo:setLayerAttribs", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TMXMapInfo:setLayerAttribs", argc, 1);
 }
@@ -943,7 +943,7 @@ static int lua_gx_TMXMapInfo_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_create", "gx.TMXMapInfo:create", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TMXMapInfo:create", argc, 1);
 }
@@ -962,7 +962,7 @@ static int lua_gx_TMXMapInfo_createWithXML(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_createWithXML");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TMXMapInfo_createWithXML", "gx.TMXMapInfo:createWithXML", "string,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TMXMapInfo:createWithXML", argc, 2);
 }

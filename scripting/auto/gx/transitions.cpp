@@ -24,7 +24,7 @@
 
 static int lua_gx_TransitionEaseScene_easeActionWithAction(lua_State* L) {
   auto* cobj = static_cast<gx::TransitionEaseScene*>(gx::luaSelfOfType(L, "gx.TransitionEaseScene"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionEaseScene_easeActionWithAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionEaseScene_easeActionWithAction", "gx.TransitionEaseScene:easeActionWithAction", "gx.TransitionEaseScene");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -36,7 +36,7 @@ static int lua_gx_TransitionEaseScene_easeActionWithAction(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionEaseScene_easeActionWithAction");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionEaseScene_easeActionWithAction", "gx.TransitionEaseScene:easeActionWithAction", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TransitionEaseScene:easeActionWithAction", argc, 1);
 }
@@ -64,7 +64,7 @@ static int lua_gx_TransitionScene_constructor(lua_State* L) {
 
 static int lua_gx_TransitionScene_getInScene(lua_State* L) {
   auto* cobj = static_cast<gx::TransitionScene*>(gx::luaSelfOfType(L, "gx.TransitionScene"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionScene_getInScene");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionScene_getInScene", "gx.TransitionScene:getInScene", "gx.TransitionScene");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Scene", cobj->getInScene());
@@ -75,7 +75,7 @@ static int lua_gx_TransitionScene_getInScene(lua_State* L) {
 
 static int lua_gx_TransitionScene_finish(lua_State* L) {
   auto* cobj = static_cast<gx::TransitionScene*>(gx::luaSelfOfType(L, "gx.TransitionScene"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionScene_finish");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionScene_finish", "gx.TransitionScene:finish", "gx.TransitionScene");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->finish();
@@ -87,7 +87,7 @@ static int lua_gx_TransitionScene_finish(lua_State* L) {
 
 static int lua_gx_TransitionScene_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::TransitionScene*>(gx::luaSelfOfType(L, "gx.TransitionScene"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionScene_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionScene_initWithDuration", "gx.TransitionScene:initWithDuration", "gx.TransitionScene");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -101,14 +101,14 @@ static int lua_gx_TransitionScene_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionScene_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionScene_initWithDuration", "gx.TransitionScene:initWithDuration", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TransitionScene:initWithDuration", argc, 2);
 }
 
 static int lua_gx_TransitionScene_getDuration(lua_State* L) {
   auto* cobj = static_cast<gx::TransitionScene*>(gx::luaSelfOfType(L, "gx.TransitionScene"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionScene_getDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionScene_getDuration", "gx.TransitionScene:getDuration", "gx.TransitionScene");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getDuration()));
@@ -119,7 +119,7 @@ static int lua_gx_TransitionScene_getDuration(lua_State* L) {
 
 static int lua_gx_TransitionScene_hideOutShowIn(lua_State* L) {
   auto* cobj = static_cast<gx::TransitionScene*>(gx::luaSelfOfType(L, "gx.TransitionScene"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionScene_hideOutShowIn");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionScene_hideOutShowIn", "gx.TransitionScene:hideOutShowIn", "gx.TransitionScene");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->hideOutShowIn();
@@ -143,7 +143,7 @@ static int lua_gx_TransitionScene_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionScene_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionScene_create", "gx.TransitionScene:create", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionScene:create", argc, 2);
 }
@@ -177,7 +177,7 @@ static int lua_gx_TransitionSceneOriented_constructor(lua_State* L) {
 
 static int lua_gx_TransitionSceneOriented_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::TransitionSceneOriented*>(gx::luaSelfOfType(L, "gx.TransitionSceneOriented"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionSceneOriented_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionSceneOriented_initWithDuration", "gx.TransitionSceneOriented:initWithDuration", "gx.TransitionSceneOriented");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -193,7 +193,7 @@ static int lua_gx_TransitionSceneOriented_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionSceneOriented_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionSceneOriented_initWithDuration", "gx.TransitionSceneOriented:initWithDuration", "number,gx.Scene!,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TransitionSceneOriented:initWithDuration", argc, 3);
 }
@@ -214,7 +214,7 @@ static int lua_gx_TransitionSceneOriented_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionSceneOriented_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionSceneOriented_create", "gx.TransitionSceneOriented:create", "number,gx.Scene!,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionSceneOriented:create", argc, 3);
 }
@@ -256,7 +256,7 @@ static int lua_gx_TransitionRotoZoom_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionRotoZoom_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionRotoZoom_create", "gx.TransitionRotoZoom:create", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionRotoZoom:create", argc, 2);
 }
@@ -297,7 +297,7 @@ static int lua_gx_TransitionJumpZoom_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionJumpZoom_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionJumpZoom_create", "gx.TransitionJumpZoom:create", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionJumpZoom:create", argc, 2);
 }
@@ -326,7 +326,7 @@ static int lua_gx_TransitionMoveInL_constructor(lua_State* L) {
 
 static int lua_gx_TransitionMoveInL_action(lua_State* L) {
   auto* cobj = static_cast<gx::TransitionMoveInL*>(gx::luaSelfOfType(L, "gx.TransitionMoveInL"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionMoveInL_action");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionMoveInL_action", "gx.TransitionMoveInL:action", "gx.TransitionMoveInL");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.ActionInterval", cobj->action());
@@ -337,7 +337,7 @@ static int lua_gx_TransitionMoveInL_action(lua_State* L) {
 
 static int lua_gx_TransitionMoveInL_easeActionWithAction(lua_State* L) {
   auto* cobj = static_cast<gx::TransitionMoveInL*>(gx::luaSelfOfType(L, "gx.TransitionMoveInL"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionMoveInL_easeActionWithAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionMoveInL_easeActionWithAction", "gx.TransitionMoveInL:easeActionWithAction", "gx.TransitionMoveInL");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -349,7 +349,7 @@ static int lua_gx_TransitionMoveInL_easeActionWithAction(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionMoveInL_easeActionWithAction");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionMoveInL_easeActionWithAction", "gx.TransitionMoveInL:easeActionWithAction", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TransitionMoveInL:easeActionWithAction", argc, 1);
 }
@@ -368,7 +368,7 @@ static int lua_gx_TransitionMoveInL_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionMoveInL_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionMoveInL_create", "gx.TransitionMoveInL:create", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionMoveInL:create", argc, 2);
 }
@@ -411,7 +411,7 @@ static int lua_gx_TransitionMoveInR_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionMoveInR_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionMoveInR_create", "gx.TransitionMoveInR:create", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionMoveInR:create", argc, 2);
 }
@@ -452,7 +452,7 @@ static int lua_gx_TransitionMoveInT_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionMoveInT_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionMoveInT_create", "gx.TransitionMoveInT:create", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionMoveInT:create", argc, 2);
 }
@@ -493,7 +493,7 @@ static int lua_gx_TransitionMoveInB_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionMoveInB_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionMoveInB_create", "gx.TransitionMoveInB:create", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionMoveInB:create", argc, 2);
 }
@@ -522,7 +522,7 @@ static int lua_gx_TransitionSlideInL_constructor(lua_State* L) {
 
 static int lua_gx_TransitionSlideInL_action(lua_State* L) {
   auto* cobj = static_cast<gx::TransitionSlideInL*>(gx::luaSelfOfType(L, "gx.TransitionSlideInL"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionSlideInL_action");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionSlideInL_action", "gx.TransitionSlideInL:action", "gx.TransitionSlideInL");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.ActionInterval", cobj->action());
@@ -533,7 +533,7 @@ static int lua_gx_TransitionSlideInL_action(lua_State* L) {
 
 static int lua_gx_TransitionSlideInL_easeActionWithAction(lua_State* L) {
   auto* cobj = static_cast<gx::TransitionSlideInL*>(gx::luaSelfOfType(L, "gx.TransitionSlideInL"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionSlideInL_easeActionWithAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionSlideInL_easeActionWithAction", "gx.TransitionSlideInL:easeActionWithAction", "gx.TransitionSlideInL");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -545,7 +545,7 @@ static int lua_gx_TransitionSlideInL_easeActionWithAction(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionSlideInL_easeActionWithAction");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionSlideInL_easeActionWithAction", "gx.TransitionSlideInL:easeActionWithAction", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TransitionSlideInL:easeActionWithAction", argc, 1);
 }
@@ -564,7 +564,7 @@ static int lua_gx_TransitionSlideInL_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionSlideInL_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionSlideInL_create", "gx.TransitionSlideInL:create", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionSlideInL:create", argc, 2);
 }
@@ -607,7 +607,7 @@ static int lua_gx_TransitionSlideInR_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionSlideInR_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionSlideInR_create", "gx.TransitionSlideInR:create", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionSlideInR:create", argc, 2);
 }
@@ -648,7 +648,7 @@ static int lua_gx_TransitionSlideInB_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionSlideInB_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionSlideInB_create", "gx.TransitionSlideInB:create", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionSlideInB:create", argc, 2);
 }
@@ -689,7 +689,7 @@ static int lua_gx_TransitionSlideInT_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionSlideInT_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionSlideInT_create", "gx.TransitionSlideInT:create", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionSlideInT:create", argc, 2);
 }
@@ -718,7 +718,7 @@ static int lua_gx_TransitionShrinkGrow_constructor(lua_State* L) {
 
 static int lua_gx_TransitionShrinkGrow_easeActionWithAction(lua_State* L) {
   auto* cobj = static_cast<gx::TransitionShrinkGrow*>(gx::luaSelfOfType(L, "gx.TransitionShrinkGrow"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionShrinkGrow_easeActionWithAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionShrinkGrow_easeActionWithAction", "gx.TransitionShrinkGrow:easeActionWithAction", "gx.TransitionShrinkGrow");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -730,7 +730,7 @@ static int lua_gx_TransitionShrinkGrow_easeActionWithAction(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionShrinkGrow_easeActionWithAction");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionShrinkGrow_easeActionWithAction", "gx.TransitionShrinkGrow:easeActionWithAction", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TransitionShrinkGrow:easeActionWithAction", argc, 1);
 }
@@ -749,7 +749,7 @@ static int lua_gx_TransitionShrinkGrow_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionShrinkGrow_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionShrinkGrow_create", "gx.TransitionShrinkGrow:create", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionShrinkGrow:create", argc, 2);
 }
@@ -796,7 +796,7 @@ static int lua_gx_TransitionFlipX_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.TransitionFlipX:create", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.TransitionFlipX:create", argc, 3, "number,gx.Scene!,int|number,gx.Scene!");
 }
 
 int register_cc_TransitionFlipX(lua_State* L) {
@@ -840,7 +840,7 @@ static int lua_gx_TransitionFlipY_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.TransitionFlipY:create", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.TransitionFlipY:create", argc, 3, "number,gx.Scene!,int|number,gx.Scene!");
 }
 
 int register_cc_TransitionFlipY(lua_State* L) {
@@ -884,7 +884,7 @@ static int lua_gx_TransitionFlipAngular_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.TransitionFlipAngular:create", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.TransitionFlipAngular:create", argc, 3, "number,gx.Scene!,int|number,gx.Scene!");
 }
 
 int register_cc_TransitionFlipAngular(lua_State* L) {
@@ -928,7 +928,7 @@ static int lua_gx_TransitionZoomFlipX_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.TransitionZoomFlipX:create", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.TransitionZoomFlipX:create", argc, 3, "number,gx.Scene!,int|number,gx.Scene!");
 }
 
 int register_cc_TransitionZoomFlipX(lua_State* L) {
@@ -972,7 +972,7 @@ static int lua_gx_TransitionZoomFlipY_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.TransitionZoomFlipY:create", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.TransitionZoomFlipY:create", argc, 3, "number,gx.Scene!,int|number,gx.Scene!");
 }
 
 int register_cc_TransitionZoomFlipY(lua_State* L) {
@@ -1016,7 +1016,7 @@ static int lua_gx_TransitionZoomFlipAngular_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.TransitionZoomFlipAngular:create", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.TransitionZoomFlipAngular:create", argc, 3, "number,gx.Scene!,int|number,gx.Scene!");
 }
 
 int register_cc_TransitionZoomFlipAngular(lua_State* L) {
@@ -1043,7 +1043,7 @@ static int lua_gx_TransitionFade_constructor(lua_State* L) {
 
 static int lua_gx_TransitionFade_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::TransitionFade*>(gx::luaSelfOfType(L, "gx.TransitionFade"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionFade_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionFade_initWithDuration", "gx.TransitionFade:initWithDuration", "gx.TransitionFade");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     double arg1{};
@@ -1062,7 +1062,7 @@ static int lua_gx_TransitionFade_initWithDuration(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TransitionFade:initWithDuration", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TransitionFade:initWithDuration", argc, 3, "number,gx.Scene!,Color3B|number,gx.Scene!");
 }
 
 static int lua_gx_TransitionFade_create(lua_State* L) {
@@ -1084,7 +1084,7 @@ static int lua_gx_TransitionFade_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.TransitionFade:create", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.TransitionFade:create", argc, 3, "number,gx.Scene!,Color3B|number,gx.Scene!");
 }
 
 int register_cc_TransitionFade(lua_State* L) {
@@ -1124,7 +1124,7 @@ static int lua_gx_TransitionCrossFade_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionCrossFade_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionCrossFade_create", "gx.TransitionCrossFade:create", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionCrossFade:create", argc, 2);
 }
@@ -1153,7 +1153,7 @@ static int lua_gx_TransitionTurnOffTiles_constructor(lua_State* L) {
 
 static int lua_gx_TransitionTurnOffTiles_easeActionWithAction(lua_State* L) {
   auto* cobj = static_cast<gx::TransitionTurnOffTiles*>(gx::luaSelfOfType(L, "gx.TransitionTurnOffTiles"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionTurnOffTiles_easeActionWithAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionTurnOffTiles_easeActionWithAction", "gx.TransitionTurnOffTiles:easeActionWithAction", "gx.TransitionTurnOffTiles");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1165,7 +1165,7 @@ static int lua_gx_TransitionTurnOffTiles_easeActionWithAction(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionTurnOffTiles_easeActionWithAction");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionTurnOffTiles_easeActionWithAction", "gx.TransitionTurnOffTiles:easeActionWithAction", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TransitionTurnOffTiles:easeActionWithAction", argc, 1);
 }
@@ -1184,7 +1184,7 @@ static int lua_gx_TransitionTurnOffTiles_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionTurnOffTiles_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionTurnOffTiles_create", "gx.TransitionTurnOffTiles:create", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionTurnOffTiles:create", argc, 2);
 }
@@ -1214,7 +1214,7 @@ static int lua_gx_TransitionSplitCols_constructor(lua_State* L) {
 
 static int lua_gx_TransitionSplitCols_action(lua_State* L) {
   auto* cobj = static_cast<gx::TransitionSplitCols*>(gx::luaSelfOfType(L, "gx.TransitionSplitCols"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionSplitCols_action");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionSplitCols_action", "gx.TransitionSplitCols:action", "gx.TransitionSplitCols");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.ActionInterval", cobj->action());
@@ -1225,7 +1225,7 @@ static int lua_gx_TransitionSplitCols_action(lua_State* L) {
 
 static int lua_gx_TransitionSplitCols_easeActionWithAction(lua_State* L) {
   auto* cobj = static_cast<gx::TransitionSplitCols*>(gx::luaSelfOfType(L, "gx.TransitionSplitCols"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionSplitCols_easeActionWithAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionSplitCols_easeActionWithAction", "gx.TransitionSplitCols:easeActionWithAction", "gx.TransitionSplitCols");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1237,7 +1237,7 @@ static int lua_gx_TransitionSplitCols_easeActionWithAction(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionSplitCols_easeActionWithAction");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionSplitCols_easeActionWithAction", "gx.TransitionSplitCols:easeActionWithAction", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TransitionSplitCols:easeActionWithAction", argc, 1);
 }
@@ -1256,7 +1256,7 @@ static int lua_gx_TransitionSplitCols_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionSplitCols_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionSplitCols_create", "gx.TransitionSplitCols:create", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionSplitCols:create", argc, 2);
 }
@@ -1299,7 +1299,7 @@ static int lua_gx_TransitionSplitRows_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionSplitRows_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionSplitRows_create", "gx.TransitionSplitRows:create", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionSplitRows:create", argc, 2);
 }
@@ -1328,7 +1328,7 @@ static int lua_gx_TransitionFadeTR_constructor(lua_State* L) {
 
 static int lua_gx_TransitionFadeTR_easeActionWithAction(lua_State* L) {
   auto* cobj = static_cast<gx::TransitionFadeTR*>(gx::luaSelfOfType(L, "gx.TransitionFadeTR"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionFadeTR_easeActionWithAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionFadeTR_easeActionWithAction", "gx.TransitionFadeTR:easeActionWithAction", "gx.TransitionFadeTR");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1340,14 +1340,14 @@ static int lua_gx_TransitionFadeTR_easeActionWithAction(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionFadeTR_easeActionWithAction");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionFadeTR_easeActionWithAction", "gx.TransitionFadeTR:easeActionWithAction", "gx.ActionInterval");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TransitionFadeTR:easeActionWithAction", argc, 1);
 }
 
 static int lua_gx_TransitionFadeTR_actionWithSize(lua_State* L) {
   auto* cobj = static_cast<gx::TransitionFadeTR*>(gx::luaSelfOfType(L, "gx.TransitionFadeTR"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionFadeTR_actionWithSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionFadeTR_actionWithSize", "gx.TransitionFadeTR:actionWithSize", "gx.TransitionFadeTR");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1359,7 +1359,7 @@ static int lua_gx_TransitionFadeTR_actionWithSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionFadeTR_actionWithSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionFadeTR_actionWithSize", "gx.TransitionFadeTR:actionWithSize", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TransitionFadeTR:actionWithSize", argc, 1);
 }
@@ -1378,7 +1378,7 @@ static int lua_gx_TransitionFadeTR_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionFadeTR_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionFadeTR_create", "gx.TransitionFadeTR:create", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionFadeTR:create", argc, 2);
 }
@@ -1421,7 +1421,7 @@ static int lua_gx_TransitionFadeBL_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionFadeBL_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionFadeBL_create", "gx.TransitionFadeBL:create", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionFadeBL:create", argc, 2);
 }
@@ -1462,7 +1462,7 @@ static int lua_gx_TransitionFadeUp_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionFadeUp_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionFadeUp_create", "gx.TransitionFadeUp:create", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionFadeUp:create", argc, 2);
 }
@@ -1503,7 +1503,7 @@ static int lua_gx_TransitionFadeDown_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionFadeDown_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionFadeDown_create", "gx.TransitionFadeDown:create", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionFadeDown:create", argc, 2);
 }
@@ -1532,7 +1532,7 @@ static int lua_gx_TransitionPageTurn_constructor(lua_State* L) {
 
 static int lua_gx_TransitionPageTurn_actionWithSize(lua_State* L) {
   auto* cobj = static_cast<gx::TransitionPageTurn*>(gx::luaSelfOfType(L, "gx.TransitionPageTurn"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionPageTurn_actionWithSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionPageTurn_actionWithSize", "gx.TransitionPageTurn:actionWithSize", "gx.TransitionPageTurn");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1544,14 +1544,14 @@ static int lua_gx_TransitionPageTurn_actionWithSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionPageTurn_actionWithSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionPageTurn_actionWithSize", "gx.TransitionPageTurn:actionWithSize", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TransitionPageTurn:actionWithSize", argc, 1);
 }
 
 static int lua_gx_TransitionPageTurn_initWithDuration(lua_State* L) {
   auto* cobj = static_cast<gx::TransitionPageTurn*>(gx::luaSelfOfType(L, "gx.TransitionPageTurn"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionPageTurn_initWithDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_TransitionPageTurn_initWithDuration", "gx.TransitionPageTurn:initWithDuration", "gx.TransitionPageTurn");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -1567,7 +1567,7 @@ static int lua_gx_TransitionPageTurn_initWithDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionPageTurn_initWithDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionPageTurn_initWithDuration", "gx.TransitionPageTurn:initWithDuration", "number,gx.Scene!,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TransitionPageTurn:initWithDuration", argc, 3);
 }
@@ -1588,7 +1588,7 @@ static int lua_gx_TransitionPageTurn_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionPageTurn_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionPageTurn_create", "gx.TransitionPageTurn:create", "number,gx.Scene!,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionPageTurn:create", argc, 3);
 }
@@ -1631,7 +1631,7 @@ static int lua_gx_TransitionProgress_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionProgress_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionProgress_create", "gx.TransitionProgress:create", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionProgress:create", argc, 2);
 }
@@ -1672,7 +1672,7 @@ static int lua_gx_TransitionProgressRadialCCW_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionProgressRadialCCW_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionProgressRadialCCW_create", "gx.TransitionProgressRadialCCW:create", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionProgressRadialCCW:create", argc, 2);
 }
@@ -1713,7 +1713,7 @@ static int lua_gx_TransitionProgressRadialCW_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionProgressRadialCW_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionProgressRadialCW_create", "gx.TransitionProgressRadialCW:create", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionProgressRadialCW:create", argc, 2);
 }
@@ -1754,7 +1754,7 @@ static int lua_gx_TransitionProgressHorizontal_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionProgressHorizontal_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionProgressHorizontal_create", "gx.TransitionProgressHorizontal:create", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionProgressHorizontal:create", argc, 2);
 }
@@ -1795,7 +1795,7 @@ static int lua_gx_TransitionProgressVertical_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionProgressVertical_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionProgressVertical_create", "gx.TransitionProgressVertical:create", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionProgressVertical:create", argc, 2);
 }
@@ -1836,7 +1836,7 @@ static int lua_gx_TransitionProgressInOut_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionProgressInOut_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionProgressInOut_create", "gx.TransitionProgressInOut:create", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionProgressInOut:create", argc, 2);
 }
@@ -1877,7 +1877,7 @@ static int lua_gx_TransitionProgressOutIn_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionProgressOutIn_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_TransitionProgressOutIn_create", "gx.TransitionProgressOutIn:create", "number,gx.Scene!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TransitionProgressOutIn:create", argc, 2);
 }

@@ -26,7 +26,7 @@ static int lua_gx_3d_Animate3D_constructor(lua_State* L) {
 
 static int lua_gx_3d_Animate3D_setKeyFrameUserInfo(lua_State* L) {
   auto* cobj = static_cast<gx::Animate3D*>(gx::luaSelfOfType(L, "gx.Animate3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Animate3D_setKeyFrameUserInfo");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Animate3D_setKeyFrameUserInfo", "gx.Animate3D:setKeyFrameUserInfo", "gx.Animate3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -41,14 +41,14 @@ static int lua_gx_3d_Animate3D_setKeyFrameUserInfo(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Animate3D_setKeyFrameUserInfo");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Animate3D_setKeyFrameUserInfo", "gx.Animate3D:setKeyFrameUserInfo", "int,ValueMap");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Animate3D:setKeyFrameUserInfo", argc, 2);
 }
 
 static int lua_gx_3d_Animate3D_getSpeed(lua_State* L) {
   auto* cobj = static_cast<gx::Animate3D*>(gx::luaSelfOfType(L, "gx.Animate3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Animate3D_getSpeed");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Animate3D_getSpeed", "gx.Animate3D:getSpeed", "gx.Animate3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getSpeed()));
@@ -59,7 +59,7 @@ static int lua_gx_3d_Animate3D_getSpeed(lua_State* L) {
 
 static int lua_gx_3d_Animate3D_setQuality(lua_State* L) {
   auto* cobj = static_cast<gx::Animate3D*>(gx::luaSelfOfType(L, "gx.Animate3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Animate3D_setQuality");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Animate3D_setQuality", "gx.Animate3D:setQuality", "gx.Animate3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -72,14 +72,14 @@ static int lua_gx_3d_Animate3D_setQuality(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Animate3D_setQuality");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Animate3D_setQuality", "gx.Animate3D:setQuality", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Animate3D:setQuality", argc, 1);
 }
 
 static int lua_gx_3d_Animate3D_setWeight(lua_State* L) {
   auto* cobj = static_cast<gx::Animate3D*>(gx::luaSelfOfType(L, "gx.Animate3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Animate3D_setWeight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Animate3D_setWeight", "gx.Animate3D:setWeight", "gx.Animate3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -92,14 +92,14 @@ static int lua_gx_3d_Animate3D_setWeight(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Animate3D_setWeight");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Animate3D_setWeight", "gx.Animate3D:setWeight", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Animate3D:setWeight", argc, 1);
 }
 
 static int lua_gx_3d_Animate3D_removeFromMap(lua_State* L) {
   auto* cobj = static_cast<gx::Animate3D*>(gx::luaSelfOfType(L, "gx.Animate3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Animate3D_removeFromMap");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Animate3D_removeFromMap", "gx.Animate3D:removeFromMap", "gx.Animate3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeFromMap();
@@ -111,7 +111,7 @@ static int lua_gx_3d_Animate3D_removeFromMap(lua_State* L) {
 
 static int lua_gx_3d_Animate3D_initWithFrames(lua_State* L) {
   auto* cobj = static_cast<gx::Animate3D*>(gx::luaSelfOfType(L, "gx.Animate3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Animate3D_initWithFrames");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Animate3D_initWithFrames", "gx.Animate3D:initWithFrames", "gx.Animate3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -129,14 +129,14 @@ static int lua_gx_3d_Animate3D_initWithFrames(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Animate3D_initWithFrames");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Animate3D_initWithFrames", "gx.Animate3D:initWithFrames", "gx.Animation3D!,int,int,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Animate3D:initWithFrames", argc, 4);
 }
 
 static int lua_gx_3d_Animate3D_getOriginInterval(lua_State* L) {
   auto* cobj = static_cast<gx::Animate3D*>(gx::luaSelfOfType(L, "gx.Animate3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Animate3D_getOriginInterval");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Animate3D_getOriginInterval", "gx.Animate3D:getOriginInterval", "gx.Animate3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getOriginInterval()));
@@ -147,7 +147,7 @@ static int lua_gx_3d_Animate3D_getOriginInterval(lua_State* L) {
 
 static int lua_gx_3d_Animate3D_setSpeed(lua_State* L) {
   auto* cobj = static_cast<gx::Animate3D*>(gx::luaSelfOfType(L, "gx.Animate3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Animate3D_setSpeed");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Animate3D_setSpeed", "gx.Animate3D:setSpeed", "gx.Animate3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -160,14 +160,14 @@ static int lua_gx_3d_Animate3D_setSpeed(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Animate3D_setSpeed");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Animate3D_setSpeed", "gx.Animate3D:setSpeed", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Animate3D:setSpeed", argc, 1);
 }
 
 static int lua_gx_3d_Animate3D_init(lua_State* L) {
   auto* cobj = static_cast<gx::Animate3D*>(gx::luaSelfOfType(L, "gx.Animate3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Animate3D_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Animate3D_init", "gx.Animate3D:init", "gx.Animate3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     gx::Animation3D* arg1 = nullptr;
@@ -185,12 +185,12 @@ static int lua_gx_3d_Animate3D_init(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Animate3D:init", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Animate3D:init", argc, 1, "gx.Animation3D!,number,number|gx.Animation3D!");
 }
 
 static int lua_gx_3d_Animate3D_setOriginInterval(lua_State* L) {
   auto* cobj = static_cast<gx::Animate3D*>(gx::luaSelfOfType(L, "gx.Animate3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Animate3D_setOriginInterval");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Animate3D_setOriginInterval", "gx.Animate3D:setOriginInterval", "gx.Animate3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -203,14 +203,14 @@ static int lua_gx_3d_Animate3D_setOriginInterval(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Animate3D_setOriginInterval");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Animate3D_setOriginInterval", "gx.Animate3D:setOriginInterval", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Animate3D:setOriginInterval", argc, 1);
 }
 
 static int lua_gx_3d_Animate3D_getWeight(lua_State* L) {
   auto* cobj = static_cast<gx::Animate3D*>(gx::luaSelfOfType(L, "gx.Animate3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Animate3D_getWeight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Animate3D_getWeight", "gx.Animate3D:getWeight", "gx.Animate3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getWeight()));
@@ -221,7 +221,7 @@ static int lua_gx_3d_Animate3D_getWeight(lua_State* L) {
 
 static int lua_gx_3d_Animate3D_getQuality(lua_State* L) {
   auto* cobj = static_cast<gx::Animate3D*>(gx::luaSelfOfType(L, "gx.Animate3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Animate3D_getQuality");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Animate3D_getQuality", "gx.Animate3D:getQuality", "gx.Animate3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getQuality())));
@@ -248,7 +248,7 @@ static int lua_gx_3d_Animate3D_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.Animate3D:create", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.Animate3D:create", argc, 1, "gx.Animation3D!,number,number|gx.Animation3D!");
 }
 
 static int lua_gx_3d_Animate3D_getTransitionTime(lua_State* L) {
@@ -278,7 +278,7 @@ static int lua_gx_3d_Animate3D_createWithFrames(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Animate3D_createWithFrames");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Animate3D_createWithFrames", "gx.Animate3D:createWithFrames", "gx.Animation3D!,int,int,number=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Animate3D:createWithFrames", argc, 3);
 }
@@ -296,7 +296,7 @@ static int lua_gx_3d_Animate3D_setTransitionTime(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Animate3D_setTransitionTime");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Animate3D_setTransitionTime", "gx.Animate3D:setTransitionTime", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Animate3D:setTransitionTime", argc, 1);
 }

@@ -25,7 +25,7 @@ static int lua_gx_3d_Animation3D_constructor(lua_State* L) {
 
 static int lua_gx_3d_Animation3D_getDuration(lua_State* L) {
   auto* cobj = static_cast<gx::Animation3D*>(gx::luaSelfOfType(L, "gx.Animation3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Animation3D_getDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Animation3D_getDuration", "gx.Animation3D:getDuration", "gx.Animation3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getDuration()));
@@ -48,7 +48,7 @@ static int lua_gx_3d_Animation3D_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Animation3D_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Animation3D_create", "gx.Animation3D:create", "string,string=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Animation3D:create", argc, 1);
 }
@@ -78,7 +78,7 @@ static int lua_gx_3d_Skeleton3D_constructor(lua_State* L) {
 
 static int lua_gx_3d_Skeleton3D_removeAllBones(lua_State* L) {
   auto* cobj = static_cast<gx::Skeleton3D*>(gx::luaSelfOfType(L, "gx.Skeleton3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Skeleton3D_removeAllBones");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Skeleton3D_removeAllBones", "gx.Skeleton3D:removeAllBones", "gx.Skeleton3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeAllBones();
@@ -90,7 +90,7 @@ static int lua_gx_3d_Skeleton3D_removeAllBones(lua_State* L) {
 
 static int lua_gx_3d_Skeleton3D_addBone(lua_State* L) {
   auto* cobj = static_cast<gx::Skeleton3D*>(gx::luaSelfOfType(L, "gx.Skeleton3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Skeleton3D_addBone");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Skeleton3D_addBone", "gx.Skeleton3D:addBone", "gx.Skeleton3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -103,14 +103,14 @@ static int lua_gx_3d_Skeleton3D_addBone(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Skeleton3D_addBone");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Skeleton3D_addBone", "gx.Skeleton3D:addBone", "gx.Bone3D!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Skeleton3D:addBone", argc, 1);
 }
 
 static int lua_gx_3d_Skeleton3D_getBoneByName(lua_State* L) {
   auto* cobj = static_cast<gx::Skeleton3D*>(gx::luaSelfOfType(L, "gx.Skeleton3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Skeleton3D_getBoneByName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Skeleton3D_getBoneByName", "gx.Skeleton3D:getBoneByName", "gx.Skeleton3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -122,14 +122,14 @@ static int lua_gx_3d_Skeleton3D_getBoneByName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Skeleton3D_getBoneByName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Skeleton3D_getBoneByName", "gx.Skeleton3D:getBoneByName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Skeleton3D:getBoneByName", argc, 1);
 }
 
 static int lua_gx_3d_Skeleton3D_getRootBone(lua_State* L) {
   auto* cobj = static_cast<gx::Skeleton3D*>(gx::luaSelfOfType(L, "gx.Skeleton3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Skeleton3D_getRootBone");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Skeleton3D_getRootBone", "gx.Skeleton3D:getRootBone", "gx.Skeleton3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -141,14 +141,14 @@ static int lua_gx_3d_Skeleton3D_getRootBone(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Skeleton3D_getRootBone");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Skeleton3D_getRootBone", "gx.Skeleton3D:getRootBone", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Skeleton3D:getRootBone", argc, 1);
 }
 
 static int lua_gx_3d_Skeleton3D_updateBoneMatrix(lua_State* L) {
   auto* cobj = static_cast<gx::Skeleton3D*>(gx::luaSelfOfType(L, "gx.Skeleton3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Skeleton3D_updateBoneMatrix");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Skeleton3D_updateBoneMatrix", "gx.Skeleton3D:updateBoneMatrix", "gx.Skeleton3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->updateBoneMatrix();
@@ -160,7 +160,7 @@ static int lua_gx_3d_Skeleton3D_updateBoneMatrix(lua_State* L) {
 
 static int lua_gx_3d_Skeleton3D_getBoneByIndex(lua_State* L) {
   auto* cobj = static_cast<gx::Skeleton3D*>(gx::luaSelfOfType(L, "gx.Skeleton3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Skeleton3D_getBoneByIndex");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Skeleton3D_getBoneByIndex", "gx.Skeleton3D:getBoneByIndex", "gx.Skeleton3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -172,14 +172,14 @@ static int lua_gx_3d_Skeleton3D_getBoneByIndex(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Skeleton3D_getBoneByIndex");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Skeleton3D_getBoneByIndex", "gx.Skeleton3D:getBoneByIndex", "uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Skeleton3D:getBoneByIndex", argc, 1);
 }
 
 static int lua_gx_3d_Skeleton3D_getRootCount(lua_State* L) {
   auto* cobj = static_cast<gx::Skeleton3D*>(gx::luaSelfOfType(L, "gx.Skeleton3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Skeleton3D_getRootCount");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Skeleton3D_getRootCount", "gx.Skeleton3D:getRootCount", "gx.Skeleton3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getRootCount()));
@@ -190,7 +190,7 @@ static int lua_gx_3d_Skeleton3D_getRootCount(lua_State* L) {
 
 static int lua_gx_3d_Skeleton3D_getBoneIndex(lua_State* L) {
   auto* cobj = static_cast<gx::Skeleton3D*>(gx::luaSelfOfType(L, "gx.Skeleton3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Skeleton3D_getBoneIndex");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Skeleton3D_getBoneIndex", "gx.Skeleton3D:getBoneIndex", "gx.Skeleton3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -202,14 +202,14 @@ static int lua_gx_3d_Skeleton3D_getBoneIndex(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Skeleton3D_getBoneIndex");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Skeleton3D_getBoneIndex", "gx.Skeleton3D:getBoneIndex", "gx.Bone3D");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Skeleton3D:getBoneIndex", argc, 1);
 }
 
 static int lua_gx_3d_Skeleton3D_getBoneCount(lua_State* L) {
   auto* cobj = static_cast<gx::Skeleton3D*>(gx::luaSelfOfType(L, "gx.Skeleton3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Skeleton3D_getBoneCount");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Skeleton3D_getBoneCount", "gx.Skeleton3D:getBoneCount", "gx.Skeleton3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getBoneCount()));

@@ -28,7 +28,7 @@ static int lua_gx_3d_BillBoard_constructor(lua_State* L) {
 
 static int lua_gx_3d_BillBoard_getMode(lua_State* L) {
   auto* cobj = static_cast<gx::BillBoard*>(gx::luaSelfOfType(L, "gx.BillBoard"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_BillBoard_getMode");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_BillBoard_getMode", "gx.BillBoard:getMode", "gx.BillBoard");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getMode())));
@@ -39,7 +39,7 @@ static int lua_gx_3d_BillBoard_getMode(lua_State* L) {
 
 static int lua_gx_3d_BillBoard_setMode(lua_State* L) {
   auto* cobj = static_cast<gx::BillBoard*>(gx::luaSelfOfType(L, "gx.BillBoard"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_BillBoard_setMode");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_BillBoard_setMode", "gx.BillBoard:setMode", "gx.BillBoard");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -52,7 +52,7 @@ static int lua_gx_3d_BillBoard_setMode(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_BillBoard_setMode");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_BillBoard_setMode", "gx.BillBoard:setMode", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.BillBoard:setMode", argc, 1);
 }
@@ -104,7 +104,7 @@ static int lua_gx_3d_BillBoard_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.BillBoard:create", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.BillBoard:create", argc, 2, "string|int||string,Rect,int|string,int|string,Rect");
 }
 
 static int lua_gx_3d_BillBoard_createWithTexture(lua_State* L) {
@@ -121,7 +121,7 @@ static int lua_gx_3d_BillBoard_createWithTexture(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_BillBoard_createWithTexture");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_BillBoard_createWithTexture", "gx.BillBoard:createWithTexture", "gx.Texture2D,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.BillBoard:createWithTexture", argc, 1);
 }
@@ -153,7 +153,7 @@ static int lua_gx_3d_Skybox_constructor(lua_State* L) {
 
 static int lua_gx_3d_Skybox_reload(lua_State* L) {
   auto* cobj = static_cast<gx::Skybox*>(gx::luaSelfOfType(L, "gx.Skybox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Skybox_reload");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Skybox_reload", "gx.Skybox:reload", "gx.Skybox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->reload();
@@ -165,7 +165,7 @@ static int lua_gx_3d_Skybox_reload(lua_State* L) {
 
 static int lua_gx_3d_Skybox_init(lua_State* L) {
   auto* cobj = static_cast<gx::Skybox*>(gx::luaSelfOfType(L, "gx.Skybox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Skybox_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Skybox_init", "gx.Skybox:init", "gx.Skybox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 6) {
     {
@@ -187,14 +187,14 @@ static int lua_gx_3d_Skybox_init(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Skybox_init");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Skybox_init", "gx.Skybox:init", "string,string,string,string,string,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Skybox:init", argc, 6);
 }
 
 static int lua_gx_3d_Skybox_setTexture(lua_State* L) {
   auto* cobj = static_cast<gx::Skybox*>(gx::luaSelfOfType(L, "gx.Skybox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Skybox_setTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Skybox_setTexture", "gx.Skybox:setTexture", "gx.Skybox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -207,7 +207,7 @@ static int lua_gx_3d_Skybox_setTexture(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Skybox_setTexture");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Skybox_setTexture", "gx.Skybox:setTexture", "gx.TextureCube");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Skybox:setTexture", argc, 1);
 }
@@ -232,7 +232,7 @@ static int lua_gx_3d_Skybox_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.Skybox:create", argc, 0);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.Skybox:create", argc, 0, "string,string,string,string,string,string|");
 }
 
 int register_gx_3d_Skybox(lua_State* L) {

@@ -27,7 +27,7 @@
 
 static int lua_gx_3d_Sprite3D_setCullFaceEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite3D*>(gx::luaSelfOfType(L, "gx.Sprite3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_setCullFaceEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_setCullFaceEnabled", "gx.Sprite3D:setCullFaceEnabled", "gx.Sprite3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -40,14 +40,14 @@ static int lua_gx_3d_Sprite3D_setCullFaceEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3D_setCullFaceEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3D_setCullFaceEnabled", "gx.Sprite3D:setCullFaceEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite3D:setCullFaceEnabled", argc, 1);
 }
 
 static int lua_gx_3d_Sprite3D_setTexture(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite3D*>(gx::luaSelfOfType(L, "gx.Sprite3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_setTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_setTexture", "gx.Sprite3D:setTexture", "gx.Sprite3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     gx::Texture2D* arg1 = nullptr;
@@ -65,12 +65,12 @@ static int lua_gx_3d_Sprite3D_setTexture(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite3D:setTexture", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite3D:setTexture", argc, 1, "gx.Texture2D|string");
 }
 
 static int lua_gx_3d_Sprite3D_getLightMask(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite3D*>(gx::luaSelfOfType(L, "gx.Sprite3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_getLightMask");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_getLightMask", "gx.Sprite3D:getLightMask", "gx.Sprite3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getLightMask()));
@@ -81,7 +81,7 @@ static int lua_gx_3d_Sprite3D_getLightMask(lua_State* L) {
 
 static int lua_gx_3d_Sprite3D_getMaterial(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite3D*>(gx::luaSelfOfType(L, "gx.Sprite3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_getMaterial");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_getMaterial", "gx.Sprite3D:getMaterial", "gx.Sprite3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -93,14 +93,14 @@ static int lua_gx_3d_Sprite3D_getMaterial(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3D_getMaterial");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3D_getMaterial", "gx.Sprite3D:getMaterial", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite3D:getMaterial", argc, 1);
 }
 
 static int lua_gx_3d_Sprite3D_setCullFace(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite3D*>(gx::luaSelfOfType(L, "gx.Sprite3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_setCullFace");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_setCullFace", "gx.Sprite3D:setCullFace", "gx.Sprite3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -113,14 +113,14 @@ static int lua_gx_3d_Sprite3D_setCullFace(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3D_setCullFace");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3D_setCullFace", "gx.Sprite3D:setCullFace", "uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite3D:setCullFace", argc, 1);
 }
 
 static int lua_gx_3d_Sprite3D_getMeshes(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite3D*>(gx::luaSelfOfType(L, "gx.Sprite3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_getMeshes");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_getMeshes", "gx.Sprite3D:getMeshes", "gx.Sprite3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object_vector(L, cobj->getMeshes());
@@ -131,7 +131,7 @@ static int lua_gx_3d_Sprite3D_getMeshes(lua_State* L) {
 
 static int lua_gx_3d_Sprite3D_removeAllAttachNode(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite3D*>(gx::luaSelfOfType(L, "gx.Sprite3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_removeAllAttachNode");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_removeAllAttachNode", "gx.Sprite3D:removeAllAttachNode", "gx.Sprite3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeAllAttachNode();
@@ -143,7 +143,7 @@ static int lua_gx_3d_Sprite3D_removeAllAttachNode(lua_State* L) {
 
 static int lua_gx_3d_Sprite3D_setMaterial(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite3D*>(gx::luaSelfOfType(L, "gx.Sprite3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_setMaterial");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_setMaterial", "gx.Sprite3D:setMaterial", "gx.Sprite3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     gx::Material* arg1 = nullptr;
@@ -162,12 +162,12 @@ static int lua_gx_3d_Sprite3D_setMaterial(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite3D:setMaterial", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite3D:setMaterial", argc, 1, "gx.Material,int|gx.Material");
 }
 
 static int lua_gx_3d_Sprite3D_getMesh(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite3D*>(gx::luaSelfOfType(L, "gx.Sprite3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_getMesh");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_getMesh", "gx.Sprite3D:getMesh", "gx.Sprite3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Mesh", cobj->getMesh());
@@ -178,7 +178,7 @@ static int lua_gx_3d_Sprite3D_getMesh(lua_State* L) {
 
 static int lua_gx_3d_Sprite3D_getMeshCount(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite3D*>(gx::luaSelfOfType(L, "gx.Sprite3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_getMeshCount");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_getMeshCount", "gx.Sprite3D:getMeshCount", "gx.Sprite3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getMeshCount()));
@@ -189,7 +189,7 @@ static int lua_gx_3d_Sprite3D_getMeshCount(lua_State* L) {
 
 static int lua_gx_3d_Sprite3D_getMeshByIndex(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite3D*>(gx::luaSelfOfType(L, "gx.Sprite3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_getMeshByIndex");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_getMeshByIndex", "gx.Sprite3D:getMeshByIndex", "gx.Sprite3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -201,14 +201,14 @@ static int lua_gx_3d_Sprite3D_getMeshByIndex(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3D_getMeshByIndex");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3D_getMeshByIndex", "gx.Sprite3D:getMeshByIndex", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite3D:getMeshByIndex", argc, 1);
 }
 
 static int lua_gx_3d_Sprite3D_isForceDepthWrite(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite3D*>(gx::luaSelfOfType(L, "gx.Sprite3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_isForceDepthWrite");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_isForceDepthWrite", "gx.Sprite3D:isForceDepthWrite", "gx.Sprite3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isForceDepthWrite()) ? 1 : 0);
@@ -219,7 +219,7 @@ static int lua_gx_3d_Sprite3D_isForceDepthWrite(lua_State* L) {
 
 static int lua_gx_3d_Sprite3D_getBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite3D*>(gx::luaSelfOfType(L, "gx.Sprite3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_getBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_getBlendFunc", "gx.Sprite3D:getBlendFunc", "gx.Sprite3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_blendfunc(L, cobj->getBlendFunc());
@@ -230,7 +230,7 @@ static int lua_gx_3d_Sprite3D_getBlendFunc(lua_State* L) {
 
 static int lua_gx_3d_Sprite3D_setLightMask(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite3D*>(gx::luaSelfOfType(L, "gx.Sprite3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_setLightMask");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_setLightMask", "gx.Sprite3D:setLightMask", "gx.Sprite3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -243,14 +243,14 @@ static int lua_gx_3d_Sprite3D_setLightMask(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3D_setLightMask");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3D_setLightMask", "gx.Sprite3D:setLightMask", "uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite3D:setLightMask", argc, 1);
 }
 
 static int lua_gx_3d_Sprite3D_getAttachNode(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite3D*>(gx::luaSelfOfType(L, "gx.Sprite3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_getAttachNode");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_getAttachNode", "gx.Sprite3D:getAttachNode", "gx.Sprite3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -262,14 +262,14 @@ static int lua_gx_3d_Sprite3D_getAttachNode(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3D_getAttachNode");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3D_getAttachNode", "gx.Sprite3D:getAttachNode", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite3D:getAttachNode", argc, 1);
 }
 
 int lua_gx_3d_Sprite3D_setBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite3D*>(gx::luaSelfOfType(L, "gx.Sprite3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_setBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_setBlendFunc", "gx.Sprite3D:setBlendFunc", "gx.Sprite3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -282,14 +282,14 @@ int lua_gx_3d_Sprite3D_setBlendFunc(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3D_setBlendFunc");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3D_setBlendFunc", "gx.Sprite3D:setBlendFunc", "BlendFunc");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite3D:setBlendFunc", argc, 1);
 }
 
 static int lua_gx_3d_Sprite3D_setForce2DQueue(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite3D*>(gx::luaSelfOfType(L, "gx.Sprite3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_setForce2DQueue");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_setForce2DQueue", "gx.Sprite3D:setForce2DQueue", "gx.Sprite3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -302,14 +302,14 @@ static int lua_gx_3d_Sprite3D_setForce2DQueue(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3D_setForce2DQueue");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3D_setForce2DQueue", "gx.Sprite3D:setForce2DQueue", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite3D:setForce2DQueue", argc, 1);
 }
 
 static int lua_gx_3d_Sprite3D_removeAttachNode(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite3D*>(gx::luaSelfOfType(L, "gx.Sprite3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_removeAttachNode");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_removeAttachNode", "gx.Sprite3D:removeAttachNode", "gx.Sprite3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -322,14 +322,14 @@ static int lua_gx_3d_Sprite3D_removeAttachNode(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3D_removeAttachNode");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3D_removeAttachNode", "gx.Sprite3D:removeAttachNode", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite3D:removeAttachNode", argc, 1);
 }
 
 static int lua_gx_3d_Sprite3D_getSkeleton(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite3D*>(gx::luaSelfOfType(L, "gx.Sprite3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_getSkeleton");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_getSkeleton", "gx.Sprite3D:getSkeleton", "gx.Sprite3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Skeleton3D", cobj->getSkeleton());
@@ -340,7 +340,7 @@ static int lua_gx_3d_Sprite3D_getSkeleton(lua_State* L) {
 
 static int lua_gx_3d_Sprite3D_setForceDepthWrite(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite3D*>(gx::luaSelfOfType(L, "gx.Sprite3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_setForceDepthWrite");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_setForceDepthWrite", "gx.Sprite3D:setForceDepthWrite", "gx.Sprite3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -353,14 +353,14 @@ static int lua_gx_3d_Sprite3D_setForceDepthWrite(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3D_setForceDepthWrite");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3D_setForceDepthWrite", "gx.Sprite3D:setForceDepthWrite", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite3D:setForceDepthWrite", argc, 1);
 }
 
 static int lua_gx_3d_Sprite3D_getMeshByName(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite3D*>(gx::luaSelfOfType(L, "gx.Sprite3D"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_getMeshByName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3D_getMeshByName", "gx.Sprite3D:getMeshByName", "gx.Sprite3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -372,7 +372,7 @@ static int lua_gx_3d_Sprite3D_getMeshByName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3D_getMeshByName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3D_getMeshByName", "gx.Sprite3D:getMeshByName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite3D:getMeshByName", argc, 1);
 }
@@ -400,7 +400,7 @@ static int lua_gx_3d_Sprite3D_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.Sprite3D:create", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.Sprite3D:create", argc, 2, "|string|string,string");
 }
 
 int register_gx_3d_Sprite3D(lua_State* L) {
@@ -447,7 +447,7 @@ static int lua_gx_3d_Mesh_constructor(lua_State* L) {
 
 static int lua_gx_3d_Mesh_getMaterial(lua_State* L) {
   auto* cobj = static_cast<gx::Mesh*>(gx::luaSelfOfType(L, "gx.Mesh"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_getMaterial");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_getMaterial", "gx.Mesh:getMaterial", "gx.Mesh");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Material", cobj->getMaterial());
@@ -458,7 +458,7 @@ static int lua_gx_3d_Mesh_getMaterial(lua_State* L) {
 
 static int lua_gx_3d_Mesh_getVertexSizeInBytes(lua_State* L) {
   auto* cobj = static_cast<gx::Mesh*>(gx::luaSelfOfType(L, "gx.Mesh"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_getVertexSizeInBytes");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_getVertexSizeInBytes", "gx.Mesh:getVertexSizeInBytes", "gx.Mesh");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getVertexSizeInBytes()));
@@ -469,7 +469,7 @@ static int lua_gx_3d_Mesh_getVertexSizeInBytes(lua_State* L) {
 
 static int lua_gx_3d_Mesh_setMaterial(lua_State* L) {
   auto* cobj = static_cast<gx::Mesh*>(gx::luaSelfOfType(L, "gx.Mesh"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_setMaterial");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_setMaterial", "gx.Mesh:setMaterial", "gx.Mesh");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -482,14 +482,14 @@ static int lua_gx_3d_Mesh_setMaterial(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Mesh_setMaterial");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Mesh_setMaterial", "gx.Mesh:setMaterial", "gx.Material");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Mesh:setMaterial", argc, 1);
 }
 
 static int lua_gx_3d_Mesh_getName(lua_State* L) {
   auto* cobj = static_cast<gx::Mesh*>(gx::luaSelfOfType(L, "gx.Mesh"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_getName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_getName", "gx.Mesh:getName", "gx.Mesh");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getName());
@@ -500,7 +500,7 @@ static int lua_gx_3d_Mesh_getName(lua_State* L) {
 
 static int lua_gx_3d_Mesh_getMeshVertexAttribute(lua_State* L) {
   auto* cobj = static_cast<gx::Mesh*>(gx::luaSelfOfType(L, "gx.Mesh"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_getMeshVertexAttribute");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_getMeshVertexAttribute", "gx.Mesh:getMeshVertexAttribute", "gx.Mesh");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -512,14 +512,14 @@ static int lua_gx_3d_Mesh_getMeshVertexAttribute(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Mesh_getMeshVertexAttribute");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Mesh_getMeshVertexAttribute", "gx.Mesh:getMeshVertexAttribute", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Mesh:getMeshVertexAttribute", argc, 1);
 }
 
 static int lua_gx_3d_Mesh_calculateAABB(lua_State* L) {
   auto* cobj = static_cast<gx::Mesh*>(gx::luaSelfOfType(L, "gx.Mesh"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_calculateAABB");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_calculateAABB", "gx.Mesh:calculateAABB", "gx.Mesh");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->calculateAABB();
@@ -531,7 +531,7 @@ static int lua_gx_3d_Mesh_calculateAABB(lua_State* L) {
 
 static int lua_gx_3d_Mesh_draw(lua_State* L) {
   auto* cobj = static_cast<gx::Mesh*>(gx::luaSelfOfType(L, "gx.Mesh"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_draw");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_draw", "gx.Mesh:draw", "gx.Mesh");
   const int argc = lua_gettop(L) - 1;
   if (argc == 7) {
     {
@@ -556,14 +556,14 @@ static int lua_gx_3d_Mesh_draw(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Mesh_draw");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Mesh_draw", "gx.Mesh:draw", "gx.Renderer!,number,Mat4,uint,uint,Vec4,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Mesh:draw", argc, 7);
 }
 
 static int lua_gx_3d_Mesh_getBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::Mesh*>(gx::luaSelfOfType(L, "gx.Mesh"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_getBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_getBlendFunc", "gx.Mesh:getBlendFunc", "gx.Mesh");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_blendfunc(L, cobj->getBlendFunc());
@@ -574,7 +574,7 @@ static int lua_gx_3d_Mesh_getBlendFunc(lua_State* L) {
 
 static int lua_gx_3d_Mesh_setName(lua_State* L) {
   auto* cobj = static_cast<gx::Mesh*>(gx::luaSelfOfType(L, "gx.Mesh"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_setName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_setName", "gx.Mesh:setName", "gx.Mesh");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -587,14 +587,14 @@ static int lua_gx_3d_Mesh_setName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Mesh_setName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Mesh_setName", "gx.Mesh:setName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Mesh:setName", argc, 1);
 }
 
 static int lua_gx_3d_Mesh_setMeshIndexData(lua_State* L) {
   auto* cobj = static_cast<gx::Mesh*>(gx::luaSelfOfType(L, "gx.Mesh"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_setMeshIndexData");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_setMeshIndexData", "gx.Mesh:setMeshIndexData", "gx.Mesh");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -607,14 +607,14 @@ static int lua_gx_3d_Mesh_setMeshIndexData(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Mesh_setMeshIndexData");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Mesh_setMeshIndexData", "gx.Mesh:setMeshIndexData", "gx.MeshIndexData!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Mesh:setMeshIndexData", argc, 1);
 }
 
 static int lua_gx_3d_Mesh_getMeshVertexAttribCount(lua_State* L) {
   auto* cobj = static_cast<gx::Mesh*>(gx::luaSelfOfType(L, "gx.Mesh"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_getMeshVertexAttribCount");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_getMeshVertexAttribCount", "gx.Mesh:getMeshVertexAttribCount", "gx.Mesh");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getMeshVertexAttribCount()));
@@ -625,7 +625,7 @@ static int lua_gx_3d_Mesh_getMeshVertexAttribCount(lua_State* L) {
 
 static int lua_gx_3d_Mesh_setBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::Mesh*>(gx::luaSelfOfType(L, "gx.Mesh"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_setBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_setBlendFunc", "gx.Mesh:setBlendFunc", "gx.Mesh");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -638,14 +638,14 @@ static int lua_gx_3d_Mesh_setBlendFunc(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Mesh_setBlendFunc");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Mesh_setBlendFunc", "gx.Mesh:setBlendFunc", "BlendFunc");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Mesh:setBlendFunc", argc, 1);
 }
 
 static int lua_gx_3d_Mesh_setForce2DQueue(lua_State* L) {
   auto* cobj = static_cast<gx::Mesh*>(gx::luaSelfOfType(L, "gx.Mesh"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_setForce2DQueue");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_setForce2DQueue", "gx.Mesh:setForce2DQueue", "gx.Mesh");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -658,14 +658,14 @@ static int lua_gx_3d_Mesh_setForce2DQueue(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Mesh_setForce2DQueue");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Mesh_setForce2DQueue", "gx.Mesh:setForce2DQueue", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Mesh:setForce2DQueue", argc, 1);
 }
 
 static int lua_gx_3d_Mesh_setSkin(lua_State* L) {
   auto* cobj = static_cast<gx::Mesh*>(gx::luaSelfOfType(L, "gx.Mesh"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_setSkin");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_setSkin", "gx.Mesh:setSkin", "gx.Mesh");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -678,14 +678,14 @@ static int lua_gx_3d_Mesh_setSkin(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Mesh_setSkin");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Mesh_setSkin", "gx.Mesh:setSkin", "gx.MeshSkin");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Mesh:setSkin", argc, 1);
 }
 
 static int lua_gx_3d_Mesh_isVisible(lua_State* L) {
   auto* cobj = static_cast<gx::Mesh*>(gx::luaSelfOfType(L, "gx.Mesh"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_isVisible");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_isVisible", "gx.Mesh:isVisible", "gx.Mesh");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isVisible()) ? 1 : 0);
@@ -696,7 +696,7 @@ static int lua_gx_3d_Mesh_isVisible(lua_State* L) {
 
 static int lua_gx_3d_Mesh_setGLProgramState(lua_State* L) {
   auto* cobj = static_cast<gx::Mesh*>(gx::luaSelfOfType(L, "gx.Mesh"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_setGLProgramState");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_setGLProgramState", "gx.Mesh:setGLProgramState", "gx.Mesh");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -709,14 +709,14 @@ static int lua_gx_3d_Mesh_setGLProgramState(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Mesh_setGLProgramState");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Mesh_setGLProgramState", "gx.Mesh:setGLProgramState", "gx.GLProgramState");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Mesh:setGLProgramState", argc, 1);
 }
 
 static int lua_gx_3d_Mesh_setVisible(lua_State* L) {
   auto* cobj = static_cast<gx::Mesh*>(gx::luaSelfOfType(L, "gx.Mesh"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_setVisible");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Mesh_setVisible", "gx.Mesh:setVisible", "gx.Mesh");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -729,7 +729,7 @@ static int lua_gx_3d_Mesh_setVisible(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Mesh_setVisible");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Mesh_setVisible", "gx.Mesh:setVisible", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Mesh:setVisible", argc, 1);
 }
@@ -784,7 +784,7 @@ static int lua_gx_3d_AttachNode_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_AttachNode_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_AttachNode_create", "gx.AttachNode:create", "gx.Bone3D!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.AttachNode:create", argc, 1);
 }
@@ -818,7 +818,7 @@ static int lua_gx_3d_Sprite3DCache_constructor(lua_State* L) {
 static int lua_gx_3d_Sprite3DCache_removeSprite3DData(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite3DCache*>(gx::luaSelfOfType(L, "gx.Sprite3DCache"));
   if (cobj && cobj != gx::Sprite3DCache::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3DCache_removeSprite3DData");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3DCache_removeSprite3DData", "gx.Sprite3DCache:removeSprite3DData", "gx.Sprite3DCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -831,7 +831,7 @@ static int lua_gx_3d_Sprite3DCache_removeSprite3DData(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3DCache_removeSprite3DData");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3DCache_removeSprite3DData", "gx.Sprite3DCache:removeSprite3DData", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Sprite3DCache:removeSprite3DData", argc, 1);
 }
@@ -839,7 +839,7 @@ static int lua_gx_3d_Sprite3DCache_removeSprite3DData(lua_State* L) {
 static int lua_gx_3d_Sprite3DCache_removeAllSprite3DData(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite3DCache*>(gx::luaSelfOfType(L, "gx.Sprite3DCache"));
   if (cobj && cobj != gx::Sprite3DCache::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3DCache_removeAllSprite3DData");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3DCache_removeAllSprite3DData", "gx.Sprite3DCache:removeAllSprite3DData", "gx.Sprite3DCache");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeAllSprite3DData();
@@ -900,7 +900,7 @@ static int lua_gx_3d_Bundle3D_constructor(lua_State* L) {
 static int lua_gx_3d_Bundle3D_load(lua_State* L) {
   auto* cobj = static_cast<gx::Bundle3D*>(gx::luaSelfOfType(L, "gx.Bundle3D"));
   if (cobj && !(gx::Bundle3D::isCreatedBundle(cobj)) && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Bundle3D_load");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Bundle3D_load", "gx.Bundle3D:load", "gx.Bundle3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -912,7 +912,7 @@ static int lua_gx_3d_Bundle3D_load(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Bundle3D_load");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Bundle3D_load", "gx.Bundle3D:load", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Bundle3D:load", argc, 1);
 }
@@ -920,7 +920,7 @@ static int lua_gx_3d_Bundle3D_load(lua_State* L) {
 static int lua_gx_3d_Bundle3D_setModelRelativePath(lua_State* L) {
   auto* cobj = static_cast<gx::Bundle3D*>(gx::luaSelfOfType(L, "gx.Bundle3D"));
   if (cobj && !(gx::Bundle3D::isCreatedBundle(cobj)) && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Bundle3D_setModelRelativePath");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Bundle3D_setModelRelativePath", "gx.Bundle3D:setModelRelativePath", "gx.Bundle3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -933,7 +933,7 @@ static int lua_gx_3d_Bundle3D_setModelRelativePath(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Bundle3D_setModelRelativePath");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Bundle3D_setModelRelativePath", "gx.Bundle3D:setModelRelativePath", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Bundle3D:setModelRelativePath", argc, 1);
 }
@@ -941,7 +941,7 @@ static int lua_gx_3d_Bundle3D_setModelRelativePath(lua_State* L) {
 static int lua_gx_3d_Bundle3D_clear(lua_State* L) {
   auto* cobj = static_cast<gx::Bundle3D*>(gx::luaSelfOfType(L, "gx.Bundle3D"));
   if (cobj && !(gx::Bundle3D::isCreatedBundle(cobj)) && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Bundle3D_clear");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Bundle3D_clear", "gx.Bundle3D:clear", "gx.Bundle3D");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->clear();
@@ -973,7 +973,7 @@ static int lua_gx_3d_Bundle3D_destroyBundle(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Bundle3D_destroyBundle");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Bundle3D_destroyBundle", "gx.Bundle3D:destroyBundle", "gx.Bundle3D");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Bundle3D:destroyBundle", argc, 1);
 }

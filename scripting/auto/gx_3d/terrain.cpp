@@ -28,7 +28,7 @@ static int lua_gx_3d_Terrain_constructor(lua_State* L) {
 
 static int lua_gx_3d_Terrain_initHeightMap(lua_State* L) {
   auto* cobj = static_cast<gx::Terrain*>(gx::luaSelfOfType(L, "gx.Terrain"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_initHeightMap");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_initHeightMap", "gx.Terrain:initHeightMap", "gx.Terrain");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -40,14 +40,14 @@ static int lua_gx_3d_Terrain_initHeightMap(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Terrain_initHeightMap");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Terrain_initHeightMap", "gx.Terrain:initHeightMap", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Terrain:initHeightMap", argc, 1);
 }
 
 static int lua_gx_3d_Terrain_setMaxDetailMapAmount(lua_State* L) {
   auto* cobj = static_cast<gx::Terrain*>(gx::luaSelfOfType(L, "gx.Terrain"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_setMaxDetailMapAmount");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_setMaxDetailMapAmount", "gx.Terrain:setMaxDetailMapAmount", "gx.Terrain");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -60,14 +60,14 @@ static int lua_gx_3d_Terrain_setMaxDetailMapAmount(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Terrain_setMaxDetailMapAmount");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Terrain_setMaxDetailMapAmount", "gx.Terrain:setMaxDetailMapAmount", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Terrain:setMaxDetailMapAmount", argc, 1);
 }
 
 static int lua_gx_3d_Terrain_setDrawWire(lua_State* L) {
   auto* cobj = static_cast<gx::Terrain*>(gx::luaSelfOfType(L, "gx.Terrain"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_setDrawWire");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_setDrawWire", "gx.Terrain:setDrawWire", "gx.Terrain");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -80,14 +80,14 @@ static int lua_gx_3d_Terrain_setDrawWire(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Terrain_setDrawWire");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Terrain_setDrawWire", "gx.Terrain:setDrawWire", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Terrain:setDrawWire", argc, 1);
 }
 
 static int lua_gx_3d_Terrain_getHeightData(lua_State* L) {
   auto* cobj = static_cast<gx::Terrain*>(gx::luaSelfOfType(L, "gx.Terrain"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_getHeightData");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_getHeightData", "gx.Terrain:getHeightData", "gx.Terrain");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_std_vector_float(L, cobj->getHeightData());
@@ -98,7 +98,7 @@ static int lua_gx_3d_Terrain_getHeightData(lua_State* L) {
 
 static int lua_gx_3d_Terrain_resetHeightMap(lua_State* L) {
   auto* cobj = static_cast<gx::Terrain*>(gx::luaSelfOfType(L, "gx.Terrain"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_resetHeightMap");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_resetHeightMap", "gx.Terrain:resetHeightMap", "gx.Terrain");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -111,14 +111,14 @@ static int lua_gx_3d_Terrain_resetHeightMap(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Terrain_resetHeightMap");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Terrain_resetHeightMap", "gx.Terrain:resetHeightMap", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Terrain:resetHeightMap", argc, 1);
 }
 
 static int lua_gx_3d_Terrain_setLightDir(lua_State* L) {
   auto* cobj = static_cast<gx::Terrain*>(gx::luaSelfOfType(L, "gx.Terrain"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_setLightDir");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_setLightDir", "gx.Terrain:setLightDir", "gx.Terrain");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -131,14 +131,14 @@ static int lua_gx_3d_Terrain_setLightDir(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Terrain_setLightDir");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Terrain_setLightDir", "gx.Terrain:setLightDir", "Vec3");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Terrain:setLightDir", argc, 1);
 }
 
 static int lua_gx_3d_Terrain_setAlphaMap(lua_State* L) {
   auto* cobj = static_cast<gx::Terrain*>(gx::luaSelfOfType(L, "gx.Terrain"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_setAlphaMap");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_setAlphaMap", "gx.Terrain:setAlphaMap", "gx.Terrain");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -151,14 +151,14 @@ static int lua_gx_3d_Terrain_setAlphaMap(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Terrain_setAlphaMap");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Terrain_setAlphaMap", "gx.Terrain:setAlphaMap", "gx.Texture2D");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Terrain:setAlphaMap", argc, 1);
 }
 
 static int lua_gx_3d_Terrain_setSkirtHeightRatio(lua_State* L) {
   auto* cobj = static_cast<gx::Terrain*>(gx::luaSelfOfType(L, "gx.Terrain"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_setSkirtHeightRatio");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_setSkirtHeightRatio", "gx.Terrain:setSkirtHeightRatio", "gx.Terrain");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -171,14 +171,14 @@ static int lua_gx_3d_Terrain_setSkirtHeightRatio(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Terrain_setSkirtHeightRatio");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Terrain_setSkirtHeightRatio", "gx.Terrain:setSkirtHeightRatio", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Terrain:setSkirtHeightRatio", argc, 1);
 }
 
 static int lua_gx_3d_Terrain_convertToTerrainSpace(lua_State* L) {
   auto* cobj = static_cast<gx::Terrain*>(gx::luaSelfOfType(L, "gx.Terrain"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_convertToTerrainSpace");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_convertToTerrainSpace", "gx.Terrain:convertToTerrainSpace", "gx.Terrain");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -190,14 +190,14 @@ static int lua_gx_3d_Terrain_convertToTerrainSpace(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Terrain_convertToTerrainSpace");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Terrain_convertToTerrainSpace", "gx.Terrain:convertToTerrainSpace", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Terrain:convertToTerrainSpace", argc, 1);
 }
 
 static int lua_gx_3d_Terrain_initTextures(lua_State* L) {
   auto* cobj = static_cast<gx::Terrain*>(gx::luaSelfOfType(L, "gx.Terrain"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_initTextures");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_initTextures", "gx.Terrain:initTextures", "gx.Terrain");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, ((cobj->initTextures(),true)) ? 1 : 0);
@@ -208,7 +208,7 @@ static int lua_gx_3d_Terrain_initTextures(lua_State* L) {
 
 static int lua_gx_3d_Terrain_initProperties(lua_State* L) {
   auto* cobj = static_cast<gx::Terrain*>(gx::luaSelfOfType(L, "gx.Terrain"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_initProperties");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_initProperties", "gx.Terrain:initProperties", "gx.Terrain");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, ((cobj->initProperties(),true)) ? 1 : 0);
@@ -219,7 +219,7 @@ static int lua_gx_3d_Terrain_initProperties(lua_State* L) {
 
 static int lua_gx_3d_Terrain_setLODDistance(lua_State* L) {
   auto* cobj = static_cast<gx::Terrain*>(gx::luaSelfOfType(L, "gx.Terrain"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_setLODDistance");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_setLODDistance", "gx.Terrain:setLODDistance", "gx.Terrain");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -236,14 +236,14 @@ static int lua_gx_3d_Terrain_setLODDistance(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Terrain_setLODDistance");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Terrain_setLODDistance", "gx.Terrain:setLODDistance", "number,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Terrain:setLODDistance", argc, 3);
 }
 
 static int lua_gx_3d_Terrain_getTerrainSize(lua_State* L) {
   auto* cobj = static_cast<gx::Terrain*>(gx::luaSelfOfType(L, "gx.Terrain"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_getTerrainSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_getTerrainSize", "gx.Terrain:getTerrainSize", "gx.Terrain");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getTerrainSize());
@@ -254,7 +254,7 @@ static int lua_gx_3d_Terrain_getTerrainSize(lua_State* L) {
 
 static int lua_gx_3d_Terrain_getNormal(lua_State* L) {
   auto* cobj = static_cast<gx::Terrain*>(gx::luaSelfOfType(L, "gx.Terrain"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_getNormal");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_getNormal", "gx.Terrain:getNormal", "gx.Terrain");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -268,14 +268,14 @@ static int lua_gx_3d_Terrain_getNormal(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Terrain_getNormal");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Terrain_getNormal", "gx.Terrain:getNormal", "int,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Terrain:getNormal", argc, 2);
 }
 
 static int lua_gx_3d_Terrain_reload(lua_State* L) {
   auto* cobj = static_cast<gx::Terrain*>(gx::luaSelfOfType(L, "gx.Terrain"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_reload");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_reload", "gx.Terrain:reload", "gx.Terrain");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->reload();
@@ -287,7 +287,7 @@ static int lua_gx_3d_Terrain_reload(lua_State* L) {
 
 static int lua_gx_3d_Terrain_getImageHeight(lua_State* L) {
   auto* cobj = static_cast<gx::Terrain*>(gx::luaSelfOfType(L, "gx.Terrain"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_getImageHeight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_getImageHeight", "gx.Terrain:getImageHeight", "gx.Terrain");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -301,14 +301,14 @@ static int lua_gx_3d_Terrain_getImageHeight(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Terrain_getImageHeight");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Terrain_getImageHeight", "gx.Terrain:getImageHeight", "int,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Terrain:getImageHeight", argc, 2);
 }
 
 static int lua_gx_3d_Terrain_setLightMap(lua_State* L) {
   auto* cobj = static_cast<gx::Terrain*>(gx::luaSelfOfType(L, "gx.Terrain"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_setLightMap");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_setLightMap", "gx.Terrain:setLightMap", "gx.Terrain");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -321,14 +321,14 @@ static int lua_gx_3d_Terrain_setLightMap(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Terrain_setLightMap");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Terrain_setLightMap", "gx.Terrain:setLightMap", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Terrain:setLightMap", argc, 1);
 }
 
 static int lua_gx_3d_Terrain_setIsEnableFrustumCull(lua_State* L) {
   auto* cobj = static_cast<gx::Terrain*>(gx::luaSelfOfType(L, "gx.Terrain"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_setIsEnableFrustumCull");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_setIsEnableFrustumCull", "gx.Terrain:setIsEnableFrustumCull", "gx.Terrain");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -341,14 +341,14 @@ static int lua_gx_3d_Terrain_setIsEnableFrustumCull(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Terrain_setIsEnableFrustumCull");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Terrain_setIsEnableFrustumCull", "gx.Terrain:setIsEnableFrustumCull", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.Terrain:setIsEnableFrustumCull", argc, 1);
 }
 
 static int lua_gx_3d_Terrain_getMinHeight(lua_State* L) {
   auto* cobj = static_cast<gx::Terrain*>(gx::luaSelfOfType(L, "gx.Terrain"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_getMinHeight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_getMinHeight", "gx.Terrain:getMinHeight", "gx.Terrain");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getMinHeight()));
@@ -359,7 +359,7 @@ static int lua_gx_3d_Terrain_getMinHeight(lua_State* L) {
 
 static int lua_gx_3d_Terrain_getMaxHeight(lua_State* L) {
   auto* cobj = static_cast<gx::Terrain*>(gx::luaSelfOfType(L, "gx.Terrain"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_getMaxHeight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Terrain_getMaxHeight", "gx.Terrain:getMaxHeight", "gx.Terrain");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getMaxHeight()));

@@ -27,7 +27,7 @@ static int lua_gx_3d_TextureCube_constructor(lua_State* L) {
 
 static int lua_gx_3d_TextureCube_reloadTexture(lua_State* L) {
   auto* cobj = static_cast<gx::TextureCube*>(gx::luaSelfOfType(L, "gx.TextureCube"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_TextureCube_reloadTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_TextureCube_reloadTexture", "gx.TextureCube:reloadTexture", "gx.TextureCube");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->reloadTexture()) ? 1 : 0);
@@ -38,7 +38,7 @@ static int lua_gx_3d_TextureCube_reloadTexture(lua_State* L) {
 
 static int lua_gx_3d_TextureCube_setTexParameters(lua_State* L) {
   auto* cobj = static_cast<gx::TextureCube*>(gx::luaSelfOfType(L, "gx.TextureCube"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_TextureCube_setTexParameters");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_TextureCube_setTexParameters", "gx.TextureCube:setTexParameters", "gx.TextureCube");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -51,7 +51,7 @@ static int lua_gx_3d_TextureCube_setTexParameters(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_TextureCube_setTexParameters");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_TextureCube_setTexParameters", "gx.TextureCube:setTexParameters", "TexParams");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.TextureCube:setTexParameters", argc, 1);
 }
@@ -78,7 +78,7 @@ static int lua_gx_3d_TextureCube_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_TextureCube_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_TextureCube_create", "gx.TextureCube:create", "string,string,string,string,string,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.TextureCube:create", argc, 6);
 }
@@ -98,7 +98,7 @@ int register_gx_3d_TextureCube(lua_State* L) {
 
 static int lua_gx_3d_Sprite3DMaterial_getMaterialType(lua_State* L) {
   auto* cobj = static_cast<gx::Sprite3DMaterial*>(gx::luaSelfOfType(L, "gx.Sprite3DMaterial"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3DMaterial_getMaterialType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_3d_Sprite3DMaterial_getMaterialType", "gx.Sprite3DMaterial:getMaterialType", "gx.Sprite3DMaterial");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getMaterialType())));
@@ -119,7 +119,7 @@ static int lua_gx_3d_Sprite3DMaterial_createWithFilename(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3DMaterial_createWithFilename");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3DMaterial_createWithFilename", "gx.Sprite3DMaterial:createWithFilename", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Sprite3DMaterial:createWithFilename", argc, 1);
 }
@@ -151,7 +151,7 @@ static int lua_gx_3d_Sprite3DMaterial_createBuiltInMaterial(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.Sprite3DMaterial:createBuiltInMaterial", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gx.Sprite3DMaterial:createBuiltInMaterial", argc, 2, "|int,boolean");
 }
 
 static int lua_gx_3d_Sprite3DMaterial_createWithGLStateProgram(lua_State* L) {
@@ -166,7 +166,7 @@ static int lua_gx_3d_Sprite3DMaterial_createWithGLStateProgram(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3DMaterial_createWithGLStateProgram");
+    return gx::luaRaiseBadArguments(L, "lua_gx_3d_Sprite3DMaterial_createWithGLStateProgram", "gx.Sprite3DMaterial:createWithGLStateProgram", "gx.GLProgramState");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gx.Sprite3DMaterial:createWithGLStateProgram", argc, 1);
 }

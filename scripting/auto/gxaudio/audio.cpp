@@ -14,7 +14,7 @@
 static int lua_gx_gxaudio_SimpleAudioEngine_preloadBackgroundMusic(lua_State* L) {
   auto* cobj = static_cast<GxAudio::SimpleAudioEngine*>(gx::luaSelfOfType(L, "gx.SimpleAudioEngine"));
   if (cobj && cobj != GxAudio::SimpleAudioEngine::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_preloadBackgroundMusic");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_preloadBackgroundMusic", "gx.SimpleAudioEngine:preloadMusic", "gx.SimpleAudioEngine");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -27,7 +27,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_preloadBackgroundMusic(lua_State* L)
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_gxaudio_SimpleAudioEngine_preloadBackgroundMusic");
+    return gx::luaRaiseBadArguments(L, "lua_gx_gxaudio_SimpleAudioEngine_preloadBackgroundMusic", "gx.SimpleAudioEngine:preloadMusic", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SimpleAudioEngine:preloadBackgroundMusic", argc, 1);
 }
@@ -35,7 +35,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_preloadBackgroundMusic(lua_State* L)
 static int lua_gx_gxaudio_SimpleAudioEngine_stopBackgroundMusic(lua_State* L) {
   auto* cobj = static_cast<GxAudio::SimpleAudioEngine*>(gx::luaSelfOfType(L, "gx.SimpleAudioEngine"));
   if (cobj && cobj != GxAudio::SimpleAudioEngine::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_stopBackgroundMusic");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_stopBackgroundMusic", "gx.SimpleAudioEngine:stopMusic", "gx.SimpleAudioEngine");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 0 && argc <= 1) {
     {
@@ -48,7 +48,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_stopBackgroundMusic(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_gxaudio_SimpleAudioEngine_stopBackgroundMusic");
+    return gx::luaRaiseBadArguments(L, "lua_gx_gxaudio_SimpleAudioEngine_stopBackgroundMusic", "gx.SimpleAudioEngine:stopMusic", "boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SimpleAudioEngine:stopBackgroundMusic", argc, 0);
 }
@@ -56,7 +56,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_stopBackgroundMusic(lua_State* L) {
 static int lua_gx_gxaudio_SimpleAudioEngine_stopAllEffects(lua_State* L) {
   auto* cobj = static_cast<GxAudio::SimpleAudioEngine*>(gx::luaSelfOfType(L, "gx.SimpleAudioEngine"));
   if (cobj && cobj != GxAudio::SimpleAudioEngine::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_stopAllEffects");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_stopAllEffects", "gx.SimpleAudioEngine:stopAllEffects", "gx.SimpleAudioEngine");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->stopAllEffects();
@@ -69,7 +69,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_stopAllEffects(lua_State* L) {
 static int lua_gx_gxaudio_SimpleAudioEngine_getBackgroundMusicVolume(lua_State* L) {
   auto* cobj = static_cast<GxAudio::SimpleAudioEngine*>(gx::luaSelfOfType(L, "gx.SimpleAudioEngine"));
   if (cobj && cobj != GxAudio::SimpleAudioEngine::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_getBackgroundMusicVolume");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_getBackgroundMusicVolume", "gx.SimpleAudioEngine:getMusicVolume", "gx.SimpleAudioEngine");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getBackgroundMusicVolume()));
@@ -81,7 +81,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_getBackgroundMusicVolume(lua_State* 
 static int lua_gx_gxaudio_SimpleAudioEngine_resumeBackgroundMusic(lua_State* L) {
   auto* cobj = static_cast<GxAudio::SimpleAudioEngine*>(gx::luaSelfOfType(L, "gx.SimpleAudioEngine"));
   if (cobj && cobj != GxAudio::SimpleAudioEngine::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_resumeBackgroundMusic");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_resumeBackgroundMusic", "gx.SimpleAudioEngine:resumeMusic", "gx.SimpleAudioEngine");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->resumeBackgroundMusic();
@@ -94,7 +94,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_resumeBackgroundMusic(lua_State* L) 
 static int lua_gx_gxaudio_SimpleAudioEngine_setBackgroundMusicVolume(lua_State* L) {
   auto* cobj = static_cast<GxAudio::SimpleAudioEngine*>(gx::luaSelfOfType(L, "gx.SimpleAudioEngine"));
   if (cobj && cobj != GxAudio::SimpleAudioEngine::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_setBackgroundMusicVolume");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_setBackgroundMusicVolume", "gx.SimpleAudioEngine:setMusicVolume", "gx.SimpleAudioEngine");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -107,7 +107,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_setBackgroundMusicVolume(lua_State* 
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_gxaudio_SimpleAudioEngine_setBackgroundMusicVolume");
+    return gx::luaRaiseBadArguments(L, "lua_gx_gxaudio_SimpleAudioEngine_setBackgroundMusicVolume", "gx.SimpleAudioEngine:setMusicVolume", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SimpleAudioEngine:setBackgroundMusicVolume", argc, 1);
 }
@@ -115,7 +115,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_setBackgroundMusicVolume(lua_State* 
 static int lua_gx_gxaudio_SimpleAudioEngine_preloadEffect(lua_State* L) {
   auto* cobj = static_cast<GxAudio::SimpleAudioEngine*>(gx::luaSelfOfType(L, "gx.SimpleAudioEngine"));
   if (cobj && cobj != GxAudio::SimpleAudioEngine::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_preloadEffect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_preloadEffect", "gx.SimpleAudioEngine:preloadEffect", "gx.SimpleAudioEngine");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -128,7 +128,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_preloadEffect(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_gxaudio_SimpleAudioEngine_preloadEffect");
+    return gx::luaRaiseBadArguments(L, "lua_gx_gxaudio_SimpleAudioEngine_preloadEffect", "gx.SimpleAudioEngine:preloadEffect", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SimpleAudioEngine:preloadEffect", argc, 1);
 }
@@ -136,7 +136,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_preloadEffect(lua_State* L) {
 static int lua_gx_gxaudio_SimpleAudioEngine_isBackgroundMusicPlaying(lua_State* L) {
   auto* cobj = static_cast<GxAudio::SimpleAudioEngine*>(gx::luaSelfOfType(L, "gx.SimpleAudioEngine"));
   if (cobj && cobj != GxAudio::SimpleAudioEngine::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_isBackgroundMusicPlaying");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_isBackgroundMusicPlaying", "gx.SimpleAudioEngine:isMusicPlaying", "gx.SimpleAudioEngine");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isBackgroundMusicPlaying()) ? 1 : 0);
@@ -148,7 +148,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_isBackgroundMusicPlaying(lua_State* 
 static int lua_gx_gxaudio_SimpleAudioEngine_getEffectsVolume(lua_State* L) {
   auto* cobj = static_cast<GxAudio::SimpleAudioEngine*>(gx::luaSelfOfType(L, "gx.SimpleAudioEngine"));
   if (cobj && cobj != GxAudio::SimpleAudioEngine::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_getEffectsVolume");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_getEffectsVolume", "gx.SimpleAudioEngine:getEffectsVolume", "gx.SimpleAudioEngine");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getEffectsVolume()));
@@ -160,7 +160,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_getEffectsVolume(lua_State* L) {
 static int lua_gx_gxaudio_SimpleAudioEngine_willPlayBackgroundMusic(lua_State* L) {
   auto* cobj = static_cast<GxAudio::SimpleAudioEngine*>(gx::luaSelfOfType(L, "gx.SimpleAudioEngine"));
   if (cobj && cobj != GxAudio::SimpleAudioEngine::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_willPlayBackgroundMusic");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_willPlayBackgroundMusic", "gx.SimpleAudioEngine:willPlayMusic", "gx.SimpleAudioEngine");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->willPlayBackgroundMusic()) ? 1 : 0);
@@ -172,7 +172,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_willPlayBackgroundMusic(lua_State* L
 static int lua_gx_gxaudio_SimpleAudioEngine_pauseEffect(lua_State* L) {
   auto* cobj = static_cast<GxAudio::SimpleAudioEngine*>(gx::luaSelfOfType(L, "gx.SimpleAudioEngine"));
   if (cobj && cobj != GxAudio::SimpleAudioEngine::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_pauseEffect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_pauseEffect", "gx.SimpleAudioEngine:pauseEffect", "gx.SimpleAudioEngine");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -185,7 +185,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_pauseEffect(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_gxaudio_SimpleAudioEngine_pauseEffect");
+    return gx::luaRaiseBadArguments(L, "lua_gx_gxaudio_SimpleAudioEngine_pauseEffect", "gx.SimpleAudioEngine:pauseEffect", "uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SimpleAudioEngine:pauseEffect", argc, 1);
 }
@@ -193,7 +193,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_pauseEffect(lua_State* L) {
 static int lua_gx_gxaudio_SimpleAudioEngine_playEffect(lua_State* L) {
   auto* cobj = static_cast<GxAudio::SimpleAudioEngine*>(gx::luaSelfOfType(L, "gx.SimpleAudioEngine"));
   if (cobj && cobj != GxAudio::SimpleAudioEngine::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_playEffect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_playEffect", "gx.SimpleAudioEngine:playEffect", "gx.SimpleAudioEngine");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 5) {
     {
@@ -213,7 +213,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_playEffect(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_gxaudio_SimpleAudioEngine_playEffect");
+    return gx::luaRaiseBadArguments(L, "lua_gx_gxaudio_SimpleAudioEngine_playEffect", "gx.SimpleAudioEngine:playEffect", "string,boolean=,number=,number=,number=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SimpleAudioEngine:playEffect", argc, 1);
 }
@@ -221,7 +221,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_playEffect(lua_State* L) {
 static int lua_gx_gxaudio_SimpleAudioEngine_rewindBackgroundMusic(lua_State* L) {
   auto* cobj = static_cast<GxAudio::SimpleAudioEngine*>(gx::luaSelfOfType(L, "gx.SimpleAudioEngine"));
   if (cobj && cobj != GxAudio::SimpleAudioEngine::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_rewindBackgroundMusic");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_rewindBackgroundMusic", "gx.SimpleAudioEngine:rewindMusic", "gx.SimpleAudioEngine");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->rewindBackgroundMusic();
@@ -234,7 +234,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_rewindBackgroundMusic(lua_State* L) 
 static int lua_gx_gxaudio_SimpleAudioEngine_playBackgroundMusic(lua_State* L) {
   auto* cobj = static_cast<GxAudio::SimpleAudioEngine*>(gx::luaSelfOfType(L, "gx.SimpleAudioEngine"));
   if (cobj && cobj != GxAudio::SimpleAudioEngine::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_playBackgroundMusic");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_playBackgroundMusic", "gx.SimpleAudioEngine:playMusic", "gx.SimpleAudioEngine");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -249,7 +249,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_playBackgroundMusic(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_gxaudio_SimpleAudioEngine_playBackgroundMusic");
+    return gx::luaRaiseBadArguments(L, "lua_gx_gxaudio_SimpleAudioEngine_playBackgroundMusic", "gx.SimpleAudioEngine:playMusic", "string,boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SimpleAudioEngine:playBackgroundMusic", argc, 1);
 }
@@ -257,7 +257,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_playBackgroundMusic(lua_State* L) {
 static int lua_gx_gxaudio_SimpleAudioEngine_resumeAllEffects(lua_State* L) {
   auto* cobj = static_cast<GxAudio::SimpleAudioEngine*>(gx::luaSelfOfType(L, "gx.SimpleAudioEngine"));
   if (cobj && cobj != GxAudio::SimpleAudioEngine::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_resumeAllEffects");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_resumeAllEffects", "gx.SimpleAudioEngine:resumeAllEffects", "gx.SimpleAudioEngine");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->resumeAllEffects();
@@ -270,7 +270,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_resumeAllEffects(lua_State* L) {
 static int lua_gx_gxaudio_SimpleAudioEngine_setEffectsVolume(lua_State* L) {
   auto* cobj = static_cast<GxAudio::SimpleAudioEngine*>(gx::luaSelfOfType(L, "gx.SimpleAudioEngine"));
   if (cobj && cobj != GxAudio::SimpleAudioEngine::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_setEffectsVolume");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_setEffectsVolume", "gx.SimpleAudioEngine:setEffectsVolume", "gx.SimpleAudioEngine");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -283,7 +283,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_setEffectsVolume(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_gxaudio_SimpleAudioEngine_setEffectsVolume");
+    return gx::luaRaiseBadArguments(L, "lua_gx_gxaudio_SimpleAudioEngine_setEffectsVolume", "gx.SimpleAudioEngine:setEffectsVolume", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SimpleAudioEngine:setEffectsVolume", argc, 1);
 }
@@ -291,7 +291,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_setEffectsVolume(lua_State* L) {
 static int lua_gx_gxaudio_SimpleAudioEngine_stopEffect(lua_State* L) {
   auto* cobj = static_cast<GxAudio::SimpleAudioEngine*>(gx::luaSelfOfType(L, "gx.SimpleAudioEngine"));
   if (cobj && cobj != GxAudio::SimpleAudioEngine::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_stopEffect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_stopEffect", "gx.SimpleAudioEngine:stopEffect", "gx.SimpleAudioEngine");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -304,7 +304,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_stopEffect(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_gxaudio_SimpleAudioEngine_stopEffect");
+    return gx::luaRaiseBadArguments(L, "lua_gx_gxaudio_SimpleAudioEngine_stopEffect", "gx.SimpleAudioEngine:stopEffect", "uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SimpleAudioEngine:stopEffect", argc, 1);
 }
@@ -312,7 +312,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_stopEffect(lua_State* L) {
 static int lua_gx_gxaudio_SimpleAudioEngine_pauseBackgroundMusic(lua_State* L) {
   auto* cobj = static_cast<GxAudio::SimpleAudioEngine*>(gx::luaSelfOfType(L, "gx.SimpleAudioEngine"));
   if (cobj && cobj != GxAudio::SimpleAudioEngine::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_pauseBackgroundMusic");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_pauseBackgroundMusic", "gx.SimpleAudioEngine:pauseMusic", "gx.SimpleAudioEngine");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->pauseBackgroundMusic();
@@ -325,7 +325,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_pauseBackgroundMusic(lua_State* L) {
 static int lua_gx_gxaudio_SimpleAudioEngine_pauseAllEffects(lua_State* L) {
   auto* cobj = static_cast<GxAudio::SimpleAudioEngine*>(gx::luaSelfOfType(L, "gx.SimpleAudioEngine"));
   if (cobj && cobj != GxAudio::SimpleAudioEngine::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_pauseAllEffects");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_pauseAllEffects", "gx.SimpleAudioEngine:pauseAllEffects", "gx.SimpleAudioEngine");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->pauseAllEffects();
@@ -338,7 +338,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_pauseAllEffects(lua_State* L) {
 static int lua_gx_gxaudio_SimpleAudioEngine_unloadEffect(lua_State* L) {
   auto* cobj = static_cast<GxAudio::SimpleAudioEngine*>(gx::luaSelfOfType(L, "gx.SimpleAudioEngine"));
   if (cobj && cobj != GxAudio::SimpleAudioEngine::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_unloadEffect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_unloadEffect", "gx.SimpleAudioEngine:unloadEffect", "gx.SimpleAudioEngine");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -351,7 +351,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_unloadEffect(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_gxaudio_SimpleAudioEngine_unloadEffect");
+    return gx::luaRaiseBadArguments(L, "lua_gx_gxaudio_SimpleAudioEngine_unloadEffect", "gx.SimpleAudioEngine:unloadEffect", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SimpleAudioEngine:unloadEffect", argc, 1);
 }
@@ -359,7 +359,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_unloadEffect(lua_State* L) {
 static int lua_gx_gxaudio_SimpleAudioEngine_resumeEffect(lua_State* L) {
   auto* cobj = static_cast<GxAudio::SimpleAudioEngine*>(gx::luaSelfOfType(L, "gx.SimpleAudioEngine"));
   if (cobj && cobj != GxAudio::SimpleAudioEngine::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_resumeEffect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_gxaudio_SimpleAudioEngine_resumeEffect", "gx.SimpleAudioEngine:resumeEffect", "gx.SimpleAudioEngine");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -372,7 +372,7 @@ static int lua_gx_gxaudio_SimpleAudioEngine_resumeEffect(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_gxaudio_SimpleAudioEngine_resumeEffect");
+    return gx::luaRaiseBadArguments(L, "lua_gx_gxaudio_SimpleAudioEngine_resumeEffect", "gx.SimpleAudioEngine:resumeEffect", "uint");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gx.SimpleAudioEngine:resumeEffect", argc, 1);
 }

@@ -20,7 +20,7 @@
 
 static int lua_gx_experimental_TMXTiledMap_setObjectGroups(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXTiledMap*>(gx::luaSelfOfType(L, "gxexp.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_setObjectGroups");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_setObjectGroups", "gxexp.TMXTiledMap:setObjectGroups", "gxexp.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -33,14 +33,14 @@ static int lua_gx_experimental_TMXTiledMap_setObjectGroups(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXTiledMap_setObjectGroups");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXTiledMap_setObjectGroups", "gxexp.TMXTiledMap:setObjectGroups", "gx.TMXObjectGroup array");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.TMXTiledMap:setObjectGroups", argc, 1);
 }
 
 static int lua_gx_experimental_TMXTiledMap_getProperty(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXTiledMap*>(gx::luaSelfOfType(L, "gxexp.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_getProperty");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_getProperty", "gxexp.TMXTiledMap:getProperty", "gxexp.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -52,14 +52,14 @@ static int lua_gx_experimental_TMXTiledMap_getProperty(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXTiledMap_getProperty");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXTiledMap_getProperty", "gxexp.TMXTiledMap:getProperty", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.TMXTiledMap:getProperty", argc, 1);
 }
 
 static int lua_gx_experimental_TMXTiledMap_setMapSize(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXTiledMap*>(gx::luaSelfOfType(L, "gxexp.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_setMapSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_setMapSize", "gxexp.TMXTiledMap:setMapSize", "gxexp.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -72,14 +72,14 @@ static int lua_gx_experimental_TMXTiledMap_setMapSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXTiledMap_setMapSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXTiledMap_setMapSize", "gxexp.TMXTiledMap:setMapSize", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.TMXTiledMap:setMapSize", argc, 1);
 }
 
 static int lua_gx_experimental_TMXTiledMap_getObjectGroup(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXTiledMap*>(gx::luaSelfOfType(L, "gxexp.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_getObjectGroup");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_getObjectGroup", "gxexp.TMXTiledMap:getObjectGroup", "gxexp.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -91,14 +91,14 @@ static int lua_gx_experimental_TMXTiledMap_getObjectGroup(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXTiledMap_getObjectGroup");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXTiledMap_getObjectGroup", "gxexp.TMXTiledMap:getObjectGroup", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.TMXTiledMap:getObjectGroup", argc, 1);
 }
 
 static int lua_gx_experimental_TMXTiledMap_getObjectGroups(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXTiledMap*>(gx::luaSelfOfType(L, "gxexp.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_getObjectGroups");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_getObjectGroups", "gxexp.TMXTiledMap:getObjectGroups", "gxexp.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object_vector(L, cobj->getObjectGroups());
@@ -109,7 +109,7 @@ static int lua_gx_experimental_TMXTiledMap_getObjectGroups(lua_State* L) {
 
 static int lua_gx_experimental_TMXTiledMap_getTileSize(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXTiledMap*>(gx::luaSelfOfType(L, "gxexp.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_getTileSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_getTileSize", "gxexp.TMXTiledMap:getTileSize", "gxexp.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getTileSize());
@@ -120,7 +120,7 @@ static int lua_gx_experimental_TMXTiledMap_getTileSize(lua_State* L) {
 
 static int lua_gx_experimental_TMXTiledMap_getMapSize(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXTiledMap*>(gx::luaSelfOfType(L, "gxexp.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_getMapSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_getMapSize", "gxexp.TMXTiledMap:getMapSize", "gxexp.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getMapSize());
@@ -131,7 +131,7 @@ static int lua_gx_experimental_TMXTiledMap_getMapSize(lua_State* L) {
 
 static int lua_gx_experimental_TMXTiledMap_getProperties(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXTiledMap*>(gx::luaSelfOfType(L, "gxexp.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_getProperties");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_getProperties", "gxexp.TMXTiledMap:getProperties", "gxexp.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_valuemap(L, cobj->getProperties());
@@ -142,7 +142,7 @@ static int lua_gx_experimental_TMXTiledMap_getProperties(lua_State* L) {
 
 static int lua_gx_experimental_TMXTiledMap_getPropertiesForGID(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXTiledMap*>(gx::luaSelfOfType(L, "gxexp.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_getPropertiesForGID");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_getPropertiesForGID", "gxexp.TMXTiledMap:getPropertiesForGID", "gxexp.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -154,14 +154,14 @@ static int lua_gx_experimental_TMXTiledMap_getPropertiesForGID(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXTiledMap_getPropertiesForGID");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXTiledMap_getPropertiesForGID", "gxexp.TMXTiledMap:getPropertiesForGID", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.TMXTiledMap:getPropertiesForGID", argc, 1);
 }
 
 static int lua_gx_experimental_TMXTiledMap_setTileSize(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXTiledMap*>(gx::luaSelfOfType(L, "gxexp.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_setTileSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_setTileSize", "gxexp.TMXTiledMap:setTileSize", "gxexp.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -174,14 +174,14 @@ static int lua_gx_experimental_TMXTiledMap_setTileSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXTiledMap_setTileSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXTiledMap_setTileSize", "gxexp.TMXTiledMap:setTileSize", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.TMXTiledMap:setTileSize", argc, 1);
 }
 
 static int lua_gx_experimental_TMXTiledMap_setProperties(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXTiledMap*>(gx::luaSelfOfType(L, "gxexp.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_setProperties");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_setProperties", "gxexp.TMXTiledMap:setProperties", "gxexp.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -194,14 +194,14 @@ static int lua_gx_experimental_TMXTiledMap_setProperties(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXTiledMap_setProperties");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXTiledMap_setProperties", "gxexp.TMXTiledMap:setProperties", "ValueMap");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.TMXTiledMap:setProperties", argc, 1);
 }
 
 static int lua_gx_experimental_TMXTiledMap_getLayer(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXTiledMap*>(gx::luaSelfOfType(L, "gxexp.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_getLayer");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_getLayer", "gxexp.TMXTiledMap:getLayer", "gxexp.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -213,14 +213,14 @@ static int lua_gx_experimental_TMXTiledMap_getLayer(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXTiledMap_getLayer");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXTiledMap_getLayer", "gxexp.TMXTiledMap:getLayer", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.TMXTiledMap:getLayer", argc, 1);
 }
 
 static int lua_gx_experimental_TMXTiledMap_getMapOrientation(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXTiledMap*>(gx::luaSelfOfType(L, "gxexp.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_getMapOrientation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_getMapOrientation", "gxexp.TMXTiledMap:getMapOrientation", "gxexp.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getMapOrientation()));
@@ -231,7 +231,7 @@ static int lua_gx_experimental_TMXTiledMap_getMapOrientation(lua_State* L) {
 
 static int lua_gx_experimental_TMXTiledMap_setMapOrientation(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXTiledMap*>(gx::luaSelfOfType(L, "gxexp.TMXTiledMap"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_setMapOrientation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXTiledMap_setMapOrientation", "gxexp.TMXTiledMap:setMapOrientation", "gxexp.TMXTiledMap");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -244,7 +244,7 @@ static int lua_gx_experimental_TMXTiledMap_setMapOrientation(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXTiledMap_setMapOrientation");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXTiledMap_setMapOrientation", "gxexp.TMXTiledMap:setMapOrientation", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.TMXTiledMap:setMapOrientation", argc, 1);
 }
@@ -261,7 +261,7 @@ static int lua_gx_experimental_TMXTiledMap_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXTiledMap_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXTiledMap_create", "gxexp.TMXTiledMap:create", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxexp.TMXTiledMap:create", argc, 1);
 }
@@ -280,7 +280,7 @@ static int lua_gx_experimental_TMXTiledMap_createWithXML(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXTiledMap_createWithXML");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXTiledMap_createWithXML", "gxexp.TMXTiledMap:createWithXML", "string,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxexp.TMXTiledMap:createWithXML", argc, 2);
 }
@@ -323,7 +323,7 @@ static int lua_gx_experimental_TMXLayer_constructor(lua_State* L) {
 
 static int lua_gx_experimental_TMXLayer_getPositionAt(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXLayer*>(gx::luaSelfOfType(L, "gxexp.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_getPositionAt");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_getPositionAt", "gxexp.TMXLayer:getPositionAt", "gxexp.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -335,14 +335,14 @@ static int lua_gx_experimental_TMXLayer_getPositionAt(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXLayer_getPositionAt");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXLayer_getPositionAt", "gxexp.TMXLayer:getPositionAt", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.TMXLayer:getPositionAt", argc, 1);
 }
 
 static int lua_gx_experimental_TMXLayer_setLayerOrientation(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXLayer*>(gx::luaSelfOfType(L, "gxexp.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_setLayerOrientation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_setLayerOrientation", "gxexp.TMXLayer:setLayerOrientation", "gxexp.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -355,14 +355,14 @@ static int lua_gx_experimental_TMXLayer_setLayerOrientation(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXLayer_setLayerOrientation");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXLayer_setLayerOrientation", "gxexp.TMXLayer:setLayerOrientation", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.TMXLayer:setLayerOrientation", argc, 1);
 }
 
 static int lua_gx_experimental_TMXLayer_getLayerSize(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXLayer*>(gx::luaSelfOfType(L, "gxexp.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_getLayerSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_getLayerSize", "gxexp.TMXLayer:getLayerSize", "gxexp.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getLayerSize());
@@ -373,7 +373,7 @@ static int lua_gx_experimental_TMXLayer_getLayerSize(lua_State* L) {
 
 static int lua_gx_experimental_TMXLayer_setMapTileSize(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXLayer*>(gx::luaSelfOfType(L, "gxexp.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_setMapTileSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_setMapTileSize", "gxexp.TMXLayer:setMapTileSize", "gxexp.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -386,14 +386,14 @@ static int lua_gx_experimental_TMXLayer_setMapTileSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXLayer_setMapTileSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXLayer_setMapTileSize", "gxexp.TMXLayer:setMapTileSize", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.TMXLayer:setMapTileSize", argc, 1);
 }
 
 static int lua_gx_experimental_TMXLayer_getLayerOrientation(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXLayer*>(gx::luaSelfOfType(L, "gxexp.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_getLayerOrientation");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_getLayerOrientation", "gxexp.TMXLayer:getLayerOrientation", "gxexp.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getLayerOrientation()));
@@ -404,7 +404,7 @@ static int lua_gx_experimental_TMXLayer_getLayerOrientation(lua_State* L) {
 
 static int lua_gx_experimental_TMXLayer_setProperties(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXLayer*>(gx::luaSelfOfType(L, "gxexp.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_setProperties");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_setProperties", "gxexp.TMXLayer:setProperties", "gxexp.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -417,14 +417,14 @@ static int lua_gx_experimental_TMXLayer_setProperties(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXLayer_setProperties");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXLayer_setProperties", "gxexp.TMXLayer:setProperties", "ValueMap");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.TMXLayer:setProperties", argc, 1);
 }
 
 static int lua_gx_experimental_TMXLayer_setLayerName(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXLayer*>(gx::luaSelfOfType(L, "gxexp.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_setLayerName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_setLayerName", "gxexp.TMXLayer:setLayerName", "gxexp.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -437,14 +437,14 @@ static int lua_gx_experimental_TMXLayer_setLayerName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXLayer_setLayerName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXLayer_setLayerName", "gxexp.TMXLayer:setLayerName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.TMXLayer:setLayerName", argc, 1);
 }
 
 static int lua_gx_experimental_TMXLayer_removeTileAt(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXLayer*>(gx::luaSelfOfType(L, "gxexp.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_removeTileAt");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_removeTileAt", "gxexp.TMXLayer:removeTileAt", "gxexp.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -457,14 +457,14 @@ static int lua_gx_experimental_TMXLayer_removeTileAt(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXLayer_removeTileAt");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXLayer_removeTileAt", "gxexp.TMXLayer:removeTileAt", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.TMXLayer:removeTileAt", argc, 1);
 }
 
 static int lua_gx_experimental_TMXLayer_getProperties(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXLayer*>(gx::luaSelfOfType(L, "gxexp.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_getProperties");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_getProperties", "gxexp.TMXLayer:getProperties", "gxexp.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_valuemap(L, cobj->getProperties());
@@ -475,7 +475,7 @@ static int lua_gx_experimental_TMXLayer_getProperties(lua_State* L) {
 
 static int lua_gx_experimental_TMXLayer_setupTiles(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXLayer*>(gx::luaSelfOfType(L, "gxexp.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_setupTiles");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_setupTiles", "gxexp.TMXLayer:setupTiles", "gxexp.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->setupTiles();
@@ -487,7 +487,7 @@ static int lua_gx_experimental_TMXLayer_setupTiles(lua_State* L) {
 
 static int lua_gx_experimental_TMXLayer_setupTileSprite(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXLayer*>(gx::luaSelfOfType(L, "gxexp.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_setupTileSprite");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_setupTileSprite", "gxexp.TMXLayer:setupTileSprite", "gxexp.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -504,14 +504,14 @@ static int lua_gx_experimental_TMXLayer_setupTileSprite(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXLayer_setupTileSprite");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXLayer_setupTileSprite", "gxexp.TMXLayer:setupTileSprite", "gx.Sprite!,Vec2,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.TMXLayer:setupTileSprite", argc, 3);
 }
 
 static int lua_gx_experimental_TMXLayer_setTileGID(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXLayer*>(gx::luaSelfOfType(L, "gxexp.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_setTileGID");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_setTileGID", "gxexp.TMXLayer:setTileGID", "gxexp.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     int32_t arg1{};
@@ -532,12 +532,12 @@ static int lua_gx_experimental_TMXLayer_setTileGID(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.TMXLayer:setTileGID", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.TMXLayer:setTileGID", argc, 2, "int,Vec2|int,Vec2,int");
 }
 
 static int lua_gx_experimental_TMXLayer_getMapTileSize(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXLayer*>(gx::luaSelfOfType(L, "gxexp.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_getMapTileSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_getMapTileSize", "gxexp.TMXLayer:getMapTileSize", "gxexp.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getMapTileSize());
@@ -548,7 +548,7 @@ static int lua_gx_experimental_TMXLayer_getMapTileSize(lua_State* L) {
 
 static int lua_gx_experimental_TMXLayer_getProperty(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXLayer*>(gx::luaSelfOfType(L, "gxexp.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_getProperty");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_getProperty", "gxexp.TMXLayer:getProperty", "gxexp.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -560,14 +560,14 @@ static int lua_gx_experimental_TMXLayer_getProperty(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXLayer_getProperty");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXLayer_getProperty", "gxexp.TMXLayer:getProperty", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.TMXLayer:getProperty", argc, 1);
 }
 
 static int lua_gx_experimental_TMXLayer_setLayerSize(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXLayer*>(gx::luaSelfOfType(L, "gxexp.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_setLayerSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_setLayerSize", "gxexp.TMXLayer:setLayerSize", "gxexp.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -580,14 +580,14 @@ static int lua_gx_experimental_TMXLayer_setLayerSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXLayer_setLayerSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXLayer_setLayerSize", "gxexp.TMXLayer:setLayerSize", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.TMXLayer:setLayerSize", argc, 1);
 }
 
 static int lua_gx_experimental_TMXLayer_getLayerName(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXLayer*>(gx::luaSelfOfType(L, "gxexp.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_getLayerName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_getLayerName", "gxexp.TMXLayer:getLayerName", "gxexp.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getLayerName());
@@ -598,7 +598,7 @@ static int lua_gx_experimental_TMXLayer_getLayerName(lua_State* L) {
 
 static int lua_gx_experimental_TMXLayer_setTileSet(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXLayer*>(gx::luaSelfOfType(L, "gxexp.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_setTileSet");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_setTileSet", "gxexp.TMXLayer:setTileSet", "gxexp.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -611,14 +611,14 @@ static int lua_gx_experimental_TMXLayer_setTileSet(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXLayer_setTileSet");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXLayer_setTileSet", "gxexp.TMXLayer:setTileSet", "gx.TMXTilesetInfo");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.TMXLayer:setTileSet", argc, 1);
 }
 
 static int lua_gx_experimental_TMXLayer_getTileSet(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXLayer*>(gx::luaSelfOfType(L, "gxexp.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_getTileSet");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_getTileSet", "gxexp.TMXLayer:getTileSet", "gxexp.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.TMXTilesetInfo", cobj->getTileSet());
@@ -629,7 +629,7 @@ static int lua_gx_experimental_TMXLayer_getTileSet(lua_State* L) {
 
 static int lua_gx_experimental_TMXLayer_getTileAt(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::TMXLayer*>(gx::luaSelfOfType(L, "gxexp.TMXLayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_getTileAt");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_TMXLayer_getTileAt", "gxexp.TMXLayer:getTileAt", "gxexp.TMXLayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -641,7 +641,7 @@ static int lua_gx_experimental_TMXLayer_getTileAt(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXLayer_getTileAt");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXLayer_getTileAt", "gxexp.TMXLayer:getTileAt", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.TMXLayer:getTileAt", argc, 1);
 }
@@ -662,7 +662,7 @@ static int lua_gx_experimental_TMXLayer_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXLayer_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_TMXLayer_create", "gxexp.TMXLayer:create", "gx.TMXTilesetInfo,gx.TMXLayerInfo!,gx.TMXMapInfo!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxexp.TMXLayer:create", argc, 3);
 }

@@ -25,7 +25,7 @@ static int lua_gx_ui_RelativeBox_constructor(lua_State* L) {
 
 static int lua_gx_ui_RelativeBox_initWithSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RelativeBox*>(gx::luaSelfOfType(L, "gxui.RelativeBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RelativeBox_initWithSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RelativeBox_initWithSize", "gxui.RelativeBox:initWithSize", "gxui.RelativeBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -37,7 +37,7 @@ static int lua_gx_ui_RelativeBox_initWithSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RelativeBox_initWithSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RelativeBox_initWithSize", "gxui.RelativeBox:initWithSize", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RelativeBox:initWithSize", argc, 1);
 }
@@ -57,7 +57,7 @@ static int lua_gx_ui_RelativeBox_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.RelativeBox:create", argc, 0);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.RelativeBox:create", argc, 0, "Size|");
 }
 
 int register_gx_ui_RelativeBox(lua_State* L) {
@@ -85,7 +85,7 @@ static int lua_gx_ui_VBox_constructor(lua_State* L) {
 
 static int lua_gx_ui_VBox_initWithSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::VBox*>(gx::luaSelfOfType(L, "gxui.VBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_VBox_initWithSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_VBox_initWithSize", "gxui.VBox:initWithSize", "gxui.VBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -97,7 +97,7 @@ static int lua_gx_ui_VBox_initWithSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_VBox_initWithSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_VBox_initWithSize", "gxui.VBox:initWithSize", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.VBox:initWithSize", argc, 1);
 }
@@ -117,7 +117,7 @@ static int lua_gx_ui_VBox_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.VBox:create", argc, 0);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.VBox:create", argc, 0, "Size|");
 }
 
 int register_gx_ui_VBox(lua_State* L) {
@@ -145,7 +145,7 @@ static int lua_gx_ui_HBox_constructor(lua_State* L) {
 
 static int lua_gx_ui_HBox_initWithSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::HBox*>(gx::luaSelfOfType(L, "gxui.HBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_HBox_initWithSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_HBox_initWithSize", "gxui.HBox:initWithSize", "gxui.HBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -157,7 +157,7 @@ static int lua_gx_ui_HBox_initWithSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_HBox_initWithSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_HBox_initWithSize", "gxui.HBox:initWithSize", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.HBox:initWithSize", argc, 1);
 }
@@ -177,7 +177,7 @@ static int lua_gx_ui_HBox_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.HBox:create", argc, 0);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.HBox:create", argc, 0, "Size|");
 }
 
 int register_gx_ui_HBox(lua_State* L) {

@@ -31,7 +31,7 @@ static int lua_gx_ui_Button_constructor(lua_State* L) {
 
 static int lua_gx_ui_Button_getNormalTextureSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getNormalTextureSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getNormalTextureSize", "gxui.Button:getNormalTextureSize", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getNormalTextureSize());
@@ -42,7 +42,7 @@ static int lua_gx_ui_Button_getNormalTextureSize(lua_State* L) {
 
 static int lua_gx_ui_Button_getTitleText(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getTitleText");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getTitleText", "gxui.Button:getTitleText", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getTitleText());
@@ -53,7 +53,7 @@ static int lua_gx_ui_Button_getTitleText(lua_State* L) {
 
 static int lua_gx_ui_Button_setTitleLabel(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_setTitleLabel");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_setTitleLabel", "gxui.Button:setTitleLabel", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -66,14 +66,14 @@ static int lua_gx_ui_Button_setTitleLabel(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_setTitleLabel");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_setTitleLabel", "gxui.Button:setTitleLabel", "gx.Label!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Button:setTitleLabel", argc, 1);
 }
 
 static int lua_gx_ui_Button_setTitleFontSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_setTitleFontSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_setTitleFontSize", "gxui.Button:setTitleFontSize", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -86,14 +86,14 @@ static int lua_gx_ui_Button_setTitleFontSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_setTitleFontSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_setTitleFontSize", "gxui.Button:setTitleFontSize", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Button:setTitleFontSize", argc, 1);
 }
 
 static int lua_gx_ui_Button_resetPressedRender(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_resetPressedRender");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_resetPressedRender", "gxui.Button:resetPressedRender", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->resetPressedRender();
@@ -105,7 +105,7 @@ static int lua_gx_ui_Button_resetPressedRender(lua_State* L) {
 
 static int lua_gx_ui_Button_setScale9Enabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_setScale9Enabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_setScale9Enabled", "gxui.Button:setScale9Enabled", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -118,14 +118,14 @@ static int lua_gx_ui_Button_setScale9Enabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_setScale9Enabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_setScale9Enabled", "gxui.Button:setScale9Enabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Button:setScale9Enabled", argc, 1);
 }
 
 static int lua_gx_ui_Button_resetDisabledRender(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_resetDisabledRender");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_resetDisabledRender", "gxui.Button:resetDisabledRender", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->resetDisabledRender();
@@ -137,7 +137,7 @@ static int lua_gx_ui_Button_resetDisabledRender(lua_State* L) {
 
 static int lua_gx_ui_Button_getTitleRenderer(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getTitleRenderer");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getTitleRenderer", "gxui.Button:getTitleRenderer", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Label", cobj->getTitleRenderer());
@@ -148,7 +148,7 @@ static int lua_gx_ui_Button_getTitleRenderer(lua_State* L) {
 
 static int lua_gx_ui_Button_getRendererClicked(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getRendererClicked");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getRendererClicked", "gxui.Button:getRendererClicked", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gxui.Scale9Sprite", cobj->getRendererClicked());
@@ -159,7 +159,7 @@ static int lua_gx_ui_Button_getRendererClicked(lua_State* L) {
 
 static int lua_gx_ui_Button_getDisabledFile(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getDisabledFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getDisabledFile", "gxui.Button:getDisabledFile", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_render_resource(L, cobj->getDisabledFile());
@@ -170,7 +170,7 @@ static int lua_gx_ui_Button_getDisabledFile(lua_State* L) {
 
 static int lua_gx_ui_Button_getZoomScale(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getZoomScale");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getZoomScale", "gxui.Button:getZoomScale", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getZoomScale()));
@@ -181,7 +181,7 @@ static int lua_gx_ui_Button_getZoomScale(lua_State* L) {
 
 static int lua_gx_ui_Button_getCapInsetsDisabledRenderer(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getCapInsetsDisabledRenderer");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getCapInsetsDisabledRenderer", "gxui.Button:getCapInsetsDisabledRenderer", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_rect(L, cobj->getCapInsetsDisabledRenderer());
@@ -192,7 +192,7 @@ static int lua_gx_ui_Button_getCapInsetsDisabledRenderer(lua_State* L) {
 
 static int lua_gx_ui_Button_setTitleColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_setTitleColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_setTitleColor", "gxui.Button:setTitleColor", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -205,14 +205,14 @@ static int lua_gx_ui_Button_setTitleColor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_setTitleColor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_setTitleColor", "gxui.Button:setTitleColor", "Color3B");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Button:setTitleColor", argc, 1);
 }
 
 static int lua_gx_ui_Button_getNormalFile(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getNormalFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getNormalFile", "gxui.Button:getNormalFile", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_render_resource(L, cobj->getNormalFile());
@@ -223,7 +223,7 @@ static int lua_gx_ui_Button_getNormalFile(lua_State* L) {
 
 static int lua_gx_ui_Button_resetNormalRender(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_resetNormalRender");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_resetNormalRender", "gxui.Button:resetNormalRender", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->resetNormalRender();
@@ -235,7 +235,7 @@ static int lua_gx_ui_Button_resetNormalRender(lua_State* L) {
 
 static int lua_gx_ui_Button_getRendererDisabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getRendererDisabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getRendererDisabled", "gxui.Button:getRendererDisabled", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gxui.Scale9Sprite", cobj->getRendererDisabled());
@@ -246,7 +246,7 @@ static int lua_gx_ui_Button_getRendererDisabled(lua_State* L) {
 
 static int lua_gx_ui_Button_setCapInsetsDisabledRenderer(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_setCapInsetsDisabledRenderer");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_setCapInsetsDisabledRenderer", "gxui.Button:setCapInsetsDisabledRenderer", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -259,14 +259,14 @@ static int lua_gx_ui_Button_setCapInsetsDisabledRenderer(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_setCapInsetsDisabledRenderer");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_setCapInsetsDisabledRenderer", "gxui.Button:setCapInsetsDisabledRenderer", "Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Button:setCapInsetsDisabledRenderer", argc, 1);
 }
 
 static int lua_gx_ui_Button_setCapInsets(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_setCapInsets");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_setCapInsets", "gxui.Button:setCapInsets", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -279,14 +279,14 @@ static int lua_gx_ui_Button_setCapInsets(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_setCapInsets");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_setCapInsets", "gxui.Button:setCapInsets", "Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Button:setCapInsets", argc, 1);
 }
 
 static int lua_gx_ui_Button_loadTextureDisabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_loadTextureDisabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_loadTextureDisabled", "gxui.Button:loadTextureDisabled", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -301,14 +301,14 @@ static int lua_gx_ui_Button_loadTextureDisabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_loadTextureDisabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_loadTextureDisabled", "gxui.Button:loadTextureDisabled", "string,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Button:loadTextureDisabled", argc, 1);
 }
 
 static int lua_gx_ui_Button_init(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_init", "gxui.Button:init", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 4) {
     {
@@ -326,14 +326,14 @@ static int lua_gx_ui_Button_init(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_init");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_init", "gxui.Button:init", "string,string=,string=,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Button:init", argc, 1);
 }
 
 static int lua_gx_ui_Button_setTitleText(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_setTitleText");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_setTitleText", "gxui.Button:setTitleText", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -346,14 +346,14 @@ static int lua_gx_ui_Button_setTitleText(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_setTitleText");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_setTitleText", "gxui.Button:setTitleText", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Button:setTitleText", argc, 1);
 }
 
 static int lua_gx_ui_Button_setCapInsetsNormalRenderer(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_setCapInsetsNormalRenderer");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_setCapInsetsNormalRenderer", "gxui.Button:setCapInsetsNormalRenderer", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -366,14 +366,14 @@ static int lua_gx_ui_Button_setCapInsetsNormalRenderer(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_setCapInsetsNormalRenderer");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_setCapInsetsNormalRenderer", "gxui.Button:setCapInsetsNormalRenderer", "Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Button:setCapInsetsNormalRenderer", argc, 1);
 }
 
 static int lua_gx_ui_Button_loadTexturePressed(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_loadTexturePressed");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_loadTexturePressed", "gxui.Button:loadTexturePressed", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -388,14 +388,14 @@ static int lua_gx_ui_Button_loadTexturePressed(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_loadTexturePressed");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_loadTexturePressed", "gxui.Button:loadTexturePressed", "string,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Button:loadTexturePressed", argc, 1);
 }
 
 static int lua_gx_ui_Button_setTitleFontName(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_setTitleFontName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_setTitleFontName", "gxui.Button:setTitleFontName", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -408,14 +408,14 @@ static int lua_gx_ui_Button_setTitleFontName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_setTitleFontName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_setTitleFontName", "gxui.Button:setTitleFontName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Button:setTitleFontName", argc, 1);
 }
 
 static int lua_gx_ui_Button_getCapInsetsNormalRenderer(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getCapInsetsNormalRenderer");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getCapInsetsNormalRenderer", "gxui.Button:getCapInsetsNormalRenderer", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_rect(L, cobj->getCapInsetsNormalRenderer());
@@ -426,7 +426,7 @@ static int lua_gx_ui_Button_getCapInsetsNormalRenderer(lua_State* L) {
 
 static int lua_gx_ui_Button_setTitleAlignment(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_setTitleAlignment");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_setTitleAlignment", "gxui.Button:setTitleAlignment", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     int32_t arg1{};
@@ -445,12 +445,12 @@ static int lua_gx_ui_Button_setTitleAlignment(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Button:setTitleAlignment", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Button:setTitleAlignment", argc, 1, "int,int|int");
 }
 
 static int lua_gx_ui_Button_getCapInsetsPressedRenderer(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getCapInsetsPressedRenderer");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getCapInsetsPressedRenderer", "gxui.Button:getCapInsetsPressedRenderer", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_rect(L, cobj->getCapInsetsPressedRenderer());
@@ -461,7 +461,7 @@ static int lua_gx_ui_Button_getCapInsetsPressedRenderer(lua_State* L) {
 
 static int lua_gx_ui_Button_loadTextures(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_loadTextures");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_loadTextures", "gxui.Button:loadTextures", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 2 && argc <= 4) {
     {
@@ -480,14 +480,14 @@ static int lua_gx_ui_Button_loadTextures(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_loadTextures");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_loadTextures", "gxui.Button:loadTextures", "string,string,string=,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Button:loadTextures", argc, 2);
 }
 
 static int lua_gx_ui_Button_isScale9Enabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_isScale9Enabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_isScale9Enabled", "gxui.Button:isScale9Enabled", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isScale9Enabled()) ? 1 : 0);
@@ -498,7 +498,7 @@ static int lua_gx_ui_Button_isScale9Enabled(lua_State* L) {
 
 static int lua_gx_ui_Button_loadTextureNormal(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_loadTextureNormal");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_loadTextureNormal", "gxui.Button:loadTextureNormal", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -513,14 +513,14 @@ static int lua_gx_ui_Button_loadTextureNormal(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_loadTextureNormal");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_loadTextureNormal", "gxui.Button:loadTextureNormal", "string,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Button:loadTextureNormal", argc, 1);
 }
 
 static int lua_gx_ui_Button_setCapInsetsPressedRenderer(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_setCapInsetsPressedRenderer");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_setCapInsetsPressedRenderer", "gxui.Button:setCapInsetsPressedRenderer", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -533,14 +533,14 @@ static int lua_gx_ui_Button_setCapInsetsPressedRenderer(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_setCapInsetsPressedRenderer");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_setCapInsetsPressedRenderer", "gxui.Button:setCapInsetsPressedRenderer", "Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Button:setCapInsetsPressedRenderer", argc, 1);
 }
 
 static int lua_gx_ui_Button_getPressedFile(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getPressedFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getPressedFile", "gxui.Button:getPressedFile", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_render_resource(L, cobj->getPressedFile());
@@ -551,7 +551,7 @@ static int lua_gx_ui_Button_getPressedFile(lua_State* L) {
 
 static int lua_gx_ui_Button_getTitleLabel(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getTitleLabel");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getTitleLabel", "gxui.Button:getTitleLabel", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Label", cobj->getTitleLabel());
@@ -562,7 +562,7 @@ static int lua_gx_ui_Button_getTitleLabel(lua_State* L) {
 
 static int lua_gx_ui_Button_getTitleFontSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getTitleFontSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getTitleFontSize", "gxui.Button:getTitleFontSize", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getTitleFontSize()));
@@ -573,7 +573,7 @@ static int lua_gx_ui_Button_getTitleFontSize(lua_State* L) {
 
 static int lua_gx_ui_Button_getRendererNormal(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getRendererNormal");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getRendererNormal", "gxui.Button:getRendererNormal", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gxui.Scale9Sprite", cobj->getRendererNormal());
@@ -584,7 +584,7 @@ static int lua_gx_ui_Button_getRendererNormal(lua_State* L) {
 
 static int lua_gx_ui_Button_getTitleFontName(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getTitleFontName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getTitleFontName", "gxui.Button:getTitleFontName", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getTitleFontName());
@@ -595,7 +595,7 @@ static int lua_gx_ui_Button_getTitleFontName(lua_State* L) {
 
 static int lua_gx_ui_Button_getTitleColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getTitleColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_getTitleColor", "gxui.Button:getTitleColor", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color3b(L, cobj->getTitleColor());
@@ -606,7 +606,7 @@ static int lua_gx_ui_Button_getTitleColor(lua_State* L) {
 
 static int lua_gx_ui_Button_setPressedActionEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_setPressedActionEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_setPressedActionEnabled", "gxui.Button:setPressedActionEnabled", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -619,14 +619,14 @@ static int lua_gx_ui_Button_setPressedActionEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_setPressedActionEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_setPressedActionEnabled", "gxui.Button:setPressedActionEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Button:setPressedActionEnabled", argc, 1);
 }
 
 static int lua_gx_ui_Button_setZoomScale(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Button*>(gx::luaSelfOfType(L, "gxui.Button"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_setZoomScale");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Button_setZoomScale", "gxui.Button:setZoomScale", "gxui.Button");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -639,7 +639,7 @@ static int lua_gx_ui_Button_setZoomScale(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_setZoomScale");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Button_setZoomScale", "gxui.Button:setZoomScale", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Button:setZoomScale", argc, 1);
 }
@@ -662,7 +662,7 @@ static int lua_gx_ui_Button_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.Button:create", argc, 0);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.Button:create", argc, 0, "|string,string=,string=,int=");
 }
 
 static int lua_gx_ui_Button_createInstance(lua_State* L) {

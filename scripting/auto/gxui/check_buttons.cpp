@@ -18,7 +18,7 @@
 
 static int lua_gx_ui_AbstractCheckButton_getCrossDisabledFile(lua_State* L) {
   auto* cobj = static_cast<gx::ui::AbstractCheckButton*>(gx::luaSelfOfType(L, "gxui.AbstractCheckButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_getCrossDisabledFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_getCrossDisabledFile", "gxui.AbstractCheckButton:getCrossDisabledFile", "gxui.AbstractCheckButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_render_resource(L, cobj->getCrossDisabledFile());
@@ -29,7 +29,7 @@ static int lua_gx_ui_AbstractCheckButton_getCrossDisabledFile(lua_State* L) {
 
 static int lua_gx_ui_AbstractCheckButton_getBackDisabledFile(lua_State* L) {
   auto* cobj = static_cast<gx::ui::AbstractCheckButton*>(gx::luaSelfOfType(L, "gxui.AbstractCheckButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_getBackDisabledFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_getBackDisabledFile", "gxui.AbstractCheckButton:getBackDisabledFile", "gxui.AbstractCheckButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_render_resource(L, cobj->getBackDisabledFile());
@@ -40,7 +40,7 @@ static int lua_gx_ui_AbstractCheckButton_getBackDisabledFile(lua_State* L) {
 
 static int lua_gx_ui_AbstractCheckButton_loadTextureBackGroundSelected(lua_State* L) {
   auto* cobj = static_cast<gx::ui::AbstractCheckButton*>(gx::luaSelfOfType(L, "gxui.AbstractCheckButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_loadTextureBackGroundSelected");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_loadTextureBackGroundSelected", "gxui.AbstractCheckButton:loadTextureBackGroundSelected", "gxui.AbstractCheckButton");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -55,14 +55,14 @@ static int lua_gx_ui_AbstractCheckButton_loadTextureBackGroundSelected(lua_State
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_AbstractCheckButton_loadTextureBackGroundSelected");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_AbstractCheckButton_loadTextureBackGroundSelected", "gxui.AbstractCheckButton:loadTextureBackGroundSelected", "string,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.AbstractCheckButton:loadTextureBackGroundSelected", argc, 1);
 }
 
 static int lua_gx_ui_AbstractCheckButton_loadTextureBackGroundDisabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::AbstractCheckButton*>(gx::luaSelfOfType(L, "gxui.AbstractCheckButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_loadTextureBackGroundDisabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_loadTextureBackGroundDisabled", "gxui.AbstractCheckButton:loadTextureBackGroundDisabled", "gxui.AbstractCheckButton");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -77,14 +77,14 @@ static int lua_gx_ui_AbstractCheckButton_loadTextureBackGroundDisabled(lua_State
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_AbstractCheckButton_loadTextureBackGroundDisabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_AbstractCheckButton_loadTextureBackGroundDisabled", "gxui.AbstractCheckButton:loadTextureBackGroundDisabled", "string,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.AbstractCheckButton:loadTextureBackGroundDisabled", argc, 1);
 }
 
 static int lua_gx_ui_AbstractCheckButton_getCrossNormalFile(lua_State* L) {
   auto* cobj = static_cast<gx::ui::AbstractCheckButton*>(gx::luaSelfOfType(L, "gxui.AbstractCheckButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_getCrossNormalFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_getCrossNormalFile", "gxui.AbstractCheckButton:getCrossNormalFile", "gxui.AbstractCheckButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_render_resource(L, cobj->getCrossNormalFile());
@@ -95,7 +95,7 @@ static int lua_gx_ui_AbstractCheckButton_getCrossNormalFile(lua_State* L) {
 
 static int lua_gx_ui_AbstractCheckButton_setSelected(lua_State* L) {
   auto* cobj = static_cast<gx::ui::AbstractCheckButton*>(gx::luaSelfOfType(L, "gxui.AbstractCheckButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_setSelected");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_setSelected", "gxui.AbstractCheckButton:setSelected", "gxui.AbstractCheckButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -108,14 +108,14 @@ static int lua_gx_ui_AbstractCheckButton_setSelected(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_AbstractCheckButton_setSelected");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_AbstractCheckButton_setSelected", "gxui.AbstractCheckButton:setSelected", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.AbstractCheckButton:setSelected", argc, 1);
 }
 
 static int lua_gx_ui_AbstractCheckButton_getBackPressedFile(lua_State* L) {
   auto* cobj = static_cast<gx::ui::AbstractCheckButton*>(gx::luaSelfOfType(L, "gxui.AbstractCheckButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_getBackPressedFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_getBackPressedFile", "gxui.AbstractCheckButton:getBackPressedFile", "gxui.AbstractCheckButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_render_resource(L, cobj->getBackPressedFile());
@@ -126,7 +126,7 @@ static int lua_gx_ui_AbstractCheckButton_getBackPressedFile(lua_State* L) {
 
 static int lua_gx_ui_AbstractCheckButton_getRendererFrontCrossDisabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::AbstractCheckButton*>(gx::luaSelfOfType(L, "gxui.AbstractCheckButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_getRendererFrontCrossDisabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_getRendererFrontCrossDisabled", "gxui.AbstractCheckButton:getRendererFrontCrossDisabled", "gxui.AbstractCheckButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Sprite", cobj->getRendererFrontCrossDisabled());
@@ -137,7 +137,7 @@ static int lua_gx_ui_AbstractCheckButton_getRendererFrontCrossDisabled(lua_State
 
 static int lua_gx_ui_AbstractCheckButton_getRendererBackground(lua_State* L) {
   auto* cobj = static_cast<gx::ui::AbstractCheckButton*>(gx::luaSelfOfType(L, "gxui.AbstractCheckButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_getRendererBackground");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_getRendererBackground", "gxui.AbstractCheckButton:getRendererBackground", "gxui.AbstractCheckButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Sprite", cobj->getRendererBackground());
@@ -148,7 +148,7 @@ static int lua_gx_ui_AbstractCheckButton_getRendererBackground(lua_State* L) {
 
 static int lua_gx_ui_AbstractCheckButton_loadTextureFrontCross(lua_State* L) {
   auto* cobj = static_cast<gx::ui::AbstractCheckButton*>(gx::luaSelfOfType(L, "gxui.AbstractCheckButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_loadTextureFrontCross");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_loadTextureFrontCross", "gxui.AbstractCheckButton:loadTextureFrontCross", "gxui.AbstractCheckButton");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -163,14 +163,14 @@ static int lua_gx_ui_AbstractCheckButton_loadTextureFrontCross(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_AbstractCheckButton_loadTextureFrontCross");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_AbstractCheckButton_loadTextureFrontCross", "gxui.AbstractCheckButton:loadTextureFrontCross", "string,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.AbstractCheckButton:loadTextureFrontCross", argc, 1);
 }
 
 static int lua_gx_ui_AbstractCheckButton_getRendererBackgroundDisabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::AbstractCheckButton*>(gx::luaSelfOfType(L, "gxui.AbstractCheckButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_getRendererBackgroundDisabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_getRendererBackgroundDisabled", "gxui.AbstractCheckButton:getRendererBackgroundDisabled", "gxui.AbstractCheckButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Sprite", cobj->getRendererBackgroundDisabled());
@@ -181,7 +181,7 @@ static int lua_gx_ui_AbstractCheckButton_getRendererBackgroundDisabled(lua_State
 
 static int lua_gx_ui_AbstractCheckButton_isSelected(lua_State* L) {
   auto* cobj = static_cast<gx::ui::AbstractCheckButton*>(gx::luaSelfOfType(L, "gxui.AbstractCheckButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_isSelected");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_isSelected", "gxui.AbstractCheckButton:isSelected", "gxui.AbstractCheckButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isSelected()) ? 1 : 0);
@@ -192,7 +192,7 @@ static int lua_gx_ui_AbstractCheckButton_isSelected(lua_State* L) {
 
 static int lua_gx_ui_AbstractCheckButton_init(lua_State* L) {
   auto* cobj = static_cast<gx::ui::AbstractCheckButton*>(gx::luaSelfOfType(L, "gxui.AbstractCheckButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_init", "gxui.AbstractCheckButton:init", "gxui.AbstractCheckButton");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 5 && argc <= 6) {
     {
@@ -214,14 +214,14 @@ static int lua_gx_ui_AbstractCheckButton_init(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_AbstractCheckButton_init");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_AbstractCheckButton_init", "gxui.AbstractCheckButton:init", "string,string,string,string,string,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.AbstractCheckButton:init", argc, 5);
 }
 
 static int lua_gx_ui_AbstractCheckButton_getBackNormalFile(lua_State* L) {
   auto* cobj = static_cast<gx::ui::AbstractCheckButton*>(gx::luaSelfOfType(L, "gxui.AbstractCheckButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_getBackNormalFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_getBackNormalFile", "gxui.AbstractCheckButton:getBackNormalFile", "gxui.AbstractCheckButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_render_resource(L, cobj->getBackNormalFile());
@@ -232,7 +232,7 @@ static int lua_gx_ui_AbstractCheckButton_getBackNormalFile(lua_State* L) {
 
 static int lua_gx_ui_AbstractCheckButton_loadTextures(lua_State* L) {
   auto* cobj = static_cast<gx::ui::AbstractCheckButton*>(gx::luaSelfOfType(L, "gxui.AbstractCheckButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_loadTextures");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_loadTextures", "gxui.AbstractCheckButton:loadTextures", "gxui.AbstractCheckButton");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 5 && argc <= 6) {
     {
@@ -255,14 +255,14 @@ static int lua_gx_ui_AbstractCheckButton_loadTextures(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_AbstractCheckButton_loadTextures");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_AbstractCheckButton_loadTextures", "gxui.AbstractCheckButton:loadTextures", "string,string,string,string,string,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.AbstractCheckButton:loadTextures", argc, 5);
 }
 
 static int lua_gx_ui_AbstractCheckButton_getZoomScale(lua_State* L) {
   auto* cobj = static_cast<gx::ui::AbstractCheckButton*>(gx::luaSelfOfType(L, "gxui.AbstractCheckButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_getZoomScale");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_getZoomScale", "gxui.AbstractCheckButton:getZoomScale", "gxui.AbstractCheckButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getZoomScale()));
@@ -273,7 +273,7 @@ static int lua_gx_ui_AbstractCheckButton_getZoomScale(lua_State* L) {
 
 static int lua_gx_ui_AbstractCheckButton_getRendererFrontCross(lua_State* L) {
   auto* cobj = static_cast<gx::ui::AbstractCheckButton*>(gx::luaSelfOfType(L, "gxui.AbstractCheckButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_getRendererFrontCross");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_getRendererFrontCross", "gxui.AbstractCheckButton:getRendererFrontCross", "gxui.AbstractCheckButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Sprite", cobj->getRendererFrontCross());
@@ -284,7 +284,7 @@ static int lua_gx_ui_AbstractCheckButton_getRendererFrontCross(lua_State* L) {
 
 static int lua_gx_ui_AbstractCheckButton_getRendererBackgroundSelected(lua_State* L) {
   auto* cobj = static_cast<gx::ui::AbstractCheckButton*>(gx::luaSelfOfType(L, "gxui.AbstractCheckButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_getRendererBackgroundSelected");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_getRendererBackgroundSelected", "gxui.AbstractCheckButton:getRendererBackgroundSelected", "gxui.AbstractCheckButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Sprite", cobj->getRendererBackgroundSelected());
@@ -295,7 +295,7 @@ static int lua_gx_ui_AbstractCheckButton_getRendererBackgroundSelected(lua_State
 
 static int lua_gx_ui_AbstractCheckButton_loadTextureBackGround(lua_State* L) {
   auto* cobj = static_cast<gx::ui::AbstractCheckButton*>(gx::luaSelfOfType(L, "gxui.AbstractCheckButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_loadTextureBackGround");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_loadTextureBackGround", "gxui.AbstractCheckButton:loadTextureBackGround", "gxui.AbstractCheckButton");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -310,14 +310,14 @@ static int lua_gx_ui_AbstractCheckButton_loadTextureBackGround(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_AbstractCheckButton_loadTextureBackGround");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_AbstractCheckButton_loadTextureBackGround", "gxui.AbstractCheckButton:loadTextureBackGround", "string,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.AbstractCheckButton:loadTextureBackGround", argc, 1);
 }
 
 static int lua_gx_ui_AbstractCheckButton_setZoomScale(lua_State* L) {
   auto* cobj = static_cast<gx::ui::AbstractCheckButton*>(gx::luaSelfOfType(L, "gxui.AbstractCheckButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_setZoomScale");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_setZoomScale", "gxui.AbstractCheckButton:setZoomScale", "gxui.AbstractCheckButton");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -330,14 +330,14 @@ static int lua_gx_ui_AbstractCheckButton_setZoomScale(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_AbstractCheckButton_setZoomScale");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_AbstractCheckButton_setZoomScale", "gxui.AbstractCheckButton:setZoomScale", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.AbstractCheckButton:setZoomScale", argc, 1);
 }
 
 static int lua_gx_ui_AbstractCheckButton_loadTextureFrontCrossDisabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::AbstractCheckButton*>(gx::luaSelfOfType(L, "gxui.AbstractCheckButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_loadTextureFrontCrossDisabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_AbstractCheckButton_loadTextureFrontCrossDisabled", "gxui.AbstractCheckButton:loadTextureFrontCrossDisabled", "gxui.AbstractCheckButton");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -352,7 +352,7 @@ static int lua_gx_ui_AbstractCheckButton_loadTextureFrontCrossDisabled(lua_State
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_AbstractCheckButton_loadTextureFrontCrossDisabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_AbstractCheckButton_loadTextureFrontCrossDisabled", "gxui.AbstractCheckButton:loadTextureFrontCrossDisabled", "string,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.AbstractCheckButton:loadTextureFrontCrossDisabled", argc, 1);
 }
@@ -398,18 +398,6 @@ static int lua_gx_ui_CheckBox_constructor(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.CheckBox:CheckBox", argc, 0);
 }
 
-static int lua_gx_ui_CheckBox_addEventListener(lua_State* L) {
-  auto* cobj = static_cast<gx::ui::CheckBox*>(gx::luaSelfOfType(L, "gxui.CheckBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_CheckBox_addEventListener");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addEventListener({});
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.CheckBox:addEventListener", argc, 1);
-}
-
 static int lua_gx_ui_CheckBox_create(lua_State* L) {
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
@@ -439,7 +427,7 @@ static int lua_gx_ui_CheckBox_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.CheckBox:create", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.CheckBox:create", argc, 2, "|string,string,int=|string,string,string,string,string,int=");
 }
 
 static int lua_gx_ui_CheckBox_createInstance(lua_State* L) {
@@ -451,14 +439,26 @@ static int lua_gx_ui_CheckBox_createInstance(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.CheckBox:createInstance", argc, 0);
 }
 
+static int lua_gx_ui_CheckBox_addEventListener(lua_State* L) {
+  auto* cobj = static_cast<gx::ui::CheckBox*>(gx::luaSelfOfType(L, "gxui.CheckBox"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_CheckBox_addEventListener", "gxui.CheckBox:addEventListener", "gxui.CheckBox");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addEventListener({});
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.CheckBox:addEventListener", argc, 1);
+}
+
 int register_gx_ui_CheckBox(lua_State* L) {
   tolua_usertype(L, "gxui.CheckBox");
   gx::luaDeclareClass(L, "CheckBox", "gxui.CheckBox", "gxui.AbstractCheckButton", nullptr);
   tolua_beginmodule(L, "CheckBox");
   gx::luaClassFunction(L, "new", gx::luaGuarded<lua_gx_ui_CheckBox_constructor>);
-  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_CheckBox_addEventListener>);
   gx::luaClassFunction(L, "create", gx::luaGuarded<lua_gx_ui_CheckBox_create>);
   gx::luaClassFunction(L, "createInstance", gx::luaGuarded<lua_gx_ui_CheckBox_createInstance>);
+  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_CheckBox_addEventListener>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::ui::CheckBox>("CheckBox", "gxui.CheckBox");
   return 1;
@@ -473,18 +473,6 @@ static int lua_gx_ui_RadioButton_constructor(lua_State* L) {
     return 1;
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RadioButton:RadioButton", argc, 0);
-}
-
-static int lua_gx_ui_RadioButton_addEventListener(lua_State* L) {
-  auto* cobj = static_cast<gx::ui::RadioButton*>(gx::luaSelfOfType(L, "gxui.RadioButton"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButton_addEventListener");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addEventListener({});
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RadioButton:addEventListener", argc, 1);
 }
 
 static int lua_gx_ui_RadioButton_create(lua_State* L) {
@@ -516,7 +504,7 @@ static int lua_gx_ui_RadioButton_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.RadioButton:create", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.RadioButton:create", argc, 2, "|string,string,int=|string,string,string,string,string,int=");
 }
 
 static int lua_gx_ui_RadioButton_createInstance(lua_State* L) {
@@ -528,14 +516,26 @@ static int lua_gx_ui_RadioButton_createInstance(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.RadioButton:createInstance", argc, 0);
 }
 
+static int lua_gx_ui_RadioButton_addEventListener(lua_State* L) {
+  auto* cobj = static_cast<gx::ui::RadioButton*>(gx::luaSelfOfType(L, "gxui.RadioButton"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButton_addEventListener", "gxui.RadioButton:addEventListener", "gxui.RadioButton");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addEventListener({});
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RadioButton:addEventListener", argc, 1);
+}
+
 int register_gx_ui_RadioButton(lua_State* L) {
   tolua_usertype(L, "gxui.RadioButton");
   gx::luaDeclareClass(L, "RadioButton", "gxui.RadioButton", "gxui.AbstractCheckButton", nullptr);
   tolua_beginmodule(L, "RadioButton");
   gx::luaClassFunction(L, "new", gx::luaGuarded<lua_gx_ui_RadioButton_constructor>);
-  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_RadioButton_addEventListener>);
   gx::luaClassFunction(L, "create", gx::luaGuarded<lua_gx_ui_RadioButton_create>);
   gx::luaClassFunction(L, "createInstance", gx::luaGuarded<lua_gx_ui_RadioButton_createInstance>);
+  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_RadioButton_addEventListener>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::ui::RadioButton>("RadioButton", "gxui.RadioButton");
   return 1;
@@ -554,7 +554,7 @@ static int lua_gx_ui_RadioButtonGroup_constructor(lua_State* L) {
 
 static int lua_gx_ui_RadioButtonGroup_removeRadioButton(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RadioButtonGroup*>(gx::luaSelfOfType(L, "gxui.RadioButtonGroup"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButtonGroup_removeRadioButton");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButtonGroup_removeRadioButton", "gxui.RadioButtonGroup:removeRadioButton", "gxui.RadioButtonGroup");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -567,14 +567,14 @@ static int lua_gx_ui_RadioButtonGroup_removeRadioButton(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RadioButtonGroup_removeRadioButton");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RadioButtonGroup_removeRadioButton", "gxui.RadioButtonGroup:removeRadioButton", "gxui.RadioButton");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RadioButtonGroup:removeRadioButton", argc, 1);
 }
 
 static int lua_gx_ui_RadioButtonGroup_isAllowedNoSelection(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RadioButtonGroup*>(gx::luaSelfOfType(L, "gxui.RadioButtonGroup"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButtonGroup_isAllowedNoSelection");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButtonGroup_isAllowedNoSelection", "gxui.RadioButtonGroup:isAllowedNoSelection", "gxui.RadioButtonGroup");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isAllowedNoSelection()) ? 1 : 0);
@@ -585,7 +585,7 @@ static int lua_gx_ui_RadioButtonGroup_isAllowedNoSelection(lua_State* L) {
 
 static int lua_gx_ui_RadioButtonGroup_getSelectedButtonIndex(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RadioButtonGroup*>(gx::luaSelfOfType(L, "gxui.RadioButtonGroup"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButtonGroup_getSelectedButtonIndex");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButtonGroup_getSelectedButtonIndex", "gxui.RadioButtonGroup:getSelectedButtonIndex", "gxui.RadioButtonGroup");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getSelectedButtonIndex()));
@@ -596,7 +596,7 @@ static int lua_gx_ui_RadioButtonGroup_getSelectedButtonIndex(lua_State* L) {
 
 static int lua_gx_ui_RadioButtonGroup_setAllowedNoSelection(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RadioButtonGroup*>(gx::luaSelfOfType(L, "gxui.RadioButtonGroup"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButtonGroup_setAllowedNoSelection");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButtonGroup_setAllowedNoSelection", "gxui.RadioButtonGroup:setAllowedNoSelection", "gxui.RadioButtonGroup");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -609,14 +609,14 @@ static int lua_gx_ui_RadioButtonGroup_setAllowedNoSelection(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RadioButtonGroup_setAllowedNoSelection");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RadioButtonGroup_setAllowedNoSelection", "gxui.RadioButtonGroup:setAllowedNoSelection", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RadioButtonGroup:setAllowedNoSelection", argc, 1);
 }
 
 static int lua_gx_ui_RadioButtonGroup_setSelectedButtonWithoutEvent(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RadioButtonGroup*>(gx::luaSelfOfType(L, "gxui.RadioButtonGroup"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButtonGroup_setSelectedButtonWithoutEvent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButtonGroup_setSelectedButtonWithoutEvent", "gxui.RadioButtonGroup:setSelectedButtonWithoutEvent", "gxui.RadioButtonGroup");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     gx::ui::RadioButton* arg1 = nullptr;
@@ -634,24 +634,12 @@ static int lua_gx_ui_RadioButtonGroup_setSelectedButtonWithoutEvent(lua_State* L
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RadioButtonGroup:setSelectedButtonWithoutEvent", argc, 1);
-}
-
-static int lua_gx_ui_RadioButtonGroup_addEventListener(lua_State* L) {
-  auto* cobj = static_cast<gx::ui::RadioButtonGroup*>(gx::luaSelfOfType(L, "gxui.RadioButtonGroup"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButtonGroup_addEventListener");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addEventListener({});
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RadioButtonGroup:addEventListener", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RadioButtonGroup:setSelectedButtonWithoutEvent", argc, 1, "gxui.RadioButton|int");
 }
 
 static int lua_gx_ui_RadioButtonGroup_removeAllRadioButtons(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RadioButtonGroup*>(gx::luaSelfOfType(L, "gxui.RadioButtonGroup"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButtonGroup_removeAllRadioButtons");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButtonGroup_removeAllRadioButtons", "gxui.RadioButtonGroup:removeAllRadioButtons", "gxui.RadioButtonGroup");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeAllRadioButtons();
@@ -663,7 +651,7 @@ static int lua_gx_ui_RadioButtonGroup_removeAllRadioButtons(lua_State* L) {
 
 static int lua_gx_ui_RadioButtonGroup_getRadioButtonByIndex(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RadioButtonGroup*>(gx::luaSelfOfType(L, "gxui.RadioButtonGroup"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButtonGroup_getRadioButtonByIndex");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButtonGroup_getRadioButtonByIndex", "gxui.RadioButtonGroup:getRadioButtonByIndex", "gxui.RadioButtonGroup");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -675,14 +663,14 @@ static int lua_gx_ui_RadioButtonGroup_getRadioButtonByIndex(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RadioButtonGroup_getRadioButtonByIndex");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RadioButtonGroup_getRadioButtonByIndex", "gxui.RadioButtonGroup:getRadioButtonByIndex", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RadioButtonGroup:getRadioButtonByIndex", argc, 1);
 }
 
 static int lua_gx_ui_RadioButtonGroup_getNumberOfRadioButtons(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RadioButtonGroup*>(gx::luaSelfOfType(L, "gxui.RadioButtonGroup"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButtonGroup_getNumberOfRadioButtons");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButtonGroup_getNumberOfRadioButtons", "gxui.RadioButtonGroup:getNumberOfRadioButtons", "gxui.RadioButtonGroup");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getNumberOfRadioButtons()));
@@ -693,7 +681,7 @@ static int lua_gx_ui_RadioButtonGroup_getNumberOfRadioButtons(lua_State* L) {
 
 static int lua_gx_ui_RadioButtonGroup_addRadioButton(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RadioButtonGroup*>(gx::luaSelfOfType(L, "gxui.RadioButtonGroup"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButtonGroup_addRadioButton");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButtonGroup_addRadioButton", "gxui.RadioButtonGroup:addRadioButton", "gxui.RadioButtonGroup");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -706,14 +694,14 @@ static int lua_gx_ui_RadioButtonGroup_addRadioButton(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RadioButtonGroup_addRadioButton");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RadioButtonGroup_addRadioButton", "gxui.RadioButtonGroup:addRadioButton", "gxui.RadioButton");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RadioButtonGroup:addRadioButton", argc, 1);
 }
 
 static int lua_gx_ui_RadioButtonGroup_setSelectedButton(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RadioButtonGroup*>(gx::luaSelfOfType(L, "gxui.RadioButtonGroup"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButtonGroup_setSelectedButton");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButtonGroup_setSelectedButton", "gxui.RadioButtonGroup:setSelectedButton", "gxui.RadioButtonGroup");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     gx::ui::RadioButton* arg1 = nullptr;
@@ -731,7 +719,7 @@ static int lua_gx_ui_RadioButtonGroup_setSelectedButton(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RadioButtonGroup:setSelectedButton", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RadioButtonGroup:setSelectedButton", argc, 1, "gxui.RadioButton|int");
 }
 
 static int lua_gx_ui_RadioButtonGroup_create(lua_State* L) {
@@ -741,6 +729,18 @@ static int lua_gx_ui_RadioButtonGroup_create(lua_State* L) {
     return 1;
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.RadioButtonGroup:create", argc, 0);
+}
+
+static int lua_gx_ui_RadioButtonGroup_addEventListener(lua_State* L) {
+  auto* cobj = static_cast<gx::ui::RadioButtonGroup*>(gx::luaSelfOfType(L, "gxui.RadioButtonGroup"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RadioButtonGroup_addEventListener", "gxui.RadioButtonGroup:addEventListener", "gxui.RadioButtonGroup");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addEventListener({});
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RadioButtonGroup:addEventListener", argc, 1);
 }
 
 int register_gx_ui_RadioButtonGroup(lua_State* L) {
@@ -753,13 +753,13 @@ int register_gx_ui_RadioButtonGroup(lua_State* L) {
   gx::luaClassFunction(L, "getSelectedButtonIndex", gx::luaGuarded<lua_gx_ui_RadioButtonGroup_getSelectedButtonIndex>);
   gx::luaClassFunction(L, "setAllowedNoSelection", gx::luaGuarded<lua_gx_ui_RadioButtonGroup_setAllowedNoSelection>);
   gx::luaClassFunction(L, "setSelectedButtonWithoutEvent", gx::luaGuarded<lua_gx_ui_RadioButtonGroup_setSelectedButtonWithoutEvent>);
-  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_RadioButtonGroup_addEventListener>);
   gx::luaClassFunction(L, "removeAllRadioButtons", gx::luaGuarded<lua_gx_ui_RadioButtonGroup_removeAllRadioButtons>);
   gx::luaClassFunction(L, "getRadioButtonByIndex", gx::luaGuarded<lua_gx_ui_RadioButtonGroup_getRadioButtonByIndex>);
   gx::luaClassFunction(L, "getNumberOfRadioButtons", gx::luaGuarded<lua_gx_ui_RadioButtonGroup_getNumberOfRadioButtons>);
   gx::luaClassFunction(L, "addRadioButton", gx::luaGuarded<lua_gx_ui_RadioButtonGroup_addRadioButton>);
   gx::luaClassFunction(L, "setSelectedButton", gx::luaGuarded<lua_gx_ui_RadioButtonGroup_setSelectedButton>);
   gx::luaClassFunction(L, "create", gx::luaGuarded<lua_gx_ui_RadioButtonGroup_create>);
+  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_RadioButtonGroup_addEventListener>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::ui::RadioButtonGroup>("RadioButtonGroup", "gxui.RadioButtonGroup");
   return 1;

@@ -31,7 +31,7 @@ static int lua_gx_ui_LayoutParameter_constructor(lua_State* L) {
 
 static int lua_gx_ui_LayoutParameter_clone(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutParameter*>(gx::luaSelfOfType(L, "gxui.LayoutParameter"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutParameter_clone");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutParameter_clone", "gxui.LayoutParameter:clone", "gxui.LayoutParameter");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gxui.LayoutParameter", cobj->clone());
@@ -42,7 +42,7 @@ static int lua_gx_ui_LayoutParameter_clone(lua_State* L) {
 
 static int lua_gx_ui_LayoutParameter_getLayoutType(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutParameter*>(gx::luaSelfOfType(L, "gxui.LayoutParameter"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutParameter_getLayoutType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutParameter_getLayoutType", "gxui.LayoutParameter:getLayoutType", "gxui.LayoutParameter");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getLayoutType())));
@@ -53,7 +53,7 @@ static int lua_gx_ui_LayoutParameter_getLayoutType(lua_State* L) {
 
 static int lua_gx_ui_LayoutParameter_createCloneInstance(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutParameter*>(gx::luaSelfOfType(L, "gxui.LayoutParameter"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutParameter_createCloneInstance");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutParameter_createCloneInstance", "gxui.LayoutParameter:createCloneInstance", "gxui.LayoutParameter");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gxui.LayoutParameter", cobj->createCloneInstance());
@@ -64,7 +64,7 @@ static int lua_gx_ui_LayoutParameter_createCloneInstance(lua_State* L) {
 
 static int lua_gx_ui_LayoutParameter_copyProperties(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutParameter*>(gx::luaSelfOfType(L, "gxui.LayoutParameter"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutParameter_copyProperties");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutParameter_copyProperties", "gxui.LayoutParameter:copyProperties", "gxui.LayoutParameter");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -77,7 +77,7 @@ static int lua_gx_ui_LayoutParameter_copyProperties(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutParameter_copyProperties");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutParameter_copyProperties", "gxui.LayoutParameter:copyProperties", "gxui.LayoutParameter!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LayoutParameter:copyProperties", argc, 1);
 }
@@ -119,7 +119,7 @@ static int lua_gx_ui_LinearLayoutParameter_constructor(lua_State* L) {
 
 static int lua_gx_ui_LinearLayoutParameter_setGravity(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LinearLayoutParameter*>(gx::luaSelfOfType(L, "gxui.LinearLayoutParameter"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LinearLayoutParameter_setGravity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LinearLayoutParameter_setGravity", "gxui.LinearLayoutParameter:setGravity", "gxui.LinearLayoutParameter");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -132,14 +132,14 @@ static int lua_gx_ui_LinearLayoutParameter_setGravity(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LinearLayoutParameter_setGravity");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LinearLayoutParameter_setGravity", "gxui.LinearLayoutParameter:setGravity", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LinearLayoutParameter:setGravity", argc, 1);
 }
 
 static int lua_gx_ui_LinearLayoutParameter_getGravity(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LinearLayoutParameter*>(gx::luaSelfOfType(L, "gxui.LinearLayoutParameter"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LinearLayoutParameter_getGravity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LinearLayoutParameter_getGravity", "gxui.LinearLayoutParameter:getGravity", "gxui.LinearLayoutParameter");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getGravity())));
@@ -183,7 +183,7 @@ static int lua_gx_ui_RelativeLayoutParameter_constructor(lua_State* L) {
 
 static int lua_gx_ui_RelativeLayoutParameter_setAlign(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RelativeLayoutParameter*>(gx::luaSelfOfType(L, "gxui.RelativeLayoutParameter"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RelativeLayoutParameter_setAlign");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RelativeLayoutParameter_setAlign", "gxui.RelativeLayoutParameter:setAlign", "gxui.RelativeLayoutParameter");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -196,14 +196,14 @@ static int lua_gx_ui_RelativeLayoutParameter_setAlign(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RelativeLayoutParameter_setAlign");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RelativeLayoutParameter_setAlign", "gxui.RelativeLayoutParameter:setAlign", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RelativeLayoutParameter:setAlign", argc, 1);
 }
 
 static int lua_gx_ui_RelativeLayoutParameter_setRelativeToWidgetName(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RelativeLayoutParameter*>(gx::luaSelfOfType(L, "gxui.RelativeLayoutParameter"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RelativeLayoutParameter_setRelativeToWidgetName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RelativeLayoutParameter_setRelativeToWidgetName", "gxui.RelativeLayoutParameter:setRelativeToWidgetName", "gxui.RelativeLayoutParameter");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -216,14 +216,14 @@ static int lua_gx_ui_RelativeLayoutParameter_setRelativeToWidgetName(lua_State* 
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RelativeLayoutParameter_setRelativeToWidgetName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RelativeLayoutParameter_setRelativeToWidgetName", "gxui.RelativeLayoutParameter:setRelativeToWidgetName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RelativeLayoutParameter:setRelativeToWidgetName", argc, 1);
 }
 
 static int lua_gx_ui_RelativeLayoutParameter_getRelativeName(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RelativeLayoutParameter*>(gx::luaSelfOfType(L, "gxui.RelativeLayoutParameter"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RelativeLayoutParameter_getRelativeName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RelativeLayoutParameter_getRelativeName", "gxui.RelativeLayoutParameter:getRelativeName", "gxui.RelativeLayoutParameter");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getRelativeName());
@@ -234,7 +234,7 @@ static int lua_gx_ui_RelativeLayoutParameter_getRelativeName(lua_State* L) {
 
 static int lua_gx_ui_RelativeLayoutParameter_getRelativeToWidgetName(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RelativeLayoutParameter*>(gx::luaSelfOfType(L, "gxui.RelativeLayoutParameter"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RelativeLayoutParameter_getRelativeToWidgetName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RelativeLayoutParameter_getRelativeToWidgetName", "gxui.RelativeLayoutParameter:getRelativeToWidgetName", "gxui.RelativeLayoutParameter");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getRelativeToWidgetName());
@@ -245,7 +245,7 @@ static int lua_gx_ui_RelativeLayoutParameter_getRelativeToWidgetName(lua_State* 
 
 static int lua_gx_ui_RelativeLayoutParameter_setRelativeName(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RelativeLayoutParameter*>(gx::luaSelfOfType(L, "gxui.RelativeLayoutParameter"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RelativeLayoutParameter_setRelativeName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RelativeLayoutParameter_setRelativeName", "gxui.RelativeLayoutParameter:setRelativeName", "gxui.RelativeLayoutParameter");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -258,14 +258,14 @@ static int lua_gx_ui_RelativeLayoutParameter_setRelativeName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RelativeLayoutParameter_setRelativeName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RelativeLayoutParameter_setRelativeName", "gxui.RelativeLayoutParameter:setRelativeName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RelativeLayoutParameter:setRelativeName", argc, 1);
 }
 
 static int lua_gx_ui_RelativeLayoutParameter_getAlign(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RelativeLayoutParameter*>(gx::luaSelfOfType(L, "gxui.RelativeLayoutParameter"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RelativeLayoutParameter_getAlign");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RelativeLayoutParameter_getAlign", "gxui.RelativeLayoutParameter:getAlign", "gxui.RelativeLayoutParameter");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAlign()));
@@ -313,7 +313,7 @@ static int lua_gx_ui_Layout_constructor(lua_State* L) {
 
 static int lua_gx_ui_Layout_setBackGroundColorVector(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setBackGroundColorVector");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setBackGroundColorVector", "gxui.Layout:setBackGroundColorVector", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -326,14 +326,14 @@ static int lua_gx_ui_Layout_setBackGroundColorVector(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setBackGroundColorVector");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setBackGroundColorVector", "gxui.Layout:setBackGroundColorVector", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Layout:setBackGroundColorVector", argc, 1);
 }
 
 static int lua_gx_ui_Layout_setClippingType(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setClippingType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setClippingType", "gxui.Layout:setClippingType", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -346,14 +346,14 @@ static int lua_gx_ui_Layout_setClippingType(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setClippingType");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setClippingType", "gxui.Layout:setClippingType", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Layout:setClippingType", argc, 1);
 }
 
 static int lua_gx_ui_Layout_setBackGroundColorType(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setBackGroundColorType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setBackGroundColorType", "gxui.Layout:setBackGroundColorType", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -366,14 +366,14 @@ static int lua_gx_ui_Layout_setBackGroundColorType(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setBackGroundColorType");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setBackGroundColorType", "gxui.Layout:setBackGroundColorType", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Layout:setBackGroundColorType", argc, 1);
 }
 
 static int lua_gx_ui_Layout_setLoopFocus(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setLoopFocus");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setLoopFocus", "gxui.Layout:setLoopFocus", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -386,14 +386,14 @@ static int lua_gx_ui_Layout_setLoopFocus(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setLoopFocus");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setLoopFocus", "gxui.Layout:setLoopFocus", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Layout:setLoopFocus", argc, 1);
 }
 
 static int lua_gx_ui_Layout_setBackGroundImageColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setBackGroundImageColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setBackGroundImageColor", "gxui.Layout:setBackGroundImageColor", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -406,14 +406,14 @@ static int lua_gx_ui_Layout_setBackGroundImageColor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setBackGroundImageColor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setBackGroundImageColor", "gxui.Layout:setBackGroundImageColor", "Color3B");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Layout:setBackGroundImageColor", argc, 1);
 }
 
 static int lua_gx_ui_Layout_getBackGroundColorVector(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getBackGroundColorVector");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getBackGroundColorVector", "gxui.Layout:getBackGroundColorVector", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getBackGroundColorVector());
@@ -424,7 +424,7 @@ static int lua_gx_ui_Layout_getBackGroundColorVector(lua_State* L) {
 
 static int lua_gx_ui_Layout_getAutoLayoutSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getAutoLayoutSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getAutoLayoutSize", "gxui.Layout:getAutoLayoutSize", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getAutoLayoutSize());
@@ -435,7 +435,7 @@ static int lua_gx_ui_Layout_getAutoLayoutSize(lua_State* L) {
 
 static int lua_gx_ui_Layout_getClippingType(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getClippingType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getClippingType", "gxui.Layout:getClippingType", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getClippingType())));
@@ -446,7 +446,7 @@ static int lua_gx_ui_Layout_getClippingType(lua_State* L) {
 
 static int lua_gx_ui_Layout_getRenderFile(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getRenderFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getRenderFile", "gxui.Layout:getRenderFile", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_render_resource(L, cobj->getRenderFile());
@@ -457,7 +457,7 @@ static int lua_gx_ui_Layout_getRenderFile(lua_State* L) {
 
 static int lua_gx_ui_Layout_isLoopFocus(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_isLoopFocus");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_isLoopFocus", "gxui.Layout:isLoopFocus", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isLoopFocus()) ? 1 : 0);
@@ -468,7 +468,7 @@ static int lua_gx_ui_Layout_isLoopFocus(lua_State* L) {
 
 static int lua_gx_ui_Layout_removeBackGroundImage(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_removeBackGroundImage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_removeBackGroundImage", "gxui.Layout:removeBackGroundImage", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeBackGroundImage();
@@ -480,7 +480,7 @@ static int lua_gx_ui_Layout_removeBackGroundImage(lua_State* L) {
 
 static int lua_gx_ui_Layout_getBackGroundColorOpacity(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getBackGroundColorOpacity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getBackGroundColorOpacity", "gxui.Layout:getBackGroundColorOpacity", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getBackGroundColorOpacity()));
@@ -491,7 +491,7 @@ static int lua_gx_ui_Layout_getBackGroundColorOpacity(lua_State* L) {
 
 static int lua_gx_ui_Layout_isClippingEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_isClippingEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_isClippingEnabled", "gxui.Layout:isClippingEnabled", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isClippingEnabled()) ? 1 : 0);
@@ -502,7 +502,7 @@ static int lua_gx_ui_Layout_isClippingEnabled(lua_State* L) {
 
 static int lua_gx_ui_Layout_setBackGroundImageOpacity(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setBackGroundImageOpacity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setBackGroundImageOpacity", "gxui.Layout:setBackGroundImageOpacity", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -515,14 +515,14 @@ static int lua_gx_ui_Layout_setBackGroundImageOpacity(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setBackGroundImageOpacity");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setBackGroundImageOpacity", "gxui.Layout:setBackGroundImageOpacity", "uint16");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Layout:setBackGroundImageOpacity", argc, 1);
 }
 
 static int lua_gx_ui_Layout_setBackGroundImage(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setBackGroundImage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setBackGroundImage", "gxui.Layout:setBackGroundImage", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -537,14 +537,14 @@ static int lua_gx_ui_Layout_setBackGroundImage(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setBackGroundImage");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setBackGroundImage", "gxui.Layout:setBackGroundImage", "string,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Layout:setBackGroundImage", argc, 1);
 }
 
 static int lua_gx_ui_Layout_setBackGroundColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setBackGroundColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setBackGroundColor", "gxui.Layout:setBackGroundColor", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     gx::Color3B arg1{};
@@ -563,12 +563,12 @@ static int lua_gx_ui_Layout_setBackGroundColor(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Layout:setBackGroundColor", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Layout:setBackGroundColor", argc, 1, "Color3B,Color3B|Color3B");
 }
 
 static int lua_gx_ui_Layout_requestDoLayout(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_requestDoLayout");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_requestDoLayout", "gxui.Layout:requestDoLayout", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->requestDoLayout();
@@ -580,7 +580,7 @@ static int lua_gx_ui_Layout_requestDoLayout(lua_State* L) {
 
 static int lua_gx_ui_Layout_getBackGroundImageCapInsets(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getBackGroundImageCapInsets");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getBackGroundImageCapInsets", "gxui.Layout:getBackGroundImageCapInsets", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_rect(L, cobj->getBackGroundImageCapInsets());
@@ -591,7 +591,7 @@ static int lua_gx_ui_Layout_getBackGroundImageCapInsets(lua_State* L) {
 
 static int lua_gx_ui_Layout_getBackGroundColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getBackGroundColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getBackGroundColor", "gxui.Layout:getBackGroundColor", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color3b(L, cobj->getBackGroundColor());
@@ -602,7 +602,7 @@ static int lua_gx_ui_Layout_getBackGroundColor(lua_State* L) {
 
 static int lua_gx_ui_Layout_setClippingEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setClippingEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setClippingEnabled", "gxui.Layout:setClippingEnabled", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -615,14 +615,14 @@ static int lua_gx_ui_Layout_setClippingEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setClippingEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setClippingEnabled", "gxui.Layout:setClippingEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Layout:setClippingEnabled", argc, 1);
 }
 
 static int lua_gx_ui_Layout_getBackGroundImageColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getBackGroundImageColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getBackGroundImageColor", "gxui.Layout:getBackGroundImageColor", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color3b(L, cobj->getBackGroundImageColor());
@@ -633,7 +633,7 @@ static int lua_gx_ui_Layout_getBackGroundImageColor(lua_State* L) {
 
 static int lua_gx_ui_Layout_isBackGroundImageScale9Enabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_isBackGroundImageScale9Enabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_isBackGroundImageScale9Enabled", "gxui.Layout:isBackGroundImageScale9Enabled", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isBackGroundImageScale9Enabled()) ? 1 : 0);
@@ -644,7 +644,7 @@ static int lua_gx_ui_Layout_isBackGroundImageScale9Enabled(lua_State* L) {
 
 static int lua_gx_ui_Layout_getBackGroundColorType(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getBackGroundColorType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getBackGroundColorType", "gxui.Layout:getBackGroundColorType", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getBackGroundColorType())));
@@ -655,7 +655,7 @@ static int lua_gx_ui_Layout_getBackGroundColorType(lua_State* L) {
 
 static int lua_gx_ui_Layout_getBackGroundEndColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getBackGroundEndColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getBackGroundEndColor", "gxui.Layout:getBackGroundEndColor", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color3b(L, cobj->getBackGroundEndColor());
@@ -666,7 +666,7 @@ static int lua_gx_ui_Layout_getBackGroundEndColor(lua_State* L) {
 
 static int lua_gx_ui_Layout_setBackGroundColorOpacity(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setBackGroundColorOpacity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setBackGroundColorOpacity", "gxui.Layout:setBackGroundColorOpacity", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -679,14 +679,14 @@ static int lua_gx_ui_Layout_setBackGroundColorOpacity(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setBackGroundColorOpacity");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setBackGroundColorOpacity", "gxui.Layout:setBackGroundColorOpacity", "uint16");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Layout:setBackGroundColorOpacity", argc, 1);
 }
 
 static int lua_gx_ui_Layout_getBackGroundImageOpacity(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getBackGroundImageOpacity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getBackGroundImageOpacity", "gxui.Layout:getBackGroundImageOpacity", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getBackGroundImageOpacity()));
@@ -697,7 +697,7 @@ static int lua_gx_ui_Layout_getBackGroundImageOpacity(lua_State* L) {
 
 static int lua_gx_ui_Layout_isPassFocusToChild(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_isPassFocusToChild");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_isPassFocusToChild", "gxui.Layout:isPassFocusToChild", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isPassFocusToChild()) ? 1 : 0);
@@ -708,7 +708,7 @@ static int lua_gx_ui_Layout_isPassFocusToChild(lua_State* L) {
 
 static int lua_gx_ui_Layout_setBackGroundImageCapInsets(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setBackGroundImageCapInsets");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setBackGroundImageCapInsets", "gxui.Layout:setBackGroundImageCapInsets", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -721,14 +721,14 @@ static int lua_gx_ui_Layout_setBackGroundImageCapInsets(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setBackGroundImageCapInsets");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setBackGroundImageCapInsets", "gxui.Layout:setBackGroundImageCapInsets", "Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Layout:setBackGroundImageCapInsets", argc, 1);
 }
 
 static int lua_gx_ui_Layout_getAotoSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getAotoSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getAotoSize", "gxui.Layout:getAotoSize", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->getAotoSize()) ? 1 : 0);
@@ -739,7 +739,7 @@ static int lua_gx_ui_Layout_getAotoSize(lua_State* L) {
 
 static int lua_gx_ui_Layout_setAutoSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setAutoSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setAutoSize", "gxui.Layout:setAutoSize", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -752,14 +752,14 @@ static int lua_gx_ui_Layout_setAutoSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setAutoSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setAutoSize", "gxui.Layout:setAutoSize", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Layout:setAutoSize", argc, 1);
 }
 
 static int lua_gx_ui_Layout_getBackGroundImageTextureSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getBackGroundImageTextureSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getBackGroundImageTextureSize", "gxui.Layout:getBackGroundImageTextureSize", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getBackGroundImageTextureSize());
@@ -770,7 +770,7 @@ static int lua_gx_ui_Layout_getBackGroundImageTextureSize(lua_State* L) {
 
 static int lua_gx_ui_Layout_forceDoLayout(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_forceDoLayout");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_forceDoLayout", "gxui.Layout:forceDoLayout", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->forceDoLayout();
@@ -782,7 +782,7 @@ static int lua_gx_ui_Layout_forceDoLayout(lua_State* L) {
 
 static int lua_gx_ui_Layout_getLayoutType(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getLayoutType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getLayoutType", "gxui.Layout:getLayoutType", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getLayoutType())));
@@ -793,7 +793,7 @@ static int lua_gx_ui_Layout_getLayoutType(lua_State* L) {
 
 static int lua_gx_ui_Layout_setPassFocusToChild(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setPassFocusToChild");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setPassFocusToChild", "gxui.Layout:setPassFocusToChild", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -806,14 +806,14 @@ static int lua_gx_ui_Layout_setPassFocusToChild(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setPassFocusToChild");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setPassFocusToChild", "gxui.Layout:setPassFocusToChild", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Layout:setPassFocusToChild", argc, 1);
 }
 
 static int lua_gx_ui_Layout_getBackGroundStartColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getBackGroundStartColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_getBackGroundStartColor", "gxui.Layout:getBackGroundStartColor", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color3b(L, cobj->getBackGroundStartColor());
@@ -824,7 +824,7 @@ static int lua_gx_ui_Layout_getBackGroundStartColor(lua_State* L) {
 
 static int lua_gx_ui_Layout_setBackGroundImageScale9Enabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setBackGroundImageScale9Enabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setBackGroundImageScale9Enabled", "gxui.Layout:setBackGroundImageScale9Enabled", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -837,14 +837,14 @@ static int lua_gx_ui_Layout_setBackGroundImageScale9Enabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setBackGroundImageScale9Enabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setBackGroundImageScale9Enabled", "gxui.Layout:setBackGroundImageScale9Enabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Layout:setBackGroundImageScale9Enabled", argc, 1);
 }
 
 static int lua_gx_ui_Layout_setLayoutType(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Layout*>(gx::luaSelfOfType(L, "gxui.Layout"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setLayoutType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Layout_setLayoutType", "gxui.Layout:setLayoutType", "gxui.Layout");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -857,7 +857,7 @@ static int lua_gx_ui_Layout_setLayoutType(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setLayoutType");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Layout_setLayoutType", "gxui.Layout:setLayoutType", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Layout:setLayoutType", argc, 1);
 }

@@ -27,7 +27,7 @@ static int lua_gx_ui_LayoutComponent_constructor(lua_State* L) {
 
 static int lua_gx_ui_LayoutComponent_setStretchWidthEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setStretchWidthEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setStretchWidthEnabled", "gxui.LayoutComponent:setStretchWidthEnabled", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -40,14 +40,14 @@ static int lua_gx_ui_LayoutComponent_setStretchWidthEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setStretchWidthEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setStretchWidthEnabled", "gxui.LayoutComponent:setStretchWidthEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LayoutComponent:setStretchWidthEnabled", argc, 1);
 }
 
 static int lua_gx_ui_LayoutComponent_setPercentWidth(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setPercentWidth");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setPercentWidth", "gxui.LayoutComponent:setPercentWidth", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -60,14 +60,14 @@ static int lua_gx_ui_LayoutComponent_setPercentWidth(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setPercentWidth");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setPercentWidth", "gxui.LayoutComponent:setPercentWidth", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LayoutComponent:setPercentWidth", argc, 1);
 }
 
 static int lua_gx_ui_LayoutComponent_getAnchorPosition(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getAnchorPosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getAnchorPosition", "gxui.LayoutComponent:getAnchorPosition", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getAnchorPosition());
@@ -78,7 +78,7 @@ static int lua_gx_ui_LayoutComponent_getAnchorPosition(lua_State* L) {
 
 static int lua_gx_ui_LayoutComponent_setPositionPercentXEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setPositionPercentXEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setPositionPercentXEnabled", "gxui.LayoutComponent:setPositionPercentXEnabled", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -91,14 +91,14 @@ static int lua_gx_ui_LayoutComponent_setPositionPercentXEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setPositionPercentXEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setPositionPercentXEnabled", "gxui.LayoutComponent:setPositionPercentXEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LayoutComponent:setPositionPercentXEnabled", argc, 1);
 }
 
 static int lua_gx_ui_LayoutComponent_setStretchHeightEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setStretchHeightEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setStretchHeightEnabled", "gxui.LayoutComponent:setStretchHeightEnabled", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -111,14 +111,14 @@ static int lua_gx_ui_LayoutComponent_setStretchHeightEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setStretchHeightEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setStretchHeightEnabled", "gxui.LayoutComponent:setStretchHeightEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LayoutComponent:setStretchHeightEnabled", argc, 1);
 }
 
 static int lua_gx_ui_LayoutComponent_setActiveEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setActiveEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setActiveEnabled", "gxui.LayoutComponent:setActiveEnabled", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -131,14 +131,14 @@ static int lua_gx_ui_LayoutComponent_setActiveEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setActiveEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setActiveEnabled", "gxui.LayoutComponent:setActiveEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LayoutComponent:setActiveEnabled", argc, 1);
 }
 
 static int lua_gx_ui_LayoutComponent_getRightMargin(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getRightMargin");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getRightMargin", "gxui.LayoutComponent:getRightMargin", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getRightMargin()));
@@ -149,7 +149,7 @@ static int lua_gx_ui_LayoutComponent_getRightMargin(lua_State* L) {
 
 static int lua_gx_ui_LayoutComponent_getSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getSize", "gxui.LayoutComponent:getSize", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getSize());
@@ -160,7 +160,7 @@ static int lua_gx_ui_LayoutComponent_getSize(lua_State* L) {
 
 static int lua_gx_ui_LayoutComponent_setAnchorPosition(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setAnchorPosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setAnchorPosition", "gxui.LayoutComponent:setAnchorPosition", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -173,14 +173,14 @@ static int lua_gx_ui_LayoutComponent_setAnchorPosition(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setAnchorPosition");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setAnchorPosition", "gxui.LayoutComponent:setAnchorPosition", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LayoutComponent:setAnchorPosition", argc, 1);
 }
 
 static int lua_gx_ui_LayoutComponent_refreshLayout(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_refreshLayout");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_refreshLayout", "gxui.LayoutComponent:refreshLayout", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->refreshLayout();
@@ -192,7 +192,7 @@ static int lua_gx_ui_LayoutComponent_refreshLayout(lua_State* L) {
 
 static int lua_gx_ui_LayoutComponent_isPercentWidthEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_isPercentWidthEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_isPercentWidthEnabled", "gxui.LayoutComponent:isPercentWidthEnabled", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isPercentWidthEnabled()) ? 1 : 0);
@@ -203,7 +203,7 @@ static int lua_gx_ui_LayoutComponent_isPercentWidthEnabled(lua_State* L) {
 
 static int lua_gx_ui_LayoutComponent_setVerticalEdge(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setVerticalEdge");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setVerticalEdge", "gxui.LayoutComponent:setVerticalEdge", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -216,14 +216,14 @@ static int lua_gx_ui_LayoutComponent_setVerticalEdge(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setVerticalEdge");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setVerticalEdge", "gxui.LayoutComponent:setVerticalEdge", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LayoutComponent:setVerticalEdge", argc, 1);
 }
 
 static int lua_gx_ui_LayoutComponent_getTopMargin(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getTopMargin");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getTopMargin", "gxui.LayoutComponent:getTopMargin", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getTopMargin()));
@@ -234,7 +234,7 @@ static int lua_gx_ui_LayoutComponent_getTopMargin(lua_State* L) {
 
 static int lua_gx_ui_LayoutComponent_setSizeWidth(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setSizeWidth");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setSizeWidth", "gxui.LayoutComponent:setSizeWidth", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -247,14 +247,14 @@ static int lua_gx_ui_LayoutComponent_setSizeWidth(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setSizeWidth");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setSizeWidth", "gxui.LayoutComponent:setSizeWidth", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LayoutComponent:setSizeWidth", argc, 1);
 }
 
 static int lua_gx_ui_LayoutComponent_getPercentContentSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getPercentContentSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getPercentContentSize", "gxui.LayoutComponent:getPercentContentSize", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getPercentContentSize());
@@ -265,7 +265,7 @@ static int lua_gx_ui_LayoutComponent_getPercentContentSize(lua_State* L) {
 
 static int lua_gx_ui_LayoutComponent_getVerticalEdge(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getVerticalEdge");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getVerticalEdge", "gxui.LayoutComponent:getVerticalEdge", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getVerticalEdge())));
@@ -276,7 +276,7 @@ static int lua_gx_ui_LayoutComponent_getVerticalEdge(lua_State* L) {
 
 static int lua_gx_ui_LayoutComponent_setPercentWidthEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setPercentWidthEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setPercentWidthEnabled", "gxui.LayoutComponent:setPercentWidthEnabled", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -289,14 +289,14 @@ static int lua_gx_ui_LayoutComponent_setPercentWidthEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setPercentWidthEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setPercentWidthEnabled", "gxui.LayoutComponent:setPercentWidthEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LayoutComponent:setPercentWidthEnabled", argc, 1);
 }
 
 static int lua_gx_ui_LayoutComponent_isStretchWidthEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_isStretchWidthEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_isStretchWidthEnabled", "gxui.LayoutComponent:isStretchWidthEnabled", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isStretchWidthEnabled()) ? 1 : 0);
@@ -307,7 +307,7 @@ static int lua_gx_ui_LayoutComponent_isStretchWidthEnabled(lua_State* L) {
 
 static int lua_gx_ui_LayoutComponent_setLeftMargin(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setLeftMargin");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setLeftMargin", "gxui.LayoutComponent:setLeftMargin", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -320,14 +320,14 @@ static int lua_gx_ui_LayoutComponent_setLeftMargin(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setLeftMargin");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setLeftMargin", "gxui.LayoutComponent:setLeftMargin", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LayoutComponent:setLeftMargin", argc, 1);
 }
 
 static int lua_gx_ui_LayoutComponent_getSizeWidth(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getSizeWidth");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getSizeWidth", "gxui.LayoutComponent:getSizeWidth", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getSizeWidth()));
@@ -338,7 +338,7 @@ static int lua_gx_ui_LayoutComponent_getSizeWidth(lua_State* L) {
 
 static int lua_gx_ui_LayoutComponent_setPositionPercentYEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setPositionPercentYEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setPositionPercentYEnabled", "gxui.LayoutComponent:setPositionPercentYEnabled", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -351,14 +351,14 @@ static int lua_gx_ui_LayoutComponent_setPositionPercentYEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setPositionPercentYEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setPositionPercentYEnabled", "gxui.LayoutComponent:setPositionPercentYEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LayoutComponent:setPositionPercentYEnabled", argc, 1);
 }
 
 static int lua_gx_ui_LayoutComponent_getSizeHeight(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getSizeHeight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getSizeHeight", "gxui.LayoutComponent:getSizeHeight", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getSizeHeight()));
@@ -369,7 +369,7 @@ static int lua_gx_ui_LayoutComponent_getSizeHeight(lua_State* L) {
 
 static int lua_gx_ui_LayoutComponent_getPositionPercentY(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getPositionPercentY");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getPositionPercentY", "gxui.LayoutComponent:getPositionPercentY", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getPositionPercentY()));
@@ -380,7 +380,7 @@ static int lua_gx_ui_LayoutComponent_getPositionPercentY(lua_State* L) {
 
 static int lua_gx_ui_LayoutComponent_getPositionPercentX(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getPositionPercentX");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getPositionPercentX", "gxui.LayoutComponent:getPositionPercentX", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getPositionPercentX()));
@@ -391,7 +391,7 @@ static int lua_gx_ui_LayoutComponent_getPositionPercentX(lua_State* L) {
 
 static int lua_gx_ui_LayoutComponent_setTopMargin(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setTopMargin");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setTopMargin", "gxui.LayoutComponent:setTopMargin", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -404,14 +404,14 @@ static int lua_gx_ui_LayoutComponent_setTopMargin(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setTopMargin");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setTopMargin", "gxui.LayoutComponent:setTopMargin", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LayoutComponent:setTopMargin", argc, 1);
 }
 
 static int lua_gx_ui_LayoutComponent_getPercentHeight(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getPercentHeight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getPercentHeight", "gxui.LayoutComponent:getPercentHeight", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getPercentHeight()));
@@ -422,7 +422,7 @@ static int lua_gx_ui_LayoutComponent_getPercentHeight(lua_State* L) {
 
 static int lua_gx_ui_LayoutComponent_getUsingPercentContentSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getUsingPercentContentSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getUsingPercentContentSize", "gxui.LayoutComponent:getUsingPercentContentSize", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->getUsingPercentContentSize()) ? 1 : 0);
@@ -433,7 +433,7 @@ static int lua_gx_ui_LayoutComponent_getUsingPercentContentSize(lua_State* L) {
 
 static int lua_gx_ui_LayoutComponent_setPositionPercentY(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setPositionPercentY");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setPositionPercentY", "gxui.LayoutComponent:setPositionPercentY", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -446,14 +446,14 @@ static int lua_gx_ui_LayoutComponent_setPositionPercentY(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setPositionPercentY");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setPositionPercentY", "gxui.LayoutComponent:setPositionPercentY", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LayoutComponent:setPositionPercentY", argc, 1);
 }
 
 static int lua_gx_ui_LayoutComponent_setPositionPercentX(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setPositionPercentX");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setPositionPercentX", "gxui.LayoutComponent:setPositionPercentX", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -466,14 +466,14 @@ static int lua_gx_ui_LayoutComponent_setPositionPercentX(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setPositionPercentX");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setPositionPercentX", "gxui.LayoutComponent:setPositionPercentX", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LayoutComponent:setPositionPercentX", argc, 1);
 }
 
 static int lua_gx_ui_LayoutComponent_setRightMargin(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setRightMargin");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setRightMargin", "gxui.LayoutComponent:setRightMargin", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -486,14 +486,14 @@ static int lua_gx_ui_LayoutComponent_setRightMargin(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setRightMargin");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setRightMargin", "gxui.LayoutComponent:setRightMargin", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LayoutComponent:setRightMargin", argc, 1);
 }
 
 static int lua_gx_ui_LayoutComponent_isPositionPercentYEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_isPositionPercentYEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_isPositionPercentYEnabled", "gxui.LayoutComponent:isPositionPercentYEnabled", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isPositionPercentYEnabled()) ? 1 : 0);
@@ -504,7 +504,7 @@ static int lua_gx_ui_LayoutComponent_isPositionPercentYEnabled(lua_State* L) {
 
 static int lua_gx_ui_LayoutComponent_setPercentHeight(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setPercentHeight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setPercentHeight", "gxui.LayoutComponent:setPercentHeight", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -517,14 +517,14 @@ static int lua_gx_ui_LayoutComponent_setPercentHeight(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setPercentHeight");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setPercentHeight", "gxui.LayoutComponent:setPercentHeight", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LayoutComponent:setPercentHeight", argc, 1);
 }
 
 static int lua_gx_ui_LayoutComponent_setPercentOnlyEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setPercentOnlyEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setPercentOnlyEnabled", "gxui.LayoutComponent:setPercentOnlyEnabled", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -537,14 +537,14 @@ static int lua_gx_ui_LayoutComponent_setPercentOnlyEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setPercentOnlyEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setPercentOnlyEnabled", "gxui.LayoutComponent:setPercentOnlyEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LayoutComponent:setPercentOnlyEnabled", argc, 1);
 }
 
 static int lua_gx_ui_LayoutComponent_setHorizontalEdge(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setHorizontalEdge");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setHorizontalEdge", "gxui.LayoutComponent:setHorizontalEdge", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -557,14 +557,14 @@ static int lua_gx_ui_LayoutComponent_setHorizontalEdge(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setHorizontalEdge");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setHorizontalEdge", "gxui.LayoutComponent:setHorizontalEdge", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LayoutComponent:setHorizontalEdge", argc, 1);
 }
 
 static int lua_gx_ui_LayoutComponent_setPosition(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setPosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setPosition", "gxui.LayoutComponent:setPosition", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -577,14 +577,14 @@ static int lua_gx_ui_LayoutComponent_setPosition(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setPosition");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setPosition", "gxui.LayoutComponent:setPosition", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LayoutComponent:setPosition", argc, 1);
 }
 
 static int lua_gx_ui_LayoutComponent_setUsingPercentContentSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setUsingPercentContentSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setUsingPercentContentSize", "gxui.LayoutComponent:setUsingPercentContentSize", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -597,14 +597,14 @@ static int lua_gx_ui_LayoutComponent_setUsingPercentContentSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setUsingPercentContentSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setUsingPercentContentSize", "gxui.LayoutComponent:setUsingPercentContentSize", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LayoutComponent:setUsingPercentContentSize", argc, 1);
 }
 
 static int lua_gx_ui_LayoutComponent_getLeftMargin(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getLeftMargin");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getLeftMargin", "gxui.LayoutComponent:getLeftMargin", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getLeftMargin()));
@@ -615,7 +615,7 @@ static int lua_gx_ui_LayoutComponent_getLeftMargin(lua_State* L) {
 
 static int lua_gx_ui_LayoutComponent_getPosition(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getPosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getPosition", "gxui.LayoutComponent:getPosition", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getPosition());
@@ -626,7 +626,7 @@ static int lua_gx_ui_LayoutComponent_getPosition(lua_State* L) {
 
 static int lua_gx_ui_LayoutComponent_setSizeHeight(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setSizeHeight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setSizeHeight", "gxui.LayoutComponent:setSizeHeight", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -639,14 +639,14 @@ static int lua_gx_ui_LayoutComponent_setSizeHeight(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setSizeHeight");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setSizeHeight", "gxui.LayoutComponent:setSizeHeight", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LayoutComponent:setSizeHeight", argc, 1);
 }
 
 static int lua_gx_ui_LayoutComponent_isPositionPercentXEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_isPositionPercentXEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_isPositionPercentXEnabled", "gxui.LayoutComponent:isPositionPercentXEnabled", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isPositionPercentXEnabled()) ? 1 : 0);
@@ -657,7 +657,7 @@ static int lua_gx_ui_LayoutComponent_isPositionPercentXEnabled(lua_State* L) {
 
 static int lua_gx_ui_LayoutComponent_getBottomMargin(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getBottomMargin");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getBottomMargin", "gxui.LayoutComponent:getBottomMargin", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getBottomMargin()));
@@ -668,7 +668,7 @@ static int lua_gx_ui_LayoutComponent_getBottomMargin(lua_State* L) {
 
 static int lua_gx_ui_LayoutComponent_setPercentHeightEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setPercentHeightEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setPercentHeightEnabled", "gxui.LayoutComponent:setPercentHeightEnabled", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -681,14 +681,14 @@ static int lua_gx_ui_LayoutComponent_setPercentHeightEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setPercentHeightEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setPercentHeightEnabled", "gxui.LayoutComponent:setPercentHeightEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LayoutComponent:setPercentHeightEnabled", argc, 1);
 }
 
 static int lua_gx_ui_LayoutComponent_setPercentContentSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setPercentContentSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setPercentContentSize", "gxui.LayoutComponent:setPercentContentSize", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -701,14 +701,14 @@ static int lua_gx_ui_LayoutComponent_setPercentContentSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setPercentContentSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setPercentContentSize", "gxui.LayoutComponent:setPercentContentSize", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LayoutComponent:setPercentContentSize", argc, 1);
 }
 
 static int lua_gx_ui_LayoutComponent_isPercentHeightEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_isPercentHeightEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_isPercentHeightEnabled", "gxui.LayoutComponent:isPercentHeightEnabled", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isPercentHeightEnabled()) ? 1 : 0);
@@ -719,7 +719,7 @@ static int lua_gx_ui_LayoutComponent_isPercentHeightEnabled(lua_State* L) {
 
 static int lua_gx_ui_LayoutComponent_getPercentWidth(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getPercentWidth");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getPercentWidth", "gxui.LayoutComponent:getPercentWidth", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getPercentWidth()));
@@ -730,7 +730,7 @@ static int lua_gx_ui_LayoutComponent_getPercentWidth(lua_State* L) {
 
 static int lua_gx_ui_LayoutComponent_getHorizontalEdge(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getHorizontalEdge");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_getHorizontalEdge", "gxui.LayoutComponent:getHorizontalEdge", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getHorizontalEdge())));
@@ -741,7 +741,7 @@ static int lua_gx_ui_LayoutComponent_getHorizontalEdge(lua_State* L) {
 
 static int lua_gx_ui_LayoutComponent_isStretchHeightEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_isStretchHeightEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_isStretchHeightEnabled", "gxui.LayoutComponent:isStretchHeightEnabled", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isStretchHeightEnabled()) ? 1 : 0);
@@ -752,7 +752,7 @@ static int lua_gx_ui_LayoutComponent_isStretchHeightEnabled(lua_State* L) {
 
 static int lua_gx_ui_LayoutComponent_setBottomMargin(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setBottomMargin");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setBottomMargin", "gxui.LayoutComponent:setBottomMargin", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -765,14 +765,14 @@ static int lua_gx_ui_LayoutComponent_setBottomMargin(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setBottomMargin");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setBottomMargin", "gxui.LayoutComponent:setBottomMargin", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LayoutComponent:setBottomMargin", argc, 1);
 }
 
 static int lua_gx_ui_LayoutComponent_setSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LayoutComponent*>(gx::luaSelfOfType(L, "gxui.LayoutComponent"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LayoutComponent_setSize", "gxui.LayoutComponent:setSize", "gxui.LayoutComponent");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -785,7 +785,7 @@ static int lua_gx_ui_LayoutComponent_setSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_setSize", "gxui.LayoutComponent:setSize", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LayoutComponent:setSize", argc, 1);
 }
@@ -811,7 +811,7 @@ static int lua_gx_ui_LayoutComponent_bindLayoutComponent(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_bindLayoutComponent");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LayoutComponent_bindLayoutComponent", "gxui.LayoutComponent:bindLayoutComponent", "gx.Node!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.LayoutComponent:bindLayoutComponent", argc, 1);
 }

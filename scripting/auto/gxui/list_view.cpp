@@ -27,7 +27,7 @@ static int lua_gx_ui_ListView_constructor(lua_State* L) {
 
 static int lua_gx_ui_ListView_setGravity(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_setGravity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_setGravity", "gxui.ListView:setGravity", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -40,14 +40,14 @@ static int lua_gx_ui_ListView_setGravity(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_setGravity");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_setGravity", "gxui.ListView:setGravity", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:setGravity", argc, 1);
 }
 
 static int lua_gx_ui_ListView_removeLastItem(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_removeLastItem");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_removeLastItem", "gxui.ListView:removeLastItem", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeLastItem();
@@ -59,7 +59,7 @@ static int lua_gx_ui_ListView_removeLastItem(lua_State* L) {
 
 static int lua_gx_ui_ListView_getLeftPadding(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getLeftPadding");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getLeftPadding", "gxui.ListView:getLeftPadding", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getLeftPadding()));
@@ -70,7 +70,7 @@ static int lua_gx_ui_ListView_getLeftPadding(lua_State* L) {
 
 static int lua_gx_ui_ListView_getCenterItemInCurrentView(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getCenterItemInCurrentView");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getCenterItemInCurrentView", "gxui.ListView:getCenterItemInCurrentView", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gxui.Widget", cobj->getCenterItemInCurrentView());
@@ -81,7 +81,7 @@ static int lua_gx_ui_ListView_getCenterItemInCurrentView(lua_State* L) {
 
 static int lua_gx_ui_ListView_getCurSelectedIndex(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getCurSelectedIndex");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getCurSelectedIndex", "gxui.ListView:getCurSelectedIndex", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getCurSelectedIndex()));
@@ -92,7 +92,7 @@ static int lua_gx_ui_ListView_getCurSelectedIndex(lua_State* L) {
 
 static int lua_gx_ui_ListView_getScrollDuration(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getScrollDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getScrollDuration", "gxui.ListView:getScrollDuration", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getScrollDuration()));
@@ -103,7 +103,7 @@ static int lua_gx_ui_ListView_getScrollDuration(lua_State* L) {
 
 static int lua_gx_ui_ListView_getMagneticAllowedOutOfBoundary(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getMagneticAllowedOutOfBoundary");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getMagneticAllowedOutOfBoundary", "gxui.ListView:getMagneticAllowedOutOfBoundary", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->getMagneticAllowedOutOfBoundary()) ? 1 : 0);
@@ -114,7 +114,7 @@ static int lua_gx_ui_ListView_getMagneticAllowedOutOfBoundary(lua_State* L) {
 
 static int lua_gx_ui_ListView_getItemsMargin(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getItemsMargin");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getItemsMargin", "gxui.ListView:getItemsMargin", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getItemsMargin()));
@@ -125,7 +125,7 @@ static int lua_gx_ui_ListView_getItemsMargin(lua_State* L) {
 
 static int lua_gx_ui_ListView_scrollToItem(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_scrollToItem");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_scrollToItem", "gxui.ListView:scrollToItem", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     ssize_t arg1{};
@@ -148,12 +148,12 @@ static int lua_gx_ui_ListView_scrollToItem(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:scrollToItem", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:scrollToItem", argc, 3, "long,Vec2,Vec2,number|long,Vec2,Vec2");
 }
 
 static int lua_gx_ui_ListView_jumpToItem(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_jumpToItem");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_jumpToItem", "gxui.ListView:jumpToItem", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -170,14 +170,14 @@ static int lua_gx_ui_ListView_jumpToItem(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_jumpToItem");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_jumpToItem", "gxui.ListView:jumpToItem", "long,Vec2,Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:jumpToItem", argc, 3);
 }
 
 static int lua_gx_ui_ListView_setTopPadding(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_setTopPadding");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_setTopPadding", "gxui.ListView:setTopPadding", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -190,14 +190,14 @@ static int lua_gx_ui_ListView_setTopPadding(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_setTopPadding");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_setTopPadding", "gxui.ListView:setTopPadding", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:setTopPadding", argc, 1);
 }
 
 static int lua_gx_ui_ListView_getIndex(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getIndex");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getIndex", "gxui.ListView:getIndex", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -209,14 +209,14 @@ static int lua_gx_ui_ListView_getIndex(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_getIndex");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_getIndex", "gxui.ListView:getIndex", "gxui.Widget");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:getIndex", argc, 1);
 }
 
 static int lua_gx_ui_ListView_pushBackCustomItem(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_pushBackCustomItem");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_pushBackCustomItem", "gxui.ListView:pushBackCustomItem", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -229,14 +229,14 @@ static int lua_gx_ui_ListView_pushBackCustomItem(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_pushBackCustomItem");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_pushBackCustomItem", "gxui.ListView:pushBackCustomItem", "gxui.Widget!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:pushBackCustomItem", argc, 1);
 }
 
 static int lua_gx_ui_ListView_setCurSelectedIndex(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_setCurSelectedIndex");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_setCurSelectedIndex", "gxui.ListView:setCurSelectedIndex", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -249,14 +249,14 @@ static int lua_gx_ui_ListView_setCurSelectedIndex(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_setCurSelectedIndex");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_setCurSelectedIndex", "gxui.ListView:setCurSelectedIndex", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:setCurSelectedIndex", argc, 1);
 }
 
 static int lua_gx_ui_ListView_insertDefaultItem(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_insertDefaultItem");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_insertDefaultItem", "gxui.ListView:insertDefaultItem", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -269,14 +269,14 @@ static int lua_gx_ui_ListView_insertDefaultItem(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_insertDefaultItem");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_insertDefaultItem", "gxui.ListView:insertDefaultItem", "long");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:insertDefaultItem", argc, 1);
 }
 
 static int lua_gx_ui_ListView_setMagneticType(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_setMagneticType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_setMagneticType", "gxui.ListView:setMagneticType", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -289,14 +289,14 @@ static int lua_gx_ui_ListView_setMagneticType(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_setMagneticType");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_setMagneticType", "gxui.ListView:setMagneticType", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:setMagneticType", argc, 1);
 }
 
 static int lua_gx_ui_ListView_setMagneticAllowedOutOfBoundary(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_setMagneticAllowedOutOfBoundary");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_setMagneticAllowedOutOfBoundary", "gxui.ListView:setMagneticAllowedOutOfBoundary", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -309,26 +309,14 @@ static int lua_gx_ui_ListView_setMagneticAllowedOutOfBoundary(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_setMagneticAllowedOutOfBoundary");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_setMagneticAllowedOutOfBoundary", "gxui.ListView:setMagneticAllowedOutOfBoundary", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:setMagneticAllowedOutOfBoundary", argc, 1);
 }
 
-static int lua_gx_ui_ListView_addEventListener(lua_State* L) {
-  auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_addEventListener");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addEventListener(gx::ui::ListView::ListViewCallback());
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:addEventListener", argc, 1);
-}
-
 static int lua_gx_ui_ListView_doLayout(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_doLayout");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_doLayout", "gxui.ListView:doLayout", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->doLayout();
@@ -340,7 +328,7 @@ static int lua_gx_ui_ListView_doLayout(lua_State* L) {
 
 static int lua_gx_ui_ListView_getTopmostItemInCurrentView(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getTopmostItemInCurrentView");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getTopmostItemInCurrentView", "gxui.ListView:getTopmostItemInCurrentView", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gxui.Widget", cobj->getTopmostItemInCurrentView());
@@ -351,7 +339,7 @@ static int lua_gx_ui_ListView_getTopmostItemInCurrentView(lua_State* L) {
 
 static int lua_gx_ui_ListView_setPadding(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_setPadding");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_setPadding", "gxui.ListView:setPadding", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -370,14 +358,14 @@ static int lua_gx_ui_ListView_setPadding(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_setPadding");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_setPadding", "gxui.ListView:setPadding", "number,number,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:setPadding", argc, 4);
 }
 
 static int lua_gx_ui_ListView_removeAllItems(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_removeAllItems");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_removeAllItems", "gxui.ListView:removeAllItems", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeAllItems();
@@ -389,7 +377,7 @@ static int lua_gx_ui_ListView_removeAllItems(lua_State* L) {
 
 static int lua_gx_ui_ListView_getRightPadding(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getRightPadding");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getRightPadding", "gxui.ListView:getRightPadding", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getRightPadding()));
@@ -400,7 +388,7 @@ static int lua_gx_ui_ListView_getRightPadding(lua_State* L) {
 
 static int lua_gx_ui_ListView_getBottommostItemInCurrentView(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getBottommostItemInCurrentView");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getBottommostItemInCurrentView", "gxui.ListView:getBottommostItemInCurrentView", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gxui.Widget", cobj->getBottommostItemInCurrentView());
@@ -411,7 +399,7 @@ static int lua_gx_ui_ListView_getBottommostItemInCurrentView(lua_State* L) {
 
 static int lua_gx_ui_ListView_getItems(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getItems");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getItems", "gxui.ListView:getItems", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object_vector(L, cobj->getItems());
@@ -422,7 +410,7 @@ static int lua_gx_ui_ListView_getItems(lua_State* L) {
 
 static int lua_gx_ui_ListView_getLeftmostItemInCurrentView(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getLeftmostItemInCurrentView");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getLeftmostItemInCurrentView", "gxui.ListView:getLeftmostItemInCurrentView", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gxui.Widget", cobj->getLeftmostItemInCurrentView());
@@ -433,7 +421,7 @@ static int lua_gx_ui_ListView_getLeftmostItemInCurrentView(lua_State* L) {
 
 static int lua_gx_ui_ListView_setItemsMargin(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_setItemsMargin");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_setItemsMargin", "gxui.ListView:setItemsMargin", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -446,14 +434,14 @@ static int lua_gx_ui_ListView_setItemsMargin(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_setItemsMargin");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_setItemsMargin", "gxui.ListView:setItemsMargin", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:setItemsMargin", argc, 1);
 }
 
 static int lua_gx_ui_ListView_getMagneticType(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getMagneticType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getMagneticType", "gxui.ListView:getMagneticType", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getMagneticType())));
@@ -464,7 +452,7 @@ static int lua_gx_ui_ListView_getMagneticType(lua_State* L) {
 
 static int lua_gx_ui_ListView_getItem(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getItem");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getItem", "gxui.ListView:getItem", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -476,14 +464,14 @@ static int lua_gx_ui_ListView_getItem(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_getItem");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_getItem", "gxui.ListView:getItem", "long");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:getItem", argc, 1);
 }
 
 static int lua_gx_ui_ListView_removeItem(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_removeItem");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_removeItem", "gxui.ListView:removeItem", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -496,14 +484,14 @@ static int lua_gx_ui_ListView_removeItem(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_removeItem");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_removeItem", "gxui.ListView:removeItem", "long");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:removeItem", argc, 1);
 }
 
 static int lua_gx_ui_ListView_getTopPadding(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getTopPadding");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getTopPadding", "gxui.ListView:getTopPadding", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getTopPadding()));
@@ -514,7 +502,7 @@ static int lua_gx_ui_ListView_getTopPadding(lua_State* L) {
 
 static int lua_gx_ui_ListView_pushBackDefaultItem(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_pushBackDefaultItem");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_pushBackDefaultItem", "gxui.ListView:pushBackDefaultItem", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->pushBackDefaultItem();
@@ -526,7 +514,7 @@ static int lua_gx_ui_ListView_pushBackDefaultItem(lua_State* L) {
 
 static int lua_gx_ui_ListView_setLeftPadding(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_setLeftPadding");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_setLeftPadding", "gxui.ListView:setLeftPadding", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -539,14 +527,14 @@ static int lua_gx_ui_ListView_setLeftPadding(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_setLeftPadding");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_setLeftPadding", "gxui.ListView:setLeftPadding", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:setLeftPadding", argc, 1);
 }
 
 static int lua_gx_ui_ListView_getClosestItemToPosition(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getClosestItemToPosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getClosestItemToPosition", "gxui.ListView:getClosestItemToPosition", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -560,14 +548,14 @@ static int lua_gx_ui_ListView_getClosestItemToPosition(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_getClosestItemToPosition");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_getClosestItemToPosition", "gxui.ListView:getClosestItemToPosition", "Vec2,Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:getClosestItemToPosition", argc, 2);
 }
 
 static int lua_gx_ui_ListView_setBottomPadding(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_setBottomPadding");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_setBottomPadding", "gxui.ListView:setBottomPadding", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -580,14 +568,14 @@ static int lua_gx_ui_ListView_setBottomPadding(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_setBottomPadding");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_setBottomPadding", "gxui.ListView:setBottomPadding", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:setBottomPadding", argc, 1);
 }
 
 static int lua_gx_ui_ListView_setScrollDuration(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_setScrollDuration");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_setScrollDuration", "gxui.ListView:setScrollDuration", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -600,14 +588,14 @@ static int lua_gx_ui_ListView_setScrollDuration(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_setScrollDuration");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_setScrollDuration", "gxui.ListView:setScrollDuration", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:setScrollDuration", argc, 1);
 }
 
 static int lua_gx_ui_ListView_getClosestItemToPositionInCurrentView(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getClosestItemToPositionInCurrentView");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getClosestItemToPositionInCurrentView", "gxui.ListView:getClosestItemToPositionInCurrentView", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -621,14 +609,14 @@ static int lua_gx_ui_ListView_getClosestItemToPositionInCurrentView(lua_State* L
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_getClosestItemToPositionInCurrentView");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_getClosestItemToPositionInCurrentView", "gxui.ListView:getClosestItemToPositionInCurrentView", "Vec2,Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:getClosestItemToPositionInCurrentView", argc, 2);
 }
 
 static int lua_gx_ui_ListView_getRightmostItemInCurrentView(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getRightmostItemInCurrentView");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getRightmostItemInCurrentView", "gxui.ListView:getRightmostItemInCurrentView", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gxui.Widget", cobj->getRightmostItemInCurrentView());
@@ -639,7 +627,7 @@ static int lua_gx_ui_ListView_getRightmostItemInCurrentView(lua_State* L) {
 
 static int lua_gx_ui_ListView_setRightPadding(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_setRightPadding");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_setRightPadding", "gxui.ListView:setRightPadding", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -652,14 +640,14 @@ static int lua_gx_ui_ListView_setRightPadding(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_setRightPadding");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_setRightPadding", "gxui.ListView:setRightPadding", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:setRightPadding", argc, 1);
 }
 
 static int lua_gx_ui_ListView_setItemModel(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_setItemModel");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_setItemModel", "gxui.ListView:setItemModel", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -672,14 +660,14 @@ static int lua_gx_ui_ListView_setItemModel(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_setItemModel");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_setItemModel", "gxui.ListView:setItemModel", "gxui.Widget!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:setItemModel", argc, 1);
 }
 
 static int lua_gx_ui_ListView_getBottomPadding(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getBottomPadding");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_getBottomPadding", "gxui.ListView:getBottomPadding", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getBottomPadding()));
@@ -690,7 +678,7 @@ static int lua_gx_ui_ListView_getBottomPadding(lua_State* L) {
 
 static int lua_gx_ui_ListView_insertCustomItem(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_insertCustomItem");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_insertCustomItem", "gxui.ListView:insertCustomItem", "gxui.ListView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -705,7 +693,7 @@ static int lua_gx_ui_ListView_insertCustomItem(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_insertCustomItem");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ListView_insertCustomItem", "gxui.ListView:insertCustomItem", "gxui.Widget!,long");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:insertCustomItem", argc, 2);
 }
@@ -726,6 +714,18 @@ static int lua_gx_ui_ListView_createInstance(lua_State* L) {
     return 1;
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.ListView:createInstance", argc, 0);
+}
+
+static int lua_gx_ui_ListView_addEventListener(lua_State* L) {
+  auto* cobj = static_cast<gx::ui::ListView*>(gx::luaSelfOfType(L, "gxui.ListView"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ListView_addEventListener", "gxui.ListView:addEventListener", "gxui.ListView");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addEventListener(gx::ui::ListView::ListViewCallback());
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ListView:addEventListener", argc, 1);
 }
 
 int register_gx_ui_ListView(lua_State* L) {
@@ -750,7 +750,6 @@ int register_gx_ui_ListView(lua_State* L) {
   gx::luaClassFunction(L, "insertDefaultItem", gx::luaGuarded<lua_gx_ui_ListView_insertDefaultItem>);
   gx::luaClassFunction(L, "setMagneticType", gx::luaGuarded<lua_gx_ui_ListView_setMagneticType>);
   gx::luaClassFunction(L, "setMagneticAllowedOutOfBoundary", gx::luaGuarded<lua_gx_ui_ListView_setMagneticAllowedOutOfBoundary>);
-  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_ListView_addEventListener>);
   gx::luaClassFunction(L, "doLayout", gx::luaGuarded<lua_gx_ui_ListView_doLayout>);
   gx::luaClassFunction(L, "getTopmostItemInCurrentView", gx::luaGuarded<lua_gx_ui_ListView_getTopmostItemInCurrentView>);
   gx::luaClassFunction(L, "setPadding", gx::luaGuarded<lua_gx_ui_ListView_setPadding>);
@@ -777,6 +776,7 @@ int register_gx_ui_ListView(lua_State* L) {
   gx::luaClassFunction(L, "insertCustomItem", gx::luaGuarded<lua_gx_ui_ListView_insertCustomItem>);
   gx::luaClassFunction(L, "create", gx::luaGuarded<lua_gx_ui_ListView_create>);
   gx::luaClassFunction(L, "createInstance", gx::luaGuarded<lua_gx_ui_ListView_createInstance>);
+  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_ListView_addEventListener>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::ui::ListView>("ListView", "gxui.ListView");
   return 1;

@@ -31,7 +31,7 @@ static int lua_gx_ui_PageView_constructor(lua_State* L) {
 
 static int lua_gx_ui_PageView_getCustomScrollThreshold(lua_State* L) {
   auto* cobj = static_cast<gx::ui::PageView*>(gx::luaSelfOfType(L, "gxui.PageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_getCustomScrollThreshold");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_getCustomScrollThreshold", "gxui.PageView:getCustomScrollThreshold", "gxui.PageView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getCustomScrollThreshold()));
@@ -42,7 +42,7 @@ static int lua_gx_ui_PageView_getCustomScrollThreshold(lua_State* L) {
 
 static int lua_gx_ui_PageView_getCurPageIndex(lua_State* L) {
   auto* cobj = static_cast<gx::ui::PageView*>(gx::luaSelfOfType(L, "gxui.PageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_getCurPageIndex");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_getCurPageIndex", "gxui.PageView:getCurPageIndex", "gxui.PageView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getCurPageIndex()));
@@ -53,7 +53,7 @@ static int lua_gx_ui_PageView_getCurPageIndex(lua_State* L) {
 
 static int lua_gx_ui_PageView_setDirection(lua_State* L) {
   auto* cobj = static_cast<gx::ui::PageView*>(gx::luaSelfOfType(L, "gxui.PageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_setDirection");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_setDirection", "gxui.PageView:setDirection", "gxui.PageView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -66,14 +66,14 @@ static int lua_gx_ui_PageView_setDirection(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_PageView_setDirection");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_PageView_setDirection", "gxui.PageView:setDirection", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.PageView:setDirection", argc, 1);
 }
 
 static int lua_gx_ui_PageView_addWidgetToPage(lua_State* L) {
   auto* cobj = static_cast<gx::ui::PageView*>(gx::luaSelfOfType(L, "gxui.PageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_addWidgetToPage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_addWidgetToPage", "gxui.PageView:addWidgetToPage", "gxui.PageView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -90,14 +90,14 @@ static int lua_gx_ui_PageView_addWidgetToPage(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_PageView_addWidgetToPage");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_PageView_addWidgetToPage", "gxui.PageView:addWidgetToPage", "gxui.Widget!,long,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.PageView:addWidgetToPage", argc, 3);
 }
 
 static int lua_gx_ui_PageView_isUsingCustomScrollThreshold(lua_State* L) {
   auto* cobj = static_cast<gx::ui::PageView*>(gx::luaSelfOfType(L, "gxui.PageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_isUsingCustomScrollThreshold");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_isUsingCustomScrollThreshold", "gxui.PageView:isUsingCustomScrollThreshold", "gxui.PageView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isUsingCustomScrollThreshold()) ? 1 : 0);
@@ -108,7 +108,7 @@ static int lua_gx_ui_PageView_isUsingCustomScrollThreshold(lua_State* L) {
 
 static int lua_gx_ui_PageView_setCurPageIndex(lua_State* L) {
   auto* cobj = static_cast<gx::ui::PageView*>(gx::luaSelfOfType(L, "gxui.PageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_setCurPageIndex");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_setCurPageIndex", "gxui.PageView:setCurPageIndex", "gxui.PageView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -121,14 +121,14 @@ static int lua_gx_ui_PageView_setCurPageIndex(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_PageView_setCurPageIndex");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_PageView_setCurPageIndex", "gxui.PageView:setCurPageIndex", "long");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.PageView:setCurPageIndex", argc, 1);
 }
 
 static int lua_gx_ui_PageView_removePage(lua_State* L) {
   auto* cobj = static_cast<gx::ui::PageView*>(gx::luaSelfOfType(L, "gxui.PageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_removePage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_removePage", "gxui.PageView:removePage", "gxui.PageView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -141,26 +141,14 @@ static int lua_gx_ui_PageView_removePage(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_PageView_removePage");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_PageView_removePage", "gxui.PageView:removePage", "gxui.Layout");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.PageView:removePage", argc, 1);
 }
 
-static int lua_gx_ui_PageView_addEventListener(lua_State* L) {
-  auto* cobj = static_cast<gx::ui::PageView*>(gx::luaSelfOfType(L, "gxui.PageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_addEventListener");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addEventListener({});
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.PageView:addEventListener", argc, 1);
-}
-
 static int lua_gx_ui_PageView_setUsingCustomScrollThreshold(lua_State* L) {
   auto* cobj = static_cast<gx::ui::PageView*>(gx::luaSelfOfType(L, "gxui.PageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_setUsingCustomScrollThreshold");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_setUsingCustomScrollThreshold", "gxui.PageView:setUsingCustomScrollThreshold", "gxui.PageView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -173,14 +161,14 @@ static int lua_gx_ui_PageView_setUsingCustomScrollThreshold(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_PageView_setUsingCustomScrollThreshold");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_PageView_setUsingCustomScrollThreshold", "gxui.PageView:setUsingCustomScrollThreshold", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.PageView:setUsingCustomScrollThreshold", argc, 1);
 }
 
 static int lua_gx_ui_PageView_setCustomScrollThreshold(lua_State* L) {
   auto* cobj = static_cast<gx::ui::PageView*>(gx::luaSelfOfType(L, "gxui.PageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_setCustomScrollThreshold");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_setCustomScrollThreshold", "gxui.PageView:setCustomScrollThreshold", "gxui.PageView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -193,14 +181,14 @@ static int lua_gx_ui_PageView_setCustomScrollThreshold(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_PageView_setCustomScrollThreshold");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_PageView_setCustomScrollThreshold", "gxui.PageView:setCustomScrollThreshold", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.PageView:setCustomScrollThreshold", argc, 1);
 }
 
 static int lua_gx_ui_PageView_insertPage(lua_State* L) {
   auto* cobj = static_cast<gx::ui::PageView*>(gx::luaSelfOfType(L, "gxui.PageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_insertPage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_insertPage", "gxui.PageView:insertPage", "gxui.PageView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -215,14 +203,14 @@ static int lua_gx_ui_PageView_insertPage(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_PageView_insertPage");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_PageView_insertPage", "gxui.PageView:insertPage", "gxui.Layout,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.PageView:insertPage", argc, 2);
 }
 
 static int lua_gx_ui_PageView_getDirection(lua_State* L) {
   auto* cobj = static_cast<gx::ui::PageView*>(gx::luaSelfOfType(L, "gxui.PageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_getDirection");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_getDirection", "gxui.PageView:getDirection", "gxui.PageView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getDirection())));
@@ -233,7 +221,7 @@ static int lua_gx_ui_PageView_getDirection(lua_State* L) {
 
 static int lua_gx_ui_PageView_scrollToPage(lua_State* L) {
   auto* cobj = static_cast<gx::ui::PageView*>(gx::luaSelfOfType(L, "gxui.PageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_scrollToPage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_scrollToPage", "gxui.PageView:scrollToPage", "gxui.PageView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -246,14 +234,14 @@ static int lua_gx_ui_PageView_scrollToPage(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_PageView_scrollToPage");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_PageView_scrollToPage", "gxui.PageView:scrollToPage", "long");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.PageView:scrollToPage", argc, 1);
 }
 
 static int lua_gx_ui_PageView_getPage(lua_State* L) {
   auto* cobj = static_cast<gx::ui::PageView*>(gx::luaSelfOfType(L, "gxui.PageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_getPage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_getPage", "gxui.PageView:getPage", "gxui.PageView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -265,14 +253,14 @@ static int lua_gx_ui_PageView_getPage(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_PageView_getPage");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_PageView_getPage", "gxui.PageView:getPage", "long");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.PageView:getPage", argc, 1);
 }
 
 static int lua_gx_ui_PageView_removePageAtIndex(lua_State* L) {
   auto* cobj = static_cast<gx::ui::PageView*>(gx::luaSelfOfType(L, "gxui.PageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_removePageAtIndex");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_removePageAtIndex", "gxui.PageView:removePageAtIndex", "gxui.PageView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -285,14 +273,14 @@ static int lua_gx_ui_PageView_removePageAtIndex(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_PageView_removePageAtIndex");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_PageView_removePageAtIndex", "gxui.PageView:removePageAtIndex", "long");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.PageView:removePageAtIndex", argc, 1);
 }
 
 static int lua_gx_ui_PageView_getPages(lua_State* L) {
   auto* cobj = static_cast<gx::ui::PageView*>(gx::luaSelfOfType(L, "gxui.PageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_getPages");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_getPages", "gxui.PageView:getPages", "gxui.PageView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object_vector(L, cobj->getPages());
@@ -303,7 +291,7 @@ static int lua_gx_ui_PageView_getPages(lua_State* L) {
 
 static int lua_gx_ui_PageView_removeAllPages(lua_State* L) {
   auto* cobj = static_cast<gx::ui::PageView*>(gx::luaSelfOfType(L, "gxui.PageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_removeAllPages");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_removeAllPages", "gxui.PageView:removeAllPages", "gxui.PageView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeAllPages();
@@ -315,7 +303,7 @@ static int lua_gx_ui_PageView_removeAllPages(lua_State* L) {
 
 static int lua_gx_ui_PageView_addPage(lua_State* L) {
   auto* cobj = static_cast<gx::ui::PageView*>(gx::luaSelfOfType(L, "gxui.PageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_addPage");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_addPage", "gxui.PageView:addPage", "gxui.PageView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -328,7 +316,7 @@ static int lua_gx_ui_PageView_addPage(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_PageView_addPage");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_PageView_addPage", "gxui.PageView:addPage", "gxui.Layout");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.PageView:addPage", argc, 1);
 }
@@ -351,6 +339,18 @@ static int lua_gx_ui_PageView_createInstance(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.PageView:createInstance", argc, 0);
 }
 
+static int lua_gx_ui_PageView_addEventListener(lua_State* L) {
+  auto* cobj = static_cast<gx::ui::PageView*>(gx::luaSelfOfType(L, "gxui.PageView"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_PageView_addEventListener", "gxui.PageView:addEventListener", "gxui.PageView");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addEventListener({});
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.PageView:addEventListener", argc, 1);
+}
+
 int register_gx_ui_PageView(lua_State* L) {
   tolua_usertype(L, "gxui.PageView");
   gx::luaDeclareClass(L, "PageView", "gxui.PageView", "gxui.Layout", nullptr);
@@ -363,7 +363,6 @@ int register_gx_ui_PageView(lua_State* L) {
   gx::luaClassFunction(L, "isUsingCustomScrollThreshold", gx::luaGuarded<lua_gx_ui_PageView_isUsingCustomScrollThreshold>);
   gx::luaClassFunction(L, "setCurPageIndex", gx::luaGuarded<lua_gx_ui_PageView_setCurPageIndex>);
   gx::luaClassFunction(L, "removePage", gx::luaGuarded<lua_gx_ui_PageView_removePage>);
-  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_PageView_addEventListener>);
   gx::luaClassFunction(L, "setUsingCustomScrollThreshold", gx::luaGuarded<lua_gx_ui_PageView_setUsingCustomScrollThreshold>);
   gx::luaClassFunction(L, "setCustomScrollThreshold", gx::luaGuarded<lua_gx_ui_PageView_setCustomScrollThreshold>);
   gx::luaClassFunction(L, "insertPage", gx::luaGuarded<lua_gx_ui_PageView_insertPage>);
@@ -376,6 +375,7 @@ int register_gx_ui_PageView(lua_State* L) {
   gx::luaClassFunction(L, "addPage", gx::luaGuarded<lua_gx_ui_PageView_addPage>);
   gx::luaClassFunction(L, "create", gx::luaGuarded<lua_gx_ui_PageView_create>);
   gx::luaClassFunction(L, "createInstance", gx::luaGuarded<lua_gx_ui_PageView_createInstance>);
+  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_PageView_addEventListener>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::ui::PageView>("PageView", "gxui.PageView");
   return 1;
@@ -397,7 +397,7 @@ static int lua_gx_ui_Helper_getSubStringOfUTF8String(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Helper_getSubStringOfUTF8String");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Helper_getSubStringOfUTF8String", "gxui.Helper:getSubStringOfUTF8String", "string,ulong,ulong");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.Helper:getSubStringOfUTF8String", argc, 3);
 }
@@ -414,7 +414,7 @@ static int lua_gx_ui_Helper_convertBoundingBoxToScreen(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Helper_convertBoundingBoxToScreen");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Helper_convertBoundingBoxToScreen", "gxui.Helper:convertBoundingBoxToScreen", "gx.Node!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.Helper:convertBoundingBoxToScreen", argc, 1);
 }
@@ -432,7 +432,7 @@ static int lua_gx_ui_Helper_changeLayoutSystemActiveState(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Helper_changeLayoutSystemActiveState");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Helper_changeLayoutSystemActiveState", "gxui.Helper:changeLayoutSystemActiveState", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.Helper:changeLayoutSystemActiveState", argc, 1);
 }
@@ -451,7 +451,7 @@ static int lua_gx_ui_Helper_seekActionWidgetByActionTag(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Helper_seekActionWidgetByActionTag");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Helper_seekActionWidgetByActionTag", "gxui.Helper:seekActionWidgetByActionTag", "gxui.Widget,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.Helper:seekActionWidgetByActionTag", argc, 2);
 }
@@ -470,7 +470,7 @@ static int lua_gx_ui_Helper_seekWidgetByName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Helper_seekWidgetByName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Helper_seekWidgetByName", "gxui.Helper:seekWidgetByName", "gxui.Widget,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.Helper:seekWidgetByName", argc, 2);
 }
@@ -489,7 +489,7 @@ static int lua_gx_ui_Helper_seekWidgetByTag(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Helper_seekWidgetByTag");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Helper_seekWidgetByTag", "gxui.Helper:seekWidgetByTag", "gxui.Widget,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.Helper:seekWidgetByTag", argc, 2);
 }
@@ -508,7 +508,7 @@ static int lua_gx_ui_Helper_restrictCapInsetRect(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Helper_restrictCapInsetRect");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Helper_restrictCapInsetRect", "gxui.Helper:restrictCapInsetRect", "Rect,Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.Helper:restrictCapInsetRect", argc, 2);
 }
@@ -526,7 +526,7 @@ static int lua_gx_ui_Helper_doLayout(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Helper_doLayout");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Helper_doLayout", "gxui.Helper:doLayout", "gx.Node");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.Helper:doLayout", argc, 1);
 }

@@ -27,7 +27,7 @@ static int lua_gx_ui_RichElement_constructor(lua_State* L) {
 
 static int lua_gx_ui_RichElement_equalType(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichElement*>(gx::luaSelfOfType(L, "gxui.RichElement"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichElement_equalType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichElement_equalType", "gxui.RichElement:equalType", "gxui.RichElement");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -39,14 +39,14 @@ static int lua_gx_ui_RichElement_equalType(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElement_equalType");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElement_equalType", "gxui.RichElement:equalType", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichElement:equalType", argc, 1);
 }
 
 static int lua_gx_ui_RichElement_init(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichElement*>(gx::luaSelfOfType(L, "gxui.RichElement"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichElement_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichElement_init", "gxui.RichElement:init", "gxui.RichElement");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -62,14 +62,14 @@ static int lua_gx_ui_RichElement_init(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElement_init");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElement_init", "gxui.RichElement:init", "int,Color3B,uint16");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichElement:init", argc, 3);
 }
 
 static int lua_gx_ui_RichElement_setColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichElement*>(gx::luaSelfOfType(L, "gxui.RichElement"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichElement_setColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichElement_setColor", "gxui.RichElement:setColor", "gxui.RichElement");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -82,7 +82,7 @@ static int lua_gx_ui_RichElement_setColor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElement_setColor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElement_setColor", "gxui.RichElement:setColor", "Color3B");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichElement:setColor", argc, 1);
 }
@@ -113,7 +113,7 @@ static int lua_gx_ui_RichElementText_constructor(lua_State* L) {
 
 static int lua_gx_ui_RichElementText_enableShadow(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichElementText*>(gx::luaSelfOfType(L, "gxui.RichElementText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichElementText_enableShadow");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichElementText_enableShadow", "gxui.RichElementText:enableShadow", "gxui.RichElementText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -128,14 +128,14 @@ static int lua_gx_ui_RichElementText_enableShadow(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElementText_enableShadow");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElementText_enableShadow", "gxui.RichElementText:enableShadow", "Color4B,Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichElementText:enableShadow", argc, 2);
 }
 
 static int lua_gx_ui_RichElementText_init(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichElementText*>(gx::luaSelfOfType(L, "gxui.RichElementText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichElementText_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichElementText_init", "gxui.RichElementText:init", "gxui.RichElementText");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 8 && argc <= 14) {
     {
@@ -173,14 +173,14 @@ static int lua_gx_ui_RichElementText_init(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElementText_init");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElementText_init", "gxui.RichElementText:init", "int,Color3B,uint16,string,string,number,uint,string,Color3B=,int=,Color3B=,Size=,int=,Color3B=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichElementText:init", argc, 8);
 }
 
 static int lua_gx_ui_RichElementText_enableOutline(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichElementText*>(gx::luaSelfOfType(L, "gxui.RichElementText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichElementText_enableOutline");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichElementText_enableOutline", "gxui.RichElementText:enableOutline", "gxui.RichElementText");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -195,7 +195,7 @@ static int lua_gx_ui_RichElementText_enableOutline(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElementText_enableOutline");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElementText_enableOutline", "gxui.RichElementText:enableOutline", "Color4B,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichElementText:enableOutline", argc, 1);
 }
@@ -238,7 +238,7 @@ static int lua_gx_ui_RichElementText_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElementText_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElementText_create", "gxui.RichElementText:create", "int,Color3B,uint16,string,string,number,uint=,string=,Color3B=,int=,Color3B=,Size=,int=,Color3B=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.RichElementText:create", argc, 6);
 }
@@ -270,7 +270,7 @@ static int lua_gx_ui_RichElementImage_constructor(lua_State* L) {
 
 static int lua_gx_ui_RichElementImage_setHeight(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichElementImage*>(gx::luaSelfOfType(L, "gxui.RichElementImage"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichElementImage_setHeight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichElementImage_setHeight", "gxui.RichElementImage:setHeight", "gxui.RichElementImage");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -283,14 +283,14 @@ static int lua_gx_ui_RichElementImage_setHeight(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElementImage_setHeight");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElementImage_setHeight", "gxui.RichElementImage:setHeight", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichElementImage:setHeight", argc, 1);
 }
 
 static int lua_gx_ui_RichElementImage_init(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichElementImage*>(gx::luaSelfOfType(L, "gxui.RichElementImage"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichElementImage_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichElementImage_init", "gxui.RichElementImage:init", "gxui.RichElementImage");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 4 && argc <= 6) {
     {
@@ -312,14 +312,14 @@ static int lua_gx_ui_RichElementImage_init(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElementImage_init");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElementImage_init", "gxui.RichElementImage:init", "int,Color3B,uint16,string,string=,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichElementImage:init", argc, 4);
 }
 
 static int lua_gx_ui_RichElementImage_setWidth(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichElementImage*>(gx::luaSelfOfType(L, "gxui.RichElementImage"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichElementImage_setWidth");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichElementImage_setWidth", "gxui.RichElementImage:setWidth", "gxui.RichElementImage");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -332,14 +332,14 @@ static int lua_gx_ui_RichElementImage_setWidth(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElementImage_setWidth");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElementImage_setWidth", "gxui.RichElementImage:setWidth", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichElementImage:setWidth", argc, 1);
 }
 
 static int lua_gx_ui_RichElementImage_setUrl(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichElementImage*>(gx::luaSelfOfType(L, "gxui.RichElementImage"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichElementImage_setUrl");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichElementImage_setUrl", "gxui.RichElementImage:setUrl", "gxui.RichElementImage");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -352,7 +352,7 @@ static int lua_gx_ui_RichElementImage_setUrl(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElementImage_setUrl");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElementImage_setUrl", "gxui.RichElementImage:setUrl", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichElementImage:setUrl", argc, 1);
 }
@@ -379,7 +379,7 @@ static int lua_gx_ui_RichElementImage_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElementImage_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElementImage_create", "gxui.RichElementImage:create", "int,Color3B,uint16,string,string=,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.RichElementImage:create", argc, 4);
 }
@@ -412,7 +412,7 @@ static int lua_gx_ui_RichElementCustomNode_constructor(lua_State* L) {
 
 static int lua_gx_ui_RichElementCustomNode_init(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichElementCustomNode*>(gx::luaSelfOfType(L, "gxui.RichElementCustomNode"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichElementCustomNode_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichElementCustomNode_init", "gxui.RichElementCustomNode:init", "gxui.RichElementCustomNode");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -430,7 +430,7 @@ static int lua_gx_ui_RichElementCustomNode_init(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElementCustomNode_init");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElementCustomNode_init", "gxui.RichElementCustomNode:init", "int,Color3B,uint16,gx.Node!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichElementCustomNode:init", argc, 4);
 }
@@ -453,7 +453,7 @@ static int lua_gx_ui_RichElementCustomNode_create(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElementCustomNode_create");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichElementCustomNode_create", "gxui.RichElementCustomNode:create", "int,Color3B,uint16,gx.Node!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.RichElementCustomNode:create", argc, 4);
 }
@@ -499,7 +499,7 @@ static int lua_gx_ui_RichElementNewLine_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.RichElementNewLine:create", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.RichElementNewLine:create", argc, 3, "int|int,Color3B,uint16");
 }
 
 int register_gx_ui_RichElementNewLine(lua_State* L) {

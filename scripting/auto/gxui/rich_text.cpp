@@ -28,7 +28,7 @@ static int lua_gx_ui_RichText_constructor(lua_State* L) {
 
 static int lua_gx_ui_RichText_insertElement(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_insertElement");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_insertElement", "gxui.RichText:insertElement", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -43,14 +43,14 @@ static int lua_gx_ui_RichText_insertElement(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_insertElement");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_insertElement", "gxui.RichText:insertElement", "gxui.RichElement!,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichText:insertElement", argc, 2);
 }
 
 static int lua_gx_ui_RichText_setAnchorTextOutline(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setAnchorTextOutline");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setAnchorTextOutline", "gxui.RichText:setAnchorTextOutline", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 3) {
     {
@@ -67,14 +67,14 @@ static int lua_gx_ui_RichText_setAnchorTextOutline(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setAnchorTextOutline");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setAnchorTextOutline", "gxui.RichText:setAnchorTextOutline", "boolean,Color3B=,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichText:setAnchorTextOutline", argc, 1);
 }
 
 static int lua_gx_ui_RichText_getFontSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getFontSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getFontSize", "gxui.RichText:getFontSize", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getFontSize()));
@@ -85,7 +85,7 @@ static int lua_gx_ui_RichText_getFontSize(lua_State* L) {
 
 static int lua_gx_ui_RichText_pushBackElement(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_pushBackElement");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_pushBackElement", "gxui.RichText:pushBackElement", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -98,14 +98,14 @@ static int lua_gx_ui_RichText_pushBackElement(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_pushBackElement");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_pushBackElement", "gxui.RichText:pushBackElement", "gxui.RichElement!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichText:pushBackElement", argc, 1);
 }
 
 static int lua_gx_ui_RichText_setAnchorTextBold(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setAnchorTextBold");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setAnchorTextBold", "gxui.RichText:setAnchorTextBold", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -118,14 +118,14 @@ static int lua_gx_ui_RichText_setAnchorTextBold(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setAnchorTextBold");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setAnchorTextBold", "gxui.RichText:setAnchorTextBold", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichText:setAnchorTextBold", argc, 1);
 }
 
 static int lua_gx_ui_RichText_getAnchorFontColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getAnchorFontColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getAnchorFontColor", "gxui.RichText:getAnchorFontColor", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getAnchorFontColor());
@@ -136,7 +136,7 @@ static int lua_gx_ui_RichText_getAnchorFontColor(lua_State* L) {
 
 static int lua_gx_ui_RichText_getAnchorTextShadowBlurRadius(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getAnchorTextShadowBlurRadius");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getAnchorTextShadowBlurRadius", "gxui.RichText:getAnchorTextShadowBlurRadius", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAnchorTextShadowBlurRadius()));
@@ -147,7 +147,7 @@ static int lua_gx_ui_RichText_getAnchorTextShadowBlurRadius(lua_State* L) {
 
 static int lua_gx_ui_RichText_setAnchorTextShadow(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setAnchorTextShadow");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setAnchorTextShadow", "gxui.RichText:setAnchorTextShadow", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 4) {
     {
@@ -166,14 +166,14 @@ static int lua_gx_ui_RichText_setAnchorTextShadow(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setAnchorTextShadow");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setAnchorTextShadow", "gxui.RichText:setAnchorTextShadow", "boolean,Color3B=,Size=,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichText:setAnchorTextShadow", argc, 1);
 }
 
 static int lua_gx_ui_RichText_isAnchorTextItalicEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_isAnchorTextItalicEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_isAnchorTextItalicEnabled", "gxui.RichText:isAnchorTextItalicEnabled", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isAnchorTextItalicEnabled()) ? 1 : 0);
@@ -184,7 +184,7 @@ static int lua_gx_ui_RichText_isAnchorTextItalicEnabled(lua_State* L) {
 
 static int lua_gx_ui_RichText_setAnchorFontColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setAnchorFontColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setAnchorFontColor", "gxui.RichText:setAnchorFontColor", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -197,14 +197,14 @@ static int lua_gx_ui_RichText_setAnchorFontColor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setAnchorFontColor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setAnchorFontColor", "gxui.RichText:setAnchorFontColor", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichText:setAnchorFontColor", argc, 1);
 }
 
 static int lua_gx_ui_RichText_setFontFace(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setFontFace");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setFontFace", "gxui.RichText:setFontFace", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -217,14 +217,14 @@ static int lua_gx_ui_RichText_setFontFace(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setFontFace");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setFontFace", "gxui.RichText:setFontFace", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichText:setFontFace", argc, 1);
 }
 
 static int lua_gx_ui_RichText_setAnchorTextGlow(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setAnchorTextGlow");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setAnchorTextGlow", "gxui.RichText:setAnchorTextGlow", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -239,14 +239,14 @@ static int lua_gx_ui_RichText_setAnchorTextGlow(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setAnchorTextGlow");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setAnchorTextGlow", "gxui.RichText:setAnchorTextGlow", "boolean,Color3B=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichText:setAnchorTextGlow", argc, 1);
 }
 
 static int lua_gx_ui_RichText_getHorizontalAlignment(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getHorizontalAlignment");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getHorizontalAlignment", "gxui.RichText:getHorizontalAlignment", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->RichText::getHorizontalAlignment())));
@@ -257,7 +257,7 @@ static int lua_gx_ui_RichText_getHorizontalAlignment(lua_State* L) {
 
 static int lua_gx_ui_RichText_setHorizontalAlignment(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setHorizontalAlignment");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setHorizontalAlignment", "gxui.RichText:setHorizontalAlignment", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -270,14 +270,14 @@ static int lua_gx_ui_RichText_setHorizontalAlignment(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setHorizontalAlignment");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setHorizontalAlignment", "gxui.RichText:setHorizontalAlignment", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichText:setHorizontalAlignment", argc, 1);
 }
 
 static int lua_gx_ui_RichText_setAnchorTextDel(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setAnchorTextDel");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setAnchorTextDel", "gxui.RichText:setAnchorTextDel", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -290,14 +290,14 @@ static int lua_gx_ui_RichText_setAnchorTextDel(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setAnchorTextDel");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setAnchorTextDel", "gxui.RichText:setAnchorTextDel", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichText:setAnchorTextDel", argc, 1);
 }
 
 static int lua_gx_ui_RichText_getAnchorTextOutlineColor3B(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getAnchorTextOutlineColor3B");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getAnchorTextOutlineColor3B", "gxui.RichText:getAnchorTextOutlineColor3B", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color3b(L, cobj->getAnchorTextOutlineColor3B());
@@ -318,14 +318,14 @@ static int lua_gx_ui_RichText_stringWithColor4B(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_stringWithColor4B");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_stringWithColor4B", "gxui.RichText:stringWithColor4B", "Color4B");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.RichText:stringWithColor4B", argc, 1);
 }
 
 static int lua_gx_ui_RichText_initWithXML(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_initWithXML");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_initWithXML", "gxui.RichText:initWithXML", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 2 && argc <= 3) {
     {
@@ -339,14 +339,14 @@ static int lua_gx_ui_RichText_initWithXML(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_initWithXML");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_initWithXML", "gxui.RichText:initWithXML", "string,ValueMap,callback=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichText:initWithXML", argc, 2);
 }
 
 static int lua_gx_ui_RichText_getAnchorFontColor3B(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getAnchorFontColor3B");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getAnchorFontColor3B", "gxui.RichText:getAnchorFontColor3B", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color3b(L, cobj->getAnchorFontColor3B());
@@ -357,7 +357,7 @@ static int lua_gx_ui_RichText_getAnchorFontColor3B(lua_State* L) {
 
 static int lua_gx_ui_RichText_formatText(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_formatText");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_formatText", "gxui.RichText:formatText", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->formatText();
@@ -369,7 +369,7 @@ static int lua_gx_ui_RichText_formatText(lua_State* L) {
 
 static int lua_gx_ui_RichText_getAnchorTextGlowColor3B(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getAnchorTextGlowColor3B");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getAnchorTextGlowColor3B", "gxui.RichText:getAnchorTextGlowColor3B", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color3b(L, cobj->getAnchorTextGlowColor3B());
@@ -380,7 +380,7 @@ static int lua_gx_ui_RichText_getAnchorTextGlowColor3B(lua_State* L) {
 
 static int lua_gx_ui_RichText_openUrl(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_openUrl");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_openUrl", "gxui.RichText:openUrl", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -393,14 +393,14 @@ static int lua_gx_ui_RichText_openUrl(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_openUrl");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_openUrl", "gxui.RichText:openUrl", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichText:openUrl", argc, 1);
 }
 
 static int lua_gx_ui_RichText_getFontFace(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getFontFace");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getFontFace", "gxui.RichText:getFontFace", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getFontFace());
@@ -411,7 +411,7 @@ static int lua_gx_ui_RichText_getFontFace(lua_State* L) {
 
 static int lua_gx_ui_RichText_setFontColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setFontColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setFontColor", "gxui.RichText:setFontColor", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -424,14 +424,14 @@ static int lua_gx_ui_RichText_setFontColor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setFontColor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setFontColor", "gxui.RichText:setFontColor", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichText:setFontColor", argc, 1);
 }
 
 static int lua_gx_ui_RichText_isAnchorTextGlowEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_isAnchorTextGlowEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_isAnchorTextGlowEnabled", "gxui.RichText:isAnchorTextGlowEnabled", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isAnchorTextGlowEnabled()) ? 1 : 0);
@@ -442,7 +442,7 @@ static int lua_gx_ui_RichText_isAnchorTextGlowEnabled(lua_State* L) {
 
 static int lua_gx_ui_RichText_getDefaults(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getDefaults");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getDefaults", "gxui.RichText:getDefaults", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_valuemap(L, cobj->getDefaults());
@@ -453,7 +453,7 @@ static int lua_gx_ui_RichText_getDefaults(lua_State* L) {
 
 static int lua_gx_ui_RichText_isAnchorTextUnderlineEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_isAnchorTextUnderlineEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_isAnchorTextUnderlineEnabled", "gxui.RichText:isAnchorTextUnderlineEnabled", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isAnchorTextUnderlineEnabled()) ? 1 : 0);
@@ -464,7 +464,7 @@ static int lua_gx_ui_RichText_isAnchorTextUnderlineEnabled(lua_State* L) {
 
 static int lua_gx_ui_RichText_getFontColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getFontColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getFontColor", "gxui.RichText:getFontColor", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getFontColor());
@@ -475,7 +475,7 @@ static int lua_gx_ui_RichText_getFontColor(lua_State* L) {
 
 static int lua_gx_ui_RichText_isAnchorTextShadowEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_isAnchorTextShadowEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_isAnchorTextShadowEnabled", "gxui.RichText:isAnchorTextShadowEnabled", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isAnchorTextShadowEnabled()) ? 1 : 0);
@@ -486,7 +486,7 @@ static int lua_gx_ui_RichText_isAnchorTextShadowEnabled(lua_State* L) {
 
 static int lua_gx_ui_RichText_getAnchorTextOutlineSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getAnchorTextOutlineSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getAnchorTextOutlineSize", "gxui.RichText:getAnchorTextOutlineSize", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getAnchorTextOutlineSize()));
@@ -497,7 +497,7 @@ static int lua_gx_ui_RichText_getAnchorTextOutlineSize(lua_State* L) {
 
 static int lua_gx_ui_RichText_setVerticalSpace(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setVerticalSpace");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setVerticalSpace", "gxui.RichText:setVerticalSpace", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -510,14 +510,14 @@ static int lua_gx_ui_RichText_setVerticalSpace(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setVerticalSpace");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setVerticalSpace", "gxui.RichText:setVerticalSpace", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichText:setVerticalSpace", argc, 1);
 }
 
 static int lua_gx_ui_RichText_isAnchorTextDelEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_isAnchorTextDelEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_isAnchorTextDelEnabled", "gxui.RichText:isAnchorTextDelEnabled", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isAnchorTextDelEnabled()) ? 1 : 0);
@@ -528,7 +528,7 @@ static int lua_gx_ui_RichText_isAnchorTextDelEnabled(lua_State* L) {
 
 static int lua_gx_ui_RichText_setDefaults(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setDefaults");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setDefaults", "gxui.RichText:setDefaults", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -541,14 +541,14 @@ static int lua_gx_ui_RichText_setDefaults(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setDefaults");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setDefaults", "gxui.RichText:setDefaults", "ValueMap");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichText:setDefaults", argc, 1);
 }
 
 static int lua_gx_ui_RichText_setWrapMode(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setWrapMode");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setWrapMode", "gxui.RichText:setWrapMode", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -561,14 +561,14 @@ static int lua_gx_ui_RichText_setWrapMode(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setWrapMode");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setWrapMode", "gxui.RichText:setWrapMode", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichText:setWrapMode", argc, 1);
 }
 
 static int lua_gx_ui_RichText_setFontSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setFontSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setFontSize", "gxui.RichText:setFontSize", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -581,14 +581,14 @@ static int lua_gx_ui_RichText_setFontSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setFontSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setFontSize", "gxui.RichText:setFontSize", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichText:setFontSize", argc, 1);
 }
 
 static int lua_gx_ui_RichText_removeElement(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_removeElement");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_removeElement", "gxui.RichText:removeElement", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     gx::ui::RichElement* arg1 = nullptr;
@@ -606,12 +606,12 @@ static int lua_gx_ui_RichText_removeElement(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichText:removeElement", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichText:removeElement", argc, 1, "gxui.RichElement|int");
 }
 
 static int lua_gx_ui_RichText_setAnchorTextItalic(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setAnchorTextItalic");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setAnchorTextItalic", "gxui.RichText:setAnchorTextItalic", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -624,14 +624,14 @@ static int lua_gx_ui_RichText_setAnchorTextItalic(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setAnchorTextItalic");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setAnchorTextItalic", "gxui.RichText:setAnchorTextItalic", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichText:setAnchorTextItalic", argc, 1);
 }
 
 static int lua_gx_ui_RichText_getAnchorTextShadowOffset(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getAnchorTextShadowOffset");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getAnchorTextShadowOffset", "gxui.RichText:getAnchorTextShadowOffset", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getAnchorTextShadowOffset());
@@ -642,7 +642,7 @@ static int lua_gx_ui_RichText_getAnchorTextShadowOffset(lua_State* L) {
 
 static int lua_gx_ui_RichText_isAnchorTextBoldEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_isAnchorTextBoldEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_isAnchorTextBoldEnabled", "gxui.RichText:isAnchorTextBoldEnabled", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isAnchorTextBoldEnabled()) ? 1 : 0);
@@ -653,7 +653,7 @@ static int lua_gx_ui_RichText_isAnchorTextBoldEnabled(lua_State* L) {
 
 static int lua_gx_ui_RichText_getAnchorTextShadowColor3B(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getAnchorTextShadowColor3B");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getAnchorTextShadowColor3B", "gxui.RichText:getAnchorTextShadowColor3B", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color3b(L, cobj->getAnchorTextShadowColor3B());
@@ -674,14 +674,14 @@ static int lua_gx_ui_RichText_stringWithColor3B(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_stringWithColor3B");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_stringWithColor3B", "gxui.RichText:stringWithColor3B", "Color3B");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.RichText:stringWithColor3B", argc, 1);
 }
 
 static int lua_gx_ui_RichText_isAnchorTextOutlineEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_isAnchorTextOutlineEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_isAnchorTextOutlineEnabled", "gxui.RichText:isAnchorTextOutlineEnabled", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isAnchorTextOutlineEnabled()) ? 1 : 0);
@@ -692,7 +692,7 @@ static int lua_gx_ui_RichText_isAnchorTextOutlineEnabled(lua_State* L) {
 
 static int lua_gx_ui_RichText_getFontColor3B(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getFontColor3B");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getFontColor3B", "gxui.RichText:getFontColor3B", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color3b(L, cobj->getFontColor3B());
@@ -703,7 +703,7 @@ static int lua_gx_ui_RichText_getFontColor3B(lua_State* L) {
 
 static int lua_gx_ui_RichText_getWrapMode(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getWrapMode");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_getWrapMode", "gxui.RichText:getWrapMode", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->RichText::getWrapMode())));
@@ -714,7 +714,7 @@ static int lua_gx_ui_RichText_getWrapMode(lua_State* L) {
 
 static int lua_gx_ui_RichText_setAnchorTextUnderline(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setAnchorTextUnderline");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_setAnchorTextUnderline", "gxui.RichText:setAnchorTextUnderline", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -727,7 +727,7 @@ static int lua_gx_ui_RichText_setAnchorTextUnderline(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setAnchorTextUnderline");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_setAnchorTextUnderline", "gxui.RichText:setAnchorTextUnderline", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.RichText:setAnchorTextUnderline", argc, 1);
 }
@@ -744,14 +744,14 @@ static int lua_gx_ui_RichText_color3BWithString(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_color3BWithString");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_color3BWithString", "gxui.RichText:color3BWithString", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.RichText:color3BWithString", argc, 1);
 }
 
 static int lua_gx_ui_RichText_removeAllElements(lua_State* L) {
   auto* cobj = static_cast<gx::ui::RichText*>(gx::luaSelfOfType(L, "gxui.RichText"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_removeAllElements");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_RichText_removeAllElements", "gxui.RichText:removeAllElements", "gxui.RichText");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->removeAllElements();
@@ -784,7 +784,7 @@ static int lua_gx_ui_RichText_createWithXML(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_createWithXML");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_RichText_createWithXML", "gxui.RichText:createWithXML", "string,ValueMap,callback=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.RichText:createWithXML", argc, 2);
 }

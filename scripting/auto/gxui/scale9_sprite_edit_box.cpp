@@ -32,7 +32,7 @@ static int lua_gx_ui_Scale9Sprite_constructor(lua_State* L) {
 
 static int lua_gx_ui_Scale9Sprite_updateWithSprite(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_updateWithSprite");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_updateWithSprite", "gxui.Scale9Sprite:updateWithSprite", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 6) {
     gx::Sprite* arg1 = nullptr;
@@ -56,12 +56,12 @@ static int lua_gx_ui_Scale9Sprite_updateWithSprite(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Scale9Sprite:updateWithSprite", argc, 4);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Scale9Sprite:updateWithSprite", argc, 4, "gx.Sprite!,Rect,boolean,Vec2,Size,Rect|gx.Sprite!,Rect,boolean,Rect");
 }
 
 static int lua_gx_ui_Scale9Sprite_resizableSpriteWithCapInsets(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_resizableSpriteWithCapInsets");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_resizableSpriteWithCapInsets", "gxui.Scale9Sprite:resizableSpriteWithCapInsets", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -73,14 +73,14 @@ static int lua_gx_ui_Scale9Sprite_resizableSpriteWithCapInsets(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_resizableSpriteWithCapInsets");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_resizableSpriteWithCapInsets", "gxui.Scale9Sprite:resizableSpriteWithCapInsets", "Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Scale9Sprite:resizableSpriteWithCapInsets", argc, 1);
 }
 
 static int lua_gx_ui_Scale9Sprite_getCapInsets(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_getCapInsets");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_getCapInsets", "gxui.Scale9Sprite:getCapInsets", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_rect(L, cobj->getCapInsets());
@@ -91,7 +91,7 @@ static int lua_gx_ui_Scale9Sprite_getCapInsets(lua_State* L) {
 
 static int lua_gx_ui_Scale9Sprite_setState(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_setState");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_setState", "gxui.Scale9Sprite:setState", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -104,14 +104,14 @@ static int lua_gx_ui_Scale9Sprite_setState(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_setState");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_setState", "gxui.Scale9Sprite:setState", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Scale9Sprite:setState", argc, 1);
 }
 
 static int lua_gx_ui_Scale9Sprite_setInsetBottom(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_setInsetBottom");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_setInsetBottom", "gxui.Scale9Sprite:setInsetBottom", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -124,14 +124,14 @@ static int lua_gx_ui_Scale9Sprite_setInsetBottom(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_setInsetBottom");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_setInsetBottom", "gxui.Scale9Sprite:setInsetBottom", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Scale9Sprite:setInsetBottom", argc, 1);
 }
 
 static int lua_gx_ui_Scale9Sprite_initWithSpriteFrameName(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_initWithSpriteFrameName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_initWithSpriteFrameName", "gxui.Scale9Sprite:initWithSpriteFrameName", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -145,14 +145,14 @@ static int lua_gx_ui_Scale9Sprite_initWithSpriteFrameName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_initWithSpriteFrameName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_initWithSpriteFrameName", "gxui.Scale9Sprite:initWithSpriteFrameName", "string,Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Scale9Sprite:initWithSpriteFrameName", argc, 2);
 }
 
 static int lua_gx_ui_Scale9Sprite_getSprite(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_getSprite");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_getSprite", "gxui.Scale9Sprite:getSprite", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Sprite", cobj->getSprite());
@@ -163,7 +163,7 @@ static int lua_gx_ui_Scale9Sprite_getSprite(lua_State* L) {
 
 static int lua_gx_ui_Scale9Sprite_setInsetTop(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_setInsetTop");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_setInsetTop", "gxui.Scale9Sprite:setInsetTop", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -176,14 +176,14 @@ static int lua_gx_ui_Scale9Sprite_setInsetTop(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_setInsetTop");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_setInsetTop", "gxui.Scale9Sprite:setInsetTop", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Scale9Sprite:setInsetTop", argc, 1);
 }
 
 static int lua_gx_ui_Scale9Sprite_setRenderingType(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_setRenderingType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_setRenderingType", "gxui.Scale9Sprite:setRenderingType", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -196,14 +196,14 @@ static int lua_gx_ui_Scale9Sprite_setRenderingType(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_setRenderingType");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_setRenderingType", "gxui.Scale9Sprite:setRenderingType", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Scale9Sprite:setRenderingType", argc, 1);
 }
 
 static int lua_gx_ui_Scale9Sprite_init(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_init", "gxui.Scale9Sprite:init", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     gx::Sprite* arg1 = nullptr;
@@ -236,12 +236,12 @@ static int lua_gx_ui_Scale9Sprite_init(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Scale9Sprite:init", argc, 6);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Scale9Sprite:init", argc, 6, "gx.Sprite!,Rect,boolean,Rect|gx.Sprite!,Rect,Rect|gx.Sprite!,Rect,boolean,Vec2,Size,Rect");
 }
 
 static int lua_gx_ui_Scale9Sprite_setPreferredSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_setPreferredSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_setPreferredSize", "gxui.Scale9Sprite:setPreferredSize", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -254,14 +254,14 @@ static int lua_gx_ui_Scale9Sprite_setPreferredSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_setPreferredSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_setPreferredSize", "gxui.Scale9Sprite:setPreferredSize", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Scale9Sprite:setPreferredSize", argc, 1);
 }
 
 static int lua_gx_ui_Scale9Sprite_copyTo(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_copyTo");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_copyTo", "gxui.Scale9Sprite:copyTo", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -274,14 +274,14 @@ static int lua_gx_ui_Scale9Sprite_copyTo(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_copyTo");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_copyTo", "gxui.Scale9Sprite:copyTo", "gxui.Scale9Sprite!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Scale9Sprite:copyTo", argc, 1);
 }
 
 static int lua_gx_ui_Scale9Sprite_setSpriteFrame(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_setSpriteFrame");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_setSpriteFrame", "gxui.Scale9Sprite:setSpriteFrame", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -296,14 +296,14 @@ static int lua_gx_ui_Scale9Sprite_setSpriteFrame(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_setSpriteFrame");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_setSpriteFrame", "gxui.Scale9Sprite:setSpriteFrame", "gx.SpriteFrame!,Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Scale9Sprite:setSpriteFrame", argc, 2);
 }
 
 static int lua_gx_ui_Scale9Sprite_getState(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_getState");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_getState", "gxui.Scale9Sprite:getState", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getState())));
@@ -314,7 +314,7 @@ static int lua_gx_ui_Scale9Sprite_getState(lua_State* L) {
 
 static int lua_gx_ui_Scale9Sprite_getInsetBottom(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_getInsetBottom");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_getInsetBottom", "gxui.Scale9Sprite:getInsetBottom", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getInsetBottom()));
@@ -325,7 +325,7 @@ static int lua_gx_ui_Scale9Sprite_getInsetBottom(lua_State* L) {
 
 static int lua_gx_ui_Scale9Sprite_setScale9Enabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_setScale9Enabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_setScale9Enabled", "gxui.Scale9Sprite:setScale9Enabled", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -338,14 +338,14 @@ static int lua_gx_ui_Scale9Sprite_setScale9Enabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_setScale9Enabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_setScale9Enabled", "gxui.Scale9Sprite:setScale9Enabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Scale9Sprite:setScale9Enabled", argc, 1);
 }
 
 static int lua_gx_ui_Scale9Sprite_isScale9Enabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_isScale9Enabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_isScale9Enabled", "gxui.Scale9Sprite:isScale9Enabled", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isScale9Enabled()) ? 1 : 0);
@@ -356,7 +356,7 @@ static int lua_gx_ui_Scale9Sprite_isScale9Enabled(lua_State* L) {
 
 static int lua_gx_ui_Scale9Sprite_resetRender(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_resetRender");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_resetRender", "gxui.Scale9Sprite:resetRender", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->resetRender();
@@ -368,7 +368,7 @@ static int lua_gx_ui_Scale9Sprite_resetRender(lua_State* L) {
 
 static int lua_gx_ui_Scale9Sprite_getRenderingType(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_getRenderingType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_getRenderingType", "gxui.Scale9Sprite:getRenderingType", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getRenderingType())));
@@ -379,7 +379,7 @@ static int lua_gx_ui_Scale9Sprite_getRenderingType(lua_State* L) {
 
 static int lua_gx_ui_Scale9Sprite_getInsetRight(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_getInsetRight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_getInsetRight", "gxui.Scale9Sprite:getInsetRight", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getInsetRight()));
@@ -390,7 +390,7 @@ static int lua_gx_ui_Scale9Sprite_getInsetRight(lua_State* L) {
 
 static int lua_gx_ui_Scale9Sprite_getOriginalSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_getOriginalSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_getOriginalSize", "gxui.Scale9Sprite:getOriginalSize", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getOriginalSize());
@@ -401,7 +401,7 @@ static int lua_gx_ui_Scale9Sprite_getOriginalSize(lua_State* L) {
 
 static int lua_gx_ui_Scale9Sprite_initWithFile(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_initWithFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_initWithFile", "gxui.Scale9Sprite:initWithFile", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     gx::Rect arg1{};
@@ -420,12 +420,12 @@ static int lua_gx_ui_Scale9Sprite_initWithFile(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Scale9Sprite:initWithFile", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Scale9Sprite:initWithFile", argc, 3, "Rect,string|string,Rect,Rect");
 }
 
 static int lua_gx_ui_Scale9Sprite_getInsetTop(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_getInsetTop");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_getInsetTop", "gxui.Scale9Sprite:getInsetTop", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getInsetTop()));
@@ -436,7 +436,7 @@ static int lua_gx_ui_Scale9Sprite_getInsetTop(lua_State* L) {
 
 static int lua_gx_ui_Scale9Sprite_setInsetLeft(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_setInsetLeft");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_setInsetLeft", "gxui.Scale9Sprite:setInsetLeft", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -449,14 +449,14 @@ static int lua_gx_ui_Scale9Sprite_setInsetLeft(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_setInsetLeft");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_setInsetLeft", "gxui.Scale9Sprite:setInsetLeft", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Scale9Sprite:setInsetLeft", argc, 1);
 }
 
 static int lua_gx_ui_Scale9Sprite_initWithSpriteFrame(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_initWithSpriteFrame");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_initWithSpriteFrame", "gxui.Scale9Sprite:initWithSpriteFrame", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -470,14 +470,14 @@ static int lua_gx_ui_Scale9Sprite_initWithSpriteFrame(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_initWithSpriteFrame");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_initWithSpriteFrame", "gxui.Scale9Sprite:initWithSpriteFrame", "gx.SpriteFrame!,Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Scale9Sprite:initWithSpriteFrame", argc, 2);
 }
 
 static int lua_gx_ui_Scale9Sprite_getPreferredSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_getPreferredSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_getPreferredSize", "gxui.Scale9Sprite:getPreferredSize", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getPreferredSize());
@@ -488,7 +488,7 @@ static int lua_gx_ui_Scale9Sprite_getPreferredSize(lua_State* L) {
 
 static int lua_gx_ui_Scale9Sprite_setCapInsets(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_setCapInsets");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_setCapInsets", "gxui.Scale9Sprite:setCapInsets", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -501,14 +501,14 @@ static int lua_gx_ui_Scale9Sprite_setCapInsets(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_setCapInsets");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_setCapInsets", "gxui.Scale9Sprite:setCapInsets", "Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Scale9Sprite:setCapInsets", argc, 1);
 }
 
 static int lua_gx_ui_Scale9Sprite_getInsetLeft(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_getInsetLeft");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_getInsetLeft", "gxui.Scale9Sprite:getInsetLeft", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getInsetLeft()));
@@ -519,7 +519,7 @@ static int lua_gx_ui_Scale9Sprite_getInsetLeft(lua_State* L) {
 
 static int lua_gx_ui_Scale9Sprite_setInsetRight(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Scale9Sprite*>(gx::luaSelfOfType(L, "gxui.Scale9Sprite"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_setInsetRight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Scale9Sprite_setInsetRight", "gxui.Scale9Sprite:setInsetRight", "gxui.Scale9Sprite");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -532,7 +532,7 @@ static int lua_gx_ui_Scale9Sprite_setInsetRight(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_setInsetRight");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Scale9Sprite_setInsetRight", "gxui.Scale9Sprite:setInsetRight", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Scale9Sprite:setInsetRight", argc, 1);
 }
@@ -577,7 +577,7 @@ static int lua_gx_ui_Scale9Sprite_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.Scale9Sprite:create", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.Scale9Sprite:create", argc, 1, "|string|Rect,string|string,Rect|string,Rect,Rect");
 }
 
 static int lua_gx_ui_Scale9Sprite_createWithSpriteFrameName(lua_State* L) {
@@ -597,7 +597,7 @@ static int lua_gx_ui_Scale9Sprite_createWithSpriteFrameName(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.Scale9Sprite:createWithSpriteFrameName", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.Scale9Sprite:createWithSpriteFrameName", argc, 1, "string,Rect|string");
 }
 
 static int lua_gx_ui_Scale9Sprite_createWithSpriteFrame(lua_State* L) {
@@ -617,7 +617,7 @@ static int lua_gx_ui_Scale9Sprite_createWithSpriteFrame(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.Scale9Sprite:createWithSpriteFrame", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.Scale9Sprite:createWithSpriteFrame", argc, 1, "gx.SpriteFrame,Rect|gx.SpriteFrame");
 }
 
 int register_gx_ui_Scale9Sprite(lua_State* L) {
@@ -675,7 +675,7 @@ static int lua_gx_ui_EditBox_constructor(lua_State* L) {
 
 static int lua_gx_ui_EditBox_getFontSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getFontSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getFontSize", "gxui.EditBox:getFontSize", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getFontSize()));
@@ -686,7 +686,7 @@ static int lua_gx_ui_EditBox_getFontSize(lua_State* L) {
 
 static int lua_gx_ui_EditBox_getScriptEditBoxHandler(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getScriptEditBoxHandler");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getScriptEditBoxHandler", "gxui.EditBox:getScriptEditBoxHandler", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getScriptEditBoxHandler()));
@@ -697,7 +697,7 @@ static int lua_gx_ui_EditBox_getScriptEditBoxHandler(lua_State* L) {
 
 static int lua_gx_ui_EditBox_getText(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getText");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getText", "gxui.EditBox:getText", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getText());
@@ -708,7 +708,7 @@ static int lua_gx_ui_EditBox_getText(lua_State* L) {
 
 static int lua_gx_ui_EditBox_getInputMode(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getInputMode");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getInputMode", "gxui.EditBox:getInputMode", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getInputMode())));
@@ -719,7 +719,7 @@ static int lua_gx_ui_EditBox_getInputMode(lua_State* L) {
 
 static int lua_gx_ui_EditBox_getPlaceholderFontName(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getPlaceholderFontName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getPlaceholderFontName", "gxui.EditBox:getPlaceholderFontName", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getPlaceholderFontName());
@@ -730,7 +730,7 @@ static int lua_gx_ui_EditBox_getPlaceholderFontName(lua_State* L) {
 
 static int lua_gx_ui_EditBox_backSpace(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_backSpace");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_backSpace", "gxui.EditBox:backSpace", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->backSpace();
@@ -742,7 +742,7 @@ static int lua_gx_ui_EditBox_backSpace(lua_State* L) {
 
 static int lua_gx_ui_EditBox_setPlaceholderFontName(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setPlaceholderFontName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setPlaceholderFontName", "gxui.EditBox:setPlaceholderFontName", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -755,14 +755,14 @@ static int lua_gx_ui_EditBox_setPlaceholderFontName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setPlaceholderFontName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setPlaceholderFontName", "gxui.EditBox:setPlaceholderFontName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:setPlaceholderFontName", argc, 1);
 }
 
 static int lua_gx_ui_EditBox_getPlaceholderFontSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getPlaceholderFontSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getPlaceholderFontSize", "gxui.EditBox:getPlaceholderFontSize", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getPlaceholderFontSize()));
@@ -773,7 +773,7 @@ static int lua_gx_ui_EditBox_getPlaceholderFontSize(lua_State* L) {
 
 static int lua_gx_ui_EditBox_getPlaceHolder(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getPlaceHolder");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getPlaceHolder", "gxui.EditBox:getPlaceHolder", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getPlaceHolder());
@@ -784,7 +784,7 @@ static int lua_gx_ui_EditBox_getPlaceHolder(lua_State* L) {
 
 static int lua_gx_ui_EditBox_setFontName(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setFontName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setFontName", "gxui.EditBox:setFontName", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -797,34 +797,14 @@ static int lua_gx_ui_EditBox_setFontName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setFontName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setFontName", "gxui.EditBox:setFontName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:setFontName", argc, 1);
 }
 
-static int lua_gx_ui_EditBox_registerScriptEditBoxHandler(lua_State* L) {
-  auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_registerScriptEditBoxHandler");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    {
-      int32_t arg1{};
-      bool ok = true;
-      ok = luaconv_read_int32(L, 2, &arg1, "gxui.EditBox:registerScriptEditBoxHandler") && ok;
-      if (ok) {
-        (void)arg1;
-        lua_settop(L, 1);
-        return 1;
-      }
-    }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_registerScriptEditBoxHandler");
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:registerScriptEditBoxHandler", argc, 1);
-}
-
 static int lua_gx_ui_EditBox_setPlaceholderFontSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setPlaceholderFontSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setPlaceholderFontSize", "gxui.EditBox:setPlaceholderFontSize", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -837,14 +817,14 @@ static int lua_gx_ui_EditBox_setPlaceholderFontSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setPlaceholderFontSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setPlaceholderFontSize", "gxui.EditBox:setPlaceholderFontSize", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:setPlaceholderFontSize", argc, 1);
 }
 
 static int lua_gx_ui_EditBox_setInputMode(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setInputMode");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setInputMode", "gxui.EditBox:setInputMode", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -857,26 +837,14 @@ static int lua_gx_ui_EditBox_setInputMode(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setInputMode");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setInputMode", "gxui.EditBox:setInputMode", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:setInputMode", argc, 1);
 }
 
-static int lua_gx_ui_EditBox_unregisterScriptEditBoxHandler(lua_State* L) {
-  auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_unregisterScriptEditBoxHandler");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 0) {
-    cobj->unregisterScriptEditBoxHandler();
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:unregisterScriptEditBoxHandler", argc, 0);
-}
-
 static int lua_gx_ui_EditBox_setPlaceholderFontColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setPlaceholderFontColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setPlaceholderFontColor", "gxui.EditBox:setPlaceholderFontColor", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     gx::Color4B arg1{};
@@ -894,12 +862,12 @@ static int lua_gx_ui_EditBox_setPlaceholderFontColor(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:setPlaceholderFontColor", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:setPlaceholderFontColor", argc, 1, "Color4B|Color3B");
 }
 
 static int lua_gx_ui_EditBox_getReturnType(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getReturnType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getReturnType", "gxui.EditBox:getReturnType", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getReturnType())));
@@ -910,7 +878,7 @@ static int lua_gx_ui_EditBox_getReturnType(lua_State* L) {
 
 static int lua_gx_ui_EditBox_setFontColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setFontColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setFontColor", "gxui.EditBox:setFontColor", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     gx::Color4B arg1{};
@@ -928,12 +896,12 @@ static int lua_gx_ui_EditBox_setFontColor(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:setFontColor", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:setFontColor", argc, 1, "Color4B|Color3B");
 }
 
 static int lua_gx_ui_EditBox_getFontName(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getFontName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getFontName", "gxui.EditBox:getFontName", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getFontName());
@@ -944,7 +912,7 @@ static int lua_gx_ui_EditBox_getFontName(lua_State* L) {
 
 static int lua_gx_ui_EditBox_touchDownAction(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_touchDownAction");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_touchDownAction", "gxui.EditBox:touchDownAction", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -959,14 +927,14 @@ static int lua_gx_ui_EditBox_touchDownAction(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_touchDownAction");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_touchDownAction", "gxui.EditBox:touchDownAction", "gx.Ref,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:touchDownAction", argc, 2);
 }
 
 static int lua_gx_ui_EditBox_getFontColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getFontColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getFontColor", "gxui.EditBox:getFontColor", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color4b(L, cobj->getFontColor());
@@ -977,7 +945,7 @@ static int lua_gx_ui_EditBox_getFontColor(lua_State* L) {
 
 static int lua_gx_ui_EditBox_getInputFlag(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getInputFlag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getInputFlag", "gxui.EditBox:getInputFlag", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getInputFlag())));
@@ -988,7 +956,7 @@ static int lua_gx_ui_EditBox_getInputFlag(lua_State* L) {
 
 static int lua_gx_ui_EditBox_getTextHorizontalAlignment(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getTextHorizontalAlignment");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getTextHorizontalAlignment", "gxui.EditBox:getTextHorizontalAlignment", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getTextHorizontalAlignment())));
@@ -999,7 +967,7 @@ static int lua_gx_ui_EditBox_getTextHorizontalAlignment(lua_State* L) {
 
 static int lua_gx_ui_EditBox_setPlaceholderFont(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setPlaceholderFont");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setPlaceholderFont", "gxui.EditBox:setPlaceholderFont", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -1014,14 +982,14 @@ static int lua_gx_ui_EditBox_setPlaceholderFont(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setPlaceholderFont");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setPlaceholderFont", "gxui.EditBox:setPlaceholderFont", "string,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:setPlaceholderFont", argc, 2);
 }
 
 static int lua_gx_ui_EditBox_setFontSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setFontSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setFontSize", "gxui.EditBox:setFontSize", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1034,14 +1002,14 @@ static int lua_gx_ui_EditBox_setFontSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setFontSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setFontSize", "gxui.EditBox:setFontSize", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:setFontSize", argc, 1);
 }
 
 static int lua_gx_ui_EditBox_initWithSizeAndBackgroundSprite(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_initWithSizeAndBackgroundSprite");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_initWithSizeAndBackgroundSprite", "gxui.EditBox:initWithSizeAndBackgroundSprite", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     gx::Size arg1{};
@@ -1068,12 +1036,12 @@ static int lua_gx_ui_EditBox_initWithSizeAndBackgroundSprite(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:initWithSizeAndBackgroundSprite", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:initWithSizeAndBackgroundSprite", argc, 2, "Size,gxui.Scale9Sprite!|Size,string|Size,string,int");
 }
 
 static int lua_gx_ui_EditBox_setPlaceHolder(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setPlaceHolder");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setPlaceHolder", "gxui.EditBox:setPlaceHolder", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1086,14 +1054,14 @@ static int lua_gx_ui_EditBox_setPlaceHolder(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setPlaceHolder");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setPlaceHolder", "gxui.EditBox:setPlaceHolder", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:setPlaceHolder", argc, 1);
 }
 
 static int lua_gx_ui_EditBox_setReturnType(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setReturnType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setReturnType", "gxui.EditBox:setReturnType", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1106,14 +1074,14 @@ static int lua_gx_ui_EditBox_setReturnType(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setReturnType");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setReturnType", "gxui.EditBox:setReturnType", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:setReturnType", argc, 1);
 }
 
 static int lua_gx_ui_EditBox_setInputFlag(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setInputFlag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setInputFlag", "gxui.EditBox:setInputFlag", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1126,14 +1094,14 @@ static int lua_gx_ui_EditBox_setInputFlag(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setInputFlag");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setInputFlag", "gxui.EditBox:setInputFlag", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:setInputFlag", argc, 1);
 }
 
 static int lua_gx_ui_EditBox_getMaxLength(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getMaxLength");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getMaxLength", "gxui.EditBox:getMaxLength", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getMaxLength()));
@@ -1144,7 +1112,7 @@ static int lua_gx_ui_EditBox_getMaxLength(lua_State* L) {
 
 static int lua_gx_ui_EditBox_setText(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setText");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setText", "gxui.EditBox:setText", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1157,14 +1125,14 @@ static int lua_gx_ui_EditBox_setText(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setText");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setText", "gxui.EditBox:setText", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:setText", argc, 1);
 }
 
 static int lua_gx_ui_EditBox_getPlaceholderFontColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getPlaceholderFontColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_getPlaceholderFontColor", "gxui.EditBox:getPlaceholderFontColor", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color4b(L, cobj->getPlaceholderFontColor());
@@ -1175,7 +1143,7 @@ static int lua_gx_ui_EditBox_getPlaceholderFontColor(lua_State* L) {
 
 static int lua_gx_ui_EditBox_setPadding(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setPadding");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setPadding", "gxui.EditBox:setPadding", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 4) {
     {
@@ -1194,14 +1162,14 @@ static int lua_gx_ui_EditBox_setPadding(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setPadding");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setPadding", "gxui.EditBox:setPadding", "number,number,number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:setPadding", argc, 4);
 }
 
 static int lua_gx_ui_EditBox_setMaxLength(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setMaxLength");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setMaxLength", "gxui.EditBox:setMaxLength", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1214,14 +1182,14 @@ static int lua_gx_ui_EditBox_setMaxLength(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setMaxLength");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setMaxLength", "gxui.EditBox:setMaxLength", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:setMaxLength", argc, 1);
 }
 
 static int lua_gx_ui_EditBox_setFont(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setFont");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setFont", "gxui.EditBox:setFont", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -1236,14 +1204,14 @@ static int lua_gx_ui_EditBox_setFont(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setFont");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setFont", "gxui.EditBox:setFont", "string,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:setFont", argc, 2);
 }
 
 static int lua_gx_ui_EditBox_setTextHorizontalAlignment(lua_State* L) {
   auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setTextHorizontalAlignment");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_setTextHorizontalAlignment", "gxui.EditBox:setTextHorizontalAlignment", "gxui.EditBox");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1256,7 +1224,7 @@ static int lua_gx_ui_EditBox_setTextHorizontalAlignment(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setTextHorizontalAlignment");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_setTextHorizontalAlignment", "gxui.EditBox:setTextHorizontalAlignment", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:setTextHorizontalAlignment", argc, 1);
 }
@@ -1307,7 +1275,39 @@ static int lua_gx_ui_EditBox_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.EditBox:create", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.EditBox:create", argc, 2, "Size,string|Size,gxui.Scale9Sprite!|Size,string,int|Size,gxui.Scale9Sprite!,gxui.Scale9Sprite|Size,gxui.Scale9Sprite!,gxui.Scale9Sprite,gxui.Scale9Sprite");
+}
+
+static int lua_gx_ui_EditBox_registerScriptEditBoxHandler(lua_State* L) {
+  auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_registerScriptEditBoxHandler", "gxui.EditBox:registerScriptEditBoxHandler", "gxui.EditBox");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    {
+      int32_t arg1{};
+      bool ok = true;
+      ok = luaconv_read_int32(L, 2, &arg1, "gxui.EditBox:registerScriptEditBoxHandler") && ok;
+      if (ok) {
+        (void)arg1;
+        lua_settop(L, 1);
+        return 1;
+      }
+    }
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_EditBox_registerScriptEditBoxHandler", "gxui.EditBox:registerScriptEditBoxHandler", "int");
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:registerScriptEditBoxHandler", argc, 1);
+}
+
+static int lua_gx_ui_EditBox_unregisterScriptEditBoxHandler(lua_State* L) {
+  auto* cobj = static_cast<gx::ui::EditBox*>(gx::luaSelfOfType(L, "gxui.EditBox"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_EditBox_unregisterScriptEditBoxHandler", "gxui.EditBox:unregisterScriptEditBoxHandler", "gxui.EditBox");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 0) {
+    cobj->unregisterScriptEditBoxHandler();
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.EditBox:unregisterScriptEditBoxHandler", argc, 0);
 }
 
 int register_gx_ui_EditBox(lua_State* L) {
@@ -1325,10 +1325,8 @@ int register_gx_ui_EditBox(lua_State* L) {
   gx::luaClassFunction(L, "getPlaceholderFontSize", gx::luaGuarded<lua_gx_ui_EditBox_getPlaceholderFontSize>);
   gx::luaClassFunction(L, "getPlaceHolder", gx::luaGuarded<lua_gx_ui_EditBox_getPlaceHolder>);
   gx::luaClassFunction(L, "setFontName", gx::luaGuarded<lua_gx_ui_EditBox_setFontName>);
-  gx::luaClassFunction(L, "registerScriptEditBoxHandler", gx::luaGuarded<lua_gx_ui_EditBox_registerScriptEditBoxHandler>);
   gx::luaClassFunction(L, "setPlaceholderFontSize", gx::luaGuarded<lua_gx_ui_EditBox_setPlaceholderFontSize>);
   gx::luaClassFunction(L, "setInputMode", gx::luaGuarded<lua_gx_ui_EditBox_setInputMode>);
-  gx::luaClassFunction(L, "unregisterScriptEditBoxHandler", gx::luaGuarded<lua_gx_ui_EditBox_unregisterScriptEditBoxHandler>);
   gx::luaClassFunction(L, "setPlaceholderFontColor", gx::luaGuarded<lua_gx_ui_EditBox_setPlaceholderFontColor>);
   gx::luaClassFunction(L, "getReturnType", gx::luaGuarded<lua_gx_ui_EditBox_getReturnType>);
   gx::luaClassFunction(L, "setFontColor", gx::luaGuarded<lua_gx_ui_EditBox_setFontColor>);
@@ -1351,6 +1349,8 @@ int register_gx_ui_EditBox(lua_State* L) {
   gx::luaClassFunction(L, "setFont", gx::luaGuarded<lua_gx_ui_EditBox_setFont>);
   gx::luaClassFunction(L, "setTextHorizontalAlignment", gx::luaGuarded<lua_gx_ui_EditBox_setTextHorizontalAlignment>);
   gx::luaClassFunction(L, "create", gx::luaGuarded<lua_gx_ui_EditBox_create>);
+  gx::luaClassFunction(L, "registerScriptEditBoxHandler", gx::luaGuarded<lua_gx_ui_EditBox_registerScriptEditBoxHandler>);
+  gx::luaClassFunction(L, "unregisterScriptEditBoxHandler", gx::luaGuarded<lua_gx_ui_EditBox_unregisterScriptEditBoxHandler>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::ui::EditBox>("EditBox", "gxui.EditBox");
   return 1;

@@ -29,7 +29,7 @@ static int lua_gx_ui_ScrollView_constructor(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_scrollToTop(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_scrollToTop");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_scrollToTop", "gxui.ScrollView:scrollToTop", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -44,14 +44,14 @@ static int lua_gx_ui_ScrollView_scrollToTop(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_scrollToTop");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_scrollToTop", "gxui.ScrollView:scrollToTop", "number,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:scrollToTop", argc, 2);
 }
 
 static int lua_gx_ui_ScrollView_scrollToPercentHorizontal(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_scrollToPercentHorizontal");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_scrollToPercentHorizontal", "gxui.ScrollView:scrollToPercentHorizontal", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -68,14 +68,14 @@ static int lua_gx_ui_ScrollView_scrollToPercentHorizontal(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_scrollToPercentHorizontal");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_scrollToPercentHorizontal", "gxui.ScrollView:scrollToPercentHorizontal", "number,number,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:scrollToPercentHorizontal", argc, 3);
 }
 
 static int lua_gx_ui_ScrollView_setScrollBarOpacity(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setScrollBarOpacity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setScrollBarOpacity", "gxui.ScrollView:setScrollBarOpacity", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -88,14 +88,14 @@ static int lua_gx_ui_ScrollView_setScrollBarOpacity(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setScrollBarOpacity");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setScrollBarOpacity", "gxui.ScrollView:setScrollBarOpacity", "uint16");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:setScrollBarOpacity", argc, 1);
 }
 
 static int lua_gx_ui_ScrollView_setScrollBarEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setScrollBarEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setScrollBarEnabled", "gxui.ScrollView:setScrollBarEnabled", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -108,14 +108,14 @@ static int lua_gx_ui_ScrollView_setScrollBarEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setScrollBarEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setScrollBarEnabled", "gxui.ScrollView:setScrollBarEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:setScrollBarEnabled", argc, 1);
 }
 
 static int lua_gx_ui_ScrollView_isInertiaScrollEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_isInertiaScrollEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_isInertiaScrollEnabled", "gxui.ScrollView:isInertiaScrollEnabled", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isInertiaScrollEnabled()) ? 1 : 0);
@@ -126,7 +126,7 @@ static int lua_gx_ui_ScrollView_isInertiaScrollEnabled(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_scrollToPercentBothDirection(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_scrollToPercentBothDirection");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_scrollToPercentBothDirection", "gxui.ScrollView:scrollToPercentBothDirection", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -143,14 +143,14 @@ static int lua_gx_ui_ScrollView_scrollToPercentBothDirection(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_scrollToPercentBothDirection");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_scrollToPercentBothDirection", "gxui.ScrollView:scrollToPercentBothDirection", "Vec2,number,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:scrollToPercentBothDirection", argc, 3);
 }
 
 static int lua_gx_ui_ScrollView_getScrolledPercentBothDirection(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getScrolledPercentBothDirection");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getScrolledPercentBothDirection", "gxui.ScrollView:getScrolledPercentBothDirection", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getScrolledPercentBothDirection());
@@ -161,7 +161,7 @@ static int lua_gx_ui_ScrollView_getScrolledPercentBothDirection(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_getDirection(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getDirection");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getDirection", "gxui.ScrollView:getDirection", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getDirection())));
@@ -172,7 +172,7 @@ static int lua_gx_ui_ScrollView_getDirection(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_setScrollBarColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setScrollBarColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setScrollBarColor", "gxui.ScrollView:setScrollBarColor", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -185,14 +185,14 @@ static int lua_gx_ui_ScrollView_setScrollBarColor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setScrollBarColor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setScrollBarColor", "gxui.ScrollView:setScrollBarColor", "Color3B");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:setScrollBarColor", argc, 1);
 }
 
 static int lua_gx_ui_ScrollView_scrollToBottomLeft(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_scrollToBottomLeft");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_scrollToBottomLeft", "gxui.ScrollView:scrollToBottomLeft", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -207,14 +207,14 @@ static int lua_gx_ui_ScrollView_scrollToBottomLeft(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_scrollToBottomLeft");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_scrollToBottomLeft", "gxui.ScrollView:scrollToBottomLeft", "number,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:scrollToBottomLeft", argc, 2);
 }
 
 static int lua_gx_ui_ScrollView_getInnerContainer(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getInnerContainer");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getInnerContainer", "gxui.ScrollView:getInnerContainer", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gxui.Layout", cobj->getInnerContainer());
@@ -225,7 +225,7 @@ static int lua_gx_ui_ScrollView_getInnerContainer(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_jumpToBottom(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_jumpToBottom");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_jumpToBottom", "gxui.ScrollView:jumpToBottom", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->jumpToBottom();
@@ -237,7 +237,7 @@ static int lua_gx_ui_ScrollView_jumpToBottom(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_setInnerContainerPosition(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setInnerContainerPosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setInnerContainerPosition", "gxui.ScrollView:setInnerContainerPosition", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -250,14 +250,14 @@ static int lua_gx_ui_ScrollView_setInnerContainerPosition(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setInnerContainerPosition");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setInnerContainerPosition", "gxui.ScrollView:setInnerContainerPosition", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:setInnerContainerPosition", argc, 1);
 }
 
 static int lua_gx_ui_ScrollView_setDirection(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setDirection");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setDirection", "gxui.ScrollView:setDirection", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -270,14 +270,14 @@ static int lua_gx_ui_ScrollView_setDirection(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setDirection");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setDirection", "gxui.ScrollView:setDirection", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:setDirection", argc, 1);
 }
 
 static int lua_gx_ui_ScrollView_scrollToTopLeft(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_scrollToTopLeft");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_scrollToTopLeft", "gxui.ScrollView:scrollToTopLeft", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -292,14 +292,14 @@ static int lua_gx_ui_ScrollView_scrollToTopLeft(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_scrollToTopLeft");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_scrollToTopLeft", "gxui.ScrollView:scrollToTopLeft", "number,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:scrollToTopLeft", argc, 2);
 }
 
 static int lua_gx_ui_ScrollView_jumpToTopRight(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_jumpToTopRight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_jumpToTopRight", "gxui.ScrollView:jumpToTopRight", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->jumpToTopRight();
@@ -311,7 +311,7 @@ static int lua_gx_ui_ScrollView_jumpToTopRight(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_jumpToTop(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_jumpToTop");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_jumpToTop", "gxui.ScrollView:jumpToTop", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->jumpToTop();
@@ -323,7 +323,7 @@ static int lua_gx_ui_ScrollView_jumpToTop(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_setInnerContainerSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setInnerContainerSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setInnerContainerSize", "gxui.ScrollView:setInnerContainerSize", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -336,14 +336,14 @@ static int lua_gx_ui_ScrollView_setInnerContainerSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setInnerContainerSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setInnerContainerSize", "gxui.ScrollView:setInnerContainerSize", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:setInnerContainerSize", argc, 1);
 }
 
 static int lua_gx_ui_ScrollView_getInnerContainerPosition(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getInnerContainerPosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getInnerContainerPosition", "gxui.ScrollView:getInnerContainerPosition", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getInnerContainerPosition());
@@ -354,7 +354,7 @@ static int lua_gx_ui_ScrollView_getInnerContainerPosition(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_getScrolledPercentVertical(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getScrolledPercentVertical");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getScrolledPercentVertical", "gxui.ScrollView:getScrolledPercentVertical", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getScrolledPercentVertical()));
@@ -365,7 +365,7 @@ static int lua_gx_ui_ScrollView_getScrolledPercentVertical(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_isBounceEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_isBounceEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_isBounceEnabled", "gxui.ScrollView:isBounceEnabled", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isBounceEnabled()) ? 1 : 0);
@@ -376,7 +376,7 @@ static int lua_gx_ui_ScrollView_isBounceEnabled(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_jumpToPercentVertical(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_jumpToPercentVertical");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_jumpToPercentVertical", "gxui.ScrollView:jumpToPercentVertical", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -389,26 +389,14 @@ static int lua_gx_ui_ScrollView_jumpToPercentVertical(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_jumpToPercentVertical");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_jumpToPercentVertical", "gxui.ScrollView:jumpToPercentVertical", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:jumpToPercentVertical", argc, 1);
 }
 
-static int lua_gx_ui_ScrollView_addEventListener(lua_State* L) {
-  auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_addEventListener");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addEventListener({});
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:addEventListener", argc, 1);
-}
-
 static int lua_gx_ui_ScrollView_setScrollBarAutoHideTime(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setScrollBarAutoHideTime");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setScrollBarAutoHideTime", "gxui.ScrollView:setScrollBarAutoHideTime", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -421,14 +409,14 @@ static int lua_gx_ui_ScrollView_setScrollBarAutoHideTime(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setScrollBarAutoHideTime");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setScrollBarAutoHideTime", "gxui.ScrollView:setScrollBarAutoHideTime", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:setScrollBarAutoHideTime", argc, 1);
 }
 
 static int lua_gx_ui_ScrollView_isAutoScrolling(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_isAutoScrolling");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_isAutoScrolling", "gxui.ScrollView:isAutoScrolling", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isAutoScrolling()) ? 1 : 0);
@@ -439,7 +427,7 @@ static int lua_gx_ui_ScrollView_isAutoScrolling(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_setScrollBarPositionFromCornerForHorizontal(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setScrollBarPositionFromCornerForHorizontal");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setScrollBarPositionFromCornerForHorizontal", "gxui.ScrollView:setScrollBarPositionFromCornerForHorizontal", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -452,14 +440,14 @@ static int lua_gx_ui_ScrollView_setScrollBarPositionFromCornerForHorizontal(lua_
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setScrollBarPositionFromCornerForHorizontal");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setScrollBarPositionFromCornerForHorizontal", "gxui.ScrollView:setScrollBarPositionFromCornerForHorizontal", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:setScrollBarPositionFromCornerForHorizontal", argc, 1);
 }
 
 static int lua_gx_ui_ScrollView_setInertiaScrollEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setInertiaScrollEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setInertiaScrollEnabled", "gxui.ScrollView:setInertiaScrollEnabled", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -472,14 +460,14 @@ static int lua_gx_ui_ScrollView_setInertiaScrollEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setInertiaScrollEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setInertiaScrollEnabled", "gxui.ScrollView:setInertiaScrollEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:setInertiaScrollEnabled", argc, 1);
 }
 
 static int lua_gx_ui_ScrollView_setScrollBarAutoHideEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setScrollBarAutoHideEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setScrollBarAutoHideEnabled", "gxui.ScrollView:setScrollBarAutoHideEnabled", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -492,14 +480,14 @@ static int lua_gx_ui_ScrollView_setScrollBarAutoHideEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setScrollBarAutoHideEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setScrollBarAutoHideEnabled", "gxui.ScrollView:setScrollBarAutoHideEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:setScrollBarAutoHideEnabled", argc, 1);
 }
 
 static int lua_gx_ui_ScrollView_getScrollBarColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getScrollBarColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getScrollBarColor", "gxui.ScrollView:getScrollBarColor", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color3b(L, cobj->getScrollBarColor());
@@ -510,7 +498,7 @@ static int lua_gx_ui_ScrollView_getScrollBarColor(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_setScrollBarWidth(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setScrollBarWidth");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setScrollBarWidth", "gxui.ScrollView:setScrollBarWidth", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -523,14 +511,14 @@ static int lua_gx_ui_ScrollView_setScrollBarWidth(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setScrollBarWidth");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setScrollBarWidth", "gxui.ScrollView:setScrollBarWidth", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:setScrollBarWidth", argc, 1);
 }
 
 static int lua_gx_ui_ScrollView_jumpToTopLeft(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_jumpToTopLeft");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_jumpToTopLeft", "gxui.ScrollView:jumpToTopLeft", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->jumpToTopLeft();
@@ -542,7 +530,7 @@ static int lua_gx_ui_ScrollView_jumpToTopLeft(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_isScrollBarEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_isScrollBarEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_isScrollBarEnabled", "gxui.ScrollView:isScrollBarEnabled", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isScrollBarEnabled()) ? 1 : 0);
@@ -553,7 +541,7 @@ static int lua_gx_ui_ScrollView_isScrollBarEnabled(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_jumpToBottomRight(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_jumpToBottomRight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_jumpToBottomRight", "gxui.ScrollView:jumpToBottomRight", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->jumpToBottomRight();
@@ -565,7 +553,7 @@ static int lua_gx_ui_ScrollView_jumpToBottomRight(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_setTouchTotalTimeThreshold(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setTouchTotalTimeThreshold");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setTouchTotalTimeThreshold", "gxui.ScrollView:setTouchTotalTimeThreshold", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -578,14 +566,14 @@ static int lua_gx_ui_ScrollView_setTouchTotalTimeThreshold(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setTouchTotalTimeThreshold");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setTouchTotalTimeThreshold", "gxui.ScrollView:setTouchTotalTimeThreshold", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:setTouchTotalTimeThreshold", argc, 1);
 }
 
 static int lua_gx_ui_ScrollView_getTouchTotalTimeThreshold(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getTouchTotalTimeThreshold");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getTouchTotalTimeThreshold", "gxui.ScrollView:getTouchTotalTimeThreshold", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getTouchTotalTimeThreshold()));
@@ -596,7 +584,7 @@ static int lua_gx_ui_ScrollView_getTouchTotalTimeThreshold(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_getScrollBarPositionFromCornerForHorizontal(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getScrollBarPositionFromCornerForHorizontal");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getScrollBarPositionFromCornerForHorizontal", "gxui.ScrollView:getScrollBarPositionFromCornerForHorizontal", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getScrollBarPositionFromCornerForHorizontal());
@@ -607,7 +595,7 @@ static int lua_gx_ui_ScrollView_getScrollBarPositionFromCornerForHorizontal(lua_
 
 static int lua_gx_ui_ScrollView_getScrolledPercentHorizontal(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getScrolledPercentHorizontal");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getScrolledPercentHorizontal", "gxui.ScrollView:getScrolledPercentHorizontal", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getScrolledPercentHorizontal()));
@@ -618,7 +606,7 @@ static int lua_gx_ui_ScrollView_getScrolledPercentHorizontal(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_setBounceEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setBounceEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setBounceEnabled", "gxui.ScrollView:setBounceEnabled", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -631,14 +619,14 @@ static int lua_gx_ui_ScrollView_setBounceEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setBounceEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setBounceEnabled", "gxui.ScrollView:setBounceEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:setBounceEnabled", argc, 1);
 }
 
 static int lua_gx_ui_ScrollView_stopAutoScroll(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_stopAutoScroll");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_stopAutoScroll", "gxui.ScrollView:stopAutoScroll", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->stopAutoScroll();
@@ -650,7 +638,7 @@ static int lua_gx_ui_ScrollView_stopAutoScroll(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_scrollToTopRight(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_scrollToTopRight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_scrollToTopRight", "gxui.ScrollView:scrollToTopRight", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -665,14 +653,14 @@ static int lua_gx_ui_ScrollView_scrollToTopRight(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_scrollToTopRight");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_scrollToTopRight", "gxui.ScrollView:scrollToTopRight", "number,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:scrollToTopRight", argc, 2);
 }
 
 static int lua_gx_ui_ScrollView_isScrolling(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_isScrolling");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_isScrolling", "gxui.ScrollView:isScrolling", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isScrolling()) ? 1 : 0);
@@ -683,7 +671,7 @@ static int lua_gx_ui_ScrollView_isScrolling(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_scrollToLeft(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_scrollToLeft");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_scrollToLeft", "gxui.ScrollView:scrollToLeft", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -698,14 +686,14 @@ static int lua_gx_ui_ScrollView_scrollToLeft(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_scrollToLeft");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_scrollToLeft", "gxui.ScrollView:scrollToLeft", "number,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:scrollToLeft", argc, 2);
 }
 
 static int lua_gx_ui_ScrollView_jumpToPercentBothDirection(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_jumpToPercentBothDirection");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_jumpToPercentBothDirection", "gxui.ScrollView:jumpToPercentBothDirection", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -718,14 +706,14 @@ static int lua_gx_ui_ScrollView_jumpToPercentBothDirection(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_jumpToPercentBothDirection");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_jumpToPercentBothDirection", "gxui.ScrollView:jumpToPercentBothDirection", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:jumpToPercentBothDirection", argc, 1);
 }
 
 static int lua_gx_ui_ScrollView_scrollToPercentVertical(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_scrollToPercentVertical");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_scrollToPercentVertical", "gxui.ScrollView:scrollToPercentVertical", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -742,14 +730,14 @@ static int lua_gx_ui_ScrollView_scrollToPercentVertical(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_scrollToPercentVertical");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_scrollToPercentVertical", "gxui.ScrollView:scrollToPercentVertical", "number,number,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:scrollToPercentVertical", argc, 3);
 }
 
 static int lua_gx_ui_ScrollView_scrollToBottom(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_scrollToBottom");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_scrollToBottom", "gxui.ScrollView:scrollToBottom", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -764,14 +752,14 @@ static int lua_gx_ui_ScrollView_scrollToBottom(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_scrollToBottom");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_scrollToBottom", "gxui.ScrollView:scrollToBottom", "number,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:scrollToBottom", argc, 2);
 }
 
 static int lua_gx_ui_ScrollView_getScrollBarOpacity(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getScrollBarOpacity");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getScrollBarOpacity", "gxui.ScrollView:getScrollBarOpacity", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getScrollBarOpacity()));
@@ -782,7 +770,7 @@ static int lua_gx_ui_ScrollView_getScrollBarOpacity(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_scrollToBottomRight(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_scrollToBottomRight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_scrollToBottomRight", "gxui.ScrollView:scrollToBottomRight", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -797,14 +785,14 @@ static int lua_gx_ui_ScrollView_scrollToBottomRight(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_scrollToBottomRight");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_scrollToBottomRight", "gxui.ScrollView:scrollToBottomRight", "number,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:scrollToBottomRight", argc, 2);
 }
 
 static int lua_gx_ui_ScrollView_setScrollBarPositionFromCorner(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setScrollBarPositionFromCorner");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setScrollBarPositionFromCorner", "gxui.ScrollView:setScrollBarPositionFromCorner", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -817,14 +805,14 @@ static int lua_gx_ui_ScrollView_setScrollBarPositionFromCorner(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setScrollBarPositionFromCorner");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setScrollBarPositionFromCorner", "gxui.ScrollView:setScrollBarPositionFromCorner", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:setScrollBarPositionFromCorner", argc, 1);
 }
 
 static int lua_gx_ui_ScrollView_setScrollBarPositionFromCornerForVertical(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setScrollBarPositionFromCornerForVertical");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_setScrollBarPositionFromCornerForVertical", "gxui.ScrollView:setScrollBarPositionFromCornerForVertical", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -837,14 +825,14 @@ static int lua_gx_ui_ScrollView_setScrollBarPositionFromCornerForVertical(lua_St
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setScrollBarPositionFromCornerForVertical");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_setScrollBarPositionFromCornerForVertical", "gxui.ScrollView:setScrollBarPositionFromCornerForVertical", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:setScrollBarPositionFromCornerForVertical", argc, 1);
 }
 
 static int lua_gx_ui_ScrollView_getScrollBarAutoHideTime(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getScrollBarAutoHideTime");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getScrollBarAutoHideTime", "gxui.ScrollView:getScrollBarAutoHideTime", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getScrollBarAutoHideTime()));
@@ -855,7 +843,7 @@ static int lua_gx_ui_ScrollView_getScrollBarAutoHideTime(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_jumpToLeft(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_jumpToLeft");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_jumpToLeft", "gxui.ScrollView:jumpToLeft", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->jumpToLeft();
@@ -867,7 +855,7 @@ static int lua_gx_ui_ScrollView_jumpToLeft(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_scrollToRight(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_scrollToRight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_scrollToRight", "gxui.ScrollView:scrollToRight", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -882,14 +870,14 @@ static int lua_gx_ui_ScrollView_scrollToRight(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_scrollToRight");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_scrollToRight", "gxui.ScrollView:scrollToRight", "number,boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:scrollToRight", argc, 2);
 }
 
 static int lua_gx_ui_ScrollView_getScrollBarPositionFromCornerForVertical(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getScrollBarPositionFromCornerForVertical");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getScrollBarPositionFromCornerForVertical", "gxui.ScrollView:getScrollBarPositionFromCornerForVertical", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getScrollBarPositionFromCornerForVertical());
@@ -900,7 +888,7 @@ static int lua_gx_ui_ScrollView_getScrollBarPositionFromCornerForVertical(lua_St
 
 static int lua_gx_ui_ScrollView_getScrollBarWidth(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getScrollBarWidth");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getScrollBarWidth", "gxui.ScrollView:getScrollBarWidth", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getScrollBarWidth()));
@@ -911,7 +899,7 @@ static int lua_gx_ui_ScrollView_getScrollBarWidth(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_isScrollBarAutoHideEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_isScrollBarAutoHideEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_isScrollBarAutoHideEnabled", "gxui.ScrollView:isScrollBarAutoHideEnabled", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isScrollBarAutoHideEnabled()) ? 1 : 0);
@@ -922,7 +910,7 @@ static int lua_gx_ui_ScrollView_isScrollBarAutoHideEnabled(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_jumpToBottomLeft(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_jumpToBottomLeft");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_jumpToBottomLeft", "gxui.ScrollView:jumpToBottomLeft", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->jumpToBottomLeft();
@@ -934,7 +922,7 @@ static int lua_gx_ui_ScrollView_jumpToBottomLeft(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_jumpToRight(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_jumpToRight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_jumpToRight", "gxui.ScrollView:jumpToRight", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->jumpToRight();
@@ -946,7 +934,7 @@ static int lua_gx_ui_ScrollView_jumpToRight(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_getInnerContainerSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getInnerContainerSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_getInnerContainerSize", "gxui.ScrollView:getInnerContainerSize", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getInnerContainerSize());
@@ -957,7 +945,7 @@ static int lua_gx_ui_ScrollView_getInnerContainerSize(lua_State* L) {
 
 static int lua_gx_ui_ScrollView_jumpToPercentHorizontal(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_jumpToPercentHorizontal");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_jumpToPercentHorizontal", "gxui.ScrollView:jumpToPercentHorizontal", "gxui.ScrollView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -970,7 +958,7 @@ static int lua_gx_ui_ScrollView_jumpToPercentHorizontal(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_jumpToPercentHorizontal");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ScrollView_jumpToPercentHorizontal", "gxui.ScrollView:jumpToPercentHorizontal", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:jumpToPercentHorizontal", argc, 1);
 }
@@ -991,6 +979,18 @@ static int lua_gx_ui_ScrollView_createInstance(lua_State* L) {
     return 1;
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.ScrollView:createInstance", argc, 0);
+}
+
+static int lua_gx_ui_ScrollView_addEventListener(lua_State* L) {
+  auto* cobj = static_cast<gx::ui::ScrollView*>(gx::luaSelfOfType(L, "gxui.ScrollView"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ScrollView_addEventListener", "gxui.ScrollView:addEventListener", "gxui.ScrollView");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addEventListener({});
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ScrollView:addEventListener", argc, 1);
 }
 
 int register_gx_ui_ScrollView(lua_State* L) {
@@ -1020,7 +1020,6 @@ int register_gx_ui_ScrollView(lua_State* L) {
   gx::luaClassFunction(L, "getScrolledPercentVertical", gx::luaGuarded<lua_gx_ui_ScrollView_getScrolledPercentVertical>);
   gx::luaClassFunction(L, "isBounceEnabled", gx::luaGuarded<lua_gx_ui_ScrollView_isBounceEnabled>);
   gx::luaClassFunction(L, "jumpToPercentVertical", gx::luaGuarded<lua_gx_ui_ScrollView_jumpToPercentVertical>);
-  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_ScrollView_addEventListener>);
   gx::luaClassFunction(L, "setScrollBarAutoHideTime", gx::luaGuarded<lua_gx_ui_ScrollView_setScrollBarAutoHideTime>);
   gx::luaClassFunction(L, "isAutoScrolling", gx::luaGuarded<lua_gx_ui_ScrollView_isAutoScrolling>);
   gx::luaClassFunction(L, "setScrollBarPositionFromCornerForHorizontal", gx::luaGuarded<lua_gx_ui_ScrollView_setScrollBarPositionFromCornerForHorizontal>);
@@ -1059,6 +1058,7 @@ int register_gx_ui_ScrollView(lua_State* L) {
   gx::luaClassFunction(L, "jumpToPercentHorizontal", gx::luaGuarded<lua_gx_ui_ScrollView_jumpToPercentHorizontal>);
   gx::luaClassFunction(L, "create", gx::luaGuarded<lua_gx_ui_ScrollView_create>);
   gx::luaClassFunction(L, "createInstance", gx::luaGuarded<lua_gx_ui_ScrollView_createInstance>);
+  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_ScrollView_addEventListener>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::ui::ScrollView>("ScrollView", "gxui.ScrollView");
   return 1;

@@ -30,7 +30,7 @@ static int lua_gx_ui_Slider_constructor(lua_State* L) {
 
 static int lua_gx_ui_Slider_setPercent(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_setPercent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_setPercent", "gxui.Slider:setPercent", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -43,14 +43,14 @@ static int lua_gx_ui_Slider_setPercent(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Slider_setPercent");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Slider_setPercent", "gxui.Slider:setPercent", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Slider:setPercent", argc, 1);
 }
 
 static int lua_gx_ui_Slider_getMaxPercent(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getMaxPercent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getMaxPercent", "gxui.Slider:getMaxPercent", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getMaxPercent()));
@@ -61,7 +61,7 @@ static int lua_gx_ui_Slider_getMaxPercent(lua_State* L) {
 
 static int lua_gx_ui_Slider_loadSlidBallTextureNormal(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_loadSlidBallTextureNormal");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_loadSlidBallTextureNormal", "gxui.Slider:loadSlidBallTextureNormal", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -76,14 +76,14 @@ static int lua_gx_ui_Slider_loadSlidBallTextureNormal(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Slider_loadSlidBallTextureNormal");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Slider_loadSlidBallTextureNormal", "gxui.Slider:loadSlidBallTextureNormal", "string,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Slider:loadSlidBallTextureNormal", argc, 1);
 }
 
 static int lua_gx_ui_Slider_loadProgressBarTexture(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_loadProgressBarTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_loadProgressBarTexture", "gxui.Slider:loadProgressBarTexture", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -98,14 +98,14 @@ static int lua_gx_ui_Slider_loadProgressBarTexture(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Slider_loadProgressBarTexture");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Slider_loadProgressBarTexture", "gxui.Slider:loadProgressBarTexture", "string,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Slider:loadProgressBarTexture", argc, 1);
 }
 
 static int lua_gx_ui_Slider_getBallNormalFile(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getBallNormalFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getBallNormalFile", "gxui.Slider:getBallNormalFile", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_render_resource(L, cobj->getBallNormalFile());
@@ -116,7 +116,7 @@ static int lua_gx_ui_Slider_getBallNormalFile(lua_State* L) {
 
 static int lua_gx_ui_Slider_getSlidBallDisabledRenderer(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getSlidBallDisabledRenderer");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getSlidBallDisabledRenderer", "gxui.Slider:getSlidBallDisabledRenderer", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Sprite", cobj->getSlidBallDisabledRenderer());
@@ -127,7 +127,7 @@ static int lua_gx_ui_Slider_getSlidBallDisabledRenderer(lua_State* L) {
 
 static int lua_gx_ui_Slider_setScale9Enabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_setScale9Enabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_setScale9Enabled", "gxui.Slider:setScale9Enabled", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -140,14 +140,14 @@ static int lua_gx_ui_Slider_setScale9Enabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Slider_setScale9Enabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Slider_setScale9Enabled", "gxui.Slider:setScale9Enabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Slider:setScale9Enabled", argc, 1);
 }
 
 static int lua_gx_ui_Slider_getBallPressedFile(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getBallPressedFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getBallPressedFile", "gxui.Slider:getBallPressedFile", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_render_resource(L, cobj->getBallPressedFile());
@@ -158,7 +158,7 @@ static int lua_gx_ui_Slider_getBallPressedFile(lua_State* L) {
 
 static int lua_gx_ui_Slider_getZoomScale(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getZoomScale");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getZoomScale", "gxui.Slider:getZoomScale", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getZoomScale()));
@@ -169,7 +169,7 @@ static int lua_gx_ui_Slider_getZoomScale(lua_State* L) {
 
 static int lua_gx_ui_Slider_setCapInsetProgressBarRenderer(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_setCapInsetProgressBarRenderer");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_setCapInsetProgressBarRenderer", "gxui.Slider:setCapInsetProgressBarRenderer", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -182,14 +182,14 @@ static int lua_gx_ui_Slider_setCapInsetProgressBarRenderer(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Slider_setCapInsetProgressBarRenderer");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Slider_setCapInsetProgressBarRenderer", "gxui.Slider:setCapInsetProgressBarRenderer", "Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Slider:setCapInsetProgressBarRenderer", argc, 1);
 }
 
 static int lua_gx_ui_Slider_loadSlidBallTextures(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_loadSlidBallTextures");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_loadSlidBallTextures", "gxui.Slider:loadSlidBallTextures", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 4) {
     {
@@ -208,14 +208,14 @@ static int lua_gx_ui_Slider_loadSlidBallTextures(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Slider_loadSlidBallTextures");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Slider_loadSlidBallTextures", "gxui.Slider:loadSlidBallTextures", "string,string=,string=,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Slider:loadSlidBallTextures", argc, 1);
 }
 
 static int lua_gx_ui_Slider_getSlidBallRenderer(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getSlidBallRenderer");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getSlidBallRenderer", "gxui.Slider:getSlidBallRenderer", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Node", cobj->getSlidBallRenderer());
@@ -224,21 +224,9 @@ static int lua_gx_ui_Slider_getSlidBallRenderer(lua_State* L) {
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Slider:getSlidBallRenderer", argc, 0);
 }
 
-static int lua_gx_ui_Slider_addEventListener(lua_State* L) {
-  auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_addEventListener");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addEventListener({});
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Slider:addEventListener", argc, 1);
-}
-
 static int lua_gx_ui_Slider_setMaxPercent(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_setMaxPercent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_setMaxPercent", "gxui.Slider:setMaxPercent", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -251,14 +239,14 @@ static int lua_gx_ui_Slider_setMaxPercent(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Slider_setMaxPercent");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Slider_setMaxPercent", "gxui.Slider:setMaxPercent", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Slider:setMaxPercent", argc, 1);
 }
 
 static int lua_gx_ui_Slider_loadBarTexture(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_loadBarTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_loadBarTexture", "gxui.Slider:loadBarTexture", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -273,14 +261,14 @@ static int lua_gx_ui_Slider_loadBarTexture(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Slider_loadBarTexture");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Slider_loadBarTexture", "gxui.Slider:loadBarTexture", "string,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Slider:loadBarTexture", argc, 1);
 }
 
 static int lua_gx_ui_Slider_getProgressBarFile(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getProgressBarFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getProgressBarFile", "gxui.Slider:getProgressBarFile", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_render_resource(L, cobj->getProgressBarFile());
@@ -291,7 +279,7 @@ static int lua_gx_ui_Slider_getProgressBarFile(lua_State* L) {
 
 static int lua_gx_ui_Slider_getCapInsetsBarRenderer(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getCapInsetsBarRenderer");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getCapInsetsBarRenderer", "gxui.Slider:getCapInsetsBarRenderer", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_rect(L, cobj->getCapInsetsBarRenderer());
@@ -302,7 +290,7 @@ static int lua_gx_ui_Slider_getCapInsetsBarRenderer(lua_State* L) {
 
 static int lua_gx_ui_Slider_getCapInsetsProgressBarRenderer(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getCapInsetsProgressBarRenderer");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getCapInsetsProgressBarRenderer", "gxui.Slider:getCapInsetsProgressBarRenderer", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_rect(L, cobj->getCapInsetsProgressBarRenderer());
@@ -313,7 +301,7 @@ static int lua_gx_ui_Slider_getCapInsetsProgressBarRenderer(lua_State* L) {
 
 static int lua_gx_ui_Slider_getSlidBallPressedRenderer(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getSlidBallPressedRenderer");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getSlidBallPressedRenderer", "gxui.Slider:getSlidBallPressedRenderer", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Sprite", cobj->getSlidBallPressedRenderer());
@@ -324,7 +312,7 @@ static int lua_gx_ui_Slider_getSlidBallPressedRenderer(lua_State* L) {
 
 static int lua_gx_ui_Slider_loadSlidBallTexturePressed(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_loadSlidBallTexturePressed");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_loadSlidBallTexturePressed", "gxui.Slider:loadSlidBallTexturePressed", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -339,14 +327,14 @@ static int lua_gx_ui_Slider_loadSlidBallTexturePressed(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Slider_loadSlidBallTexturePressed");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Slider_loadSlidBallTexturePressed", "gxui.Slider:loadSlidBallTexturePressed", "string,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Slider:loadSlidBallTexturePressed", argc, 1);
 }
 
 static int lua_gx_ui_Slider_getBackFile(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getBackFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getBackFile", "gxui.Slider:getBackFile", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_render_resource(L, cobj->getBackFile());
@@ -357,7 +345,7 @@ static int lua_gx_ui_Slider_getBackFile(lua_State* L) {
 
 static int lua_gx_ui_Slider_isScale9Enabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_isScale9Enabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_isScale9Enabled", "gxui.Slider:isScale9Enabled", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isScale9Enabled()) ? 1 : 0);
@@ -368,7 +356,7 @@ static int lua_gx_ui_Slider_isScale9Enabled(lua_State* L) {
 
 static int lua_gx_ui_Slider_getBallDisabledFile(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getBallDisabledFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getBallDisabledFile", "gxui.Slider:getBallDisabledFile", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_render_resource(L, cobj->getBallDisabledFile());
@@ -379,7 +367,7 @@ static int lua_gx_ui_Slider_getBallDisabledFile(lua_State* L) {
 
 static int lua_gx_ui_Slider_setCapInsetsBarRenderer(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_setCapInsetsBarRenderer");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_setCapInsetsBarRenderer", "gxui.Slider:setCapInsetsBarRenderer", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -392,14 +380,14 @@ static int lua_gx_ui_Slider_setCapInsetsBarRenderer(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Slider_setCapInsetsBarRenderer");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Slider_setCapInsetsBarRenderer", "gxui.Slider:setCapInsetsBarRenderer", "Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Slider:setCapInsetsBarRenderer", argc, 1);
 }
 
 static int lua_gx_ui_Slider_getPercent(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getPercent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getPercent", "gxui.Slider:getPercent", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getPercent()));
@@ -410,7 +398,7 @@ static int lua_gx_ui_Slider_getPercent(lua_State* L) {
 
 static int lua_gx_ui_Slider_setCapInsets(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_setCapInsets");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_setCapInsets", "gxui.Slider:setCapInsets", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -423,14 +411,14 @@ static int lua_gx_ui_Slider_setCapInsets(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Slider_setCapInsets");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Slider_setCapInsets", "gxui.Slider:setCapInsets", "Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Slider:setCapInsets", argc, 1);
 }
 
 static int lua_gx_ui_Slider_loadSlidBallTextureDisabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_loadSlidBallTextureDisabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_loadSlidBallTextureDisabled", "gxui.Slider:loadSlidBallTextureDisabled", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -445,14 +433,14 @@ static int lua_gx_ui_Slider_loadSlidBallTextureDisabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Slider_loadSlidBallTextureDisabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Slider_loadSlidBallTextureDisabled", "gxui.Slider:loadSlidBallTextureDisabled", "string,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Slider:loadSlidBallTextureDisabled", argc, 1);
 }
 
 static int lua_gx_ui_Slider_getSlidBallNormalRenderer(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getSlidBallNormalRenderer");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_getSlidBallNormalRenderer", "gxui.Slider:getSlidBallNormalRenderer", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Sprite", cobj->getSlidBallNormalRenderer());
@@ -463,7 +451,7 @@ static int lua_gx_ui_Slider_getSlidBallNormalRenderer(lua_State* L) {
 
 static int lua_gx_ui_Slider_setZoomScale(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_setZoomScale");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_setZoomScale", "gxui.Slider:setZoomScale", "gxui.Slider");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -476,7 +464,7 @@ static int lua_gx_ui_Slider_setZoomScale(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Slider_setZoomScale");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Slider_setZoomScale", "gxui.Slider:setZoomScale", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Slider:setZoomScale", argc, 1);
 }
@@ -506,7 +494,7 @@ static int lua_gx_ui_Slider_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.Slider:create", argc, 0);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.Slider:create", argc, 0, "string,string|string,string,int|");
 }
 
 static int lua_gx_ui_Slider_createInstance(lua_State* L) {
@@ -516,6 +504,18 @@ static int lua_gx_ui_Slider_createInstance(lua_State* L) {
     return 1;
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.Slider:createInstance", argc, 0);
+}
+
+static int lua_gx_ui_Slider_addEventListener(lua_State* L) {
+  auto* cobj = static_cast<gx::ui::Slider*>(gx::luaSelfOfType(L, "gxui.Slider"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Slider_addEventListener", "gxui.Slider:addEventListener", "gxui.Slider");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addEventListener({});
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Slider:addEventListener", argc, 1);
 }
 
 int register_gx_ui_Slider(lua_State* L) {
@@ -535,7 +535,6 @@ int register_gx_ui_Slider(lua_State* L) {
   gx::luaClassFunction(L, "setCapInsetProgressBarRenderer", gx::luaGuarded<lua_gx_ui_Slider_setCapInsetProgressBarRenderer>);
   gx::luaClassFunction(L, "loadSlidBallTextures", gx::luaGuarded<lua_gx_ui_Slider_loadSlidBallTextures>);
   gx::luaClassFunction(L, "getSlidBallRenderer", gx::luaGuarded<lua_gx_ui_Slider_getSlidBallRenderer>);
-  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_Slider_addEventListener>);
   gx::luaClassFunction(L, "setMaxPercent", gx::luaGuarded<lua_gx_ui_Slider_setMaxPercent>);
   gx::luaClassFunction(L, "loadBarTexture", gx::luaGuarded<lua_gx_ui_Slider_loadBarTexture>);
   gx::luaClassFunction(L, "getProgressBarFile", gx::luaGuarded<lua_gx_ui_Slider_getProgressBarFile>);
@@ -554,6 +553,7 @@ int register_gx_ui_Slider(lua_State* L) {
   gx::luaClassFunction(L, "setZoomScale", gx::luaGuarded<lua_gx_ui_Slider_setZoomScale>);
   gx::luaClassFunction(L, "create", gx::luaGuarded<lua_gx_ui_Slider_create>);
   gx::luaClassFunction(L, "createInstance", gx::luaGuarded<lua_gx_ui_Slider_createInstance>);
+  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_Slider_addEventListener>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::ui::Slider>("Slider", "gxui.Slider");
   return 1;
@@ -572,7 +572,7 @@ static int lua_gx_ui_TextBMFont_constructor(lua_State* L) {
 
 static int lua_gx_ui_TextBMFont_getStringLength(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextBMFont*>(gx::luaSelfOfType(L, "gxui.TextBMFont"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextBMFont_getStringLength");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextBMFont_getStringLength", "gxui.TextBMFont:getStringLength", "gxui.TextBMFont");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getStringLength()));
@@ -583,7 +583,7 @@ static int lua_gx_ui_TextBMFont_getStringLength(lua_State* L) {
 
 static int lua_gx_ui_TextBMFont_getString(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextBMFont*>(gx::luaSelfOfType(L, "gxui.TextBMFont"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextBMFont_getString");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextBMFont_getString", "gxui.TextBMFont:getString", "gxui.TextBMFont");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getString());
@@ -594,7 +594,7 @@ static int lua_gx_ui_TextBMFont_getString(lua_State* L) {
 
 static int lua_gx_ui_TextBMFont_setString(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextBMFont*>(gx::luaSelfOfType(L, "gxui.TextBMFont"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextBMFont_setString");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextBMFont_setString", "gxui.TextBMFont:setString", "gxui.TextBMFont");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -607,14 +607,14 @@ static int lua_gx_ui_TextBMFont_setString(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextBMFont_setString");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextBMFont_setString", "gxui.TextBMFont:setString", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextBMFont:setString", argc, 1);
 }
 
 static int lua_gx_ui_TextBMFont_getRenderFile(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextBMFont*>(gx::luaSelfOfType(L, "gxui.TextBMFont"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextBMFont_getRenderFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextBMFont_getRenderFile", "gxui.TextBMFont:getRenderFile", "gxui.TextBMFont");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_render_resource(L, cobj->getRenderFile());
@@ -625,7 +625,7 @@ static int lua_gx_ui_TextBMFont_getRenderFile(lua_State* L) {
 
 static int lua_gx_ui_TextBMFont_setFntFile(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextBMFont*>(gx::luaSelfOfType(L, "gxui.TextBMFont"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextBMFont_setFntFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextBMFont_setFntFile", "gxui.TextBMFont:setFntFile", "gxui.TextBMFont");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -638,14 +638,14 @@ static int lua_gx_ui_TextBMFont_setFntFile(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextBMFont_setFntFile");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextBMFont_setFntFile", "gxui.TextBMFont:setFntFile", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextBMFont:setFntFile", argc, 1);
 }
 
 static int lua_gx_ui_TextBMFont_resetRender(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextBMFont*>(gx::luaSelfOfType(L, "gxui.TextBMFont"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextBMFont_resetRender");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextBMFont_resetRender", "gxui.TextBMFont:resetRender", "gxui.TextBMFont");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->resetRender();
@@ -671,7 +671,7 @@ static int lua_gx_ui_TextBMFont_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.TextBMFont:create", argc, 0);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.TextBMFont:create", argc, 0, "string,string|");
 }
 
 static int lua_gx_ui_TextBMFont_createInstance(lua_State* L) {

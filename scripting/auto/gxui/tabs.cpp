@@ -17,7 +17,7 @@
 
 static int lua_gx_ui_TabHeader_getIndexInTabControl(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabHeader*>(gx::luaSelfOfType(L, "gxui.TabHeader"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabHeader_getIndexInTabControl");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabHeader_getIndexInTabControl", "gxui.TabHeader:getIndexInTabControl", "gxui.TabHeader");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getIndexInTabControl()));
@@ -28,7 +28,7 @@ static int lua_gx_ui_TabHeader_getIndexInTabControl(lua_State* L) {
 
 static int lua_gx_ui_TabHeader_getTitleText(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabHeader*>(gx::luaSelfOfType(L, "gxui.TabHeader"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabHeader_getTitleText");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabHeader_getTitleText", "gxui.TabHeader:getTitleText", "gxui.TabHeader");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getTitleText());
@@ -39,7 +39,7 @@ static int lua_gx_ui_TabHeader_getTitleText(lua_State* L) {
 
 static int lua_gx_ui_TabHeader_setTitleFontSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabHeader*>(gx::luaSelfOfType(L, "gxui.TabHeader"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabHeader_setTitleFontSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabHeader_setTitleFontSize", "gxui.TabHeader:setTitleFontSize", "gxui.TabHeader");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -52,14 +52,14 @@ static int lua_gx_ui_TabHeader_setTitleFontSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabHeader_setTitleFontSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabHeader_setTitleFontSize", "gxui.TabHeader:setTitleFontSize", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TabHeader:setTitleFontSize", argc, 1);
 }
 
 static int lua_gx_ui_TabHeader_setTitleFontName(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabHeader*>(gx::luaSelfOfType(L, "gxui.TabHeader"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabHeader_setTitleFontName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabHeader_setTitleFontName", "gxui.TabHeader:setTitleFontName", "gxui.TabHeader");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -72,14 +72,14 @@ static int lua_gx_ui_TabHeader_setTitleFontName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabHeader_setTitleFontName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabHeader_setTitleFontName", "gxui.TabHeader:setTitleFontName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TabHeader:setTitleFontName", argc, 1);
 }
 
 static int lua_gx_ui_TabHeader_getTitleFontSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabHeader*>(gx::luaSelfOfType(L, "gxui.TabHeader"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabHeader_getTitleFontSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabHeader_getTitleFontSize", "gxui.TabHeader:getTitleFontSize", "gxui.TabHeader");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getTitleFontSize()));
@@ -90,7 +90,7 @@ static int lua_gx_ui_TabHeader_getTitleFontSize(lua_State* L) {
 
 static int lua_gx_ui_TabHeader_getTitleFontName(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabHeader*>(gx::luaSelfOfType(L, "gxui.TabHeader"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabHeader_getTitleFontName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabHeader_getTitleFontName", "gxui.TabHeader:getTitleFontName", "gxui.TabHeader");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getTitleFontName());
@@ -101,7 +101,7 @@ static int lua_gx_ui_TabHeader_getTitleFontName(lua_State* L) {
 
 static int lua_gx_ui_TabHeader_getTitleColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabHeader*>(gx::luaSelfOfType(L, "gxui.TabHeader"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabHeader_getTitleColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabHeader_getTitleColor", "gxui.TabHeader:getTitleColor", "gxui.TabHeader");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color4b(L, cobj->getTitleColor());
@@ -112,7 +112,7 @@ static int lua_gx_ui_TabHeader_getTitleColor(lua_State* L) {
 
 static int lua_gx_ui_TabHeader_getTitleRenderer(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabHeader*>(gx::luaSelfOfType(L, "gxui.TabHeader"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabHeader_getTitleRenderer");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabHeader_getTitleRenderer", "gxui.TabHeader:getTitleRenderer", "gxui.TabHeader");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Label", cobj->getTitleRenderer());
@@ -123,7 +123,7 @@ static int lua_gx_ui_TabHeader_getTitleRenderer(lua_State* L) {
 
 static int lua_gx_ui_TabHeader_setTitleText(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabHeader*>(gx::luaSelfOfType(L, "gxui.TabHeader"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabHeader_setTitleText");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabHeader_setTitleText", "gxui.TabHeader:setTitleText", "gxui.TabHeader");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -136,14 +136,14 @@ static int lua_gx_ui_TabHeader_setTitleText(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabHeader_setTitleText");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabHeader_setTitleText", "gxui.TabHeader:setTitleText", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TabHeader:setTitleText", argc, 1);
 }
 
 static int lua_gx_ui_TabHeader_setTitleColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabHeader*>(gx::luaSelfOfType(L, "gxui.TabHeader"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabHeader_setTitleColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabHeader_setTitleColor", "gxui.TabHeader:setTitleColor", "gxui.TabHeader");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -156,7 +156,7 @@ static int lua_gx_ui_TabHeader_setTitleColor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabHeader_setTitleColor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabHeader_setTitleColor", "gxui.TabHeader:setTitleColor", "Color4B");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TabHeader:setTitleColor", argc, 1);
 }
@@ -213,7 +213,7 @@ static int lua_gx_ui_TabHeader_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.TabHeader:create", argc, 6);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.TabHeader:create", argc, 6, "|string,string,string|string,string,string,int|string,string,string,string,string,string,int|string,string,string,string,string,string");
 }
 
 int register_gx_ui_TabHeader(lua_State* L) {
@@ -238,7 +238,7 @@ int register_gx_ui_TabHeader(lua_State* L) {
 
 static int lua_gx_ui_TabControl_setHeaderWidth(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabControl*>(gx::luaSelfOfType(L, "gxui.TabControl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_setHeaderWidth");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_setHeaderWidth", "gxui.TabControl:setHeaderWidth", "gxui.TabControl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -251,14 +251,14 @@ static int lua_gx_ui_TabControl_setHeaderWidth(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabControl_setHeaderWidth");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabControl_setHeaderWidth", "gxui.TabControl:setHeaderWidth", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TabControl:setHeaderWidth", argc, 1);
 }
 
 static int lua_gx_ui_TabControl_removeTab(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabControl*>(gx::luaSelfOfType(L, "gxui.TabControl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_removeTab");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_removeTab", "gxui.TabControl:removeTab", "gxui.TabControl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -271,14 +271,14 @@ static int lua_gx_ui_TabControl_removeTab(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabControl_removeTab");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabControl_removeTab", "gxui.TabControl:removeTab", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TabControl:removeTab", argc, 1);
 }
 
 static int lua_gx_ui_TabControl_getTabCount(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabControl*>(gx::luaSelfOfType(L, "gxui.TabControl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_getTabCount");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_getTabCount", "gxui.TabControl:getTabCount", "gxui.TabControl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getTabCount()));
@@ -289,7 +289,7 @@ static int lua_gx_ui_TabControl_getTabCount(lua_State* L) {
 
 static int lua_gx_ui_TabControl_getHeaderDockPlace(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabControl*>(gx::luaSelfOfType(L, "gxui.TabControl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_getHeaderDockPlace");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_getHeaderDockPlace", "gxui.TabControl:getHeaderDockPlace", "gxui.TabControl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getHeaderDockPlace())));
@@ -300,7 +300,7 @@ static int lua_gx_ui_TabControl_getHeaderDockPlace(lua_State* L) {
 
 static int lua_gx_ui_TabControl_getSelectedTabIndex(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabControl*>(gx::luaSelfOfType(L, "gxui.TabControl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_getSelectedTabIndex");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_getSelectedTabIndex", "gxui.TabControl:getSelectedTabIndex", "gxui.TabControl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getSelectedTabIndex()));
@@ -311,7 +311,7 @@ static int lua_gx_ui_TabControl_getSelectedTabIndex(lua_State* L) {
 
 static int lua_gx_ui_TabControl_insertTab(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabControl*>(gx::luaSelfOfType(L, "gxui.TabControl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_insertTab");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_insertTab", "gxui.TabControl:insertTab", "gxui.TabControl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -328,14 +328,14 @@ static int lua_gx_ui_TabControl_insertTab(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabControl_insertTab");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabControl_insertTab", "gxui.TabControl:insertTab", "int,gxui.TabHeader!,gxui.Layout!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TabControl:insertTab", argc, 3);
 }
 
 static int lua_gx_ui_TabControl_ignoreHeadersTextureSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabControl*>(gx::luaSelfOfType(L, "gxui.TabControl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_ignoreHeadersTextureSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_ignoreHeadersTextureSize", "gxui.TabControl:ignoreHeadersTextureSize", "gxui.TabControl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -348,14 +348,14 @@ static int lua_gx_ui_TabControl_ignoreHeadersTextureSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabControl_ignoreHeadersTextureSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabControl_ignoreHeadersTextureSize", "gxui.TabControl:ignoreHeadersTextureSize", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TabControl:ignoreHeadersTextureSize", argc, 1);
 }
 
 static int lua_gx_ui_TabControl_getHeaderWidth(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabControl*>(gx::luaSelfOfType(L, "gxui.TabControl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_getHeaderWidth");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_getHeaderWidth", "gxui.TabControl:getHeaderWidth", "gxui.TabControl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getHeaderWidth()));
@@ -366,7 +366,7 @@ static int lua_gx_ui_TabControl_getHeaderWidth(lua_State* L) {
 
 static int lua_gx_ui_TabControl_setHeaderDockPlace(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabControl*>(gx::luaSelfOfType(L, "gxui.TabControl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_setHeaderDockPlace");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_setHeaderDockPlace", "gxui.TabControl:setHeaderDockPlace", "gxui.TabControl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -379,14 +379,14 @@ static int lua_gx_ui_TabControl_setHeaderDockPlace(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabControl_setHeaderDockPlace");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabControl_setHeaderDockPlace", "gxui.TabControl:setHeaderDockPlace", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TabControl:setHeaderDockPlace", argc, 1);
 }
 
 static int lua_gx_ui_TabControl_setSelectTab(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabControl*>(gx::luaSelfOfType(L, "gxui.TabControl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_setSelectTab");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_setSelectTab", "gxui.TabControl:setSelectTab", "gxui.TabControl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     gx::ui::TabHeader* arg1 = nullptr;
@@ -404,12 +404,12 @@ static int lua_gx_ui_TabControl_setSelectTab(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TabControl:setSelectTab", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TabControl:setSelectTab", argc, 1, "gxui.TabHeader|int");
 }
 
 static int lua_gx_ui_TabControl_getTabHeader(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabControl*>(gx::luaSelfOfType(L, "gxui.TabControl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_getTabHeader");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_getTabHeader", "gxui.TabControl:getTabHeader", "gxui.TabControl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -421,14 +421,14 @@ static int lua_gx_ui_TabControl_getTabHeader(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabControl_getTabHeader");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabControl_getTabHeader", "gxui.TabControl:getTabHeader", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TabControl:getTabHeader", argc, 1);
 }
 
 static int lua_gx_ui_TabControl_isIgnoreHeadersTextureSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabControl*>(gx::luaSelfOfType(L, "gxui.TabControl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_isIgnoreHeadersTextureSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_isIgnoreHeadersTextureSize", "gxui.TabControl:isIgnoreHeadersTextureSize", "gxui.TabControl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isIgnoreHeadersTextureSize()) ? 1 : 0);
@@ -439,7 +439,7 @@ static int lua_gx_ui_TabControl_isIgnoreHeadersTextureSize(lua_State* L) {
 
 static int lua_gx_ui_TabControl_setTabChangedEventListener(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabControl*>(gx::luaSelfOfType(L, "gxui.TabControl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_setTabChangedEventListener");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_setTabChangedEventListener", "gxui.TabControl:setTabChangedEventListener", "gxui.TabControl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     cobj->setTabChangedEventListener({});
@@ -451,7 +451,7 @@ static int lua_gx_ui_TabControl_setTabChangedEventListener(lua_State* L) {
 
 static int lua_gx_ui_TabControl_setHeaderSelectedZoom(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabControl*>(gx::luaSelfOfType(L, "gxui.TabControl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_setHeaderSelectedZoom");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_setHeaderSelectedZoom", "gxui.TabControl:setHeaderSelectedZoom", "gxui.TabControl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -464,14 +464,14 @@ static int lua_gx_ui_TabControl_setHeaderSelectedZoom(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabControl_setHeaderSelectedZoom");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabControl_setHeaderSelectedZoom", "gxui.TabControl:setHeaderSelectedZoom", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TabControl:setHeaderSelectedZoom", argc, 1);
 }
 
 static int lua_gx_ui_TabControl_setHeaderHeight(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabControl*>(gx::luaSelfOfType(L, "gxui.TabControl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_setHeaderHeight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_setHeaderHeight", "gxui.TabControl:setHeaderHeight", "gxui.TabControl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -484,14 +484,14 @@ static int lua_gx_ui_TabControl_setHeaderHeight(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabControl_setHeaderHeight");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabControl_setHeaderHeight", "gxui.TabControl:setHeaderHeight", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TabControl:setHeaderHeight", argc, 1);
 }
 
 static int lua_gx_ui_TabControl_indexOfTabHeader(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabControl*>(gx::luaSelfOfType(L, "gxui.TabControl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_indexOfTabHeader");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_indexOfTabHeader", "gxui.TabControl:indexOfTabHeader", "gxui.TabControl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -503,14 +503,14 @@ static int lua_gx_ui_TabControl_indexOfTabHeader(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabControl_indexOfTabHeader");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabControl_indexOfTabHeader", "gxui.TabControl:indexOfTabHeader", "gxui.TabHeader");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TabControl:indexOfTabHeader", argc, 1);
 }
 
 static int lua_gx_ui_TabControl_getTabContainer(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabControl*>(gx::luaSelfOfType(L, "gxui.TabControl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_getTabContainer");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_getTabContainer", "gxui.TabControl:getTabContainer", "gxui.TabControl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -522,14 +522,14 @@ static int lua_gx_ui_TabControl_getTabContainer(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabControl_getTabContainer");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TabControl_getTabContainer", "gxui.TabControl:getTabContainer", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TabControl:getTabContainer", argc, 1);
 }
 
 static int lua_gx_ui_TabControl_getHeaderSelectedZoom(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabControl*>(gx::luaSelfOfType(L, "gxui.TabControl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_getHeaderSelectedZoom");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_getHeaderSelectedZoom", "gxui.TabControl:getHeaderSelectedZoom", "gxui.TabControl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getHeaderSelectedZoom()));
@@ -540,7 +540,7 @@ static int lua_gx_ui_TabControl_getHeaderSelectedZoom(lua_State* L) {
 
 static int lua_gx_ui_TabControl_getHeaderHeight(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TabControl*>(gx::luaSelfOfType(L, "gxui.TabControl"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_getHeaderHeight");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TabControl_getHeaderHeight", "gxui.TabControl:getHeaderHeight", "gxui.TabControl");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getHeaderHeight()));

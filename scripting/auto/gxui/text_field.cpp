@@ -29,7 +29,7 @@ static int lua_gx_ui_TextField_constructor(lua_State* L) {
 
 static int lua_gx_ui_TextField_setAttachWithIME(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setAttachWithIME");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setAttachWithIME", "gxui.TextField:setAttachWithIME", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -42,14 +42,14 @@ static int lua_gx_ui_TextField_setAttachWithIME(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setAttachWithIME");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setAttachWithIME", "gxui.TextField:setAttachWithIME", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:setAttachWithIME", argc, 1);
 }
 
 static int lua_gx_ui_TextField_getFontSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getFontSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getFontSize", "gxui.TextField:getFontSize", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getFontSize()));
@@ -60,7 +60,7 @@ static int lua_gx_ui_TextField_getFontSize(lua_State* L) {
 
 static int lua_gx_ui_TextField_getString(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getString");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getString", "gxui.TextField:getString", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getString());
@@ -71,7 +71,7 @@ static int lua_gx_ui_TextField_getString(lua_State* L) {
 
 static int lua_gx_ui_TextField_setPasswordStyleText(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setPasswordStyleText");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setPasswordStyleText", "gxui.TextField:setPasswordStyleText", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -84,14 +84,14 @@ static int lua_gx_ui_TextField_setPasswordStyleText(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setPasswordStyleText");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setPasswordStyleText", "gxui.TextField:setPasswordStyleText", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:setPasswordStyleText", argc, 1);
 }
 
 static int lua_gx_ui_TextField_getDeleteBackward(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getDeleteBackward");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getDeleteBackward", "gxui.TextField:getDeleteBackward", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->getDeleteBackward()) ? 1 : 0);
@@ -102,7 +102,7 @@ static int lua_gx_ui_TextField_getDeleteBackward(lua_State* L) {
 
 static int lua_gx_ui_TextField_getTextColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getTextColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getTextColor", "gxui.TextField:getTextColor", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color4b(L, cobj->getTextColor());
@@ -113,7 +113,7 @@ static int lua_gx_ui_TextField_getTextColor(lua_State* L) {
 
 static int lua_gx_ui_TextField_getPlaceHolder(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getPlaceHolder");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getPlaceHolder", "gxui.TextField:getPlaceHolder", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getPlaceHolder());
@@ -124,7 +124,7 @@ static int lua_gx_ui_TextField_getPlaceHolder(lua_State* L) {
 
 static int lua_gx_ui_TextField_getAttachWithIME(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getAttachWithIME");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getAttachWithIME", "gxui.TextField:getAttachWithIME", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->getAttachWithIME()) ? 1 : 0);
@@ -135,7 +135,7 @@ static int lua_gx_ui_TextField_getAttachWithIME(lua_State* L) {
 
 static int lua_gx_ui_TextField_setFontName(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setFontName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setFontName", "gxui.TextField:setFontName", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -148,14 +148,14 @@ static int lua_gx_ui_TextField_setFontName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setFontName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setFontName", "gxui.TextField:setFontName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:setFontName", argc, 1);
 }
 
 static int lua_gx_ui_TextField_getInsertText(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getInsertText");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getInsertText", "gxui.TextField:getInsertText", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->getInsertText()) ? 1 : 0);
@@ -166,7 +166,7 @@ static int lua_gx_ui_TextField_getInsertText(lua_State* L) {
 
 static int lua_gx_ui_TextField_setInsertText(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setInsertText");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setInsertText", "gxui.TextField:setInsertText", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -179,14 +179,14 @@ static int lua_gx_ui_TextField_setInsertText(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setInsertText");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setInsertText", "gxui.TextField:setInsertText", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:setInsertText", argc, 1);
 }
 
 static int lua_gx_ui_TextField_setString(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setString");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setString", "gxui.TextField:setString", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -199,14 +199,14 @@ static int lua_gx_ui_TextField_setString(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setString");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setString", "gxui.TextField:setString", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:setString", argc, 1);
 }
 
 static int lua_gx_ui_TextField_getDetachWithIME(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getDetachWithIME");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getDetachWithIME", "gxui.TextField:getDetachWithIME", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->getDetachWithIME()) ? 1 : 0);
@@ -217,7 +217,7 @@ static int lua_gx_ui_TextField_getDetachWithIME(lua_State* L) {
 
 static int lua_gx_ui_TextField_setTextVerticalAlignment(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setTextVerticalAlignment");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setTextVerticalAlignment", "gxui.TextField:setTextVerticalAlignment", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -230,26 +230,14 @@ static int lua_gx_ui_TextField_setTextVerticalAlignment(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setTextVerticalAlignment");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setTextVerticalAlignment", "gxui.TextField:setTextVerticalAlignment", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:setTextVerticalAlignment", argc, 1);
 }
 
-static int lua_gx_ui_TextField_addEventListener(lua_State* L) {
-  auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_addEventListener");
-  const int argc = lua_gettop(L) - 1;
-  if (argc == 1) {
-    cobj->addEventListener({});
-    lua_settop(L, 1);
-    return 1;
-  }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:addEventListener", argc, 1);
-}
-
 static int lua_gx_ui_TextField_didNotSelectSelf(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_didNotSelectSelf");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_didNotSelectSelf", "gxui.TextField:didNotSelectSelf", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->didNotSelectSelf();
@@ -261,7 +249,7 @@ static int lua_gx_ui_TextField_didNotSelectSelf(lua_State* L) {
 
 static int lua_gx_ui_TextField_getFontName(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getFontName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getFontName", "gxui.TextField:getFontName", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getFontName());
@@ -272,7 +260,7 @@ static int lua_gx_ui_TextField_getFontName(lua_State* L) {
 
 static int lua_gx_ui_TextField_setTextAreaSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setTextAreaSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setTextAreaSize", "gxui.TextField:setTextAreaSize", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -285,14 +273,14 @@ static int lua_gx_ui_TextField_setTextAreaSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setTextAreaSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setTextAreaSize", "gxui.TextField:setTextAreaSize", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:setTextAreaSize", argc, 1);
 }
 
 static int lua_gx_ui_TextField_attachWithIME(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_attachWithIME");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_attachWithIME", "gxui.TextField:attachWithIME", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->attachWithIME();
@@ -304,7 +292,7 @@ static int lua_gx_ui_TextField_attachWithIME(lua_State* L) {
 
 static int lua_gx_ui_TextField_getStringLength(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getStringLength");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getStringLength", "gxui.TextField:getStringLength", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getStringLength()));
@@ -315,7 +303,7 @@ static int lua_gx_ui_TextField_getStringLength(lua_State* L) {
 
 static int lua_gx_ui_TextField_getAutoRenderSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getAutoRenderSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getAutoRenderSize", "gxui.TextField:getAutoRenderSize", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getAutoRenderSize());
@@ -326,7 +314,7 @@ static int lua_gx_ui_TextField_getAutoRenderSize(lua_State* L) {
 
 static int lua_gx_ui_TextField_setPasswordEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setPasswordEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setPasswordEnabled", "gxui.TextField:setPasswordEnabled", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -339,14 +327,14 @@ static int lua_gx_ui_TextField_setPasswordEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setPasswordEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setPasswordEnabled", "gxui.TextField:setPasswordEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:setPasswordEnabled", argc, 1);
 }
 
 static int lua_gx_ui_TextField_getPlaceHolderColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getPlaceHolderColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getPlaceHolderColor", "gxui.TextField:getPlaceHolderColor", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color4b(L, cobj->getPlaceHolderColor());
@@ -357,7 +345,7 @@ static int lua_gx_ui_TextField_getPlaceHolderColor(lua_State* L) {
 
 static int lua_gx_ui_TextField_getPasswordStyleText(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getPasswordStyleText");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getPasswordStyleText", "gxui.TextField:getPasswordStyleText", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getPasswordStyleText().c_str());
@@ -368,7 +356,7 @@ static int lua_gx_ui_TextField_getPasswordStyleText(lua_State* L) {
 
 static int lua_gx_ui_TextField_setMaxLengthEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setMaxLengthEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setMaxLengthEnabled", "gxui.TextField:setMaxLengthEnabled", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -381,14 +369,14 @@ static int lua_gx_ui_TextField_setMaxLengthEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setMaxLengthEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setMaxLengthEnabled", "gxui.TextField:setMaxLengthEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:setMaxLengthEnabled", argc, 1);
 }
 
 static int lua_gx_ui_TextField_isPasswordEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_isPasswordEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_isPasswordEnabled", "gxui.TextField:isPasswordEnabled", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isPasswordEnabled()) ? 1 : 0);
@@ -399,7 +387,7 @@ static int lua_gx_ui_TextField_isPasswordEnabled(lua_State* L) {
 
 static int lua_gx_ui_TextField_setDeleteBackward(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setDeleteBackward");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setDeleteBackward", "gxui.TextField:setDeleteBackward", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -412,14 +400,14 @@ static int lua_gx_ui_TextField_setDeleteBackward(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setDeleteBackward");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setDeleteBackward", "gxui.TextField:setDeleteBackward", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:setDeleteBackward", argc, 1);
 }
 
 static int lua_gx_ui_TextField_setCursorPosition(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setCursorPosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setCursorPosition", "gxui.TextField:setCursorPosition", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -432,14 +420,14 @@ static int lua_gx_ui_TextField_setCursorPosition(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setCursorPosition");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setCursorPosition", "gxui.TextField:setCursorPosition", "ulong");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:setCursorPosition", argc, 1);
 }
 
 static int lua_gx_ui_TextField_getTextHorizontalAlignment(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getTextHorizontalAlignment");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getTextHorizontalAlignment", "gxui.TextField:getTextHorizontalAlignment", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getTextHorizontalAlignment())));
@@ -450,7 +438,7 @@ static int lua_gx_ui_TextField_getTextHorizontalAlignment(lua_State* L) {
 
 static int lua_gx_ui_TextField_setFontSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setFontSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setFontSize", "gxui.TextField:setFontSize", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -463,14 +451,14 @@ static int lua_gx_ui_TextField_setFontSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setFontSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setFontSize", "gxui.TextField:setFontSize", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:setFontSize", argc, 1);
 }
 
 static int lua_gx_ui_TextField_setPlaceHolder(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setPlaceHolder");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setPlaceHolder", "gxui.TextField:setPlaceHolder", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -483,14 +471,14 @@ static int lua_gx_ui_TextField_setPlaceHolder(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setPlaceHolder");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setPlaceHolder", "gxui.TextField:setPlaceHolder", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:setPlaceHolder", argc, 1);
 }
 
 static int lua_gx_ui_TextField_setCursorFromPoint(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setCursorFromPoint");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setCursorFromPoint", "gxui.TextField:setCursorFromPoint", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -505,14 +493,14 @@ static int lua_gx_ui_TextField_setCursorFromPoint(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setCursorFromPoint");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setCursorFromPoint", "gxui.TextField:setCursorFromPoint", "Vec2,gx.Camera");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:setCursorFromPoint", argc, 2);
 }
 
 static int lua_gx_ui_TextField_setPlaceHolderColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setPlaceHolderColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setPlaceHolderColor", "gxui.TextField:setPlaceHolderColor", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     gx::Color4B arg1{};
@@ -530,12 +518,12 @@ static int lua_gx_ui_TextField_setPlaceHolderColor(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:setPlaceHolderColor", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:setPlaceHolderColor", argc, 1, "Color4B|Color3B");
 }
 
 static int lua_gx_ui_TextField_setTextHorizontalAlignment(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setTextHorizontalAlignment");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setTextHorizontalAlignment", "gxui.TextField:setTextHorizontalAlignment", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -548,14 +536,14 @@ static int lua_gx_ui_TextField_setTextHorizontalAlignment(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setTextHorizontalAlignment");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setTextHorizontalAlignment", "gxui.TextField:setTextHorizontalAlignment", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:setTextHorizontalAlignment", argc, 1);
 }
 
 static int lua_gx_ui_TextField_setTextColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setTextColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setTextColor", "gxui.TextField:setTextColor", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -568,14 +556,14 @@ static int lua_gx_ui_TextField_setTextColor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setTextColor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setTextColor", "gxui.TextField:setTextColor", "Color4B");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:setTextColor", argc, 1);
 }
 
 static int lua_gx_ui_TextField_setCursorChar(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setCursorChar");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setCursorChar", "gxui.TextField:setCursorChar", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -588,14 +576,14 @@ static int lua_gx_ui_TextField_setCursorChar(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setCursorChar");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setCursorChar", "gxui.TextField:setCursorChar", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:setCursorChar", argc, 1);
 }
 
 static int lua_gx_ui_TextField_getMaxLength(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getMaxLength");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getMaxLength", "gxui.TextField:getMaxLength", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getMaxLength()));
@@ -606,7 +594,7 @@ static int lua_gx_ui_TextField_getMaxLength(lua_State* L) {
 
 static int lua_gx_ui_TextField_isMaxLengthEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_isMaxLengthEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_isMaxLengthEnabled", "gxui.TextField:isMaxLengthEnabled", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isMaxLengthEnabled()) ? 1 : 0);
@@ -617,7 +605,7 @@ static int lua_gx_ui_TextField_isMaxLengthEnabled(lua_State* L) {
 
 static int lua_gx_ui_TextField_setDetachWithIME(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setDetachWithIME");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setDetachWithIME", "gxui.TextField:setDetachWithIME", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -630,14 +618,14 @@ static int lua_gx_ui_TextField_setDetachWithIME(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setDetachWithIME");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setDetachWithIME", "gxui.TextField:setDetachWithIME", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:setDetachWithIME", argc, 1);
 }
 
 static int lua_gx_ui_TextField_getTextVerticalAlignment(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getTextVerticalAlignment");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getTextVerticalAlignment", "gxui.TextField:getTextVerticalAlignment", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getTextVerticalAlignment())));
@@ -648,7 +636,7 @@ static int lua_gx_ui_TextField_getTextVerticalAlignment(lua_State* L) {
 
 static int lua_gx_ui_TextField_setTouchAreaEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setTouchAreaEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setTouchAreaEnabled", "gxui.TextField:setTouchAreaEnabled", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -661,14 +649,14 @@ static int lua_gx_ui_TextField_setTouchAreaEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setTouchAreaEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setTouchAreaEnabled", "gxui.TextField:setTouchAreaEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:setTouchAreaEnabled", argc, 1);
 }
 
 static int lua_gx_ui_TextField_setMaxLength(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setMaxLength");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setMaxLength", "gxui.TextField:setMaxLength", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -681,14 +669,14 @@ static int lua_gx_ui_TextField_setMaxLength(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setMaxLength");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setMaxLength", "gxui.TextField:setMaxLength", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:setMaxLength", argc, 1);
 }
 
 static int lua_gx_ui_TextField_setCursorEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setCursorEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setCursorEnabled", "gxui.TextField:setCursorEnabled", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -701,14 +689,14 @@ static int lua_gx_ui_TextField_setCursorEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setCursorEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setCursorEnabled", "gxui.TextField:setCursorEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:setCursorEnabled", argc, 1);
 }
 
 static int lua_gx_ui_TextField_setTouchSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setTouchSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_setTouchSize", "gxui.TextField:setTouchSize", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -721,14 +709,14 @@ static int lua_gx_ui_TextField_setTouchSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setTouchSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextField_setTouchSize", "gxui.TextField:setTouchSize", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:setTouchSize", argc, 1);
 }
 
 static int lua_gx_ui_TextField_getTouchSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getTouchSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_getTouchSize", "gxui.TextField:getTouchSize", "gxui.TextField");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getTouchSize());
@@ -754,7 +742,7 @@ static int lua_gx_ui_TextField_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.TextField:create", argc, 0);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.TextField:create", argc, 0, "string,string,int|");
 }
 
 static int lua_gx_ui_TextField_createInstance(lua_State* L) {
@@ -764,6 +752,18 @@ static int lua_gx_ui_TextField_createInstance(lua_State* L) {
     return 1;
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.TextField:createInstance", argc, 0);
+}
+
+static int lua_gx_ui_TextField_addEventListener(lua_State* L) {
+  auto* cobj = static_cast<gx::ui::TextField*>(gx::luaSelfOfType(L, "gxui.TextField"));
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextField_addEventListener", "gxui.TextField:addEventListener", "gxui.TextField");
+  const int argc = lua_gettop(L) - 1;
+  if (argc == 1) {
+    cobj->addEventListener({});
+    lua_settop(L, 1);
+    return 1;
+  }
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextField:addEventListener", argc, 1);
 }
 
 int register_gx_ui_TextField(lua_State* L) {
@@ -785,7 +785,6 @@ int register_gx_ui_TextField(lua_State* L) {
   gx::luaClassFunction(L, "setString", gx::luaGuarded<lua_gx_ui_TextField_setString>);
   gx::luaClassFunction(L, "getDetachWithIME", gx::luaGuarded<lua_gx_ui_TextField_getDetachWithIME>);
   gx::luaClassFunction(L, "setTextVerticalAlignment", gx::luaGuarded<lua_gx_ui_TextField_setTextVerticalAlignment>);
-  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_TextField_addEventListener>);
   gx::luaClassFunction(L, "didNotSelectSelf", gx::luaGuarded<lua_gx_ui_TextField_didNotSelectSelf>);
   gx::luaClassFunction(L, "getFontName", gx::luaGuarded<lua_gx_ui_TextField_getFontName>);
   gx::luaClassFunction(L, "setTextAreaSize", gx::luaGuarded<lua_gx_ui_TextField_setTextAreaSize>);
@@ -818,6 +817,7 @@ int register_gx_ui_TextField(lua_State* L) {
   gx::luaClassFunction(L, "getTouchSize", gx::luaGuarded<lua_gx_ui_TextField_getTouchSize>);
   gx::luaClassFunction(L, "create", gx::luaGuarded<lua_gx_ui_TextField_create>);
   gx::luaClassFunction(L, "createInstance", gx::luaGuarded<lua_gx_ui_TextField_createInstance>);
+  gx::luaClassFunction(L, "addEventListener", gx::luaGuarded<lua_gx_ui_TextField_addEventListener>);
   tolua_endmodule(L);
   gx::LuaTypeNames::instance().add<gx::ui::TextField>("TextField", "gxui.TextField");
   return 1;

@@ -33,7 +33,7 @@ static int lua_gx_ui_Text_constructor(lua_State* L) {
 
 static int lua_gx_ui_Text_enableShadow(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_enableShadow");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_enableShadow", "gxui.Text:enableShadow", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 0 && argc <= 3) {
     {
@@ -50,14 +50,14 @@ static int lua_gx_ui_Text_enableShadow(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Text_enableShadow");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Text_enableShadow", "gxui.Text:enableShadow", "Color4B=,Size=,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Text:enableShadow", argc, 0);
 }
 
 static int lua_gx_ui_Text_getFontSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getFontSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getFontSize", "gxui.Text:getFontSize", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getFontSize()));
@@ -68,7 +68,7 @@ static int lua_gx_ui_Text_getFontSize(lua_State* L) {
 
 static int lua_gx_ui_Text_getString(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getString");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getString", "gxui.Text:getString", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getString());
@@ -79,7 +79,7 @@ static int lua_gx_ui_Text_getString(lua_State* L) {
 
 static int lua_gx_ui_Text_disableEffect(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_disableEffect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_disableEffect", "gxui.Text:disableEffect", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     if (true) {
@@ -96,12 +96,12 @@ static int lua_gx_ui_Text_disableEffect(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Text:disableEffect", argc, 0);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Text:disableEffect", argc, 0, "|int");
 }
 
 static int lua_gx_ui_Text_getLabelEffectType(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getLabelEffectType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getLabelEffectType", "gxui.Text:getLabelEffectType", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getLabelEffectType())));
@@ -112,7 +112,7 @@ static int lua_gx_ui_Text_getLabelEffectType(lua_State* L) {
 
 static int lua_gx_ui_Text_getTextColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getTextColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getTextColor", "gxui.Text:getTextColor", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color4b(L, cobj->getTextColor());
@@ -123,7 +123,7 @@ static int lua_gx_ui_Text_getTextColor(lua_State* L) {
 
 static int lua_gx_ui_Text_setTextVerticalAlignment(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_setTextVerticalAlignment");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_setTextVerticalAlignment", "gxui.Text:setTextVerticalAlignment", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -136,14 +136,14 @@ static int lua_gx_ui_Text_setTextVerticalAlignment(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Text_setTextVerticalAlignment");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Text_setTextVerticalAlignment", "gxui.Text:setTextVerticalAlignment", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Text:setTextVerticalAlignment", argc, 1);
 }
 
 static int lua_gx_ui_Text_setFontName(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_setFontName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_setFontName", "gxui.Text:setFontName", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -156,14 +156,14 @@ static int lua_gx_ui_Text_setFontName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Text_setFontName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Text_setFontName", "gxui.Text:setFontName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Text:setFontName", argc, 1);
 }
 
 static int lua_gx_ui_Text_setTouchScaleChangeEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_setTouchScaleChangeEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_setTouchScaleChangeEnabled", "gxui.Text:setTouchScaleChangeEnabled", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -176,14 +176,14 @@ static int lua_gx_ui_Text_setTouchScaleChangeEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Text_setTouchScaleChangeEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Text_setTouchScaleChangeEnabled", "gxui.Text:setTouchScaleChangeEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Text:setTouchScaleChangeEnabled", argc, 1);
 }
 
 static int lua_gx_ui_Text_getShadowOffset(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getShadowOffset");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getShadowOffset", "gxui.Text:getShadowOffset", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getShadowOffset());
@@ -194,7 +194,7 @@ static int lua_gx_ui_Text_getShadowOffset(lua_State* L) {
 
 static int lua_gx_ui_Text_setString(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_setString");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_setString", "gxui.Text:setString", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -207,14 +207,14 @@ static int lua_gx_ui_Text_setString(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Text_setString");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Text_setString", "gxui.Text:setString", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Text:setString", argc, 1);
 }
 
 static int lua_gx_ui_Text_getOutlineSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getOutlineSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getOutlineSize", "gxui.Text:getOutlineSize", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getOutlineSize()));
@@ -225,7 +225,7 @@ static int lua_gx_ui_Text_getOutlineSize(lua_State* L) {
 
 static int lua_gx_ui_Text_init(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_init", "gxui.Text:init", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -241,14 +241,14 @@ static int lua_gx_ui_Text_init(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Text_init");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Text_init", "gxui.Text:init", "string,string,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Text:init", argc, 3);
 }
 
 static int lua_gx_ui_Text_getShadowBlurRadius(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getShadowBlurRadius");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getShadowBlurRadius", "gxui.Text:getShadowBlurRadius", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getShadowBlurRadius()));
@@ -259,7 +259,7 @@ static int lua_gx_ui_Text_getShadowBlurRadius(lua_State* L) {
 
 static int lua_gx_ui_Text_isTouchScaleChangeEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_isTouchScaleChangeEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_isTouchScaleChangeEnabled", "gxui.Text:isTouchScaleChangeEnabled", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isTouchScaleChangeEnabled()) ? 1 : 0);
@@ -270,7 +270,7 @@ static int lua_gx_ui_Text_isTouchScaleChangeEnabled(lua_State* L) {
 
 static int lua_gx_ui_Text_getFontName(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getFontName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getFontName", "gxui.Text:getFontName", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getFontName());
@@ -281,7 +281,7 @@ static int lua_gx_ui_Text_getFontName(lua_State* L) {
 
 static int lua_gx_ui_Text_setTextAreaSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_setTextAreaSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_setTextAreaSize", "gxui.Text:setTextAreaSize", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -294,14 +294,14 @@ static int lua_gx_ui_Text_setTextAreaSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Text_setTextAreaSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Text_setTextAreaSize", "gxui.Text:setTextAreaSize", "Size");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Text:setTextAreaSize", argc, 1);
 }
 
 static int lua_gx_ui_Text_getStringLength(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getStringLength");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getStringLength", "gxui.Text:getStringLength", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getStringLength()));
@@ -312,7 +312,7 @@ static int lua_gx_ui_Text_getStringLength(lua_State* L) {
 
 static int lua_gx_ui_Text_getAutoRenderSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getAutoRenderSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getAutoRenderSize", "gxui.Text:getAutoRenderSize", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getAutoRenderSize());
@@ -323,7 +323,7 @@ static int lua_gx_ui_Text_getAutoRenderSize(lua_State* L) {
 
 static int lua_gx_ui_Text_enableOutline(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_enableOutline");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_enableOutline", "gxui.Text:enableOutline", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -338,14 +338,14 @@ static int lua_gx_ui_Text_enableOutline(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Text_enableOutline");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Text_enableOutline", "gxui.Text:enableOutline", "Color4B,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Text:enableOutline", argc, 1);
 }
 
 static int lua_gx_ui_Text_getEffectColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getEffectColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getEffectColor", "gxui.Text:getEffectColor", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color4b(L, cobj->getEffectColor());
@@ -356,7 +356,7 @@ static int lua_gx_ui_Text_getEffectColor(lua_State* L) {
 
 static int lua_gx_ui_Text_getType(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getType", "gxui.Text:getType", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getType())));
@@ -367,7 +367,7 @@ static int lua_gx_ui_Text_getType(lua_State* L) {
 
 static int lua_gx_ui_Text_getTextHorizontalAlignment(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getTextHorizontalAlignment");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getTextHorizontalAlignment", "gxui.Text:getTextHorizontalAlignment", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getTextHorizontalAlignment())));
@@ -378,7 +378,7 @@ static int lua_gx_ui_Text_getTextHorizontalAlignment(lua_State* L) {
 
 static int lua_gx_ui_Text_isShadowEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_isShadowEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_isShadowEnabled", "gxui.Text:isShadowEnabled", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isShadowEnabled()) ? 1 : 0);
@@ -389,7 +389,7 @@ static int lua_gx_ui_Text_isShadowEnabled(lua_State* L) {
 
 static int lua_gx_ui_Text_setFontSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_setFontSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_setFontSize", "gxui.Text:setFontSize", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -402,14 +402,14 @@ static int lua_gx_ui_Text_setFontSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Text_setFontSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Text_setFontSize", "gxui.Text:setFontSize", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Text:setFontSize", argc, 1);
 }
 
 static int lua_gx_ui_Text_getShadowColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getShadowColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getShadowColor", "gxui.Text:getShadowColor", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_color4b(L, cobj->getShadowColor());
@@ -420,7 +420,7 @@ static int lua_gx_ui_Text_getShadowColor(lua_State* L) {
 
 static int lua_gx_ui_Text_setTextColor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_setTextColor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_setTextColor", "gxui.Text:setTextColor", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -433,14 +433,14 @@ static int lua_gx_ui_Text_setTextColor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Text_setTextColor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Text_setTextColor", "gxui.Text:setTextColor", "Color4B");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Text:setTextColor", argc, 1);
 }
 
 static int lua_gx_ui_Text_enableGlow(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_enableGlow");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_enableGlow", "gxui.Text:enableGlow", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -453,14 +453,14 @@ static int lua_gx_ui_Text_enableGlow(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Text_enableGlow");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Text_enableGlow", "gxui.Text:enableGlow", "Color4B");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Text:enableGlow", argc, 1);
 }
 
 static int lua_gx_ui_Text_getLetter(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getLetter");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getLetter", "gxui.Text:getLetter", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -472,14 +472,14 @@ static int lua_gx_ui_Text_getLetter(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Text_getLetter");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Text_getLetter", "gxui.Text:getLetter", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Text:getLetter", argc, 1);
 }
 
 static int lua_gx_ui_Text_getTextVerticalAlignment(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getTextVerticalAlignment");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getTextVerticalAlignment", "gxui.Text:getTextVerticalAlignment", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getTextVerticalAlignment())));
@@ -490,7 +490,7 @@ static int lua_gx_ui_Text_getTextVerticalAlignment(lua_State* L) {
 
 static int lua_gx_ui_Text_getTextAreaSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getTextAreaSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_getTextAreaSize", "gxui.Text:getTextAreaSize", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getTextAreaSize());
@@ -501,7 +501,7 @@ static int lua_gx_ui_Text_getTextAreaSize(lua_State* L) {
 
 static int lua_gx_ui_Text_setTextHorizontalAlignment(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Text*>(gx::luaSelfOfType(L, "gxui.Text"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_setTextHorizontalAlignment");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Text_setTextHorizontalAlignment", "gxui.Text:setTextHorizontalAlignment", "gxui.Text");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -514,7 +514,7 @@ static int lua_gx_ui_Text_setTextHorizontalAlignment(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Text_setTextHorizontalAlignment");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Text_setTextHorizontalAlignment", "gxui.Text:setTextHorizontalAlignment", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Text:setTextHorizontalAlignment", argc, 1);
 }
@@ -536,7 +536,7 @@ static int lua_gx_ui_Text_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.Text:create", argc, 0);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.Text:create", argc, 0, "|string,string,number");
 }
 
 static int lua_gx_ui_Text_createInstance(lua_State* L) {
@@ -605,7 +605,7 @@ static int lua_gx_ui_TextAtlas_constructor(lua_State* L) {
 
 static int lua_gx_ui_TextAtlas_getStringLength(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextAtlas*>(gx::luaSelfOfType(L, "gxui.TextAtlas"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextAtlas_getStringLength");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextAtlas_getStringLength", "gxui.TextAtlas:getStringLength", "gxui.TextAtlas");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getStringLength()));
@@ -616,7 +616,7 @@ static int lua_gx_ui_TextAtlas_getStringLength(lua_State* L) {
 
 static int lua_gx_ui_TextAtlas_getString(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextAtlas*>(gx::luaSelfOfType(L, "gxui.TextAtlas"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextAtlas_getString");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextAtlas_getString", "gxui.TextAtlas:getString", "gxui.TextAtlas");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getString());
@@ -627,7 +627,7 @@ static int lua_gx_ui_TextAtlas_getString(lua_State* L) {
 
 static int lua_gx_ui_TextAtlas_setString(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextAtlas*>(gx::luaSelfOfType(L, "gxui.TextAtlas"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextAtlas_setString");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextAtlas_setString", "gxui.TextAtlas:setString", "gxui.TextAtlas");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -640,14 +640,14 @@ static int lua_gx_ui_TextAtlas_setString(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextAtlas_setString");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextAtlas_setString", "gxui.TextAtlas:setString", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextAtlas:setString", argc, 1);
 }
 
 static int lua_gx_ui_TextAtlas_getRenderFile(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextAtlas*>(gx::luaSelfOfType(L, "gxui.TextAtlas"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextAtlas_getRenderFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextAtlas_getRenderFile", "gxui.TextAtlas:getRenderFile", "gxui.TextAtlas");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_render_resource(L, cobj->getRenderFile());
@@ -658,7 +658,7 @@ static int lua_gx_ui_TextAtlas_getRenderFile(lua_State* L) {
 
 static int lua_gx_ui_TextAtlas_setProperty(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextAtlas*>(gx::luaSelfOfType(L, "gxui.TextAtlas"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextAtlas_setProperty");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextAtlas_setProperty", "gxui.TextAtlas:setProperty", "gxui.TextAtlas");
   const int argc = lua_gettop(L) - 1;
   if (argc == 5) {
     {
@@ -679,14 +679,14 @@ static int lua_gx_ui_TextAtlas_setProperty(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextAtlas_setProperty");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_TextAtlas_setProperty", "gxui.TextAtlas:setProperty", "string,string,int,int,string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.TextAtlas:setProperty", argc, 5);
 }
 
 static int lua_gx_ui_TextAtlas_adaptRenderers(lua_State* L) {
   auto* cobj = static_cast<gx::ui::TextAtlas*>(gx::luaSelfOfType(L, "gxui.TextAtlas"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextAtlas_adaptRenderers");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_TextAtlas_adaptRenderers", "gxui.TextAtlas:adaptRenderers", "gxui.TextAtlas");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->adaptRenderers();
@@ -715,7 +715,7 @@ static int lua_gx_ui_TextAtlas_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.TextAtlas:create", argc, 0);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.TextAtlas:create", argc, 0, "|string,string,int,int,string");
 }
 
 static int lua_gx_ui_TextAtlas_createInstance(lua_State* L) {
@@ -758,7 +758,7 @@ static int lua_gx_ui_ImageView_constructor(lua_State* L) {
 
 static int lua_gx_ui_ImageView_getBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ImageView*>(gx::luaSelfOfType(L, "gxui.ImageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ImageView_getBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ImageView_getBlendFunc", "gxui.ImageView:getBlendFunc", "gxui.ImageView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_blendfunc(L, cobj->getBlendFunc());
@@ -769,7 +769,7 @@ static int lua_gx_ui_ImageView_getBlendFunc(lua_State* L) {
 
 static int lua_gx_ui_ImageView_loadTexture(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ImageView*>(gx::luaSelfOfType(L, "gxui.ImageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ImageView_loadTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ImageView_loadTexture", "gxui.ImageView:loadTexture", "gxui.ImageView");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -784,14 +784,14 @@ static int lua_gx_ui_ImageView_loadTexture(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ImageView_loadTexture");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ImageView_loadTexture", "gxui.ImageView:loadTexture", "string,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ImageView:loadTexture", argc, 1);
 }
 
 static int lua_gx_ui_ImageView_setBlendFunc(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ImageView*>(gx::luaSelfOfType(L, "gxui.ImageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ImageView_setBlendFunc");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ImageView_setBlendFunc", "gxui.ImageView:setBlendFunc", "gxui.ImageView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -804,14 +804,14 @@ static int lua_gx_ui_ImageView_setBlendFunc(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ImageView_setBlendFunc");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ImageView_setBlendFunc", "gxui.ImageView:setBlendFunc", "BlendFunc");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ImageView:setBlendFunc", argc, 1);
 }
 
 static int lua_gx_ui_ImageView_init(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ImageView*>(gx::luaSelfOfType(L, "gxui.ImageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ImageView_init");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ImageView_init", "gxui.ImageView:init", "gxui.ImageView");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -825,14 +825,14 @@ static int lua_gx_ui_ImageView_init(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ImageView_init");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ImageView_init", "gxui.ImageView:init", "string,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ImageView:init", argc, 1);
 }
 
 static int lua_gx_ui_ImageView_setScale9Enabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ImageView*>(gx::luaSelfOfType(L, "gxui.ImageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ImageView_setScale9Enabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ImageView_setScale9Enabled", "gxui.ImageView:setScale9Enabled", "gxui.ImageView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -845,14 +845,14 @@ static int lua_gx_ui_ImageView_setScale9Enabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ImageView_setScale9Enabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ImageView_setScale9Enabled", "gxui.ImageView:setScale9Enabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ImageView:setScale9Enabled", argc, 1);
 }
 
 static int lua_gx_ui_ImageView_setTextureRect(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ImageView*>(gx::luaSelfOfType(L, "gxui.ImageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ImageView_setTextureRect");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ImageView_setTextureRect", "gxui.ImageView:setTextureRect", "gxui.ImageView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -865,14 +865,14 @@ static int lua_gx_ui_ImageView_setTextureRect(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ImageView_setTextureRect");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ImageView_setTextureRect", "gxui.ImageView:setTextureRect", "Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ImageView:setTextureRect", argc, 1);
 }
 
 static int lua_gx_ui_ImageView_setCapInsets(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ImageView*>(gx::luaSelfOfType(L, "gxui.ImageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ImageView_setCapInsets");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ImageView_setCapInsets", "gxui.ImageView:setCapInsets", "gxui.ImageView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -885,14 +885,14 @@ static int lua_gx_ui_ImageView_setCapInsets(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ImageView_setCapInsets");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_ImageView_setCapInsets", "gxui.ImageView:setCapInsets", "Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.ImageView:setCapInsets", argc, 1);
 }
 
 static int lua_gx_ui_ImageView_getRenderFile(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ImageView*>(gx::luaSelfOfType(L, "gxui.ImageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ImageView_getRenderFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ImageView_getRenderFile", "gxui.ImageView:getRenderFile", "gxui.ImageView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_render_resource(L, cobj->getRenderFile());
@@ -903,7 +903,7 @@ static int lua_gx_ui_ImageView_getRenderFile(lua_State* L) {
 
 static int lua_gx_ui_ImageView_getCapInsets(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ImageView*>(gx::luaSelfOfType(L, "gxui.ImageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ImageView_getCapInsets");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ImageView_getCapInsets", "gxui.ImageView:getCapInsets", "gxui.ImageView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_rect(L, cobj->getCapInsets());
@@ -914,7 +914,7 @@ static int lua_gx_ui_ImageView_getCapInsets(lua_State* L) {
 
 static int lua_gx_ui_ImageView_isScale9Enabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::ImageView*>(gx::luaSelfOfType(L, "gxui.ImageView"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ImageView_isScale9Enabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_ImageView_isScale9Enabled", "gxui.ImageView:isScale9Enabled", "gxui.ImageView");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isScale9Enabled()) ? 1 : 0);
@@ -946,7 +946,7 @@ static int lua_gx_ui_ImageView_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.ImageView:create", argc, 0);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.ImageView:create", argc, 0, "|string|string,int");
 }
 
 static int lua_gx_ui_ImageView_createInstance(lua_State* L) {
@@ -993,7 +993,7 @@ static int lua_gx_ui_LoadingBar_constructor(lua_State* L) {
 
 static int lua_gx_ui_LoadingBar_setPercent(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LoadingBar*>(gx::luaSelfOfType(L, "gxui.LoadingBar"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LoadingBar_setPercent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LoadingBar_setPercent", "gxui.LoadingBar:setPercent", "gxui.LoadingBar");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1006,14 +1006,14 @@ static int lua_gx_ui_LoadingBar_setPercent(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LoadingBar_setPercent");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LoadingBar_setPercent", "gxui.LoadingBar:setPercent", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LoadingBar:setPercent", argc, 1);
 }
 
 static int lua_gx_ui_LoadingBar_loadTexture(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LoadingBar*>(gx::luaSelfOfType(L, "gxui.LoadingBar"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LoadingBar_loadTexture");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LoadingBar_loadTexture", "gxui.LoadingBar:loadTexture", "gxui.LoadingBar");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     {
@@ -1028,14 +1028,14 @@ static int lua_gx_ui_LoadingBar_loadTexture(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LoadingBar_loadTexture");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LoadingBar_loadTexture", "gxui.LoadingBar:loadTexture", "string,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LoadingBar:loadTexture", argc, 1);
 }
 
 static int lua_gx_ui_LoadingBar_setDirection(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LoadingBar*>(gx::luaSelfOfType(L, "gxui.LoadingBar"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LoadingBar_setDirection");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LoadingBar_setDirection", "gxui.LoadingBar:setDirection", "gxui.LoadingBar");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1048,14 +1048,14 @@ static int lua_gx_ui_LoadingBar_setDirection(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LoadingBar_setDirection");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LoadingBar_setDirection", "gxui.LoadingBar:setDirection", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LoadingBar:setDirection", argc, 1);
 }
 
 static int lua_gx_ui_LoadingBar_getRenderFile(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LoadingBar*>(gx::luaSelfOfType(L, "gxui.LoadingBar"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LoadingBar_getRenderFile");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LoadingBar_getRenderFile", "gxui.LoadingBar:getRenderFile", "gxui.LoadingBar");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_render_resource(L, cobj->getRenderFile());
@@ -1066,7 +1066,7 @@ static int lua_gx_ui_LoadingBar_getRenderFile(lua_State* L) {
 
 static int lua_gx_ui_LoadingBar_setScale9Enabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LoadingBar*>(gx::luaSelfOfType(L, "gxui.LoadingBar"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LoadingBar_setScale9Enabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LoadingBar_setScale9Enabled", "gxui.LoadingBar:setScale9Enabled", "gxui.LoadingBar");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1079,14 +1079,14 @@ static int lua_gx_ui_LoadingBar_setScale9Enabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LoadingBar_setScale9Enabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LoadingBar_setScale9Enabled", "gxui.LoadingBar:setScale9Enabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LoadingBar:setScale9Enabled", argc, 1);
 }
 
 static int lua_gx_ui_LoadingBar_setCapInsets(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LoadingBar*>(gx::luaSelfOfType(L, "gxui.LoadingBar"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LoadingBar_setCapInsets");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LoadingBar_setCapInsets", "gxui.LoadingBar:setCapInsets", "gxui.LoadingBar");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1099,14 +1099,14 @@ static int lua_gx_ui_LoadingBar_setCapInsets(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LoadingBar_setCapInsets");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_LoadingBar_setCapInsets", "gxui.LoadingBar:setCapInsets", "Rect");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.LoadingBar:setCapInsets", argc, 1);
 }
 
 static int lua_gx_ui_LoadingBar_getDirection(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LoadingBar*>(gx::luaSelfOfType(L, "gxui.LoadingBar"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LoadingBar_getDirection");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LoadingBar_getDirection", "gxui.LoadingBar:getDirection", "gxui.LoadingBar");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getDirection())));
@@ -1117,7 +1117,7 @@ static int lua_gx_ui_LoadingBar_getDirection(lua_State* L) {
 
 static int lua_gx_ui_LoadingBar_getCapInsets(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LoadingBar*>(gx::luaSelfOfType(L, "gxui.LoadingBar"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LoadingBar_getCapInsets");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LoadingBar_getCapInsets", "gxui.LoadingBar:getCapInsets", "gxui.LoadingBar");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_rect(L, cobj->getCapInsets());
@@ -1128,7 +1128,7 @@ static int lua_gx_ui_LoadingBar_getCapInsets(lua_State* L) {
 
 static int lua_gx_ui_LoadingBar_isScale9Enabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LoadingBar*>(gx::luaSelfOfType(L, "gxui.LoadingBar"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LoadingBar_isScale9Enabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LoadingBar_isScale9Enabled", "gxui.LoadingBar:isScale9Enabled", "gxui.LoadingBar");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isScale9Enabled()) ? 1 : 0);
@@ -1139,7 +1139,7 @@ static int lua_gx_ui_LoadingBar_isScale9Enabled(lua_State* L) {
 
 static int lua_gx_ui_LoadingBar_getPercent(lua_State* L) {
   auto* cobj = static_cast<gx::ui::LoadingBar*>(gx::luaSelfOfType(L, "gxui.LoadingBar"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LoadingBar_getPercent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_LoadingBar_getPercent", "gxui.LoadingBar:getPercent", "gxui.LoadingBar");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getPercent()));
@@ -1180,7 +1180,7 @@ static int lua_gx_ui_LoadingBar_create(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.LoadingBar:create", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxui.LoadingBar:create", argc, 2, "|string|string,number|string,int,number");
 }
 
 static int lua_gx_ui_LoadingBar_createInstance(lua_State* L) {

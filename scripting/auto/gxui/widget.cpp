@@ -31,7 +31,7 @@ static int lua_gx_ui_Widget_constructor(lua_State* L) {
 
 static int lua_gx_ui_Widget_setLayoutComponentEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setLayoutComponentEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setLayoutComponentEnabled", "gxui.Widget:setLayoutComponentEnabled", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -44,14 +44,14 @@ static int lua_gx_ui_Widget_setLayoutComponentEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setLayoutComponentEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setLayoutComponentEnabled", "gxui.Widget:setLayoutComponentEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:setLayoutComponentEnabled", argc, 1);
 }
 
 static int lua_gx_ui_Widget_setSizePercent(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setSizePercent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setSizePercent", "gxui.Widget:setSizePercent", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -64,14 +64,14 @@ static int lua_gx_ui_Widget_setSizePercent(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setSizePercent");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setSizePercent", "gxui.Widget:setSizePercent", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:setSizePercent", argc, 1);
 }
 
 static int lua_gx_ui_Widget_getCustomSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getCustomSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getCustomSize", "gxui.Widget:getCustomSize", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getCustomSize());
@@ -82,7 +82,7 @@ static int lua_gx_ui_Widget_getCustomSize(lua_State* L) {
 
 static int lua_gx_ui_Widget_getLeftBoundary(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getLeftBoundary");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getLeftBoundary", "gxui.Widget:getLeftBoundary", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getLeftBoundary()));
@@ -93,7 +93,7 @@ static int lua_gx_ui_Widget_getLeftBoundary(lua_State* L) {
 
 static int lua_gx_ui_Widget_setFlippedX(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setFlippedX");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setFlippedX", "gxui.Widget:setFlippedX", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -106,14 +106,14 @@ static int lua_gx_ui_Widget_setFlippedX(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setFlippedX");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setFlippedX", "gxui.Widget:setFlippedX", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:setFlippedX", argc, 1);
 }
 
 static int lua_gx_ui_Widget_setCallbackName(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setCallbackName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setCallbackName", "gxui.Widget:setCallbackName", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -126,14 +126,14 @@ static int lua_gx_ui_Widget_setCallbackName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setCallbackName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setCallbackName", "gxui.Widget:setCallbackName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:setCallbackName", argc, 1);
 }
 
 static int lua_gx_ui_Widget_getVirtualRenderer(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getVirtualRenderer");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getVirtualRenderer", "gxui.Widget:getVirtualRenderer", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gx.Node", cobj->getVirtualRenderer());
@@ -144,7 +144,7 @@ static int lua_gx_ui_Widget_getVirtualRenderer(lua_State* L) {
 
 static int lua_gx_ui_Widget_setPropagateTouchEvents(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setPropagateTouchEvents");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setPropagateTouchEvents", "gxui.Widget:setPropagateTouchEvents", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -157,14 +157,14 @@ static int lua_gx_ui_Widget_setPropagateTouchEvents(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setPropagateTouchEvents");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setPropagateTouchEvents", "gxui.Widget:setPropagateTouchEvents", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:setPropagateTouchEvents", argc, 1);
 }
 
 static int lua_gx_ui_Widget_isUnifySizeEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isUnifySizeEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isUnifySizeEnabled", "gxui.Widget:isUnifySizeEnabled", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isUnifySizeEnabled()) ? 1 : 0);
@@ -175,7 +175,7 @@ static int lua_gx_ui_Widget_isUnifySizeEnabled(lua_State* L) {
 
 static int lua_gx_ui_Widget_getSizePercent(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getSizePercent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getSizePercent", "gxui.Widget:getSizePercent", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getSizePercent());
@@ -186,7 +186,7 @@ static int lua_gx_ui_Widget_getSizePercent(lua_State* L) {
 
 static int lua_gx_ui_Widget_setPositionPercent(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setPositionPercent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setPositionPercent", "gxui.Widget:setPositionPercent", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -199,14 +199,14 @@ static int lua_gx_ui_Widget_setPositionPercent(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setPositionPercent");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setPositionPercent", "gxui.Widget:setPositionPercent", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:setPositionPercent", argc, 1);
 }
 
 static int lua_gx_ui_Widget_setSwallowTouches(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setSwallowTouches");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setSwallowTouches", "gxui.Widget:setSwallowTouches", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -219,14 +219,14 @@ static int lua_gx_ui_Widget_setSwallowTouches(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setSwallowTouches");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setSwallowTouches", "gxui.Widget:setSwallowTouches", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:setSwallowTouches", argc, 1);
 }
 
 static int lua_gx_ui_Widget_getLayoutSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getLayoutSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getLayoutSize", "gxui.Widget:getLayoutSize", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getLayoutSize());
@@ -237,7 +237,7 @@ static int lua_gx_ui_Widget_getLayoutSize(lua_State* L) {
 
 static int lua_gx_ui_Widget_setHighlighted(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setHighlighted");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setHighlighted", "gxui.Widget:setHighlighted", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -250,14 +250,14 @@ static int lua_gx_ui_Widget_setHighlighted(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setHighlighted");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setHighlighted", "gxui.Widget:setHighlighted", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:setHighlighted", argc, 1);
 }
 
 static int lua_gx_ui_Widget_setPositionType(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setPositionType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setPositionType", "gxui.Widget:setPositionType", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -270,14 +270,14 @@ static int lua_gx_ui_Widget_setPositionType(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setPositionType");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setPositionType", "gxui.Widget:setPositionType", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:setPositionType", argc, 1);
 }
 
 static int lua_gx_ui_Widget_isIgnoreContentAdaptWithSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isIgnoreContentAdaptWithSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isIgnoreContentAdaptWithSize", "gxui.Widget:isIgnoreContentAdaptWithSize", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isIgnoreContentAdaptWithSize()) ? 1 : 0);
@@ -288,7 +288,7 @@ static int lua_gx_ui_Widget_isIgnoreContentAdaptWithSize(lua_State* L) {
 
 static int lua_gx_ui_Widget_getVirtualRendererSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getVirtualRendererSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getVirtualRendererSize", "gxui.Widget:getVirtualRendererSize", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_size(L, cobj->getVirtualRendererSize());
@@ -299,7 +299,7 @@ static int lua_gx_ui_Widget_getVirtualRendererSize(lua_State* L) {
 
 static int lua_gx_ui_Widget_isHighlighted(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isHighlighted");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isHighlighted", "gxui.Widget:isHighlighted", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isHighlighted()) ? 1 : 0);
@@ -310,7 +310,7 @@ static int lua_gx_ui_Widget_isHighlighted(lua_State* L) {
 
 static int lua_gx_ui_Widget_getLayoutParameter(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getLayoutParameter");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getLayoutParameter", "gxui.Widget:getLayoutParameter", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gxui.LayoutParameter", cobj->getLayoutParameter());
@@ -321,7 +321,7 @@ static int lua_gx_ui_Widget_getLayoutParameter(lua_State* L) {
 
 static int lua_gx_ui_Widget_getPositionType(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getPositionType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getPositionType", "gxui.Widget:getPositionType", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getPositionType())));
@@ -332,7 +332,7 @@ static int lua_gx_ui_Widget_getPositionType(lua_State* L) {
 
 static int lua_gx_ui_Widget_getTopBoundary(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getTopBoundary");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getTopBoundary", "gxui.Widget:getTopBoundary", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getTopBoundary()));
@@ -343,7 +343,7 @@ static int lua_gx_ui_Widget_getTopBoundary(lua_State* L) {
 
 static int lua_gx_ui_Widget_ignoreContentAdaptWithSize(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_ignoreContentAdaptWithSize");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_ignoreContentAdaptWithSize", "gxui.Widget:ignoreContentAdaptWithSize", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -356,14 +356,14 @@ static int lua_gx_ui_Widget_ignoreContentAdaptWithSize(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_ignoreContentAdaptWithSize");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_ignoreContentAdaptWithSize", "gxui.Widget:ignoreContentAdaptWithSize", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:ignoreContentAdaptWithSize", argc, 1);
 }
 
 static int lua_gx_ui_Widget_findNextFocusedWidget(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_findNextFocusedWidget");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_findNextFocusedWidget", "gxui.Widget:findNextFocusedWidget", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -377,14 +377,14 @@ static int lua_gx_ui_Widget_findNextFocusedWidget(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_findNextFocusedWidget");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_findNextFocusedWidget", "gxui.Widget:findNextFocusedWidget", "int,gxui.Widget");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:findNextFocusedWidget", argc, 2);
 }
 
 static int lua_gx_ui_Widget_isEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isEnabled", "gxui.Widget:isEnabled", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isEnabled()) ? 1 : 0);
@@ -395,7 +395,7 @@ static int lua_gx_ui_Widget_isEnabled(lua_State* L) {
 
 static int lua_gx_ui_Widget_isFocused(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isFocused");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isFocused", "gxui.Widget:isFocused", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isFocused()) ? 1 : 0);
@@ -406,7 +406,7 @@ static int lua_gx_ui_Widget_isFocused(lua_State* L) {
 
 static int lua_gx_ui_Widget_getTouchBeganPosition(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getTouchBeganPosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getTouchBeganPosition", "gxui.Widget:getTouchBeganPosition", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getTouchBeganPosition());
@@ -417,7 +417,7 @@ static int lua_gx_ui_Widget_getTouchBeganPosition(lua_State* L) {
 
 static int lua_gx_ui_Widget_isTouchEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isTouchEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isTouchEnabled", "gxui.Widget:isTouchEnabled", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isTouchEnabled()) ? 1 : 0);
@@ -428,7 +428,7 @@ static int lua_gx_ui_Widget_isTouchEnabled(lua_State* L) {
 
 static int lua_gx_ui_Widget_getCallbackName(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getCallbackName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getCallbackName", "gxui.Widget:getCallbackName", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getCallbackName());
@@ -439,7 +439,7 @@ static int lua_gx_ui_Widget_getCallbackName(lua_State* L) {
 
 static int lua_gx_ui_Widget_getActionTag(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getActionTag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getActionTag", "gxui.Widget:getActionTag", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getActionTag()));
@@ -450,7 +450,7 @@ static int lua_gx_ui_Widget_getActionTag(lua_State* L) {
 
 static int lua_gx_ui_Widget_getWorldPosition(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getWorldPosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getWorldPosition", "gxui.Widget:getWorldPosition", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getWorldPosition());
@@ -461,7 +461,7 @@ static int lua_gx_ui_Widget_getWorldPosition(lua_State* L) {
 
 static int lua_gx_ui_Widget_isFocusEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isFocusEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isFocusEnabled", "gxui.Widget:isFocusEnabled", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isFocusEnabled()) ? 1 : 0);
@@ -472,7 +472,7 @@ static int lua_gx_ui_Widget_isFocusEnabled(lua_State* L) {
 
 static int lua_gx_ui_Widget_setFocused(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setFocused");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setFocused", "gxui.Widget:setFocused", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -485,14 +485,14 @@ static int lua_gx_ui_Widget_setFocused(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setFocused");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setFocused", "gxui.Widget:setFocused", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:setFocused", argc, 1);
 }
 
 static int lua_gx_ui_Widget_setActionTag(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setActionTag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setActionTag", "gxui.Widget:setActionTag", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -505,14 +505,14 @@ static int lua_gx_ui_Widget_setActionTag(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setActionTag");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setActionTag", "gxui.Widget:setActionTag", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:setActionTag", argc, 1);
 }
 
 static int lua_gx_ui_Widget_setTouchEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setTouchEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setTouchEnabled", "gxui.Widget:setTouchEnabled", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -525,14 +525,14 @@ static int lua_gx_ui_Widget_setTouchEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setTouchEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setTouchEnabled", "gxui.Widget:setTouchEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:setTouchEnabled", argc, 1);
 }
 
 static int lua_gx_ui_Widget_setFlippedY(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setFlippedY");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setFlippedY", "gxui.Widget:setFlippedY", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -545,14 +545,14 @@ static int lua_gx_ui_Widget_setFlippedY(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setFlippedY");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setFlippedY", "gxui.Widget:setFlippedY", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:setFlippedY", argc, 1);
 }
 
 static int lua_gx_ui_Widget_setEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setEnabled", "gxui.Widget:setEnabled", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -565,14 +565,14 @@ static int lua_gx_ui_Widget_setEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setEnabled", "gxui.Widget:setEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:setEnabled", argc, 1);
 }
 
 static int lua_gx_ui_Widget_getRightBoundary(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getRightBoundary");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getRightBoundary", "gxui.Widget:getRightBoundary", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getRightBoundary()));
@@ -583,7 +583,7 @@ static int lua_gx_ui_Widget_getRightBoundary(lua_State* L) {
 
 static int lua_gx_ui_Widget_setBrightStyle(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setBrightStyle");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setBrightStyle", "gxui.Widget:setBrightStyle", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -596,14 +596,14 @@ static int lua_gx_ui_Widget_setBrightStyle(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setBrightStyle");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setBrightStyle", "gxui.Widget:setBrightStyle", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:setBrightStyle", argc, 1);
 }
 
 static int lua_gx_ui_Widget_setLayoutParameter(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setLayoutParameter");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setLayoutParameter", "gxui.Widget:setLayoutParameter", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -616,14 +616,14 @@ static int lua_gx_ui_Widget_setLayoutParameter(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setLayoutParameter");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setLayoutParameter", "gxui.Widget:setLayoutParameter", "gxui.LayoutParameter");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:setLayoutParameter", argc, 1);
 }
 
 static int lua_gx_ui_Widget_clone(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_clone");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_clone", "gxui.Widget:clone", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gxui.Widget", cobj->clone());
@@ -634,7 +634,7 @@ static int lua_gx_ui_Widget_clone(lua_State* L) {
 
 static int lua_gx_ui_Widget_setFocusEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setFocusEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setFocusEnabled", "gxui.Widget:setFocusEnabled", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -647,14 +647,14 @@ static int lua_gx_ui_Widget_setFocusEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setFocusEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setFocusEnabled", "gxui.Widget:setFocusEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:setFocusEnabled", argc, 1);
 }
 
 static int lua_gx_ui_Widget_setHitFactor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setHitFactor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setHitFactor", "gxui.Widget:setHitFactor", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -667,14 +667,14 @@ static int lua_gx_ui_Widget_setHitFactor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setHitFactor");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setHitFactor", "gxui.Widget:setHitFactor", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:setHitFactor", argc, 1);
 }
 
 static int lua_gx_ui_Widget_getBottomBoundary(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getBottomBoundary");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getBottomBoundary", "gxui.Widget:getBottomBoundary", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getBottomBoundary()));
@@ -685,7 +685,7 @@ static int lua_gx_ui_Widget_getBottomBoundary(lua_State* L) {
 
 static int lua_gx_ui_Widget_isBright(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isBright");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isBright", "gxui.Widget:isBright", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isBright()) ? 1 : 0);
@@ -696,7 +696,7 @@ static int lua_gx_ui_Widget_isBright(lua_State* L) {
 
 static int lua_gx_ui_Widget_dispatchFocusEvent(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_dispatchFocusEvent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_dispatchFocusEvent", "gxui.Widget:dispatchFocusEvent", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -711,14 +711,14 @@ static int lua_gx_ui_Widget_dispatchFocusEvent(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_dispatchFocusEvent");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_dispatchFocusEvent", "gxui.Widget:dispatchFocusEvent", "gxui.Widget,gxui.Widget");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:dispatchFocusEvent", argc, 2);
 }
 
 static int lua_gx_ui_Widget_setUnifySizeEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setUnifySizeEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setUnifySizeEnabled", "gxui.Widget:setUnifySizeEnabled", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -731,14 +731,14 @@ static int lua_gx_ui_Widget_setUnifySizeEnabled(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setUnifySizeEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setUnifySizeEnabled", "gxui.Widget:setUnifySizeEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:setUnifySizeEnabled", argc, 1);
 }
 
 static int lua_gx_ui_Widget_isPropagateTouchEvents(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isPropagateTouchEvents");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isPropagateTouchEvents", "gxui.Widget:isPropagateTouchEvents", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isPropagateTouchEvents()) ? 1 : 0);
@@ -749,7 +749,7 @@ static int lua_gx_ui_Widget_isPropagateTouchEvents(lua_State* L) {
 
 static int lua_gx_ui_Widget_hitTest(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_hitTest");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_hitTest", "gxui.Widget:hitTest", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     gx::Vec2 arg1{};
@@ -767,12 +767,12 @@ static int lua_gx_ui_Widget_hitTest(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:hitTest", argc, 3);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:hitTest", argc, 3, "Vec2,gx.Camera,gx.Vec3|Vec2");
 }
 
 static int lua_gx_ui_Widget_isLayoutComponentEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isLayoutComponentEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isLayoutComponentEnabled", "gxui.Widget:isLayoutComponentEnabled", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isLayoutComponentEnabled()) ? 1 : 0);
@@ -783,7 +783,7 @@ static int lua_gx_ui_Widget_isLayoutComponentEnabled(lua_State* L) {
 
 static int lua_gx_ui_Widget_requestFocus(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_requestFocus");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_requestFocus", "gxui.Widget:requestFocus", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->requestFocus();
@@ -795,7 +795,7 @@ static int lua_gx_ui_Widget_requestFocus(lua_State* L) {
 
 static int lua_gx_ui_Widget_updateSizeAndPosition(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_updateSizeAndPosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_updateSizeAndPosition", "gxui.Widget:updateSizeAndPosition", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     if (true) {
@@ -812,12 +812,12 @@ static int lua_gx_ui_Widget_updateSizeAndPosition(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:updateSizeAndPosition", argc, 0);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:updateSizeAndPosition", argc, 0, "|Size");
 }
 
 static int lua_gx_ui_Widget_onFocusChange(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_onFocusChange");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_onFocusChange", "gxui.Widget:onFocusChange", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -832,14 +832,14 @@ static int lua_gx_ui_Widget_onFocusChange(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_onFocusChange");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_onFocusChange", "gxui.Widget:onFocusChange", "gxui.Widget,gxui.Widget");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:onFocusChange", argc, 2);
 }
 
 static int lua_gx_ui_Widget_getTouchMovePosition(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getTouchMovePosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getTouchMovePosition", "gxui.Widget:getTouchMovePosition", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getTouchMovePosition());
@@ -850,7 +850,7 @@ static int lua_gx_ui_Widget_getTouchMovePosition(lua_State* L) {
 
 static int lua_gx_ui_Widget_getSizeType(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getSizeType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getSizeType", "gxui.Widget:getSizeType", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(static_cast<int>(cobj->getSizeType())));
@@ -861,7 +861,7 @@ static int lua_gx_ui_Widget_getSizeType(lua_State* L) {
 
 static int lua_gx_ui_Widget_getHitFactor(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getHitFactor");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getHitFactor", "gxui.Widget:getHitFactor", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getHitFactor());
@@ -872,7 +872,7 @@ static int lua_gx_ui_Widget_getHitFactor(lua_State* L) {
 
 static int lua_gx_ui_Widget_getCallbackType(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getCallbackType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getCallbackType", "gxui.Widget:getCallbackType", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getCallbackType());
@@ -883,7 +883,7 @@ static int lua_gx_ui_Widget_getCallbackType(lua_State* L) {
 
 static int lua_gx_ui_Widget_getTouchEndPosition(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getTouchEndPosition");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getTouchEndPosition", "gxui.Widget:getTouchEndPosition", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getTouchEndPosition());
@@ -894,7 +894,7 @@ static int lua_gx_ui_Widget_getTouchEndPosition(lua_State* L) {
 
 static int lua_gx_ui_Widget_getPositionPercent(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getPositionPercent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_getPositionPercent", "gxui.Widget:getPositionPercent", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_vec2(L, cobj->getPositionPercent());
@@ -905,7 +905,7 @@ static int lua_gx_ui_Widget_getPositionPercent(lua_State* L) {
 
 static int lua_gx_ui_Widget_propagateTouchEvent(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_propagateTouchEvent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_propagateTouchEvent", "gxui.Widget:propagateTouchEvent", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -922,14 +922,14 @@ static int lua_gx_ui_Widget_propagateTouchEvent(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_propagateTouchEvent");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_propagateTouchEvent", "gxui.Widget:propagateTouchEvent", "int,gxui.Widget!,gx.Touch!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:propagateTouchEvent", argc, 3);
 }
 
 static int lua_gx_ui_Widget_isFlippedX(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isFlippedX");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isFlippedX", "gxui.Widget:isFlippedX", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isFlippedX()) ? 1 : 0);
@@ -940,7 +940,7 @@ static int lua_gx_ui_Widget_isFlippedX(lua_State* L) {
 
 static int lua_gx_ui_Widget_isFlippedY(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isFlippedY");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isFlippedY", "gxui.Widget:isFlippedY", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isFlippedY()) ? 1 : 0);
@@ -951,7 +951,7 @@ static int lua_gx_ui_Widget_isFlippedY(lua_State* L) {
 
 static int lua_gx_ui_Widget_isClippingParentContainsPoint(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isClippingParentContainsPoint");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isClippingParentContainsPoint", "gxui.Widget:isClippingParentContainsPoint", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -963,14 +963,14 @@ static int lua_gx_ui_Widget_isClippingParentContainsPoint(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_isClippingParentContainsPoint");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_isClippingParentContainsPoint", "gxui.Widget:isClippingParentContainsPoint", "Vec2");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:isClippingParentContainsPoint", argc, 1);
 }
 
 static int lua_gx_ui_Widget_setSizeType(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setSizeType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setSizeType", "gxui.Widget:setSizeType", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -983,14 +983,14 @@ static int lua_gx_ui_Widget_setSizeType(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setSizeType");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setSizeType", "gxui.Widget:setSizeType", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:setSizeType", argc, 1);
 }
 
 static int lua_gx_ui_Widget_interceptTouchEvent(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_interceptTouchEvent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_interceptTouchEvent", "gxui.Widget:interceptTouchEvent", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 3) {
     {
@@ -1007,14 +1007,14 @@ static int lua_gx_ui_Widget_interceptTouchEvent(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_interceptTouchEvent");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_interceptTouchEvent", "gxui.Widget:interceptTouchEvent", "int,gxui.Widget!,gx.Touch!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:interceptTouchEvent", argc, 3);
 }
 
 static int lua_gx_ui_Widget_setBright(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setBright");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setBright", "gxui.Widget:setBright", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1027,14 +1027,14 @@ static int lua_gx_ui_Widget_setBright(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setBright");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setBright", "gxui.Widget:setBright", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:setBright", argc, 1);
 }
 
 static int lua_gx_ui_Widget_setCallbackType(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setCallbackType");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_setCallbackType", "gxui.Widget:setCallbackType", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -1047,14 +1047,14 @@ static int lua_gx_ui_Widget_setCallbackType(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setCallbackType");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setCallbackType", "gxui.Widget:setCallbackType", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxui.Widget:setCallbackType", argc, 1);
 }
 
 static int lua_gx_ui_Widget_isSwallowTouches(lua_State* L) {
   auto* cobj = static_cast<gx::ui::Widget*>(gx::luaSelfOfType(L, "gxui.Widget"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isSwallowTouches");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_ui_Widget_isSwallowTouches", "gxui.Widget:isSwallowTouches", "gxui.Widget");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isSwallowTouches()) ? 1 : 0);
@@ -1076,7 +1076,7 @@ static int lua_gx_ui_Widget_enableDpadNavigation(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_enableDpadNavigation");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_enableDpadNavigation", "gxui.Widget:enableDpadNavigation", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.Widget:enableDpadNavigation", argc, 1);
 }
@@ -1121,7 +1121,7 @@ static int lua_gx_ui_Widget_setContentSizeInsteadBoundingBox(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setContentSizeInsteadBoundingBox");
+    return gx::luaRaiseBadArguments(L, "lua_gx_ui_Widget_setContentSizeInsteadBoundingBox", "gxui.Widget:setContentSizeInsteadBoundingBox", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxui.Widget:setContentSizeInsteadBoundingBox", argc, 1);
 }

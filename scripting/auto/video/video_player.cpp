@@ -24,7 +24,7 @@ static int lua_gx_experimental_video_VideoPlayer_constructor(lua_State* L) {
 
 static int lua_gx_experimental_video_VideoPlayer_getFileName(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::ui::VideoPlayer*>(gx::luaSelfOfType(L, "gxexp.VideoPlayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_video_VideoPlayer_getFileName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_video_VideoPlayer_getFileName", "gxexp.VideoPlayer:getFileName", "gxexp.VideoPlayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getFileName());
@@ -35,7 +35,7 @@ static int lua_gx_experimental_video_VideoPlayer_getFileName(lua_State* L) {
 
 static int lua_gx_experimental_video_VideoPlayer_getURL(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::ui::VideoPlayer*>(gx::luaSelfOfType(L, "gxexp.VideoPlayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_video_VideoPlayer_getURL");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_video_VideoPlayer_getURL", "gxexp.VideoPlayer:getURL", "gxexp.VideoPlayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getURL());
@@ -46,7 +46,7 @@ static int lua_gx_experimental_video_VideoPlayer_getURL(lua_State* L) {
 
 static int lua_gx_experimental_video_VideoPlayer_play(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::ui::VideoPlayer*>(gx::luaSelfOfType(L, "gxexp.VideoPlayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_video_VideoPlayer_play");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_video_VideoPlayer_play", "gxexp.VideoPlayer:play", "gxexp.VideoPlayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->play();
@@ -58,7 +58,7 @@ static int lua_gx_experimental_video_VideoPlayer_play(lua_State* L) {
 
 static int lua_gx_experimental_video_VideoPlayer_setKeepAspectRatioEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::ui::VideoPlayer*>(gx::luaSelfOfType(L, "gxexp.VideoPlayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_video_VideoPlayer_setKeepAspectRatioEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_video_VideoPlayer_setKeepAspectRatioEnabled", "gxexp.VideoPlayer:setKeepAspectRatioEnabled", "gxexp.VideoPlayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -71,14 +71,14 @@ static int lua_gx_experimental_video_VideoPlayer_setKeepAspectRatioEnabled(lua_S
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_video_VideoPlayer_setKeepAspectRatioEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_video_VideoPlayer_setKeepAspectRatioEnabled", "gxexp.VideoPlayer:setKeepAspectRatioEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.VideoPlayer:setKeepAspectRatioEnabled", argc, 1);
 }
 
 static int lua_gx_experimental_video_VideoPlayer_stop(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::ui::VideoPlayer*>(gx::luaSelfOfType(L, "gxexp.VideoPlayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_video_VideoPlayer_stop");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_video_VideoPlayer_stop", "gxexp.VideoPlayer:stop", "gxexp.VideoPlayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     cobj->stop();
@@ -90,7 +90,7 @@ static int lua_gx_experimental_video_VideoPlayer_stop(lua_State* L) {
 
 static int lua_gx_experimental_video_VideoPlayer_setFullScreenEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::ui::VideoPlayer*>(gx::luaSelfOfType(L, "gxexp.VideoPlayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_video_VideoPlayer_setFullScreenEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_video_VideoPlayer_setFullScreenEnabled", "gxexp.VideoPlayer:setFullScreenEnabled", "gxexp.VideoPlayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -103,14 +103,14 @@ static int lua_gx_experimental_video_VideoPlayer_setFullScreenEnabled(lua_State*
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_video_VideoPlayer_setFullScreenEnabled");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_video_VideoPlayer_setFullScreenEnabled", "gxexp.VideoPlayer:setFullScreenEnabled", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.VideoPlayer:setFullScreenEnabled", argc, 1);
 }
 
 static int lua_gx_experimental_video_VideoPlayer_setFileName(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::ui::VideoPlayer*>(gx::luaSelfOfType(L, "gxexp.VideoPlayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_video_VideoPlayer_setFileName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_video_VideoPlayer_setFileName", "gxexp.VideoPlayer:setFileName", "gxexp.VideoPlayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -123,14 +123,14 @@ static int lua_gx_experimental_video_VideoPlayer_setFileName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_video_VideoPlayer_setFileName");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_video_VideoPlayer_setFileName", "gxexp.VideoPlayer:setFileName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.VideoPlayer:setFileName", argc, 1);
 }
 
 static int lua_gx_experimental_video_VideoPlayer_setURL(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::ui::VideoPlayer*>(gx::luaSelfOfType(L, "gxexp.VideoPlayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_video_VideoPlayer_setURL");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_video_VideoPlayer_setURL", "gxexp.VideoPlayer:setURL", "gxexp.VideoPlayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -143,14 +143,14 @@ static int lua_gx_experimental_video_VideoPlayer_setURL(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_video_VideoPlayer_setURL");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_video_VideoPlayer_setURL", "gxexp.VideoPlayer:setURL", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.VideoPlayer:setURL", argc, 1);
 }
 
 static int lua_gx_experimental_video_VideoPlayer_isKeepAspectRatioEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::ui::VideoPlayer*>(gx::luaSelfOfType(L, "gxexp.VideoPlayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_video_VideoPlayer_isKeepAspectRatioEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_video_VideoPlayer_isKeepAspectRatioEnabled", "gxexp.VideoPlayer:isKeepAspectRatioEnabled", "gxexp.VideoPlayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isKeepAspectRatioEnabled()) ? 1 : 0);
@@ -161,7 +161,7 @@ static int lua_gx_experimental_video_VideoPlayer_isKeepAspectRatioEnabled(lua_St
 
 static int lua_gx_experimental_video_VideoPlayer_onPlayEvent(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::ui::VideoPlayer*>(gx::luaSelfOfType(L, "gxexp.VideoPlayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_video_VideoPlayer_onPlayEvent");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_video_VideoPlayer_onPlayEvent", "gxexp.VideoPlayer:onPlayEvent", "gxexp.VideoPlayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -174,14 +174,14 @@ static int lua_gx_experimental_video_VideoPlayer_onPlayEvent(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_video_VideoPlayer_onPlayEvent");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_video_VideoPlayer_onPlayEvent", "gxexp.VideoPlayer:onPlayEvent", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.VideoPlayer:onPlayEvent", argc, 1);
 }
 
 static int lua_gx_experimental_video_VideoPlayer_isFullScreenEnabled(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::ui::VideoPlayer*>(gx::luaSelfOfType(L, "gxexp.VideoPlayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_video_VideoPlayer_isFullScreenEnabled");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_video_VideoPlayer_isFullScreenEnabled", "gxexp.VideoPlayer:isFullScreenEnabled", "gxexp.VideoPlayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isFullScreenEnabled()) ? 1 : 0);
@@ -192,7 +192,7 @@ static int lua_gx_experimental_video_VideoPlayer_isFullScreenEnabled(lua_State* 
 
 static int lua_gx_experimental_video_VideoPlayer_isPlaying(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::ui::VideoPlayer*>(gx::luaSelfOfType(L, "gxexp.VideoPlayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_video_VideoPlayer_isPlaying");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_video_VideoPlayer_isPlaying", "gxexp.VideoPlayer:isPlaying", "gxexp.VideoPlayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->isPlaying()) ? 1 : 0);
@@ -203,7 +203,7 @@ static int lua_gx_experimental_video_VideoPlayer_isPlaying(lua_State* L) {
 
 static int lua_gx_experimental_video_VideoPlayer_seekTo(lua_State* L) {
   auto* cobj = static_cast<gx::experimental::ui::VideoPlayer*>(gx::luaSelfOfType(L, "gxexp.VideoPlayer"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_video_VideoPlayer_seekTo");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gx_experimental_video_VideoPlayer_seekTo", "gxexp.VideoPlayer:seekTo", "gxexp.VideoPlayer");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -216,7 +216,7 @@ static int lua_gx_experimental_video_VideoPlayer_seekTo(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_video_VideoPlayer_seekTo");
+    return gx::luaRaiseBadArguments(L, "lua_gx_experimental_video_VideoPlayer_seekTo", "gxexp.VideoPlayer:seekTo", "number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxexp.VideoPlayer:seekTo", argc, 1);
 }

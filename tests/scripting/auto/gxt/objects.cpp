@@ -36,7 +36,7 @@ static int lua_gxt_Base_create(lua_State* L) {
 
 static int lua_gxt_Base_setXY(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_setXY");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_setXY", "gxt.Base:setXY", "gxt.Base");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -51,14 +51,14 @@ static int lua_gxt_Base_setXY(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_setXY");
+    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_setXY", "gxt.Base:setXY", "number,number");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxt.Base:setXY", argc, 2);
 }
 
 static int lua_gxt_Base_getX(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_getX");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_getX", "gxt.Base:getX", "gxt.Base");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getX()));
@@ -69,7 +69,7 @@ static int lua_gxt_Base_getX(lua_State* L) {
 
 static int lua_gxt_Base_setName(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_setName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_setName", "gxt.Base:setName", "gxt.Base");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -82,14 +82,14 @@ static int lua_gxt_Base_setName(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_setName");
+    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_setName", "gxt.Base:setName", "string");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxt.Base:setName", argc, 1);
 }
 
 static int lua_gxt_Base_getName(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_getName");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_getName", "gxt.Base:getName", "gxt.Base");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     gx::luaPushBindingString(L, cobj->getName());
@@ -100,7 +100,7 @@ static int lua_gxt_Base_getName(lua_State* L) {
 
 static int lua_gxt_Base_setFlag(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_setFlag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_setFlag", "gxt.Base:setFlag", "gxt.Base");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -113,14 +113,14 @@ static int lua_gxt_Base_setFlag(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_setFlag");
+    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_setFlag", "gxt.Base:setFlag", "boolean");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxt.Base:setFlag", argc, 1);
 }
 
 static int lua_gxt_Base_getFlag(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_getFlag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_getFlag", "gxt.Base:getFlag", "gxt.Base");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->getFlag()) ? 1 : 0);
@@ -131,7 +131,7 @@ static int lua_gxt_Base_getFlag(lua_State* L) {
 
 static int lua_gxt_Base_setCount(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_setCount");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_setCount", "gxt.Base:setCount", "gxt.Base");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -144,14 +144,14 @@ static int lua_gxt_Base_setCount(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_setCount");
+    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_setCount", "gxt.Base:setCount", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxt.Base:setCount", argc, 1);
 }
 
 static int lua_gxt_Base_getCount(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_getCount");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_getCount", "gxt.Base:getCount", "gxt.Base");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getCount()));
@@ -162,7 +162,7 @@ static int lua_gxt_Base_getCount(lua_State* L) {
 
 static int lua_gxt_Base_configure(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_configure");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_configure", "gxt.Base:configure", "gxt.Base");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 3) {
     {
@@ -179,14 +179,14 @@ static int lua_gxt_Base_configure(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_configure");
+    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_configure", "gxt.Base:configure", "int,int=,boolean=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxt.Base:configure", argc, 1);
 }
 
 static int lua_gxt_Base_put(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_put");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_put", "gxt.Base:put", "gxt.Base");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     int32_t arg1{};
@@ -220,12 +220,12 @@ static int lua_gxt_Base_put(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxt.Base:put", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxt.Base:put", argc, 1, "int|Vec2|Size|string");
 }
 
 static int lua_gxt_Base_attach(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_attach");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_attach", "gxt.Base:attach", "gxt.Base");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     gx::test::BindBase* arg1 = nullptr;
@@ -244,12 +244,12 @@ static int lua_gxt_Base_attach(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxt.Base:attach", argc, 2);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxt.Base:attach", argc, 2, "gxt.Base!|gxt.Base!,int");
 }
 
 static int lua_gxt_Base_clearWithFlag(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_clearWithFlag");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_clearWithFlag", "gxt.Base:clear", "gxt.Base");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     bool arg1{};
@@ -266,12 +266,12 @@ static int lua_gxt_Base_clearWithFlag(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxt.Base:clearWithFlag", argc, 0);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxt.Base:clearWithFlag", argc, 0, "boolean|", "gxt.Base:clear");
 }
 
 static int lua_gxt_Base_setChild(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_setChild");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_setChild", "gxt.Base:setChild", "gxt.Base");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -284,14 +284,14 @@ static int lua_gxt_Base_setChild(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_setChild");
+    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_setChild", "gxt.Base:setChild", "gxt.Base!");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxt.Base:setChild", argc, 1);
 }
 
 static int lua_gxt_Base_getChild(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_getChild");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_getChild", "gxt.Base:getChild", "gxt.Base");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gxt.Base", cobj->getChild());
@@ -302,7 +302,7 @@ static int lua_gxt_Base_getChild(lua_State* L) {
 
 static int lua_gxt_Base_replaceChild(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_replaceChild");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_replaceChild", "gxt.Base:replaceChild", "gxt.Base");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -315,14 +315,14 @@ static int lua_gxt_Base_replaceChild(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_replaceChild");
+    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_replaceChild", "gxt.Base:replaceChild", "gxt.Base");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxt.Base:replaceChild", argc, 1);
 }
 
 static int lua_gxt_Base_scale(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_scale");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_scale", "gxt.Base:scale", "gxt.Base");
   const int argc = lua_gettop(L) - 1;
   if (argc >= 1 && argc <= 2) {
     double arg1{};
@@ -339,12 +339,12 @@ static int lua_gxt_Base_scale(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxt.Base:scale", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxt.Base:scale", argc, 1, "number,number=|Vec2");
 }
 
 static int lua_gxt_Base_getHidden(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_getHidden");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_getHidden", "gxt.Base:getHidden", "gxt.Base");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     luaconv_push_object(L, "gxt.Hidden", cobj->getHidden());
@@ -355,7 +355,7 @@ static int lua_gxt_Base_getHidden(lua_State* L) {
 
 static int lua_gxt_Base_setCallback(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_setCallback");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_setCallback", "gxt.Base:setCallback", "gxt.Base");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     cobj->setCallback({});
@@ -367,7 +367,7 @@ static int lua_gxt_Base_setCallback(lua_State* L) {
 
 static int lua_gxt_Base_hasCallback(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_hasCallback");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_hasCallback", "gxt.Base:hasCallback", "gxt.Base");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushboolean(L, (cobj->hasCallback()) ? 1 : 0);
@@ -378,7 +378,7 @@ static int lua_gxt_Base_hasCallback(lua_State* L) {
 
 static int lua_gxt_Base_takeText(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_takeText");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_takeText", "gxt.Base:takeText", "gxt.Base");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -393,14 +393,14 @@ static int lua_gxt_Base_takeText(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_takeText");
+    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_takeText", "gxt.Base:takeText", "string,points");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxt.Base:takeText", argc, 2);
 }
 
 static int lua_gxt_Base_getValue(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_getValue");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_getValue", "gxt.Base:getValue", "gxt.Base");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -412,14 +412,14 @@ static int lua_gxt_Base_getValue(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_getValue");
+    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_getValue", "gxt.Base:getValue", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxt.Base:getValue", argc, 1);
 }
 
 static int lua_gxt_Base_takeList(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_takeList");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_takeList", "gxt.Base:takeList", "gxt.Base");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -432,14 +432,14 @@ static int lua_gxt_Base_takeList(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_takeList");
+    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_takeList", "gxt.Base:takeList", "gxt.Base array");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxt.Base:takeList", argc, 1);
 }
 
 static int lua_gxt_Base_takeHeld(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindBase*>(gx::luaSelfOfType(L, "gxt.Base"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_takeHeld");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Base_takeHeld", "gxt.Base:takeHeld", "gxt.Base");
   const int argc = lua_gettop(L) - 1;
   if (argc == 2) {
     {
@@ -454,7 +454,7 @@ static int lua_gxt_Base_takeHeld(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_takeHeld");
+    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_takeHeld", "gxt.Base:takeHeld", "gxt.Base array,int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxt.Base:takeHeld", argc, 2);
 }
@@ -472,7 +472,7 @@ static int lua_gxt_Base_touch(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_touch");
+    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_touch", "gxt.Base:touch", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxt.Base:touch", argc, 1);
 }
@@ -491,7 +491,7 @@ static int lua_gxt_Base_sum(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_sum");
+    return gx::luaRaiseBadArguments(L, "lua_gxt_Base_sum", "gxt.Base:sum", "int,int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat3, "gxt.Base:sum", argc, 1);
 }
@@ -512,7 +512,7 @@ static int lua_gxt_Base_pick(lua_State* L) {
       return 1;
     }
   }
-  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxt.Base:pick", argc, 1);
+  return gx::luaRaiseCount(L, gx::kLuaCountFormat4, "gxt.Base:pick", argc, 1, "int|string");
 }
 
 int register_gxt_Base(lua_State* L) {
@@ -565,7 +565,7 @@ static int lua_gxt_Derived_constructor(lua_State* L) {
 
 static int lua_gxt_Derived_derivedOnly(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindDerived*>(gx::luaSelfOfType(L, "gxt.Derived"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Derived_derivedOnly");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Derived_derivedOnly", "gxt.Derived:derivedOnly", "gxt.Derived");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->derivedOnly()));

@@ -28,14 +28,14 @@ static int lua_gxt_Plain_constructor(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gxt_Plain_constructor");
+    return gx::luaRaiseBadArguments(L, "lua_gxt_Plain_constructor", "gxt.Plain:new", "int=");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxt.Plain:Plain", argc, 0);
 }
 
 static int lua_gxt_Plain_getValue(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindPlain*>(gx::luaSelfOfType(L, "gxt.Plain"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Plain_getValue");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Plain_getValue", "gxt.Plain:getValue", "gxt.Plain");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->getValue()));
@@ -46,7 +46,7 @@ static int lua_gxt_Plain_getValue(lua_State* L) {
 
 static int lua_gxt_Plain_setValue(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindPlain*>(gx::luaSelfOfType(L, "gxt.Plain"));
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Plain_setValue");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Plain_setValue", "gxt.Plain:setValue", "gxt.Plain");
   const int argc = lua_gettop(L) - 1;
   if (argc == 1) {
     {
@@ -59,7 +59,7 @@ static int lua_gxt_Plain_setValue(lua_State* L) {
         return 1;
       }
     }
-    return gx::luaRaiseBadArguments(L, "lua_gxt_Plain_setValue");
+    return gx::luaRaiseBadArguments(L, "lua_gxt_Plain_setValue", "gxt.Plain:setValue", "int");
   }
   return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "gxt.Plain:setValue", argc, 1);
 }
@@ -113,7 +113,7 @@ static int lua_gxt_Single_destroyInstance(lua_State* L) {
 static int lua_gxt_Single_hit(lua_State* L) {
   auto* cobj = static_cast<gx::test::BindSingleton*>(gx::luaSelfOfType(L, "gxt.Single"));
   if (cobj && cobj != gx::test::BindSingleton::peekInstance() && !gx::luaWasMadeByNew(L, cobj)) cobj = nullptr;
-  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Single_hit");
+  if (!cobj) return gx::luaRaiseNullObject(L, gx::LuaNullObjectText::Cobj, "lua_gxt_Single_hit", "gxt.Single:hit", "gxt.Single");
   const int argc = lua_gettop(L) - 1;
   if (argc == 0) {
     tolua_pushnumber(L, static_cast<lua_Number>(cobj->hit()));

@@ -16,7 +16,7 @@
 #include "OwnLuaRun.h"
 #include "TolvikRunSupport.h"
 #include "host/AppSpecificId.h"
-#include "support/DbusMockService.h"
+#include "support/BusFake.h"
 #include "support/PrivatePulseServer.h"
 #include "support/RunCommand.h"
 #include "support/SpawnedCommand.h"
@@ -104,8 +104,8 @@ TEST(DeviceJourney, TheProgramAnswersScriptsFromTheDesktopsServices) {
   if (!useSessionBusAsSystemBus()) GTEST_SKIP() << "no private bus";
   const TempDir home;
   std::string why;
-  DbusMockService upower, logind;
-  ASSERT_TRUE(upower.start("upower", "org.freedesktop.UPower", home.path() + "upower.log", &why)) << why;
+  BusFake upower, logind;
+  ASSERT_TRUE(upower.startTemplate("upower", "org.freedesktop.UPower", "", home.path() + "upower.log", &why)) << why;
   ASSERT_TRUE(upower.call("/org/freedesktop/UPower", "org.freedesktop.DBus.Mock", "SetupDisplayDevice",
                           "(uint32 2, uint32 2, 42.0, 42.0, 100.0, 10.0, int64 3600, int64 0, true, 'battery', "
                           "uint32 1)",
@@ -113,7 +113,7 @@ TEST(DeviceJourney, TheProgramAnswersScriptsFromTheDesktopsServices) {
       << why;
   const std::string brightness = home.write("backlight/panel/brightness", "300\n");
   home.write("backlight/panel/max_brightness", "1000\n");
-  ASSERT_TRUE(logind.start("logind", "org.freedesktop.login1", home.path() + "logind.log", &why)) << why;
+  ASSERT_TRUE(logind.startTemplate("logind", "org.freedesktop.login1", "", home.path() + "logind.log", &why)) << why;
   ASSERT_TRUE(logind.call("/org/freedesktop/login1", "org.freedesktop.DBus.Mock", "AddSession",
                           "('auto', 'seat0', uint32 1000, 'player', true)", &why))
       << why;

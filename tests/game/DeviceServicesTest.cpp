@@ -20,7 +20,7 @@
 #include "host/SystemBus.h"
 #include "platform/FileUtils.h"
 #include "platform/host/FileUtilsLinux.h"
-#include "support/DbusMockService.h"
+#include "support/BusFake.h"
 #include "support/SpawnedCommand.h"
 #include "support/StdoutLog.h"
 #include "support/ToolkitPump.h"
@@ -32,7 +32,7 @@ namespace {
 using namespace tolvik::desktop;
 
 // Pumps until the service has taken `calls` calls of a method.
-bool pumpUntilCalls(const DbusMockService& service, const std::string& method, size_t calls) {
+bool pumpUntilCalls(const BusFake& service, const std::string& method, size_t calls) {
   return pumpToolkitUntil([&] { return service.calls(method).size() >= calls; });
 }
 
@@ -123,7 +123,8 @@ class BatteryTest : public ::testing::Test {
     if (!useSessionBusAsSystemBus()) GTEST_SKIP() << "no private bus";
     closeSystemBus();
     std::string why;
-    if (!upower.start("upower", "org.freedesktop.UPower", folder.path() + "upower.log", &why)) GTEST_SKIP() << why;
+    if (!upower.startTemplate("upower", "org.freedesktop.UPower", "", folder.path() + "upower.log", &why))
+      GTEST_SKIP() << why;
   }
   void TearDown() override {
     stopBatteryMonitoring();
@@ -144,7 +145,7 @@ class BatteryTest : public ::testing::Test {
   }
 
   TempDir folder;
-  DbusMockService upower;
+  BusFake upower;
 };
 
 TEST_F(BatteryTest, ALaptopsChargeAndStateAsTheyChangeAndUnknownOnceTheServiceGoes) {
@@ -242,7 +243,7 @@ class BrightnessTest : public ::testing::Test {
       return false;
     }
     closeSystemBus();
-    if (!logind.start("logind", "org.freedesktop.login1", folder.path() + "logind.log", why)) return false;
+    if (!logind.startTemplate("logind", "org.freedesktop.login1", "", folder.path() + "logind.log", why)) return false;
     std::string error;
     const bool made =
         logind.call("/org/freedesktop/login1", "org.freedesktop.DBus.Mock", "AddSession",
@@ -258,7 +259,7 @@ class BrightnessTest : public ::testing::Test {
   TempDir folder;
   TempDir backlights;
   std::string brightnessFile;
-  DbusMockService logind;
+  BusFake logind;
 };
 
 TEST_F(BrightnessTest, ReadFromTheFirstBacklightAndSetThroughLogindOnTheCallersSession) {

@@ -3,6 +3,7 @@
 #include <gio/gio.h>
 #include <signal.h>
 #include <spawn.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -30,9 +31,17 @@ bool busNameOwned(GDBusConnection* bus, const std::string& name) {
 
 }  // namespace
 
+bool useSessionBusAsSystemBus() {
+  const char* session = getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (!session || !*session) return false;
+  setenv("DBUS_SYSTEM_BUS_ADDRESS", session, 1);
+  return true;
+}
+
 bool BusFake::startTemplate(const std::string& templateName, const std::string& busName,
                             const std::string& parameters, const std::string& logPath, std::string* why) {
-  std::vector<std::string> argv = {"/usr/bin/python3", "-m", "dbusmock", "--template", templateName, "-l", logPath};
+  std::vector<std::string> argv = {"/usr/bin/python3", "-m", "dbusmock", "--session", "--template", templateName,
+                                   "-l", logPath};
   if (!parameters.empty()) {
     argv.push_back("-p");
     argv.push_back(parameters);
@@ -78,6 +87,7 @@ bool BusFake::start(std::vector<std::string> argv, const std::string& busName, c
     stop();
     return false;
   }
+  busName_ = busName;
   log_ = logPath;
   return true;
 }
@@ -88,6 +98,33 @@ void BusFake::stop() {
   int status = 0;
   waitpid(pid_, &status, 0);
   pid_ = 0;
+}
+
+bool BusFake::call(const std::string& path, const std::string& interface, const std::string& method,
+                           const std::string& arguments, std::string* error) const {
+  GError* failure = nullptr;
+  GVariant* parameters = nullptr;
+  if (!arguments.empty()) {
+    parameters = g_variant_parse(nullptr, arguments.c_str(), nullptr, nullptr, &failure);
+    if (!parameters) {
+      if (error) *error = failure->message;
+      g_error_free(failure);
+      return false;
+    }
+  }
+  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &failure);
+  GVariant* reply = bus ? g_dbus_connection_call_sync(bus, busName_.c_str(), path.c_str(), interface.c_str(),
+                                                      method.c_str(), parameters, nullptr, G_DBUS_CALL_FLAGS_NONE,
+                                                      5000, nullptr, &failure)
+                        : nullptr;
+  if (!bus && parameters) g_variant_unref(g_variant_ref_sink(parameters));
+  if (bus) g_object_unref(bus);
+  if (reply) g_variant_unref(reply);
+  if (failure) {
+    if (error) *error = failure->message;
+    g_error_free(failure);
+  }
+  return reply != nullptr;
 }
 
 std::vector<std::string> BusFake::calls() const {

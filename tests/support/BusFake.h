@@ -3,13 +3,18 @@
 // dbus-run-session): a process of its own that owns a bus name and writes every
 // call it gets to a log, one line each ("<time> <Method> <arguments>"). The
 // fakes are python3-dbusmock's templates and tests/support/silent_dbus_service.py,
-// whose silent methods take calls and never answer.
+// whose silent methods take calls and never answer. Templates of system services
+// (upower, logind) go on the same private bus: useSessionBusAsSystemBus() points
+// the system bus of the test and of everything it starts there.
 #include <sys/types.h>
 
 #include <string>
 #include <vector>
 
 namespace gx::test {
+
+// Sets DBUS_SYSTEM_BUS_ADDRESS to the session bus's address; false without one.
+bool useSessionBusAsSystemBus();
 
 class BusFake {
  public:
@@ -26,6 +31,12 @@ class BusFake {
   bool startSilent(const std::string& kind, const std::string& silent, const std::string& logPath, std::string* why);
   void stop();
 
+  // Calls a method on the fake and waits for the reply; `arguments` is a GVariant
+  // text ("('backlight', 'intel', uint32 3)"), empty for none. False, with the
+  // error in `error`, when the call fails.
+  bool call(const std::string& path, const std::string& interface, const std::string& method,
+            const std::string& arguments, std::string* error = nullptr) const;
+
   // The calls logged so far, without their time stamps ("Notify \"app\" 0 ...").
   std::vector<std::string> calls() const;
   // Only the calls of one method.
@@ -38,6 +49,7 @@ class BusFake {
              std::string* why);
 
   pid_t pid_ = 0;
+  std::string busName_;
   std::string log_;
 };
 

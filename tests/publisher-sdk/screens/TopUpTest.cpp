@@ -95,6 +95,15 @@ TEST_F(TopUpTest, AlipayResultToastsAndReloadsOnlyOnSuccess) {
   ASSERT_TRUE(pumpUntil([this] { return lastToast(page->view()) == "服务器错误"; }));
 }
 
+TEST_F(TopUpTest, WithoutAnAlipayAppThePaymentToastsItsFailureAndReloadsNothing) {
+  Host::get().setAlipayClient(nullptr);
+  page->doPay();
+  ASSERT_TRUE(pumpUntil([this] { return lastToast(page->view()) == "充值失败"; }));
+  EXPECT_EQ(requestsTo("Alipay/alipay"), 1u);
+  pumpFor(std::chrono::milliseconds(30));
+  EXPECT_EQ(refreshed.size(), 1u);
+}
+
 TEST_F(TopUpTest, TheCardsGetTheirCornersAndShadowsOnTheFirstLayoutOnly) {
   EXPECT_TRUE(page->isLayout);
   for (kit::View* card : {page->moneyView.get(), page->aliView.get(), page->wxView.get()}) {

@@ -472,6 +472,27 @@ TEST_F(PayDeskTest, WechatPageThenPollingWithinSixtySeconds) {
   EXPECT_EQ(calls, (std::vector<PayDeskCall>{{true, "支付成功", "", "100"}}));
 }
 
+TEST_F(PayDeskTest, AWechatHandOffTheSystemCannotTakeLeadsToTheNoticeAndPolling) {
+  open("100");
+  choose(6);
+  desk->doPay();
+  auto* nav = desk->navigationController();
+  ASSERT_TRUE(pumpUntil([&] { return nav->viewControllers().size() == 2; }));
+  auto* page = dynamic_cast<VXWebPayVC*>(nav->topViewController());
+  ASSERT_NE(page, nullptr);
+  page->view();
+  dynamic_cast<kit::ScriptedWebView&>(*page->webView).followLink("weixin://wap/pay?prepayid=1");
+  ASSERT_TRUE(pumpUntil([&] { return nav->viewControllers().size() == 1; }));
+  EXPECT_EQ(desk->noticeView->statusL->text(), "支付中...");
+  EXPECT_TRUE(desk->payBtn->isEnabled());
+  ASSERT_TRUE(pumpUntil([this] { return polls().size() == 1; }));
+  pay->markPaid(pay->outsideOrders().at(0));
+  clock->advance(2);
+  ASSERT_TRUE(pumpUntil([this] { return desk->noticeView->statusL->text() == "支付成功"; }));
+  tapControl(*desk->noticeView, "doCancel:");
+  EXPECT_EQ(calls, (std::vector<PayDeskCall>{{true, "支付成功", "", "100"}}));
+}
+
 TEST_F(PayDeskTest, PollingStopsAfterThirtyOneRequestsAndAnUnconfirmedNoticeFails) {
   open("100");
   choose(6);

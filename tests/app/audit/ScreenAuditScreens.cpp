@@ -117,6 +117,7 @@ const std::vector<AuditRoad>& screenAuditRoads() {
               t.rest(1);
               t.pay("100");
               ASSERT_TRUE(t.driver->waitUntil([&] { return t.driver->find("（余额:120平台币）") != nullptr; }));
+              t.rest(1);  // the desk chooses its first pay way after the list shows
               ASSERT_TRUE(t.driver->tapRow("支付宝"));
               ASSERT_TRUE(t.driver->tap("doPay"));
               ASSERT_TRUE(t.driver->waitUntil([&] { return t.driver->find("充值失败") != nullptr; }));

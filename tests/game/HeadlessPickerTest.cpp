@@ -49,7 +49,7 @@ TEST(Headless, WithoutANotificationServiceDueRequestsGiveOneLine) {
   host.setClock([&now] { return now; });
   ::testing::internal::CaptureStdout();
   for (int i = 0; i < 2; ++i) {
-    host.schedule({now, "due " + std::to_string(i), "default", 0, i + 1});
+    host.schedule({now, "due " + std::to_string(i), "default", 0, i + 1, ""});
     host.showDue();
     // The service is asked without waiting: its absence shows from the frame's pump.
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);

@@ -31,8 +31,10 @@ bool busNameOwned(GDBusConnection* bus, const std::string& name) {
 }  // namespace
 
 bool BusFake::startTemplate(const std::string& templateName, const std::string& busName,
-                            const std::string& parameters, const std::string& logPath, std::string* why) {
+                            const std::string& parameters, const std::string& logPath, std::string* why,
+                            bool session) {
   std::vector<std::string> argv = {"/usr/bin/python3", "-m", "dbusmock", "--template", templateName, "-l", logPath};
+  if (session) argv.push_back("--session");
   if (!parameters.empty()) {
     argv.push_back("-p");
     argv.push_back(parameters);
@@ -42,7 +44,9 @@ bool BusFake::startTemplate(const std::string& templateName, const std::string& 
 
 bool BusFake::startSilent(const std::string& kind, const std::string& silent, const std::string& logPath,
                           std::string* why) {
-  const std::string busName = kind == "secrets" ? "org.freedesktop.secrets" : "org.freedesktop.Notifications";
+  const std::string busName = kind == "secrets"   ? "org.freedesktop.secrets"
+                              : kind == "systemd" ? "org.freedesktop.systemd1"
+                                                  : "org.freedesktop.Notifications";
   return start({"/usr/bin/python3", std::string(TOLVIK_SOURCE_DIR) + "/tests/support/silent_dbus_service.py", kind,
                 logPath, "--silent", silent},
                busName, logPath, why);

@@ -19,9 +19,11 @@ class BusFake {
   BusFake& operator=(const BusFake&) = delete;
 
   // python3-dbusmock's template for `busName`, with its parameters as JSON ("" for none).
+  // `session` puts a template of a system service on the session bus (where the
+  // user's own service manager answers); otherwise the template picks its bus.
   bool startTemplate(const std::string& templateName, const std::string& busName, const std::string& parameters,
-                     const std::string& logPath, std::string* why);
-  // The silent service ("notifications" or "secrets") whose methods named in
+                     const std::string& logPath, std::string* why, bool session = false);
+  // The silent service ("notifications", "secrets" or "systemd") whose methods named in
   // `silent` (comma-separated, "" for none) never answer.
   bool startSilent(const std::string& kind, const std::string& silent, const std::string& logPath, std::string* why);
   void stop();

@@ -360,6 +360,32 @@ TEST_F(PickerWindowTest, AnAnswerMayShowTheNextPickerAndADelegateGoingAwayCloses
   EXPECT_EQ(delegate.picked + delegate.cancelled, 2);
 }
 
+TEST_F(PickerWindowTest, TheCropWindowsAnswersMayShowTheNextPicker) {
+  tolvik::ImagePickerHost& host = tolvik::ImagePickerHost::instance();
+  host.allowsEditing = true;
+  const std::string picture = writeGradient(folder.path() + "small.png", 40, 20);
+  ReopeningDelegate delegate;
+  delegate.next = "album";
+  host.present("album", &delegate);
+  for (const char* button : {"选取", "取消"}) {
+    host.pick(picture);
+    ASSERT_TRUE(pumpUntil([] { return shownWindowTitled("移动和缩放") != nullptr; }));
+    gtk_button_clicked(GTK_BUTTON(buttonLabelled(GTK_WIDGET(shownWindowTitled("移动和缩放")), button)));
+    EXPECT_FALSE(tolvik::desktop::cropWindowShown()) << button;
+    ASSERT_TRUE(pumpUntil([] { return shownWindowTitled("选择照片") != nullptr; })) << button;
+  }
+  EXPECT_EQ(delegate.picked, 1);
+  EXPECT_EQ(delegate.pickedWidth, 20) << "the largest centred square";
+  EXPECT_EQ(delegate.cancelled, 1);
+  // The delegate going away while its crop shows closes it unanswered.
+  host.pick(picture);
+  ASSERT_TRUE(tolvik::desktop::cropWindowShown());
+  delegate.reopen = false;
+  host.forgetDelegate(&delegate);
+  EXPECT_FALSE(tolvik::desktop::cropWindowShown());
+  EXPECT_EQ(delegate.picked + delegate.cancelled, 2);
+}
+
 TEST_F(PickerWindowTest, ACameraThatDoesNotOpenShowsNothing) {
   tolvik::ImagePickerHost& host = tolvik::ImagePickerHost::instance();
   host.cameraDevice = "/nonexistent/video9";

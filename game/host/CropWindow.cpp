@@ -20,7 +20,8 @@ const char kCropTitle[] = "移动和缩放";
 // The picture is drawn no larger than this.
 constexpr double kMaxShownWidth = 800;
 constexpr double kMaxShownHeight = 600;
-// The corner handle's half side, in shown pixels.
+// The corner handle's half side, in shown pixels; it sits inside the frame's
+// bottom right corner, so the picture's edge never hides it.
 constexpr double kHandle = 8;
 // The smallest frame, as a part of the largest.
 constexpr double kSmallestPart = 0.1;
@@ -82,7 +83,7 @@ gboolean onDraw(GtkWidget*, cairo_t* cr, gpointer) {
   cairo_set_line_width(cr, 2);
   cairo_rectangle(cr, fx + 1, fy + 1, fw - 2, fh - 2);
   cairo_stroke(cr);
-  cairo_rectangle(cr, fx + fw - kHandle, fy + fh - kHandle, kHandle * 2, kHandle * 2);
+  cairo_rectangle(cr, fx + fw - kHandle * 2, fy + fh - kHandle * 2, kHandle * 2, kHandle * 2);
   cairo_fill(cr);
   return FALSE;
 }
@@ -92,8 +93,8 @@ gboolean onPress(GtkWidget* area, GdkEventButton* event, gpointer) {
   gtk_widget_grab_focus(area);
   const double s = s_crop.scale;
   const double px = event->x / s, py = event->y / s;
-  const double right = (s_crop.x + s_crop.width) * s, bottom = (s_crop.y + frameHeight()) * s;
-  if (std::fabs(event->x - right) <= kHandle * 1.5 && std::fabs(event->y - bottom) <= kHandle * 1.5) {
+  const double handleX = (s_crop.x + s_crop.width) * s - kHandle, handleY = (s_crop.y + frameHeight()) * s - kHandle;
+  if (std::fabs(event->x - handleX) <= kHandle * 1.5 && std::fabs(event->y - handleY) <= kHandle * 1.5) {
     s_crop.drag = Drag::Scale;
   } else if (px >= s_crop.x && px <= s_crop.x + s_crop.width && py >= s_crop.y && py <= s_crop.y + frameHeight()) {
     s_crop.drag = Drag::Move;

@@ -284,7 +284,7 @@ TEST_F(PickerWindowTest, TheRegionDraggedAndKeyedInTheCropWindowIsWrittenAtTheRe
   // half its side, then moved four left and three down by the keys.
   input.drag(left + 200, top + 100, left + 260, top + 100);
   ASSERT_TRUE(pumpUntil([&] { return region()[0] == 160; })) << region()[0];
-  input.drag(left + 359, top + 199, left + 259, top + 99);
+  input.drag(left + 352, top + 192, left + 252, top + 92);
   ASSERT_TRUE(pumpUntil([&] { return region()[2] == 100; })) << region()[2];
   input.focus(GTK_WIDGET(window));
   input.key("Left", 4);

@@ -11,6 +11,7 @@
 #include "base/EventDispatcher.h"
 #include "base/RenderBackend.h"
 #include "host/BatteryMonitor.h"
+#include "host/LocalNotificationHost.h"
 #include "platform/FileUtils.h"
 #include "platform/GLViewImpl.h"
 #include "platform/TextBitmapSource.h"
@@ -119,6 +120,9 @@ void AppController::applicationDidEnterBackground(AppDelegate& application) {
   application.applicationDidEnterBackground();
   dispatchLifecycle(4);
   forwardToPlugin("applicationDidEnterBackground:");
+  // The scripts handed their notifications over on resigning: the desktop keeps
+  // them should the game end in the background.
+  LocalNotificationHost::instance().handOverToSystem();
 }
 
 void AppController::applicationWillEnterForeground(AppDelegate& application) {
@@ -131,6 +135,8 @@ void AppController::applicationWillEnterForeground(AppDelegate& application) {
 void AppController::applicationWillTerminate() {
   ChannelSdk::shared().call("applicationWillTerminate:");
   forwardToPlugin("applicationWillTerminate:");
+  // Notifications still waiting show after the game, from the desktop's timers.
+  LocalNotificationHost::instance().handOverAtExit();
 }
 
 bool AppController::openURL(const std::string& url, const std::string& sourceApplication) {

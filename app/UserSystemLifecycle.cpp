@@ -55,6 +55,8 @@ class UserSystemLifecyclePlugin : public LifecyclePlugin {
 
 void setUpShellBridges(void* rootViewController) {
   LocalNotificationHost::instance().registerUserNotificationSettings(7);
+  // Back in the game: the timers an earlier run left for its notifications go.
+  LocalNotificationHost::instance().takeBackFromSystem();
   // A full-screen picker lets the application turn to portrait while it shows.
   ImagePickerHost::instance().onOrientationChange = [](bool portraitToo) {
     AppController::changeSupportOrientation(portraitToo);

@@ -3,6 +3,8 @@
 // number of frames (optionally tapping the view), writes a screenshot of the
 // last one and prints a one-line summary. The status is 1 when the screenshot could
 // not be written or an entry script (Agent, CodeRename, Main) failed.
+// `tolvik --show-notification FILE` is how a notification's timer shows it after
+// the game has ended: it shows that one notification and ends.
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +28,7 @@
 #include "base/ScriptEngineManager.h"
 #include "base/Utils.h"
 #include "base/Version.h"
+#include "host/NotificationHandOver.h"
 #include "platform/GLView.h"
 #include "platform/host/DeviceProfile.h"
 #include "platform/host/DirectorCaller.h"
@@ -209,6 +212,7 @@ bool tapsOnFrame(const std::vector<TapOption>& taps) {
 // objects are freed; ending the director tears the view down and ends the
 // process (status 0).
 void shutDown() {
+  tolvik::AppController::applicationWillTerminate();
   tolvik::stopPublisherSdk();
   gx::ScriptEngineManager::getInstance()->removeScriptEngine();
   gx::Director* director = gx::Director::getInstance();
@@ -235,6 +239,10 @@ std::string absolute(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A notification's timer runs the program to show it, after the game ended.
+  if (argc == 3 && std::strcmp(argv[1], "--show-notification") == 0) {
+    return tolvik::desktop::showHandedNotification(argv[2]);
+  }
   Options options;
   if (!parseOptions(argc, argv, &options) || !tapsOnFrame(options.taps)) {
     printUsage();

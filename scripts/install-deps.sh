@@ -34,6 +34,8 @@ PACKAGES=(
   libsecret-1-dev dbus-daemon gnome-keyring
   # a virtual X display for the window tests
   xvfb libxcb1-dev
+  # the X server's own mouse and keys for the crop window's test
+  libxtst-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # a private session bus with fake notification, Secret, power, login and sound

@@ -12,8 +12,8 @@
 #include "base/Log.h"
 #include "base/Scheduler.h"
 #include "bridge/KXCameraManager.h"
+#include "host/PictureRegion.h"
 #include "renderer/Image.h"
-#include "renderer/ImageInternal.h"
 #include "scripting/LuaValue.h"
 
 namespace {
@@ -50,7 +50,10 @@ void KXImagePicker::setPhotoPath(const char* path, int width, int height, int do
   doWhat_ = doWhat;
   targetWidth_ = width;
   targetHeight_ = height;
-  tolvik::ImagePickerHost::instance().allowsEditing = doWhat == 1;
+  tolvik::ImagePickerHost& host = tolvik::ImagePickerHost::instance();
+  host.allowsEditing = doWhat == 1;
+  host.cropWidth = width;
+  host.cropHeight = height;
 }
 
 void KXImagePicker::openFromAlbum() {
@@ -84,8 +87,9 @@ void KXImagePicker::didFinishPicking(gx::Image* picked, bool edited) {
   gx::Image* image = picked;
   if (image) image->retain();
   if (image && edited) {
-    // No crop step is offered here: the centre of the picture with the requested
-    // shape stands for the user's crop, scaled to the requested size on saving.
+    // The player's region has the requested shape already; without a crop window
+    // the centre of the picture with that shape stands for it. Either is scaled
+    // to the requested size on saving.
     gx::Image* cropped = cropToAspect(image, width_, height_);
     image->release();
     image = cropped;
@@ -138,47 +142,8 @@ bool KXImagePicker::saveImage(gx::Image* image) {
   return result;
 }
 
-namespace {
-
-int pickedChannels(gx::Image* image) {
-  const gx::PixelFormat format = image->getRenderFormat();
-  return format == gx::PixelFormat::RGBA8888 ? 4 : format == gx::PixelFormat::RGB888 ? 3 : 0;
-}
-
-// The region (left, top, sw, sh) of the image stretched into a new RGBA image of
-// width x height.
-gx::Image* stretchRegion(gx::Image* image, int left, int top, int sw, int sh, int width, int height) {
-  const int channels = pickedChannels(image);
-  // The sizes come from scripts: a side no image may have is refused before its
-  // pixels are allocated.
-  if (channels == 0 || !image->getData() || sw <= 0 || sh <= 0 || !gx::detail::sidesAcceptable(width, height))
-    return nullptr;
-  const int stride = image->getWidth();
-  std::vector<unsigned char> pixels(size_t(width) * size_t(height) * 4);
-  for (int y = 0; y < height; ++y) {
-    const int sy = top + std::min(sh - 1, static_cast<int>((y + 0.5) * sh / height));
-    for (int x = 0; x < width; ++x) {
-      const int sx = left + std::min(sw - 1, static_cast<int>((x + 0.5) * sw / width));
-      const unsigned char* from = image->getData() + (size_t(sy) * stride + sx) * channels;
-      unsigned char* to = &pixels[(size_t(y) * width + x) * 4];
-      to[0] = from[0];
-      to[1] = from[1];
-      to[2] = from[2];
-      to[3] = channels == 4 ? from[3] : 255;
-    }
-  }
-  gx::Image* scaled = new (std::nothrow) gx::Image();
-  if (scaled && !scaled->initWithRawData(pixels.data(), static_cast<ssize_t>(pixels.size()), width, height, 8)) {
-    scaled->release();
-    scaled = nullptr;
-  }
-  return scaled;
-}
-
-}  // namespace
-
 gx::Image* KXImagePicker::resizeImage(gx::Image* image, int width, int height) {
-  return stretchRegion(image, 0, 0, image->getWidth(), image->getHeight(), width, height);
+  return tolvik::copyPictureRegion(image, 0, 0, image->getWidth(), image->getHeight(), width, height);
 }
 
 gx::Image* KXImagePicker::cropToAspect(gx::Image* image, int width, int height) {
@@ -191,5 +156,5 @@ gx::Image* KXImagePicker::cropToAspect(gx::Image* image, int width, int height) 
   } else {
     cw = std::max(1, static_cast<int>(int64_t(ih) * width / height));
   }
-  return stretchRegion(image, (iw - cw) / 2, (ih - ch) / 2, cw, ch, cw, ch);
+  return tolvik::copyPictureRegion(image, (iw - cw) / 2, (ih - ch) / 2, cw, ch, cw, ch);
 }

@@ -2,7 +2,9 @@
 
 #include <gio/gio.h>
 
+#include <chrono>
 #include <deque>
+#include <thread>
 #include <map>
 #include <utility>
 
@@ -25,15 +27,14 @@ gboolean runTick(gpointer data) {
 
 void dropTick(gpointer data) { delete static_cast<std::function<bool()>*>(data); }
 
-// A service that took the call and never answered, as against one that is not there.
-bool didNotAnswer(const GError* error) {
+}  // namespace
+
+bool callUnanswered(const GError* error) {
   return g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT) ||
          g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_NO_REPLY) ||
          g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_TIMEOUT) ||
          g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_TIMED_OUT);
 }
-
-}  // namespace
 
 std::string validUtf8(const std::string& text) {
   // g_utf8_make_valid replaces one byte per mark, NUL included when a length is given.
@@ -148,7 +149,7 @@ struct NotificationService::State {
   // asked again next time; one that is not there is not asked again.
   void unanswered(const GError* error) {
     if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) return;
-    if (!didNotAnswer(error)) {
+    if (!callUnanswered(error)) {
       missing(error ? error->message : "no answer");
       return;
     }
@@ -193,7 +194,7 @@ struct NotificationService::State {
     }
     auto found = state->sent.find(reply->id);
     if (!answer) {
-      if (didNotAnswer(error)) {
+      if (callUnanswered(error)) {
         gx::log("local notifications: the desktop's notification service did not answer within %d ms; a "
                 "notification may not have been shown",
                 kCallBoundMs);
@@ -269,6 +270,13 @@ size_t NotificationService::unanswered() const {
   size_t count = state_->waiting.size();
   for (const auto& [id, sent] : state_->sent) count += sent.answered ? 0 : 1;
   return count;
+}
+
+void runMainContextWhile(const std::function<bool()>& busy, int boundMs) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
+  while (busy() && std::chrono::steady_clock::now() < end) {
+    if (!g_main_context_iteration(nullptr, FALSE)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 void everySecond(std::function<bool()> tick) {

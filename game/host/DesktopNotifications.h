@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+struct _GError;
+
 namespace tolvik::desktop {
 
 struct NotificationContent {
@@ -51,7 +53,14 @@ std::string validUtf8(const std::string& text);
 // The body as sent: valid UTF-8, escaped as markup where the service reads markup.
 std::string notificationBody(const std::string& text, bool serviceReadsMarkup);
 
+// A bus call the service took and did not answer within its bound, as against
+// one to a service that is not there.
+bool callUnanswered(const _GError* error);
+
 // Calls `tick` about once a second from the main context until it returns false.
 void everySecond(std::function<bool()> tick);
+// Runs the main context while `busy` holds, `boundMs` at most: for a process
+// about to end (or one that only shows a notification), never for a frame.
+void runMainContextWhile(const std::function<bool()>& busy, int boundMs);
 
 }  // namespace tolvik::desktop

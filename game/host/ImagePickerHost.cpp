@@ -8,6 +8,8 @@
 #include "host/AlbumChooser.h"
 #include "host/CameraCapture.h"
 #include "host/CameraWindow.h"
+#include "host/CropWindow.h"
+#include "host/PictureRegion.h"
 #include "platform/host/ToolkitLoop.h"
 #include "renderer/Image.h"
 
@@ -78,6 +80,34 @@ void ImagePickerHost::pick(const std::string& imageFile) {
 }
 
 void ImagePickerHost::pickImage(gx::Image* image) {
+  closeShown();
+  if (allowsEditing && image && delegate_) {
+    if (!gx::host::toolkitOpen()) {
+      static bool said = false;
+      if (!said) gx::log("image picker: no crop window without a display; the centred region is taken");
+      said = true;
+    } else if (!standIn) {
+      const desktop::CropWindowAnswers answers{
+          [this](const desktop::CropRegion& r) { pickRegion(r.left, r.top, r.width, r.height); },
+          [this] { cancel(); }};
+      if (desktop::showCropWindow(image, cropWidth, cropHeight, answers)) {
+        image->retain();
+        cropping_ = image;
+        return;
+      }
+    }
+  }
+  answerPicked(image);
+}
+
+void ImagePickerHost::pickRegion(int left, int top, int width, int height) {
+  if (!cropping_) return;
+  gx::Image* region = copyPictureRegion(cropping_, left, top, width, height, width, height);
+  answerPicked(region);
+  if (region) region->release();
+}
+
+void ImagePickerHost::answerPicked(gx::Image* image) {
   // The answer closes the picker first: the delegate may open the next one.
   closeShown();
   if (ImagePickerDelegate* delegate = takeDelegate()) delegate->didFinishPicking(image, allowsEditing);
@@ -116,6 +146,11 @@ bool ImagePickerHost::cameraPictureShown() const {
 }
 
 void ImagePickerHost::closeShown() {
+  if (cropping_) {
+    if (gx::host::toolkitOpen()) desktop::closeCropWindow();
+    cropping_->release();
+    cropping_ = nullptr;
+  }
   if (standIn) return;
   if (gx::host::toolkitOpen()) {
     desktop::closeAlbumChooser();
@@ -129,6 +164,8 @@ void ImagePickerHost::reset() {
   delegate_ = nullptr;
   tablet = false;
   allowsEditing = false;
+  cropWidth = 1;
+  cropHeight = 1;
   shown.clear();
   orientationPosts.clear();
   onOrientationChange = nullptr;

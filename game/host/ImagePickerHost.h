@@ -33,7 +33,12 @@ class ImagePickerHost {
   ~ImagePickerHost();
 
   bool tablet = false;
+  // A pick is cropped first: the player chooses a region of the shape
+  // cropWidth:cropHeight in the crop window (headless: the centred region stands
+  // for it, and the delegate crops).
   bool allowsEditing = false;
+  int cropWidth = 1;
+  int cropHeight = 1;
   // What was shown, one line each ("album", "camera front", "popover 320x240" ...).
   std::vector<std::string> shown;
   // "US_APP_CHANGE_SUPPORT_ORIENTATION" posts: true while a full-screen picker shows.
@@ -71,6 +76,8 @@ class ImagePickerHost {
   bool takePicture();
   // Whether the camera's window is on show with a picture in it.
   bool cameraPictureShown() const;
+  // The crop window's choose button: the region of the picture is picked.
+  void pickRegion(int left, int top, int width, int height);
 
   // Tests stand in for the desktop: nothing is shown, and the picker is
   // available as the stand-in says.
@@ -87,8 +94,11 @@ class ImagePickerHost {
   ImagePickerHost();
   void closeShown();
   ImagePickerDelegate* takeDelegate();
+  void answerPicked(gx::Image* image);
 
   ImagePickerDelegate* delegate_ = nullptr;
+  // The picture on show in the crop window.
+  gx::Image* cropping_ = nullptr;
   std::unique_ptr<CameraCapture> openedCamera_;
 };
 

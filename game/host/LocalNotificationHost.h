@@ -1,9 +1,12 @@
 #pragma once
 // The local-notification scheduler and the calendar the shell sees. Handed-over
 // requests wait here and are shown on the desktop at their fire dates while the
-// game runs (a once-a-second tick on the main context); nothing outlives the
-// process. The clock, the time zone and the first day of the week can be set, so
-// the weekday, quiet-window and firing rules can be checked at any chosen moment.
+// game runs (a once-a-second tick on the main context). When the game goes to
+// the background and when it ends, those still waiting are also handed to the
+// user's service manager as timers, which show them after the game has ended;
+// coming back, cancelling, and the next start take them back. The clock, the
+// time zone and the first day of the week can be set, so the weekday,
+// quiet-window and firing rules can be checked at any chosen moment.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -15,6 +18,7 @@ namespace tolvik {
 
 namespace desktop {
 class NotificationService;
+class UserTimers;
 }
 
 struct LocalNotificationRequest {
@@ -23,6 +27,8 @@ struct LocalNotificationRequest {
   std::string sound;  // kDefaultNotificationSound when none was set
   int utcOffset = 0;  // the time zone the request was made in, seconds east of UTC
   int badge = 0;
+  // The units of the timer it is handed to ("" while only the game holds it).
+  std::string unit;
 };
 
 extern const char* const kDefaultNotificationSound;
@@ -46,8 +52,33 @@ class LocalNotificationHost {
   // Shows every request whose fire date has come, earliest first; the tick calls
   // it, tests that move the clock call it themselves.
   void showDue();
-  // Drops what waits and takes what was shown off the desktop.
+  // Drops what waits (stopping the timers it was handed to) and takes what was
+  // shown off the desktop.
   void cancelAll();
+
+  // Hands every waiting request not yet handed to the user's service manager,
+  // each as a timer at its fire date that runs `program() --show-notification
+  // FILE`. The game still shows those that fall due while it runs; whichever
+  // comes first takes the file, so each shows once. Never waits.
+  void handOverToSystem();
+  // The game ends: shows what is due, hands the rest over and waits for the
+  // desktop's answers, two seconds at most.
+  void handOverAtExit();
+  // The game starts: stops the timers an earlier run of this game left and drops
+  // their files.
+  void takeBackFromSystem();
+  // Where the handed requests' files wait: "notifications/" in the writable
+  // folder unless set.
+  std::string handOverFolder() const;
+  void setHandOverFolder(const std::string& folder) { handOverFolder_ = folder; }
+  // The program the timers run: this process's own unless set.
+  std::string program() const;
+  void setProgram(const std::string& path) { program_ = path; }
+  // The start of every unit name of this game: "tolvik-notification-" and the
+  // game's bundle identifier made safe for a unit name.
+  std::string unitPrefix() const;
+  // Calls to the service manager still on their way.
+  size_t pendingWithSystem() const;
   void setBadge(int badge) { this->badge = badge; }
   // The kinds of notification the user is asked to allow (1 badge, 2 sound, 4 alert).
   void registerUserNotificationSettings(int types) { registeredTypes = types; }
@@ -76,6 +107,15 @@ class LocalNotificationHost {
   int firstWeekday_ = 0;
   bool ticking_ = false;
   std::unique_ptr<desktop::NotificationService> desktop_;
+  std::unique_ptr<desktop::UserTimers> timers_;
+  std::string handOverFolder_;
+  std::string program_;
+
+  desktop::UserTimers& timers();
+  std::string handedFile(const std::string& unit) const;
+  void handOverAnswered(const std::string& unit, bool started);
+  // Takes back the file and timer of a request handed over.
+  void takeBack(const std::string& unit);
 };
 
 }  // namespace tolvik

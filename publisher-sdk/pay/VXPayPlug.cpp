@@ -8,6 +8,7 @@
 #include "publisher-sdk/net/ReplyReadings.h"
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/Log.h"
+#include "publisher-sdk/platform/MainQueue.h"
 #include "publisher-sdk/platform/Settings.h"
 
 namespace vx {
@@ -62,10 +63,22 @@ void VXPayPlug::doPay(Block newBlock) {
   if (payWay == kPayWayAlipay) Alipay();
 }
 
+AlipayResult VXPayPlug::noAlipayAppResult() {
+  // "4000": the order was not paid; neither paid (9000) nor cancelled by the player (6001).
+  return {{"resultStatus", "4000"}, {"memo", "未安装支付宝客户端，无法使用支付宝支付"}};
+}
+
 void VXPayPlug::Alipay() {
   std::optional<std::string> order = alipayInfo ? textReading(alipayInfo->signStr) : std::nullopt;
   if (!order || order->empty()) {
     logLine("VXPayPlug: no signed Alipay order to pay");
+    return;
+  }
+  if (!Host::get().alipay().appInstalled()) {
+    logLine("VXPayPlug: no Alipay app is installed; the payment is answered as failed");
+    // As the Alipay app would answer: through the result, once the payer's
+    // call has returned.
+    Host::get().mainQueue().post([] { VXPayPlug::sharedInstance().setAlipayResultDic(noAlipayAppResult()); });
     return;
   }
   // Results come back only through the result URL; the completion is a log line.

@@ -40,7 +40,12 @@ class VXPayPlug {
 
   // Stores `block`; with the Alipay pay way, hands the signed order of
   // `alipayInfo` to the Alipay client. Other pay ways only store the block.
+  // Where no Alipay app is installed, the payment is answered as failed
+  // through the result (noAlipayAppResult()) on the next turn of the main queue.
   void doPay(Block block);
+
+  // The result a payment gets where no Alipay app is installed.
+  static AlipayResult noAlipayAppResult();
 
   // Stores the result and reports it to the stored block, if any; the block
   // stays and hears later results too.

@@ -3,9 +3,12 @@
 #include "publisher-sdk/core/URLEncode.h"
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/Log.h"
+#include "publisher-sdk/platform/MainQueue.h"
 #include "publisher-sdk/platform/NotificationCenter.h"
 #include "publisher-sdk/platform/Settings.h"
 #include "publisher-sdk/platform/kit/ActivityIndicatorView.h"
+#include "publisher-sdk/platform/kit/EmbeddedWebView.h"
+#include "publisher-sdk/platform/kit/UrlOpener.h"
 #include "publisher-sdk/platform/kit/WebView.h"
 #include "publisher-sdk/ui/SdkWebPolicy.h"
 #include "publisher-sdk/ui/UiHelpers.h"
@@ -44,9 +47,18 @@ void VXWebPayVC::viewDidLoad() {
   activeToken_ = Host::get().notifications().addObserver(notification::kDidBecomeActive, [weak](const Notification&) {
     if (auto self = std::static_pointer_cast<VXWebPayVC>(weak.lock())) self->cancelBtnClick();
   });
-  webView->delegate.shouldStartLoad = [](kit::WebView&, const kit::UrlRequest& request, kit::WebNavigationType) {
-    return SdkWebPolicy::current().admit(request.url);
+  auto self = [weak] { return std::static_pointer_cast<VXWebPayVC>(weak.lock()); };
+  webView->delegate.shouldStartLoad = [self](kit::WebView&, const kit::UrlRequest& request, kit::WebNavigationType) {
+    auto page = self();
+    return page && page->mayGo(request.url);
   };
+  // What the page does by itself (the payment's redirects, its script's hand-off) asks too.
+  if (auto* embedded = dynamic_cast<kit::EmbeddedWebView*>(webView.get())) {
+    embedded->mayLoadUnasked = [self](const std::string& address) {
+      auto page = self();
+      return page && page->mayGo(address);
+    };
+  }
   webView->delegate.didStartLoad = [](kit::WebView&) { logLine("开始加载"); };
   // A failed load leaves the wheel turning; the player leaves with the back item.
   webView->delegate.didFailLoad = [](kit::WebView&, const std::string&) { logLine("加载失败"); };
@@ -54,8 +66,7 @@ void VXWebPayVC::viewDidLoad() {
   webView->delegate.didFinishLoad = [weakAvi](kit::WebView&) {
     if (auto wheel = weakAvi.lock()) wheel->stopAnimating();
   };
-  // A pay address off the SDK's hosts goes to the external opener instead.
-  if (!SdkWebPolicy::current().admit(url)) return;
+  if (!mayGo(url)) return;
   view().addSubview(avi);
   avi->startAnimating();
   kit::UrlRequest request;
@@ -78,5 +89,29 @@ void VXWebPayVC::cancelBtnClick() {
 }
 
 void VXWebPayVC::popAction() { cancelBtnClick(); }
+
+bool VXWebPayVC::mayGo(const std::string& address) {
+  if (kit::UrlOpener::schemeOf(address) == "weixin") {
+    wechatHandOff();
+    return false;
+  }
+  return SdkWebPolicy::paymentPage().admit(address);
+}
+
+void VXWebPayVC::wechatHandOff() {
+  // A page may hand off again and again: the owner hears it once per turn.
+  if (handOffPending_) return;
+  handOffPending_ = true;
+  // The address carries the payment's ids: it stays out of the log.
+  logLine("微信支付: no WeChat app on this system takes the payment; back to the game");
+  std::weak_ptr<kit::ViewController> weak = weak_from_this();
+  // Not from inside the web view's own question: the owner pops this page.
+  Host::get().mainQueue().post([weak] {
+    auto self = std::static_pointer_cast<VXWebPayVC>(weak.lock());
+    if (!self) return;
+    self->handOffPending_ = false;
+    self->cancelBtnClick();
+  });
+}
 
 }  // namespace vx

@@ -16,8 +16,9 @@ namespace vx {
 
 // A payment page inside the game. It tells its owner when the player comes
 // back (the game becomes active again, or the back item); the owner pops it.
-// Where it may go is the SDK's web policy: a pay address off the listed hosts
-// opens outside instead.
+// Its pages load inside wherever the payment goes (http and https; nothing
+// opens outside). The WeChat page's hand-off to the WeChat app ("weixin://")
+// finds no WeChat app here: the page tells its owner as if the player came back.
 class VXWebPayVC : public VXBaseVC {
  public:
   ~VXWebPayVC() override;
@@ -28,6 +29,8 @@ class VXWebPayVC : public VXBaseVC {
   void viewWillAppear(bool animated) override;
   void cancelBtnClick();
   void popAction() override;
+  // Whether the page may go to the address (every navigation and our own load ask).
+  bool mayGo(const std::string& address);
 
   std::string url;
   bool isGFWXH5 = false;
@@ -37,7 +40,10 @@ class VXWebPayVC : public VXBaseVC {
   std::shared_ptr<kit::ActivityIndicatorView> avi;
 
  private:
+  void wechatHandOff();
+
   std::uint64_t activeToken_ = 0;
+  bool handOffPending_ = false;
 };
 
 }  // namespace vx

@@ -18,15 +18,19 @@ class AlipayClient {
   using ResultBlock = std::function<void(const AlipayResult& result)>;
 
   virtual ~AlipayClient() = default;
+  // Whether an Alipay app is there to take orders.
+  virtual bool appInstalled() const { return true; }
   // Hands `orderString` to the Alipay app, which returns to `scheme`.
   virtual void payOrder(const std::string& orderString, const std::string& scheme, ResultBlock completion) = 0;
   // Reads a result URL the Alipay app opened the game with.
   virtual void processOrderWithPaymentResult(const std::string& url, ResultBlock block) = 0;
 };
 
-// This host has no Alipay app: each operation logs one line and delivers nothing.
+// This host has no Alipay app (there is none for Linux): the pay plug answers
+// each payment as failed itself; the operations log one line and deliver nothing.
 class HostAlipayClient : public AlipayClient {
  public:
+  bool appInstalled() const override { return false; }
   void payOrder(const std::string& orderString, const std::string& scheme, ResultBlock completion) override;
   void processOrderWithPaymentResult(const std::string& url, ResultBlock block) override;
 };

@@ -62,7 +62,17 @@ SdkWebPolicy SdkWebPolicy::current() {
   return SdkWebPolicy(Host::get().settings());
 }
 
+SdkWebPolicy SdkWebPolicy::paymentPage() {
+  SdkWebPolicy policy({}, false, {});
+  policy.everyWebHost_ = true;
+  return policy;
+}
+
 SdkWebPolicy::Verdict SdkWebPolicy::verdict(const std::string& url) const {
+  if (everyWebHost_) {
+    // A web address with a usable host loads; nothing else is followed.
+    return webPolicySchemeOf(url) != WebPolicyScheme::kOther && splitUrl(url) ? Verdict::kLoad : Verdict::kRefuse;
+  }
   // The box link keeps its meaning wherever it sits in the address.
   if (url.find(kWebPolicyBoxLink) != std::string::npos) return Verdict::kBoxPage;
   const WebPolicyScheme scheme = webPolicySchemeOf(url);

@@ -32,6 +32,10 @@ class SdkWebPolicy {
   explicit SdkWebPolicy(const Settings& settings);
   // The policy of the host's current settings.
   static SdkWebPolicy current();
+  // The web payment page's: the payment's own pages load inside wherever the
+  // payment provider sends them (http and https, any host); nothing opens
+  // outside, and every other scheme is refused.
+  static SdkWebPolicy paymentPage();
 
   Verdict verdict(const std::string& url) const;
   // Decides and acts (opener, box page, log line); true only when the web view
@@ -53,6 +57,7 @@ class SdkWebPolicy {
   std::vector<std::string> webHosts_;
   std::vector<std::string> plainHttpHosts_;
   bool allowLoopbackHttp_ = false;
+  bool everyWebHost_ = false;
 };
 
 }  // namespace vx

@@ -1,6 +1,7 @@
-// The album's file chooser and the camera's window on a virtual display: a
-// file chosen in GTK's chooser and a picture taken from a generated camera
-// (libavdevice's lavfi input) reach the written JPEG. Screenshots go to
+// The album's file chooser, the camera's window and the crop window on a
+// virtual display: a file chosen in GTK's chooser, a picture taken from a
+// generated camera (libavdevice's lavfi input) and a region dragged with the
+// X server's own mouse and keys reach the written JPEG. Screenshots go to
 // $TOLVIK_TEST_SHOTS when it is set.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Director.h"
@@ -16,6 +18,7 @@
 #include "bridge/KXCameraManager.h"
 #include "bridge/KXImagePicker.h"
 #include "host/CameraWindow.h"
+#include "host/CropWindow.h"
 #include "host/ImagePickerHost.h"
 #include "platform/FileUtils.h"
 #include "platform/host/ToolkitLoop.h"
@@ -23,6 +26,7 @@
 #include "support/SceneDoubles.h"
 #include "support/TempDir.h"
 #include "support/VirtualDisplay.h"
+#include "XTestInput.h"
 
 namespace gx::test {
 
@@ -59,13 +63,41 @@ GtkWindow* shownWindowTitled(const char* title) {
   return found;
 }
 
-void findButton(GtkWidget* widget, gpointer out) {
-  if (GTK_IS_BUTTON(widget) && gtk_button_get_label(GTK_BUTTON(widget)) &&
-      std::string(gtk_button_get_label(GTK_BUTTON(widget))) == "拍照") {
-    *static_cast<GtkWidget**>(out) = widget;
+struct ButtonSearch {
+  std::string label;
+  GtkWidget* found = nullptr;
+};
+
+void searchButton(GtkWidget* widget, gpointer data) {
+  auto* search = static_cast<ButtonSearch*>(data);
+  const char* label = GTK_IS_BUTTON(widget) ? gtk_button_get_label(GTK_BUTTON(widget)) : nullptr;
+  if (label && search->label == label) {
+    search->found = widget;
   } else if (GTK_IS_CONTAINER(widget)) {
-    gtk_container_forall(GTK_CONTAINER(widget), findButton, out);
+    gtk_container_forall(GTK_CONTAINER(widget), searchButton, data);
   }
+}
+
+GtkWidget* buttonLabelled(GtkWidget* window, const std::string& label) {
+  ButtonSearch search{label};
+  searchButton(window, &search);
+  return search.found;
+}
+
+void findButton(GtkWidget* widget, gpointer out) { *static_cast<GtkWidget**>(out) = buttonLabelled(widget, "拍照"); }
+
+// The drawing area of the crop window and its top left corner on the screen.
+GtkWidget* cropArea(GtkWindow* window, int* rootX, int* rootY) {
+  GtkWidget* column = gtk_bin_get_child(GTK_BIN(window));
+  GList* children = gtk_container_get_children(GTK_CONTAINER(column));
+  GtkWidget* area = children ? GTK_WIDGET(children->data) : nullptr;
+  g_list_free(children);
+  int x = 0, y = 0, originX = 0, originY = 0;
+  if (area) gtk_widget_translate_coordinates(area, GTK_WIDGET(window), 0, 0, &x, &y);
+  gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(window)), &originX, &originY);
+  *rootX = originX + x;
+  *rootY = originY + y;
+  return area;
 }
 
 // The whole screen as a PNG, when the run asks for screenshots.
@@ -194,6 +226,90 @@ TEST_F(PickerWindowTest, APictureTakenFromTheCameraIsWrittenWithItsColours) {
   jpeg->release();
 }
 
+// A picture whose pixels say where they are: red grows to the right, green downwards.
+std::string writeGradient(const std::string& path, int width, int height) {
+  std::vector<unsigned char> pixels(size_t(width) * height * 4, 255);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      unsigned char* p = &pixels[(size_t(y) * width + x) * 4];
+      p[0] = static_cast<unsigned char>(x * 255 / (width - 1));
+      p[1] = static_cast<unsigned char>(y * 255 / (height - 1));
+      p[2] = 0;
+    }
+  }
+  Image* image = new Image();
+  const bool made = image->initWithRawData(pixels.data(), ssize_t(pixels.size()), width, height, 8) &&
+                    image->saveToFile(path, false);
+  image->release();
+  return made ? path : "";
+}
+
+TEST_F(PickerWindowTest, TheRegionDraggedAndKeyedInTheCropWindowIsWrittenAtTheRequestedSize) {
+  XTestInput input;
+  if (!input.usable()) GTEST_SKIP() << "no test extension on the display";
+  tolvik::ImagePickerHost& host = tolvik::ImagePickerHost::instance();
+  const std::string picture = writeGradient(folder.path() + "wide.png", 400, 200);
+  ASSERT_FALSE(picture.empty());
+  const std::string target = folder.path() + "crop/p.jpg";
+  picker->setPhotoPath(target.c_str(), 50, 50, 1);
+
+  // Cancelled: nothing is written and nobody hears a pick.
+  host.present("album", picker);
+  host.pick(picture);
+  ASSERT_TRUE(pumpUntil([] { return shownWindowTitled("移动和缩放") != nullptr; }));
+  EXPECT_EQ(shownWindowTitled("选择照片"), nullptr);
+  gtk_button_clicked(GTK_BUTTON(buttonLabelled(GTK_WIDGET(shownWindowTitled("移动和缩放")), "取消")));
+  EXPECT_FALSE(tolvik::desktop::cropWindowShown());
+  runDelayedSave();
+  EXPECT_FALSE(FileUtils::getInstance()->isFileExist(target));
+
+  host.present("album", picker);
+  host.pick(picture);
+  ASSERT_TRUE(pumpUntil([] { return shownWindowTitled("移动和缩放") != nullptr; }));
+  GtkWindow* window = shownWindowTitled("移动和缩放");
+  int left = 0, top = 0;
+  ASSERT_TRUE(pumpUntil([&] {
+    return cropArea(window, &left, &top) && gtk_widget_get_allocated_width(cropArea(window, &left, &top)) == 400 &&
+           !gtk_events_pending();
+  }));
+  // The frame starts as the largest centred square: (100, 0) 200 x 200.
+  auto region = [] {
+    const tolvik::desktop::CropRegion r = tolvik::desktop::shownCropRegion();
+    return std::vector<int>{r.left, r.top, r.width, r.height};
+  };
+  EXPECT_EQ(region(), (std::vector<int>{100, 0, 200, 200}));
+  screenshot("crop-window.png");
+
+  // Its middle dragged 60 to the right, its corner handle dragged up and left to
+  // half its side, then moved four left and three down by the keys.
+  input.drag(left + 200, top + 100, left + 260, top + 100);
+  ASSERT_TRUE(pumpUntil([&] { return region()[0] == 160; })) << region()[0];
+  input.drag(left + 352, top + 192, left + 252, top + 92);
+  ASSERT_TRUE(pumpUntil([&] { return region()[2] == 100; })) << region()[2];
+  input.focus(GTK_WIDGET(window));
+  input.key("Left", 4);
+  input.key("Down", 3);
+  ASSERT_TRUE(pumpUntil([&] { return region() == std::vector<int>{156, 3, 100, 100}; }))
+      << ::testing::PrintToString(region());
+  screenshot("crop-window-moved.png");
+  gtk_button_clicked(GTK_BUTTON(buttonLabelled(GTK_WIDGET(window), "选取")));
+  EXPECT_FALSE(tolvik::desktop::cropWindowShown());
+  runDelayedSave();
+
+  Image* jpeg = written(target);
+  ASSERT_NE(jpeg, nullptr) << target;
+  ASSERT_EQ(jpeg->getWidth(), 50);
+  ASSERT_EQ(jpeg->getHeight(), 50);
+  const int bytes = jpeg->hasAlpha() ? 4 : 3;
+  // Written pixel (x, y) is the picture's (156 + 2x + 1, 3 + 2y + 1).
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {25, 10}, {49, 49}, {10, 40}}) {
+    const unsigned char* p = jpeg->getData() + (size_t(y) * 50 + x) * bytes;
+    EXPECT_NEAR(p[0], (157 + 2 * x) * 255 / 399, 6) << x << "," << y;
+    EXPECT_NEAR(p[1], (4 + 2 * y) * 255 / 199, 6) << x << "," << y;
+  }
+  jpeg->release();
+}
+
 // A delegate that shows the next picker from inside its answer, as a script
 // handler may; it counts the answers it hears.
 class ReopeningDelegate : public tolvik::ImagePickerDelegate {
@@ -241,6 +357,32 @@ TEST_F(PickerWindowTest, AnAnswerMayShowTheNextPickerAndADelegateGoingAwayCloses
   host.forgetDelegate(&delegate);
   EXPECT_EQ(tolvik::desktop::shownCamera(), nullptr);
   ASSERT_TRUE(pumpUntil([] { return shownWindowTitled("相机") == nullptr; }));
+  EXPECT_EQ(delegate.picked + delegate.cancelled, 2);
+}
+
+TEST_F(PickerWindowTest, TheCropWindowsAnswersMayShowTheNextPicker) {
+  tolvik::ImagePickerHost& host = tolvik::ImagePickerHost::instance();
+  host.allowsEditing = true;
+  const std::string picture = writeGradient(folder.path() + "small.png", 40, 20);
+  ReopeningDelegate delegate;
+  delegate.next = "album";
+  host.present("album", &delegate);
+  for (const char* button : {"选取", "取消"}) {
+    host.pick(picture);
+    ASSERT_TRUE(pumpUntil([] { return shownWindowTitled("移动和缩放") != nullptr; }));
+    gtk_button_clicked(GTK_BUTTON(buttonLabelled(GTK_WIDGET(shownWindowTitled("移动和缩放")), button)));
+    EXPECT_FALSE(tolvik::desktop::cropWindowShown()) << button;
+    ASSERT_TRUE(pumpUntil([] { return shownWindowTitled("选择照片") != nullptr; })) << button;
+  }
+  EXPECT_EQ(delegate.picked, 1);
+  EXPECT_EQ(delegate.pickedWidth, 20) << "the largest centred square";
+  EXPECT_EQ(delegate.cancelled, 1);
+  // The delegate going away while its crop shows closes it unanswered.
+  host.pick(picture);
+  ASSERT_TRUE(tolvik::desktop::cropWindowShown());
+  delegate.reopen = false;
+  host.forgetDelegate(&delegate);
+  EXPECT_FALSE(tolvik::desktop::cropWindowShown());
   EXPECT_EQ(delegate.picked + delegate.cancelled, 2);
 }
 

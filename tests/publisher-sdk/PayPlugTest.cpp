@@ -9,6 +9,7 @@
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/pay/VXPayPlug.h"
 #include "publisher-sdk/platform/Host.h"
+#include "publisher-sdk/platform/MainQueue.h"
 #include "support/RecordingAlipayClient.h"
 
 namespace vx::test {
@@ -144,20 +145,30 @@ TEST_F(PayPlugTest, NoSignedOrderIsRefusedWithALogLine) {
   EXPECT_NE(log.joined().find("VXPayPlug: no signed Alipay order to pay"), std::string::npos);
 }
 
-TEST_F(PayPlugTest, HostClientLogsOneLineAndDeliversNothing) {
+TEST_F(PayPlugTest, WithoutAnAlipayAppThePaymentFailsThroughTheResultOnItsNextTurn) {
   Host::get().setAlipayClient(nullptr);
   log.clear();
   plug().payWay = VXPayPlug::kPayWayAlipay;
   plug().alipayInfo = signedOrder("secret-signed-order");
-  plug().doPay(recorder());
+  // The block may take the plug away: nothing of it is touched after the call.
+  plug().doPay([this](std::uint64_t payWay, const std::string& status, const std::optional<PayError>& error) {
+    events.push_back({payWay, status, error});
+    VXPayPlug::distroyInstance();
+  });
+  EXPECT_TRUE(events.empty()) << "answered after the payer's call returned";
+  Host::get().mainQueue().pump();
+  const PayError failed = payPlugError("支付失败", 4000, "未安装支付宝客户端，无法使用支付宝支付");
+  EXPECT_EQ(events, (std::vector<PayPlugEvent>{{0, "充值失败", failed}}));
+  Host::get().mainQueue().pump();
+  EXPECT_EQ(events.size(), 1u);
+
+  // A result URL still reaches nothing: no Alipay app sent it.
   bool delivered = false;
   Host::get().alipay().processOrderWithPaymentResult(
       "VelmarAliPaySchemeg7://safepay/?result=x", [&delivered](const AlipayResult&) { delivered = true; });
   EXPECT_FALSE(delivered);
-  EXPECT_TRUE(events.empty());
-  ASSERT_EQ(log.lines().size(), 2u) << log.joined();
-  EXPECT_EQ(log.lines()[0], "Alipay: no Alipay app on this host; the order for VelmarAliPaySchemeg7 is not paid");
   EXPECT_EQ(log.joined().find("secret-signed-order"), std::string::npos);
+  EXPECT_NE(log.joined().find("no Alipay app is installed"), std::string::npos) << log.joined();
 }
 
 }  // namespace

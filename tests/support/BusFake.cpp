@@ -51,7 +51,9 @@ bool BusFake::startTemplate(const std::string& templateName, const std::string& 
 
 bool BusFake::startSilent(const std::string& kind, const std::string& silent, const std::string& logPath,
                           std::string* why) {
-  const std::string busName = kind == "secrets" ? "org.freedesktop.secrets" : "org.freedesktop.Notifications";
+  const std::string busName = kind == "secrets"   ? "org.freedesktop.secrets"
+                              : kind == "systemd" ? "org.freedesktop.systemd1"
+                                                  : "org.freedesktop.Notifications";
   return start({"/usr/bin/python3", std::string(TOLVIK_SOURCE_DIR) + "/tests/support/silent_dbus_service.py", kind,
                 logPath, "--silent", silent},
                busName, logPath, why);

@@ -24,9 +24,11 @@ class BusFake {
   BusFake& operator=(const BusFake&) = delete;
 
   // python3-dbusmock's template for `busName`, with its parameters as JSON ("" for none).
+  // Always on the session bus: the user's own service manager answers there, and
+  // templates of system services reach the test through useSessionBusAsSystemBus().
   bool startTemplate(const std::string& templateName, const std::string& busName, const std::string& parameters,
                      const std::string& logPath, std::string* why);
-  // The silent service ("notifications" or "secrets") whose methods named in
+  // The silent service ("notifications", "secrets" or "systemd") whose methods named in
   // `silent` (comma-separated, "" for none) never answer.
   bool startSilent(const std::string& kind, const std::string& silent, const std::string& logPath, std::string* why);
   void stop();

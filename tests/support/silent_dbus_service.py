@@ -5,6 +5,7 @@ no frame waits on a desktop service.
 
   silent_dbus_service.py notifications LOG [--silent Notify,GetCapabilities,...]
   silent_dbus_service.py secrets LOG [--silent OpenSession,SearchItems,CreateItem,...]
+  silent_dbus_service.py systemd LOG [--silent StartTransientUnit,StopUnit]
 
 Every call is written to LOG, one line each ("<time> Notify", "<time> SearchItems"
 ...), as it arrives. Methods not named silent answer as an empty, unlocked service would.
@@ -22,6 +23,7 @@ NOTIFY_IFACE = "org.freedesktop.Notifications"
 SECRET_IFACE = "org.freedesktop.Secret.Service"
 COLLECTION_IFACE = "org.freedesktop.Secret.Collection"
 PROPS_IFACE = "org.freedesktop.DBus.Properties"
+SYSTEMD_IFACE = "org.freedesktop.systemd1.Manager"
 COLLECTION_PATH = "/org/freedesktop/secrets/collection/login"
 
 
@@ -99,6 +101,31 @@ class Properties(dbus.service.Object):
             ok(dbus.Dictionary(self.table.get(iface, {}), signature="sv"))
 
 
+class Manager(dbus.service.Object):
+    """The user's service manager, as far as transient timers go."""
+
+    def __init__(self, bus, calls):
+        super().__init__(bus, "/org/freedesktop/systemd1")
+        self.calls = calls
+        self.jobs = 0
+
+    def job(self):
+        self.jobs += 1
+        return dbus.ObjectPath("/org/freedesktop/systemd1/job/%d" % self.jobs)
+
+    @dbus.service.method(SYSTEMD_IFACE, in_signature="ssa(sv)a(sa(sv))", out_signature="o",
+                         async_callbacks=("ok", "err"))
+    def StartTransientUnit(self, name, mode, properties, aux, ok, err):
+        if self.calls.arrive("StartTransientUnit", ok, err):
+            ok(self.job())
+
+    @dbus.service.method(SYSTEMD_IFACE, in_signature="ss", out_signature="o",
+                         async_callbacks=("ok", "err"))
+    def StopUnit(self, name, mode, ok, err):
+        if self.calls.arrive("StopUnit", ok, err):
+            ok(self.job())
+
+
 def collection_table():
     return {COLLECTION_IFACE: {"Locked": dbus.Boolean(False), "Label": "Login",
                                "Items": dbus.Array([], signature="o"),
@@ -158,7 +185,7 @@ class Service(Properties):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("kind", choices=["notifications", "secrets"])
+    parser.add_argument("kind", choices=["notifications", "secrets", "systemd"])
     parser.add_argument("log")
     parser.add_argument("--silent", default="")
     args = parser.parse_args()
@@ -170,6 +197,9 @@ def main():
     if args.kind == "notifications":
         keep.append(Notifications(bus, calls))
         name = dbus.service.BusName("org.freedesktop.Notifications", bus)
+    elif args.kind == "systemd":
+        keep.append(Manager(bus, calls))
+        name = dbus.service.BusName("org.freedesktop.systemd1", bus)
     else:
         keep.append(Service(bus, calls))
         keep.append(Collection(bus, COLLECTION_PATH, calls))

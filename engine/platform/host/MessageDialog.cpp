@@ -12,55 +12,14 @@
 #include <string>
 #include <utility>
 
-#include "base/Director.h"
-#include "platform/GLViewImpl.h"
 #include "platform/host/NativeGLView.h"
+#include "platform/host/OverGameWindow.h"
 #include "platform/host/SystemAlert.h"
 #include "platform/host/ToolkitLoop.h"
 
 namespace gx::host {
 
 namespace {
-
-// The game's window, or null when the run is headless.
-NativeGLView* gameWindow() {
-  Director* director = Director::peekInstance();
-  auto* view = director ? dynamic_cast<GLViewImpl*>(director->getOpenGLView()) : nullptr;
-  NativeGLView* native = view ? view->getNativeView() : nullptr;
-  return native && native->getFlavour() == NativeGLView::Flavour::Window ? native : nullptr;
-}
-
-// Over X11 the dialog is transient for the game's window, so a window manager
-// keeps it above the game, and it is placed over the middle of that window (kept
-// on the screen), which also holds where no window manager places it.
-// False where the game's window is not an X11 one.
-bool placeOverGame(GtkWidget* dialog, unsigned long parent) {
-#ifdef GDK_WINDOWING_X11
-  GdkDisplay* display = gtk_widget_get_display(dialog);
-  if (parent == 0 || !GDK_IS_X11_DISPLAY(display)) return false;
-  GdkWindow* foreign = gdk_x11_window_foreign_new_for_display(display, parent);
-  if (!foreign) return false;
-  gtk_widget_realize(dialog);
-  gdk_window_set_transient_for(gtk_widget_get_window(dialog), foreign);
-  int x = 0, y = 0, width = 0, height = 0;
-  gdk_window_get_origin(foreign, &x, &y);
-  gdk_window_get_geometry(foreign, nullptr, nullptr, &width, &height);
-  GtkRequisition size{};
-  gtk_widget_get_preferred_size(dialog, nullptr, &size);
-  GdkRectangle area{};
-  gdk_monitor_get_workarea(gdk_display_get_monitor_at_window(display, foreign), &area);
-  const int left = CLAMP(x + (width - size.width) / 2, area.x, MAX(area.x, area.x + area.width - size.width));
-  const int top = CLAMP(y + (height - size.height) / 2, area.y, MAX(area.y, area.y + area.height - size.height));
-  gtk_window_move(GTK_WINDOW(dialog), left, top);
-  // The foreign window lives as long as the dialog that names it.
-  g_object_set_data_full(G_OBJECT(dialog), "tolvik-parent", foreign, g_object_unref);
-  return true;
-#else
-  (void)dialog;
-  (void)parent;
-  return false;
-#endif
-}
 
 // The toolkit takes only UTF-8: anything else is shown with replacement marks.
 std::string validText(const std::string& text) {

@@ -351,7 +351,8 @@ bool EmbeddedWebPage::decideNavigation(const std::string& url, int type, bool us
   // a refresh, a redirect. It loads only where the page may go by itself, and
   // opens nothing.
   if (!redirect && embeddedBlankFrame(url)) return true;
-  return embeddedWebScheme(url) && owner->mayLoadUnasked && owner->mayLoadUnasked(url);
+  const bool allowed = owner->mayLoadUnasked && owner->mayLoadUnasked(url);
+  return allowed && embeddedWebScheme(url);
 }
 
 void EmbeddedWebPage::follow(const std::string& url, bool userGesture) {

@@ -50,8 +50,9 @@ class EmbeddedWebView : public WebView, public TextInput {
   std::string currentUrl() const;
   bool isLoading() const;
   // Decides the navigations nobody tapped for: a script moving the page, a
-  // frame loading, a redirect. It must not open anything. Unset: only
-  // "about:blank" frames load.
+  // frame loading, a redirect. It must not open anything. It hears addresses
+  // of every scheme (a page handing the player to an app, say), but only http
+  // and https pages load whatever it answers. Unset: only "about:blank" frames load.
   std::function<bool(const std::string& url)> mayLoadUnasked;
   // The image view the page's pixels are copied into.
   const std::shared_ptr<ImageView>& picture() const { return picture_; }

@@ -109,6 +109,19 @@ const std::vector<AuditRoad>& screenAuditRoads() {
               Host::get().notifications().post(notification::kDidBecomeActive);
               ASSERT_TRUE(t.driver->waitUntil([&] { return t.driver->find("支付中...") != nullptr; }));
             }},
+           {"alipay-without-app",
+            [](AuditRun& t) {
+              // No Alipay app on this system: the payment answers with its failure at once.
+              Host::get().setAlipayClient(nullptr);
+              ASSERT_TRUE(t.driver->tap("doCancel:"));
+              t.rest(1);
+              t.pay("100");
+              ASSERT_TRUE(t.driver->waitUntil([&] { return t.driver->find("（余额:120平台币）") != nullptr; }));
+              t.rest(1);  // the desk chooses its first pay way after the list shows
+              ASSERT_TRUE(t.driver->tapRow("支付宝"));
+              ASSERT_TRUE(t.driver->tap("doPay"));
+              ASSERT_TRUE(t.driver->waitUntil([&] { return t.driver->find("充值失败") != nullptr; }));
+            }},
            {"top-up",
             [](AuditRun& t) {
               ASSERT_TRUE(t.driver->tap("doCancel:"));

@@ -414,6 +414,32 @@ TEST_F(PayDeskTest, AlipayRefusalsKeepTheirStatusAndReportFailure) {
   EXPECT_TRUE(desk->payBtn->isEnabled());
 }
 
+TEST_F(PayDeskTest, WithoutAnAlipayAppTheFailureNoticeShowsAndTheFailedBlockRuns) {
+  Host::get().setAlipayClient(nullptr);  // the host's own: no Alipay app
+  open("100");
+  choose(5);
+  desk->doPay();
+  ASSERT_TRUE(pumpUntil([this] { return desk->noticeView && desk->coverView->superview(); }));
+  EXPECT_EQ(pay->outsideOrders().size(), 1u) << "the order was made on the server";
+  EXPECT_EQ(desk->noticeView->statusL->text(), "充值失败");
+  ASSERT_TRUE(desk->noticeView->payError.has_value());
+  EXPECT_EQ(desk->noticeView->payError->code, 4000);
+  EXPECT_NE(desk->noticeView->payError->userInfo.at("ErrorInfo").find("未安装支付宝客户端"), std::string::npos);
+  EXPECT_FALSE(desk->polling());
+  tapControl(*desk->noticeView, "doCancel:");
+  EXPECT_EQ(calls, (std::vector<PayDeskCall>{{false, "充值失败", "1", "100"}}));
+  ASSERT_TRUE(pumpUntil([this] { return root->presentedViewController() == nullptr; }));
+
+  // The desk still pays with the other ways.
+  calls.clear();
+  open("100");
+  pay->setBalances(1000, 0, 0);
+  choose(1);
+  desk->doPay();
+  ASSERT_TRUE(pumpUntil([this] { return !calls.empty(); }));
+  EXPECT_EQ(calls[0], (PayDeskCall{true, "支付成功", "", "100"}));
+}
+
 TEST_F(PayDeskTest, WechatPageThenPollingWithinSixtySeconds) {
   open("100");
   choose(6);
@@ -440,6 +466,27 @@ TEST_F(PayDeskTest, WechatPageThenPollingWithinSixtySeconds) {
     ASSERT_TRUE(pumpUntil([&] { return polls().size() == static_cast<std::size_t>(i + 2); }));
   }
   pay->markPaid(order);
+  clock->advance(2);
+  ASSERT_TRUE(pumpUntil([this] { return desk->noticeView->statusL->text() == "支付成功"; }));
+  tapControl(*desk->noticeView, "doCancel:");
+  EXPECT_EQ(calls, (std::vector<PayDeskCall>{{true, "支付成功", "", "100"}}));
+}
+
+TEST_F(PayDeskTest, AWechatHandOffTheSystemCannotTakeLeadsToTheNoticeAndPolling) {
+  open("100");
+  choose(6);
+  desk->doPay();
+  auto* nav = desk->navigationController();
+  ASSERT_TRUE(pumpUntil([&] { return nav->viewControllers().size() == 2; }));
+  auto* page = dynamic_cast<VXWebPayVC*>(nav->topViewController());
+  ASSERT_NE(page, nullptr);
+  page->view();
+  dynamic_cast<kit::ScriptedWebView&>(*page->webView).followLink("weixin://wap/pay?prepayid=1");
+  ASSERT_TRUE(pumpUntil([&] { return nav->viewControllers().size() == 1; }));
+  EXPECT_EQ(desk->noticeView->statusL->text(), "支付中...");
+  EXPECT_TRUE(desk->payBtn->isEnabled());
+  ASSERT_TRUE(pumpUntil([this] { return polls().size() == 1; }));
+  pay->markPaid(pay->outsideOrders().at(0));
   clock->advance(2);
   ASSERT_TRUE(pumpUntil([this] { return desk->noticeView->statusL->text() == "支付成功"; }));
   tapControl(*desk->noticeView, "doCancel:");

@@ -95,6 +95,15 @@ TEST_F(TopUpTest, AlipayResultToastsAndReloadsOnlyOnSuccess) {
   ASSERT_TRUE(pumpUntil([this] { return lastToast(page->view()) == "服务器错误"; }));
 }
 
+TEST_F(TopUpTest, WithoutAnAlipayAppThePaymentToastsItsFailureAndReloadsNothing) {
+  Host::get().setAlipayClient(nullptr);
+  page->doPay();
+  ASSERT_TRUE(pumpUntil([this] { return lastToast(page->view()) == "充值失败"; }));
+  EXPECT_EQ(requestsTo("Alipay/alipay"), 1u);
+  pumpFor(std::chrono::milliseconds(30));
+  EXPECT_EQ(refreshed.size(), 1u);
+}
+
 TEST_F(TopUpTest, TheCardsGetTheirCornersAndShadowsOnTheFirstLayoutOnly) {
   EXPECT_TRUE(page->isLayout);
   for (kit::View* card : {page->moneyView.get(), page->aliView.get(), page->wxView.get()}) {
@@ -127,19 +136,30 @@ TEST_F(TopUpTest, WechatPageCallBackPopsAndReloads) {
   ASSERT_TRUE(pumpUntil([this] { return nav->viewControllers().size() == 1 && refreshed.size() == 2; }));
 }
 
-TEST_F(PayDeskTest, PayPagesOffTheListedHostsOpenOutside) {
+TEST_F(PayDeskTest, PayPagesGoAnywhereOnTheWebInsideAndOpenNothingOutside) {
   auto web = std::make_shared<VXWebPayVC>();
   web->url = "https://elsewhere.example/pay?token=secret";
   web->isGFWXH5 = true;
   int backs = 0;
   web->webViewCallBack = [&backs](VXWebPayVC&) { ++backs; };
   web->view();
-  EXPECT_TRUE(dynamic_cast<kit::ScriptedWebView&>(*web->webView).startedRequests().empty());
-  EXPECT_EQ(opener->opened(), std::vector<std::string>{"https://elsewhere.example/pay?token=secret"});
-  // Links inside the page follow the same policy.
   auto& scripted = dynamic_cast<kit::ScriptedWebView&>(*web->webView);
-  scripted.followLink("javascript:alert(1)");
-  EXPECT_TRUE(scripted.startedRequests().empty());
+  ASSERT_EQ(scripted.startedRequests().size(), 1u) << "off the SDK's hosts, and loaded inside";
+  EXPECT_EQ(scripted.startedRequests()[0].url, "https://elsewhere.example/pay?token=secret");
+  struct Link {
+    const char* url;
+    bool loads;
+  };
+  for (const Link& link : {Link{"http://plain.example/step", true}, Link{"https://pay.other.example/next", true},
+                           Link{"javascript:alert(1)", false}, Link{"alipays://platformapi/startapp", false},
+                           Link{"file:///etc/passwd", false}, Link{"https://", false}}) {
+    const std::size_t before = scripted.startedRequests().size();
+    scripted.followLink(link.url);
+    EXPECT_EQ(scripted.startedRequests().size(), before + (link.loads ? 1 : 0)) << link.url;
+  }
+  EXPECT_TRUE(opener->opened().empty()) << ::testing::PrintToString(opener->opened());
+  pumpFor(std::chrono::milliseconds(20));
+  EXPECT_EQ(backs, 0);
   web->popAction();
   Host::get().notifications().post(notification::kDidBecomeActive);
   EXPECT_EQ(backs, 2);
@@ -148,6 +168,39 @@ TEST_F(PayDeskTest, PayPagesOffTheListedHostsOpenOutside) {
   EXPECT_EQ(backs, 2);
   EXPECT_NE(log.joined().find("web销毁了"), std::string::npos);
   EXPECT_EQ(log.joined().find("secret"), std::string::npos);
+}
+
+TEST_F(PayDeskTest, AWechatHandOffWithNoWechatAppComesBackAsThePlayerWould) {
+  auto web = std::make_shared<VXWebPayVC>();
+  web->url = "https://wx.example/pay";
+  int backs = 0;
+  std::shared_ptr<VXWebPayVC>* held = &web;
+  // The owner lets the page go from its call-back, as the cash desk pops it.
+  web->webViewCallBack = [&backs, held](VXWebPayVC&) {
+    ++backs;
+    held->reset();
+  };
+  web->view();
+  auto& scripted = dynamic_cast<kit::ScriptedWebView&>(*web->webView);
+  scripted.followLink("weixin://wap/pay?prepayid=wx-secret");
+  scripted.followLink("WEIXIN://wap/pay?prepayid=wx-secret");
+  EXPECT_EQ(scripted.startedRequests().size(), 1u) << "the hand-off is not loaded";
+  EXPECT_EQ(backs, 0) << "not from inside the web view's question";
+  ASSERT_TRUE(pumpUntil([&] { return backs == 1; }));
+  pumpFor(std::chrono::milliseconds(20));
+  EXPECT_EQ(backs, 1) << "two hand-offs in one turn come back once";
+  EXPECT_EQ(web, nullptr);
+  EXPECT_TRUE(opener->opened().empty());
+  EXPECT_NE(log.joined().find("no WeChat app"), std::string::npos) << log.joined();
+  EXPECT_EQ(log.joined().find("wx-secret"), std::string::npos);
+
+  // The server's address itself may be the hand-off.
+  auto direct = std::make_shared<VXWebPayVC>();
+  direct->url = "weixin://wap/pay?prepayid=2";
+  direct->webViewCallBack = [&backs](VXWebPayVC&) { ++backs; };
+  direct->view();
+  EXPECT_TRUE(dynamic_cast<kit::ScriptedWebView&>(*direct->webView).startedRequests().empty());
+  ASSERT_TRUE(pumpUntil([&] { return backs == 2; }));
 }
 
 TEST_F(PayDeskTest, TheWebPayPageSpinsWhileItLoadsAndLoadsWechatAddressesEscapedAsUtf8) {

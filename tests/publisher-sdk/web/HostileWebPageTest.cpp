@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "EmbeddedWebFixture.h"
+#include "publisher-sdk/pay/VXWebPayVC.h"
 
 namespace vx::test {
 namespace {
@@ -144,6 +145,34 @@ TEST_F(HostileWebPageTest, EachTapOpensOutsideOnceWhateverThePageDoesWithIt) {
   }
   EXPECT_EQ(requestsAway(), 0u);
   EXPECT_EQ(web->currentUrl(), at("/tap"));
+}
+
+// The web payment page goes wherever the payment takes it, off the SDK's hosts
+// too, by redirect or by script; its script's hand-off to the WeChat app finds
+// none here and the page calls back once, as when the player comes back.
+TEST_F(HostileWebPageTest, TheWebPayPageFollowsItsPaymentAnywhereAndAWechatHandOffCallsBack) {
+  fake->route("/order", [this](const FakeRequest&) {
+    FakeReply reply = FakeReply::bytes("", "text/html", 302);
+    reply.location = away("/away");
+    return reply;
+  });
+  serve("/away", "<html><script>location.href = '" + away("/form") + "';</script></html>");
+  serve("/form", "<html><script>setTimeout(function() { location.href = 'weixin://wap/pay?prepayid=1'; }, 30);"
+                 "</script></html>");
+  auto page = std::make_shared<VXWebPayVC>();
+  page->url = at("/order");
+  page->isGFWXH5 = true;
+  int backs = 0;
+  page->webViewCallBack = [&backs](VXWebPayVC&) { ++backs; };
+  page->view();
+  ASSERT_TRUE(pumpWebUntil([&] { return backs == 1; })) << "away " << requestsTo("/away") << ", form "
+                                                         << requestsTo("/form");
+  EXPECT_EQ(requestsTo("/away"), 1u);
+  EXPECT_EQ(requestsTo("/form"), 1u);
+  pumpWebUntil([] { return false; }, 300ms);
+  EXPECT_EQ(backs, 1);
+  EXPECT_TRUE(opener->opened().empty()) << ::testing::PrintToString(opener->opened());
+  page.reset();
 }
 
 TEST_F(HostileWebPageTest, ADelegateMayDropTheViewWhenARefusedRedirectFailsTheLoad) {

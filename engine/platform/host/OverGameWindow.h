@@ -1,0 +1,21 @@
+#pragma once
+// The host's own toolkit windows (alerts, the picker's crop window) shown over
+// the game's window.
+typedef struct _GtkWidget GtkWidget;
+
+namespace gx {
+class NativeGLView;
+}
+
+namespace gx::host {
+
+// The game's window, or null when the run is headless.
+NativeGLView* gameWindow();
+
+// Over X11 the toolkit window is made transient for `parent`, so a window manager
+// keeps it above the game, and it is placed over the middle of that window (kept
+// on the screen), which also holds where no window manager places it. False where
+// `parent` is 0 or the display is no X11 one.
+bool placeOverGame(GtkWidget* window, unsigned long parent);
+
+}  // namespace gx::host

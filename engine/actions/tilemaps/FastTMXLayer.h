@@ -120,8 +120,9 @@ class TMXLayer : public Node {
   int getQuadCap() const { return quadCap_; }
   // Clamped to 0..kMaxFastLayerQuads; quads already built past a lower cap are rebuilt.
   void setQuadCap(int cap);
-  // The quads a view of `viewSize` points centred on the layer makes it build
-  // (the cells it shows that hold a tile, with the margin), at most the cap.
+  // The quads a view of `viewSize` points centred on the layer needs: the cells
+  // it shows that hold a tile, at most the cap. (A margin around them is built
+  // too while the cap leaves room for it.)
   int quadsForView(const Size& viewSize) const;
 
  protected:

@@ -135,7 +135,7 @@ int TMXLayer::quadsForView(const Size& viewSize) const {
   const Rect view(content.width / 2 - viewSize.width / 2, content.height / 2 - viewSize.height / 2, viewSize.width,
                   viewSize.height);
   bool over = false;
-  return static_cast<int>(filledCellsIn(quadWindowFor(visibleCells(view)), static_cast<size_t>(quadCap_), &over));
+  return static_cast<int>(filledCellsIn(visibleCells(view), static_cast<size_t>(quadCap_), &over));
 }
 
 void TMXLayer::rebuildQuads(const CellSpan& visible) {
@@ -153,7 +153,9 @@ void TMXLayer::rebuildQuads(const CellSpan& visible) {
   }
   quadCells_.clear();
   quadCells_.reserve(filled);
-  quads_.assign(filled, TileQuad());
+  // Each quad is written once, as it is added: no pass that only clears them first.
+  quads_.clear();
+  quads_.reserve(filled);
   firstQuadOfZ_.clear();
   if (filled == 0) {
     uploadVertices();
@@ -178,7 +180,7 @@ void TMXLayer::rebuildQuads(const CellSpan& visible) {
       float left = corner.x, right = corner.x + dw, bottom = corner.y, top = corner.y + dh;
       if (value & kTMXTileHorizontalFlag) std::swap(left, right);
       if (value & kTMXTileVerticalFlag) std::swap(bottom, top);
-      TileQuad& quad = quads_[static_cast<size_t>(q)];
+      TileQuad& quad = quads_.emplace_back();
       const float fz = static_cast<float>(z);
       if (diagonal) {
         quad.v[0].vertices = Vec3(right, top, fz);
@@ -236,9 +238,12 @@ void TMXLayer::uploadVertices() {
     for (auto& entry : primitiveOfZ_) entry.second->release();
     primitiveOfZ_.clear();
   }
+  bool filled = false;
   if (!vertexBuffer_ && vertexCount > 0) {
-    vertexBuffer_ = VertexBuffer::create(static_cast<int>(sizeof(TexturedVertex)), vertexCount, GL_STATIC_DRAW);
+    vertexBuffer_ = VertexBuffer::create(static_cast<int>(sizeof(TexturedVertex)), vertexCount, GL_STATIC_DRAW,
+                                         quads_.data());
     if (!vertexBuffer_) return;
+    filled = true;
     vertexBuffer_->retain();
     vertexData_ = VertexData::create();
     vertexData_->retain();
@@ -262,7 +267,7 @@ void TMXLayer::uploadVertices() {
     vertexData_->setStream(vertexBuffer_, color);
     vertexData_->setStream(vertexBuffer_, texCoord);
   }
-  if (vertexBuffer_ && vertexCount > 0) vertexBuffer_->updateVertices(quads_.data(), vertexCount, 0);
+  if (vertexBuffer_ && vertexCount > 0 && !filled) vertexBuffer_->updateVertices(quads_.data(), vertexCount, 0);
 }
 
 TMXLayer::CellSpan TMXLayer::visibleCells(const Rect& visibleRect) const {

@@ -71,7 +71,7 @@ void TMXTiledMap::buildFromMapInfo(TMXMapInfo* mapInfo) {
   properties_ = mapInfo->getProperties();
   tileProperties_ = mapInfo->getTileProperties();
   const Size view = Director::getInstance()->getVisibleSize();
-  std::vector<std::pair<TMXLayer*, int>> built;  // each layer with the quads the view makes it build
+  std::vector<std::pair<TMXLayer*, int>> built;  // each layer with the quads of what the view shows
   int64_t shown = 0;
   int refused = 0;
   std::string firstRefused;

@@ -52,12 +52,12 @@ size_t benchHttpCount(char*, size_t size, size_t count, void* user) {
   return size * count;
 }
 
-// One GET of the 1 KiB path through the engine's client, waited for: a warm-up.
-bool benchHttpClientWarmUp(gx::Scheduler* scheduler) {
+// One GET through the engine's client, waited for: the body's length.
+size_t benchHttpClientGet(gx::Scheduler* scheduler, const std::string& url) {
   bool answered = false;
   size_t bytes = 0;
   auto* request = new gx::network::HttpRequest();
-  request->setUrl(benchHttpServer().url("/kib"));
+  request->setUrl(url);
   request->setMethod(gx::network::RequestMethod::GET);
   request->setResponseCallback([&](gx::network::HttpClient*, gx::network::HttpResponse* response) {
     answered = true;
@@ -69,20 +69,28 @@ bool benchHttpClientWarmUp(gx::Scheduler* scheduler) {
     scheduler->update(0.016f);
     std::this_thread::sleep_for(std::chrono::microseconds(100));
   }
-  return bytes == 1024;
+  return bytes;
 }
 
-// The same through a plain libcurl transfer.
-bool benchCurlWarmUp() {
-  size_t bytes = 0;
+// One GET through a plain libcurl transfer, its body given to `write`.
+void benchCurlGet(const std::string& url, curl_write_callback write, void* data) {
   CURL* curl = curl_easy_init();
-  const std::string url = benchHttpServer().url("/kib");
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &benchHttpCount);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &bytes);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, write);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, data);
   curl_easy_perform(curl);
   curl_easy_cleanup(curl);
+}
+
+// Warm-ups: a GET of the 1 KiB path through either client.
+bool benchHttpClientWarmUp(gx::Scheduler* scheduler) {
+  return benchHttpClientGet(scheduler, benchHttpServer().url("/kib")) == 1024;
+}
+
+bool benchCurlWarmUp() {
+  size_t bytes = 0;
+  benchCurlGet(benchHttpServer().url("/kib"), &benchHttpCount, &bytes);
   return bytes == 1024;
 }
 
@@ -134,21 +142,7 @@ void BM_HttpClientBodyAtTheCapPeakMemory(benchmark::State& state) {
   for (auto _ : state) {
     gxtest::resetPeakResident();
     const int64_t start = gxtest::residentBytes();
-    size_t bytes = 0;
-    bool answered = false;
-    auto* request = new gx::network::HttpRequest();
-    request->setUrl(url);
-    request->setMethod(gx::network::RequestMethod::GET);
-    request->setResponseCallback([&](gx::network::HttpClient*, gx::network::HttpResponse* response) {
-      answered = true;
-      bytes = response->getResponseData().size();
-    });
-    gx::network::HttpClient::getInstance()->send(request);
-    request->release();
-    while (!answered) {
-      scheduler->update(0.016f);
-      std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
+    const size_t bytes = benchHttpClientGet(scheduler, url);
     growth = std::max(growth, gxtest::peakResidentBytes() - start);
     if (bytes != static_cast<size_t>(kBenchHttpBodyBytes)) state.SkipWithError("short response");
   }
@@ -175,13 +169,7 @@ void BM_CurlEasyBodyAtTheCapPeakMemory(benchmark::State& state) {
     gxtest::resetPeakResident();
     const int64_t start = gxtest::residentBytes();
     std::vector<char> body;
-    CURL* curl = curl_easy_init();
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &benchHttpAppend);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
+    benchCurlGet(url, &benchHttpAppend, &body);
     growth = std::max(growth, gxtest::peakResidentBytes() - start);
     if (body.size() != static_cast<size_t>(kBenchHttpBodyBytes)) state.SkipWithError("short response");
   }
@@ -198,15 +186,7 @@ void BM_CurlEasyLoop1k(benchmark::State& state) {
   }
   for (auto _ : state) {
     size_t bytes = 0;
-    for (int i = 0; i < kBenchHttpRequests; ++i) {
-      CURL* curl = curl_easy_init();
-      curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-      curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-      curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &benchHttpCount);
-      curl_easy_setopt(curl, CURLOPT_WRITEDATA, &bytes);
-      curl_easy_perform(curl);
-      curl_easy_cleanup(curl);
-    }
+    for (int i = 0; i < kBenchHttpRequests; ++i) benchCurlGet(url, &benchHttpCount, &bytes);
     if (bytes != size_t{1024} * kBenchHttpRequests) state.SkipWithError("short responses");
   }
   state.SetItemsProcessed(state.iterations() * kBenchHttpRequests);

@@ -12,18 +12,11 @@
 #include "actions/tilemaps/FastTMXLayer.h"
 #include "actions/tilemaps/FastTMXTiledMap.h"
 #include "base/AutoreleasePool.h"
-#include "base/Configuration.h"
 #include "base/Director.h"
-#include "renderer/GLApi.h"
 #include "renderer/GLFunctions.h"
-#include "renderer/GLProgramCache.h"
-#include "renderer/GLProgramState.h"
-#include "renderer/GLStateCache.h"
-#include "renderer/RenderState.h"
 #include "renderer/Renderer.h"
-#include "support/HeadlessGL.h"
 #include "support/MemoryProbe.h"
-#include "support/TestGLView.h"
+#include "HeadlessBenchScene.h"
 #include "TilemapBenchText.h"
 
 namespace {
@@ -44,42 +37,9 @@ std::string budgetBenchMapText(int layers, int side) {
   return text + "</map>";
 }
 
-// A headless context and the director with a 1280 x 720 window.
-class BudgetBenchScene {
- public:
-  BudgetBenchScene() : context_(16, 16) {
-    if (!context_.ok()) return;
-    gl::setApi(nullptr);
-    GL::invalidateStateCache();
-    RenderState::initialize();
-    Configuration::getInstance()->gatherGPUInfo();
-    view_ = new gx::testing::TestGLView(Size(1280, 720));
-    Director::getInstance()->setOpenGLView(view_);
-  }
-  ~BudgetBenchScene() {
-    if (Director* d = Director::peekInstance()) d->getRenderer()->clean();
-    PoolManager::getInstance()->getCurrentPool()->clear();
-    if (Director* d = Director::peekInstance()) d->release();
-    if (view_) view_->release();
-    GLProgramStateCache::destroyInstance();
-    GLProgramCache::destroyInstance();
-    RenderState::finalize();
-    GL::invalidateStateCache();
-    Configuration::destroyInstance();
-  }
-  bool ok(benchmark::State& state) const {
-    if (!context_.ok()) state.SkipWithError(context_.error().c_str());
-    return context_.ok();
-  }
-
- private:
-  gx::test::HeadlessGL context_;
-  gx::testing::TestGLView* view_ = nullptr;
-};
-
 // Read, build and draw the map as the first frame does, then render and finish.
 void budgetBenchFirstFrame(benchmark::State& state, int layers) {
-  BudgetBenchScene scene;
+  HeadlessBenchScene scene(Size(1280, 720));
   if (!scene.ok(state)) return;
   const std::string text = budgetBenchMapText(layers, 512);
   Renderer* renderer = Director::getInstance()->getRenderer();

@@ -380,18 +380,26 @@ TEST_F(WebSocketStalledPeerTest, TheUnsentBytesOfAllSocketsShareOneCap) {
   struct CapRestore {
     ~CapRestore() { WebSocket::setMaxTotalQueuedSendBytes(0); }
   } restore;
-  WebSocket::setMaxTotalQueuedSendBytes(int64_t{64} << 20);
-  // The first peer reads nothing, so what the first socket sends stays queued.
-  WsRawServer firstServer(scriptPeer(true)), secondServer(scriptPeer(false));
-  RecordingWsDelegate first, second;
-  WebSocket firstSocket, secondSocket;
+  WebSocket::setMaxTotalQueuedSendBytes(int64_t{32} << 20);
+  // The first peer reads nothing: the first socket's message, far more than
+  // the loopback buffers take from a peer that never reads, stays queued whole.
+  WsRawServer firstServer(scriptPeer(true));
+  RecordingWsDelegate first;
+  WebSocket firstSocket;
   ASSERT_TRUE(firstSocket.init(first, firstServer.url()));
+  ASSERT_TRUE(framesUntil([&] { return first.count("open") == 1; }));
+  firstSocket.send(std::string(size_t{24} << 20, 'a'));
+  // The second peer ends a connection that stays quiet for 10 s, so it opens
+  // once the slow part (making and copying megabytes, slower still under
+  // ThreadSanitizer) is done; its send is within its own cap (64 MiB) and past
+  // what the total leaves.
+  const std::string pastTheTotal(size_t{9} << 20, 'b');
+  WsRawServer secondServer(scriptPeer(false));
+  RecordingWsDelegate second;
+  WebSocket secondSocket;
   ASSERT_TRUE(secondSocket.init(second, secondServer.url()));
-  ASSERT_TRUE(framesUntil([&] { return first.count("open") == 1 && second.count("open") == 1; }));
-  // Within each socket's own cap (64 MiB): what the first peer's buffers take
-  // leaves far more than 32 MiB queued, so the second send passes the total.
-  firstSocket.send(std::string(size_t{60} << 20, 'a'));
-  secondSocket.send(std::string(size_t{32} << 20, 'b'));
+  ASSERT_TRUE(framesUntil([&] { return second.count("open") == 1; }));
+  secondSocket.send(pastTheTotal);
   ASSERT_TRUE(framesUntil([&] { return second.count("close") == 1; }));
   EXPECT_EQ(second.events, (std::vector<std::string>{"open", "error1", "close"}));
   EXPECT_EQ(first.events, std::vector<std::string>{"open"});

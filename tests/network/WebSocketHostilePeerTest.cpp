@@ -364,7 +364,9 @@ TEST_F(WebSocketStalledPeerTest, AResetClosesTenStalledSocketsTogetherInOneClose
   const auto waitedMs = std::chrono::duration_cast<std::chrono::milliseconds>(waited).count();
   RecordProperty("reset_ms", static_cast<int>(waitedMs));
   std::printf("reset of %d stalled sockets: %lld ms\n", kSockets, static_cast<long long>(waitedMs));
-  EXPECT_LT(waited, std::chrono::seconds(kSockets / 2));
+  // One after another the closes take at least ten close waits; together about
+  // one, which a loaded machine under ThreadSanitizer stretched to 5.6 s.
+  EXPECT_LT(waited, std::chrono::milliseconds(WebSocket::kCloseWaitMs) * (kSockets - 1));
   for (const auto& d : delegates) EXPECT_EQ(d->events, (std::vector<std::string>{"open", "close"}));
   // What could not be sent is dropped with the connections.
   EXPECT_TRUE(waitWithoutFrames([] { return WebSocket::getTotalQueuedSendBytes() == 0; }));

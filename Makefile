@@ -64,8 +64,8 @@ sdk-shots: deps configure-testing
 # The test programs that run threads of their own, under ThreadSanitizer; run by
 # hand, not by CI. tests/support/tsan.supp names the reports it leaves out (each by
 # the library functions it passes through); test_tsan_suppressions shows that a race
-# of our own threads around OpenAL and Mesa is still reported. TSAN_SEED picks the
-# shuffled order.
+# of our own threads around OpenAL and Mesa, or over a destroyed condition variable
+# or mutex, is still reported. TSAN_SEED picks the shuffled order.
 TSAN_PROGRAMS := test_framework test_rmi test_network test_audio test_base test_3d test_gl test_renderer \
 	test_game test_video test_publisher_sdk test_publisher_sdk_scenarios test_publisher_sdk_screens test_app_sdk \
 	test_tsan_suppressions

@@ -26,6 +26,7 @@
 #include "renderer/RenderState.h"
 #include "scene/GridBase.h"
 #include "scene/NodeGrid.h"
+#include "HeadlessBenchScene.h"
 #include "support/HeadlessGL.h"
 #include "support/TestGLView.h"
 
@@ -173,37 +174,19 @@ constexpr float kGridBenchPi = 3.1415927f;
 // A headless context, the director with a 640 x 480 window, and one grid node.
 class GridBenchScene {
  public:
-  GridBenchScene() : context_(16, 16) {
-    if (!context_.ok()) return;
-    gl::setApi(nullptr);
-    GL::invalidateStateCache();
-    RenderState::initialize();
-    Configuration::getInstance()->gatherGPUInfo();
-    view_ = new gx::testing::TestGLView(Size(640, 480));
-    Director::getInstance()->setOpenGLView(view_);
+  GridBenchScene() : scene_(Size(640, 480)) {
+    if (!scene_.ready()) return;
     node_ = NodeGrid::create();
     node_->retain();
   }
   ~GridBenchScene() {
     if (node_) node_->release();
-    PoolManager::getInstance()->getCurrentPool()->clear();
-    if (Director* d = Director::peekInstance()) d->release();
-    if (view_) view_->release();
-    GLProgramStateCache::destroyInstance();
-    GLProgramCache::destroyInstance();
-    RenderState::finalize();
-    GL::invalidateStateCache();
-    Configuration::destroyInstance();
   }
-  bool ok(benchmark::State& state) const {
-    if (!context_.ok()) state.SkipWithError(context_.error().c_str());
-    return context_.ok();
-  }
+  bool ok(benchmark::State& state) const { return scene_.ok(state); }
   NodeGrid* node() const { return node_; }
 
  private:
-  gx::test::HeadlessGL context_;
-  gx::testing::TestGLView* view_ = nullptr;
+  HeadlessBenchScene scene_;
   NodeGrid* node_ = nullptr;
 };
 

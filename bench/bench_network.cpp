@@ -99,11 +99,13 @@ void BM_WebSocketEchoRoundTrip1KiB(benchmark::State& state) {
       return;
     }
     const std::string payload(1024, 'p');
-    for (auto _ : state) {
+    auto roundTrip = [&] {
       const int64_t before = delegate.received;
       ws.send(payload);
       benchNetworkPump(director, [&] { return delegate.received > before; });
-    }
+    };
+    roundTrip();  // warm-up: the first message's costs stay out of the figure
+    for (auto _ : state) roundTrip();
   }
   state.SetItemsProcessed(state.iterations());
   director->getScheduler()->removeAllFunctionsToBePerformedInEngineThread();
@@ -123,11 +125,13 @@ void BM_WebSocketEchoThroughput1KiB(benchmark::State& state) {
       return;
     }
     const std::string payload(1024, 'q');
-    for (auto _ : state) {
+    auto batch = [&] {
       const int64_t before = delegate.received;
       for (int i = 0; i < 256; ++i) ws.send(payload);
       benchNetworkPump(director, [&] { return delegate.received >= before + 256; });
-    }
+    };
+    batch();  // warm-up
+    for (auto _ : state) batch();
   }
   state.SetItemsProcessed(state.iterations() * 256);
   director->getScheduler()->removeAllFunctionsToBePerformedInEngineThread();
@@ -135,6 +139,9 @@ void BM_WebSocketEchoThroughput1KiB(benchmark::State& state) {
 BENCHMARK(BM_WebSocketEchoThroughput1KiB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 constexpr size_t kBenchBigMessageBytes = size_t{16} << 20;
+// Timed 16 MiB messages after one untimed warm-up message: the first message
+// pays for buffers and pages the later ones reuse.
+constexpr int kBenchBigMessageIterations = 8;
 
 // One 16 MiB binary message from a loopback server to the engine's client,
 // asked for with a two-byte message.
@@ -151,10 +158,14 @@ void BM_WebSocketReceive16MiB(benchmark::State& state) {
       state.SkipWithError("no connection");
       return;
     }
-    for (auto _ : state) {
+    auto receive = [&] {
       const int64_t before = delegate.received;
       ws.send(std::string("go"));
-      if (!benchNetworkPump(director, [&] { return delegate.received > before; })) {
+      return benchNetworkPump(director, [&] { return delegate.received > before; });
+    };
+    if (!receive()) state.SkipWithError("no message");  // warm-up
+    for (auto _ : state) {
+      if (!receive()) {
         state.SkipWithError("no message");
         break;
       }
@@ -164,7 +175,7 @@ void BM_WebSocketReceive16MiB(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kBenchBigMessageBytes));
   director->getScheduler()->removeAllFunctionsToBePerformedInEngineThread();
 }
-BENCHMARK(BM_WebSocketReceive16MiB)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WebSocketReceive16MiB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kBenchBigMessageIterations);
 
 // What the plain client sees.
 struct BenchPlainLwsState {
@@ -259,19 +270,24 @@ void BM_WebSocketReceive16MiBPlainLws(benchmark::State& state) {
     state.SkipWithError("no connection");
     return;
   }
-  for (auto _ : state) {
+  auto receive = [&] {
     const int64_t before = plain.messages;
     plain.wantSend = true;
     lws_callback_on_writable(wsi);
     while (plain.messages == before && !plain.failed) lws_service(context, 0);
-  }
+  };
+  receive();  // warm-up, as for the engine's client
+  for (auto _ : state) receive();
   if (plain.failed || plain.lastLength != static_cast<int64_t>(kBenchBigMessageBytes)) {
     state.SkipWithError("short message");
   }
   lws_context_destroy(context);
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kBenchBigMessageBytes));
 }
-BENCHMARK(BM_WebSocketReceive16MiBPlainLws)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WebSocketReceive16MiBPlainLws)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(kBenchBigMessageIterations);
 
 constexpr int64_t kBenchFloodFrames = 5000000;
 
@@ -289,48 +305,73 @@ void benchFloodMemory(benchmark::State& state, int64_t start) {
   state.counters["peak_growth_MB"] = static_cast<double>(gxtest::peakResidentBytes() - start) / (1 << 20);
 }
 
-// Five million three-byte messages (15 MB on the wire) from a server that sends
-// as fast as the client takes them; the engine thread only counts them.
+// `frames` three-byte messages from a server that sends as fast as the client
+// takes them, through a new connection; the engine thread only counts them.
+bool benchEngineFlood(gx::Director* director, int64_t frames) {
+  gxtest::WsRawServer::Options options = benchFloodOptions();
+  options.floodFrames = static_cast<size_t>(frames);
+  gxtest::WsRawServer server(options);
+  BenchEchoDelegate delegate;
+  gx::network::WebSocket ws;
+  ws.init(delegate, server.url());
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(300);
+  while (delegate.received < frames && std::chrono::steady_clock::now() < until) director->getScheduler()->update(0.0f);
+  return delegate.received == frames;
+}
+
+// The same to a plain libwebsockets client that counts the messages in its
+// callback, servicing on the benchmark's thread.
+bool benchPlainFlood(int64_t frames) {
+  gxtest::WsRawServer::Options options = benchFloodOptions();
+  options.floodFrames = static_cast<size_t>(frames);
+  gxtest::WsRawServer server(options);
+  BenchPlainLwsState plain;
+  struct lws* wsi = nullptr;
+  struct lws_context* context = benchPlainLwsConnect(server.port(), plain, wsi);
+  while (wsi && plain.messages < frames && !plain.failed) lws_service(context, 0);
+  if (context) lws_context_destroy(context);
+  return plain.messages == frames;
+}
+
+// A short flood first, untimed, then timed floods of five million messages.
+constexpr int64_t kBenchFloodWarmUpFrames = 100000;
+constexpr int kBenchFloodIterations = 3;
+
+// Five million three-byte messages (15 MB on the wire); the peak resident
+// memory each adds, counted from its start.
 void BM_WebSocketFlood5MTinyMessages(benchmark::State& state) {
   gx::Director* director = gx::Director::getInstance();
+  if (!benchEngineFlood(director, kBenchFloodWarmUpFrames)) state.SkipWithError("messages missing");
   int64_t start = 0;
   for (auto _ : state) {
     gxtest::resetPeakResident();
     start = gxtest::residentBytes();
-    gxtest::WsRawServer server(benchFloodOptions());
-    BenchEchoDelegate delegate;
-    gx::network::WebSocket ws;
-    ws.init(delegate, server.url());
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(300);
-    while (delegate.received < kBenchFloodFrames && std::chrono::steady_clock::now() < until) {
-      director->getScheduler()->update(0.0f);
-    }
-    if (delegate.received != kBenchFloodFrames) state.SkipWithError("messages missing");
+    if (!benchEngineFlood(director, kBenchFloodFrames)) state.SkipWithError("messages missing");
   }
   benchFloodMemory(state, start);
   state.SetItemsProcessed(state.iterations() * kBenchFloodFrames);
   director->getScheduler()->removeAllFunctionsToBePerformedInEngineThread();
 }
-BENCHMARK(BM_WebSocketFlood5MTinyMessages)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_WebSocketFlood5MTinyMessages)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(kBenchFloodIterations);
 
-// Baseline: the same flood to a plain libwebsockets client that counts the
-// messages in its callback, servicing on the benchmark's thread.
+// Baseline: the same floods to the plain libwebsockets client.
 void BM_WebSocketFlood5MTinyMessagesPlainLws(benchmark::State& state) {
+  if (!benchPlainFlood(kBenchFloodWarmUpFrames)) state.SkipWithError("messages missing");
   int64_t start = 0;
   for (auto _ : state) {
     gxtest::resetPeakResident();
     start = gxtest::residentBytes();
-    gxtest::WsRawServer server(benchFloodOptions());
-    BenchPlainLwsState plain;
-    struct lws* wsi = nullptr;
-    struct lws_context* context = benchPlainLwsConnect(server.port(), plain, wsi);
-    while (wsi && plain.messages < kBenchFloodFrames && !plain.failed) lws_service(context, 0);
-    if (plain.messages != kBenchFloodFrames) state.SkipWithError("messages missing");
-    if (context) lws_context_destroy(context);
+    if (!benchPlainFlood(kBenchFloodFrames)) state.SkipWithError("messages missing");
   }
   benchFloodMemory(state, start);
   state.SetItemsProcessed(state.iterations() * kBenchFloodFrames);
 }
-BENCHMARK(BM_WebSocketFlood5MTinyMessagesPlainLws)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_WebSocketFlood5MTinyMessagesPlainLws)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(kBenchFloodIterations);
 
 }  // namespace

@@ -13,10 +13,9 @@
 // Full: the first frame (read, build, first draw) of the fast map of one
 // 4096 x 4096 layer of the same tile (an 87 KB file), against a 2 x 2 layer of
 // it; and 32 such layers in one file (2.7 MB), refused by the map cell budget,
-// against the one-layer map read alone. Each with its peak resident memory: run
-// alone (--benchmark_filter) for the peak to be its own.
+// against the one-layer map read alone. Each with its peak resident memory,
+// counted from the end of its set-up (the world and the map text).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <tinyxml2.h>
 #include <zlib.h>
 
@@ -52,35 +51,16 @@
 #include "renderer/TextureAtlas.h"
 #include "renderer/TextureCache.h"
 #include "scene/Camera.h"
+#include "support/MemoryProbe.h"
 #include "support/NullGL.h"
 #include "support/TestGLView.h"
+#include "TilemapBenchText.h"
 
 namespace {
 
 using namespace gx;
 
 // ---- reading ----
-
-std::string tilemapBenchBase64(const std::vector<uint32_t>& cells) {
-  std::vector<unsigned char> raw(cells.size() * 4);
-  for (size_t i = 0; i < cells.size(); ++i)
-    for (int b = 0; b < 4; ++b) raw[i * 4 + b] = static_cast<unsigned char>(cells[i] >> (8 * b));
-  uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-  std::vector<unsigned char> packed(packedSize);
-  compress(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()));
-  static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  for (uLongf i = 0; i < packedSize; i += 3) {
-    uint32_t v = uint32_t(packed[i]) << 16;
-    if (i + 1 < packedSize) v |= uint32_t(packed[i + 1]) << 8;
-    if (i + 2 < packedSize) v |= packed[i + 2];
-    out += alphabet[(v >> 18) & 63];
-    out += alphabet[(v >> 12) & 63];
-    out += i + 1 < packedSize ? alphabet[(v >> 6) & 63] : '=';
-    out += i + 2 < packedSize ? alphabet[v & 63] : '=';
-  }
-  return out;
-}
 
 const std::string& tilemapBenchMapText() {
   static const std::string text = [] {
@@ -133,13 +113,6 @@ BENCHMARK(BM_TMXReadBase64ZlibMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TMXReadBaselineTinyxmlDecodeInflate)->Unit(benchmark::kMillisecond);
 
 // ---- set-up ----
-
-// The fixture tileset's folder: maps name their image inside it.
-std::string tilemapBenchFolder() {
-  const std::string path = TOLVIK_TMX_TILESET;
-  return path.substr(0, path.rfind('/'));
-}
-
 
 using TilemapBenchNullGL = gx::test::NullGL;
 
@@ -417,12 +390,21 @@ std::string sparseBenchMapText(int side) {
          "\" height=\"" + n + "\"><data encoding=\"csv\">1,2</data></layer></map>";
 }
 
-// Peak resident memory of the process so far, in MB.
-double sparseBenchPeakMB() {
-  struct rusage usage;
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
+// The peak resident memory from the end of a bench's set-up on: made once the
+// world and the map text exist, so what building them held is not counted.
+class TilemapBenchPeak {
+ public:
+  TilemapBenchPeak() : start_(gxtest::residentBytes()) { gxtest::resetPeakResident(); }
+  // The peak (peak_MB) and how far it rose over the memory held at the start (peak_growth_MB).
+  void report(benchmark::State& state) const {
+    const int64_t peak = gxtest::peakResidentBytes();
+    state.counters["peak_MB"] = static_cast<double>(peak) / (1 << 20);
+    state.counters["peak_growth_MB"] = static_cast<double>(peak - start_) / (1 << 20);
+  }
+
+ private:
+  int64_t start_;
+};
 
 // The layer's first draw, timed; then, untimed, its quad count is taken and the
 // frame's commands and autoreleased objects are dropped.
@@ -437,8 +419,7 @@ size_t timedFirstDraw(benchmark::State& state, experimental::TMXLayer* layer) {
 }
 
 // The fast layer's first draw, timed; reading the map and building both kinds of
-// layer around it are counted apart (load_ms). Run alone (--benchmark_filter) for
-// the peak to be this work's own.
+// layer around it are counted apart (load_ms).
 void sparseBenchLoadAndDraw(benchmark::State& state, int side) {
   TilemapBenchWorld world;
   if (!world.ready()) {
@@ -446,6 +427,7 @@ void sparseBenchLoadAndDraw(benchmark::State& state, int side) {
     return;
   }
   const std::string text = sparseBenchMapText(side);
+  const TilemapBenchPeak peak;
   size_t quads = 0;
   double loadMs = 0;
   for (auto _ : state) {
@@ -464,7 +446,7 @@ void sparseBenchLoadAndDraw(benchmark::State& state, int side) {
   }
   state.counters["quads"] = static_cast<double>(quads);
   state.counters["load_ms"] = state.iterations() ? loadMs / static_cast<double>(state.iterations()) : 0;
-  state.counters["peak_MB"] = sparseBenchPeakMB();
+  peak.report(state);
 }
 
 void BM_TMXSparse4096TwoTilesLoadAndFirstDraw(benchmark::State& state) { sparseBenchLoadAndDraw(state, 4096); }
@@ -498,6 +480,7 @@ void fullBenchFirstFrame(benchmark::State& state, int side) {
     return;
   }
   const std::string text = fullBenchMapText(side, 1);
+  const TilemapBenchPeak peak;
   size_t quads = 0;
   for (auto _ : state) {
     experimental::TMXTiledMap* fast = experimental::TMXTiledMap::createWithXML(text, tilemapBenchFolder());
@@ -510,7 +493,7 @@ void fullBenchFirstFrame(benchmark::State& state, int side) {
   }
   state.counters["file_KB"] = static_cast<double>(text.size()) / 1024.0;
   state.counters["quads"] = static_cast<double>(quads);
-  state.counters["peak_MB"] = sparseBenchPeakMB();
+  peak.report(state);
 }
 
 void BM_TMXFull4096FastFirstFrame(benchmark::State& state) { fullBenchFirstFrame(state, 4096); }
@@ -520,6 +503,7 @@ void BM_TMXFullBaseline2x2FastFirstFrame(benchmark::State& state) { fullBenchFir
 // Reading a map of `layers` full layers into its description alone.
 void fullBenchMapInfo(benchmark::State& state, int layers) {
   const std::string text = fullBenchMapText(4096, layers);
+  const TilemapBenchPeak peak;
   bool read = false;
   for (auto _ : state) {
     read = TMXMapInfo::createWithXML(text, tilemapBenchFolder()) != nullptr;
@@ -527,7 +511,7 @@ void fullBenchMapInfo(benchmark::State& state, int layers) {
   }
   state.counters["file_KB"] = static_cast<double>(text.size()) / 1024.0;
   state.counters["read"] = read ? 1 : 0;
-  state.counters["peak_MB"] = sparseBenchPeakMB();
+  peak.report(state);
 }
 
 void BM_TMXFull32LayersRefusedByTheCellBudget(benchmark::State& state) { fullBenchMapInfo(state, 32); }

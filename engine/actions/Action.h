@@ -64,6 +64,10 @@ class Action : public Ref, public Clonable {
     return action == this;
   }
   static bool innerContains(const Action* inner, const Action* action, VisitedActions& visited);
+  // Releases an inner action from a destructor. A chain of composites as long
+  // as a list would nest one destructor in the next; the outermost release
+  // lets go of the inner ones in turn instead.
+  static void releaseInner(Action* inner);
 
   Node* originalTarget_ = nullptr;  // not retained
   Node* target_ = nullptr;          // not retained

@@ -3,8 +3,8 @@
 #include <cfloat>
 #include <cmath>
 #include <new>
-#include <unordered_map>
 
+#include "actions/ActionCompositeWalk.h"
 #include "base/Log.h"
 #include "scene/Node.h"
 
@@ -20,56 +20,12 @@ void compositeRetainSwap(T*& slot, T* value) {
   slot = value;
 }
 
-// One clone or reverse of a tree copies each action the tree shares once: the
-// outermost copy keeps what it made until it returns, and a shared action's
-// copy is shared the same way, so a chain that reuses its halves costs its
-// length, not two to the power of its depth.
-class ActionCopyMemo {
- public:
-  enum Kind { kClone = 0, kReverse = 1 };
-  explicit ActionCopyMemo(Kind kind) : kind_(kind) {
-    if (!open_[kind]) {
-      open_[kind] = &made_;
-      owner_ = true;
-    }
-  }
-  ~ActionCopyMemo() {
-    if (owner_) open_[kind_] = nullptr;
-  }
-  ActionCopyMemo(const ActionCopyMemo&) = delete;
-  ActionCopyMemo& operator=(const ActionCopyMemo&) = delete;
-
-  // The copy of `action`, made once.
-  template <class Make>
-  FiniteTimeAction* copyOf(const FiniteTimeAction* action, Make make) {
-    auto& made = *open_[kind_];
-    auto found = made.find(action);
-    if (found != made.end()) return found->second;
-    FiniteTimeAction* copy = make(action);
-    made.emplace(action, copy);
-    return copy;
-  }
-
- private:
-  static thread_local std::unordered_map<const FiniteTimeAction*, FiniteTimeAction*>* open_[2];
-  std::unordered_map<const FiniteTimeAction*, FiniteTimeAction*> made_;
-  Kind kind_;
-  bool owner_ = false;
-};
-
-thread_local std::unordered_map<const FiniteTimeAction*, FiniteTimeAction*>* ActionCopyMemo::open_[2] = {nullptr,
-                                                                                                       nullptr};
-
 FiniteTimeAction* compositeCloneOf(const FiniteTimeAction* action) {
-  if (!action) return nullptr;
-  ActionCopyMemo memo(ActionCopyMemo::kClone);
-  return memo.copyOf(action, [](const FiniteTimeAction* a) { return static_cast<FiniteTimeAction*>(a->clone()); });
+  return CompositeWalk::copyOf(action, CompositeWalk::CopyKind::kClone);
 }
 
 FiniteTimeAction* compositeReverseOf(const FiniteTimeAction* action) {
-  if (!action) return nullptr;
-  ActionCopyMemo memo(ActionCopyMemo::kReverse);
-  return memo.copyOf(action, [](const FiniteTimeAction* a) { return static_cast<FiniteTimeAction*>(a->reverse()); });
+  return CompositeWalk::copyOf(action, CompositeWalk::CopyKind::kReverse);
 }
 
 // The list forms of Sequence and Spawn: one action pairs with an ExtraAction,
@@ -134,8 +90,8 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
 }
 
 Sequence::~Sequence() {
-  if (actions_[0]) actions_[0]->release();
-  if (actions_[1]) actions_[1]->release();
+  releaseInner(actions_[0]);
+  releaseInner(actions_[1]);
 }
 
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) { return compositeInitFromVector(this, actions); }
@@ -153,15 +109,11 @@ bool Sequence::initWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* sec
 }
 
 Sequence* Sequence::clone() const {
-  if (!actions_[0] || !actions_[1]) return nullptr;
-  const ActionCopyMemo memo(ActionCopyMemo::kClone);  // both halves share one memo
-  return create(compositeCloneOf(actions_[0]), compositeCloneOf(actions_[1]), nullptr);
+  return static_cast<Sequence*>(CompositeWalk::copyComposite(this, CompositeWalk::CopyKind::kClone));
 }
 
 Sequence* Sequence::reverse() const {
-  if (!actions_[0] || !actions_[1]) return nullptr;
-  const ActionCopyMemo memo(ActionCopyMemo::kReverse);
-  return createWithTwoActions(compositeReverseOf(actions_[1]), compositeReverseOf(actions_[0]));
+  return static_cast<Sequence*>(CompositeWalk::copyComposite(this, CompositeWalk::CopyKind::kReverse));
 }
 
 bool Sequence::isDone() const {
@@ -185,41 +137,10 @@ void Sequence::startWithTarget(Node* target) {
   last_ = -1;
 }
 
-void Sequence::stop() {
-  if (last_ != -1 && actions_[last_]) actions_[last_]->stop();
-  ActionInterval::stop();
-}
+// Long lists nest deep: stopping and updating walk the pairs without recursion.
+void Sequence::stop() { CompositeWalk::stopSequence(this); }
 
-void Sequence::update(float t) {
-  // A sequence made without its actions refused its start: it has nothing to play.
-  if (!actions_[0] || !actions_[1]) return;
-  int found = 0;
-  float innerProgress = 0;
-  if (t < split_) {
-    innerProgress = split_ != 0 ? t / split_ : 1;
-    if (last_ == 1) {
-      // Time went backwards into the first action.
-      actions_[1]->update(0);
-      actions_[1]->stop();
-    }
-  } else {
-    found = 1;
-    innerProgress = split_ == 1 ? 1 : (t - split_) / (1 - split_);
-    if (last_ == -1) {
-      // The first action never ran: play it whole first.
-      actions_[0]->startWithTarget(target_);
-      actions_[0]->update(1);
-      actions_[0]->stop();
-    } else if (last_ == 0) {
-      actions_[0]->update(1);
-      actions_[0]->stop();
-    }
-  }
-  if (found == last_ && actions_[found]->isDone()) return;
-  if (found != last_) actions_[found]->startWithTarget(target_);
-  actions_[found]->update(innerProgress);
-  last_ = found;
-}
+void Sequence::update(float t) { CompositeWalk::updateSequence(this, t); }
 
 // ---- Spawn ----------------------------------------------------------------------------
 
@@ -248,8 +169,8 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
 }
 
 Spawn::~Spawn() {
-  if (one_) one_->release();
-  if (two_) two_->release();
+  releaseInner(one_);
+  releaseInner(two_);
 }
 
 bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) { return compositeInitFromVector(this, actions); }
@@ -276,41 +197,18 @@ bool Spawn::initWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
 }
 
 Spawn* Spawn::clone() const {
-  if (!one_ || !two_) return nullptr;
-  const ActionCopyMemo memo(ActionCopyMemo::kClone);
-  return createWithTwoActions(compositeCloneOf(one_), compositeCloneOf(two_));
+  return static_cast<Spawn*>(CompositeWalk::copyComposite(this, CompositeWalk::CopyKind::kClone));
 }
 
 Spawn* Spawn::reverse() const {
-  if (!one_ || !two_) return nullptr;
-  const ActionCopyMemo memo(ActionCopyMemo::kReverse);
-  return createWithTwoActions(compositeReverseOf(one_), compositeReverseOf(two_));
+  return static_cast<Spawn*>(CompositeWalk::copyComposite(this, CompositeWalk::CopyKind::kReverse));
 }
 
-void Spawn::startWithTarget(Node* target) {
-  if (!target) {
-    log("Spawn::startWithTarget error: target is nullptr!");
-    return;
-  }
-  if (!one_ || !two_) {
-    log("Spawn::startWithTarget error: _one or _two is nullptr!");
-    return;
-  }
-  ActionInterval::startWithTarget(target);
-  one_->startWithTarget(target);
-  two_->startWithTarget(target);
-}
+void Spawn::startWithTarget(Node* target) { CompositeWalk::startSpawn(this, target); }
 
-void Spawn::stop() {
-  if (one_) one_->stop();
-  if (two_) two_->stop();
-  ActionInterval::stop();
-}
+void Spawn::stop() { CompositeWalk::stopSpawn(this); }
 
-void Spawn::update(float t) {
-  if (one_) one_->update(t);
-  if (two_) two_->update(t);
-}
+void Spawn::update(float t) { CompositeWalk::updateSpawn(this, t); }
 
 // ---- Repeat ---------------------------------------------------------------------------
 
@@ -320,9 +218,7 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
   return finishActionCreate(repeat, repeat && repeat->initWithAction(action, times));
 }
 
-Repeat::~Repeat() {
-  if (inner_) inner_->release();
-}
+Repeat::~Repeat() { releaseInner(inner_); }
 
 bool Repeat::initWithAction(FiniteTimeAction* action, unsigned int times) {
   if (!action) {
@@ -407,9 +303,7 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
   return finishActionCreate(repeat, repeat && repeat->initWithAction(action));
 }
 
-RepeatForever::~RepeatForever() {
-  if (inner_) inner_->release();
-}
+RepeatForever::~RepeatForever() { releaseInner(inner_); }
 
 bool RepeatForever::initWithAction(ActionInterval* action) {
   if (!action) {
@@ -474,9 +368,7 @@ ReverseTime* ReverseTime::create(FiniteTimeAction* action) {
   return finishActionCreate(reverse, reverse && reverse->initWithAction(compositeCloneOf(action)));
 }
 
-ReverseTime::~ReverseTime() {
-  if (other_) other_->release();
-}
+ReverseTime::~ReverseTime() { releaseInner(other_); }
 
 bool ReverseTime::initWithAction(FiniteTimeAction* action) {
   if (!action || action == other_) {
@@ -517,7 +409,7 @@ TargetedAction* TargetedAction::create(Node* target, FiniteTimeAction* action) {
 
 TargetedAction::~TargetedAction() {
   if (forcedTarget_) forcedTarget_->release();
-  if (action_) action_->release();
+  releaseInner(action_);
 }
 
 bool TargetedAction::initWithTarget(Node* target, FiniteTimeAction* action) {

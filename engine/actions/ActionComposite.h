@@ -10,6 +10,8 @@
 
 namespace gx {
 
+class CompositeWalk;
+
 // A zero-length placeholder that lets a sequence or spawn hold a single action.
 class ExtraAction : public FiniteTimeAction {
  public:
@@ -46,6 +48,7 @@ class Sequence : public ActionInterval {
   bool containsActionVisited(const Action* action, VisitedActions& visited) const override;
 
  private:
+  friend class CompositeWalk;
   FiniteTimeAction* actions_[2] = {nullptr, nullptr};
   float split_ = 0;
   int last_ = -1;
@@ -75,6 +78,7 @@ class Spawn : public ActionInterval {
   bool containsActionVisited(const Action* action, VisitedActions& visited) const override;
 
  private:
+  friend class CompositeWalk;
   FiniteTimeAction* one_ = nullptr;
   FiniteTimeAction* two_ = nullptr;
 };

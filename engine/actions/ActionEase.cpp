@@ -7,9 +7,7 @@
 
 namespace gx {
 
-ActionEase::~ActionEase() {
-  if (inner_) inner_->release();
-}
+ActionEase::~ActionEase() { releaseInner(inner_); }
 
 bool ActionEase::initWithAction(ActionInterval* action) {
   if (!action || !canHold(action, "ActionEase::initWithAction")) return false;

@@ -16,9 +16,7 @@ Speed* Speed::create(ActionInterval* action, float speed) {
   return finishActionCreate(result, result && result->initWithAction(action, speed));
 }
 
-Speed::~Speed() {
-  if (innerAction_) innerAction_->release();
-}
+Speed::~Speed() { releaseInner(innerAction_); }
 
 bool Speed::initWithAction(ActionInterval* action, float speed) {
   if (!action) {

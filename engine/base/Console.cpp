@@ -256,26 +256,32 @@ void Console::serverLoop() {
       fds.push_back(pollfd{fd, events, 0});
     }
 
-    const int nready = poll(fds.data(), fds.size(), kPollTimeoutMs);
+    // Lines that only wait for their turn are taken in the next pass without waiting.
+    const int nready = poll(fds.data(), fds.size(), hasLineWaiting() ? 0 : kPollTimeoutMs);
     if (nready < 0) {
       if (errno != EINTR) log("Abnormal error in select()\n");
       continue;
     }
-    if (nready == 0) {
+    if (nready == 0 && !hasLineWaiting()) {
       flushDebugStrings();
       dropClientsThatDoNotRead();
       continue;
     }
 
-    if (fds[0].revents & POLLIN) {
-      acceptClient();
-      if (nready == 1) continue;
-    }
+    if (fds[0].revents & POLLIN) acceptClient();
 
     std::vector<int> toRemove;
     for (size_t i = 1; i < fds.size(); ++i) {
-      if (!fds[i].revents) continue;
       const int fd = fds[i].fd;
+      auto input = inputs_.find(fd);
+      if (input != inputs_.end() && hasWholeLine(input->second)) {
+        // Its next line waits here already: its turn comes whatever the socket says.
+        if (fds[i].revents & POLLOUT) clientTable_->flush(fd);
+        if (!parseCommand(fd)) toRemove.push_back(fd);
+        if (closingClients_.count(fd)) toRemove.push_back(fd);
+        continue;
+      }
+      if (!fds[i].revents) continue;
       if (fds[i].revents & POLLOUT) clientTable_->flush(fd);
       if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
       int waiting = 0;
@@ -435,23 +441,30 @@ void Console::dropLateClients() {
 
 bool Console::parseCommand(int fd) { return authorisedClients_.count(fd) ? readClientInput(fd) : authorise(fd); }
 
-// Takes what the client has sent without waiting for more and handles every
-// complete line (or upload part) in it; false when the client is to go.
+// Takes what the client has sent without waiting for more and handles one
+// command line of it (with the upload it starts), or the upload parts that
+// came; false when the client is to go. A client with a whole line waiting is
+// not read from: its further lines stay in its socket, so a flooding client
+// holds at most one read's worth here, and each pass runs one line of each
+// client in turn.
 bool Console::readClientInput(int fd) {
   ClientInput& input = inputs_[fd];
-  // At most one line's worth a pass, so each client's lines take turns with
-  // the others'.
-  char buffer[kMaxCommandLine + 1];
-  const ssize_t got = recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
-  if (got == 0) return false;
-  if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
-  input.pending.append(buffer, static_cast<size_t>(got));
+  if (!hasWholeLine(input)) {
+    char buffer[kMaxCommandLine + 1];
+    const ssize_t got = recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (got == 0) return false;
+    if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+    input.pending.append(buffer, static_cast<size_t>(got));
+  }
+  bool ranLine = false;
   for (;;) {
     if (closingClients_.count(fd)) return true;
     if (clientTable_->overflowed(fd)) return true;  // dropped once the pass ends
     bool progressed = false;
     switch (input.mode) {
-      case ClientInput::Mode::Line: progressed = takeCommandLine(fd, input); break;
+      case ClientInput::Mode::Line:
+        if (!ranLine) ranLine = progressed = takeCommandLine(fd, input);
+        break;
       case ClientInput::Mode::UploadName: progressed = takeUploadName(fd, input); break;
       case ClientInput::Mode::UploadData: progressed = takeUploadData(fd, input); break;
       case ClientInput::Mode::Discard: progressed = discardLine(fd, input); break;
@@ -461,12 +474,27 @@ bool Console::readClientInput(int fd) {
   const auto now = std::chrono::steady_clock::now();
   if (input.mode != ClientInput::Mode::Line) {
     input.deadline = now + kLineDeadline;  // an upload may be long: it only has to keep moving
-  } else if (input.pending.empty()) {
-    input.deadline = {};
+  } else if (input.pending.empty() || hasWholeLine(input)) {
+    input.deadline = {};  // a line that waits only for its turn is not late
   } else if (input.deadline == std::chrono::steady_clock::time_point{}) {
     input.deadline = now + kLineDeadline;
   }
   return true;
+}
+
+bool Console::hasWholeLine(const ClientInput& input) {
+  if (input.mode != ClientInput::Mode::Line) return false;
+  const std::string& pending = input.pending;
+  const size_t newline = pending.find('\n');
+  if (pending.size() >= 6 && (newline == std::string::npos || newline >= 6) && pending.compare(0, 6, "upload") == 0)
+    return pending.size() >= 7;  // the byte after "upload" decides
+  return newline != std::string::npos || pending.size() >= kMaxCommandLine;
+}
+
+bool Console::hasLineWaiting() const {
+  for (const auto& entry : inputs_)
+    if (hasWholeLine(entry.second)) return true;
+  return false;
 }
 
 // One command line from the bytes received, when a whole one is there: up to a

@@ -124,6 +124,9 @@ class Console : public Ref {
   void acceptClient();
   bool parseCommand(int fd);
   bool readClientInput(int fd);
+  // A whole command line waits in what the client sent, for its turn.
+  static bool hasWholeLine(const ClientInput& input);
+  bool hasLineWaiting() const;
   bool takeCommandLine(int fd, ClientInput& input);
   void runCommandLine(int fd, const std::string& line);
   bool takeUploadName(int fd, ClientInput& input);

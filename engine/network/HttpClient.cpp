@@ -61,6 +61,11 @@ void HttpClient::releaseLeftRequests() {
   for (HttpResponse* response : parked) releaseUndelivered(response);
 }
 
+size_t HttpClient::leftRequestCount() {
+  std::lock_guard<std::mutex> lock(httpParkedMutex());
+  return httpParkedResponses().size();
+}
+
 HttpClient* HttpClient::getInstance() {
   releaseLeftRequests();
   if (!instance_) instance_ = new (std::nothrow) HttpClient();

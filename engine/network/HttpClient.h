@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -31,6 +32,8 @@ class HttpClient {
   static void destroyInstance();
   // Releases, on the engine thread, what detached clients' threads have left so far.
   static void releaseLeftRequests();
+  // How many responses detached clients' threads have left that are not released yet.
+  static size_t leftRequestCount();
 
   // Queued: performed one at a time, delivered in send order.
   void send(HttpRequest* request);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
@@ -21,6 +22,7 @@ namespace network {
 namespace {
 
 std::atomic<unsigned int> g_wsProtocolIdCounter{1};
+std::atomic<int64_t> g_wsMaxTotalQueuedSendBytes{0};  // 0 or less: the default
 
 }  // namespace
 
@@ -32,8 +34,9 @@ WebSocket::WebSocket()
   }
   auto destroyed = destroyed_;
   resetListener_ = Director::getInstance()->getEventDispatcher()->addCustomEventListener(
-      Director::EVENT_RESET, [this, destroyed](EventCustom*) {
-        if (!destroyed->load()) close();
+      Director::EVENT_RESET, [destroyed](EventCustom*) {
+        // The first socket's listener closes them all together; the others find theirs closed.
+        if (!destroyed->load()) closeAll();
       });
   if (resetListener_) resetListener_->retain();
 }
@@ -50,7 +53,7 @@ WebSocket::~WebSocket() {
       WsOrphan orphan;
       orphan.wsi = wsi_;
       orphan.open = established_;
-      orphan.closing = closeHandshakeBegun_;
+      orphan.closing = closeHandshakeBegun_ || closeTimerArmed_;  // its close wait runs already
       wsOrphanedConnections().push_back(orphan);
       wsWakeNetworkThread();
     }
@@ -104,6 +107,15 @@ int64_t WebSocket::getMaxQueuedSendBytes() const {
   if (cap <= 0) return 4 * kDefaultMaxMessageSize;
   return cap > INT64_MAX / 4 ? INT64_MAX : 4 * cap;
 }
+
+void WebSocket::setMaxTotalQueuedSendBytes(int64_t bytes) { g_wsMaxTotalQueuedSendBytes.store(bytes); }
+
+int64_t WebSocket::getMaxTotalQueuedSendBytes() {
+  const int64_t bytes = g_wsMaxTotalQueuedSendBytes.load();
+  return bytes > 0 ? bytes : kDefaultMaxTotalQueuedSendBytes;
+}
+
+int64_t WebSocket::getTotalQueuedSendBytes() { return wsTotalQueuedSendBytes().load(); }
 
 bool WebSocket::init(Delegate& delegate, const std::string& url, const std::vector<std::string>* protocols,
                      const std::string& caFilePath) {
@@ -164,7 +176,8 @@ void WebSocket::queueSend(Data* data, int kind) {
     return;
   }
   const int64_t queued = queuedSendBytes_.load();
-  if (data->len > getMaxQueuedSendBytes() - queued) {
+  const int64_t total = wsTotalQueuedSendBytes().load();
+  if (data->len > getMaxQueuedSendBytes() - queued || data->len > getMaxTotalQueuedSendBytes() - total) {
     WsThreadHelper::freeSendData(data);
     {
       std::lock_guard<std::mutex> stateLock(readyStateMutex_);
@@ -176,6 +189,7 @@ void WebSocket::queueSend(Data* data, int kind) {
     return;
   }
   queuedSendBytes_.fetch_add(data->len);
+  wsTotalQueuedSendBytes().fetch_add(data->len);
   g_wsHelper->queue(this, kind, data);
 }
 
@@ -215,9 +229,9 @@ void WebSocket::closeAsync() {
   wsWakeNetworkThread();
 }
 
-void WebSocket::close() {
+WebSocket::CloseStart WebSocket::startClose() {
   int32_t expected = 0;
-  if (!closeState_.compare_exchange_strong(expected, 1)) return;
+  if (!closeState_.compare_exchange_strong(expected, 1)) return CloseStart::kIgnored;
 
   // A connection that never started has no network event to wait for.
   bool started = connectQueued_;
@@ -225,26 +239,56 @@ void WebSocket::close() {
     std::lock_guard<std::recursive_mutex> lock(wsGlobalMutex());
     if (!g_wsHelper || g_wsHelper->dropMessagesOf(this)) started = false;
   }
-  {
-    std::unique_lock<std::mutex> lock(readyStateMutex_);
-    if (readyState_ == State::CLOSED || !started) {
-      readyState_ = State::CLOSED;
-      lock.unlock();
-      if (delegate_) delegate_->handleClose(this);
-      return;
-    }
-    readyState_ = State::CLOSING;
+  std::lock_guard<std::mutex> lock(readyStateMutex_);
+  if (readyState_ == State::CLOSED || !started) {
+    readyState_ = State::CLOSED;
+    return CloseStart::kClosedNow;
   }
-  wsWakeNetworkThread();
-  {
-    // The network thread ends the close handshake within kCloseWaitMs; the
-    // margin only guards against a stuck network thread.
-    std::unique_lock<std::mutex> lock(closeMutex_);
-    closeCondition_.wait_for(lock, std::chrono::milliseconds(kCloseWaitMs + 1000), [this] { return closeSignalled_; });
-    closeState_.store(2);
+  readyState_ = State::CLOSING;
+  return CloseStart::kWaiting;
+}
+
+void WebSocket::awaitClose(std::chrono::steady_clock::time_point deadline) {
+  // The network thread ends the close handshake within kCloseWaitMs; the
+  // deadline's margin only guards against a stuck network thread.
+  std::unique_lock<std::mutex> lock(closeMutex_);
+  closeCondition_.wait_until(lock, deadline, [this] { return closeSignalled_; });
+  closeState_.store(2);
+}
+
+void WebSocket::close() {
+  const CloseStart start = startClose();
+  if (start == CloseStart::kIgnored) return;
+  if (start == CloseStart::kWaiting) {
+    wsWakeNetworkThread();
+    awaitClose(std::chrono::steady_clock::now() + std::chrono::milliseconds(kCloseWaitMs + 1000));
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(5));
   if (delegate_) delegate_->handleClose(this);
+}
+
+void WebSocket::closeAll() {
+  struct Closing {
+    WebSocket* socket;
+    std::shared_ptr<std::atomic<bool>> destroyed;
+    CloseStart start;
+  };
+  std::vector<Closing> closing;
+  {
+    std::lock_guard<std::recursive_mutex> lock(wsGlobalMutex());
+    for (WebSocket* socket : wsLiveSockets()) {
+      const CloseStart start = socket->startClose();
+      if (start != CloseStart::kIgnored) closing.push_back({socket, socket->destroyed_, start});
+    }
+  }
+  if (closing.empty()) return;
+  wsWakeNetworkThread();
+  // One close wait for them all: the network thread bounds each from the same moment.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCloseWaitMs + 1000);
+  for (const Closing& c : closing)
+    if (c.start == CloseStart::kWaiting) c.socket->awaitClose(deadline);
+  // A delegate may destroy its socket or another one of the list.
+  for (const Closing& c : closing)
+    if (!c.destroyed->load() && c.socket->delegate_) c.socket->delegate_->handleClose(c.socket);
 }
 
 WebSocket::State WebSocket::getReadyState() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -75,13 +76,21 @@ class WebSocket {
   // default (four times the message cap, or four times the default cap).
   void setMaxQueuedSendBytes(int64_t bytes) { maxQueuedSendBytes_ = bytes; }
   int64_t getMaxQueuedSendBytes() const;
+  // The same bound over all sockets together, so many stalled peers cannot add
+  // up past it either: a send that would pass it fails its own connection the
+  // same way. Engine thread; 0 or less: the default.
+  static constexpr int64_t kDefaultMaxTotalQueuedSendBytes = int64_t{128} << 20;
+  static void setMaxTotalQueuedSendBytes(int64_t bytes);
+  static int64_t getMaxTotalQueuedSendBytes();
+  // Bytes of all sockets' sent messages not yet written or dropped.
+  static int64_t getTotalQueuedSendBytes();
 
   // A text message that is not UTF-8 fails the connection with status 1007
   // unless this is set, for servers known to send such text. Before init.
   void setAcceptInvalidUtf8(bool accept) { acceptInvalidUtf8_.store(accept); }
 
   // How long a close waits for the peer's close frame before the connection is
-  // dropped.
+  // dropped, counted from the close request, whether or not the peer reads.
   static constexpr int kCloseWaitMs = 1000;
 
   // Starts connecting. False (and nothing else) for an empty url.
@@ -98,6 +107,10 @@ class WebSocket {
   // The same close, waited for (at most about kCloseWaitMs); then calls
   // handleClose directly.
   void close();
+  // Closes every socket of the process as close() does, all at once: the wait
+  // is about kCloseWaitMs in all, however many peers stall. A director reset
+  // does this. Engine thread.
+  static void closeAll();
 
   State getReadyState() const;
   const std::string& getUrl() const { return url_; }
@@ -106,9 +119,18 @@ class WebSocket {
  private:
   friend class WsThreadHelper;
 
+  // Engine thread: the halves of a synchronous close. Starting answers whether
+  // there is anything to wait for (kWaiting) or to tell (kClosedNow).
+  enum class CloseStart { kIgnored, kClosedNow, kWaiting };
+  CloseStart startClose();
+  void awaitClose(std::chrono::steady_clock::time_point deadline);
+
   // Network thread.
   void connectOnNetworkThread();
-  void abortIfClosingBeforeOpen();
+  // A close asked for before the handshake ended kills the connection; one
+  // asked for after it starts the close wait at once, even when the peer reads
+  // nothing and the close frame cannot go out.
+  void boundClosingTime();
   int onLibraryEvent(struct lws* wsi, int reason, void* in, size_t len);
   void onConnectionError();
   void onConnectionOpened();
@@ -135,6 +157,8 @@ class WebSocket {
   void failIfSendQueueOverflowed();
   // Network thread: a written or dropped send leaves the queue.
   void releaseQueuedSend(const Data* data);
+  // Network thread: the peer sent a masked frame, which a server must not.
+  void failIfPeerMasked();
 
   mutable std::mutex readyStateMutex_;
   State readyState_ = State::CONNECTING;
@@ -154,6 +178,7 @@ class WebSocket {
   size_t utf8CheckedBytes_ = 0;
   bool failing_ = false;         // network thread: the connection is being failed
   bool closeHandshakeBegun_ = false;  // network thread
+  bool closeTimerArmed_ = false;      // network thread: the close wait has begun
   bool peerClosed_ = false;           // network thread: the peer's close frame arrived
   struct lws* wsi_ = nullptr;
   struct lws_protocols* protocolTable_ = nullptr;

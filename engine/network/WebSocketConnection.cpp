@@ -13,6 +13,7 @@
 #include "base/Director.h"
 #include "base/Scheduler.h"
 #include "network/ParsedUri.h"
+#include "network/WebSocketFrameWatch.h"
 #include "network/WebSocketShared.h"
 
 namespace gx {
@@ -109,17 +110,32 @@ void WebSocket::connectOnNetworkThread() {
   if (!wsi) onConnectionError();
 }
 
-void WebSocket::abortIfClosingBeforeOpen() {
-  if (!wsi_ || established_) return;
+void WebSocket::boundClosingTime() {
+  if (!wsi_) return;
   const int32_t closing = closeState_.load();
+  if (closing != 1 && closing != 3) return;
   if (getReadyState() != State::CLOSING) return;
-  if (closing == 1 || closing == 3) lws_set_timeout(wsi_, PENDING_TIMEOUT_SENT_CLIENT_HANDSHAKE, LWS_TO_KILL_ASYNC);
+  if (!established_) {
+    // A connection closed before its handshake ended gets no writable callback.
+    lws_set_timeout(wsi_, PENDING_TIMEOUT_SENT_CLIENT_HANDSHAKE, LWS_TO_KILL_ASYNC);
+    return;
+  }
+  if (closeTimerArmed_ || closeHandshakeBegun_) return;
+  // The close frame waits for the writable callback, which a peer that reads
+  // nothing never lets come: the wait starts now instead.
+  closeTimerArmed_ = true;
+  lws_set_timer_usecs(wsi_, static_cast<lws_usec_t>(kCloseWaitMs) * 1000);
+  lws_callback_on_writable(wsi_);
 }
 
 int WebSocket::onLibraryEvent(struct lws* wsi, int reason, void* in, size_t len) {
   switch (reason) {
     case LWS_CALLBACK_CLIENT_CONNECTION_ERROR:
       onConnectionError();
+      return 0;
+    case LWS_CALLBACK_CLIENT_APPEND_HANDSHAKE_HEADER:
+      // The response and the frames after it are followed from here on.
+      WsFrameWatch::watch(wsi);
       return 0;
     case LWS_CALLBACK_CLIENT_ESTABLISHED:
       onConnectionOpened();
@@ -131,10 +147,11 @@ int WebSocket::onLibraryEvent(struct lws* wsi, int reason, void* in, size_t len)
     case LWS_CALLBACK_CLIENT_WRITEABLE:
       return onClientWritable();
     case LWS_CALLBACK_TIMER:
-      // The peer did not answer the close frame in time.
-      if (closeHandshakeBegun_) lws_set_timeout(wsi, PENDING_TIMEOUT_CLOSE_ACK, LWS_TO_KILL_ASYNC);
+      // The peer did not answer the close frame in time, or never let it go out.
+      if (closeHandshakeBegun_ || closeTimerArmed_) lws_set_timeout(wsi, PENDING_TIMEOUT_CLOSE_ACK, LWS_TO_KILL_ASYNC);
       return 0;
     case LWS_CALLBACK_WSI_DESTROY:
+      WsFrameWatch::forget(wsi);
       if (wsi_ == wsi) wsi_ = nullptr;
       // The library gave up on a handshake (its time-out) without a connection
       // error of its own: the caller still hears of the failure first.
@@ -182,7 +199,8 @@ void WebSocket::beginClosingHandshake() {
   if (closeHandshakeBegun_ || !wsi_) return;
   closeHandshakeBegun_ = true;
   lws_close_reason(wsi_, LWS_CLOSE_STATUS_NORMAL, nullptr, 0);
-  lws_set_timer_usecs(wsi_, static_cast<lws_usec_t>(kCloseWaitMs) * 1000);
+  // The wait counts from the close request when that already started it.
+  if (!closeTimerArmed_) lws_set_timer_usecs(wsi_, static_cast<lws_usec_t>(kCloseWaitMs) * 1000);
 }
 
 int WebSocket::onClientWritable() {
@@ -232,10 +250,7 @@ int WebSocket::onClientWritable() {
       }
       auto dropMessage = [&] {
         releaseQueuedSend(data);
-        delete static_cast<WsFrameBuffer*>(data->pendingFrame);
-        data->pendingFrame = nullptr;
-        delete[] data->bytes;
-        delete data;
+        WsThreadHelper::releaseSendData(data);
         delete message;
         g_wsHelper->messages.erase(position);
       };
@@ -276,7 +291,15 @@ void WebSocket::failIfSendQueueOverflowed() {
   failConnection(LWS_CLOSE_STATUS_POLICY_VIOLATION, "send queue full");
 }
 
+void WebSocket::failIfPeerMasked() {
+  // The library never parsed the masked frame: its reads stopped before it.
+  if (wsi_ && established_ && !failing_ && WsFrameWatch::sawMaskedFrame(wsi_))
+    failConnection(LWS_CLOSE_STATUS_PROTOCOL_ERR, "masked frame");
+}
+
 void WebSocket::onConnectionClosed() {
+  // What still waits to be sent never will be: it stops counting against the caps.
+  if (g_wsHelper) g_wsHelper->dropSendsOf(this);
   std::unique_lock<std::mutex> lock(readyStateMutex_);
   if (readyState_ == State::CLOSED) return;
   if (closeState_.load() == 2) {
@@ -285,15 +308,14 @@ void WebSocket::onConnectionClosed() {
     return;
   }
   if (readyState_ == State::CLOSING && closeState_.load() == 1) {
-    // A synchronous close is waiting: wake it until it acknowledges.
-    while (closeState_.load() != 2) {
-      {
-        std::lock_guard<std::mutex> closeLock(closeMutex_);
-        closeSignalled_ = true;
-      }
-      closeCondition_.notify_all();
-      if (closeState_.load() != 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // A synchronous close is waiting: it tells the delegate itself. The signal
+    // stays set, so a wait that begins later ends at once.
+    readyState_ = State::CLOSED;
+    {
+      std::lock_guard<std::mutex> closeLock(closeMutex_);
+      closeSignalled_ = true;
     }
+    closeCondition_.notify_all();
     return;
   }
   readyState_ = State::CLOSED;

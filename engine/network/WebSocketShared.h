@@ -51,6 +51,8 @@ class WsThreadHelper {
   void queue(WebSocket* socket, int32_t kind, WebSocket::Data* data);
   // Drops every queued message of the socket; true when a connect was among them.
   bool dropMessagesOf(WebSocket* socket);
+  // Drops the socket's queued sends: its connection ended and they can never go out.
+  void dropSendsOf(WebSocket* socket);
 
   std::list<WsMessage*> messages;
   std::mutex queueMutex;
@@ -59,6 +61,8 @@ class WsThreadHelper {
   static const struct lws_protocols* defaultProtocols();
   static const void* clientExtensions();
   static void freeSendData(WebSocket::Data* data);
+  // Frees a queued send and takes its bytes off the total of all sockets.
+  static void releaseSendData(WebSocket::Data* data);
 
  private:
   void run();
@@ -70,6 +74,9 @@ class WsThreadHelper {
   std::condition_variable finishedCondition_;
   bool finished_ = false;
 };
+
+// Bytes of all sockets' queued sends (WebSocket::getTotalQueuedSendBytes).
+std::atomic<int64_t>& wsTotalQueuedSendBytes();
 
 // Guarded by wsGlobalMutex().
 std::recursive_mutex& wsGlobalMutex();

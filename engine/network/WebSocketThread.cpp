@@ -6,6 +6,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "network/WebSocketFrameWatch.h"
 #include "network/WebSocketShared.h"
 
 namespace gx {
@@ -99,16 +100,29 @@ void WsThreadHelper::freeSendData(WebSocket::Data* data) {
   delete data;
 }
 
+void WsThreadHelper::releaseSendData(WebSocket::Data* data) {
+  if (!data) return;
+  wsTotalQueuedSendBytes().fetch_sub(data->len);
+  freeSendData(data);
+}
+
+std::atomic<int64_t>& wsTotalQueuedSendBytes() {
+  static std::atomic<int64_t> bytes{0};
+  return bytes;
+}
+
 WsThreadHelper::~WsThreadHelper() {
   stop();
   for (WsMessage* message : messages) {
-    freeSendData(message->data);
+    releaseSendData(message->data);
     delete message;
   }
   messages.clear();
 }
 
 void WsThreadHelper::start() {
+  // Before the thread reads anything: the library's reads of client connections are watched for masked frames.
+  WsFrameWatch::install();
   quit_.store(false);
   {
     std::lock_guard<std::mutex> lock(finishedMutex_);
@@ -160,11 +174,26 @@ bool WsThreadHelper::dropMessagesOf(WebSocket* socket) {
       continue;
     }
     if (message->kind == kWsCreateConnection) hadConnect = true;
-    freeSendData(message->data);
+    releaseSendData(message->data);
     delete message;
     it = messages.erase(it);
   }
   return hadConnect;
+}
+
+void WsThreadHelper::dropSendsOf(WebSocket* socket) {
+  std::lock_guard<std::mutex> lock(queueMutex);
+  for (auto it = messages.begin(); it != messages.end();) {
+    WsMessage* message = *it;
+    if (message->socket != socket || message->kind == kWsCreateConnection) {
+      ++it;
+      continue;
+    }
+    socket->releaseQueuedSend(message->data);
+    releaseSendData(message->data);
+    delete message;
+    it = messages.erase(it);
+  }
 }
 
 void WsThreadHelper::connectQueuedSockets() {
@@ -200,10 +229,10 @@ void WsThreadHelper::connectQueuedSockets() {
       }
     }
     for (WebSocket* socket : wsLiveSockets()) {
-      // A connection closed before its handshake ended gets no writable callback.
-      socket->abortIfClosingBeforeOpen();
+      socket->boundClosingTime();
       socket->resumeReadingIfAllowed();
       socket->failIfSendQueueOverflowed();
+      socket->failIfPeerMasked();
     }
   }
 }
@@ -278,6 +307,7 @@ int WsThreadHelper::libraryCallback(struct lws* wsi, enum lws_callback_reasons r
     // The socket is gone: close its connection at the first chance.
     switch (reason) {
       case LWS_CALLBACK_WSI_DESTROY: {
+        WsFrameWatch::forget(wsi);
         auto& orphans = wsOrphanedConnections();
         orphans.erase(orphans.begin() + (orphan - orphans.data()));
         return 0;

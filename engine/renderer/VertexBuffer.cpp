@@ -8,12 +8,14 @@ namespace gx {
 
 namespace {
 
-GLuint makeBuffer(GLenum target, GLsizeiptr bytes, GLenum usage) {
+// Storage made with its data is filled once; made empty, drivers may clear it
+// first (llvmpipe does).
+GLuint makeBuffer(GLenum target, GLsizeiptr bytes, GLenum usage, const void* data = nullptr) {
   gl::Api& api = gl::api();
   GLuint name = 0;
   api.genBuffers(1, &name);
   api.bindBuffer(target, name);
-  api.bufferData(target, bytes, nullptr, usage);
+  api.bufferData(target, bytes, data, usage);
   api.bindBuffer(target, 0);
   return name;
 }
@@ -44,14 +46,14 @@ bool writeRange(GLenum target, GLuint name, const void* data, int elementSize, i
 
 }  // namespace
 
-VertexBuffer* VertexBuffer::create(int sizePerVertex, int vertexNumber, GLenum usage) {
+VertexBuffer* VertexBuffer::create(int sizePerVertex, int vertexNumber, GLenum usage, const void* vertices) {
   if (sizePerVertex <= 0 || vertexNumber <= 0) return nullptr;
   auto* buffer = new (std::nothrow) VertexBuffer();
   if (!buffer) return nullptr;
   buffer->sizePerVertex_ = sizePerVertex;
   buffer->vertexNumber_ = vertexNumber;
   buffer->usage_ = usage;
-  buffer->vbo_ = makeBuffer(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizePerVertex) * vertexNumber, usage);
+  buffer->vbo_ = makeBuffer(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizePerVertex) * vertexNumber, usage, vertices);
   buffer->autorelease();
   return buffer;
 }

@@ -8,8 +8,11 @@ namespace gx {
 
 class VertexBuffer : public Ref {
  public:
-  // Null when either size is 0 or less.
-  static VertexBuffer* create(int sizePerVertex, int vertexNumber, GLenum usage = GL_STATIC_DRAW);
+  // Null when either size is 0 or less. With `vertices` the buffer starts out
+  // holding them (vertexNumber of them); without, its contents are undefined
+  // until written.
+  static VertexBuffer* create(int sizePerVertex, int vertexNumber, GLenum usage = GL_STATIC_DRAW,
+                              const void* vertices = nullptr);
 
   int getSizePerVertex() const { return sizePerVertex_; }
   int getVertexNumber() const { return vertexNumber_; }

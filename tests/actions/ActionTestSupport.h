@@ -52,6 +52,8 @@ class Recorder : public Base {
     return copy;
   }
 
+  const std::string& name() const { return name_; }
+
   std::function<void()> onStep;
   std::vector<float> updates;
 

@@ -2,6 +2,7 @@
 // user information, restoring the original frame, reversing, bad input.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 

@@ -192,12 +192,15 @@ TEST_F(AudioStreamTest, ALoopingStreamPlaysPastItsEndAndItsTimeWraps) {
         if (now > highest) highest = now;
         return wrapped;
       },
-      4.0);
+      30.0);
   EXPECT_TRUE(wrapped) << "highest time " << highest;
-  pumpFor(0.3);
+  // A quarter of a second into the second round, however slowly the frames come.
+  EXPECT_TRUE(pumpUntil([id] { return AudioEngine::getCurrentTime(id) >= 0.25f; }, 30.0));
   AudioEngine::end();  // closes the device: the wave output is complete
   const PlayedSound played = readPlayedSound();
-  EXPECT_GT(played.audibleSeconds(), fileSeconds + 0.3);
+  // The file from the seek at 0.2 s to its end, then a quarter of a second of the
+  // second round: more than the whole file's length.
+  EXPECT_GT(played.audibleSeconds(), fileSeconds);
 }
 
 TEST_F(AudioStreamTest, A440HzToneComesOutWithItsLength) {

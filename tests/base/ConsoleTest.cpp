@@ -10,7 +10,9 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -235,6 +237,43 @@ TEST_F(ConsoleTest, AClientThatNeverReadsIsDroppedOnceItsQueueIsFullAndOthersAre
   const size_t at = log.find(line);
   EXPECT_NE(at, std::string::npos) << log;
   EXPECT_EQ(log.find(line, at + 1), std::string::npos) << log;
+}
+
+// 100 authorised clients each send 4,000 lines at once; one line of each
+// client runs per pass, so another client's line waits a pass or two, not
+// for the flood: fewer than three lines of each flooder run before it.
+TEST_F(ConsoleTest, AFloodFromManyClientsDelaysAnotherClientsLineByAFewPassesAtMost) {
+  constexpr int kFlooders = 100;
+  constexpr int kLines = 4000;
+  std::atomic<int> counted{0};
+  std::atomic<int> countedAtMark{-1};
+  console_->addCommand({"count", "", [&counted](int, const std::string&) { counted.fetch_add(1); }});
+  console_->addCommand({"mark", "", [&](int, const std::string&) { countedAtMark.store(counted.load()); }});
+  std::vector<std::unique_ptr<Client>> flooders;
+  for (int i = 0; i < kFlooders; ++i) {
+    flooders.push_back(std::make_unique<Client>(port_));
+    ASSERT_TRUE(flooders.back()->authorise()) << i;
+  }
+  Client polite(port_);
+  ASSERT_TRUE(polite.authorise());
+  std::string lines;
+  for (int i = 0; i < kLines; ++i) lines += "count\n";
+  for (auto& flooder : flooders) flooder->send(lines);
+  // The flood is under way.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (counted.load() < kFlooders && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const int before = counted.load();
+  ASSERT_GE(before, kFlooders);
+  const auto asked = std::chrono::steady_clock::now();
+  polite.send("mark\n");
+  EXPECT_EQ(polite.readUntil("> ", 30000), "> ");
+  const auto answeredMs =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - asked).count() / 1000.0;
+  std::printf("answer under a flood of %d clients: %.2f ms\n", kFlooders, answeredMs);
+  ASSERT_GE(countedAtMark.load(), 0);
+  EXPECT_LE(countedAtMark.load() - before, 3 * kFlooders);
+  EXPECT_LT(countedAtMark.load(), kFlooders * kLines / 2);  // long before the flood ended
 }
 
 TEST_F(ConsoleTest, HelpListsTheCommandsInByteOrderWithTabsByNameLength) {

@@ -163,8 +163,11 @@ TEST_F(HttpClientTest, RequestsLeftByADetachedClientAreReleasedOnTheEngineThread
     ASSERT_TRUE(framesUntil([&] { return server().requests().size() == 1; }));
     HttpClient::destroyInstance();
     // The answer comes, the worker ends and leaves the request parked: the test's
-    // hold, the client's and the response's.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // hold, the client's and the response's. No frame runs meanwhile.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (HttpClient::leftRequestCount() == 0 && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(HttpClient::leftRequestCount(), 1u);
     EXPECT_EQ(request->getReferenceCount(), 3u);
     ASSERT_NE(HttpClient::getInstance(), nullptr);
     EXPECT_EQ(request->getReferenceCount(), 1u);

@@ -1,6 +1,7 @@
 // The WebSocket client against peers that never end a message or a handshake,
 // send more than the cap, or flood it with messages.
 #include <algorithm>
+#include <cstdio>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "WsTestSupport.h"
+#include "base/EventDispatcher.h"
 #include "network/WebSocket.h"
 #include "support/MemoryProbe.h"
 #include "support/WsRawServer.h"
@@ -332,6 +334,85 @@ TEST_F(WebSocketStalledPeerTest, AFrameAnnouncingMoreThanTheCapFailsAtItsFirstBy
   settle();
   EXPECT_EQ(delegate.events, (std::vector<std::string>{"open", "error1", "close"}));
   EXPECT_EQ(server.closeStatuses(), std::vector<int>{1009});
+}
+
+// Ten peers that read nothing, each with 16 MiB the client could not write: a
+// director reset closes all ten within one close wait. One after another they
+// took at least ten (each waits for its peer until the close wait ends).
+TEST_F(WebSocketStalledPeerTest, AResetClosesTenStalledSocketsTogetherInOneCloseWait) {
+  constexpr int kSockets = 10;
+  std::vector<std::unique_ptr<WsRawServer>> servers;
+  std::vector<std::unique_ptr<RecordingWsDelegate>> delegates;
+  std::vector<std::unique_ptr<WebSocket>> sockets;
+  for (int i = 0; i < kSockets; ++i) {
+    servers.push_back(std::make_unique<WsRawServer>(scriptPeer(true)));
+    delegates.push_back(std::make_unique<RecordingWsDelegate>());
+    sockets.push_back(std::make_unique<WebSocket>());
+    ASSERT_TRUE(sockets.back()->init(*delegates.back(), servers.back()->url()));
+  }
+  ASSERT_TRUE(framesUntil([&] {
+    return std::all_of(delegates.begin(), delegates.end(), [](const auto& d) { return d->count("open") == 1; });
+  }));
+  for (auto& ws : sockets) ws->send(std::string(size_t{16} << 20, 'q'));
+  // The peers' buffers fill and stay full: part of what was sent never leaves.
+  ASSERT_TRUE(waitWithoutFrames([] { return WebSocket::getTotalQueuedSendBytes() > 0; }));
+
+  director_->getEventDispatcher()->setEnabled(true);
+  const auto start = std::chrono::steady_clock::now();
+  director_->getEventDispatcher()->dispatchCustomEvent(gx::Director::EVENT_RESET);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  const auto waitedMs = std::chrono::duration_cast<std::chrono::milliseconds>(waited).count();
+  RecordProperty("reset_ms", static_cast<int>(waitedMs));
+  std::printf("reset of %d stalled sockets: %lld ms\n", kSockets, static_cast<long long>(waitedMs));
+  // One after another the closes take at least ten close waits; together about
+  // one, which a loaded machine under ThreadSanitizer stretched to 5.6 s.
+  EXPECT_LT(waited, std::chrono::milliseconds(WebSocket::kCloseWaitMs) * (kSockets - 1));
+  for (const auto& d : delegates) EXPECT_EQ(d->events, (std::vector<std::string>{"open", "close"}));
+  // What could not be sent is dropped with the connections.
+  EXPECT_TRUE(waitWithoutFrames([] { return WebSocket::getTotalQueuedSendBytes() == 0; }));
+  for (auto& server : servers) server->startDraining();
+  for (auto& server : servers) EXPECT_TRUE(framesUntil([&] { return server->connectionEnded(); }));
+}
+
+// The unsent bytes of all sockets share one cap besides each socket's own: a
+// send that would pass it fails its own connection with 1008, and the others
+// stay open.
+TEST_F(WebSocketStalledPeerTest, TheUnsentBytesOfAllSocketsShareOneCap) {
+  EXPECT_EQ(WebSocket::getMaxTotalQueuedSendBytes(), int64_t{128} << 20);
+  struct CapRestore {
+    ~CapRestore() { WebSocket::setMaxTotalQueuedSendBytes(0); }
+  } restore;
+  WebSocket::setMaxTotalQueuedSendBytes(int64_t{32} << 20);
+  // The first peer reads nothing: the first socket's message, far more than
+  // the loopback buffers take from a peer that never reads, stays queued whole.
+  WsRawServer firstServer(scriptPeer(true));
+  RecordingWsDelegate first;
+  WebSocket firstSocket;
+  ASSERT_TRUE(firstSocket.init(first, firstServer.url()));
+  ASSERT_TRUE(framesUntil([&] { return first.count("open") == 1; }));
+  firstSocket.send(std::string(size_t{24} << 20, 'a'));
+  // The second peer ends a connection that stays quiet for 10 s, so it opens
+  // once the slow part (making and copying megabytes, slower still under
+  // ThreadSanitizer) is done; its send is within its own cap (64 MiB) and past
+  // what the total leaves.
+  const std::string pastTheTotal(size_t{9} << 20, 'b');
+  WsRawServer secondServer(scriptPeer(false));
+  RecordingWsDelegate second;
+  WebSocket secondSocket;
+  ASSERT_TRUE(secondSocket.init(second, secondServer.url()));
+  ASSERT_TRUE(framesUntil([&] { return second.count("open") == 1; }));
+  secondSocket.send(pastTheTotal);
+  ASSERT_TRUE(framesUntil([&] { return second.count("close") == 1; }));
+  EXPECT_EQ(second.events, (std::vector<std::string>{"open", "error1", "close"}));
+  EXPECT_EQ(first.events, std::vector<std::string>{"open"});
+  EXPECT_EQ(firstSocket.getReadyState(), WebSocket::State::OPEN);
+  ASSERT_TRUE(framesUntil([&] { return secondServer.connectionEnded(); }));
+  EXPECT_EQ(secondServer.closeStatuses(), std::vector<int>{1008});
+
+  firstSocket.close();
+  EXPECT_EQ(WebSocket::getTotalQueuedSendBytes(), 0);
+  firstServer.startDraining();
+  EXPECT_TRUE(framesUntil([&] { return firstServer.connectionEnded(); }));
 }
 
 }  // namespace

@@ -7,11 +7,16 @@
 
 #include "WsTestSupport.h"
 #include "network/WebSocket.h"
+#include "network/WebSocketFrameWatch.h"
+#include "support/TempDir.h"
+#include "support/TestCertificates.h"
+#include "support/TlsFront.h"
 #include "support/WsRawServer.h"
 
 namespace {
 
 using gx::network::WebSocket;
+using gx::network::WsFrameFollower;
 using gxtest::RecordingWsDelegate;
 using gxtest::WsRawServer;
 
@@ -60,6 +65,9 @@ TEST_F(WebSocketProtocolTest, APeerBreakingTheProtocolIsFailedWithTheMatchingClo
       {"bad character across fragments", frame(0x01, "\xe2\x82", "") + frame(0x80, "\x28", ""), 1007},
       {"surrogate half", frame(0x81, "\xed\xa0\x80", ""), 1007},
       {"overlong encoding", frame(0x81, "\xc0\xaf", ""), 1007},
+      {"masked text", frame(0x81, "hi", "abcd"), 1002},
+      {"masked ping", frame(0x89, "p", "\x01\x02\x03\x04"), 1002},
+      {"masked close", frame(0x88, closePayload(1000), "abcd"), 1002},
   };
   for (const ProtocolCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -180,6 +188,75 @@ TEST_F(WebSocketProtocolTest, EveryCloseSendsACloseFrameAndWaitsAtMostASecondFor
         c.how == How::kDestroy ? std::vector<std::string>{"open"} : std::vector<std::string>{"open", "close"};
     EXPECT_EQ(delegate.events, expected);
   }
+}
+
+// The frames before a masked one are heard; the masked one is not, and the
+// connection is failed with 1002, over ws and over wss alike.
+TEST_F(WebSocketProtocolTest, AMaskedFrameFailsTheConnectionAfterTheFramesBeforeIt) {
+  const auto frame = &WsRawServer::frame;
+  gx::test::TempDir folder;
+  const gx::test::TestCertificates certificates = gx::test::makeTestCertificates(folder.path());
+  for (bool secure : {false, true}) {
+    SCOPED_TRACE(secure ? "wss" : "ws");
+    WsRawServer::Options options;
+    options.mode = WsRawServer::Mode::kScript;
+    options.script = frame(0x81, "before", "") + frame(0x82, std::string(300, 'b'), "") +
+                     frame(0x81, "masked", "wxyz") + frame(0x81, "after", "");
+    WsRawServer server(options);
+    std::unique_ptr<gx::test::TlsFront> front;
+    std::string url = server.url();
+    if (secure) {
+      front = std::make_unique<gx::test::TlsFront>(certificates.serverFile, server.port());
+      url = "wss://127.0.0.1:" + std::to_string(front->port()) + "/";
+    }
+    RecordingWsDelegate delegate;
+    WebSocket ws;
+    ASSERT_TRUE(ws.init(delegate, url, nullptr, certificates.caFile));
+    ASSERT_TRUE(framesUntil([&] { return delegate.count("close") == 1; }));
+    ASSERT_TRUE(framesUntil([&] { return server.connectionEnded(); }));
+    settle();
+    EXPECT_EQ(delegate.events, (std::vector<std::string>{"open", "message", "message", "error1", "close"}));
+    ASSERT_EQ(delegate.messages.size(), 2u);
+    EXPECT_EQ(delegate.messages[0].bytes, "before");
+    EXPECT_EQ(delegate.messages[1].bytes, std::string(300, 'b'));
+    EXPECT_EQ(server.closeStatuses(), std::vector<int>{1002});
+  }
+}
+
+// The watch follows frame headers wherever the reads cut them: the bytes it
+// gives the library end exactly where the masked frame's header begins.
+TEST(WsFrameFollowerTest, GivesTheBytesBeforeAMaskedFrameWhereverReadsAreCut) {
+  const auto frame = &WsRawServer::frame;
+  const std::string response = "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n\r\n";
+  // Short, 16-bit and 64-bit lengths, an empty frame, a ping, then a masked frame.
+  const std::string before = response + frame(0x81, "a", "") + frame(0x82, std::string(200, 'b'), "") +
+                             frame(0x82, std::string(70000, 'c'), "") + frame(0x80, "", "") + frame(0x89, "", "");
+  const std::string stream = before + frame(0x82, "masked", "abcd") + frame(0x81, "later", "");
+  const std::vector<size_t> sizes = {1, 2, 3, 7, 64, 4096, stream.size()};
+  for (size_t size : sizes) {
+    for (size_t offset = 0; offset < std::min<size_t>(size, 16); ++offset) {
+      SCOPED_TRACE(::testing::Message() << "reads of " << size << " after " << offset);
+      WsFrameFollower follower(nullptr, 3, nullptr);
+      std::string given;
+      size_t at = 0;
+      while (at < stream.size() && !follower.masked()) {
+        const size_t length = std::min(at == 0 && offset ? offset : size, stream.size() - at);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(stream.data() + at);
+        given.append(stream, at, follower.follow(bytes, length));
+        at += length;
+      }
+      EXPECT_TRUE(follower.masked());
+      // The header may have begun in an earlier read, which went to the library whole.
+      ASSERT_GE(given.size(), before.size());
+      EXPECT_LT(given.size(), before.size() + 2);
+      EXPECT_EQ(given.substr(0, before.size()), before);
+    }
+  }
+  // Without a masked frame everything goes through.
+  WsFrameFollower follower(nullptr, 3, nullptr);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(before.data());
+  EXPECT_EQ(follower.follow(bytes, before.size()), before.size());
+  EXPECT_FALSE(follower.masked());
 }
 
 }  // namespace

@@ -300,6 +300,35 @@ TEST_F(ActionsWithManualBindingsTest, HandWrittenCreatorsExtendTheGeneratedTable
       "assert(tolua.type(gx.BezierTo:create(1, {{x = 0, y = 0}, {x = 1, y = 1}, {x = 2, y = 2}})) == 'gx.BezierTo')\n");
 }
 
+// A script's table of 300,000 moves becomes a Sequence as deep as the list:
+// reversed, cloned, each run to its end on a node, and released.
+TEST_F(ActionsWithManualBindingsTest, AListOfThreeHundredThousandActions) {
+  Node* node = Node::create();
+  node->retain();
+  node->onEnter();
+  luaconv_push_object(L(), "gx.Node", node);
+  lua_setglobal(L(), "node");
+  run("local list = {}\n"
+      "for i = 1, 300000 do list[i] = gx.MoveBy:create(0.001, {x = 1, y = 0}) end\n"
+      "sequence = gx.Sequence:create(list)\n"
+      "reversed = sequence:reverse()\n"
+      "cloned = sequence:clone()\n"
+      "assert(tolua.type(reversed) == 'gx.Sequence' and tolua.type(cloned) == 'gx.Sequence')\n");
+  ActionManager* manager = directorScope.director->getActionManager();
+  for (const char* name : {"sequence", "reversed", "cloned"}) {
+    SCOPED_TRACE(name);
+    const float start = node->getPositionX();
+    run(std::string("node:runAction(") + name + ")");
+    for (float dt : {0.0f, 100.0f, 1000.0f}) manager->update(dt);
+    EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(node), 0);
+    EXPECT_NEAR(node->getPositionX() - start, std::string(name) == "reversed" ? -300000 : 300000, 1);
+  }
+  run("sequence, reversed, cloned = nil, nil, nil collectgarbage()");
+  PoolManager::getInstance()->getCurrentPool()->clear();
+  node->onExit();
+  node->release();
+}
+
 TEST_F(ActionsWithManualBindingsTest, CameraSplineScriptCallsEveryRegisteredName) {
   EXPECT_EQ(uncalledAfter("action_camera_spline.lua", kCameraSplineClasses, countOf(kCameraSplineClasses)), "");
 }

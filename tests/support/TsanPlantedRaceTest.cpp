@@ -1,14 +1,18 @@
 // The ThreadSanitizer suppressions leave the races between our own threads
-// reported even where one side hands the bytes to OpenAL or Mesa: a race is
-// planted around alBufferData and glBufferData and run in a child process, and
-// the child's report and exit status are checked.
+// reported even where one side hands the bytes to OpenAL or Mesa, or destroys a
+// condition variable or mutex the other still uses: a race is planted around
+// alBufferData and glBufferData, and around the destroy of a condition variable
+// and of a mutex, and run in a child process; the child's report and exit
+// status are checked.
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <GLES2/gl2.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -86,6 +90,49 @@ void plantAroundGlBufferData() {
   std::exit(loaded ? 0 : 4);
 }
 
+// One of our threads wakes a condition variable (or takes and gives back a
+// mutex) and says so with a relaxed flag, which orders nothing; the other waits
+// for the flag and destroys the primitive: the destroy races with the use.
+__attribute__((noinline)) void tsanPlantedNotify(std::condition_variable& condition, std::atomic<bool>& used) {
+  condition.notify_one();
+  used.store(true, std::memory_order_relaxed);
+}
+
+// A plain pthread mutex: std::mutex is never destroyed, only freed.
+struct PlantedMutex {
+  PlantedMutex() { pthread_mutex_init(&mutex, nullptr); }
+  ~PlantedMutex() { pthread_mutex_destroy(&mutex); }
+  pthread_mutex_t mutex;
+};
+
+__attribute__((noinline)) void tsanPlantedLock(PlantedMutex& planted, std::atomic<bool>& used) {
+  pthread_mutex_lock(&planted.mutex);
+  pthread_mutex_unlock(&planted.mutex);
+  used.store(true, std::memory_order_relaxed);
+}
+
+template <class Primitive>
+__attribute__((noinline)) void tsanPlantedDestroy(Primitive* primitive) {
+  delete primitive;
+}
+
+template <class Primitive, class Use>
+void plantAroundDestroy(Use use) {
+  auto* primitive = new Primitive();
+  std::atomic<bool> used{false};
+  std::thread user([&] { use(*primitive, used); });
+  std::thread destroyer([&] {
+    tsanPlantedWait(used);
+    tsanPlantedDestroy(primitive);
+  });
+  user.join();
+  destroyer.join();
+  std::exit(0);
+}
+
+void plantAroundConditionDestroy() { plantAroundDestroy<std::condition_variable>(tsanPlantedNotify); }
+void plantAroundMutexDestroy() { plantAroundDestroy<PlantedMutex>(tsanPlantedLock); }
+
 // The library's side of the report is its copy of the bytes: the stripped
 // libraries show the module, not the call our thread made.
 struct PlantedCall {
@@ -105,6 +152,26 @@ std::string tsanSuppressionsPath() {
   if (at == std::string::npos) return "";
   const size_t from = at + key.size();
   return text.substr(from, text.find(':', from) - from);
+}
+
+// Our threads on both sides: the suppressions for the libraries that destroy
+// their own primitives leave ours reported.
+struct PlantedDestroy {
+  const char* name;
+  const char* use;
+  void (*plant)();
+};
+const PlantedDestroy kPlantedDestroys[] = {{"condition variable", "tsanPlantedNotify", plantAroundConditionDestroy},
+                                           {"mutex", "tsanPlantedLock", plantAroundMutexDestroy}};
+
+TEST(TsanPlantedRaceTest, ARaceOfOurThreadsOverADestroyedPrimitiveIsReportedUnderTheSuppressions) {
+  ASSERT_THAT(tsanSuppressionsPath(), HasSubstr("tsan.supp"));
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const PlantedDestroy& c : kPlantedDestroys) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EXIT(c.plant(), ::testing::ExitedWithCode(kTsanReportedExit),
+                AllOf(HasSubstr("ThreadSanitizer: data race"), HasSubstr("tsanPlantedDestroy"), HasSubstr(c.use)));
+  }
 }
 
 TEST(TsanPlantedRaceTest, ARaceOfOurThreadsAroundALibraryCallIsReportedUnderTheSuppressions) {

@@ -38,6 +38,7 @@ class TMXLayer : public Node {
   static constexpr int kMaxShortIndexQuads = 16384;
   // Quads are built only for the cells around the view, and never more than
   // this many, so a layer's draw costs what the screen shows, not the layer.
+  // A map lowers the cap of its layers so that they share its budget.
   static constexpr int kMaxFastLayerQuads = 262144;
 
   // A rectangle of cells: rows [rowBegin, rowEnd), columns [columnBegin, columnEnd).
@@ -115,6 +116,15 @@ class TMXLayer : public Node {
   // Culls the cells inside the rectangle (node space, points) into the index arrays.
   void cullTiles(const Rect& visibleRect);
 
+  // The most quads one rebuild may make; the cells past it are not drawn.
+  int getQuadCap() const { return quadCap_; }
+  // Clamped to 0..kMaxFastLayerQuads; quads already built past a lower cap are rebuilt.
+  void setQuadCap(int cap);
+  // The quads a view of `viewSize` points centred on the layer needs: the cells
+  // it shows that hold a tile, at most the cap. (A margin around them is built
+  // too while the cap leaves room for it.)
+  int quadsForView(const Size& viewSize) const;
+
  protected:
   Vec2 calculateLayerOffset(const Vec2& offset) const;
   void updateTileToNodeTransform();
@@ -127,6 +137,10 @@ class TMXLayer : public Node {
   CellSpan visibleCells(const Rect& visibleRect) const;
   // Builds the quads of the cells around `visible`.
   void rebuildQuads(const CellSpan& visible);
+  // The cells quads are built for around `visible`: a margin while it stays within the cap.
+  CellSpan quadWindowFor(const CellSpan& visible) const;
+  // The cells of `window` that hold a tile, counted up to `limit`; `over` is set when there are more.
+  size_t filledCellsIn(const CellSpan& window, size_t limit, bool* over) const;
   void uploadVertices();
   void uploadIndices();
   void updatePrimitivesByZ();
@@ -154,6 +168,7 @@ class TMXLayer : public Node {
   int quadLimit_ = 0;  // quads that indices can name; the rest are not drawn
   bool loggedQuadLimit_ = false;
   bool loggedQuadBudget_ = false;
+  int quadCap_ = kMaxFastLayerQuads;
   CellSpan quadWindow_;
   std::map<int, int> firstQuadOfZ_;
   std::vector<std::pair<int, int>> visibleCountOfZ_;  // (z, visible cells), ascending z; kept between culls

@@ -91,9 +91,7 @@ int TMXLayer::quadOfCell(int cell) const {
   return it != quadCells_.end() && *it == cell ? static_cast<int>(it - quadCells_.begin()) : -1;
 }
 
-void TMXLayer::rebuildQuads(const CellSpan& visible) {
-  quadsDirty_ = false;
-  ++quadBuildCount_;
+TMXLayer::CellSpan TMXLayer::quadWindowFor(const CellSpan& visible) const {
   // A margin of half the view on each side, so small moves reuse the quads.
   CellSpan window = visible;
   if (!visible.empty()) {
@@ -103,32 +101,61 @@ void TMXLayer::rebuildQuads(const CellSpan& visible) {
     window.rowEnd = static_cast<int>(std::min<int64_t>(rows_, int64_t(visible.rowEnd) + marginRows));
     window.columnBegin = std::max(0, visible.columnBegin - marginColumns);
     window.columnEnd = static_cast<int>(std::min<int64_t>(columns_, int64_t(visible.columnEnd) + marginColumns));
-    if (window.area() > kMaxFastLayerQuads) window = visible;
+    if (window.area() > quadCap_) window = visible;
   }
   if (!tiles_ || !tileSet_) window = CellSpan();
-  quadWindow_ = window;
-  // Sized by the cells of the window that hold a tile, within the quad budget.
+  return window;
+}
+
+size_t TMXLayer::filledCellsIn(const CellSpan& window, size_t limit, bool* over) const {
   size_t filled = 0;
-  bool overBudget = false;
-  for (int row = window.rowBegin; row < window.rowEnd && !overBudget; ++row) {
+  *over = false;
+  for (int row = window.rowBegin; row < window.rowEnd; ++row) {
     const uint32_t* cells = tiles_ + static_cast<size_t>(row) * columns_;
     for (int column = window.columnBegin; column < window.columnEnd; ++column) {
       if (cells[column] == 0) continue;
-      if (filled == static_cast<size_t>(kMaxFastLayerQuads)) {
-        overBudget = true;
-        break;
+      if (filled == limit) {
+        *over = true;
+        return filled;
       }
       ++filled;
     }
   }
+  return filled;
+}
+
+void TMXLayer::setQuadCap(int cap) {
+  cap = std::max(0, std::min(cap, static_cast<int>(kMaxFastLayerQuads)));
+  if (cap < quadCap_ && quads_.size() > static_cast<size_t>(cap)) markDirty();
+  quadCap_ = cap;
+}
+
+int TMXLayer::quadsForView(const Size& viewSize) const {
+  const Size& content = getContentSize();
+  const Rect view(content.width / 2 - viewSize.width / 2, content.height / 2 - viewSize.height / 2, viewSize.width,
+                  viewSize.height);
+  bool over = false;
+  return static_cast<int>(filledCellsIn(visibleCells(view), static_cast<size_t>(quadCap_), &over));
+}
+
+void TMXLayer::rebuildQuads(const CellSpan& visible) {
+  quadsDirty_ = false;
+  ++quadBuildCount_;
+  const CellSpan window = quadWindowFor(visible);
+  quadWindow_ = window;
+  // Sized by the cells of the window that hold a tile, within the quad cap.
+  bool overBudget = false;
+  const size_t filled = filledCellsIn(window, static_cast<size_t>(quadCap_), &overBudget);
   if (overBudget && !loggedQuadBudget_) {
     log("FastTMXLayer: layer '%s' shows more than %d tiles at once; the rest are not drawn", layerName_.c_str(),
-        kMaxFastLayerQuads);
+        quadCap_);
     loggedQuadBudget_ = true;
   }
   quadCells_.clear();
   quadCells_.reserve(filled);
-  quads_.assign(filled, TileQuad());
+  // Each quad is written once, as it is added: no pass that only clears them first.
+  quads_.clear();
+  quads_.reserve(filled);
   firstQuadOfZ_.clear();
   if (filled == 0) {
     uploadVertices();
@@ -153,7 +180,7 @@ void TMXLayer::rebuildQuads(const CellSpan& visible) {
       float left = corner.x, right = corner.x + dw, bottom = corner.y, top = corner.y + dh;
       if (value & kTMXTileHorizontalFlag) std::swap(left, right);
       if (value & kTMXTileVerticalFlag) std::swap(bottom, top);
-      TileQuad& quad = quads_[static_cast<size_t>(q)];
+      TileQuad& quad = quads_.emplace_back();
       const float fz = static_cast<float>(z);
       if (diagonal) {
         quad.v[0].vertices = Vec3(right, top, fz);
@@ -211,9 +238,12 @@ void TMXLayer::uploadVertices() {
     for (auto& entry : primitiveOfZ_) entry.second->release();
     primitiveOfZ_.clear();
   }
+  bool filled = false;
   if (!vertexBuffer_ && vertexCount > 0) {
-    vertexBuffer_ = VertexBuffer::create(static_cast<int>(sizeof(TexturedVertex)), vertexCount, GL_STATIC_DRAW);
+    vertexBuffer_ = VertexBuffer::create(static_cast<int>(sizeof(TexturedVertex)), vertexCount, GL_STATIC_DRAW,
+                                         quads_.data());
     if (!vertexBuffer_) return;
+    filled = true;
     vertexBuffer_->retain();
     vertexData_ = VertexData::create();
     vertexData_->retain();
@@ -237,7 +267,7 @@ void TMXLayer::uploadVertices() {
     vertexData_->setStream(vertexBuffer_, color);
     vertexData_->setStream(vertexBuffer_, texCoord);
   }
-  if (vertexBuffer_ && vertexCount > 0) vertexBuffer_->updateVertices(quads_.data(), vertexCount, 0);
+  if (vertexBuffer_ && vertexCount > 0 && !filled) vertexBuffer_->updateVertices(quads_.data(), vertexCount, 0);
 }
 
 TMXLayer::CellSpan TMXLayer::visibleCells(const Rect& visibleRect) const {

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "actions/tilemaps/FastTMXLayer.h"
 #include "actions/tilemaps/TMXTiledMap.h"
 #include "actions/tilemaps/TMXXMLParser.h"
+#include "base/Director.h"
+#include "base/Log.h"
 #include "base/StringUtils.h"
 
 namespace gx {
@@ -66,16 +70,47 @@ void TMXTiledMap::buildFromMapInfo(TMXMapInfo* mapInfo) {
   objectGroups_ = mapInfo->getObjectGroups();
   properties_ = mapInfo->getProperties();
   tileProperties_ = mapInfo->getTileProperties();
+  const Size view = Director::getInstance()->getVisibleSize();
+  std::vector<std::pair<TMXLayer*, int>> built;  // each layer with the quads of what the view shows
+  int64_t shown = 0;
+  int refused = 0;
+  std::string firstRefused;
   int index = 0;
   for (TMXLayerInfo* layerInfo : mapInfo->getLayers()) {
     if (!layerInfo || !layerInfo->visible_) continue;
+    if (refused > 0) {
+      ++refused;
+      continue;
+    }
     if (TMXLayer* child = createLayer(layerInfo, mapInfo)) {
+      const int quads = child->quadsForView(view);
+      if (shown + quads > kMapQuadBudget) {
+        // The refused layer gives back the cells it took over when it is let go.
+        refused = 1;
+        firstRefused = layerInfo->name_;
+        continue;
+      }
+      shown += quads;
+      built.emplace_back(child, quads);
       addChild(child, index, index);
       const Size& own = getContentSize();
       const Size& size = child->getContentSize();
       setContentSize(Size(std::max(own.width, size.width), std::max(own.height, size.height)));
     }
     ++index;
+  }
+  if (refused > 0) {
+    const std::string& file = mapInfo->getTMXFileName();
+    log("FastTMXTiledMap: '%s' shows more than %lld tiles at once across its layers; layer '%s' and the %d after it "
+        "are refused",
+        file.empty() ? "(map text)" : file.c_str(), static_cast<long long>(kMapQuadBudget), firstRefused.c_str(),
+        refused - 1);
+  }
+  // What the view leaves of the budget is shared evenly, for views that show more later.
+  if (!built.empty()) {
+    const int64_t spare = (kMapQuadBudget - shown) / static_cast<int64_t>(built.size());
+    for (const auto& layer : built)
+      layer.first->setQuadCap(static_cast<int>(std::min<int64_t>(TMXLayer::kMaxFastLayerQuads, layer.second + spare)));
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The scene node of a TMX map drawn by fast layers (one vertex buffer per layer).
+#include <cstdint>
 #include <string>
 
 #include "actions/tilemaps/TMXObjectGroup.h"
@@ -20,6 +21,14 @@ class TMXLayer;
 
 class TMXTiledMap : public Node {
  public:
+  // The quads all layers of one map may hold together. Layers are built in
+  // order while the cells a view of the director's visible size shows of them
+  // fit; the layers past that are refused (one log line naming the map). The
+  // layers built share what the view leaves of the budget (for the margins
+  // around the view, and wider views later), so a zoomed-out map stays within
+  // it too.
+  static constexpr int64_t kMapQuadBudget = 262144;
+
   static TMXTiledMap* create(const std::string& tmxFile);
   static TMXTiledMap* createWithXML(const std::string& tmxString, const std::string& resourcePath);
 

@@ -30,7 +30,6 @@ class CCdfGroupProtocol : public virtual CProtocol, public IBusinessHandler {
   // One frame body: its packets go to the handler passed as the context, each
   // with argument 0; the frame's copy stays put while they are handled.
   int handlePacket(const char* bytes, int32_t length, void* context) override;
-  bool packetInPlace() const override { return handingPacket_; }
 
   int32_t groupBytes();
   int32_t packetCount();
@@ -44,7 +43,6 @@ class CCdfGroupProtocol : public virtual CProtocol, public IBusinessHandler {
   CBytesBuffer sending_;  // the group being flushed, then the next group's storage
   CBytesBuffer received_;  // the frame body being split, kept between frames
   bool receivedBusy_ = false;
-  bool handingPacket_ = false;  // a packet of the frame's copy is with the handler
   int32_t packetCount_ = 0;
   int32_t groupLimit_;
   int32_t countLimit_;

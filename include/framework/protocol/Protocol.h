@@ -32,8 +32,8 @@ class CProtocol {
   virtual bool flush(IIOHandler* io, void* arg) { return true; }
   // True while the protocol hands a packet whose bytes stay where they are,
   // unchanged, until the handler returns: the handler may read them in place
-  // instead of copying them.
-  virtual bool packetInPlace() const { return false; }
+  // instead of copying them. Asked for every packet: a plain read.
+  bool packetInPlace() const { return packetInPlace_; }
   int32_t getType() const { return type_; }
   virtual bool isOverLimit(int32_t count) { return false; }
   virtual void reset() {}
@@ -45,6 +45,8 @@ class CProtocol {
 
  protected:
   void countFrame() { ++frameCount_; }
+  // Set by a protocol while it hands such a packet.
+  bool packetInPlace_ = false;
 
  private:
   int32_t type_;

@@ -1,7 +1,32 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 namespace cdf {
+
+namespace detail {
+// The system clock reading deadlines are based on, read inline on every call's
+// road: the reading, the cycle count at it, and how many cycles it serves (0
+// while the cycle rate is unmeasured). A writer stores the reading before its
+// cycle count, a reader loads them the other way round, so a reading is never
+// taken for younger than it is. Under a test clock source the cycle count stays 0.
+struct DeadlineClock {
+  std::atomic<int64_t> systemMs{0};
+  std::atomic<uint64_t> readAt{0};
+  std::atomic<uint64_t> freshCycles{0};
+};
+extern DeadlineClock g_deadlineClock;
+
+// The CPU's cycle counter: how a call learns, without reading the clock, whether
+// the last reading may be more than half a millisecond old. 0 where there is none.
+inline uint64_t clockCycles() {
+#if defined(__x86_64__) || defined(__i386__)
+  return __builtin_ia32_rdtsc();
+#else
+  return 0;
+#endif
+}
+}  // namespace detail
 
 // A duration in milliseconds.
 class CInterval {
@@ -40,7 +65,18 @@ class CDateTime {
   // A millisecond count not earlier than the present's own: a time-out due at it plus
   // n never falls due before n ms have passed, and at most 1 ms after (under a test
   // clock source, exactly now()).
-  static int64_t deadlineBaseMs();
+  // The clock is read once for all the calls made within half a millisecond of
+  // the reading; each call only compares the cycle counter.
+  static int64_t deadlineBaseMs() {
+    const detail::DeadlineClock& clock = detail::g_deadlineClock;
+    const uint64_t at = clock.readAt.load(std::memory_order_acquire);
+    if (at != 0 && detail::clockCycles() - at < clock.freshCycles.load(std::memory_order_relaxed)) {
+      // A reading up to half a millisecond old: the present may lie in the next
+      // millisecond. Always one more, so successive deadlines keep their order.
+      return clock.systemMs.load(std::memory_order_relaxed) + 1;
+    }
+    return deadlineBaseAfterReading();
+  }
   // Sets the process clock from the time source; the network tick calls it.
   static void refreshNow();
   // Test seam: replaces the system clock (null restores it) and forgets the
@@ -62,6 +98,8 @@ class CDateTime {
 
  private:
   int64_t shifted() const;
+  // deadlineBaseMs when its reading is stale, unmeasured or under a test source.
+  static int64_t deadlineBaseAfterReading();
 
   int16_t zone_ = 0;
   int16_t zoneCopy_ = 0;  // always equal to zone_

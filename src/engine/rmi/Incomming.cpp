@@ -8,6 +8,17 @@
 
 namespace cde {
 
+namespace {
+
+// No call id was free: the reply object hears of it at once. Kept off the
+// call's road, so the road's frame stays small.
+__attribute__((noinline, cold)) void refuseUnregisteredCall(CIncomming& incomming,
+                                                            const cdf::CHandle<CRMIObjectBind>& bind) {
+  incomming.backException(bind->getRMIObject(), cdf::CException("CRMIUserException insert back object exception", 20000));
+}
+
+}  // namespace
+
 // The call's time-out is armed in the session's deadlines: one reactor timer per
 // session, not one per call. Taking the call out of the session disarms it, and
 // whether it was still armed is the one test that lets exactly one outcome reach
@@ -18,11 +29,11 @@ bool CIncomming::prepare(const cdf::CHandle<CSession>& session, CCallHead& head,
   const int64_t deadline = cdf::CDateTime::deadlineBaseMs() + timeout;
   const int32_t callId = session->registerCall(bind, deadline);
   head.callId = callId;
-  if (callId >= 1) {
+  if (__builtin_expect(callId >= 1, 1)) {
     bind->setCallId(callId);
     return true;
   }
-  backException(bind->getRMIObject(), cdf::CException("CRMIUserException insert back object exception", 20000));
+  refuseUnregisteredCall(*this, bind);
   return true;
 }
 

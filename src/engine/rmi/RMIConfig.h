@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 namespace cde {
@@ -6,7 +7,11 @@ namespace cde {
 // The RMI time settings, in milliseconds.
 class CRMIConfig {
  public:
-  static CRMIConfig* getInstance();
+  // Read on every call: inline, and the lock is taken only to make the settings.
+  static CRMIConfig* getInstance() {
+    CRMIConfig* config = instance_.load(std::memory_order_acquire);
+    return config ? config : makeInstance();
+  }
   static void destroyInstance();
 
   virtual ~CRMIConfig() = default;
@@ -28,6 +33,8 @@ class CRMIConfig {
 
  private:
   CRMIConfig() = default;
+  static CRMIConfig* makeInstance();
+  static std::atomic<CRMIConfig*> instance_;
 
   int32_t incomingTimeout_ = 10000;
   int32_t connectTimer_ = 2000;

@@ -151,7 +151,7 @@ int CCdfGroupProtocol::handlePacket(const char* bytes, int32_t length, void* con
         const bool outer;
         explicit Handing(bool& f) : flag(f), outer(f) { flag = true; }
         ~Handing() { flag = outer; }
-      } handing(handingPacket_);
+      } handing(packetInPlace_);
       if (handler->handlePacket(stream->data() + pos, static_cast<int32_t>(n), nullptr) == 0) return 0;
       pos += static_cast<int32_t>(n);
     }

@@ -5,11 +5,13 @@
 
 #include <atomic>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <x86intrin.h>
-#endif
-
 namespace cdf {
+
+namespace detail {
+// Constant-initialised (atomics only), as the process clock below.
+DeadlineClock g_deadlineClock;
+}  // namespace detail
+
 namespace {
 
 constexpr int64_t kMsPerHour = 3600000;
@@ -30,25 +32,11 @@ int64_t steadyMicroseconds() {
   return static_cast<int64_t>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
 }
 
-// The CPU's cycle counter: how a call learns, without reading the clock, whether
-// more than half a millisecond may have passed. 0 where there is none.
-uint64_t clockCycles() {
-#if defined(__x86_64__) || defined(__i386__)
-  return __rdtsc();
-#else
-  return 0;
-#endif
-}
-
 // Read on every call and every received packet: atomics, no lock. The process
 // clock changes only when refreshed; deadlines read the system clock through a
-// cache of their own. A writer stores the reading before its cycle count, a reader
-// loads them the other way round, so a reading is never taken for younger than it is.
+// cache of their own (detail::g_deadlineClock).
 struct ProcessClock {
-  std::atomic<int64_t> ms{0};            // the process clock; 0 until the first refresh
-  std::atomic<int64_t> systemMs{0};      // the last system reading for deadlines
-  std::atomic<uint64_t> readAt{0};       // cycle count at that reading
-  std::atomic<uint64_t> freshCycles{0};  // cycles a reading serves; 0 until measured
+  std::atomic<int64_t> ms{0};  // the process clock; 0 until the first refresh
   std::atomic<CDateTime::ClockSource> source{nullptr};
   std::atomic<uint64_t> firstCycles{0};  // the first reading, for the measurement
   std::atomic<int64_t> firstMicros{0};
@@ -58,26 +46,20 @@ struct ProcessClock {
     return s ? s() : systemMilliseconds();
   }
 
-  bool readingFresh() const {
-    const uint64_t fresh = freshCycles.load(std::memory_order_relaxed);
-    if (fresh == 0) return false;
-    const uint64_t at = readAt.load(std::memory_order_acquire);
-    const uint64_t now = clockCycles();
-    return at != 0 && now >= at && now - at < fresh;
-  }
-
   int64_t readSystem() {
-    const uint64_t cycles = clockCycles();
+    const uint64_t cycles = detail::clockCycles();
     const int64_t value = systemMilliseconds();
     measureCycleRate(cycles);
-    systemMs.store(value, std::memory_order_relaxed);
-    readAt.store(cycles, std::memory_order_release);
+    detail::DeadlineClock& deadlines = detail::g_deadlineClock;
+    deadlines.systemMs.store(value, std::memory_order_relaxed);
+    deadlines.readAt.store(cycles, std::memory_order_release);
     return value;
   }
 
   // Cycles per half millisecond, from two readings far enough apart; nine tenths of
   // it, so a reading is taken again early rather than late.
   void measureCycleRate(uint64_t cycles) {
+    std::atomic<uint64_t>& freshCycles = detail::g_deadlineClock.freshCycles;
     if (cycles == 0 || freshCycles.load(std::memory_order_relaxed) != 0) return;
     const int64_t micros = steadyMicroseconds();
     uint64_t first = firstCycles.load(std::memory_order_relaxed);
@@ -113,12 +95,10 @@ int64_t CDateTime::nowMs() {
   return ms != 0 ? ms : clock.readSource();
 }
 
-int64_t CDateTime::deadlineBaseMs() {
+int64_t CDateTime::deadlineBaseAfterReading() {
   ProcessClock& clock = processClock();
   if (clock.source.load(std::memory_order_acquire)) return nowMs();
-  // A reading up to half a millisecond old: the present may lie in the next
-  // millisecond. Always one more, so successive deadlines keep their order.
-  return (clock.readingFresh() ? clock.systemMs.load(std::memory_order_relaxed) : clock.readSystem()) + 1;
+  return clock.readSystem() + 1;
 }
 
 void CDateTime::refreshNow() {
@@ -130,7 +110,7 @@ void CDateTime::setClockSource(ClockSource source) {
   ProcessClock& clock = processClock();
   clock.source.store(source, std::memory_order_release);
   clock.ms.store(0, std::memory_order_release);
-  clock.readAt.store(0, std::memory_order_release);
+  detail::g_deadlineClock.readAt.store(0, std::memory_order_release);
 }
 
 void CDateTime::refresh() { *this = CDateTime(processClock().readSource(), 0); }

@@ -66,7 +66,7 @@ bool AppController::launch(AppDelegate& application, const LaunchOptions& option
   }
   // The host's activity changes are the application's life cycle: going inactive
   // resigns and enters the background, coming back does the reverse.
-  nativeView->onActiveChanged = [&application](bool active) {
+  nativeView->addActiveListener([&application](bool active) {
     if (active) {
       applicationWillEnterForeground(application);
       applicationDidBecomeActive(application);
@@ -74,8 +74,8 @@ bool AppController::launch(AppDelegate& application, const LaunchOptions& option
       applicationWillResignActive(application);
       applicationDidEnterBackground(application);
     }
-  };
-  nativeView->onResize = [](int, int) { onScreenOrientationChanged(); };
+  });
+  nativeView->addResizeListener([](int, int) { onScreenOrientationChanged(); });
   // Battery monitoring, and the sound server's word on other programs' sound for
   // the audio session; both answer without waiting while the services reply.
   desktop::startBatteryMonitoring();

@@ -107,12 +107,14 @@ long DirectorCaller::runLoop(long maxFrames) {
   }
   while (running_ && (maxFrames < 0 || frames < maxFrames)) {
     Director* director = Director::peekInstance();
-    GLView* view = director ? director->getOpenGLView() : nullptr;
     // Host events are taken even while no frame is drawn, so the window can
     // come back from being minimised or be closed.
-    if (view) {
+    if (GLView* view = director ? director->getOpenGLView() : nullptr) {
       view->pollEvents();
-      if (view->windowShouldClose()) break;
+      // An event may have ended the view, and with it this caller.
+      if (s_caller != this) return frames;
+      view = director->getOpenGLView();
+      if (view && view->windowShouldClose()) break;
     }
     // The toolkit's dialogs and the desktop services answer on the same tick.
     host::pumpToolkit();

@@ -192,12 +192,62 @@ void NativeGLView::keyChanged(int keyCode, bool pressed) {
   dispatcher->dispatchEvent(&event);
 }
 
+// ---- window events -----------------------------------------------------------
+
+int NativeGLView::addResizeListener(ResizeListener listener) {
+  listeners_.push_back({nextListenerId_, std::move(listener), nullptr});
+  return nextListenerId_++;
+}
+
+int NativeGLView::addActiveListener(ActiveListener listener) {
+  listeners_.push_back({nextListenerId_, nullptr, std::move(listener)});
+  return nextListenerId_++;
+}
+
+void NativeGLView::removeListener(int id) {
+  for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
+    if (it->id != id) continue;
+    listeners_.erase(it);
+    return;
+  }
+}
+
+void NativeGLView::detach() {
+  target_ = nullptr;
+  listeners_.clear();
+}
+
 void NativeGLView::resized(int width, int height) {
-  if (onResize) onResize(width, height);
+  // The ids first: a listener may change the list. Each call runs on a copy.
+  std::vector<int> ids;
+  for (const Listener& l : listeners_) {
+    if (l.resize) ids.push_back(l.id);
+  }
+  for (int id : ids) {
+    for (const Listener& l : listeners_) {
+      if (l.id != id) continue;
+      ResizeListener call = l.resize;
+      call(width, height);
+      break;
+    }
+  }
 }
 
 void NativeGLView::activeChanged(bool active) {
-  if (onActiveChanged) onActiveChanged(active);
+  if (active == active_) return;
+  active_ = active;
+  std::vector<int> ids;
+  for (const Listener& l : listeners_) {
+    if (l.active) ids.push_back(l.id);
+  }
+  for (int id : ids) {
+    for (const Listener& l : listeners_) {
+      if (l.id != id) continue;
+      ActiveListener call = l.active;
+      call(active);
+      break;
+    }
+  }
 }
 
 }  // namespace gx

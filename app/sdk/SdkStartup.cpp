@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 
+#include "Tolvik.h"
 #include "base/Director.h"
 #include "base/Scheduler.h"
 #include "host/ChannelAccountSdk.h"
@@ -112,15 +113,25 @@ bool startPublisherSdk(const std::string& sdkSettingsFile) {
   state->previousSdk = channelAccountSdk();
   setChannelAccountSdk(state->adapter.get());
   publisherSdkState() = std::move(state);
+  // The overlay goes on each run's director: the first and every one after a purge.
+  Tolvik::setDirectorReadyHook(attachPublisherSdkOverlay);
   return true;
 }
 
 void attachPublisherSdkOverlay() {
   auto& state = publisherSdkState();
   gx::Director* director = gx::Director::peekInstance();
-  if (!state || state->overlay || !director) return;
-  state->overlay = SdkOverlay::create(std::make_shared<vx::kit::TextRasteriser>(state->faces));
-  state->overlay->retain();
+  if (!state || !director) return;
+  if (!state->overlay) {
+    state->overlay = SdkOverlay::create(std::make_shared<vx::kit::TextRasteriser>(state->faces));
+    if (!state->overlay) return;
+    state->overlay->retain();
+  } else if (director->getNotificationNode() == state->overlay) {
+    return;
+  } else {
+    // A purge ended the director it was on; the kit's windows live on.
+    state->overlay->moveToCurrentDirector();
+  }
   director->setNotificationNode(state->overlay);
   SdkOverlay* overlay = state->overlay;
   director->getScheduler()->schedulePerFrame(
@@ -134,6 +145,7 @@ void attachPublisherSdkOverlay() {
 void stopPublisherSdk() {
   auto& state = publisherSdkState();
   if (!state) return;
+  Tolvik::setDirectorReadyHook(nullptr);
   if (state->overlay) {
     if (gx::Director* director = gx::Director::peekInstance()) {
       director->getScheduler()->unscheduleUpdate(state->overlay);

@@ -27,6 +27,8 @@
 #include "publisher-sdk/platform/kit/TextRasteriser.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/platform/kit/UrlOpener.h"
+#include "publisher-sdk/platform/kit/ViewController.h"
+#include "publisher-sdk/platform/kit/Window.h"
 #include "sdk/SdkOverlay.h"
 #include "sdk/VelmarChannelAdapter.h"
 
@@ -106,6 +108,10 @@ bool startPublisherSdk(const std::string& sdkSettingsFile) {
   vx::kit::UiHost& ui = vx::kit::UiHost::get();
   ui.setImageLoader(std::make_shared<vx::kit::HttpImageLoader>());
   ui.setPasteboard(std::make_unique<DesktopPasteboard>());
+  // The game's view controller is the root of the game's window, as on the
+  // device: the floating button presents the user centre from it and the cash
+  // desk shows over it. Its view is the game's (touches on it reach the game).
+  ui.gameWindow()->setRootViewController(std::make_shared<vx::kit::ViewController>());
   // Before the GL view: the web engine's display, set up later, would spoil a
   // headless GL context (a headless run on a desktop still shows web pages).
   vx::kit::EmbeddedWebView::startEngine();

@@ -148,9 +148,14 @@ void GLViewImpl::setViewPortInPoints(float x, float y, float w, float h) {
 
 void GLViewImpl::setIMEKeyboardState(bool open) {
   if (!nativeView_) return;
-  // The engine's own text field takes the typing from a native text view.
+  HostTextResponder* responder = nativeView_->getTextResponder();
   if (open) {
-    if (HostTextResponder* responder = nativeView_->getTextResponder()) responder->resignFirstResponder();
+    // The engine's own text field takes the typing from a native text view.
+    if (responder) responder->resignFirstResponder();
+  } else if (responder) {
+    // A native text view holds the typing (another field let go of the engine's
+    // keyboard): it stays open until that view resigns.
+    return;
   }
   nativeView_->setKeyboardOpen(open);
 }

@@ -95,16 +95,6 @@ SdkOverlay::~SdkOverlay() {
   if (textInputOn_) setTextInput(false);
 }
 
-void SdkOverlay::moveToCurrentDirector() {
-  removeTouchListener();
-  installTouchListener();
-  touches_.clear();
-  for (auto& [key, mirror] : windows_) mirror->holder->removeFromParent();
-  windows_.clear();
-  presentation_ = std::make_unique<SdkPresentation>();
-  redrawAll_ = true;
-}
-
 std::size_t SdkOverlay::mirrorCount() const {
   std::size_t n = 0;
   for (const auto& [key, mirror] : windows_) n += mirror->count();

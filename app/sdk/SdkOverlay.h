@@ -42,9 +42,6 @@ class SdkOverlay : public gx::Node, public gx::HostTextResponder, public gx::IME
   // Brings the mirror up to the kit's present state (skipping unchanged
   // subtrees) and the window's text input in line with the first responder.
   void sync();
-  // The game restarted on a new director: the touch listener moves to its
-  // dispatcher and the mirror is built afresh from its caches on the next sync.
-  void moveToCurrentDirector();
   // Engine units per kit point.
   float pointScale() const { return pointScale_; }
   // Mirror nodes alive (for tests and benchmarks).

@@ -128,16 +128,16 @@ void attachPublisherSdkOverlay() {
   auto& state = publisherSdkState();
   gx::Director* director = gx::Director::peekInstance();
   if (!state || !director) return;
-  if (!state->overlay) {
-    state->overlay = SdkOverlay::create(std::make_shared<vx::kit::TextRasteriser>(state->faces));
-    if (!state->overlay) return;
-    state->overlay->retain();
-  } else if (director->getNotificationNode() == state->overlay) {
-    return;
-  } else {
-    // A purge ended the director it was on; the kit's windows live on.
-    state->overlay->moveToCurrentDirector();
+  if (state->overlay && director->getNotificationNode() == state->overlay) return;
+  if (state->overlay) {
+    // A purge ended the director it was made under, and a node belongs to its
+    // director for good: a new overlay mirrors the kit's windows, which live on.
+    state->overlay->release();
+    state->overlay = nullptr;
   }
+  state->overlay = SdkOverlay::create(std::make_shared<vx::kit::TextRasteriser>(state->faces));
+  if (!state->overlay) return;
+  state->overlay->retain();
   director->setNotificationNode(state->overlay);
   SdkOverlay* overlay = state->overlay;
   director->getScheduler()->schedulePerFrame(

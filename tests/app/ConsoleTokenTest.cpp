@@ -1,15 +1,9 @@
 // The debug console's token as the program sets it up from its settings: the
 // "consoleToken" setting, or a token made for the run and written to a file only
 // its owner reads, which the listening log line names (never the token).
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <fstream>
 #include <string>
 
@@ -17,39 +11,12 @@
 #include "base/Console.h"
 #include "base/Director.h"
 #include "platform/host/UserFolders.h"
+#include "support/ConsoleClient.h"
 #include "support/SceneDoubles.h"
 #include "support/TempDir.h"
 
 namespace gx::test {
 namespace {
-
-// Connects to the console, presents the token and asks for the version; what
-// came back, or empty when the connection failed.
-std::string askConsoleVersion(int port, const std::string& token) {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_port = htons(static_cast<uint16_t>(port));
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  std::string text;
-  if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
-    const std::string lines = "auth " + token + "\nversion\n";
-    send(fd, lines.data(), lines.size(), MSG_NOSIGNAL);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    // The greeting, the prompt after the token, the version and its prompt.
-    while (text.find("gx-") == std::string::npos || text.size() < 4 || text.compare(text.size() - 2, 2, "> ") != 0) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-      pollfd p{fd, POLLIN, 0};
-      if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
-      char buffer[512];
-      const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
-      if (n <= 0) break;
-      text.append(buffer, static_cast<size_t>(n));
-    }
-  }
-  close(fd);
-  return text;
-}
 
 class ConsoleTokenTest : public ::testing::Test {
  protected:

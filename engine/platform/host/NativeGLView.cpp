@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/Director.h"
@@ -217,37 +218,30 @@ void NativeGLView::detach() {
   listeners_.clear();
 }
 
-void NativeGLView::resized(int width, int height) {
+void NativeGLView::eachListener(bool (*wanted)(const Listener&), const std::function<void(const Listener&)>& call) {
   // The ids first: a listener may change the list. Each call runs on a copy.
   std::vector<int> ids;
   for (const Listener& l : listeners_) {
-    if (l.resize) ids.push_back(l.id);
+    if (wanted(l)) ids.push_back(l.id);
   }
   for (int id : ids) {
-    for (const Listener& l : listeners_) {
-      if (l.id != id) continue;
-      ResizeListener call = l.resize;
-      call(width, height);
-      break;
-    }
+    auto it = std::find_if(listeners_.begin(), listeners_.end(), [id](const Listener& l) { return l.id == id; });
+    if (it == listeners_.end()) continue;  // removed meanwhile
+    const Listener copy = *it;
+    call(copy);
   }
+}
+
+void NativeGLView::resized(int width, int height) {
+  eachListener([](const Listener& l) { return static_cast<bool>(l.resize); },
+               [&](const Listener& l) { l.resize(width, height); });
 }
 
 void NativeGLView::activeChanged(bool active) {
   if (active == active_) return;
   active_ = active;
-  std::vector<int> ids;
-  for (const Listener& l : listeners_) {
-    if (l.active) ids.push_back(l.id);
-  }
-  for (int id : ids) {
-    for (const Listener& l : listeners_) {
-      if (l.id != id) continue;
-      ActiveListener call = l.active;
-      call(active);
-      break;
-    }
-  }
+  eachListener([](const Listener& l) { return static_cast<bool>(l.active); },
+               [&](const Listener& l) { l.active(active); });
 }
 
 }  // namespace gx

@@ -168,6 +168,7 @@ class NativeGLView {
   float slideElapsed_ = 0;
 
   void sendKeyboardNotifications(bool show);
+  void eachListener(bool (*wanted)(const Listener&), const std::function<void(const Listener&)>& call);
   Rect keyboardRectInGL(bool onScreen) const;
 };
 

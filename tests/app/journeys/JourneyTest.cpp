@@ -5,12 +5,7 @@
 // the window the way a player does (A-F4): the application hears it will
 // terminate and the program ends with status 0. JOURNEY_SHOTS=FOLDER keeps the
 // screens each journey looked at.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -24,6 +19,7 @@
 
 #include "JourneyDesktop.h"
 #include "JourneyProgram.h"
+#include "support/ConsoleClient.h"
 #include "support/TempDir.h"
 
 namespace gx::test {
@@ -260,33 +256,6 @@ TEST_F(JourneyTest, LogInOpenTheUserCentreAndPayByWeChat) {
   closeWindow(game);
 }
 
-// Connects to the console on loopback, presents the token and asks for the
-// version; what came back.
-std::string askJourneyConsole(int port, const std::string& token) {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_port = htons(static_cast<uint16_t>(port));
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  std::string text;
-  if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
-    const std::string lines = "auth " + token + "\nversion\n";
-    send(fd, lines.data(), lines.size(), MSG_NOSIGNAL);
-    const auto end = Clock::now() + 30s;
-    while (text.find("gx-") == std::string::npos || text.compare(text.size() - 2, 2, "> ") != 0) {
-      pollfd p{fd, POLLIN, 0};
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
-      if (left <= 0 || poll(&p, 1, static_cast<int>(left)) <= 0) break;
-      char buffer[512];
-      const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
-      if (n <= 0) break;
-      text.append(buffer, static_cast<size_t>(n));
-    }
-  }
-  close(fd);
-  return text;
-}
-
 // (d) minimise and restore: the loop's sound stops and comes back, the scripts
 // see both; a memory warning from the desktop's low-memory monitor and a URL the
 // desktop hands over (`tolvik URL` while the game runs) arrive while it is away;
@@ -349,7 +318,7 @@ TEST_F(JourneyTest, MinimiseRestoreWarnOpenAUrlUseTheConsoleAndRestart) {
   std::ifstream(path) >> token;
   ASSERT_FALSE(token.empty()) << path;
   EXPECT_EQ(text.find(token), std::string::npos) << "the token is never logged";
-  EXPECT_NE(askJourneyConsole(port, token).find("gx-3.16\n> "), std::string::npos);
+  EXPECT_NE(askConsoleVersion(port, token).find("gx-3.16\n> "), std::string::npos);
 
   // (e) A restart: the same window shows the next run, and the old music is gone.
   tapButton(game, "Restart");

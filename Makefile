@@ -8,6 +8,13 @@ TESTING := build/test
 BENCH := build/bench
 FUZZ := build/fuzz
 TSAN := build/tsan
+# SDK=1 runs the publisher SDK against the fake publisher on loopback (built in
+# the test tree), for ten minutes by default and without a tap: a hand run.
+SDK ?=
+ifeq ($(SDK),1)
+FRAMES ?= 36000
+TAP ?=
+endif
 FRAMES ?= 120
 # WINDOW=1 opens a real window (needs a display); headless otherwise.
 WINDOW ?=
@@ -40,7 +47,20 @@ configure-release:
 
 run: deps configure-release
 	cmake --build $(RELEASE) -j $(JOBS) --target tolvik
+ifeq ($(SDK),1)
+	$(MAKE) configure-testing
+	cmake --build $(TESTING) -j $(JOBS) --target fake_publisher
+	bash scripts/run-with-fake-publisher.sh $(TESTING)/tests/app/journeys/fake_publisher build/fake-publisher \
+	  $(RELEASE)/app/tolvik $(RUN_FLAGS)
+else
 	$(RELEASE)/app/tolvik $(RUN_FLAGS)
+endif
+
+# The desktop entry that opens the game's URLs (x-scheme-handler) with this build.
+.PHONY: install-desktop
+install-desktop: deps configure-release
+	cmake --build $(RELEASE) -j $(JOBS) --target tolvik
+	bash scripts/install-desktop.sh $(RELEASE)/app/tolvik $(RELEASE)/tolvik-settings.json
 
 .PHONY: configure-testing
 configure-testing:

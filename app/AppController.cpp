@@ -9,6 +9,7 @@
 #include "UserSystemLifecycle.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
+#include "base/Log.h"
 #include "base/RenderBackend.h"
 #include "host/BatteryMonitor.h"
 #include "host/LocalNotificationHost.h"
@@ -66,7 +67,7 @@ bool AppController::launch(AppDelegate& application, const LaunchOptions& option
   }
   // The host's activity changes are the application's life cycle: going inactive
   // resigns and enters the background, coming back does the reverse.
-  nativeView->onActiveChanged = [&application](bool active) {
+  nativeView->addActiveListener([&application](bool active) {
     if (active) {
       applicationWillEnterForeground(application);
       applicationDidBecomeActive(application);
@@ -74,8 +75,8 @@ bool AppController::launch(AppDelegate& application, const LaunchOptions& option
       applicationWillResignActive(application);
       applicationDidEnterBackground(application);
     }
-  };
-  nativeView->onResize = [](int, int) { onScreenOrientationChanged(); };
+  });
+  nativeView->addResizeListener([](int, int) { onScreenOrientationChanged(); });
   // Battery monitoring, and the sound server's word on other programs' sound for
   // the audio session; both answer without waiting while the services reply.
   desktop::startBatteryMonitoring();
@@ -133,6 +134,7 @@ void AppController::applicationWillEnterForeground(AppDelegate& application) {
 }
 
 void AppController::applicationWillTerminate() {
+  gx::log("AppController: applicationWillTerminate");
   ChannelSdk::shared().call("applicationWillTerminate:");
   forwardToPlugin("applicationWillTerminate:");
   // Notifications still waiting show after the game, from the desktop's timers.
@@ -140,6 +142,8 @@ void AppController::applicationWillTerminate() {
 }
 
 bool AppController::openURL(const std::string& url, const std::string& sourceApplication) {
+  // Only the scheme: the rest may carry what a payment or a login handed back.
+  gx::log("AppController: openURL, scheme %s", url.substr(0, url.find(':')).c_str());
   ChannelSdk::shared().call("application:openURL:sourceApplication:annotation:", {url, sourceApplication});
   return forwardToPlugin("application:openURL:sourceApplication:annotation:", {url, sourceApplication});
 }

@@ -1,6 +1,8 @@
 #include "Settings.h"
 
 #include "GameKeys.h"
+#include "SettingsStrings.h"
+#include "base/Console.h"
 #include "debug/KXHttpServer.h"
 #include "host/DeviceSettings.h"
 #include "host/ImagePickerHost.h"
@@ -12,6 +14,19 @@ namespace tolvik {
 
 std::string defaultSettingsPath() { return gx::host::userConfigFolder() + "settings.json"; }
 
+std::string consoleTokenPath() { return gx::host::userConfigFolder() + "console-token"; }
+
+void applyConsoleTokenSetting(const std::string& file) {
+  const std::map<std::string, std::string> found = readTextSettings(file, {"consoleToken"});
+  auto token = found.find("consoleToken");
+  if (token != found.end() && gx::Console::setAuthToken(token->second)) {
+    gx::Console::setAuthTokenFile("");
+    return;
+  }
+  // A fresh random token for this run; the person at the console reads it there.
+  gx::Console::setAuthTokenFile(consoleTokenPath());
+}
+
 bool applyStartupSettings(const std::string& path) {
   GameKeys keys;
   const std::string file = path.empty() ? defaultSettingsPath() : path;
@@ -20,6 +35,7 @@ bool applyStartupSettings(const std::string& path) {
   UserSystemSettings userSystem;
   if (loadUserSystemSettings(file, &userSystem)) setUserSystemSettings(userSystem);
   KXHttpServer::loadSettings(file);
+  applyConsoleTokenSetting(file);
   ImagePickerHost::instance().loadSettings(file);
   desktop::loadDeviceSettings(file);
   if (keys.hasContainerKey) {

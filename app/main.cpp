@@ -2,29 +2,38 @@
 // over the host layer (headless by default, a window with --window), runs a
 // number of frames (optionally tapping the view), writes a screenshot of the
 // last one and prints a one-line summary. The status is 1 when the screenshot could
-// not be written or an entry script (Agent, CodeRename, Main) failed.
+// not be written or an entry script (Agent, CodeRename, Main) failed. Closing
+// the window, SIGINT and SIGTERM end the run early without a screenshot, and
+// with status 0. Every end tells the application it will terminate.
 // `tolvik --show-notification FILE` is how a notification's timer shows it after
 // the game has ended: it shows that one notification and ends.
+#include <signal.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
+#include <cfloat>
 #include <chrono>
 #include <climits>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "AppController.h"
 #include "AppDelegate.h"
+#include "CommandLine.h"
+#include "MemoryWarnings.h"
 #include "ScriptBindings.h"
 #include "ScriptBundleLoader.h"
 #include "Settings.h"
+#include "UrlHandoff.h"
 #include "base/Director.h"
+#include "base/EventCustom.h"
+#include "base/EventDispatcher.h"
+#include "base/EventListenerCustom.h"
+#include "base/RenderBackend.h"
 #include "base/ScriptEngineManager.h"
 #include "base/Utils.h"
 #include "base/Version.h"
@@ -32,127 +41,22 @@
 #include "platform/GLView.h"
 #include "platform/host/DeviceProfile.h"
 #include "platform/host/DirectorCaller.h"
+#include "renderer/Image.h"
 #include "sdk/SdkStartup.h"
 
 namespace {
 
-constexpr long kMaxFrames = 100000000;
-// Frames drawn after the last one at most, waiting for the screenshot's save.
-constexpr int kSaveWaitFrames = 600;
-
-// "--tap X,Y@FRAME": one touch at X,Y (frame pixels, origin top left) that begins
-// before frame FRAME runs and ends one frame later.
-struct TapOption {
-  float x = 0, y = 0;
-  long frame = 0;
-};
-
-struct Options {
-  long frames = 60;
-  bool window = false;
-  bool stats = false;
-  std::string screenshot = "tolvik-screenshot.png";
-  std::string settings;  // empty: the default settings file
-  std::string publisherSdk;  // the SDK settings file; empty: the settings' own choice
-  std::vector<TapOption> taps;  // in frame order once parsed
-};
-
-bool parseCount(const char* text, long* value) {
-  char* end = nullptr;
-  errno = 0;
-  const long parsed = std::strtol(text, &end, 10);
-  if (errno != 0 || end == text || *end != '\0' || parsed < 0 || parsed > kMaxFrames) return false;
-  *value = parsed;
-  return true;
-}
-
-// The shape of "X,Y@FRAME"; the frame's bounds are checked once the view exists.
-bool parseTap(const char* text, TapOption* tap) {
-  char* end = nullptr;
-  const float x = std::strtof(text, &end);
-  if (end == text || *end != ',') return false;
-  const char* rest = end + 1;
-  const float y = std::strtof(rest, &end);
-  if (end == rest || *end != '@') return false;
-  long frame = 0;
-  if (!parseCount(end + 1, &frame)) return false;
-  if (!std::isfinite(x) || !std::isfinite(y) || x < 0 || y < 0) return false;
-  tap->x = x;
-  tap->y = y;
-  tap->frame = frame;
-  return true;
-}
-
-// Each tap holds frames F and F+1, so taps run in frame order at least two frames
-// apart, every one within the run.
-bool tapsFit(Options* options) {
-  std::vector<TapOption>& taps = options->taps;
-  std::stable_sort(taps.begin(), taps.end(), [](const TapOption& a, const TapOption& b) { return a.frame < b.frame; });
-  for (size_t i = 0; i < taps.size(); ++i) {
-    if (taps[i].frame < 1 || taps[i].frame > options->frames) {
-      std::fprintf(stderr, "tolvik: --tap at frame %ld is outside frames 1 to %ld\n", taps[i].frame, options->frames);
-      return false;
-    }
-    if (i > 0 && taps[i].frame - taps[i - 1].frame < 2) {
-      std::fprintf(stderr, "tolvik: --tap at frames %ld and %ld: a tap holds two frames\n", taps[i - 1].frame,
-                   taps[i].frame);
-      return false;
-    }
-  }
-  return true;
-}
-
-// Reads "--frames N", "--window", "--stats", "--settings FILE" and "--screenshot
-// FILE", "--publisher-sdk FILE" and "--tap X,Y@FRAME" (repeatable); false on anything else.
-bool parseOptions(int argc, char** argv, Options* options) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--frames") == 0) {
-      if (i + 1 >= argc || !parseCount(argv[i + 1], &options->frames)) return false;
-      ++i;
-    } else if (std::strcmp(argv[i], "--window") == 0) {
-      options->window = true;
-    } else if (std::strcmp(argv[i], "--stats") == 0) {
-      options->stats = true;
-    } else if (std::strcmp(argv[i], "--tap") == 0) {
-      TapOption tap;
-      if (i + 1 >= argc || !parseTap(argv[i + 1], &tap)) {
-        std::fprintf(stderr, "tolvik: bad --tap '%s' (X,Y@FRAME)\n", i + 1 < argc ? argv[i + 1] : "");
-        return false;
-      }
-      options->taps.push_back(tap);
-      ++i;
-    } else if (std::strcmp(argv[i], "--settings") == 0) {
-      if (i + 1 >= argc || argv[i + 1][0] == '\0') return false;
-      options->settings = argv[++i];
-    } else if (std::strcmp(argv[i], "--publisher-sdk") == 0) {
-      if (i + 1 >= argc || argv[i + 1][0] == '\0') return false;
-      options->publisherSdk = argv[++i];
-    } else if (std::strcmp(argv[i], "--screenshot") == 0) {
-      if (i + 1 >= argc || argv[i + 1][0] == '\0') return false;
-      options->screenshot = argv[++i];
-    } else {
-      return false;
-    }
-  }
-  return tapsFit(options);
-}
-
-void printUsage() {
-  std::fprintf(stderr,
-               "usage: tolvik [--frames N] [--window] [--stats] [--settings FILE] [--publisher-sdk FILE] [--screenshot FILE]"
-               " [--tap X,Y@FRAME]..."
-               "  (N from 0 to %ld; X,Y in frame pixels from the top left, FRAME from 1 to N)\n",
-               kMaxFrames);
-}
+using tolvik::TapOption;
 
 // Runs frames until `ran` reaches `count`, sending each tap's touch before its
-// frame and lifting it before the next one. Stops early when the loop ends.
+// frame and lifting it before the next one. Stops early when the loop ends
+// (the window closed, a signal, the view ended).
 class FrameRunner {
  public:
   FrameRunner(gx::DirectorCaller* caller, const std::vector<TapOption>& taps) : caller_(caller), taps_(taps) {}
 
   void runTo(long count) {
-    while (ran_ < count) {
+    while (ran_ < count && !stopped_) {
       const long next = ran_ + 1;
       for (const TapOption& tap : taps_) {
         if (next == tap.frame) touch(tap, true);
@@ -164,9 +68,10 @@ class FrameRunner {
           if (boundary > next && boundary - next < chunk) chunk = boundary - next;
         }
       }
-      const long got = caller_->runLoop(chunk);
+      gx::DirectorCaller* caller = gx::DirectorCaller::peek();
+      const long got = caller ? caller->runLoop(chunk) : 0;
       ran_ += got;
-      if (got < chunk) break;
+      if (got < chunk) stopped_ = true;
     }
   }
 
@@ -176,6 +81,7 @@ class FrameRunner {
   }
 
   long ran() const { return ran_; }
+  bool stopped() const { return stopped_; }
 
  private:
   void touch(const TapOption& tap, bool begin) {
@@ -192,7 +98,39 @@ class FrameRunner {
   gx::DirectorCaller* caller_;
   const std::vector<TapOption>& taps_;
   long ran_ = 0;
+  bool stopped_ = false;
   const TapOption* down_ = nullptr;
+};
+
+// The picture of the next frame drawn, read back once that frame is complete
+// (after everything it draws, as a script's capture is). Nothing runs after it.
+class LastFrameCapture {
+ public:
+  void arm() {
+    gx::Director* director = gx::Director::getInstance();
+    dispatcher_ = director->getEventDispatcher();
+    if (!dispatcher_) return;
+    dispatcher_->retain();
+    listener_ = dispatcher_->addCustomEventListener(gx::Director::EVENT_AFTER_DRAW, [this](gx::EventCustom*) {
+      disarm();
+      gx::Director::getInstance()->getRenderBackend()->renderCustomCommand(
+          FLT_MAX, [this] { picture_ = gx::utils::readFrameImage(); });
+    });
+  }
+  void disarm() {
+    if (!dispatcher_) return;
+    dispatcher_->removeEventListener(listener_);
+    dispatcher_->release();
+    dispatcher_ = nullptr;
+    listener_ = nullptr;
+  }
+  ~LastFrameCapture() { disarm(); }
+  const std::shared_ptr<gx::Image>& picture() const { return picture_; }
+
+ private:
+  gx::EventDispatcher* dispatcher_ = nullptr;
+  gx::EventListenerCustom* listener_ = nullptr;
+  std::shared_ptr<gx::Image> picture_;
 };
 
 // Taps inside the frame the view will get: the presented device's screen.
@@ -208,11 +146,29 @@ bool tapsOnFrame(const std::vector<TapOption>& taps) {
   return true;
 }
 
-// The Lua state is closed before the process ends, so the scripts' native
-// objects are freed; ending the director tears the view down and ends the
-// process (status 0).
-void shutDown() {
+void onEndSignal(int) { gx::DirectorCaller::requestStop(); }
+
+// SIGINT and SIGTERM end the run as closing the window does; a second one ends
+// the process at once.
+void installEndSignals() {
+  struct sigaction action {};
+  action.sa_handler = onEndSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND | SA_RESTART;
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+// The application hears it will terminate; then its services stop, the Lua
+// state is closed (so the scripts' native objects are freed) and ending the
+// director tears the view down and ends the process (status 0).
+void terminate() {
   tolvik::AppController::applicationWillTerminate();
+  tolvik::stopUrlService();
+  tolvik::stopMemoryWarnings();
+}
+
+void shutDown() {
   tolvik::stopPublisherSdk();
   gx::ScriptEngineManager::getInstance()->removeScriptEngine();
   gx::Director* director = gx::Director::getInstance();
@@ -236,6 +192,21 @@ std::string absolute(const std::string& path) {
   return std::string(cwd) + "/" + path;
 }
 
+// The URL the desktop opened the game with: handed to a game already running
+// (true: this process is done), or kept for this one.
+bool handOverUrl(const tolvik::CommandLine& options, const tolvik::UrlTargets& targets, int* status) {
+  if (options.url.empty()) return false;
+  if (!tolvik::isGameUrl(options.url, targets.schemes)) {
+    std::fprintf(stderr, "tolvik: the URL is not one of this game's schemes\n");
+    *status = 2;
+    return true;
+  }
+  if (!tolvik::handUrlToRunningGame(targets.busName, options.url)) return false;
+  std::printf("tolvik: the URL went to the game that runs\n");
+  *status = 0;
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -243,11 +214,14 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--show-notification") == 0) {
     return tolvik::desktop::showHandedNotification(argv[2]);
   }
-  Options options;
-  if (!parseOptions(argc, argv, &options) || !tapsOnFrame(options.taps)) {
-    printUsage();
+  tolvik::CommandLine options;
+  if (!tolvik::parseCommandLine(argc, argv, &options) || !tapsOnFrame(options.taps)) {
+    tolvik::printUsage();
     return 2;
   }
+  const tolvik::UrlTargets urlTargets = tolvik::readUrlTargets();
+  if (int status = 0; handOverUrl(options, urlTargets, &status)) return status;
+  installEndSignals();
 
   tolvik::applyStartupSettings(options.settings);
   tolvik::installScriptBindings();
@@ -264,51 +238,48 @@ int main(int argc, char** argv) {
   tolvik::attachPublisherSdkOverlay();
   // The statistics overlay in the bottom-left corner.
   if (options.stats) gx::Director::getInstance()->setDisplayStats(true);
+  tolvik::startMemoryWarnings([] { tolvik::AppController::applicationDidReceiveMemoryWarning(); });
+  tolvik::startUrlService(urlTargets, [](const std::string& url) { tolvik::AppController::openURL(url, ""); });
+  // Opened by a URL: the game hears it once it has launched.
+  if (!options.url.empty()) tolvik::AppController::openURL(options.url, "");
 
-  gx::DirectorCaller* caller = gx::DirectorCaller::sharedDirectorCaller();
-  FrameRunner runner(caller, options.taps);
+  // Exactly `frames` frames, each one fixed step headless; the picture is the
+  // last one's, read back as it completes, so nothing of the scene runs after it.
+  FrameRunner runner(gx::DirectorCaller::sharedDirectorCaller(), options.taps);
   const auto started = std::chrono::steady_clock::now();
-  if (options.frames > 0) runner.runTo(options.frames - 1);
-
-  // The last frame is captured; the file is written on a worker and reported back
-  // on the main thread a frame or more later.
-  double elapsedMs = 0;
-  long frames = 0;
-  bool saved = false, reported = false;
-  std::string savedPath;
+  LastFrameCapture capture;
   if (options.frames > 0) {
-    // A script's capture still pending would swallow this one, one still saving
-    // would fail it: let it finish first.
-    for (int i = 0; i < kSaveWaitFrames && gx::utils::isCaptureBusy() && gx::DirectorCaller::peek(); ++i) {
-      caller->runLoop(1);
-    }
-    gx::utils::captureScreen(
-        [&](bool ok, const std::string& path) {
-          saved = ok;
-          reported = true;
-          savedPath = path;
-        },
-        absolute(options.screenshot));
-    runner.runTo(runner.ran() + 1);
-    frames = runner.ran();
-    // Wall time over the counted frames: the real cost even when headless steps
-    // a fixed sixtieth of a second.
-    elapsedMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    for (int i = 0; i < kSaveWaitFrames && !reported && gx::DirectorCaller::peek(); ++i) {
-      caller->runLoop(1);
-    }
+    runner.runTo(options.frames - 1);
+    if (!runner.stopped()) capture.arm();
+    runner.runTo(options.frames);
   }
-
+  capture.disarm();
+  const long frames = runner.ran();
+  // Wall time over the counted frames: the real cost even when headless steps
+  // a fixed sixtieth of a second.
+  const double elapsedMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   runner.finish();
+  const bool endedEarly = runner.stopped();
+  std::string savedPath;
+  if (capture.picture()) {
+    savedPath = absolute(options.screenshot);
+    if (!capture.picture()->saveToFile(savedPath, true)) savedPath.clear();
+  }
 
   std::printf("tolvik %s: %ld frames (%s), mean frame %.2f ms, screenshot %s\n", gx::gxVersion(), frames,
               options.window ? "window" : "headless", frames > 0 ? elapsedMs / frames : 0.0,
-              saved ? savedPath.c_str() : "not written");
+              savedPath.empty() ? "not written" : savedPath.c_str());
+  if (endedEarly) {
+    std::printf("tolvik: %s after %ld frames\n",
+                gx::DirectorCaller::stopRequested() ? "ended by a signal" : "the window closed", frames);
+  }
   std::fflush(stdout);
+  terminate();
   // The scripts' own error handler has shown what went wrong; this says which.
   const std::string failedEntries = failedEntryModuleList();
   if (!failedEntries.empty()) std::fprintf(stderr, "tolvik: %s failed\n", failedEntries.c_str());
-  if ((!saved && options.frames > 0) || !failedEntries.empty()) {
+  if ((savedPath.empty() && options.frames > 0 && !endedEarly) || !failedEntries.empty()) {
     // Ending the director ends the process with status 0; a run that could not
     // write its screenshot or start its scripts must not report success, so it
     // stops here.

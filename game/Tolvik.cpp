@@ -5,6 +5,7 @@
 #include <rapidjson/writer.h>
 
 #include <new>
+#include <utility>
 
 #include "DeviceStatus.h"
 #include "DeviceUtil.h"
@@ -33,6 +34,11 @@ namespace {
 Tolvik* s_tolvik = nullptr;
 // Set once the RMI runtime has been started; the runtime lives for the process.
 cde::CRMIServer* s_rmiServer = nullptr;
+
+std::function<void()>& tolvikDirectorReadyHook() {
+  static std::function<void()> hook;
+  return hook;
+}
 
 // The object the network tick is scheduled for; made again on every run.
 class TolvikNetworkTickTarget : public gx::Ref {};
@@ -69,6 +75,7 @@ void Tolvik::run() {
 
   gx::Director* director = gx::Director::getInstance();
   if (!director->getOpenGLView()) director->setOpenGLView(nullptr);
+  if (std::function<void()> hook = tolvikDirectorReadyHook()) hook();
 
   startNetwork();
 
@@ -82,6 +89,8 @@ void Tolvik::run() {
 
   if (checkAppVersion()) StartupScriptState::getInstance()->runStartupChunk();
 }
+
+void Tolvik::setDirectorReadyHook(std::function<void()> hook) { tolvikDirectorReadyHook() = std::move(hook); }
 
 void Tolvik::purgeGame() {
   gx::logToNSLog("******** purgeGame **********");

@@ -49,6 +49,11 @@ class Tolvik : public gx::Ref {
   // Null restores the font atlases.
   static void setGlyphMetricsSource(GlyphMetricsSource source);
 
+  // Called in every run once the director has its GL view, before the scripts
+  // start: the host puts what it layers over the game (the publisher SDK's
+  // views) on this run's director, the first and after each purge. Empty: none.
+  static void setDirectorReadyHook(std::function<void()> hook);
+
   void addEnterForeBackGroundEventListener(std::function<void(bool)> listener);
   void removeEnterForeBackGroundEventListener();
   void dispatchEnterForeBackGround(bool foreground);

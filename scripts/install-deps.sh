@@ -34,8 +34,9 @@ PACKAGES=(
   libsecret-1-dev dbus-daemon gnome-keyring
   # a virtual X display for the window tests
   xvfb libxcb1-dev
-  # the X server's own mouse and keys for the crop window's test
-  libxtst-dev
+  # the X server's own mouse and keys (XTest) for the crop window's test and the
+  # journeys through the program, which also run a small window manager
+  libxtst-dev openbox
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # a private session bus with fake notification, Secret, power, login and sound

@@ -105,14 +105,22 @@ void SdkOverlay::syncTextInput() {
 void SdkOverlay::setTextInput(bool on) {
   if (on == textInputOn_) return;
   textInputOn_ = on;
-  if (gx::NativeGLView* native = overlayNativeView()) {
-    if (on) native->setTextResponder(this);
-    else if (native->getTextResponder() == this) native->setTextResponder(nullptr);
-  }
-  if (on) attachWithIME();
-  else detachWithIME();
+  gx::NativeGLView* native = overlayNativeView();
   gx::Director* director = gx::Director::peekInstance();
-  if (gx::GLView* view = director ? director->getOpenGLView() : nullptr) view->setIMEKeyboardState(on);
+  gx::GLView* view = director ? director->getOpenGLView() : nullptr;
+  if (on) {
+    // The keyboard first: opening it takes the typing from whoever had it (the
+    // engine's fields, a native text view); then it is the overlay's.
+    if (view) view->setIMEKeyboardState(true);
+    if (native) native->setTextResponder(this);
+    attachWithIME();
+    return;
+  }
+  detachWithIME();
+  // Closed only while still the overlay's: a field that took the typing over keeps it.
+  const bool held = !native || native->getTextResponder() == this;
+  if (native && held) native->setTextResponder(nullptr);
+  if (view && held) view->setIMEKeyboardState(false);
 }
 
 void SdkOverlay::insertText(const std::string& utf8) {
@@ -141,7 +149,12 @@ void SdkOverlay::insertReturn() {
   if (vx::kit::UiHost::installed()) vx::kit::UiHost::get().pressReturn();
 }
 
+// Another field takes the typing: the kit's field gives up its focus and the
+// window's typing is no longer the overlay's.
 bool SdkOverlay::resignFirstResponder() {
+  if (gx::NativeGLView* native = overlayNativeView(); native && native->getTextResponder() == this) {
+    native->setTextResponder(nullptr);
+  }
   if (!vx::kit::UiHost::installed()) return true;
   if (vx::kit::View* responder = vx::kit::UiHost::get().firstResponder()) responder->resignFirstResponder();
   return true;

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 
+#include "Tolvik.h"
 #include "base/Director.h"
 #include "base/Scheduler.h"
 #include "host/ChannelAccountSdk.h"
@@ -26,6 +27,8 @@
 #include "publisher-sdk/platform/kit/TextRasteriser.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/platform/kit/UrlOpener.h"
+#include "publisher-sdk/platform/kit/ViewController.h"
+#include "publisher-sdk/platform/kit/Window.h"
 #include "sdk/SdkOverlay.h"
 #include "sdk/VelmarChannelAdapter.h"
 
@@ -105,6 +108,10 @@ bool startPublisherSdk(const std::string& sdkSettingsFile) {
   vx::kit::UiHost& ui = vx::kit::UiHost::get();
   ui.setImageLoader(std::make_shared<vx::kit::HttpImageLoader>());
   ui.setPasteboard(std::make_unique<DesktopPasteboard>());
+  // The game's view controller is the root of the game's window, as on the
+  // device: the floating button presents the user centre from it and the cash
+  // desk shows over it. Its view is the game's (touches on it reach the game).
+  ui.gameWindow()->setRootViewController(std::make_shared<vx::kit::ViewController>());
   // Before the GL view: the web engine's display, set up later, would spoil a
   // headless GL context (a headless run on a desktop still shows web pages).
   vx::kit::EmbeddedWebView::startEngine();
@@ -112,14 +119,24 @@ bool startPublisherSdk(const std::string& sdkSettingsFile) {
   state->previousSdk = channelAccountSdk();
   setChannelAccountSdk(state->adapter.get());
   publisherSdkState() = std::move(state);
+  // The overlay goes on each run's director: the first and every one after a purge.
+  Tolvik::setDirectorReadyHook(attachPublisherSdkOverlay);
   return true;
 }
 
 void attachPublisherSdkOverlay() {
   auto& state = publisherSdkState();
   gx::Director* director = gx::Director::peekInstance();
-  if (!state || state->overlay || !director) return;
+  if (!state || !director) return;
+  if (state->overlay && director->getNotificationNode() == state->overlay) return;
+  if (state->overlay) {
+    // A purge ended the director it was made under, and a node belongs to its
+    // director for good: a new overlay mirrors the kit's windows, which live on.
+    state->overlay->release();
+    state->overlay = nullptr;
+  }
   state->overlay = SdkOverlay::create(std::make_shared<vx::kit::TextRasteriser>(state->faces));
+  if (!state->overlay) return;
   state->overlay->retain();
   director->setNotificationNode(state->overlay);
   SdkOverlay* overlay = state->overlay;
@@ -134,6 +151,7 @@ void attachPublisherSdkOverlay() {
 void stopPublisherSdk() {
   auto& state = publisherSdkState();
   if (!state) return;
+  Tolvik::setDirectorReadyHook(nullptr);
   if (state->overlay) {
     if (gx::Director* director = gx::Director::peekInstance()) {
       director->getScheduler()->unscheduleUpdate(state->overlay);

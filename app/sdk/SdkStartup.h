@@ -18,7 +18,9 @@ std::string publisherSdkSettingsFrom(const std::string& appSettingsFile);
 // adapter. False, with a log line, when the file is not valid SDK settings.
 bool startPublisherSdk(const std::string& sdkSettingsFile);
 // The overlay as the director's notification node and one per-frame step that
-// pumps the SDK's main queue and then syncs the overlay.
+// pumps the SDK's main queue and then syncs the overlay. The shell calls it on
+// every run once the director has its view (the first and after each purge);
+// nothing changes while the overlay is already on the current director.
 void attachPublisherSdkOverlay();
 // Undoes both; safe when nothing was started.
 void stopPublisherSdk();

@@ -7,13 +7,17 @@
 #include <sys/ioctl.h>
 #include <sys/random.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 
 #include "base/ConsoleClientTable.h"
@@ -40,6 +44,52 @@ std::mutex& tokenMutex() {
 std::string& tokenStorage() {
   static std::string token;
   return token;
+}
+
+// Where a generated token is written when the console listens; empty: nowhere.
+std::string& tokenFileStorage() {
+  static std::string path;
+  return path;
+}
+
+// The token alone in a file only its owner reads (an existing file is
+// replaced, a link is not followed).
+bool writeConsoleTokenFile(const std::string& path, const std::string& token) {
+  std::error_code ignored;
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (!folder.empty() && !std::filesystem::exists(folder, ignored)) {
+    std::filesystem::create_directories(folder, ignored);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
+  }
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  bool ok = fchmod(fd, 0600) == 0;
+  const std::string line = token + "\n";
+  size_t written = 0;
+  while (ok && written < line.size()) {
+    const ssize_t n = write(fd, line.data() + written, line.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ok = false;
+    else written += static_cast<size_t>(n);
+  }
+  return close(fd) == 0 && ok;
+}
+
+// ", token in PATH" for the listening line once the file is written; the token
+// itself is never logged.
+std::string publishConsoleToken() {
+  std::string path;
+  {
+    std::lock_guard<std::mutex> lock(tokenMutex());
+    path = tokenFileStorage();
+  }
+  if (path.empty()) return "";
+  const std::string token = Console::getAuthToken();
+  if (token.empty() || !writeConsoleTokenFile(path, token)) {
+    gx::log("Console: the token could not be written to %s", path.c_str());
+    return "";
+  }
+  return ", token in " + path;
 }
 
 std::string makeRandomToken() {
@@ -91,6 +141,11 @@ bool Console::setAuthToken(const std::string& token) {
   std::lock_guard<std::mutex> lock(tokenMutex());
   tokenStorage() = token;
   return true;
+}
+
+void Console::setAuthTokenFile(const std::string& path) {
+  std::lock_guard<std::mutex> lock(tokenMutex());
+  tokenFileStorage() = path;
 }
 
 void Console::setBindAddress(const std::string& address) {
@@ -156,6 +211,13 @@ bool Console::listenOnTCP(int port) {
   char text[INET6_ADDRSTRLEN] = {};
   const void* addr = nullptr;
   int shownPort = port;
+  // The address as bound: port 0 has become the one the system chose.
+  sockaddr_storage actual{};
+  socklen_t actualLength = sizeof actual;
+  if (getsockname(listenfd, reinterpret_cast<sockaddr*>(&actual), &actualLength) == 0 &&
+      actual.ss_family == bound->ai_family) {
+    std::memcpy(bound->ai_addr, &actual, std::min<size_t>(actualLength, bound->ai_addrlen));
+  }
   if (bound->ai_family == AF_INET) {
     auto* sin = reinterpret_cast<sockaddr_in*>(bound->ai_addr);
     addr = &sin->sin_addr;
@@ -166,7 +228,7 @@ bool Console::listenOnTCP(int port) {
     shownPort = ntohs(sin6->sin6_port);
   }
   if (inet_ntop(bound->ai_family, addr, text, sizeof text)) {
-    gx::log("Console: listening on  %s : %d", text, shownPort);
+    gx::log("Console: listening on  %s : %d%s", text, shownPort, publishConsoleToken().c_str());
   } else {
     perror("inet_ntop");
   }

@@ -64,6 +64,10 @@ class Console : public Ref {
   // (an empty token is refused). Never logged.
   static std::string getAuthToken();
   static bool setAuthToken(const std::string& token);
+  // The token is written to this file, readable by its owner only, each time
+  // the console starts listening, and the listening log line names the file (a
+  // host sets it where it lets the token be generated). Empty: nowhere.
+  static void setAuthTokenFile(const std::string& path);
 
   // Server routines shared with the command bodies.
   static void sendFormatted(int fd, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -286,6 +286,11 @@ void Director::purgeDirector(Director* director) {
     view->end();
   }
 
+  // A restart keeps the GL view: the director's may be its only reference, so
+  // it is held across the director's end until the next run has adopted it.
+  GLView* kept = s_purificationPending ? director->openGLView_ : nullptr;
+  if (kept) kept->retain();
+
   // The director is destroyed here; nothing below may touch it.
   director->release();
 
@@ -297,6 +302,8 @@ void Director::purgeDirector(Director* director) {
   std::function<void()> callback = std::move(s_purificationCallback);
   s_purificationCallback = nullptr;
   callback();
+  // The next director holds its own reference once it has adopted the view.
+  if (kept) kept->release();
 }
 
 void Director::restartDirector() {

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace gx {
 
 class Data;
+class Image;
 class Node;
 class Sprite;
 
@@ -23,6 +25,9 @@ bool isCaptureBusy();
 // The capture itself, run inside the extra render pass after the frame.
 void onCaptureScreen(const std::function<void(bool, const std::string&)>& afterCaptured,
                      const std::string& filename);
+// The frame drawn into the director's view so far, rows from the top; null
+// without a view or when the image cannot be made. Main thread, GL context current.
+std::shared_ptr<Image> readFrameImage();
 
 std::vector<Node*> findChildren(const Node& node, const std::string& name);
 // A direct child of that name first, then depth first through each child.

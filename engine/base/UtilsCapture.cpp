@@ -49,22 +49,12 @@ void captureScreen(const CaptureCallback& afterCaptured, const std::string& file
 
 bool isCaptureBusy() { return s_pendingListener != nullptr || s_captureInProgress; }
 
-void onCaptureScreen(const CaptureCallback& afterCaptured, const std::string& filename) {
-  if (s_captureInProgress) {
-    if (afterCaptured) afterCaptured(false, filename);
-    return;
-  }
-  s_captureInProgress = true;
-
+std::shared_ptr<Image> readFrameImage() {
   Director* director = Director::getInstance();
   GLView* view = director->getOpenGLView();
   const int width = view ? static_cast<int>(view->getFrameSize().width) : 0;
   const int height = view ? static_cast<int>(view->getFrameSize().height) : 0;
-  if (width <= 0 || height <= 0) {
-    if (afterCaptured) afterCaptured(false, std::string());
-    s_captureInProgress = false;
-    return;
-  }
+  if (width <= 0 || height <= 0) return nullptr;
 
   const size_t rowBytes = static_cast<size_t>(width) * 4;
   std::vector<unsigned char> frame(rowBytes * height);
@@ -72,23 +62,36 @@ void onCaptureScreen(const CaptureCallback& afterCaptured, const std::string& fi
   gl.pixelStorei(GL_PACK_ALIGNMENT, 1);
   gl.readPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
   // GL counts rows from the bottom; files start at the top.
-  auto flipped = std::make_shared<std::vector<unsigned char>>(frame.size());
+  std::vector<unsigned char> flipped(frame.size());
   for (int row = 0; row < height; ++row) {
-    std::copy_n(frame.data() + row * rowBytes, rowBytes,
-                flipped->data() + (height - 1 - row) * rowBytes);
+    std::copy_n(frame.data() + row * rowBytes, rowBytes, flipped.data() + (height - 1 - row) * rowBytes);
   }
+  // The image copies the pixels.
+  auto image = std::shared_ptr<Image>(new (std::nothrow) Image(), [](Image* i) {
+    if (i) i->release();
+  });
+  if (!image || !image->initWithRawData(flipped.data(), static_cast<ssize_t>(flipped.size()), width, height, 8,
+                                        false)) {
+    return nullptr;
+  }
+  return image;
+}
+
+void onCaptureScreen(const CaptureCallback& afterCaptured, const std::string& filename) {
+  if (s_captureInProgress) {
+    if (afterCaptured) afterCaptured(false, filename);
+    return;
+  }
+  s_captureInProgress = true;
 
   FileUtils* files = FileUtils::getInstance();
   std::string path = filename;
   if (files && !files->isAbsolutePath(filename)) path = files->getWritablePath() + filename;
 
-  // The image copies the pixels; it is saved (as RGB, PNG or JPEG by the file's
-  // extension) on the file worker and deleted there.
-  auto image = std::shared_ptr<Image>(new (std::nothrow) Image(), [](Image* i) {
-    if (i) i->release();
-  });
-  if (!image || !image->initWithRawData(flipped->data(), static_cast<ssize_t>(flipped->size()),
-                                        width, height, 8, false)) {
+  // Saved (as RGB, PNG or JPEG by the file's extension) on the file worker and
+  // deleted there.
+  std::shared_ptr<Image> image = readFrameImage();
+  if (!image) {
     if (afterCaptured) afterCaptured(false, std::string());
     s_captureInProgress = false;
     return;

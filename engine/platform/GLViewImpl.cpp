@@ -96,13 +96,14 @@ bool GLViewImpl::initWithRect(const std::string& name, const Rect& rect) {
 void GLViewImpl::adopt(std::unique_ptr<NativeGLView> nativeView) {
   nativeView_ = std::move(nativeView);
   nativeView_->setTarget(this);
-  nativeView_->onResize = [this](int width, int height) { onNativeResize(width, height); };
-  nativeView_->onActiveChanged = [](bool active) {
+  // Beside whoever listens already (the application controller).
+  nativeView_->addResizeListener([this](int width, int height) { onNativeResize(width, height); });
+  nativeView_->addActiveListener([](bool active) {
     DirectorCaller* caller = DirectorCaller::sharedDirectorCaller();
     if (active) caller->appDidBecomeActive();
     else caller->appDidBecomeInactive();
     AudioSession::applicationActiveChanged(active);
-  };
+  });
   const float width = static_cast<float>(nativeView_->getWidth());
   const float height = static_cast<float>(nativeView_->getHeight());
   frameSize_ = Size(width, height);
@@ -118,7 +119,14 @@ GLViewImpl::~GLViewImpl() {
 void GLViewImpl::end() {
   if (!nativeView_) return;
   DirectorCaller::destroy();
-  nativeView_.reset();
+  if (delivering_ > 0) {
+    // Ended by one of its own events: the native view is still inside its
+    // delivery loop and goes once that returns; the rest reach nobody.
+    nativeView_->detach();
+    endedNativeView_ = std::move(nativeView_);
+  } else {
+    nativeView_.reset();
+  }
   release();
 }
 
@@ -140,9 +148,14 @@ void GLViewImpl::setViewPortInPoints(float x, float y, float w, float h) {
 
 void GLViewImpl::setIMEKeyboardState(bool open) {
   if (!nativeView_) return;
-  // The engine's own text field takes the typing from a native text view.
+  HostTextResponder* responder = nativeView_->getTextResponder();
   if (open) {
-    if (HostTextResponder* responder = nativeView_->getTextResponder()) responder->resignFirstResponder();
+    // The engine's own text field takes the typing from a native text view.
+    if (responder) responder->resignFirstResponder();
+  } else if (responder) {
+    // A native text view holds the typing (another field let go of the engine's
+    // keyboard): it stays open until that view resigns.
+    return;
   }
   nativeView_->setKeyboardOpen(open);
 }
@@ -150,7 +163,14 @@ void GLViewImpl::setIMEKeyboardState(bool open) {
 bool GLViewImpl::windowShouldClose() { return nativeView_ && nativeView_->shouldClose(); }
 
 void GLViewImpl::pollEvents() {
-  if (nativeView_) nativeView_->pollEvents();
+  if (!nativeView_) return;
+  // A listener may end this view (a script, the application): it and its native
+  // view stay until the delivery is over.
+  retain();
+  ++delivering_;
+  nativeView_->pollEvents();
+  if (--delivering_ == 0) endedNativeView_.reset();
+  release();
 }
 
 bool GLViewImpl::setContentScaleFactor(float factor) {

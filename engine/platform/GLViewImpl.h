@@ -57,6 +57,9 @@ class GLViewImpl : public GLView {
   void onNativeResize(int width, int height);
 
   std::unique_ptr<NativeGLView> nativeView_;
+  // Nesting depth of pollEvents, and the native view ended inside it.
+  int delivering_ = 0;
+  std::unique_ptr<NativeGLView> endedNativeView_;
 };
 
 }  // namespace gx

@@ -6,6 +6,9 @@
 #include <cctype>
 #include <utility>
 
+#include "platform/host/NativeGLView.h"
+#include "platform/host/OverGameWindow.h"
+
 namespace tolvik::desktop {
 
 namespace {
@@ -47,7 +50,8 @@ std::function<void(const std::string&)> dropShownChooser() {
 }
 
 // GTK's own chooser opens at a size of its own, taller than a laptop's screen;
-// it is fitted into the screen's work area, centred. (The portal's needs nothing.)
+// it is fitted into the screen's work area, centred, and kept above the game's
+// window. (The portal's needs nothing.)
 void fitChooserToScreen(const char* title) {
   GList* windows = gtk_window_list_toplevels();
   for (GList* w = windows; w; w = w->next) {
@@ -69,6 +73,7 @@ void fitChooserToScreen(const char* title) {
     height = std::min(height, area.height * 9 / 10);
     gtk_window_resize(window, width, height);
     gtk_window_move(window, area.x + (area.width - width) / 2, area.y + (area.height - height) / 2);
+    if (gx::NativeGLView* game = gx::host::gameWindow()) gx::host::keepAboveGame(GTK_WIDGET(window), game->getX11Window());
   }
   g_list_free(windows);
 }

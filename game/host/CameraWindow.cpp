@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "host/CameraCapture.h"
+#include "platform/host/NativeGLView.h"
+#include "platform/host/OverGameWindow.h"
 
 namespace tolvik::desktop {
 
@@ -72,7 +74,6 @@ void showCameraWindow(std::unique_ptr<CameraCapture> capture, CameraWindowAnswer
   closeCameraWindow();
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(window), "相机");
-  gtk_window_set_position(GTK_WINDOW(window), GTK_WIN_POS_CENTER);
   GtkWidget* column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 6);
   gtk_container_set_border_width(GTK_CONTAINER(column), 6);
   GtkWidget* picture = gtk_image_new();
@@ -96,7 +97,11 @@ void showCameraWindow(std::unique_ptr<CameraCapture> capture, CameraWindowAnswer
   s_camera.answers = std::move(answers);
   s_camera.drawnSerial = 0;
   s_camera.redraw = g_timeout_add(kRedrawMillis, redrawPicture, nullptr);
-  gtk_widget_show_all(window);
+  // Over the game and kept above it, however often the game is clicked.
+  gtk_widget_show_all(column);
+  gx::NativeGLView* game = gx::host::gameWindow();
+  if (!game || !gx::host::placeOverGame(window, game->getX11Window())) gtk_window_set_position(GTK_WINDOW(window), GTK_WIN_POS_CENTER);
+  gtk_widget_show(window);
 }
 
 CameraCapture* shownCamera() { return s_camera.capture.get(); }

@@ -341,8 +341,8 @@ TEST(OwnLuaRunTest, TwoTapsOnTwoMenuItemsAreBothAnswered) {
 }
 
 // A script's own capture, requested in the last frames and still waiting or
-// saving when the run ends, never fails the final screenshot. Without the wait
-// nearly every run fails; a few runs show it.
+// saving when the run ends, never fails the final screenshot: the program reads
+// its last frame back itself. A few runs show it.
 TEST(OwnLuaRunTest, AScriptsCaptureNeverFailsTheFinalScreenshot) {
   EntryScripts scripts;
   scripts.main = kSceneStart + std::string(
@@ -361,8 +361,40 @@ TEST(OwnLuaRunTest, AScriptsCaptureNeverFailsTheFinalScreenshot) {
     const TempDir home;
     const RunResult result = runPackedLua("", home);
     ASSERT_EQ(result.status, 0) << result.output;
-    ASSERT_NE(result.output.find("script capture true"), std::string::npos) << result.output;
     ASSERT_TRUE(Shot(home.path() + "shot.png").loaded()) << result.output;
+  }
+}
+
+// `--frames N` runs exactly N frames of a sixtieth of a second, then the picture,
+// then the end: a step at one second shows in the picture and the log of a
+// 70-frame run and in neither of a 55-frame one, and no frame ticks after the
+// picture. (The first frame after the start steps zero.)
+TEST(OwnLuaRunTest, FramesRunsExactlyThatManySixtiethsAndNothingAfterThePicture) {
+  EntryScripts scripts;
+  scripts.main = kSceneStart + std::string(
+                                   "local layer = gx.LayerColor:create({ r = 255, g = 0, b = 0, a = 255 })\n"
+                                   "scene:addChild(layer)\n"
+                                   "local ticks = 0\n"
+                                   "director:getScheduler():scheduleScriptFunc(function()\n"
+                                   "  ticks = ticks + 1\n"
+                                   "  release_print('tick ' .. ticks)\n"
+                                   "end, 0, false)\n"
+                                   "layer:runAction(gx.Sequence:create(gx.DelayTime:create(1), gx.CallFunc:create(\n"
+                                   "  function() layer:setColor({ r = 0, g = 255, b = 0 }); release_print('one second') end)))\n");
+  ASSERT_EQ(packOwnLua(scripts), "");
+  for (const int frames : {55, 70}) {
+    SCOPED_TRACE(frames);
+    const TempDir home;
+    const RunResult run = runPackedLua("--frames " + std::to_string(frames), home);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find(std::to_string(frames) + " frames (headless)"), std::string::npos) << run.output;
+    // A script timer first fires in the frame after it was scheduled.
+    EXPECT_EQ(countOf(run.output, "[LUA-print] tick "), static_cast<size_t>(frames - 1)) << run.output;
+    const bool stepped = frames > 61;
+    EXPECT_EQ(run.output.find("[LUA-print] one second") != std::string::npos, stepped) << run.output;
+    const Shot shot(home.path() + "shot.png");
+    ASSERT_TRUE(shot.loaded()) << run.output;
+    EXPECT_TRUE(colourNear(shot.at(shot.width() / 2, shot.height() / 2), stepped ? 0 : 255, stepped ? 255 : 0, 0, 8));
   }
 }
 

@@ -5,10 +5,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "TolvikRunSupport.h"
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 #include "support/VirtualDisplay.h"
 
@@ -107,6 +110,7 @@ TEST(RunTest, HeadlessBootsTheShellOnTheDemoBundles) {
   expectBootLines(run);
   EXPECT_TRUE(Shot(home.path() + "shot.png").loaded()) << run.output;
   EXPECT_NE(run.output.find(" frames (headless), mean frame "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("AppController: applicationWillTerminate"), std::string::npos) << run.output;
 
   // The second start of the same version keeps the update folder and logs no change.
   const RunResult again = runTolvik(home, demoArguments(home));
@@ -295,6 +299,60 @@ TEST(RunTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("screenshot not written"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("entry module"), std::string::npos) << run.output;
+}
+
+// SIGTERM (as SIGINT) ends a run as closing its window does: no screenshot,
+// the application hears it will terminate, status 0.
+TEST(RunTest, ASignalEndsTheRunAndTheApplicationHearsItWillTerminate) {
+  TempDir home;
+  const std::string log = home.path() + "run.log";
+  // The program in the background; the signal once its scripts have run.
+  const RunResult run = runTolvik(
+      home, demoArguments(home, "", 100000000) + " > '" + log + "' 2>&1 & pid=$!; " +
+                "for i in $(seq 1 1200); do grep -q 'Main runs its scene' '" + log +
+                "' && break; sleep 0.1; done; kill -TERM $pid; wait $pid; echo \"status $?\"; cat '" + log + "'");
+  EXPECT_NE(run.output.find("status 0"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("tolvik: ended by a signal after "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("AppController: applicationWillTerminate"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("screenshot not written"), std::string::npos) << run.output;
+}
+
+// A URL of the game's scheme (Info.plist) opens it: with no game running it
+// starts with it, and the application hears it; a URL of another scheme is
+// refused before anything starts.
+TEST(RunTest, AUrlOfTheGamesSchemeStartsItWithTheUrl) {
+  TempDir home;
+  const std::string noBus = "env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR ";
+  const RunResult opened = runTolvik(home, demoArguments(home, "tolvikdemo://start?from=test"), noBus);
+  EXPECT_EQ(opened.status, 0) << opened.output;
+  EXPECT_NE(opened.output.find("AppController: openURL, scheme tolvikdemo"), std::string::npos) << opened.output;
+  const RunResult refused = runTolvik(home, demoArguments(home, "https://example.org/"), noBus);
+  EXPECT_EQ(refused.status, 2) << refused.output;
+  EXPECT_NE(refused.output.find("tolvik: the URL is not one of this game's schemes"), std::string::npos)
+      << refused.output;
+  EXPECT_EQ(refused.output.find("TolVik run"), std::string::npos) << refused.output;
+}
+
+// `make install-desktop`'s entry: the game's schemes as x-scheme-handler types
+// and the program with its settings, each quoted where it needs to be.
+TEST(RunTest, TheDesktopEntryNamesTheGamesSchemes) {
+  TempDir home;
+  TempDir program;
+  const std::string folder = program.path() + "a dir/";
+  std::string output;
+  const int status = runCommand("mkdir -p '" + folder + "' && cp '" TOLVIK_APP_DIR "/Info.plist' '" + folder +
+                                    "' && touch '" + folder + "tolvik' '" + folder + "settings.json' && XDG_DATA_HOME='" +
+                                    home.path() + "' bash '" TOLVIK_SOURCE_DIR "/scripts/install-desktop.sh' '" + folder +
+                                    "tolvik' '" + folder + "settings.json'",
+                                &output);
+  ASSERT_EQ(status, 0) << output;
+  std::ifstream in(home.path() + "applications/tolvik.desktop");
+  const std::string entry((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(entry.find("MimeType=x-scheme-handler/tolvikdemo;\n"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("Exec=\"" + folder + "tolvik\" --window --frames 100000000 --settings \"" + folder +
+                       "settings.json\" %u\n"),
+            std::string::npos)
+      << entry;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "base/EventListenerTouch.h"
 #include "base/IMEDispatcher.h"
 #include "platform/GLView.h"
+#include "platform/GLViewImpl.h"
+#include "platform/host/NativeGLView.h"
 #include "publisher-sdk/platform/kit/Button.h"
 #include "publisher-sdk/platform/kit/TextField.h"
 
@@ -111,6 +113,51 @@ TEST_F(SdkOverlayInputTest, TypingAndCompositionReachTheFirstResponder) {
   EXPECT_FALSE(view->keyboardStates.back()) << "off again";
   gx::IMEDispatcher::sharedDispatcher()->dispatchInsertText("x", 1);
   EXPECT_EQ(field->text(), "abc") << "nothing reaches a field that resigned";
+}
+
+// The program's own view: the overlay takes the native view's text responder
+// and keeps it while its field is focused, so the window's typing, the input
+// method's composition and backspace reach the field. An engine field that
+// opens the keyboard later takes the typing over, and the overlay letting go
+// does not close that field's keyboard.
+TEST_F(SdkOverlayInputTest, TheWindowsTypingReachesTheFocusedFieldThroughTheNativeView) {
+  gx::NativeGLView::Options options;
+  options.width = options.height = kPixels;
+  gx::GLViewImpl* glView = gx::GLViewImpl::createWithEAGLView(gx::NativeGLView::create(options));
+  ASSERT_NE(glView, nullptr);
+  gx::NativeGLView* native = glView->getNativeView();
+  context.makeCurrent();
+  director->setOpenGLView(glView);
+  struct Restore {
+    gx::Director* director;
+    gx::GLView* view;
+    ~Restore() { director->setOpenGLView(view); }
+  } restore{director, view};
+
+  auto field = std::make_shared<kit::TextField>(Rect(2, 2, 28, 10));
+  window()->addSubview(field);
+  draw();
+  tapAt(10, 6);
+  ASSERT_TRUE(field->isFirstResponder());
+  draw();
+  EXPECT_EQ(native->getTextResponder(), static_cast<gx::HostTextResponder*>(overlay));
+  EXPECT_TRUE(native->isKeyboardOpen());
+  ASSERT_TRUE(field->isFirstResponder()) << "opening the keyboard must not take the field's focus";
+
+  native->textInput("138");
+  native->deleteBackward();
+  native->textEditing("zhong");
+  EXPECT_EQ(field->markedText(), "zhong");
+  native->textInput("中");
+  EXPECT_EQ(field->text(), "13中");
+
+  glView->setIMEKeyboardState(true);  // an engine field attaches
+  EXPECT_FALSE(field->isFirstResponder());
+  EXPECT_EQ(native->getTextResponder(), nullptr);
+  draw();
+  EXPECT_TRUE(native->isKeyboardOpen()) << "the engine field's keyboard stays";
+  glView->setIMEKeyboardState(false);
+  EXPECT_FALSE(native->isKeyboardOpen());
 }
 
 }  // namespace

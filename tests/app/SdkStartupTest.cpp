@@ -6,6 +6,8 @@
 #include "platform/host/UserFolders.h"
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
+#include "publisher-sdk/platform/kit/ViewController.h"
+#include "publisher-sdk/platform/kit/Window.h"
 #include "sdk/SdkStartup.h"
 #include "sdk/VelmarChannelAdapter.h"
 #include "support/TempDir.h"
@@ -37,6 +39,8 @@ TEST(SdkStartup, OnlyANamedUsableSettingsFileStartsTheSdkAndStopUndoesIt) {
   ASSERT_TRUE(vx::kit::UiHost::installed());
   EXPECT_EQ(vx::kit::UiHost::get().profile().screenPoints.width, 480);
   EXPECT_NE(vx::kit::UiHost::get().imageLoader(), nullptr);
+  // The game's own controller roots the game's window, as on the device.
+  EXPECT_NE(vx::kit::UiHost::get().gameWindow()->rootViewController(), nullptr);
   EXPECT_NE(dynamic_cast<VelmarChannelAdapter*>(channelAccountSdk()), nullptr);
   stopPublisherSdk();
   EXPECT_FALSE(publisherSdkRunning());

@@ -411,6 +411,24 @@ TEST_F(DirectorLoopTest, PurificationBuildsANewDirectorThatAdoptsTheSameView) {
   EXPECT_EQ(director_->getTotalFrames(), 1u);
 }
 
+// The application hands the director an autoreleased view, so the director's
+// reference is the only one: a restart must not end or free it with the old
+// director, and the next run draws into it.
+TEST_F(DirectorLoopTest, PurificationKeepsAViewOnlyTheDirectorHeld) {
+  view_->release();  // the director's reference is the only one now
+  director_->runPurification([] { Director::getInstance()->setOpenGLView(nullptr); });
+  frame();
+  director_ = Director::peekInstance();
+  ASSERT_NE(director_, nullptr);
+  ASSERT_EQ(director_->getOpenGLView(), view_);
+  EXPECT_EQ(view_->getReferenceCount(), 1u) << "the new director's, nothing leaked";
+  EXPECT_EQ(view_->ends, 0);
+  view_->retain();  // TearDown's
+  director_->runWithScene(scene("B"));
+  frame();
+  EXPECT_EQ(view_->swaps, 1) << "the new run draws into it";
+}
+
 TEST_F(DirectorLoopTest, EndingTheDirectorExitsTheProcessWithStatusZero) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(

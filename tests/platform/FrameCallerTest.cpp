@@ -42,6 +42,22 @@ TEST_F(FrameCallerTest, FixedStepTicksGiveDeterministicTimeSteps) {
   EXPECT_NEAR(director_->getDeltaTime(), 0.025f, 1e-6);
 }
 
+// The program runs its frames in several calls of the loop (taps, the last
+// frame): each frame still steps exactly one fixed step, whatever animation
+// interval the scripts set.
+TEST_F(FrameCallerTest, EveryFixedStepFrameStepsOnceWhicheverCallOfTheLoopRunsIt) {
+  DirectorCaller* caller = DirectorCaller::sharedDirectorCaller();
+  caller->setFixedTimeStep(1.0 / 60);
+  caller->setInterval(2);
+  ASSERT_EQ(caller->runLoop(1), 1);
+  for (int pass = 0; pass < 3; ++pass) {
+    ASSERT_EQ(caller->runLoop(1), 1);
+    EXPECT_NEAR(director_->getDeltaTime(), 1.0f / 60, 1e-6) << pass;
+  }
+  ASSERT_EQ(caller->runLoop(3), 3);
+  EXPECT_NEAR(director_->getDeltaTime(), 1.0f / 60, 1e-6);
+}
+
 TEST_F(FrameCallerTest, FixedStepDrivesTheMainLoopTimeInWholeMilliseconds) {
   DirectorCaller* caller = DirectorCaller::sharedDirectorCaller();
   caller->setFixedTimeStep(1.0 / 60);

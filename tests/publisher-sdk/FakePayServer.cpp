@@ -43,14 +43,16 @@ FakePayServer::FakePayServer(PublisherFakeServer& fake) {
   fake.route("Alipay/alipay", alipayOrder);
   fake.route("AlipayappBillion/apppay", alipayOrder);
   fake.route("AlipayappotherBillion/apppay", alipayOrder);
-  fake.route("Wxh5ptb/wxpay", [](const FakeRequest& r) {
-    return FakeReply::scrambled(
-        fakeObject({{"z", 1}, {"b", "ok"}, {"c", std::string(kWxPage) + "?m=" + r.param("b")}}));
+  auto wxPageUrl = [state] {
+    std::lock_guard<std::mutex> lock(state->mutex);
+    return state->wxPage;
+  };
+  fake.route("Wxh5ptb/wxpay", [wxPageUrl](const FakeRequest& r) {
+    return FakeReply::scrambled(fakeObject({{"z", 1}, {"b", "ok"}, {"c", wxPageUrl() + "?m=" + r.param("b")}}));
   });
-  auto wxPage = [recordOutside](const FakeRequest& r) {
+  auto wxPage = [recordOutside, wxPageUrl](const FakeRequest& r) {
     recordOutside(r);
-    return FakeReply::scrambled(
-        fakeObject({{"code", 1}, {"msg", "ok"}, {"data", std::string(kWxPage) + "?o=" + r.param("x")}}));
+    return FakeReply::scrambled(fakeObject({{"code", 1}, {"msg", "ok"}, {"data", wxPageUrl() + "?o=" + r.param("x")}}));
   };
   fake.route("Wxh5Billion/h5pay", wxPage);
   fake.route("Wxh5otherBillion/h5pay", wxPage);
@@ -162,6 +164,11 @@ void FakePayServer::setCoupons(JsonValue coupons) {
 std::vector<std::string> FakePayServer::outsideOrders() const {
   std::lock_guard<std::mutex> lock(state_->mutex);
   return state_->outsideOrders;
+}
+
+void FakePayServer::setWxPage(const std::string& url) {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  state_->wxPage = url;
 }
 
 void FakePayServer::markPaid(const std::string& orderNumber) {

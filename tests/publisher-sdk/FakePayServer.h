@@ -40,6 +40,9 @@ class FakePayServer {
   static JsonValue payWay(int style, const char* name, bool billion);
   // The coupons "payxiao/getcoupons" lists.
   void setCoupons(JsonValue coupons);
+  // The WeChat pay page orders point at (kWxPage until set): a page the
+  // fake serves itself when the SDK's real web view loads it.
+  void setWxPage(const std::string& url);
   // The order numbers ("x") of the Alipay and WeChat orders made, in order.
   std::vector<std::string> outsideOrders() const;
   // The order counts as paid from now on: a poll naming it is confirmed.
@@ -64,6 +67,7 @@ class FakePayServer {
     std::vector<std::string> outsideOrders;
     std::map<std::string, FakeRequest> outsideRequests;  // by order number
     std::set<std::string> paid;
+    std::string wxPage = kWxPage;
     std::function<bool(const FakeRequest&)> amountCheck;
     std::function<void(const FakeRequest&)> paidHook;
   };

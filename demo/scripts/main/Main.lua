@@ -23,6 +23,8 @@ local function missing(names)
   return #absent > 0
 end
 
+-- The scene and where things go in it, for the shop below.
+local demoScene, demoAt, demoSize
 if gx and gx.Scene and gx.Director then
   local director = gx.Director:getInstance()
   local scene = gx.Scene:create()
@@ -110,14 +112,29 @@ if gx and gx.Scene and gx.Director then
   director:setDisplayStats(true)
   director:runWithScene(scene)
   release_print("Main runs its scene")
+  demoScene, demoAt, demoSize = scene, at, size
 end
 
 -- With a channel SDK up (the publisher SDK when its settings are named), the
--- demo logs in through the user system, as the game does at start.
+-- demo logs in through the user system, as the game does at start, and its "Buy"
+-- item buys six gems through the SDK's cash desk.
 if UserSystemManager then
   local users = UserSystemManager:getInstance()
   if users and users:isInited() then
+    users:registerLoginCallback(function(result) release_print("demo: login callback " .. tostring(result)) end)
     release_print("demo: logging in")
     users:login()
+    if demoScene and gx.Menu and gx.MenuItemFont then
+      local buy = gx.MenuItemFont:create("Buy")
+      buy:registerScriptTapHandler(function()
+        release_print("demo: buying")
+        users:purchase(cjson.encode({ productId = "gem6", productName = "六颗宝石", orderId = "demo-" .. os.time(),
+                                      productCount = 1, payMoney = 6, uServerId = "1", roleId = "demo" }),
+                       function(result) release_print("demo: purchase callback " .. tostring(result)) end)
+      end)
+      local shop = gx.Menu:create(buy)
+      shop:setPosition(demoAt(demoSize.width * 0.8, demoSize.height * 0.15))
+      demoScene:addChild(shop)
+    end
   end
 end

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <new>
@@ -18,6 +19,9 @@ namespace {
 
 DirectorCaller* s_caller = nullptr;
 bool s_activeAtStart = true;
+// Written by a signal handler: a lock-free atomic, nothing else.
+std::atomic<bool> s_stopRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler sets it");
 
 NativeGLView* nativeViewOf(Director* director) {
   auto* view = director ? dynamic_cast<GLViewImpl*>(director->getOpenGLView()) : nullptr;
@@ -42,6 +46,10 @@ void DirectorCaller::destroy() {
 }
 
 void DirectorCaller::setApplicationActiveAtStart(bool active) { s_activeAtStart = active; }
+
+void DirectorCaller::requestStop() { s_stopRequested.store(true, std::memory_order_relaxed); }
+bool DirectorCaller::stopRequested() { return s_stopRequested.load(std::memory_order_relaxed); }
+void DirectorCaller::clearStopRequest() { s_stopRequested.store(false, std::memory_order_relaxed); }
 
 DirectorCaller::DirectorCaller() : isAppActive_(s_activeAtStart) {}
 
@@ -84,7 +92,9 @@ bool DirectorCaller::doCaller(double timestamp) {
       native->makeContextCurrent();
     }
   }
-  const double step = timestamp - lastDisplayTime_;
+  // A fixed step is every tick's step: the first of each run of the loop and
+  // the first after a resume included.
+  const double step = fixedStep_ > 0 ? fixedStep_ : timestamp - lastDisplayTime_;
   lastDisplayTime_ = timestamp;
   director->mainLoop(static_cast<float>(step));
   return true;
@@ -105,14 +115,16 @@ long DirectorCaller::runLoop(long maxFrames) {
       return timeSourceBase_ + static_cast<uint32_t>(std::llround(syntheticTime_ * 1000.0));
     });
   }
-  while (running_ && (maxFrames < 0 || frames < maxFrames)) {
+  while (running_ && (maxFrames < 0 || frames < maxFrames) && !stopRequested()) {
     Director* director = Director::peekInstance();
-    GLView* view = director ? director->getOpenGLView() : nullptr;
     // Host events are taken even while no frame is drawn, so the window can
     // come back from being minimised or be closed.
-    if (view) {
+    if (GLView* view = director ? director->getOpenGLView() : nullptr) {
       view->pollEvents();
-      if (view->windowShouldClose()) break;
+      // An event may have ended the view, and with it this caller.
+      if (s_caller != this) return frames;
+      view = director->getOpenGLView();
+      if (view && view->windowShouldClose()) break;
     }
     // The toolkit's dialogs and the desktop services answer on the same tick.
     host::pumpToolkit();

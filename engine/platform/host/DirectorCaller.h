@@ -19,6 +19,12 @@ class DirectorCaller {
   // Whether the application counts as active when a caller is created.
   static void setApplicationActiveAtStart(bool active);
 
+  // Asks every loop to return before its next tick; safe in a signal handler
+  // (the program's SIGINT and SIGTERM). Stays asked until cleared.
+  static void requestStop();
+  static bool stopRequested();
+  static void clearStopRequest();
+
   void startMainLoop();
   void stopMainLoop();
   bool isMainLoopRunning() const { return running_; }

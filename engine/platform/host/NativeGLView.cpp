@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/Director.h"
@@ -192,12 +193,55 @@ void NativeGLView::keyChanged(int keyCode, bool pressed) {
   dispatcher->dispatchEvent(&event);
 }
 
+// ---- window events -----------------------------------------------------------
+
+int NativeGLView::addResizeListener(ResizeListener listener) {
+  listeners_.push_back({nextListenerId_, std::move(listener), nullptr});
+  return nextListenerId_++;
+}
+
+int NativeGLView::addActiveListener(ActiveListener listener) {
+  listeners_.push_back({nextListenerId_, nullptr, std::move(listener)});
+  return nextListenerId_++;
+}
+
+void NativeGLView::removeListener(int id) {
+  for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
+    if (it->id != id) continue;
+    listeners_.erase(it);
+    return;
+  }
+}
+
+void NativeGLView::detach() {
+  target_ = nullptr;
+  listeners_.clear();
+}
+
+void NativeGLView::eachListener(bool (*wanted)(const Listener&), const std::function<void(const Listener&)>& call) {
+  // The ids first: a listener may change the list. Each call runs on a copy.
+  std::vector<int> ids;
+  for (const Listener& l : listeners_) {
+    if (wanted(l)) ids.push_back(l.id);
+  }
+  for (int id : ids) {
+    auto it = std::find_if(listeners_.begin(), listeners_.end(), [id](const Listener& l) { return l.id == id; });
+    if (it == listeners_.end()) continue;  // removed meanwhile
+    const Listener copy = *it;
+    call(copy);
+  }
+}
+
 void NativeGLView::resized(int width, int height) {
-  if (onResize) onResize(width, height);
+  eachListener([](const Listener& l) { return static_cast<bool>(l.resize); },
+               [&](const Listener& l) { l.resize(width, height); });
 }
 
 void NativeGLView::activeChanged(bool active) {
-  if (onActiveChanged) onActiveChanged(active);
+  if (active == active_) return;
+  active_ = active;
+  eachListener([](const Listener& l) { return static_cast<bool>(l.active); },
+               [&](const Listener& l) { l.active(active); });
 }
 
 }  // namespace gx

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/IMEDelegate.h"
 
@@ -106,9 +107,22 @@ class NativeGLView {
   HostTextResponder* getTextResponder() const { return textResponder_; }
   bool shouldClose() const { return shouldClose_; }
 
-  // Host window events beyond touches and text.
-  std::function<void(int width, int height)> onResize;
-  std::function<void(bool active)> onActiveChanged;
+  // Host window events beyond touches and text, to every listener in the order
+  // they were added: the window changed size; it became inactive (minimised or
+  // hidden) or active again. The engine's GL view and the application each
+  // listen, so adopting the view takes nobody's place. A listener may add or
+  // remove listeners; one removed during an event is not called for it.
+  using ResizeListener = std::function<void(int width, int height)>;
+  using ActiveListener = std::function<void(bool active)>;
+  // Ids from 1; removeListener takes either kind.
+  int addResizeListener(ResizeListener listener);
+  int addActiveListener(ActiveListener listener);
+  void removeListener(int id);
+  // Active from creation until the window is minimised or hidden.
+  bool isActive() const { return active_; }
+  // Ends every delivery: no target, no listeners (the GL view ended while its
+  // events were being delivered).
+  void detach();
 
   // Called by the surfaces while they translate events.
   void touchBegan(long long id, float x, float y);
@@ -123,6 +137,7 @@ class NativeGLView {
   // A key the engine knows (EventKeyboard's code) went down or up.
   void keyChanged(int keyCode, bool pressed);
   void resized(int width, int height);
+  // Only a change reaches the listeners: a window minimised is also hidden.
   void activeChanged(bool active);
   void requestClose() { shouldClose_ = true; }
 
@@ -134,6 +149,14 @@ class NativeGLView {
   GLView* target_ = nullptr;
   bool keyboardOpen_ = false;
   bool shouldClose_ = false;
+  bool active_ = true;
+  struct Listener {
+    int id;
+    ResizeListener resize;
+    ActiveListener active;
+  };
+  std::vector<Listener> listeners_;
+  int nextListenerId_ = 1;
   std::string markedText_;
   HostTextResponder* textResponder_ = nullptr;
   float keyboardFraction_ = 0.4f;
@@ -145,6 +168,7 @@ class NativeGLView {
   float slideElapsed_ = 0;
 
   void sendKeyboardNotifications(bool show);
+  void eachListener(bool (*wanted)(const Listener&), const std::function<void(const Listener&)>& call);
   Rect keyboardRectInGL(bool onScreen) const;
 };
 

@@ -1,0 +1,79 @@
+// The debug console's token as the program sets it up from its settings: the
+// "consoleToken" setting, or a token made for the run and written to a file only
+// its owner reads, which the listening log line names (never the token).
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <string>
+
+#include "Settings.h"
+#include "base/Console.h"
+#include "base/Director.h"
+#include "platform/host/UserFolders.h"
+#include "support/ConsoleClient.h"
+#include "support/SceneDoubles.h"
+#include "support/TempDir.h"
+
+namespace gx::test {
+namespace {
+
+class ConsoleTokenTest : public ::testing::Test {
+ protected:
+  void SetUp() override { host::setUserFolders(home.path() + "config/", home.path() + "cache/"); }
+  void TearDown() override {
+    Console::setAuthTokenFile("");
+    host::setUserFolders("", "");
+  }
+  // Starts the console on a free port with the settings file's token set up; the
+  // listening log line and the port.
+  std::string listen(const std::string& settingsJson, int* port) {
+    tolvik::applyConsoleTokenSetting(home.write("settings.json", settingsJson));
+    ::testing::internal::CaptureStdout();
+    const bool listening = scope.director->getConsole()->listenOnTCP(0);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    *port = listening ? scope.director->getConsole()->getListenPort() : 0;
+    return out;
+  }
+  TempDir home;
+  testing::DirectorScope scope;
+};
+
+TEST_F(ConsoleTokenTest, WithoutASettingTheRunsTokenIsInAnOwnerOnlyFileTheLogNames) {
+  int port = 0;
+  const std::string line = listen("{}", &port);
+  ASSERT_GT(port, 0) << line;
+  const std::string path = tolvik::consoleTokenPath();
+  EXPECT_EQ(path, home.path() + "config/console-token");
+  EXPECT_NE(line.find("Console: listening on  127.0.0.1 : " + std::to_string(port) + ", token in " + path),
+            std::string::npos)
+      << line;
+  struct stat info {};
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  std::string token;
+  std::ifstream(path) >> token;
+  EXPECT_EQ(token, Console::getAuthToken());
+  EXPECT_EQ(line.find(token), std::string::npos) << "the token itself is never logged";
+  EXPECT_NE(askConsoleVersion(port, token).find("gx-3.16\n> "), std::string::npos);
+  EXPECT_EQ(askConsoleVersion(port, "not-" + token).find("gx-"), std::string::npos);
+}
+
+TEST_F(ConsoleTokenTest, TheSettingsTokenIsUsedAndNoFileIsWritten) {
+  int port = 0;
+  // A malformed value (not a text) leaves the generated token in force.
+  listen(R"({"consoleToken": 12})", &port);
+  EXPECT_NE(Console::getAuthToken(), "12");
+  scope.director->getConsole()->stop();
+  std::remove(tolvik::consoleTokenPath().c_str());
+
+  const std::string line = listen(R"({"consoleToken": "chosen-by-the-developer"})", &port);
+  ASSERT_GT(port, 0) << line;
+  EXPECT_EQ(line.find("token in"), std::string::npos) << line;
+  struct stat info {};
+  EXPECT_NE(stat(tolvik::consoleTokenPath().c_str(), &info), 0);
+  EXPECT_NE(askConsoleVersion(port, "chosen-by-the-developer").find("gx-3.16\n> "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace gx::test

@@ -1,0 +1,420 @@
+// Journeys through the real `tolvik` as a player runs it: in a window on a
+// virtual desktop with a window manager, driven by real X input (clicks at
+// screen points, typed keys), against the fake publisher on loopback. Each
+// checks the program's log and the pixels of the screen, and ends by closing
+// the window the way a player does (A-F4): the application hears it will
+// terminate and the program ends with status 0. JOURNEY_SHOTS=FOLDER keeps the
+// screens each journey looked at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "JourneyDesktop.h"
+#include "JourneyProgram.h"
+#include "support/ConsoleClient.h"
+#include "support/TempDir.h"
+
+namespace gx::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// The SDK draws its points at twice the size in the program's 1136 × 640 window.
+constexpr double kSdkScale = 2;
+
+// Colours the journeys look for.
+struct JourneyColour {
+  int r, g, b;
+};
+constexpr JourneyColour kFirstRun{20, 40, 120};     // the journey game's backdrop
+constexpr JourneyColour kSecondRun{230, 120, 20};   // after a restart
+constexpr JourneyColour kSecondRunDimmed{115, 60, 10};  // under the SDK's panels
+constexpr JourneyColour kSdkPurple{0x61, 0x37, 0xE7};
+constexpr JourneyColour kSdkWhite{255, 255, 255};
+constexpr JourneyColour kTabBlue{0x40, 0x8C, 0xF8};
+constexpr JourneyColour kTasksPage{255, 170, 0};
+constexpr JourneyColour kServicePage{0, 150, 220};
+constexpr JourneyColour kWeChatGreen{7, 193, 96};
+constexpr JourneyColour kCaretBlue{0, 122, 255};
+constexpr JourneyColour kFloatingButton{59, 48, 176};  // the SDK's purple, half see-through
+
+// The journeys' desktop, the same for the whole program.
+class JourneyTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    desktop = new JourneyDesktop();
+    desktop->start(&skipped);
+  }
+  static void TearDownTestSuite() {
+    delete desktop;
+    desktop = nullptr;
+  }
+  void SetUp() override {
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
+  }
+
+  // Starts the game and waits until its window shows its first laid-out frame.
+  void startGame(JourneyProgram& game, const std::string& arguments) {
+    std::string why;
+    ASSERT_TRUE(game.start("--window --frames 1000000 " + arguments, &why)) << why;
+    ASSERT_TRUE(game.waitFor("journey: ready")) << game.log();
+    window = desktop->waitForWindow("tolvik", 60s);
+    ASSERT_NE(window, 0u) << game.log();
+    client = desktop->area(window);
+  }
+
+  // The screen now, kept as "<name>.png" in JOURNEY_SHOTS when that is set.
+  ScreenPicture shot(const std::string& name) {
+    ScreenPicture picture = desktop->grab();
+    if (const char* folder = std::getenv("JOURNEY_SHOTS"); folder && *folder) {
+      std::filesystem::create_directories(folder);
+      picture.savePng(std::string(folder) + "/" + name + ".png");
+    }
+    return picture;
+  }
+
+  // A square of the SDK's points (centre, half side) on the screen.
+  ScreenRect sdkArea(double x, double y, double half = 4) const {
+    return {client.x + static_cast<int>((x - half) * kSdkScale), client.y + static_cast<int>((y - half) * kSdkScale),
+            static_cast<int>(2 * half * kSdkScale), static_cast<int>(2 * half * kSdkScale)};
+  }
+  // Whether most of that square has the colour.
+  static bool mostly(const ScreenPicture& picture, const ScreenRect& area, JourneyColour c, int tolerance = 24) {
+    return picture.count(area, c.r, c.g, c.b, tolerance) * 2 > area.width * area.height;
+  }
+  // Waits until the screen shows it; the last screen is kept as `name`.
+  bool waitForScreen(const std::string& name, const std::function<bool(const ScreenPicture&)>& shown,
+                     std::chrono::milliseconds limit = 90s) {
+    const auto end = Clock::now() + limit;
+    for (;;) {
+      ScreenPicture picture = desktop->grab();
+      const bool done = shown(picture);
+      if (done || Clock::now() > end) {
+        shot(name);
+        return done;
+      }
+      std::this_thread::sleep_for(100ms);
+    }
+  }
+  // Waits until the condition holds, looking every 50 ms.
+  static bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 120s) {
+    const auto end = Clock::now() + limit;
+    while (!done()) {
+      if (Clock::now() > end) return false;
+      std::this_thread::sleep_for(50ms);
+    }
+    return true;
+  }
+  bool waitForSdkColour(const std::string& name, double x, double y, JourneyColour c) {
+    return waitForScreen(name, [&](const ScreenPicture& p) { return mostly(p, sdkArea(x, y), c); });
+  }
+  // Taps a text field at the point and waits for its caret at the field's left
+  // edge (it blinks: a screen with it comes within a blink), so the typing that
+  // follows goes into it.
+  bool focusField(const std::string& name, double x, double y) {
+    tapSdk(x, y);
+    return waitForScreen(name, [&](const ScreenPicture& p) {
+      return p.count(sdkArea(155, y, 6), kCaretBlue.r, kCaretBlue.g, kCaretBlue.b, 60) > 4;
+    });
+  }
+  void tapSdk(double x, double y) {
+    desktop->click(client.x + static_cast<int>(x * kSdkScale), client.y + static_cast<int>(y * kSdkScale));
+  }
+  // Clicks one of the journey game's buttons.
+  void tapButton(const JourneyProgram& game, const std::string& name) {
+    int x = 0, y = 0;
+    ASSERT_TRUE(game.buttonAt(name, &x, &y)) << game.log();
+    desktop->click(client.x + x, client.y + y);
+  }
+  // Closes the window as a player does; the application hears it will end.
+  void closeWindow(JourneyProgram& game) {
+    desktop->keys({"Alt_L", "F4"});
+    EXPECT_EQ(game.waitForExit(), 0) << game.log();
+    const std::string log = game.log();
+    EXPECT_NE(log.find("tolvik: the window closed"), std::string::npos) << log;
+    EXPECT_NE(log.find("AppController: applicationWillTerminate"), std::string::npos) << log;
+  }
+
+  static JourneyDesktop* desktop;
+  static std::string skipped;
+  unsigned long window = 0;
+  ScreenRect client;
+};
+
+JourneyDesktop* JourneyTest::desktop = nullptr;
+std::string JourneyTest::skipped;
+
+// (a) log in by typing a phone number and the code, the real-name step with a
+// name typed in Chinese, the notice, the game's login callback; (b) the floating
+// button opens the user centre, every tab shows, its close button closes it;
+// (c) a purchase opens the cash desk, the WeChat page loads from the loopback
+// server with its Referer, back, paid, the purchase callback; (f) closing.
+TEST_F(JourneyTest, LogInOpenTheUserCentreAndPayByWeChat) {
+  TempDir folder;
+  JourneyPublisher publisher;
+  std::string why;
+  ASSERT_TRUE(publisher.start(folder.path(), "mandatory", &why)) << why;
+  JourneyProgram game(*desktop);
+  ASSERT_NO_FATAL_FAILURE(
+      startGame(game, "--settings " TOLVIK_SETTINGS " --publisher-sdk " + publisher.settingsFile()));
+
+  // (a) The login panel over the game: the phone, the code it sends, the login.
+  ASSERT_TRUE(waitForSdkColour("sdk-1-login", 284, 236, kSdkPurple)) << game.log();
+  auto inked = [&](double y) {  // dark text typed into the field at that height, from its left
+    return [this, y](const ScreenPicture& p) { return p.count(sdkArea(170, y, 10), 51, 51, 51, 40) > 20; };
+  };
+  ASSERT_TRUE(focusField("sdk-2-phone-field", 250, 115)) << game.log();
+  desktop->type("13800138000");
+  ASSERT_TRUE(waitForScreen("sdk-2-phone-typed", inked(115))) << game.log();
+  tapSdk(368, 165);
+  ASSERT_TRUE(waitUntil([&] { return publisher.requests().find("Sdkhome/yzm") != std::string::npos; }))
+      << "the code was asked for\n" << publisher.requests();
+  ASSERT_TRUE(focusField("sdk-3-code-field", 220, 165)) << game.log();
+  desktop->type("6061");
+  ASSERT_TRUE(waitForScreen("sdk-3-code-typed", inked(165))) << publisher.requests() << game.log();
+  tapSdk(284, 236);
+  // The real-name step: a Chinese name, typed key by key, and the ID number.
+  ASSERT_TRUE(waitForSdkColour("sdk-4-real-name", 212, 266, kSdkPurple)) << game.log();
+  ASSERT_TRUE(focusField("sdk-5-name-field", 203, 85)) << game.log();
+  desktop->type("张三");
+  ASSERT_TRUE(waitForScreen("sdk-5-name-typed", inked(85))) << game.log();
+  ASSERT_TRUE(focusField("sdk-6-id-field", 203, 135)) << game.log();
+  desktop->type("110101199001011234");
+  ASSERT_TRUE(waitForScreen("sdk-6-id-typed", inked(135))) << game.log();
+  tapSdk(212, 266);
+  // The notice, then the sub-account the player picks.
+  ASSERT_TRUE(waitForSdkColour("sdk-7-notice", 283, 270, kSdkPurple)) << game.log();
+  tapSdk(283, 270);
+  ASSERT_TRUE(waitForSdkColour("sdk-8-chooser", 283, 283, kSdkPurple)) << game.log();
+  tapSdk(166, 92);
+  ASSERT_TRUE(game.waitFor("journey: login callback")) << game.log();
+  EXPECT_NE(publisher.requests().find("login/idcheck"), std::string::npos) << "the name went to the publisher";
+
+  // (b) The floating button, then each tab of the user centre.
+  ASSERT_TRUE(waitForSdkColour("sdk-9-button", 550, 75, kFloatingButton)) << game.log();
+  tapSdk(556, 75);
+  ASSERT_TRUE(waitForSdkColour("sdk-10-centre", 30, 20, kSdkPurple))
+      << "the user centre over the game\n" << game.log();
+  // Each tab selected, its page under the bar: the two web pages from loopback
+  // in their colours.
+  const double tabs[] = {56.5, 170, 283.5, 397.5, 511};
+  const JourneyColour* pages[] = {nullptr, nullptr, &kTasksPage, nullptr, &kServicePage};
+  for (int i : {1, 2, 3, 4, 0}) {
+    tapSdk(tabs[i], 300);
+    ASSERT_TRUE(waitForScreen("sdk-11-tab" + std::to_string(i + 1),
+                              [&](const ScreenPicture& p) {
+                                return p.count(sdkArea(tabs[i], 290, 8), kTabBlue.r, kTabBlue.g, kTabBlue.b, 40) > 30 &&
+                                       (!pages[i] || mostly(p, sdkArea(283, 150, 10), *pages[i]));
+                              }))
+        << "tab " << i + 1 << "\n" << publisher.requests() << game.log();
+  }
+  tapSdk(537.5, 40);
+  ASSERT_TRUE(waitForScreen("sdk-12-centre-closed",
+                            [&](const ScreenPicture& p) { return mostly(p, sdkArea(100, 100, 20), kFirstRun); }))
+      << "the game again";
+
+  // (c) The cash desk; WeChat; its page from loopback; back; paid.
+  tapButton(game, "Pay");
+  ASSERT_TRUE(waitForSdkColour("sdk-13-desk", 115, 288, kSdkPurple)) << game.log();
+  tapSdk(525.5, 298.5);
+  ASSERT_TRUE(waitForScreen("sdk-14-wechat-chosen", [&](const ScreenPicture& p) {
+    return p.count(sdkArea(525.5, 298.5, 5), kSdkPurple.r, kSdkPurple.g, kSdkPurple.b, 24) > 40;
+  })) << game.log();
+  tapSdk(115, 288);
+  ASSERT_TRUE(waitForScreen("sdk-15-wechat-page",
+                            [&](const ScreenPicture& p) { return mostly(p, sdkArea(100, 250, 20), kWeChatGreen); }))
+      << publisher.requests() << game.log();
+  EXPECT_NE(publisher.requests().find("GET journey/wxpage o="), std::string::npos) << publisher.requests();
+  EXPECT_NE(publisher.requests().find("referer=pay.example://"), std::string::npos) << publisher.requests();
+  tapSdk(30.5, 41.5);
+  ASSERT_TRUE(waitForSdkColour("sdk-16-paid", 383, 202, kSdkPurple)) << game.log();
+  tapSdk(221.5, 202.5);
+  ASSERT_TRUE(game.waitFor("journey: purchase callback")) << game.log();
+  EXPECT_NE(game.log().find("支付成功"), std::string::npos) << game.log();
+
+  // A restart keeps the SDK's views over the game on the next run.
+  ASSERT_TRUE(waitForScreen("sdk-17-desk-closed",
+                            [&](const ScreenPicture& p) { return mostly(p, sdkArea(100, 100, 20), kFirstRun); }))
+      << "the game again";
+  tapButton(game, "Restart");
+  ASSERT_TRUE(game.waitForCount("journey: ready", 2)) << game.log();
+  // The next run logs in again with the kept token: the SDK's step over the next
+  // run's colour, dimmed under it.
+  EXPECT_TRUE(waitForScreen("sdk-18-restarted", [&](const ScreenPicture& p) {
+    return mostly(p, sdkArea(212, 266), kSdkPurple) && mostly(p, sdkArea(40, 100, 20), kSecondRunDimmed, 12);
+  })) << game.log();
+
+  closeWindow(game);
+}
+
+// (d) minimise and restore: the loop's sound stops and comes back, the scripts
+// see both; a memory warning from the desktop's low-memory monitor and a URL the
+// desktop hands over (`tolvik URL` while the game runs) arrive while it is away;
+// the debug console with the token from its file; (e) a restart draws in the
+// same window and the old music is gone; (f) closing.
+TEST_F(JourneyTest, MinimiseRestoreWarnOpenAUrlUseTheConsoleAndRestart) {
+  JourneyProgram game(*desktop);
+  ASSERT_NO_FATAL_FAILURE(startGame(game, "--settings " TOLVIK_SETTINGS));
+  ASSERT_TRUE(game.waitFor("journey: music 0")) << game.log();
+  int rate = 0;
+  // Waits until the sound written holds at least `seconds` more than `after`.
+  auto soundPast = [&](size_t after, double seconds) {
+    return waitUntil(
+        [&] { return game.sound(&rate).size() >= after + static_cast<size_t>(seconds * kJourneyWaveRate); });
+  };
+  ASSERT_TRUE(soundPast(0, 1.5)) << game.log();
+  const size_t beforeMinimise = game.sound(&rate).size();
+
+  // (d) Minimised by the window manager's key.
+  desktop->keys({"Super_L", "h"});
+  ASSERT_TRUE(desktop->waitShown(window, false, 60s));
+  ASSERT_TRUE(game.waitFor("journey: lifecycle 4")) << game.log();
+  const size_t minimised = game.sound(&rate).size();
+  ASSERT_TRUE(soundPast(minimised, 1.5));
+  ASSERT_TRUE(desktop->sendLowMemoryWarning(100));
+  ASSERT_TRUE(game.waitFor("journey: memory warning")) << game.log();
+  std::string handOver;
+  EXPECT_EQ(game.runAnother(std::string(kJourneyScheme) + "://journey/open?from=desktop", &handOver), 0) << handOver;
+  EXPECT_NE(handOver.find("tolvik: the URL went to the game that runs"), std::string::npos) << handOver;
+  ASSERT_TRUE(game.waitFor(std::string("AppController: openURL, scheme ") + kJourneyScheme)) << game.log();
+
+  // Back, as a taskbar brings it.
+  desktop->activate(window);
+  ASSERT_TRUE(desktop->waitShown(window, true, 60s));
+  ASSERT_TRUE(game.waitFor("journey: lifecycle 2")) << game.log();
+  const size_t restored = game.sound(&rate).size();
+  ASSERT_TRUE(soundPast(restored, 1.2));
+  const std::vector<float> samples = game.sound(&rate);
+  EXPECT_GT(toneLevel(samples, rate, beforeMinimise - rate / 2, beforeMinimise), 0.1) << "the loop played";
+  EXPECT_LT(toneLevel(samples, rate, minimised + rate * 3 / 10, minimised + rate * 13 / 10), 0.01)
+      << "silent while minimised";
+  EXPECT_GT(toneLevel(samples, rate, restored + rate * 3 / 10, restored + rate), 0.1) << "playing again";
+  const std::string log = game.log();
+  const size_t resign = log.find("journey: lifecycle 1"), background = log.find("journey: lifecycle 4"),
+               foreground = log.find("journey: lifecycle 3"), active = log.find("journey: lifecycle 2");
+  EXPECT_TRUE(resign < background && background < foreground && foreground < active) << log;
+  shot("lifecycle-1-restored");
+
+  // The debug console: its token from the file the log names.
+  tapButton(game, "Console");
+  ASSERT_TRUE(game.waitFor("journey: console true")) << game.log();
+  const std::string listening = "Console: listening on  127.0.0.1 : ";
+  const std::string text = game.log();
+  const size_t line = text.find(listening);
+  ASSERT_NE(line, std::string::npos) << text;
+  int port = 0;
+  char path[512] = {};
+  ASSERT_EQ(std::sscanf(text.c_str() + line + listening.size(), "%d, token in %511s", &port, path), 2) << text;
+  std::string token;
+  std::ifstream(path) >> token;
+  ASSERT_FALSE(token.empty()) << path;
+  EXPECT_EQ(text.find(token), std::string::npos) << "the token is never logged";
+  EXPECT_NE(askConsoleVersion(port, token).find("gx-3.16\n> "), std::string::npos);
+
+  // (e) A restart: the same window shows the next run, and the old music is gone.
+  tapButton(game, "Restart");
+  ASSERT_TRUE(game.waitForCount("journey: ready", 2)) << game.log();
+  ASSERT_NE(game.log().find("journey: run 2"), std::string::npos);
+  EXPECT_EQ(desktop->waitForWindow("tolvik", 10s), window) << "the same window";
+  EXPECT_TRUE(waitForScreen("lifecycle-2-restarted", [&](const ScreenPicture& p) {
+    return mostly(p, {client.x + 40, client.y + 40, 200, 200}, kSecondRun);
+  })) << game.log();
+  // The old game's sound ended with it: its device closed, the wave file complete.
+  EXPECT_TRUE(waitUntil([&] { return game.soundClosed(); })) << "the old game's loop plays on";
+  EXPECT_EQ(game.log().find("program 0 failed to link"), std::string::npos) << game.log();
+
+  closeWindow(game);
+}
+
+// (g) The photo chooser and the camera window (lavfi's test bars) stay above the
+// game while the game is clicked, and the picture picked in each reaches the
+// script; (f) closing.
+TEST_F(JourneyTest, TheAlbumAndTheCameraStayAboveTheGameWhenItIsClicked) {
+  TempDir folder;
+  std::ifstream keys(TOLVIK_SETTINGS);
+  std::string settings((std::istreambuf_iterator<char>(keys)), std::istreambuf_iterator<char>());
+  settings.insert(settings.rfind('}'),
+                  R"(,"cameraInput":"lavfi","cameraDevice":"smptebars=size=320x240:rate=10")");
+  const std::string settingsFile = folder.write("settings.json", settings);
+  JourneyProgram game(*desktop);
+  // One picture in the player's pictures folder.
+  std::string failure;
+  std::filesystem::create_directories(game.home() + "Pictures");
+  std::filesystem::copy_file(journeyStage(&failure).path() + "images/demo_sheet.png",
+                             game.home() + "Pictures/journey.png");
+  std::filesystem::create_directories(game.home() + "config");
+  std::ofstream(game.home() + "config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"" << game.home() << "Pictures\"\n";
+  ASSERT_NO_FATAL_FAILURE(startGame(game, "--settings " + settingsFile));
+  // A click on a part of the game the window `over` leaves free, once the
+  // window manager has handled it.
+  auto clickTheGame = [&](unsigned long over) {
+    const ScreenRect covered = desktop->area(over);
+    int x = client.x + 10, y = client.y + 10;  // left of it or above it
+    if (covered.x <= client.x + 20 && covered.y <= client.y + 20) {
+      if (covered.x + covered.width < client.x + client.width - 8) {
+        x = client.x + client.width - 4;  // right of it
+        y = client.y + client.height / 2;
+      } else {
+        x = client.x + client.width / 2;  // below it
+        y = client.y + client.height - 4;
+      }
+    }
+    desktop->click(x, y);
+    return desktop->syncWindowManager(60s);
+  };
+
+  // The toolkit's window drawn: mostly its light greys and white.
+  auto drawnIn = [&](unsigned long toolkitWindow) {
+    return [this, toolkitWindow](const ScreenPicture& p) {
+      const ScreenRect area = desktop->area(toolkitWindow);
+      const ScreenRect shown{area.x, area.y, std::min(area.width, p.width - area.x), std::min(area.height, p.height - area.y)};
+      return p.count(shown, 248, 248, 248, 10) * 2 > shown.width * shown.height;
+    };
+  };
+
+  // The album: the chooser over the game, and the game clicked beside it.
+  tapButton(game, "Album");
+  const unsigned long chooser = desktop->waitForWindow("选择照片", 60s);
+  ASSERT_NE(chooser, 0u) << game.log();
+  ASSERT_TRUE(waitForScreen("chooser-1-shown", drawnIn(chooser))) << game.log();
+  ASSERT_TRUE(clickTheGame(chooser)) << game.log();
+  EXPECT_TRUE(desktop->isAbove(chooser, window)) << "the chooser stays above the game";
+  EXPECT_TRUE(drawnIn(chooser)(shot("chooser-2-game-clicked"))) << "the chooser still shows";
+  // The picture picked from the player's pictures folder, where the chooser
+  // opens: its first row, opened with Return.
+  const ScreenRect list = desktop->area(chooser);
+  desktop->click(list.x + list.width / 2, list.y + 36);
+  desktop->keys({"Return"});
+  ASSERT_TRUE(game.waitFor("journey: picture")) << game.log();
+
+  // The camera, over the middle of the game.
+  tapButton(game, "Camera");
+  const unsigned long camera = desktop->waitForWindow("相机", 60s);
+  ASSERT_NE(camera, 0u) << game.log();
+  const ScreenRect lens = desktop->area(camera);
+  ASSERT_TRUE(waitForScreen("chooser-3-camera", [&](const ScreenPicture& p) {
+    // The bars' yellow in the live picture.
+    return p.count(lens, 191, 191, 0, 30) > 200;
+  })) << game.log();
+  ASSERT_TRUE(clickTheGame(camera)) << game.log();
+  EXPECT_TRUE(desktop->isAbove(camera, window)) << "the camera stays above the game";
+  const ScreenPicture clicked = shot("chooser-4-camera-game-clicked");
+  EXPECT_GT(clicked.count(lens, 191, 191, 0, 30), 200) << "the camera's picture still shows";
+  // Its take button, the last at the bottom right.
+  desktop->click(lens.x + lens.width - 30, lens.y + lens.height - 18);
+  ASSERT_TRUE(game.waitForCount("journey: picture", 2)) << game.log();
+
+  closeWindow(game);
+}
+
+}  // namespace
+}  // namespace gx::test

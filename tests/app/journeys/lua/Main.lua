@@ -1,0 +1,90 @@
+-- The journeys' game: a scene with buttons a player clicks and a line in the log,
+-- each beginning "journey:", for every life-cycle, memory and SDK callback.
+-- The first run plays a loop (loop.wav beside the program); the run after a
+-- restart plays nothing and shows another colour.
+local function say(text) release_print("journey: " .. text) end
+
+local director = gx.Director:getInstance()
+local defaults = gx.UserDefault:getInstance()
+local run = defaults:getIntegerForKey("journeyRuns", 0) + 1
+defaults:setIntegerForKey("journeyRuns", run)
+defaults:flush()
+say("run " .. run)
+
+local status = MCQDDeviceStatusListenerChildren:getInstance()
+status:addDDALiEveLMCTarget(function(code) say("lifecycle " .. tostring(code)) end)
+status:addCongRMWarEveCongLDDA(function() say("memory warning") end)
+
+local users = UserSystemManager and UserSystemManager:getInstance()
+local camera = MCKXCameraManagerVM:getInstance()
+camera:regCapTimeCBAHanKFC(function(...)
+  local parts = {}
+  for _, value in ipairs({ ... }) do
+    if type(value) == "table" then
+      for k, v in pairs(value) do parts[#parts + 1] = tostring(k) .. "=" .. tostring(v) end
+    else
+      parts[#parts + 1] = tostring(value)
+    end
+  end
+  table.sort(parts)
+  say("picture " .. table.concat(parts, " "))
+end)
+
+local picture = gx.FileUtils:getInstance():getWritablePath() .. "journey-picture.jpg"
+local actions = {
+  { "Pay", function()
+    users:purchase(cjson.encode({ productId = "gem6", productName = "六颗宝石", orderId = "journey-order-1",
+                                  productCount = 1, payMoney = 6, uServerId = "1", roleId = "r1" }),
+                   function(result) say("purchase callback " .. tostring(result)) end)
+  end },
+  { "Restart", function() say("restarting"); GXUTolvikChildren:getInstance():puActionGamWeiHoker() end },
+  { "Album", function() camera:opeBBCAlbActionSegistering(picture, 64, 64, 0) end },
+  { "Camera", function() camera:opeHisMyCHelper(picture, 64, 64, 0) end },
+  { "Console", function() say("console " .. tostring(director:getConsole():listenOnTCP(0))) end },
+}
+
+local scene = gx.Scene:create()
+local colour = run == 1 and { r = 20, g = 40, b = 120, a = 255 } or { r = 230, g = 120, b = 20, a = 255 }
+scene:addChild(gx.LayerColor:create(colour))
+local size, origin = director:getVisibleSize(), director:getVisibleOrigin()
+local items = {}
+for i, action in ipairs(actions) do
+  local item = gx.MenuItemFont:create(action[1])
+  item:registerScriptTapHandler(function()
+    say("tapped " .. action[1])
+    action[2]()
+  end)
+  items[#items + 1] = item
+end
+local menu = gx.Menu:create(unpack(items))
+menu:alignItemsVerticallyWithPadding(12)
+menu:setPosition({ x = origin.x + size.width * 0.9, y = origin.y + size.height * 0.5 })
+scene:addChild(menu)
+director:runWithScene(scene)
+
+-- Once laid out: where each button is, in frame pixels from the top left.
+local scheduler = director:getScheduler()
+local entry
+entry = scheduler:scheduleScriptFunc(function()
+  scheduler:unscheduleScriptEntry(entry)
+  local view = director:getOpenGLView()
+  local viewport = view:getViewPortRect()
+  for i, item in ipairs(items) do
+    local itemSize = item:getContentSize()
+    local ui = director:convertToUI(item:convertToWorldSpace({ x = itemSize.width / 2, y = itemSize.height / 2 }))
+    say(string.format("button %s at %d,%d", actions[i][1], math.floor(ui.x * view:getScaleX() + viewport.x + 0.5),
+                      math.floor(ui.y * view:getScaleY() + viewport.y + 0.5)))
+  end
+  say("ready")
+end, 0, false)
+
+if run == 1 and gx.FileUtils:getInstance():isFileExist("loop.wav") then
+  say("music " .. tostring(gxexp.AudioEngine:play2d("loop.wav", true, 1.0)))
+end
+
+if users and users:isInited() then
+  users:registerLoginCallback(function(result) say("login callback " .. tostring(result)) end)
+  users:registerLogoutCallback(function() say("logout callback") end)
+  users:login()
+  say("logging in")
+end

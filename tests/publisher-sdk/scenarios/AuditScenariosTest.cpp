@@ -13,6 +13,7 @@
 #include "publisher-sdk/platform/NotificationCenter.h"
 #include "publisher-sdk/platform/Settings.h"
 #include "publisher-sdk/platform/kit/UrlOpener.h"
+#include "publisher-sdk/platform/kit/WebView.h"
 
 namespace vx::test {
 namespace {
@@ -64,14 +65,20 @@ TEST_F(PublisherScenarioTest, AWholeRunKeepsSecretsOutOfFilesAndLogsAndSendsTheT
 
   reportRole("一区");
   ASSERT_TRUE(driver->waitUntil([this] { return !out.roles.empty(); }));
-  // A WeChat page on a host the settings do not list opens outside the game.
+  // A WeChat page on a host the settings do not list loads in the game's own
+  // pay page (a payment may lead anywhere on the web); nothing opens outside.
   pay("100");
   ASSERT_TRUE(driver->waitUntil([this] { return driver->find("（余额:120平台币）") != nullptr; }));
   driver->settle();
   ASSERT_TRUE(driver->tapRow("微信支付"));
   ASSERT_TRUE(driver->tap("doPay"));
-  ASSERT_TRUE(driver->waitUntil([this] { return !opener->opened().empty(); }));
-  EXPECT_EQ(opener->opened().back().rfind(FakePayServer::kWxPage, 0), 0u) << opener->opened().back();
+  ASSERT_TRUE(driver->waitUntil([this] {
+    auto* web = dynamic_cast<kit::ScriptedWebView*>(driver->find("webView"));
+    return web && !web->startedRequests().empty();
+  }));
+  const std::string wxPage = dynamic_cast<kit::ScriptedWebView*>(driver->find("webView"))->startedRequests()[0].url;
+  EXPECT_EQ(wxPage.rfind(FakePayServer::kWxPage, 0), 0u) << wxPage;
+  EXPECT_TRUE(opener->opened().empty());
 
   // Quick-login URLs change nothing.
   const std::string user = ShareVale::sharedInstance().userName().value_or("");

@@ -334,7 +334,7 @@ void AudioEngineImpl::pollPlayers(float /*dt*/) {
       std::lock_guard<std::mutex> lock(threadMutex_);
       it = audioPlayers_.erase(it);
       finished.push_back({audioID, player, std::string(), false});
-    } else if (player->isReady() && sourceState == AL_STOPPED) {
+    } else if (player->isReady() && sourceState == AL_STOPPED && !player->isRefilling()) {
       std::string filePath;
       if (player->getFinishCallback()) {
         auto info = AudioEngine::audioIDInfoMap_.find(audioID);

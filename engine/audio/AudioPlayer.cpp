@@ -65,6 +65,7 @@ bool AudioPlayer::play2d() {
     if (streamingSource_) {
       alSourceQueueBuffers(alSource_, kQueueBufferCount, bufferIds_);
       const int offsetFrame = static_cast<int>(kQueueBufferCount * audioCache_->getQueueBufferFrames() + 1);
+      refillThreadRunning_ = true;
       rotateBufferThread_ = new std::thread(&AudioPlayer::rotateBufferThread, this, offsetFrame);
     } else {
       alSourcei(alSource_, AL_BUFFER, static_cast<ALint>(audioCache_->getALBufferId()));
@@ -97,9 +98,14 @@ void AudioPlayer::rotateBufferThread(int offsetFrame) {
     while (!isDestroyed_) {
       ALint sourceState = 0;
       alGetSourcei(alSource_, AL_SOURCE_STATE, &sourceState);
-      if (sourceState == AL_PLAYING) {
+      // A stopped source ran dry: the refill came later than its queue lasted (a
+      // starved thread). Every buffer has played; refill them and start it again.
+      // Only destroy() stops a streaming source on purpose, and it ends this
+      // thread first.
+      if (sourceState == AL_PLAYING || sourceState == AL_STOPPED) {
         ALint processed = 0;
         alGetSourcei(alSource_, AL_BUFFERS_PROCESSED, &processed);
+        bool queued = false;
         while (processed-- > 0) {
           if (timeDirty_) {
             timeDirty_ = false;
@@ -124,7 +130,9 @@ void AudioPlayer::rotateBufferThread(int offsetFrame) {
           alBufferData(bufferId, audioCache_->getFormat(), tmpBuffer.data(),
                        static_cast<ALsizei>(framesRead * bytesPerFrame), static_cast<ALsizei>(sampleRate));
           alSourceQueueBuffers(alSource_, 1, &bufferId);
+          queued = true;
         }
+        if (sourceState == AL_STOPPED && queued) alSourcePlay(alSource_);
       }
 
       std::unique_lock<std::mutex> lock(sleepMutex_);
@@ -136,6 +144,7 @@ void AudioPlayer::rotateBufferThread(int offsetFrame) {
     }
   }
   decoder.close();
+  refillThreadRunning_ = false;
   isRotateThreadExited_ = true;
 }
 

@@ -49,6 +49,9 @@ class AudioPlayer {
 
   bool isReady() const { return ready_.load(); }
   bool isStreaming() const { return streamingSource_.load(); }
+  // While the refill thread runs, a stopped source has only run dry and is
+  // started again: the sound has not finished.
+  bool isRefilling() const { return refillThreadRunning_.load(); }
   bool isRemovedByEngine() const { return removeByAudioEngine_.load(); }
   void markRemovedByEngine() { removeByAudioEngine_ = true; }
   bool isDestroyed() const { return isDestroyed_.load(); }
@@ -74,6 +77,7 @@ class AudioPlayer {
   std::mutex sleepMutex_;
   std::atomic<bool> timeDirty_{false};
   std::atomic<bool> isRotateThreadExited_{false};
+  std::atomic<bool> refillThreadRunning_{false};
   std::atomic<bool> needWakeupRotateThread_{false};
   std::mutex play2dMutex_;
   unsigned int id_;

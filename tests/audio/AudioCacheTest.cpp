@@ -3,6 +3,8 @@
 #include <AL/al.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -166,6 +168,44 @@ TEST_F(AudioCacheTest, DestroyingWaitsForADecodeAndForAStartOnTheDecodingThread)
     player.reset();
     alDeleteSources(1, &source);
   }
+}
+
+TEST_F(AudioCacheTest, AStreamWhoseSourceRanDryIsStartedAgainAndGoesOnFromWhereItWas) {
+  const std::string path = dir.path() + "dry.wav";
+  writeTone(path, 600000, 44100, 2, 440.0);  // 13.6 s: streamed
+  std::unique_ptr<AudioCache> cache = load(path);
+  ASSERT_GT(cache->getQueueBufferFrames(), 0u);
+  ALuint source = 0;
+  alGenSources(1, &source);
+  auto player = std::make_unique<AudioPlayer>();
+  player->setSource(source);
+  player->setCache(cache.get());
+  ASSERT_TRUE(player->play2d());
+  auto state = [source] {
+    ALint value = 0;
+    alGetSourcei(source, AL_SOURCE_STATE, &value);
+    return value;
+  };
+  auto waitFor = [&](const std::function<bool()>& done) {
+    for (int i = 0; i < 3000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return done();
+  };
+  ASSERT_TRUE(waitFor([&] { return player->getTime() >= 0.2f; }));
+  // What a refill thread starved past the queue's 0.3 s leaves: every buffer
+  // played and the source stopped.
+  for (int round = 0; round < 3; ++round) {
+    alSourceStop(source);
+    EXPECT_TRUE(player->isRefilling()) << "the engine would take the sound as finished";
+    const float before = player->getTime();
+    EXPECT_TRUE(waitFor([&] { return state() == AL_PLAYING; })) << "round " << round;
+    EXPECT_TRUE(waitFor([&] { return player->getTime() >= before + 0.2f; })) << "round " << round;
+    EXPECT_LT(player->getTime(), before + 5.0f);
+  }
+  player->destroy();
+  EXPECT_FALSE(player->isRefilling());
+  EXPECT_NE(state(), AL_PLAYING);
+  player.reset();
+  alDeleteSources(1, &source);
 }
 
 class AudioStreamTest : public AudioTest {};

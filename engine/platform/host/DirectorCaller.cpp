@@ -96,6 +96,7 @@ bool DirectorCaller::doCaller(double timestamp) {
   // the first after a resume included.
   const double step = fixedStep_ > 0 ? fixedStep_ : timestamp - lastDisplayTime_;
   lastDisplayTime_ = timestamp;
+  lastTickFrame_ = director->getTotalFrames();
   director->mainLoop(static_cast<float>(step));
   return true;
 }

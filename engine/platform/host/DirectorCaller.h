@@ -47,6 +47,10 @@ class DirectorCaller {
 
   // One tick at the given time; true when the director's main loop ran.
   bool doCaller(double timestamp);
+  // The time of the last tick (on now()'s scale) and the director's frame count
+  // when it ran: the frame that tick's step runs to that time.
+  double lastTickTime() const { return lastDisplayTime_; }
+  unsigned int lastTickFrame() const { return lastTickFrame_; }
   // The host loop: ticks until maxFrames frames ran (negative: no limit), the view
   // asks to close or the loop is stopped. Returns the frames that ran.
   long runLoop(long maxFrames);
@@ -59,6 +63,7 @@ class DirectorCaller {
   int interval_ = 1;
   bool isAppActive_ = true;
   double lastDisplayTime_ = 0;
+  unsigned int lastTickFrame_ = ~0u;
   double fixedStep_ = 0;
   double syntheticTime_ = 0;
   // With a fixed step the director's main-loop time follows the synthetic clock

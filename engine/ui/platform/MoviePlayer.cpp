@@ -9,12 +9,29 @@
 #include "base/Scheduler.h"
 #include "network/CurlTransport.h"
 #include "platform/GLView.h"
+#include "platform/host/DirectorCaller.h"
 #include "ui/platform/MovieDecoder.h"
 #include "ui/platform/MovieSoundOutput.h"
 #include "ui/platform/MovieSurface.h"
 #include "ui/platform/VideoFrameQueue.h"
 
 namespace gx {
+
+namespace {
+
+// The time a frame's step runs to: the host caller's tick when it runs this
+// frame in real time (its steps are the differences of its ticks), else now.
+std::chrono::steady_clock::time_point frameStepEnd(const Director* director) {
+  const DirectorCaller* caller = DirectorCaller::peek();
+  if (caller && caller->getFixedTimeStep() <= 0 && director && caller->lastTickFrame() == director->getTotalFrames()) {
+    const auto since = std::chrono::duration<double>(caller->lastTickTime());
+    return std::chrono::steady_clock::time_point(std::chrono::duration_cast<std::chrono::steady_clock::duration>(since));
+  }
+  return std::chrono::steady_clock::now();
+}
+
+}  // namespace
+
 namespace ui {
 
 std::shared_ptr<MoviePlayerController> MoviePlayerController::create(SourceType type, const std::string& address) {
@@ -39,8 +56,9 @@ std::shared_ptr<MoviePlayerController> MoviePlayerController::create(SourceType 
     player->drawListener_->retain();
     // When each frame's step ends: a command made later in the frame counts from then.
     player->frameListener_ = dispatcher->addCustomEventListener(Director::EVENT_BEFORE_UPDATE, [raw](EventCustom*) {
-      raw->frameStart_ = std::chrono::steady_clock::now();
-      if (Director* d = Director::peekInstance()) raw->frameStartFrame_ = d->getTotalFrames();
+      Director* d = Director::peekInstance();
+      raw->frameStart_ = frameStepEnd(d);
+      if (d) raw->frameStartFrame_ = d->getTotalFrames();
     });
     player->frameListener_->retain();
     dispatcher->retain();
@@ -148,7 +166,6 @@ void MoviePlayerController::markClockStart() {
 
 void MoviePlayerController::restart(double seconds) {
   currentTime_ = seconds;
-  markClockStart();
   endPosted_ = false;
   ++generation_;
   pictures_->reset(generation_);
@@ -158,6 +175,9 @@ void MoviePlayerController::restart(double seconds) {
     decoder_->setClock(seconds);
     decoder_->seek(seconds, generation_);
   }
+  // The clock counts from when the command is done: the queues' locks may have
+  // been waited for.
+  markClockStart();
 }
 
 bool MoviePlayerController::hasSound() const { return soundOutput_ != nullptr; }

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "VideoFixture.h"
+#include "base/EventDispatcher.h"
+#include "base/EventListenerCustom.h"
 #include "base/Scheduler.h"
 #include "platform/host/DirectorCaller.h"
 
@@ -114,6 +116,33 @@ TEST_F(VideoClockTest, APlayAfterAStopStartsAtTheBeginningHoweverBusyItsFrame) {
   p->stop();
   for (int i = 0; i < 5; ++i) realFrame();
   commandInABusyFrame(std::chrono::milliseconds(300), [&] { p->play(); }, [] { return 0.0; });
+}
+
+// Work at the start of a frame before the player hears of it (input, another
+// listener of the frame's start) is inside the frame's step: the step ends at
+// the tick, and the clock runs no further than the time since a seek made late
+// in a busy frame.
+TEST_F(VideoClockTest, WorkAtTheStartOfTheFrameAfterASeekDoesNotRunTheClockAhead) {
+  bool busyNextFrame = false;
+  EventDispatcher* dispatcher = director->getEventDispatcher();
+  EventListenerCustom* early = dispatcher->addCustomEventListener(Director::EVENT_BEFORE_UPDATE, [&](EventCustom*) {
+    if (!busyNextFrame) return;
+    busyNextFrame = false;
+    const auto end = Clock::now() + std::chrono::milliseconds(60);
+    while (Clock::now() < end) {
+    }
+  });
+  p = clipPlayer();  // hears of each frame after the listener above
+  p->play();
+  runUntil([&] { return clockReaches(0.2); });
+  commandInABusyFrame(
+      std::chrono::milliseconds(300),
+      [&] {
+        p->seekTo(0.6f);
+        busyNextFrame = true;
+      },
+      [] { return 0.6; });
+  dispatcher->removeEventListener(early);
 }
 
 // The completed handler runs in the player's own frame, whose step began a

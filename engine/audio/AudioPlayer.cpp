@@ -65,7 +65,6 @@ bool AudioPlayer::play2d() {
     if (streamingSource_) {
       alSourceQueueBuffers(alSource_, kQueueBufferCount, bufferIds_);
       const int offsetFrame = static_cast<int>(kQueueBufferCount * audioCache_->getQueueBufferFrames() + 1);
-      refillThreadRunning_ = true;
       rotateBufferThread_ = new std::thread(&AudioPlayer::rotateBufferThread, this, offsetFrame);
     } else {
       alSourcei(alSource_, AL_BUFFER, static_cast<ALint>(audioCache_->getALBufferId()));
@@ -144,7 +143,6 @@ void AudioPlayer::rotateBufferThread(int offsetFrame) {
     }
   }
   decoder.close();
-  refillThreadRunning_ = false;
   isRotateThreadExited_ = true;
 }
 

@@ -51,7 +51,7 @@ class AudioPlayer {
   bool isStreaming() const { return streamingSource_.load(); }
   // While the refill thread runs, a stopped source has only run dry and is
   // started again: the sound has not finished.
-  bool isRefilling() const { return refillThreadRunning_.load(); }
+  bool isRefilling() const { return streamingSource_.load() && !isRotateThreadExited_.load(); }
   bool isRemovedByEngine() const { return removeByAudioEngine_.load(); }
   void markRemovedByEngine() { removeByAudioEngine_ = true; }
   bool isDestroyed() const { return isDestroyed_.load(); }
@@ -77,7 +77,6 @@ class AudioPlayer {
   std::mutex sleepMutex_;
   std::atomic<bool> timeDirty_{false};
   std::atomic<bool> isRotateThreadExited_{false};
-  std::atomic<bool> refillThreadRunning_{false};
   std::atomic<bool> needWakeupRotateThread_{false};
   std::mutex play2dMutex_;
   unsigned int id_;

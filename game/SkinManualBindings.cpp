@@ -52,8 +52,8 @@ int lua_qd_skin_SkinPreloader_preload(lua_State* L) {
   // Names that do not convert leave the list empty or partial.
   std::vector<std::string> names;
   luaconv_read_std_vector_string(L, 2, &names, "gx.CloseSkinPreloaderAlt:preload");
-  // The preloader drops the callable of an ignored call at once, and the last copy
-  // after the final report, so the id goes with it.
+  // The preloader keeps the callable while the preload waits and runs, and drops its
+  // last copy after the final report, so the id goes with it.
   auto callable = gx::ScriptHandlerCallable::store(L, 3);
   cobj->preload(names, [callable](int done, int total) {
     callable.call(

@@ -8,8 +8,6 @@
 #include <stdlib.h>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 
@@ -25,20 +23,6 @@
 
 namespace gx::test {
 namespace {
-
-std::string readText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The build's settings with the device folders of the test added.
-std::string settingsWith(const TempDir& home, const std::string& members) {
-  std::string settings = readText(TOLVIK_SETTINGS);
-  const size_t open = settings.find('{');
-  if (open == std::string::npos) return "";
-  settings.insert(open + 1, members + ",");
-  return home.write("settings.json", settings);
-}
 
 // The line of the run's output that starts with `prefix`, without it.
 std::string lineAfter(const std::string& output, const std::string& prefix) {

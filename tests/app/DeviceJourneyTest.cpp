@@ -140,6 +140,34 @@ TEST(DeviceJourney, TheProgramAnswersScriptsFromTheDesktopsServices) {
   EXPECT_NE(run.output.find("device: music yields to another program"), std::string::npos) << run.output;
 }
 
+// The game's Main asks at once, before any frame: with another program already
+// playing on the sound server the music yields from the start, without one it plays.
+TEST(DeviceJourney, MusicYieldsFromTheStartToAProgramAlreadyPlaying) {
+  std::string why;
+  PrivatePulseServer pulse;
+  if (!pulse.start(&why)) GTEST_SKIP() << why;
+  EntryScripts scripts;
+  scripts.main =
+      "local audio = gx.SimpleAudioEngine:getInstance()\n"
+      "audio:preloadMusic('no-such-music.wav')\n"
+      "release_print('device: music at start ' .. tostring(audio:willPlayMusic()))\n";
+  ASSERT_EQ(packOwnLua(scripts), "");
+  for (bool another : {true, false}) {
+    SCOPED_TRACE(another ? "another program plays" : "nothing else plays");
+    SpawnedCommand player;
+    if (another) {
+      ASSERT_TRUE(player.start({TOLVIK_PULSE_TEST_PLAYER}));
+      ASSERT_TRUE(
+          player.waitUntil([&] { return player.output().find("playing") != std::string::npos; }, nullptr, 10));
+    }
+    const TempDir home;
+    const RunResult run = runPackedLua("--frames 2", home);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(lineAfter(run.output, "device: music at start "), another ? "false" : "true") << run.output;
+    EXPECT_EQ(run.output.find("did not answer"), std::string::npos) << run.output;
+  }
+}
+
 TEST(DeviceJourney, InAWindowTheProgramSharesTheDesktopsClipboard) {
   VirtualDisplay display;
   if (!display.start()) GTEST_SKIP() << "Xvfb is not available";

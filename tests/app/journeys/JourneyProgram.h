@@ -47,8 +47,9 @@ class JourneyProgram {
   explicit JourneyProgram(JourneyDesktop& desktop) : desktop_(desktop) {}
   ~JourneyProgram() { kill(); }
 
-  // Starts it in a window for `frames` frames with the extra arguments.
-  bool start(const std::string& arguments, std::string* why);
+  // Starts it in a window for `frames` frames with the extra arguments (and
+  // environment entries, "NAME=value").
+  bool start(const std::string& arguments, std::string* why, const std::vector<std::string>& environment = {});
   // A second `tolvik` with these arguments on the same desktop and home, run to
   // its end; its status and output.
   int runAnother(const std::string& arguments, std::string* output);

@@ -46,6 +46,7 @@ constexpr JourneyColour kServicePage{0, 150, 220};
 constexpr JourneyColour kWeChatGreen{7, 193, 96};
 constexpr JourneyColour kCaretBlue{0, 122, 255};
 constexpr JourneyColour kFloatingButton{59, 48, 176};  // the SDK's purple, half see-through
+constexpr JourneyColour kEditPanel{235, 235, 235};      // behind the journey game's edit box
 
 // The journeys' desktop, the same for the whole program.
 class JourneyTest : public ::testing::Test {
@@ -63,9 +64,9 @@ class JourneyTest : public ::testing::Test {
   }
 
   // Starts the game and waits until its window shows its first laid-out frame.
-  void startGame(JourneyProgram& game, const std::string& arguments) {
+  void startGame(JourneyProgram& game, const std::string& arguments, const std::vector<std::string>& environment = {}) {
     std::string why;
-    ASSERT_TRUE(game.start("--window --frames 1000000 " + arguments, &why)) << why;
+    ASSERT_TRUE(game.start("--window --frames 1000000 " + arguments, &why, environment)) << why;
     ASSERT_TRUE(game.waitFor("journey: ready")) << game.log();
     window = desktop->waitForWindow("tolvik", 60s);
     ASSERT_NE(window, 0u) << game.log();
@@ -333,6 +334,57 @@ TEST_F(JourneyTest, MinimiseRestoreWarnOpenAUrlUseTheConsoleAndRestart) {
   EXPECT_EQ(game.log().find("program 0 failed to link"), std::string::npos) << game.log();
 
   closeWindow(game);
+}
+
+// (h) A multi-line edit box (input mode 0, where Return makes a line): clicked,
+// typed into, and ended by a click on the game, which the game then hears too;
+// typing afterwards reaches no box. (f) Closing while the music channel streams:
+// its sound device is closed before the program ends.
+TEST_F(JourneyTest, AClickOnTheGameEndsAMultiLineEditBox) {
+  JourneyProgram game(*desktop);
+  ASSERT_NO_FATAL_FAILURE(startGame(game, "--settings " TOLVIK_SETTINGS, {"JOURNEY_STREAMED_MUSIC=1"}));
+  ASSERT_TRUE(game.waitFor("journey: streamed music true")) << game.log();
+  int x = 0, y = 0;
+  ASSERT_TRUE(game.buttonAt("Edit", &x, &y)) << game.log();
+  // Where the panel lies at rest: a strip along its bottom.
+  const ScreenRect rest{client.x + x - 150, client.y + y + 30, 300, 20};
+  ASSERT_TRUE(waitForScreen("edit-0-at-rest", [&](const ScreenPicture& p) { return mostly(p, rest, kEditPanel, 8); }))
+      << game.log();
+
+  tapButton(game, "Edit");
+  ASSERT_TRUE(game.waitFor("journey: edit began")) << game.log();
+  desktop->type("hello");
+  desktop->keys({"Return"});
+  desktop->type("world");
+  ASSERT_TRUE(game.waitFor("journey: edit changed hello|world")) << game.log();
+  // The picture slides up out of the keyboard's way: the panel leaves its place.
+  EXPECT_TRUE(waitForScreen("edit-1-typing", [&](const ScreenPicture& p) {
+    return p.count(rest, kEditPanel.r, kEditPanel.g, kEditPanel.b, 8) == 0;
+  })) << game.log();
+
+  // A click on the game, away from the box: the editing ends first, then the
+  // game hears the touch.
+  const int gameX = client.x + client.width * 3 / 10, gameY = client.y + client.height / 4;
+  desktop->click(gameX, gameY);
+  ASSERT_TRUE(game.waitFor("journey: game touched")) << game.log();
+  std::string log = game.log();
+  const size_t ended = log.find("journey: edit ended hello|world"), returned = log.find("journey: edit return hello|world"),
+               touched = log.find("journey: game touched");
+  EXPECT_TRUE(ended < returned && returned < touched) << log;
+  // Typing now reaches no box: a second click, after the keys, shows they were handled.
+  desktop->type("more");
+  desktop->click(gameX, gameY);
+  ASSERT_TRUE(game.waitForCount("journey: game touched", 2)) << game.log();
+  log = game.log();
+  EXPECT_EQ(log.find("more"), std::string::npos) << log;
+  EXPECT_EQ(log.find("journey: edit began", log.find("journey: edit began") + 1), std::string::npos) << log;
+  // The picture back at rest, the box showing its two lines.
+  EXPECT_TRUE(waitForScreen("edit-2-ended", [&](const ScreenPicture& p) {
+    return mostly(p, rest, kEditPanel, 8) && p.count({client.x + x - 200, client.y + y - 50, 400, 100}, 20, 20, 20, 40) > 30;
+  })) << game.log();
+
+  closeWindow(game);
+  EXPECT_TRUE(game.soundClosed()) << "the music channel's device closed";
 }
 
 // (g) The photo chooser and the camera window (lavfi's test bars) stay above the

@@ -1,7 +1,8 @@
 -- The journeys' game: a scene with buttons a player clicks and a line in the log,
 -- each beginning "journey:", for every life-cycle, memory and SDK callback.
--- The first run plays a loop (loop.wav beside the program); the run after a
--- restart plays nothing and shows another colour.
+-- The first run plays a loop (loop.wav beside the program; on the music channel
+-- when JOURNEY_STREAMED_MUSIC is set); the run after a restart plays nothing and
+-- shows another colour.
 local function say(text) release_print("journey: " .. text) end
 
 local director = gx.Director:getInstance()
@@ -45,8 +46,34 @@ local actions = {
 
 local scene = gx.Scene:create()
 local colour = run == 1 and { r = 20, g = 40, b = 120, a = 255 } or { r = 230, g = 120, b = 20, a = 255 }
-scene:addChild(gx.LayerColor:create(colour))
+local backdrop = gx.LayerColor:create(colour)
+backdrop:registerScriptTouchHandler(function(event)
+  if event == "began" then say("game touched") end
+  return true
+end)
+backdrop:setTouchEnabled(true)
+scene:addChild(backdrop)
 local size, origin = director:getVisibleSize(), director:getVisibleOrigin()
+
+-- A multi-line edit box (input mode 0, the default) on a light panel near the
+-- bottom, where the keyboard would cover it: Return makes a line, a tap on the
+-- game ends the editing.
+local editAt = { x = origin.x + size.width * 0.08, y = origin.y + size.height * 0.1 }
+local editSize = { width = 420, height = 110 }
+local panel = gx.LayerColor:create({ r = 235, g = 235, b = 235, a = 255 }, editSize.width, editSize.height)
+panel:setPosition(editAt)
+scene:addChild(panel)
+local edit = gxui.EditBox:create(editSize, gxui.Scale9Sprite:create())
+edit:setAnchorPoint({ x = 0, y = 0 })
+edit:setPosition(editAt)
+edit:setFontColor({ r = 20, g = 20, b = 20 })
+edit:setFontSize(32)
+edit:setPlaceholderFontSize(32)
+edit:setPlaceHolder("Say something")
+edit:registerScriptEditBoxHandler(function(event, sender)
+  say("edit " .. event .. " " .. sender:getText():gsub("\n", "|"))
+end)
+scene:addChild(edit)
 local items = {}
 for i, action in ipairs(actions) do
   local item = gx.MenuItemFont:create(action[1])
@@ -75,11 +102,20 @@ entry = scheduler:scheduleScriptFunc(function()
     say(string.format("button %s at %d,%d", actions[i][1], math.floor(ui.x * view:getScaleX() + viewport.x + 0.5),
                       math.floor(ui.y * view:getScaleY() + viewport.y + 0.5)))
   end
+  local box = director:convertToUI({ x = editAt.x + editSize.width / 2, y = editAt.y + editSize.height / 2 })
+  say(string.format("button Edit at %d,%d", math.floor(box.x * view:getScaleX() + viewport.x + 0.5),
+                    math.floor(box.y * view:getScaleY() + viewport.y + 0.5)))
   say("ready")
 end, 0, false)
 
 if run == 1 and gx.FileUtils:getInstance():isFileExist("loop.wav") then
-  say("music " .. tostring(gxexp.AudioEngine:play2d("loop.wav", true, 1.0)))
+  if os.getenv("JOURNEY_STREAMED_MUSIC") then
+    -- The music channel instead: streamed from the file while it plays.
+    gx.SimpleAudioEngine:getInstance():playMusic("loop.wav", true)
+    say("streamed music " .. tostring(gx.SimpleAudioEngine:getInstance():isMusicPlaying()))
+  else
+    say("music " .. tostring(gxexp.AudioEngine:play2d("loop.wav", true, 1.0)))
+  end
 end
 
 if users and users:isInited() then

@@ -30,7 +30,8 @@ enum Autoresizing : unsigned {
   kFlexibleMargins = kFlexibleLeftMargin | kFlexibleRightMargin | kFlexibleTopMargin | kFlexibleBottomMargin,
 };
 
-// One finger on the screen. `view` is the view first hit; it keeps every phase.
+// One finger on the screen. `view` is the view first hit; it keeps every phase
+// unless a scroll view around it pans the touch (it then hears it cancelled).
 struct Touch {
   std::uint64_t id = 0;
   TouchPhase phase = TouchPhase::kBegan;

@@ -142,7 +142,7 @@ bool JourneyProgram::start(const std::string& arguments, std::string* why,
   // Mono 16-bit samples, so the file reads as it grows.
   home_.write("alsoft.conf", "drivers = wave\nchannels = mono\nsample-type = int16\nfrequency = " +
                                  std::to_string(kJourneyWaveRate) + "\n[wave]\nfile = " + wavePath_ + "\n");
-  std::vector<std::string> argv = {stage.path() + "tolvik"};
+  std::vector<std::string> argv = {demo_ ? std::string(TOLVIK_PROGRAM) : stage.path() + "tolvik"};
   // Split on blanks; no argument of the journeys holds one.
   for (size_t at = 0; at < arguments.size();) {
     const size_t end = arguments.find(' ', at);

@@ -17,142 +17,12 @@
 #include <string>
 #include <thread>
 
-#include "JourneyDesktop.h"
-#include "JourneyProgram.h"
+#include "JourneyFixture.h"
 #include "support/ConsoleClient.h"
 #include "support/TempDir.h"
 
 namespace gx::test {
 namespace {
-
-using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
-
-// The SDK draws its points at twice the size in the program's 1136 × 640 window.
-constexpr double kSdkScale = 2;
-
-// Colours the journeys look for.
-struct JourneyColour {
-  int r, g, b;
-};
-constexpr JourneyColour kFirstRun{20, 40, 120};     // the journey game's backdrop
-constexpr JourneyColour kSecondRun{230, 120, 20};   // after a restart
-constexpr JourneyColour kSecondRunDimmed{115, 60, 10};  // under the SDK's panels
-constexpr JourneyColour kSdkPurple{0x61, 0x37, 0xE7};
-constexpr JourneyColour kSdkWhite{255, 255, 255};
-constexpr JourneyColour kTabBlue{0x40, 0x8C, 0xF8};
-constexpr JourneyColour kTasksPage{255, 170, 0};
-constexpr JourneyColour kServicePage{0, 150, 220};
-constexpr JourneyColour kWeChatGreen{7, 193, 96};
-constexpr JourneyColour kCaretBlue{0, 122, 255};
-constexpr JourneyColour kFloatingButton{59, 48, 176};  // the SDK's purple, half see-through
-constexpr JourneyColour kEditPanel{235, 235, 235};      // behind the journey game's edit box
-
-// The journeys' desktop, the same for the whole program.
-class JourneyTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    desktop = new JourneyDesktop();
-    desktop->start(&skipped);
-  }
-  static void TearDownTestSuite() {
-    delete desktop;
-    desktop = nullptr;
-  }
-  void SetUp() override {
-    if (!skipped.empty()) GTEST_SKIP() << skipped;
-  }
-
-  // Starts the game and waits until its window shows its first laid-out frame.
-  void startGame(JourneyProgram& game, const std::string& arguments, const std::vector<std::string>& environment = {}) {
-    std::string why;
-    ASSERT_TRUE(game.start("--window --frames 1000000 " + arguments, &why, environment)) << why;
-    ASSERT_TRUE(game.waitFor("journey: ready")) << game.log();
-    window = desktop->waitForWindow("tolvik", 60s);
-    ASSERT_NE(window, 0u) << game.log();
-    client = desktop->area(window);
-  }
-
-  // The screen now, kept as "<name>.png" in JOURNEY_SHOTS when that is set.
-  ScreenPicture shot(const std::string& name) {
-    ScreenPicture picture = desktop->grab();
-    if (const char* folder = std::getenv("JOURNEY_SHOTS"); folder && *folder) {
-      std::filesystem::create_directories(folder);
-      picture.savePng(std::string(folder) + "/" + name + ".png");
-    }
-    return picture;
-  }
-
-  // A square of the SDK's points (centre, half side) on the screen.
-  ScreenRect sdkArea(double x, double y, double half = 4) const {
-    return {client.x + static_cast<int>((x - half) * kSdkScale), client.y + static_cast<int>((y - half) * kSdkScale),
-            static_cast<int>(2 * half * kSdkScale), static_cast<int>(2 * half * kSdkScale)};
-  }
-  // Whether most of that square has the colour.
-  static bool mostly(const ScreenPicture& picture, const ScreenRect& area, JourneyColour c, int tolerance = 24) {
-    return picture.count(area, c.r, c.g, c.b, tolerance) * 2 > area.width * area.height;
-  }
-  // Waits until the screen shows it; the last screen is kept as `name`.
-  bool waitForScreen(const std::string& name, const std::function<bool(const ScreenPicture&)>& shown,
-                     std::chrono::milliseconds limit = 90s) {
-    const auto end = Clock::now() + limit;
-    for (;;) {
-      ScreenPicture picture = desktop->grab();
-      const bool done = shown(picture);
-      if (done || Clock::now() > end) {
-        shot(name);
-        return done;
-      }
-      std::this_thread::sleep_for(100ms);
-    }
-  }
-  // Waits until the condition holds, looking every 50 ms.
-  static bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 120s) {
-    const auto end = Clock::now() + limit;
-    while (!done()) {
-      if (Clock::now() > end) return false;
-      std::this_thread::sleep_for(50ms);
-    }
-    return true;
-  }
-  bool waitForSdkColour(const std::string& name, double x, double y, JourneyColour c) {
-    return waitForScreen(name, [&](const ScreenPicture& p) { return mostly(p, sdkArea(x, y), c); });
-  }
-  // Taps a text field at the point and waits for its caret at the field's left
-  // edge (it blinks: a screen with it comes within a blink), so the typing that
-  // follows goes into it.
-  bool focusField(const std::string& name, double x, double y) {
-    tapSdk(x, y);
-    return waitForScreen(name, [&](const ScreenPicture& p) {
-      return p.count(sdkArea(155, y, 6), kCaretBlue.r, kCaretBlue.g, kCaretBlue.b, 60) > 4;
-    });
-  }
-  void tapSdk(double x, double y) {
-    desktop->click(client.x + static_cast<int>(x * kSdkScale), client.y + static_cast<int>(y * kSdkScale));
-  }
-  // Clicks one of the journey game's buttons.
-  void tapButton(const JourneyProgram& game, const std::string& name) {
-    int x = 0, y = 0;
-    ASSERT_TRUE(game.buttonAt(name, &x, &y)) << game.log();
-    desktop->click(client.x + x, client.y + y);
-  }
-  // Closes the window as a player does; the application hears it will end.
-  void closeWindow(JourneyProgram& game) {
-    desktop->keys({"Alt_L", "F4"});
-    EXPECT_EQ(game.waitForExit(), 0) << game.log();
-    const std::string log = game.log();
-    EXPECT_NE(log.find("tolvik: the window closed"), std::string::npos) << log;
-    EXPECT_NE(log.find("AppController: applicationWillTerminate"), std::string::npos) << log;
-  }
-
-  static JourneyDesktop* desktop;
-  static std::string skipped;
-  unsigned long window = 0;
-  ScreenRect client;
-};
-
-JourneyDesktop* JourneyTest::desktop = nullptr;
-std::string JourneyTest::skipped;
 
 // (a) log in by typing a phone number and the code, the real-name step with a
 // name typed in Chinese, the notice, the game's login callback; (b) the floating
@@ -162,11 +32,8 @@ std::string JourneyTest::skipped;
 TEST_F(JourneyTest, LogInOpenTheUserCentreAndPayByWeChat) {
   TempDir folder;
   JourneyPublisher publisher;
-  std::string why;
-  ASSERT_TRUE(publisher.start(folder.path(), "mandatory", &why)) << why;
   JourneyProgram game(*desktop);
-  ASSERT_NO_FATAL_FAILURE(
-      startGame(game, "--settings " TOLVIK_SETTINGS " --publisher-sdk " + publisher.settingsFile()));
+  ASSERT_NO_FATAL_FAILURE(startGameWithPublisher(game, publisher, folder.path(), "mandatory"));
 
   // (a) The login panel over the game: the phone, the code it sends, the login.
   ASSERT_TRUE(waitForSdkColour("sdk-1-login", 284, 236, kSdkPurple)) << game.log();
@@ -196,7 +63,7 @@ TEST_F(JourneyTest, LogInOpenTheUserCentreAndPayByWeChat) {
   ASSERT_TRUE(waitForSdkColour("sdk-7-notice", 283, 270, kSdkPurple)) << game.log();
   tapSdk(283, 270);
   ASSERT_TRUE(waitForSdkColour("sdk-8-chooser", 283, 283, kSdkPurple)) << game.log();
-  tapSdk(166, 92);
+  ASSERT_NO_FATAL_FAILURE(pickFirstSubAccount("sdk-8-chooser-listed"));
   ASSERT_TRUE(game.waitFor("journey: login callback")) << game.log();
   EXPECT_NE(publisher.requests().find("login/idcheck"), std::string::npos) << "the name went to the publisher";
 

@@ -1,5 +1,6 @@
 -- The journeys' game: a scene with buttons a player clicks and a line in the log,
--- each beginning "journey:", for every life-cycle, memory and SDK callback.
+-- each beginning "journey:", for every life-cycle, memory and SDK callback and
+-- for the back key (Escape); the statistics overlay in the bottom-left corner.
 -- The first run plays a loop (loop.wav beside the program; on the music channel
 -- when JOURNEY_STREAMED_MUSIC is set); the run after a restart plays nothing and
 -- shows another colour.
@@ -87,7 +88,12 @@ local menu = gx.Menu:create(unpack(items))
 menu:alignItemsVerticallyWithPadding(12)
 menu:setPosition({ x = origin.x + size.width * 0.9, y = origin.y + size.height * 0.5 })
 scene:addChild(menu)
+director:setDisplayStats(true)
 director:runWithScene(scene)
+
+local keys = gx.EventListenerKeyboard:create()
+keys:registerScriptHandler(function(code) if code == 6 then say("back key") end end, 38)
+director:getEventDispatcher():addEventListenerWithFixedPriority(keys, 1)
 
 -- Once laid out: where each button is, in frame pixels from the top left.
 local scheduler = director:getScheduler()

@@ -172,7 +172,7 @@ void MoviePlayerController::restart(double seconds) {
   sound_->reset(generation_);
   if (soundOutput_) soundOutput_->flush(seconds);
   if (decoder_) {
-    decoder_->setClock(seconds);
+    decoder_->setClock(seconds, false);
     decoder_->seek(seconds, generation_);
   }
   // The clock counts from when the command is done: the queues' locks may have
@@ -181,6 +181,10 @@ void MoviePlayerController::restart(double seconds) {
 }
 
 bool MoviePlayerController::hasSound() const { return soundOutput_ != nullptr; }
+
+MoviePictureCounts MoviePlayerController::getPictureCounts() const {
+  return decoder_ ? decoder_->pictureCounts() : MoviePictureCounts();
+}
 
 double MoviePlayerController::getShownPictureTime() const {
   return surface_ && surface_->hasPicture() ? surface_->pictureTime() : -1;

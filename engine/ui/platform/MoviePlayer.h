@@ -25,6 +25,7 @@ namespace ui {
 
 class MovieDecoder;
 class MovieSoundOutput;
+struct MoviePictureCounts;
 class MovieSurface;
 class SoundChunkQueue;
 class VideoFrameQueue;
@@ -88,6 +89,8 @@ class MoviePlayerController {
   double getShownPictureTime() const;
   // Every picture up to the time is decoded (or the movie ended or failed).
   bool isPictureReadyAt(double seconds) const;
+  // What became of the pictures: decoded, shown, or dropped behind the clock.
+  MoviePictureCounts getPictureCounts() const;
 
  private:
   MoviePlayerController(SourceType type, const std::string& address);

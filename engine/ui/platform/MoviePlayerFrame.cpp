@@ -154,7 +154,11 @@ void MoviePlayerController::takePictures() {
     }
   }
   if (got) surface_->show(std::move(picture));
-  decoder_->setClock(currentTime_);
+  // The clock runs by itself while the sound plays, or while playing in real
+  // time without it; a synthetic clock moves on only once its frame has its picture.
+  const bool running = state_ == PlaybackState::Playing && opened_ &&
+                       (soundClock_ ? soundOutput_ && soundOutput_->running() : !onSyntheticClock());
+  decoder_->setClock(currentTime_, running);
 }
 
 bool MoviePlayerController::onSyntheticClock() {
@@ -171,9 +175,14 @@ bool MoviePlayerController::onRealTimeClock() {
 
 void MoviePlayerController::checkEnd() {
   if (state_ != PlaybackState::Playing || ended_ || endPosted_) return;
-  if (!decoder_->ended(generation_) || !pictures_->empty()) return;
+  double picturesEnd = 0;
+  if (!decoder_->ended(generation_, &picturesEnd) || !pictures_->empty()) return;
   if (soundOutput_ && (!sound_->empty() || soundOutput_->running())) return;
   if (surface_->hasPicture() && currentTime_ + kMovieClockSlack < surface_->pictureEnd()) return;
+  // Pictures dropped behind the clock still take their time (within the
+  // movie's length: a time stamp is a claim).
+  if (duration_ > 0) picturesEnd = std::min(picturesEnd, duration_);
+  if (currentTime_ + kMovieClockSlack < picturesEnd) return;
   endPosted_ = true;
   postFinished(true);
 }

@@ -149,8 +149,11 @@ bool MoviePacketQueue::skipToKey(double by, bool orNext) {
   auto due = last, next = last;
   for (auto it = queue_.begin(); it != last; ++it) {
     if (!(it->packet->flags & AV_PKT_FLAG_KEY)) continue;
-    if (next == last) next = it;
-    if (times_.start(it->packet) <= by) due = it;
+    if (times_.start(it->packet) <= by) {
+      due = it;
+    } else if (next == last) {
+      next = it;
+    }
   }
   auto target = due != last ? due : orNext ? next : last;
   if (target != last) {

@@ -58,7 +58,7 @@ class MoviePacketQueue {
   // The picture thread's side. The next item, waiting for one; false once stopped.
   bool take(Item* item);
   // Waiting packets up to a key frame go: the newest one that starts by `by`;
-  // when there is none and `orNext`, the first one waiting, or, with none
+  // when there is none and `orNext`, the first one after it, or, with none
   // waiting, every packet until one is read. False when nothing went.
   bool skipToKey(double by, bool orNext);
   // Ends every wait; take() returns false from then on.

@@ -167,6 +167,8 @@ void MoviePlayerController::markClockStart() {
 void MoviePlayerController::restart(double seconds) {
   currentTime_ = seconds;
   endPosted_ = false;
+  pictureCame_ = false;
+  firstPictureBy_ = {};
   ++generation_;
   pictures_->reset(generation_);
   sound_->reset(generation_);

@@ -159,6 +159,29 @@ TEST_F(VideoBehindPlayTest, AfterTheSoundEndsPicturesFollowTheClock) {
   expectKeptUp(f);
 }
 
+// Played at once, and sought while playing, with decoding at a quarter of real
+// time: the clock waits for the first picture, which is the one of its time.
+TEST_F(VideoBehindPlayTest, AfterAStartOrASeekTheClockWaitsForTheFirstPicture) {
+  ui::MovieDecoder::setPictureDelay(kFrame / 0.25);
+  p = player(40, 30, 64, 48);
+  p->setFileName(VideoClips::withBFrames());
+  p->play();
+  for (const double asked : {0.0, 2.2}) {
+    SCOPED_TRACE(::testing::Message() << "asked " << asked);
+    if (asked > 0) p->seekTo(static_cast<float>(asked));
+    const double before = movie(p)->getShownPictureTime();
+    ASSERT_TRUE(waitUntil([&] {
+      std::this_thread::sleep_for(std::chrono::duration<double>(kFrame));
+      frame();
+      return movie(p)->getShownPictureTime() != before;
+    }));
+    const double shown = movie(p)->getShownPictureTime();
+    EXPECT_NEAR(shown, asked, kFrame);
+    EXPECT_EQ(frameAt(kMidX, kMidY, 10), static_cast<int>(std::lround(shown * 60)) % 32);
+    EXPECT_LT(movie(p)->getCurrentPlaybackTime(), asked + 3 * kFrame);
+  }
+}
+
 TEST_F(VideoBehindPlayTest, AtFullSpeedNothingIsDropped) {
   open(VideoClips::withBFrames());
   const Figures f = playToTheEnd();

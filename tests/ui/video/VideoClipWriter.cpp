@@ -73,8 +73,11 @@ AVCodecContext* clipWriterOpen(ClipWriterState& s, AVCodecID id, const ClipRecip
       context->max_b_frames = recipe.bFrames;
     }
     if (id == AV_CODEC_ID_H264) {
-      // x264's own defaults otherwise (three B-frames, some of them references).
+      // x264's own defaults otherwise: three B-frames in a row, the middle one a
+      // reference, as a movie has them (x264 would take each new colour for a
+      // new scene, and leave them out).
       av_opt_set(context->priv_data, "preset", "veryfast", 0);
+      av_opt_set(context->priv_data, "x264-params", "b-adapt=0:scenecut=0", 0);
       context->thread_count = 4;
     }
   } else {

@@ -25,7 +25,7 @@ struct ClipRecipe {
   int frames = 32;
   int fps = 30;
   int keyInterval = 10;  // frames from one key frame to the next
-  int bFrames = 0;       // MPEG-4: non-reference frames between two reference ones; H.264: the encoder's own
+  int bFrames = 0;       // MPEG-4: non-reference frames between two reference ones (H.264: three, one a reference)
   bool tone = false;     // a 440 Hz tone at 44.1 kHz, mono
   bool rising = false;   // the tone's pitch rises steadily instead: it tells the clip's time
   int toneFrom = 0;      // the frame the sound starts at (none before)

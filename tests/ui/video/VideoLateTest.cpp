@@ -35,7 +35,7 @@ TEST_F(VideoLateTest, SlowDecoderGoesOnFromTheKeyFramesItCanShowInTime) {
   p->play();
   const double duration = 32 / 30.0;
   std::set<double> shownWithinTheClip;
-  double last = -1;
+  double first = -1, last = -1;
   const auto started = std::chrono::steady_clock::now();
   auto stepped = started;
   for (int i = 0; i < 600 && (events.empty() || events.back() != Event::COMPLETED); ++i) {
@@ -48,11 +48,13 @@ TEST_F(VideoLateTest, SlowDecoderGoesOnFromTheKeyFramesItCanShowInTime) {
     if (shown < 0) continue;
     ASSERT_EQ(frameAt(kMidX, kMidY), static_cast<int>(std::lround(shown * 30))) << "step " << i << ": its own colour";
     EXPECT_GE(shown, last) << "pictures only advance";
+    if (first < 0) first = shown;
     last = shown;
     if (movie(p)->getCurrentPlaybackTime() < duration) shownWithinTheClip.insert(shown);
   }
   const double length = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   EXPECT_EQ(events, (std::vector<Event>{Event::PLAYING, Event::COMPLETED}));
+  EXPECT_EQ(first, 0) << "the clock waited for the first picture";
   EXPECT_NEAR(length, duration, 0.25);
   // A key frame every third of a second: three or four reached in time, and the
   // pictures decoded after one while ahead of the clock.

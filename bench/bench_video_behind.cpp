@@ -10,7 +10,7 @@
 //   or decoding everything ("all"). Reported: the picture's lag behind the
 //   clock (the clock less the start of the picture shown) in playing frames,
 //   median, 95th and worst, and the share within 100 ms; the clip's length from
-//   play to its end; the longest gap in the sound and the runs of the tone
+//   play to its end, and the wait before its clock started; the longest gap in the sound and the runs of the tone
 //   heard (one when nothing was skipped); what became of the pictures; the
 //   process's CPU share; the load average at the start.
 // BENCH_VIDEO_WINDOW=1 shows the view in a window on $DISPLAY (Xvfb);
@@ -223,18 +223,19 @@ void BM_PlayBehind(benchmark::State& state) {
 
   std::vector<double> lags;
   int framesWithout = 0;
-  double length = 0, cpuShare = 0;
+  double length = 0, startWait = -1, cpuShare = 0;
   bool sound = false;
   gx::ui::MoviePictureCounts counts;
   for (auto _ : state) {
     auto* player = gx::experimental::ui::VideoPlayer::create();
-    player->setFullScreenEnabled(true);
     bool completed = false;
     player->addEventListener([&completed](gx::Ref*, gx::experimental::ui::VideoPlayer::VideoEvent e) {
       completed = completed || e == gx::experimental::ui::VideoPlayer::VideoEvent::COMPLETED;
     });
     scene->addChild(player);
     player->setFileName(clip);
+    // The whole view, once there is a movie to show in it.
+    player->setFullScreenEnabled(true);
     gx::ui::MoviePlayerController* movie = player->getVideoView()->moviePlayer();
     player->play();
     const auto start = std::chrono::steady_clock::now();
@@ -243,6 +244,9 @@ void BM_PlayBehind(benchmark::State& state) {
     director->getScheduler()->schedulePerFrame(
         [&](float) {
           const double shown = movie->getShownPictureTime();
+          if (startWait < 0 && movie->getCurrentPlaybackTime() > 0) {
+            startWait = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+          }
           if (player->isPlaying()) {
             if (shown >= 0) {
               lags.push_back(movie->getCurrentPlaybackTime() - shown);
@@ -276,6 +280,7 @@ void BM_PlayBehind(benchmark::State& state) {
   state.counters["within_100ms"] = lags.empty() ? 0 : near / double(lags.size());
   state.counters["frames_without_picture"] = framesWithout;
   state.counters["length"] = length;
+  state.counters["start_wait"] = startWait;
   state.counters["clip_length"] = kClipSeconds;
   state.counters["sound_longest_gap"] = gx::test::longestSilence(heard);
   state.counters["sound_heard"] = gx::test::heardSeconds(runs);

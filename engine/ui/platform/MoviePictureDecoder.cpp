@@ -22,12 +22,12 @@ std::atomic<bool> s_movieDropping{true};
 
 // Larger pictures are refused (the decoder's own bound, checked again per picture).
 constexpr int kMoviePictureMaxSide = 8192;
-// Pictures coming out more than this behind the clock, each further behind
-// than the one before this many times in a row, are not caught up by discarding
-// non-reference frames: decoding goes on from a key frame. A busy moment,
-// after which they come nearer, passes without a jump.
+// Pictures coming out more than this behind the clock, and no nearer after the
+// window, are not caught up with by discarding non-reference frames: decoding
+// goes on from a key frame. A busy moment, after which they come nearer, passes
+// without a jump (which may leave the picture standing until the next key frame).
 constexpr double kMovieBehindForKey = 0.02;
-constexpr int kMovieFallingBehind = 2;
+constexpr int64_t kMovieCatchUpWindow = 250'000'000;  // nanoseconds
 
 // The test hooks' delays: a busy machine's late wake-ups are taken from the
 // next delay, so a slowed decoder keeps its pace on average.
@@ -116,10 +116,10 @@ struct MoviePictureDecoder::Work {
   double conversion = 0;
   double decodingSpent = 0;
   int64_t decodingFrom = 0;
-  // Pictures coming out behind the clock: how far the last one was, and how
-  // many in a row were further behind than the one before.
-  double behindBefore = 0;
-  int fallingBehind = 0;
+  // Pictures coming out behind the clock: when and how far behind one was, a
+  // window ago or less.
+  int64_t behindAt = 0;
+  double behindThen = 0;
   bool stillBehind = false;    // not catching up: decoding goes on from a key frame
   double decodeOwed = 0;       // the test hooks' delays overslept
   double conversionOwed = 0;
@@ -142,8 +142,7 @@ struct MoviePictureDecoder::Work {
   }
   bool holding() const { return held && held->buf[0]; }
   void caughtUp() {
-    behindBefore = 0;
-    fallingBehind = 0;
+    behindAt = 0;
     stillBehind = false;
   }
   // The time its picture would be ready by, for a packet decoded now: a decoder
@@ -334,18 +333,23 @@ bool MoviePictureDecoder::takePicture() {
   return going;
 }
 
-// Pictures that come out behind the clock, each further behind than the one
-// before, are not caught up with.
+// Pictures that come out behind the clock and no nearer a while later are not
+// caught up with.
 void MoviePictureDecoder::noteBehind(double seconds) {
   Work& work = *work_;
   if (seconds <= kMovieBehindForKey) {
     work.caughtUp();
     return;
   }
-  if (work.behindBefore > 0 && seconds > work.behindBefore && ++work.fallingBehind >= kMovieFallingBehind) {
+  const int64_t now = moviePictureNow();
+  if (work.behindAt != 0 && now - work.behindAt < kMovieCatchUpWindow) return;
+  if (work.behindAt != 0 && seconds >= work.behindThen) {
     work.stillBehind = true;
+    return;
   }
-  work.behindBefore = seconds;
+  // Fallen behind, or catching up: looked at again after the window.
+  work.behindAt = now;
+  work.behindThen = seconds;
 }
 
 bool MoviePictureDecoder::handOver(void* picture, double pts, double duration) {

@@ -56,9 +56,9 @@ TEST_F(VideoLateTest, SlowDecoderGoesOnFromTheKeyFramesItCanShowInTime) {
   EXPECT_EQ(events, (std::vector<Event>{Event::PLAYING, Event::COMPLETED}));
   EXPECT_EQ(first, 0) << "the clock waited for the first picture";
   EXPECT_NEAR(length, duration, 0.25);
-  // A key frame every third of a second: three or four reached in time, and the
-  // pictures decoded after one while ahead of the clock.
-  EXPECT_GE(shownWithinTheClip.size(), 3u);
+  // A key frame every third of a second: the first picture, and one key frame
+  // or more reached in time after falling behind.
+  EXPECT_GE(shownWithinTheClip.size(), 2u);
   EXPECT_LT(shownWithinTheClip.size(), 25u);
   EXPECT_GT(movie(p)->getPictureCounts().dropped, 0) << "stretches up to a key frame were passed over";
 }

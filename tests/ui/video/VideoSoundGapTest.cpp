@@ -13,23 +13,6 @@ namespace {
 using experimental::ui::VideoPlayer;
 using Event = VideoPlayer::VideoEvent;
 
-// The longest run of near-silent samples between the tone's first and last.
-size_t longestGap(const std::vector<int16_t>& samples) {
-  size_t first = samples.size(), last = 0;
-  for (size_t i = 0; i < samples.size(); ++i) {
-    if (std::abs(samples[i]) > 3000) {
-      first = std::min(first, i);
-      last = i;
-    }
-  }
-  size_t longest = 0, run = 0;
-  for (size_t i = first; i < last; ++i) {
-    run = std::abs(samples[i]) < 300 ? run + 1 : 0;
-    longest = std::max(longest, run);
-  }
-  return longest;
-}
-
 using VideoSoundGapChild = VideoTest;
 
 // Plays the lossy clip in real time with one frame stalled.
@@ -59,7 +42,7 @@ TEST(VideoSoundGapTest, AStalledFrameLeavesNoGapInTheSound) {
   const SoundCapture capture = captureSound("VideoSoundGapChild.PlaysTheToneThroughAStall");
   ASSERT_EQ(capture.status, 0) << capture.log;
   ASSERT_GT(capture.samples.size(), 44100u) << "a second of sound at least\n" << capture.log;
-  EXPECT_LE(longestGap(capture.samples), 441u) << "no gap above 10 ms";
+  EXPECT_LE(longestSilence(capture.samples), 0.01) << "no gap above 10 ms";
 }
 
 }  // namespace

@@ -7,8 +7,6 @@
 #include <sys/ioctl.h>
 #include <sys/random.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +22,7 @@
 #include "base/Director.h"
 #include "base/Log.h"
 #include "base/Scheduler.h"
+#include "platform/StoredFile.h"
 
 namespace gx {
 
@@ -52,8 +51,9 @@ std::string& tokenFileStorage() {
   return path;
 }
 
-// The token alone in a file only its owner reads (an existing file is
-// replaced, a link is not followed).
+// The token alone in a file only its owner reads, made anew and renamed into
+// place: whatever stood there (a link, a FIFO someone reads) is replaced, never
+// written through or waited on.
 bool writeConsoleTokenFile(const std::string& path, const std::string& token) {
   std::error_code ignored;
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
@@ -61,18 +61,7 @@ bool writeConsoleTokenFile(const std::string& path, const std::string& token) {
     std::filesystem::create_directories(folder, ignored);
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
   }
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  bool ok = fchmod(fd, 0600) == 0;
-  const std::string line = token + "\n";
-  size_t written = 0;
-  while (ok && written < line.size()) {
-    const ssize_t n = write(fd, line.data() + written, line.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else written += static_cast<size_t>(n);
-  }
-  return close(fd) == 0 && ok;
+  return writeStoredFile(path, token + "\n", 0600);
 }
 
 // ", token in PATH" for the listening line once the file is written; the token

@@ -283,4 +283,32 @@ void everySecond(std::function<bool()> tick) {
   g_timeout_add_seconds_full(G_PRIORITY_DEFAULT, 1, runTick, new std::function<bool()>(std::move(tick)), dropTick);
 }
 
+bool runSlice(const std::function<bool()>& step) {
+  // A frame is about 16 ms; sliced work takes at most 3 ms of each, together.
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kFrame = std::chrono::milliseconds(16);
+  constexpr auto kSlice = std::chrono::milliseconds(3);
+  static Clock::time_point windowStart;
+  static Clock::duration used{};
+  Clock::time_point at = Clock::now();
+  if (at - windowStart >= kFrame) {
+    windowStart = at;
+    used = Clock::duration::zero();
+  }
+  while (used < kSlice) {
+    const bool done = step();
+    const Clock::time_point after = Clock::now();
+    used += after - at;
+    at = after;
+    if (done) return true;
+  }
+  return false;
+}
+
+void everyFewMilliseconds(std::function<bool()> slice) {
+  // "Continue" while the slice is not done.
+  g_timeout_add_full(G_PRIORITY_DEFAULT, 4, runTick,
+                     new std::function<bool()>([slice = std::move(slice)] { return !slice(); }), dropTick);
+}
+
 }  // namespace tolvik::desktop

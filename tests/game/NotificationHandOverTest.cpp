@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "host/HandOverWriter.h"
 #include "host/LocalNotificationHost.h"
 #include "host/NotificationHandOver.h"
 #include "host/UserTimers.h"
@@ -503,6 +504,40 @@ TEST(HandedNotificationFile, ItHoldsOneNotificationAndIsTakenOnce) {
     EXPECT_EQ(status, 1) << "it holds no notification";
     if (c.planted != Planted::kFolder) EXPECT_NE(::access(planted.c_str(), F_OK), 0);
   }
+}
+
+// The files' writer tells what it wrote from the main context: its answer may
+// destroy it, and a writer destroyed first is never heard from.
+TEST(HandOverWriterTest, AnAnswerMayDestroyTheWriterAndNoneComesAfterIt) {
+  TempDir folder;
+  using tolvik::desktop::HandOverFile;
+  using tolvik::desktop::HandOverWriter;
+  const auto files = [&folder](const std::string& name) {
+    return std::vector<HandOverFile>{{name + "-1", folder.path() + name + "-1.notification", {"T", "one", "", 1}},
+                                     {name + "-2", folder.path() + name + "-2.notification", {"T", "two", "", 2}}};
+  };
+  std::vector<std::pair<std::string, bool>> heard;
+  std::unique_ptr<HandOverWriter> writer;
+  writer = std::make_unique<HandOverWriter>([&](const std::vector<std::pair<std::string, bool>>& units) {
+    heard = units;
+    writer.reset();
+  });
+  writer->write(files("a"));
+  EXPECT_EQ(writer->pending(), 2u);
+  ASSERT_TRUE(pumpUntil([&] { return writer == nullptr; }));
+  EXPECT_EQ(heard, (std::vector<std::pair<std::string, bool>>{{"a-1", true}, {"a-2", true}}));
+  HandedNotification read;
+  EXPECT_EQ(tolvik::desktop::takeHandedNotification(folder.path() + "a-2.notification", &read), Taken::kNotification);
+  EXPECT_EQ(read.body, "two");
+
+  bool spoke = false;
+  auto gone = std::make_unique<HandOverWriter>([&](const std::vector<std::pair<std::string, bool>>&) { spoke = true; });
+  gone->write(files("b"));
+  gone.reset();
+  // Its files are still written; nobody hears of them.
+  ASSERT_TRUE(pumpUntil([&] { return ::access((folder.path() + "b-2.notification").c_str(), F_OK) == 0; }));
+  for (int i = 0; i < 20; ++i) gx::host::pumpToolkit();
+  EXPECT_FALSE(spoke);
 }
 
 TEST(UserTimerNames, CalendarTimesAndNamePartsAreWhatTheManagerReads) {

@@ -336,6 +336,13 @@ TEST_F(JourneyTest, MinimiseRestoreWarnOpenAUrlUseTheConsoleAndRestart) {
   closeWindow(game);
 }
 
+// The rest of the first log line that starts with `start` ("" when none does).
+std::string lineOf(const std::string& log, const std::string& start) {
+  const size_t at = log.find(start);
+  if (at == std::string::npos) return "";
+  return log.substr(at + start.size(), log.find('\n', at) - at - start.size());
+}
+
 // (g) The photo chooser and the camera window (lavfi's test bars) stay above the
 // game while the game is clicked, and the picture picked in each reaches the
 // script; (f) closing.
@@ -396,6 +403,7 @@ TEST_F(JourneyTest, TheAlbumAndTheCameraStayAboveTheGameWhenItIsClicked) {
   desktop->click(list.x + list.width / 2, list.y + 36);
   desktop->keys({"Return"});
   ASSERT_TRUE(game.waitFor("journey: picture")) << game.log();
+  std::printf("picking a small picture: %s\n", lineOf(game.log(), "journey: longest frame ").c_str());
 
   // The camera, over the middle of the game.
   tapButton(game, "Camera");
@@ -434,10 +442,10 @@ TEST_F(JourneyTest, AHugePicturePickedNeverHoldsTheGame) {
   desktop->keys({"Return"});
   ASSERT_TRUE(game.waitFor("journey: picture", 240s)) << game.log();
   const std::string log = game.log();
-  const size_t at = log.find("journey: longest frame ");
-  ASSERT_NE(at, std::string::npos) << log;
-  const int longestMs = std::atoi(log.c_str() + at + 23);
-  std::printf("picking a 16384 x 16384 picture: longest frame %d ms\n", longestMs);
+  const std::string longest = lineOf(log, "journey: longest frame ");
+  ASSERT_FALSE(longest.empty()) << log;
+  const int longestMs = std::atoi(longest.c_str());
+  std::printf("picking a 16384 x 16384 picture: %s\n", longest.c_str());
   // Decoded whole on the main thread, it held one frame for many seconds.
   EXPECT_LT(longestMs, 1000) << log;
   EXPECT_NE(log.find("capOK=true"), std::string::npos) << log;

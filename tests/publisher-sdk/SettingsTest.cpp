@@ -7,6 +7,7 @@
 #include "publisher-sdk/platform/DeviceFacts.h"
 #include "publisher-sdk/platform/HttpWorker.h"
 #include "publisher-sdk/platform/Settings.h"
+#include "publisher-sdk/platform/kit/DeviceProfile.h"
 #include "support/PlantedFiles.h"
 #include "support/TempDir.h"
 
@@ -184,6 +185,21 @@ TEST(SettingsTest, ANumberOutsideItsRangeIsRefusedAloneAndItsDefaultStays) {
     EXPECT_EQ(s->replyCap(), c.reply);
     EXPECT_EQ(s->imageCap(), c.image);
     EXPECT_EQ(log.lines().size(), c.lines) << log.joined();
+  }
+  // The device profile's numbers, texts in the file, have ranges too.
+  {
+    LogCapture log;
+    auto s = Settings::parse(R"({"screenScale": "1e300", "keyboardHeight": "0", "screenPoints": "99999x320",
+                                 "bottomSafeAreaInset": "0", "systemVersion": "12.4"})");
+    ASSERT_TRUE(s);
+    const kit::DeviceProfile profile = kit::DeviceProfile::fromSettings(*s);
+    const kit::DeviceProfile defaults;
+    EXPECT_EQ(profile.scale, defaults.scale);
+    EXPECT_EQ(profile.keyboardHeight, defaults.keyboardHeight);
+    EXPECT_EQ(profile.screenPoints.width, defaults.screenPoints.width);
+    EXPECT_EQ(profile.bottomSafeAreaInset, 0);
+    EXPECT_EQ(profile.systemVersion, "12.4");
+    EXPECT_EQ(log.lines().size(), 3u) << log.joined();
   }
   // The HTTP library never sees no time-out, nor one past the range.
   EXPECT_EQ(httpTimeoutMilliseconds(0.0004), 1);

@@ -75,7 +75,10 @@ void watchDesktop() {
   ClipboardState& state = clipboard();
   if (state.watching) return;
   state.watching = true;
-  if (!openToolkit()) return;
+  if (!openToolkit()) {
+    gx::log("Clipboard: the desktop toolkit does not open on this display; other programs' text is not read");
+    return;
+  }
   state.desktop = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
   g_signal_connect(state.desktop, "owner-change", G_CALLBACK(onOwnerChange), nullptr);
   ask();

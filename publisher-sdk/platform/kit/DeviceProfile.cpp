@@ -1,11 +1,9 @@
 #include "publisher-sdk/platform/kit/DeviceProfile.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <utility>
 
-#include "publisher-sdk/platform/Log.h"
 #include "publisher-sdk/platform/Settings.h"
 
 namespace vx::kit {

@@ -1,16 +1,12 @@
 #include "base/AccessToken.h"
 
-#include <fcntl.h>
 #include <sys/random.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <vector>
 
 #include "base/Log.h"
+#include "platform/StoredFile.h"
 
 namespace gx {
 
@@ -51,27 +47,10 @@ bool writeAccessTokenFile(const std::string& path, const std::string& token) {
     std::filesystem::create_directories(folder, ignored);
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
   }
-  // A new file of our own beside it, renamed over the path: whatever the path
-  // held is replaced as a name, so a link there is not followed and a FIFO
-  // there is never opened.
-  std::vector<char> temporary(path.begin(), path.end());
-  for (char c : std::string(".XXXXXX")) temporary.push_back(c);
-  temporary.push_back('\0');
-  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = fchmod(fd, 0600) == 0;
-  const std::string line = token + "\n";
-  size_t written = 0;
-  while (ok && written < line.size()) {
-    const ssize_t n = write(fd, line.data() + written, line.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else written += static_cast<size_t>(n);
-  }
-  ok = close(fd) == 0 && ok;
-  if (ok && std::rename(temporary.data(), path.c_str()) == 0) return true;
-  unlink(temporary.data());
-  return false;
+  // A new file of our own renamed over the path: whatever the path held is
+  // replaced as a name, so a link there is not followed and a FIFO there is
+  // never opened.
+  return writeStoredFile(path, token + "\n", 0600, false);
 }
 
 std::string publishAccessToken(const char* owner, const std::string& path, const std::string& token) {

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "JourneyFixture.h"
+#include "support/BigPicture.h"
 #include "support/ConsoleClient.h"
 #include "support/TempDir.h"
 
@@ -254,6 +255,13 @@ TEST_F(JourneyTest, AClickOnTheGameEndsAMultiLineEditBox) {
   EXPECT_TRUE(game.soundClosed()) << "the music channel's device closed";
 }
 
+// The rest of the first log line that starts with `start` ("" when none does).
+std::string lineOf(const std::string& log, const std::string& start) {
+  const size_t at = log.find(start);
+  if (at == std::string::npos) return "";
+  return log.substr(at + start.size(), log.find('\n', at) - at - start.size());
+}
+
 // (g) The photo chooser and the camera window (lavfi's test bars) stay above the
 // game while the game is clicked, and the picture picked in each reaches the
 // script; (f) closing.
@@ -314,6 +322,7 @@ TEST_F(JourneyTest, TheAlbumAndTheCameraStayAboveTheGameWhenItIsClicked) {
   desktop->click(list.x + list.width / 2, list.y + 36);
   desktop->keys({"Return"});
   ASSERT_TRUE(game.waitFor("journey: picture")) << game.log();
+  std::printf("picking a small picture: %s\n", lineOf(game.log(), "journey: longest frame ").c_str());
 
   // The camera, over the middle of the game.
   tapButton(game, "Camera");
@@ -332,6 +341,33 @@ TEST_F(JourneyTest, TheAlbumAndTheCameraStayAboveTheGameWhenItIsClicked) {
   desktop->click(lens.x + lens.width - 30, lens.y + lens.height - 18);
   ASSERT_TRUE(game.waitForCount("journey: picture", 2)) << game.log();
 
+  closeWindow(game);
+}
+
+// (g) A 16384 x 16384 picture picked in the album for an 800 x 600 photo: the
+// game goes on drawing while it is decoded to fit, and the photo is written.
+TEST_F(JourneyTest, AHugePicturePickedNeverHoldsTheGame) {
+  JourneyProgram game(*desktop);
+  std::filesystem::create_directories(game.home() + "Pictures");
+  ASSERT_TRUE(writeTwoColourPng(game.home() + "Pictures/huge.png", 16384, 16384, {200, 30, 30}, {30, 30, 200}));
+  std::filesystem::create_directories(game.home() + "config");
+  std::ofstream(game.home() + "config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"" << game.home() << "Pictures\"\n";
+  ASSERT_NO_FATAL_FAILURE(startGame(game, "--settings " TOLVIK_SETTINGS));
+  tapButton(game, "Album 800");
+  const unsigned long chooser = desktop->waitForWindow("选择照片", 60s);
+  ASSERT_NE(chooser, 0u) << game.log();
+  const ScreenRect list = desktop->area(chooser);
+  desktop->click(list.x + list.width / 2, list.y + 36);
+  desktop->keys({"Return"});
+  ASSERT_TRUE(game.waitFor("journey: picture", 240s)) << game.log();
+  const std::string log = game.log();
+  const std::string longest = lineOf(log, "journey: longest frame ");
+  ASSERT_FALSE(longest.empty()) << log;
+  const int longestMs = std::atoi(longest.c_str());
+  std::printf("picking a 16384 x 16384 picture: %s\n", longest.c_str());
+  // Decoded whole on the main thread, it held one frame for many seconds.
+  EXPECT_LT(longestMs, 1000) << log;
+  EXPECT_NE(log.find("capOK=true"), std::string::npos) << log;
   closeWindow(game);
 }
 

@@ -17,6 +17,10 @@ local status = MCQDDeviceStatusListenerChildren:getInstance()
 status:addDDALiEveLMCTarget(function(code) say("lifecycle " .. tostring(code)) end)
 status:addCongRMWarEveCongLDDA(function() say("memory warning") end)
 
+-- The longest frame since a button was tapped, told with the picture it picks.
+local longestFrame = 0
+director:getScheduler():scheduleScriptFunc(function(dt) longestFrame = math.max(longestFrame, dt) end, 0, false)
+
 local users = UserSystemManager and UserSystemManager:getInstance()
 local camera = MCKXCameraManagerVM:getInstance()
 camera:regCapTimeCBAHanKFC(function(...)
@@ -29,6 +33,7 @@ camera:regCapTimeCBAHanKFC(function(...)
     end
   end
   table.sort(parts)
+  say(string.format("longest frame %d ms", math.floor(longestFrame * 1000 + 0.5)))
   say("picture " .. table.concat(parts, " "))
 end)
 
@@ -41,6 +46,7 @@ local actions = {
   end },
   { "Restart", function() say("restarting"); GXUTolvikChildren:getInstance():puActionGamWeiHoker() end },
   { "Album", function() camera:opeBBCAlbActionSegistering(picture, 64, 64, 0) end },
+  { "Album 800", function() camera:opeBBCAlbActionSegistering(picture, 800, 600, 0) end },
   { "Camera", function() camera:opeHisMyCHelper(picture, 64, 64, 0) end },
   { "Console", function() say("console " .. tostring(director:getConsole():listenOnTCP(0))) end },
 }
@@ -80,6 +86,7 @@ for i, action in ipairs(actions) do
   local item = gx.MenuItemFont:create(action[1])
   item:registerScriptTapHandler(function()
     say("tapped " .. action[1])
+    longestFrame = 0
     action[2]()
   end)
   items[#items + 1] = item

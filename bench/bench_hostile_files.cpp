@@ -129,6 +129,21 @@ BENCHMARK(BM_PickedPictureDecodedWhole)->Unit(benchmark::kMillisecond)->UseRealT
 
 // --- the hand-over going to the background ------------------------------------------------
 
+// A fresh host with `count` requests due an hour from now.
+void scheduleRequests(tolvik::LocalNotificationHost& host, const std::string& folder, int64_t count) {
+  host.reset();
+  host.setHandOverFolder(folder + "notifications/");
+  host.setProgram("/opt/tolvik/tolvik");
+  const int64_t now = host.now();
+  for (int64_t i = 0; i < count; ++i) {
+    tolvik::LocalNotificationRequest request;
+    request.fireDate = now + 3600 + i;
+    request.body = "request " + std::to_string(i);
+    request.sound = tolvik::kDefaultNotificationSound;
+    host.schedule(request);
+  }
+}
+
 void BM_GoingToTheBackground(benchmark::State& state) {
   if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) {
     state.SkipWithError("no session bus: run under dbus-run-session");
@@ -145,17 +160,7 @@ void BM_GoingToTheBackground(benchmark::State& state) {
   double longest = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    host.reset();
-    host.setHandOverFolder(folder + "notifications/");
-    host.setProgram("/opt/tolvik/tolvik");
-    const int64_t now = host.now();
-    for (int i = 0; i < state.range(0); ++i) {
-      tolvik::LocalNotificationRequest request;
-      request.fireDate = now + 3600 + i;
-      request.body = "request " + std::to_string(i);
-      request.sound = tolvik::kDefaultNotificationSound;
-      host.schedule(request);
-    }
+    scheduleRequests(host, folder, state.range(0));
     state.ResumeTiming();
     auto frame = [&longest](const auto& work) {
       const Clock::time_point start = Clock::now();
@@ -192,17 +197,7 @@ void BM_HandOverAtExitToASilentManager(benchmark::State& state) {
   tolvik::LocalNotificationHost& host = tolvik::LocalNotificationHost::instance();
   for (auto _ : state) {
     state.PauseTiming();
-    host.reset();
-    host.setHandOverFolder(folder + "notifications/");
-    host.setProgram("/opt/tolvik/tolvik");
-    const int64_t now = host.now();
-    for (int i = 0; i < state.range(0); ++i) {
-      tolvik::LocalNotificationRequest request;
-      request.fireDate = now + 3600 + i;
-      request.body = "request " + std::to_string(i);
-      request.sound = tolvik::kDefaultNotificationSound;
-      host.schedule(request);
-    }
+    scheduleRequests(host, folder, state.range(0));
     state.ResumeTiming();
     host.handOverAtExit();
   }

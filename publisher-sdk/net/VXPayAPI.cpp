@@ -9,6 +9,7 @@
 #include "publisher-sdk/net/ServerPaths.h"
 #include "publisher-sdk/platform/DeviceFacts.h"
 #include "publisher-sdk/platform/Host.h"
+#include "publisher-sdk/platform/MainQueue.h"
 #include "publisher-sdk/platform/Settings.h"
 
 namespace vx {

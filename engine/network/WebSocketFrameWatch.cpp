@@ -209,12 +209,19 @@ size_t WsFrameFollower::follow(const unsigned char* bytes, size_t length) {
   size_t at = 0;
   while (at < length && !masked_) {
     switch (phase_) {
-      case Phase::kResponse:
-        // The handshake response ends with the first empty line.
-        crlf_ = bytes[at] == "\r\n\r\n"[crlf_] ? crlf_ + 1 : (bytes[at] == '\r' ? 1 : 0);
-        ++at;
-        if (crlf_ == 4) phase_ = Phase::kHeader;
+      case Phase::kResponse: {
+        // The handshake response ends with the first empty line. As the library
+        // reads it, a line ends at LF with or without a CR before it: CRLF CRLF,
+        // LF LF, CRLF LF and LF CRLF all end it.
+        const unsigned char c = bytes[at++];
+        if (c == '\n') {
+          if (line_ != Line::kInside) phase_ = Phase::kHeader;
+          line_ = Line::kStart;
+        } else {
+          line_ = c == '\r' && line_ == Line::kStart ? Line::kStartAfterCr : Line::kInside;
+        }
         break;
+      }
       case Phase::kHeader:
         if (have_ == 0) headerStart_ = at;
         header_[have_++] = bytes[at++];

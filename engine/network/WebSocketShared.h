@@ -67,6 +67,8 @@ class WsThreadHelper {
  private:
   void run();
   void connectQueuedSockets();
+  // What each live socket gathered goes to the engine thread.
+  void postGatheredEvents();
 
   std::thread* thread_ = nullptr;
   std::atomic<bool> quit_{false};
@@ -89,6 +91,9 @@ std::mutex& wsContextMutex();
 void wsWakeNetworkThread();
 // Network thread: a callback moved bytes, so the next pass services at once.
 void wsNoteNetworkTraffic();
+// Network thread: a delegate event or a message was gathered for the engine
+// thread; the current service returns soon, so it is posted.
+void wsNoteGathered();
 // The connection of a destroyed socket, closed by the network thread: with a
 // close frame when it was open, else at once.
 struct WsOrphan {

@@ -263,6 +263,32 @@ TEST_F(WebSocketHostilePeerTest, AHandlerMayDestroyItsSocketWhileMessagesWait) {
   EXPECT_EQ(server.closeStatuses(), std::vector<int>{1000});
 }
 
+// The open event and the first messages reach the engine thread in one batch:
+// an open handler that destroys its socket hears nothing more of it.
+TEST_F(WebSocketHostilePeerTest, AnOpenHandlerMayDestroyItsSocketWithMessagesBehindIt) {
+  WsRawServer::Options options;
+  options.mode = WsRawServer::Mode::kScript;
+  options.script = WsRawServer::frame(0x81, "first", "") + WsRawServer::frame(0x82, "second", "");
+  WsRawServer server(options);
+  struct DestroyingDelegate : RecordingWsDelegate {
+    std::unique_ptr<WebSocket> socket;
+    void handleOpen(WebSocket* ws) override {
+      RecordingWsDelegate::handleOpen(ws);
+      socket.reset();
+    }
+  } delegate;
+  delegate.socket = std::make_unique<WebSocket>();
+  ASSERT_TRUE(delegate.socket->init(delegate, server.url()));
+  // Both messages are in before the engine thread runs anything.
+  ASSERT_TRUE(waitWithoutFrames([&] { return server.bytesSent() == options.script.size(); }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(framesUntil([&] { return delegate.count("open") == 1; }));
+  settle(200);
+  EXPECT_EQ(delegate.events, std::vector<std::string>{"open"});
+  EXPECT_EQ(delegate.socket, nullptr);
+  EXPECT_TRUE(framesUntil([&] { return server.connectionEnded(); }));
+}
+
 TEST_F(WebSocketHostilePeerTest, AHandshakeThatNeverCompletesReportsTheErrorThenTheClose) {
   gxtest::SilentListener silent;
   RecordingWsDelegate delegate;

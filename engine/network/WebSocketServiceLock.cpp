@@ -18,8 +18,10 @@ using PollFunction = int (*)(struct pollfd*, nfds_t, int);
 std::atomic<void*> g_libraryPoll{nullptr};
 std::atomic<bool> g_releaseInWaits{false};
 
-// This thread's hold: whether it holds the mutex across callbacks, how deep in
-// callbacks it is and how many it held the mutex for.
+// This thread's hold: whether it is in a service pass, whether it holds the
+// mutex across callbacks, how deep in callbacks it is and how many it held the
+// mutex for.
+thread_local bool t_inPass = false;
 thread_local bool t_held = false;
 thread_local int t_depth = 0;
 thread_local int t_callbacks = 0;
@@ -41,6 +43,13 @@ void WsServiceLock::install() {
   });
 }
 
+WsServiceLock::Pass::Pass() { t_inPass = true; }
+
+WsServiceLock::Pass::~Pass() {
+  t_inPass = false;
+  release();
+}
+
 WsServiceLock::Callback::Callback() {
   if (!t_held) {
     wsGlobalMutex().lock();
@@ -52,7 +61,7 @@ WsServiceLock::Callback::Callback() {
 
 WsServiceLock::Callback::~Callback() {
   --t_depth;
-  const int most = g_releaseInWaits.load(std::memory_order_relaxed) ? kCallbacksPerHold : 1;
+  const int most = t_inPass && g_releaseInWaits.load(std::memory_order_relaxed) ? kCallbacksPerHold : 1;
   if (t_depth == 0 && ++t_callbacks >= most) release();
 }
 

@@ -16,7 +16,18 @@ class WsServiceLock {
   // (the library's import not found) each callback holds the mutex alone.
   static void install();
 
-  // Network thread: held for the duration of one library callback.
+  // Network thread: one service pass of the library. Its callbacks share
+  // holds of the mutex; the last is let go when the pass ends.
+  class Pass {
+   public:
+    Pass();
+    ~Pass();
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+  };
+
+  // Held for the duration of one library callback. Outside a pass (connecting,
+  // the context's end, any other thread) each callback takes the mutex alone.
   class Callback {
    public:
     Callback();
@@ -25,7 +36,7 @@ class WsServiceLock {
     Callback& operator=(const Callback&) = delete;
   };
 
-  // Network thread, outside any callback: lets go of the mutex when held.
+  // Outside any callback: lets go of the mutex when this thread holds it across callbacks.
   static void release();
 };
 

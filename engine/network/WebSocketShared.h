@@ -58,6 +58,9 @@ class WsThreadHelper {
   std::mutex queueMutex;
 
   static int libraryCallback(struct lws* wsi, enum lws_callback_reasons reason, void* user, void* in, size_t len);
+  // After each pass of the library's service: what each live socket gathered
+  // goes to the engine thread. Whoever plays the library's thread calls it too.
+  void postGatheredEvents();
   static const struct lws_protocols* defaultProtocols();
   static const void* clientExtensions();
   static void freeSendData(WebSocket::Data* data);
@@ -67,8 +70,6 @@ class WsThreadHelper {
  private:
   void run();
   void connectQueuedSockets();
-  // What each live socket gathered goes to the engine thread.
-  void postGatheredEvents();
 
   std::thread* thread_ = nullptr;
   std::atomic<bool> quit_{false};

@@ -317,16 +317,15 @@ void WsThreadHelper::run() {
     }
     // Without a context each waiting socket still hears that it cannot connect.
     connectQueuedSockets();
-    WsServiceLock::release();  // connecting may have called back
     // The library takes no service time limit: it returns on the next event or
     // when woken for queued work.
     g_wsTrafficThisPass = false;
     g_wsWokenThisPass = false;
     if (g_wsContext) {
+      WsServiceLock::Pass pass;
       g_wsInService = true;
       lws_service(g_wsContext, 0);
       g_wsInService = false;
-      WsServiceLock::release();
     }
     postGatheredEvents();
     // The pause is for idle passes only: while bytes move, or when woken for
@@ -347,7 +346,6 @@ void WsThreadHelper::run() {
   if (g_wsContext) {
     std::lock_guard<std::mutex> lock(wsContextMutex());
     lws_context_destroy(g_wsContext);
-    WsServiceLock::release();
     g_wsContext = nullptr;
   }
   wsOrphanedConnections().clear();

@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (setAside && std::filesystem::exists(path)) std::abort();
   for (const char* key : {"VX_lastAccount", "VX_loginCount", "VX_lastLogin", "VX_agreed", "", "a"}) {
     (void)store.getText(key);
-    volatile std::int64_t sink = store.getSigned(key) + static_cast<std::int64_t>(store.getUnsigned(key)) +
-                                 store.getBool(key);
+    volatile std::uint64_t sink =
+        static_cast<std::uint64_t>(store.getSigned(key)) ^ store.getUnsigned(key) ^ (store.getBool(key) ? 1u : 0u);
     (void)sink;
   }
   // What the store read survives its next write, and reads back the same.

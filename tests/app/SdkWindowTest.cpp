@@ -121,7 +121,9 @@ TEST_F(SdkWindowTest, AnAgreementOpenedInAHeadlessRunDrawsThePageAndTheGameGoesO
   const std::string open = tap(kAgreementX, kAgreementY, 60);
   const std::string page = run("page.png", "--frames 240" + open, false);
   const int pageStatus = status;
-  const std::string back = run("back.png", "--frames 300" + open + tap(kBackX, kBackY, 240), false);
+  // The page leaves when the pop's 0.35 s transition ends on the SDK's clock, which
+  // is the wall's: headless frames take a few milliseconds, so 300 of them cover it.
+  const std::string back = run("back.png", "--frames 540" + open + tap(kBackX, kBackY, 240), false);
   display.stop();
   unsetenv("DISPLAY");
   ASSERT_EQ(pageStatus, 0) << page;
@@ -156,7 +158,7 @@ TEST_F(SdkWindowTest, AnAgreementOpenedInAHeadlessRunDrawsThePageAndTheGameGoesO
       const unsigned char* p = after.at(x, y);
       red += p[0] > 100 && p[1] < 40 && p[2] < 40;
     }
-  EXPECT_GT(red, 50) << "the game's red square beside the panel";
+  EXPECT_GT(red, 50) << "the game's red square beside the panel\n" << back;
 }
 
 }  // namespace

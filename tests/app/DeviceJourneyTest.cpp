@@ -17,6 +17,7 @@
 #include "TolvikRunSupport.h"
 #include "host/AppSpecificId.h"
 #include "support/BusFake.h"
+#include "support/EnvironmentMissing.h"
 #include "support/PrivatePulseServer.h"
 #include "support/RunCommand.h"
 #include "support/SpawnedCommand.h"
@@ -101,7 +102,7 @@ std::string deviceScript(const std::string& brightnessFile) {
 }
 
 TEST(DeviceJourney, TheProgramAnswersScriptsFromTheDesktopsServices) {
-  if (!useSessionBusAsSystemBus()) GTEST_SKIP() << "no private bus";
+  if (!useSessionBusAsSystemBus()) return environmentMissing("no private bus");
   const TempDir home;
   std::string why;
   BusFake upower, logind;
@@ -124,7 +125,7 @@ TEST(DeviceJourney, TheProgramAnswersScriptsFromTheDesktopsServices) {
                           &why))
       << why;
   PrivatePulseServer pulse;
-  if (!pulse.start(&why)) GTEST_SKIP() << why;
+  if (!pulse.start(&why)) return environmentMissing(why);
   SpawnedCommand player;
   ASSERT_TRUE(player.start({TOLVIK_PULSE_TEST_PLAYER}));
   ASSERT_TRUE(player.waitUntil([&] { return player.output().find("playing") != std::string::npos; }, nullptr, 10));
@@ -158,8 +159,8 @@ TEST(DeviceJourney, TheProgramAnswersScriptsFromTheDesktopsServices) {
 
 TEST(DeviceJourney, InAWindowTheProgramSharesTheDesktopsClipboard) {
   VirtualDisplay display;
-  if (!display.start()) GTEST_SKIP() << "Xvfb is not available";
-  if (runCommand("xclip -version") != 0) GTEST_SKIP() << "xclip is not installed";
+  if (!display.start()) return environmentMissing("Xvfb is not available");
+  if (runCommand("xclip -version") != 0) return environmentMissing("xclip is not installed");
   EntryScripts scripts;
   scripts.main =
       "local director = gx.Director:getInstance()\n"

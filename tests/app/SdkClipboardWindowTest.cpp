@@ -12,6 +12,7 @@
 #include "publisher-sdk/usercentre/VXActivityVC.h"
 #include "publisher-sdk/usercentre/VXSuUserVC.h"
 #include "sdk/SdkStartup.h"
+#include "support/EnvironmentMissing.h"
 #include "support/FreshProcess.h"
 #include "support/RunCommand.h"
 #include "support/SpawnedCommand.h"
@@ -76,8 +77,8 @@ TEST(SdkClipboardWindow, ChildCopies) {
 // In a fresh process: the window's GL driver and the web engine the SDK starts.
 TEST(SdkClipboardWindow, TheCopyButtonsPutExactlyTheirTextOnTheDesktopsClipboard) {
   gx::test::VirtualDisplay display;
-  if (!display.start()) GTEST_SKIP() << "Xvfb is not available";
-  if (gx::test::runCommand("xclip -version") != 0) GTEST_SKIP() << "xclip is not installed";
+  if (!display.start()) return gx::test::environmentMissing("Xvfb is not available");
+  if (gx::test::runCommand("xclip -version") != 0) return gx::test::environmentMissing("xclip is not installed");
   const gx::test::FreshRun child = gx::test::runTestInFreshProcess("SdkClipboardWindow.ChildCopies");
   EXPECT_EQ(child.status, 0) << child.log;
   EXPECT_EQ(child.transcript, "gift [CODE-S3CRET-42];account [账号：player1\n小明]") << child.log;

@@ -11,6 +11,7 @@
 #include "TransportTestSupport.h"
 #include "platform/FileUtils.h"
 #include "renderer/Image.h"
+#include "support/EnvironmentMissing.h"
 #include "support/RunCommand.h"
 #include "support/TempDir.h"
 #include "support/VirtualDisplay.h"
@@ -79,7 +80,7 @@ class SdkWindowTest : public TransportTest {
 
 TEST_F(SdkWindowTest, TheLoginPanelShowsAndATapOnThePasswordTabSwitchesThePage) {
   gx::test::VirtualDisplay display;
-  if (!display.start()) GTEST_SKIP() << "Xvfb is not available";
+  if (!display.start()) return gx::test::environmentMissing("Xvfb is not available");
   const std::string plain = run("plain.png", "");
   const std::string tapped = run("tapped.png", "--tap " + std::to_string(int(kPasswordTabX * kSdkWindowScale)) + "," +
                                                    std::to_string(int(kTabY * kSdkWindowScale)) + "@60");
@@ -108,7 +109,7 @@ TEST_F(SdkWindowTest, TheLoginPanelShowsAndATapOnThePasswordTabSwitchesThePage) 
 // back, the panel over the game.
 TEST_F(SdkWindowTest, AnAgreementOpenedInAHeadlessRunDrawsThePageAndTheGameGoesOn) {
   gx::test::VirtualDisplay display;
-  if (!display.start()) GTEST_SKIP() << "Xvfb is not available";
+  if (!display.start()) return gx::test::environmentMissing("Xvfb is not available");
   fake->route("Agreement/xieyi", [](const FakeRequest&) {
     return FakeReply::bytes("<html><body style='margin:0;background:rgb(255,128,0)'>"
                             "<h3 style='color:rgb(255,255,255)'>用户协议</h3></body></html>",

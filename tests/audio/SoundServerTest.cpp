@@ -15,6 +15,7 @@
 #include "audio/CDAudioManager.h"
 #include "platform/host/AudioSession.h"
 #include "platform/host/SoundServerMonitor.h"
+#include "support/EnvironmentMissing.h"
 #include "support/PrivatePulseServer.h"
 #include "support/SpawnedCommand.h"
 #include "support/StdoutLog.h"
@@ -52,7 +53,7 @@ class SoundServerTest : public SimpleAudioTest {
  protected:
   void SetUp() override {
     std::string why;
-    if (!server.start(&why)) GTEST_SKIP() << why;
+    if (!server.start(&why)) return environmentMissing(why);
     host::startSoundServerMonitor();
   }
   void TearDown() override {

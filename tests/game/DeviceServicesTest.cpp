@@ -21,6 +21,7 @@
 #include "platform/FileUtils.h"
 #include "platform/host/FileUtilsLinux.h"
 #include "support/BusFake.h"
+#include "support/EnvironmentMissing.h"
 #include "support/SpawnedCommand.h"
 #include "support/StdoutLog.h"
 #include "support/ToolkitPump.h"
@@ -120,11 +121,11 @@ TEST(BatteryReading, FollowsUPowersDisplayDevice) {
 class BatteryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!useSessionBusAsSystemBus()) GTEST_SKIP() << "no private bus";
+    if (!useSessionBusAsSystemBus()) return environmentMissing("no private bus");
     closeSystemBus();
     std::string why;
     if (!upower.startTemplate("upower", "org.freedesktop.UPower", "", folder.path() + "upower.log", &why))
-      GTEST_SKIP() << why;
+      return environmentMissing(why);
   }
   void TearDown() override {
     stopBatteryMonitoring();
@@ -264,7 +265,7 @@ class BrightnessTest : public ::testing::Test {
 
 TEST_F(BrightnessTest, ReadFromTheFirstBacklightAndSetThroughLogindOnTheCallersSession) {
   std::string why;
-  if (!startLogind(&why)) GTEST_SKIP() << why;
+  if (!startLogind(&why)) return environmentMissing(why);
   EXPECT_FLOAT_EQ(QDDeviceUtil::getScreenBrightness(), 0.25f);
 
   const struct {
@@ -288,7 +289,7 @@ TEST_F(BrightnessTest, ReadFromTheFirstBacklightAndSetThroughLogindOnTheCallersS
 
 TEST_F(BrightnessTest, WhileAChangeIsOnItsWayReadsAnswerTheValueAskedFor) {
   std::string why;
-  if (!startLogind(&why)) GTEST_SKIP() << why;
+  if (!startLogind(&why)) return environmentMissing(why);
   QDDeviceUtil::setScreenBrightness(0.8f);
   EXPECT_FLOAT_EQ(QDDeviceUtil::getScreenBrightness(), 0.8f);
   ASSERT_TRUE(pumpUntilCalls(logind, "SetBrightness", 1));
@@ -297,7 +298,7 @@ TEST_F(BrightnessTest, WhileAChangeIsOnItsWayReadsAnswerTheValueAskedFor) {
 }
 
 TEST_F(BrightnessTest, WithoutLogindTheValueIsKeptForTheRunAndTheLogSaysSoOnce) {
-  if (!useSessionBusAsSystemBus()) GTEST_SKIP() << "no private bus";
+  if (!useSessionBusAsSystemBus()) return environmentMissing("no private bus");
   closeSystemBus();
   StdoutLog log;
   const std::string line = "brightness: the screen has no adjustable backlight";

@@ -20,6 +20,7 @@
 #include "JourneyDesktop.h"
 #include "JourneyProgram.h"
 #include "support/ConsoleClient.h"
+#include "support/EnvironmentMissing.h"
 #include "support/TempDir.h"
 
 namespace gx::test {
@@ -59,7 +60,7 @@ class JourneyTest : public ::testing::Test {
     desktop = nullptr;
   }
   void SetUp() override {
-    if (!skipped.empty()) GTEST_SKIP() << skipped;
+    if (!skipped.empty()) return environmentMissing(skipped);
   }
 
   // Starts the game and waits until its window shows its first laid-out frame.

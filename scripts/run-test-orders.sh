@@ -4,7 +4,7 @@
 # it in some order only. By hand, not in CI (CI runs the seed the tree is
 # configured with). Each failing entry is run again alone with the same seed: one
 # that passes then was a flake of the machine's load (the line says so), one that
-# fails again is a fault of the order to mend.
+# fails again is a fault to mend (of the order, or one this order shows).
 #
 #   scripts/run-test-orders.sh [-j JOBS] [BUILD] [SEED...] [-- CTEST ARGUMENTS]
 #
@@ -12,7 +12,7 @@
 # works too), SEEDS 1 2 3 4 5 unless given; after "--" come arguments for ctest
 # (-R test_renderer, say). The tree is reconfigured per seed (only the test commands
 # change, nothing is rebuilt) and left at the seed it had. Logs go to
-# BUILD/orders/seed-N.log; the status is 1 when an order fault was found.
+# BUILD/orders/seed-N.log; the status is 1 when a failure came back alone.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -56,7 +56,7 @@ for seed in "${seeds[@]}"; do
     if (cd "$build" && ctest --timeout 1200 --output-on-failure -R "^${entry}\$") > "$again" 2>&1; then
       echo "  $entry: failed, then passed alone (a flake of the load; $again)"
     else
-      echo "  $entry: failed again (an order fault; $again)"
+      echo "  $entry: failed again (not the load: a fault to mend, in this order; $again)"
       faults=1
     fi
   done

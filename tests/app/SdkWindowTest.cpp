@@ -122,7 +122,10 @@ TEST_F(SdkWindowTest, AnAgreementOpenedInAHeadlessRunDrawsThePageAndTheGameGoesO
   const std::string open = tap(kAgreementX, kAgreementY, 60);
   const std::string page = run("page.png", "--frames 240" + open, false);
   const int pageStatus = status;
-  const std::string back = run("back.png", "--frames 300" + open + tap(kBackX, kBackY, 240), false);
+  // The SDK's transitions run on the clock and a headless run's frames as fast as
+  // they can: 360 frames after the tap outlast the page's 0.35 s way back even at
+  // 1.5 ms a frame (60 did only on a loaded machine).
+  const std::string back = run("back.png", "--frames 600" + open + tap(kBackX, kBackY, 240), false);
   display.stop();
   unsetenv("DISPLAY");
   ASSERT_EQ(pageStatus, 0) << page;
@@ -157,7 +160,7 @@ TEST_F(SdkWindowTest, AnAgreementOpenedInAHeadlessRunDrawsThePageAndTheGameGoesO
       const unsigned char* p = after.at(x, y);
       red += p[0] > 100 && p[1] < 40 && p[2] < 40;
     }
-  EXPECT_GT(red, 50) << "the game's red square beside the panel";
+  EXPECT_GT(red, 50) << "the game's red square beside the panel\n" << back;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the clip's 440 Hz tone runs without a gap while one frame of the main thread
 // stalls for 150 ms.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include "VideoFixture.h"
@@ -59,7 +60,17 @@ TEST(VideoSoundGapTest, AStalledFrameLeavesNoGapInTheSound) {
   const SoundCapture capture = captureSound("VideoSoundGapChild.PlaysTheToneThroughAStall");
   ASSERT_EQ(capture.status, 0) << capture.log;
   ASSERT_GT(capture.samples.size(), 44100u) << "a second of sound at least\n" << capture.log;
-  EXPECT_LE(longestGap(capture.samples), 441u) << "no gap above 10 ms";
+#ifdef TOLVIK_TSAN
+  // ThreadSanitizer slows the refill thread several times over: on a loaded machine
+  // it has left a gap of 20 ms now and then. Under 100 ms still tells sound that
+  // waited for the stalled frame (150 ms) from sound that did not.
+  const size_t limit = 4410;
+#else
+  const size_t limit = 441;  // 10 ms
+#endif
+  const size_t gap = longestGap(capture.samples);
+  std::printf("the longest gap in the tone: %zu samples\n", gap);
+  EXPECT_LE(gap, limit) << "the longest gap allowed: " << limit << " samples at 44.1 kHz";
 }
 
 }  // namespace

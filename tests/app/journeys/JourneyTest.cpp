@@ -195,7 +195,11 @@ TEST_F(JourneyTest, LogInOpenTheUserCentreAndPayByWeChat) {
   // The notice, then the sub-account the player picks.
   ASSERT_TRUE(waitForSdkColour("sdk-7-notice", 283, 270, kSdkPurple)) << game.log();
   tapSdk(283, 270);
-  ASSERT_TRUE(waitForSdkColour("sdk-8-chooser", 283, 283, kSdkPurple)) << game.log();
+  // The chooser's add button sits where the notice's close button was: its top edge,
+  // above the notice's, tells that it has taken the notice's place.
+  ASSERT_TRUE(waitForScreen("sdk-8-chooser", [&](const ScreenPicture& p) {
+    return mostly(p, sdkArea(283, 283), kSdkPurple) && mostly(p, sdkArea(284, 10, 3), kSdkWhite);
+  })) << game.log();
   tapSdk(166, 92);
   ASSERT_TRUE(game.waitFor("journey: login callback")) << game.log();
   EXPECT_NE(publisher.requests().find("login/idcheck"), std::string::npos) << "the name went to the publisher";

@@ -11,6 +11,9 @@ TSAN := build/tsan
 # SDK=1 runs the publisher SDK against the fake publisher on loopback (built in
 # the test tree), for ten minutes by default and without a tap: a hand run.
 SDK ?=
+# REAL_NAME=1 (or mandatory) has the fake publisher ask for the real-name step
+# at login (with SDK=1); mandatory leaves out "later".
+REAL_NAME ?=
 ifeq ($(SDK),1)
 FRAMES ?= 36000
 TAP ?=
@@ -50,7 +53,8 @@ run: deps configure-release
 ifeq ($(SDK),1)
 	$(MAKE) configure-testing
 	cmake --build $(TESTING) -j $(JOBS) --target fake_publisher
-	bash scripts/run-with-fake-publisher.sh $(TESTING)/tests/app/journeys/fake_publisher build/fake-publisher \
+	REAL_NAME=$(REAL_NAME) bash scripts/run-with-fake-publisher.sh \
+	  $(TESTING)/tests/app/journeys/fake_publisher build/fake-publisher \
 	  $(RELEASE)/app/tolvik $(RUN_FLAGS)
 else
 	$(RELEASE)/app/tolvik $(RUN_FLAGS)

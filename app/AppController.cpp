@@ -78,9 +78,12 @@ bool AppController::launch(AppDelegate& application, const LaunchOptions& option
   });
   nativeView->addResizeListener([](int, int) { onScreenOrientationChanged(); });
   // Battery monitoring, and the sound server's word on other programs' sound for
-  // the audio session; both answer without waiting while the services reply.
+  // the audio session; both answer without waiting while the services reply,
+  // except that the game's first question about other programs' sound waits for
+  // the server's first answer, briefly, here.
   desktop::startBatteryMonitoring();
   gx::host::startSoundServerMonitor();
+  gx::host::awaitFirstSoundServerAnswer();
   setUpShellBridges(nullptr);
   forwardToPlugin("application:didFinishLaunchingWithOptions:");
   forwardToPlugin("setup:");

@@ -16,6 +16,8 @@ std::string defaultSettingsPath() { return gx::host::userConfigFolder() + "setti
 
 std::string consoleTokenPath() { return gx::host::userConfigFolder() + "console-token"; }
 
+std::string debugServerTokenPath() { return gx::host::userConfigFolder() + "debug-server-token"; }
+
 void applyConsoleTokenSetting(const std::string& file) {
   const std::map<std::string, std::string> found = readTextSettings(file, {"consoleToken"});
   auto token = found.find("consoleToken");
@@ -34,7 +36,7 @@ bool applyStartupSettings(const std::string& path) {
   setGameKeys(keys);
   UserSystemSettings userSystem;
   if (loadUserSystemSettings(file, &userSystem)) setUserSystemSettings(userSystem);
-  KXHttpServer::loadSettings(file);
+  KXHttpServer::loadSettings(file, debugServerTokenPath());
   applyConsoleTokenSetting(file);
   ImagePickerHost::instance().loadSettings(file);
   desktop::loadDeviceSettings(file);

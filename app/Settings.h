@@ -14,6 +14,9 @@ std::string defaultSettingsPath();
 // (owner-only) when the console starts listening, the log line naming the file.
 void applyConsoleTokenSetting(const std::string& file);
 std::string consoleTokenPath();
+// The debug HTTP server's token likewise: "debugServerToken", or the run's own,
+// written to debugServerTokenPath() when the server starts.
+std::string debugServerTokenPath();
 // Reads the file (an empty path: the default) and puts its keys in force; the
 // container key goes to the image loader. A missing or malformed file or key is
 // one log line each, and the program runs on without it.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -19,6 +20,14 @@ namespace {
 constexpr int kHandoffTimeoutMs = 2000;
 // URLs one Open may carry.
 constexpr gsize kMaxUrlsPerOpen = 16;
+// URLs taken a second at most, and as many at once: a player opens a link now
+// and then, while any program of the user may call without end. The rest are
+// refused with a bus error, and the log says so at most once in a while.
+constexpr double kUrlsPerSecond = 4;
+constexpr double kUrlBurst = 4;
+constexpr auto kRefusalLogEvery = std::chrono::seconds(10);
+const char kLimitsExceeded[] = "org.freedesktop.DBus.Error.LimitsExceeded";
+const char kInvalidArgs[] = "org.freedesktop.DBus.Error.InvalidArgs";
 const char kApplicationInterface[] = "org.freedesktop.Application";
 
 const char kApplicationIntrospection[] =
@@ -57,11 +66,32 @@ struct UrlService {
   GDBusConnection* connection = nullptr;
   UrlTargets targets;
   std::function<void(const std::string&)> opened;
+  // The rate bound: URLs that may be taken now, refilled with time.
+  double allowance = kUrlBurst;
+  std::chrono::steady_clock::time_point refilled = std::chrono::steady_clock::now();
+  // Refusals not yet in the log, and when it last said some.
+  size_t refusedUnsaid = 0;
+  std::chrono::steady_clock::time_point refusalSaid{};
+  bool refusalEverSaid = false;
 };
 
 UrlService& urlService() {
   static UrlService service;
   return service;
+}
+
+// The refusal goes back to the caller; the log hears of refusals once in a while.
+void refuseUrls(GDBusMethodInvocation* invocation, const char* error, const char* why, size_t count) {
+  UrlService& service = urlService();
+  g_dbus_method_invocation_return_dbus_error(invocation, error, why);
+  service.refusedUnsaid += count;
+  const auto now = std::chrono::steady_clock::now();
+  if (service.refusalEverSaid && now - service.refusalSaid < kRefusalLogEvery) return;
+  gx::log("tolvik: %zu URL%s not opened (%s)", service.refusedUnsaid, service.refusedUnsaid == 1 ? " was" : "s were",
+          why);
+  service.refusedUnsaid = 0;
+  service.refusalSaid = now;
+  service.refusalEverSaid = true;
 }
 
 void onApplicationCall(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar* method,
@@ -70,22 +100,34 @@ void onApplicationCall(GDBusConnection*, const gchar*, const gchar*, const gchar
     g_dbus_method_invocation_return_value(invocation, nullptr);  // Activate: the window is there
     return;
   }
+  UrlService& service = urlService();
   std::vector<std::string> urls;
   GVariant* list = g_variant_get_child_value(parameters, 0);
-  const gsize count = std::min(g_variant_n_children(list), kMaxUrlsPerOpen);
-  for (gsize i = 0; i < count; ++i) {
+  const gsize given = g_variant_n_children(list);
+  bool allGames = given <= kMaxUrlsPerOpen;
+  for (gsize i = 0; allGames && i < given; ++i) {
     gsize length = 0;
     GVariant* item = g_variant_get_child_value(list, i);
     const gchar* text = g_variant_get_string(item, &length);
     std::string url(text, length);
     g_variant_unref(item);
-    if (isGameUrl(url, urlService().targets.schemes)) {
-      urls.push_back(std::move(url));
-    } else {
-      gx::log("tolvik: a URL that is not the game's was not opened");
-    }
+    allGames = isGameUrl(url, service.targets.schemes);
+    if (allGames) urls.push_back(std::move(url));
   }
   g_variant_unref(list);
+  if (!allGames) {
+    refuseUrls(invocation, kInvalidArgs, "not URLs of this game, or too many or too long", given);
+    return;
+  }
+  const auto now = std::chrono::steady_clock::now();
+  service.allowance = std::min(
+      kUrlBurst, service.allowance + kUrlsPerSecond * std::chrono::duration<double>(now - service.refilled).count());
+  service.refilled = now;
+  if (static_cast<double>(urls.size()) > service.allowance) {
+    refuseUrls(invocation, kLimitsExceeded, "more URLs than the game takes in a second; try again later", given);
+    return;
+  }
+  service.allowance -= static_cast<double>(urls.size());
   g_dbus_method_invocation_return_value(invocation, nullptr);
   // A copy: opening may stop the service.
   std::function<void(const std::string&)> opened = urlService().opened;

@@ -31,7 +31,11 @@ bool isGameUrl(const std::string& url, const std::vector<std::string>& schemes);
 // counts as absent).
 bool handUrlToRunningGame(const std::string& busName, const std::string& url);
 
-// Owns the bus name and passes each game URL an Open brings to `opened`.
+// Owns the bus name and passes each game URL an Open brings to `opened`: at most
+// a few a second (more are refused with org.freedesktop.DBus.Error.LimitsExceeded),
+// and an Open carrying anything but the game's bounded URLs is refused whole
+// (org.freedesktop.DBus.Error.InvalidArgs). The log says so once in a while, and
+// never shows a URL.
 void startUrlService(const UrlTargets& targets, std::function<void(const std::string& url)> opened);
 void stopUrlService();
 

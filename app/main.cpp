@@ -29,6 +29,8 @@
 #include "ScriptBundleLoader.h"
 #include "Settings.h"
 #include "UrlHandoff.h"
+#include "audio/AudioEngine.h"
+#include "audio/SimpleAudioEngine.h"
 #include "base/Director.h"
 #include "base/EventCustom.h"
 #include "base/EventDispatcher.h"
@@ -47,6 +49,10 @@
 namespace {
 
 using tolvik::TapOption;
+
+// The director ended inside a frame (a script's end, the last scene popped): its
+// purge is done and the rest of the end is this program's.
+bool s_gameEnded = false;
 
 // Runs frames until `ran` reaches `count`, sending each tap's touch before its
 // frame and lifting it before the next one. Stops early when the loop ends
@@ -85,7 +91,8 @@ class FrameRunner {
 
  private:
   void touch(const TapOption& tap, bool begin) {
-    gx::GLView* view = gx::Director::getInstance()->getOpenGLView();
+    gx::Director* director = gx::Director::peekInstance();
+    gx::GLView* view = director ? director->getOpenGLView() : nullptr;
     if (!view || begin == (down_ != nullptr)) return;
     intptr_t ids[1] = {0};
     float xs[1] = {tap.x};
@@ -159,21 +166,24 @@ void installEndSignals() {
   sigaction(SIGTERM, &action, nullptr);
 }
 
-// The application hears it will terminate; then its services stop, the Lua
-// state is closed (so the scripts' native objects are freed) and ending the
-// director tears the view down and ends the process (status 0).
-void terminate() {
+// The one end of every run: the application hears it will terminate, its
+// services and the SDK stop, the Lua state is closed (so the scripts' native
+// objects are freed), the director ends (unless the game ended it already),
+// and the sound engines end last: their threads are joined and OpenAL's device
+// closed while the process still runs, so nothing plays into a library whose
+// own exit handler has gone.
+void endProgram() {
   tolvik::AppController::applicationWillTerminate();
   tolvik::stopUrlService();
   tolvik::stopMemoryWarnings();
-}
-
-void shutDown() {
   tolvik::stopPublisherSdk();
   gx::ScriptEngineManager::getInstance()->removeScriptEngine();
-  gx::Director* director = gx::Director::getInstance();
-  director->end();
-  director->mainLoop();
+  if (gx::Director* director = gx::Director::peekInstance()) {
+    director->end();
+    director->mainLoop();
+  }
+  GxAudio::SimpleAudioEngine::end();
+  gx::experimental::AudioEngine::end();
 }
 
 // "entry module Main" or "entry modules Agent, Main"; empty when all ran.
@@ -222,6 +232,7 @@ int main(int argc, char** argv) {
   const tolvik::UrlTargets urlTargets = tolvik::readUrlTargets();
   if (int status = 0; handOverUrl(options, urlTargets, &status)) return status;
   installEndSignals();
+  gx::Director::setEndRequestHandler([] { s_gameEnded = true; });
 
   tolvik::applyStartupSettings(options.settings);
   tolvik::installScriptBindings();
@@ -271,22 +282,17 @@ int main(int argc, char** argv) {
               options.window ? "window" : "headless", frames > 0 ? elapsedMs / frames : 0.0,
               savedPath.empty() ? "not written" : savedPath.c_str());
   if (endedEarly) {
-    std::printf("tolvik: %s after %ld frames\n",
-                gx::DirectorCaller::stopRequested() ? "ended by a signal" : "the window closed", frames);
+    const char* how = s_gameEnded                             ? "the game ended"
+                      : gx::DirectorCaller::stopRequested() ? "ended by a signal"
+                                                            : "the window closed";
+    std::printf("tolvik: %s after %ld frames\n", how, frames);
   }
   std::fflush(stdout);
-  terminate();
   // The scripts' own error handler has shown what went wrong; this says which.
   const std::string failedEntries = failedEntryModuleList();
+  endProgram();
   if (!failedEntries.empty()) std::fprintf(stderr, "tolvik: %s failed\n", failedEntries.c_str());
-  if ((savedPath.empty() && options.frames > 0 && !endedEarly) || !failedEntries.empty()) {
-    // Ending the director ends the process with status 0; a run that could not
-    // write its screenshot or start its scripts must not report success, so it
-    // stops here.
-    gx::ScriptEngineManager::getInstance()->removeScriptEngine();
-    std::fflush(nullptr);
-    std::_Exit(1);
-  }
-  shutDown();
-  return 0;
+  // A run that could not write its screenshot or start its scripts does not
+  // report success.
+  return (savedPath.empty() && options.frames > 0 && !endedEarly) || !failedEntries.empty() ? 1 : 0;
 }

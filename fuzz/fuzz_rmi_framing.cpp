@@ -4,7 +4,11 @@
 // beyond the receive limit.
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
 #include <memory>
+#include <string>
+
+#include "FuzzSeedFolder.h"
 
 #include "framework/net/IOHandler.h"
 #include "framework/protocol/CdfGroupProtocol.h"
@@ -45,7 +49,55 @@ std::unique_ptr<cdf::CProtocol> makeProtocol(uint8_t kind) {
   }
 }
 
+// What a protocol writes: the seeds are frames its own sending side made.
+class Recorder : public cdf::IIOHandler {
+ public:
+  int sendData(const char* bytes, int32_t length, void*) override {
+    sent.append(bytes, static_cast<size_t>(length));
+    return length;
+  }
+  std::string sent;
+};
+
+// The protocol of `kind` (see makeProtocol) sending three packets as a peer
+// would, the gateway ones with their text header first; the seed is the kind,
+// the piece size and the bytes.
+std::string framingSeed(uint8_t kind, uint8_t piece) {
+  std::unique_ptr<cdf::CProtocol> sender;
+  const bool gateway = kind % 5 == 1 || kind % 5 == 3;
+  auto frameLayer = [gateway]() -> cdf::CProtocol* {
+    if (!gateway) return new cdf::CCdfProtocol(kSmallLimit, kSmallLimit, false, 4096, false);
+    auto* tgw = new cdf::CTGWCdfProtocol(false, true, kSmallLimit, kSmallLimit, false, 4096);
+    tgw->setHost("127.0.0.1:7001");
+    return tgw;
+  };
+  if (kind % 5 == 2 || kind % 5 == 3) {
+    sender = std::make_unique<cdf::CCdfGroupProtocol>(0x40000, frameLayer(), 0, 0);
+  } else {
+    sender.reset(frameLayer());
+  }
+  Recorder recorder;
+  for (const std::string& packet : {std::string("\x01\x02hello"), std::string(), std::string(300, 'p')})
+    sender->sendDataEncrypt(packet.data(), static_cast<int32_t>(packet.size()), &recorder, nullptr);
+  sender->flush(&recorder, nullptr);
+  return std::string{static_cast<char>(kind), static_cast<char>(piece)} + recorder.sent;
+}
+
+void writeFramingSeeds(const std::string& folder) {
+  for (uint8_t kind = 0; kind < 5; ++kind) {
+    for (uint8_t piece : {0, 1, 7}) {
+      std::ofstream(folder + "/kind" + std::to_string(kind) + "_piece" + std::to_string(piece), std::ios::binary)
+          << framingSeed(kind, piece);
+    }
+  }
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzzseeds::useSeedFolder(argc, argv, "fuzz_rmi_framing_", writeFramingSeeds);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2 || size > (1u << 20)) return 0;

@@ -200,7 +200,15 @@ gx::Director* director() {
   return made;
 }
 
-void runEngineThread() { director()->getScheduler()->update(0.0f); }
+// The end of the library's pass, then a frame: what the pass gathered reaches
+// the delegate.
+void runEngineThread() {
+  {
+    std::lock_guard<std::recursive_mutex> global(gx::network::wsGlobalMutex());
+    if (gx::network::g_wsHelper) gx::network::g_wsHelper->postGatheredEvents();
+  }
+  director()->getScheduler()->update(0.0f);
+}
 
 FakeConnection* connect(WebSocket& socket, Recorder& recorder) {
   FakeLibrary& library = fakeLibrary();

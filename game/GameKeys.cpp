@@ -3,9 +3,8 @@
 #include <rapidjson/document.h>
 
 #include <cctype>
-#include <fstream>
-#include <iterator>
 
+#include "SettingsStrings.h"
 #include "base/Log.h"
 
 namespace tolvik {
@@ -39,18 +38,22 @@ bool parseContainerKey(const std::string& hex, uint32_t out[4]) {
 }
 
 bool loadGameSettings(const std::string& path, GameKeys* keys) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    gx::log("tolvik: no settings file at %s; script bundles, resource lists and containers cannot be read",
-            path.c_str());
-    return false;
-  }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   rapidjson::Document doc;
-  doc.Parse(text.c_str(), text.size());
-  if (doc.HasParseError() || !doc.IsObject()) {
-    gx::log("tolvik: settings file %s is not a JSON object; no keys were read", path.c_str());
-    return false;
+  switch (readSettingsObject(path, &doc)) {
+    case SettingsRead::kObject:
+      break;
+    case SettingsRead::kMissing:
+      gx::log("tolvik: no settings file at %s; script bundles, resource lists and containers cannot be read",
+              path.c_str());
+      return false;
+    case SettingsRead::kRefused:
+      gx::log("tolvik: the settings file %s was not read; script bundles, resource lists and containers cannot be "
+              "read",
+              path.c_str());
+      return false;
+    case SettingsRead::kNotAnObject:
+      gx::log("tolvik: settings file %s is not a JSON object; no keys were read", path.c_str());
+      return false;
   }
   std::string* slots[] = {&keys->scriptBundle, &keys->remapList, &keys->gameFileList, &keys->pack1List};
   for (size_t i = 0; i < 4; ++i) {

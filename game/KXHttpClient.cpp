@@ -20,6 +20,7 @@
 #include "network/HttpResponse.h"
 #include "network/StoragePath.h"
 #include "platform/FileUtils.h"
+#include "platform/LoggedUrl.h"
 #include "platform/ZipUtils.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaStack.h"
@@ -106,7 +107,7 @@ KXHttpClient* KXHttpClient::sendRequest(gx::network::RequestMethod method, const
   auto* client = new (std::nothrow) KXHttpClient();
   if (!client || !http) {
     if (client) client->release();
-    gx::log("KXHttpClient: no request could be made for %s", url.c_str());
+    gx::log("KXHttpClient: no request could be made for %s", gx::urlForLog(url).c_str());
     return nullptr;
   }
   client->handlerId = handler;
@@ -142,7 +143,7 @@ KXHttpClient* KXHttpClient::sendRequest(gx::network::RequestMethod method, const
       http->send(request);
     }
   } catch (const std::system_error& error) {
-    gx::log("KXHttpClient: the request for %s could not start: %s", url.c_str(), error.what());
+    gx::log("KXHttpClient: the request for %s could not start: %s", gx::urlForLog(url).c_str(), error.what());
     sent = false;
   }
   request->release();

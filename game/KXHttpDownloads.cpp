@@ -14,6 +14,7 @@
 #include "base/Log.h"
 #include "network/Downloader.h"
 #include "network/StoragePath.h"
+#include "platform/LoggedUrl.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ KXHttpClient* KXHttpClient::createDownloadTask(const std::string& url, const std
   if (!s_downloaderPool) s_downloaderPool = new (std::nothrow) DownloaderPool();
   auto* client = new (std::nothrow) KXHttpClient();
   if (!s_downloaderPool || !client) {
-    gx::log("KXHttpClient: no download could be made for %s", url.c_str());
+    gx::log("KXHttpClient: no download could be made for %s", gx::urlForLog(url).c_str());
     if (client) client->release();
     return nullptr;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // File digests computed on a worker thread and handed to a script function on the
 // main thread as {data = {digest, ...}} in request order.
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,6 @@
 
 namespace gx {
 class __Array;
-class Scheduler;
 }
 
 class MD5Task : public gx::Ref {
@@ -19,10 +19,11 @@ class MD5Task : public gx::Ref {
   ~MD5Task() override;
 
   // Starts digesting the paths (strings of the array, up to the first null). An empty
-  // or null array does nothing. Refused with a log line while a request is running,
-  // since the worker owns the lists until its delivery.
+  // or null array is answered with no digests on the next frame. A request made while
+  // one runs waits for its delivery (the worker owns the lists until then).
   void fileMD5Asyn(gx::__Array* paths, int handler);
-  // Worker thread: one digest per path ("" for a file without data), then queues the delivery.
+  // Worker thread: one digest per path ("" for a file without data); the worker then
+  // queues the delivery.
   void computeDigests();
   // Main thread: calls the handler with the table and drops the request's retain.
   void deliverDigests();
@@ -32,7 +33,12 @@ class MD5Task : public gx::Ref {
   std::vector<std::string> digests;
 
  private:
+  struct Request {
+    std::vector<std::string> paths;
+    int handler = 0;
+  };
+  void start(Request request);
+
   bool running_ = false;  // touched on the main thread only
-  // The engine thread's scheduler, taken on the main thread for the worker's hand-back.
-  gx::Scheduler* scheduler_ = nullptr;
+  std::deque<Request> waiting_;  // requests made while one ran, in order
 };

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "FxScriptSupport.h"
-#include "ScriptHandlerCallable.h"
 #include "fx/SkinNode.h"
 #include "fx/SkinPreloader.h"
 #include "scripting/LuaBindingSupport.h"
 #include "scripting/LuaConv.h"
 #include "scripting/LuaStack.h"
 #include "scripting/LuaTypeNames.h"
+#include "scripting/ScriptHandlerCallable.h"
 #include "scripting/ToluaGuards.h"
 #include "scripting/manual/ManualClassFunctions.h"
 
@@ -27,7 +27,7 @@ int lua_qd_skin_SkinNode_setEventListener(lua_State* L) {
   if (lua_gettop(L) != 2) return 0;
   // Both callables share the id: the node drops the event one, then calls the release
   // one, which forgets the id.
-  auto callable = tolvik::ScriptHandlerCallable::store(L, 2);
+  auto callable = gx::ScriptHandlerCallable::store(L, 2);
   cobj->setEventListener(
       [callable](const char* event, const char* argument) {
         callable.call([event, argument](gx::LuaStack* stack) {
@@ -52,9 +52,9 @@ int lua_qd_skin_SkinPreloader_preload(lua_State* L) {
   // Names that do not convert leave the list empty or partial.
   std::vector<std::string> names;
   luaconv_read_std_vector_string(L, 2, &names, "gx.CloseSkinPreloaderAlt:preload");
-  // The preloader drops the callable of an ignored call at once, and the last copy
-  // after the final report, so the id goes with it.
-  auto callable = tolvik::ScriptHandlerCallable::store(L, 3);
+  // The preloader keeps the callable while the preload waits and runs, and drops its
+  // last copy after the final report, so the id goes with it.
+  auto callable = gx::ScriptHandlerCallable::store(L, 3);
   cobj->preload(names, [callable](int done, int total) {
     callable.call(
         [done, total](gx::LuaStack* stack) {
@@ -73,7 +73,7 @@ int lua_qd_skin_SkinPreloader_add(lua_State* L) {
   if (lua_gettop(L) != 3) return 0;
   std::string name;
   luaconv_read_std_string(L, 2, &name, "gx.CloseSkinPreloaderAlt:add");
-  auto callable = tolvik::ScriptHandlerCallable::store(L, 3, tolvik::ScriptHandlerCallable::Kind::OneShot);
+  auto callable = gx::ScriptHandlerCallable::store(L, 3, gx::ScriptHandlerCallable::Kind::OneShot);
   cobj->add(name, [callable] { callable.call([](gx::LuaStack*) { return 0; }); });
   return 0;
 }
@@ -83,7 +83,7 @@ int lua_qd_skin_FxEffect_checkExistAndDownload(lua_State* L) {
   if (lua_gettop(L) != 3) return 0;
   std::string name;
   luaconv_read_std_string(L, 2, &name, "gx.KFCFxEffectToday:checkExistAndDownload");
-  auto callable = tolvik::ScriptHandlerCallable::store(L, 3, tolvik::ScriptHandlerCallable::Kind::OneShot);
+  auto callable = gx::ScriptHandlerCallable::store(L, 3, gx::ScriptHandlerCallable::Kind::OneShot);
   gx::fx::FxEffect::checkExistAndDownload(name, [callable](bool present) {
     callable.call([present](gx::LuaStack* stack) {
       stack->pushBoolean(present);
@@ -100,7 +100,7 @@ gx::fx::FxEffect* skinManualEffect(lua_State* L) {
 // The effect keeps the callable until it is replaced or the effect goes; the id goes
 // with its last copy.
 std::function<void()> skinManualPlainCallBack(lua_State* L, int index) {
-  auto callable = tolvik::ScriptHandlerCallable::store(L, index);
+  auto callable = gx::ScriptHandlerCallable::store(L, index);
   return [callable] { callable.call([](gx::LuaStack*) { return 0; }); };
 }
 
@@ -129,7 +129,7 @@ int lua_qd_skin_FxEffect_setShakeCallBack(lua_State* L) {
   gx::fx::FxEffect* cobj = skinManualEffect(L);
   if (!cobj) return skinManualNullObject(L, "lua_qd_skin_FxEffect_setShakeCallBack");
   if (lua_gettop(L) != 2) return 0;
-  auto callable = tolvik::ScriptHandlerCallable::store(L, 2);
+  auto callable = gx::ScriptHandlerCallable::store(L, 2);
   cobj->setShakeCallBack([callable](float shake) {
     callable.call([shake](gx::LuaStack* stack) {
       stack->pushFloat(shake);

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "ScriptHandlerCallable.h"
 #include "fx/SPXSprite.h"
 #include "scripting/LuaBindingSupport.h"
 #include "scripting/LuaConv.h"
 #include "scripting/LuaConvRecords.h"
 #include "scripting/LuaStack.h"
+#include "scripting/ScriptHandlerCallable.h"
 #include "scripting/ToluaGuards.h"
 #include "scripting/manual/ManualClassFunctions.h"
 
@@ -39,7 +39,7 @@ int spxManualPushSprite(gx::LuaStack* stack, gx::SPX_Sprite* sprite) {
 // The sprite-only handlers: self, exactly one argument, then the setter.
 template <void (gx::SPX_Sprite::*setter)(gx::SPX_Sprite::SpriteHandler)>
 int spxManualSpriteHandler(lua_State* L, gx::SPX_Sprite* cobj) {
-  auto callable = tolvik::ScriptHandlerCallable::store(L, 2);
+  auto callable = gx::ScriptHandlerCallable::store(L, 2);
   (cobj->*setter)([callable](gx::SPX_Sprite* sprite) {
     callable.call([sprite](gx::LuaStack* stack) { return spxManualPushSprite(stack, sprite); });
   });
@@ -60,7 +60,7 @@ int lua_qd_spx_SPX_Sprite_addFrameEventHandler(lua_State* L) {
   } else if (argc != 1) {
     return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "qd.SPX_Sprite:addFrameEventHandler", argc, 3);
   }
-  auto callable = tolvik::ScriptHandlerCallable::store(L, 2);
+  auto callable = gx::ScriptHandlerCallable::store(L, 2);
   cobj->addFrameEventHandler(action, frame, [callable](gx::SPX_Sprite* sprite, const std::string& name, int index) {
     callable.call([sprite, &name, index](gx::LuaStack* stack) {
       spxManualPushSprite(stack, sprite);
@@ -104,7 +104,7 @@ int lua_qd_spx_SPX_Sprite_addEachFrameEventHandler(lua_State* L) {
   if (!cobj) return spxManualRaise(L, "invalid 'self' in function 'lua_qd_spx_SPX_Sprite_addEachFrameEventHandler'.");
   const int argc = gx::luaArgCount(L);
   if (argc != 1) return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "qd.SPX_Sprite:addEachFrameEventHandler", argc, 1);
-  auto callable = tolvik::ScriptHandlerCallable::store(L, 2);
+  auto callable = gx::ScriptHandlerCallable::store(L, 2);
   cobj->addEachFrameEventHandler([callable](gx::SPX_Sprite* sprite, float elapsed) {
     callable.call([sprite, elapsed](gx::LuaStack* stack) {
       spxManualPushSprite(stack, sprite);
@@ -120,7 +120,7 @@ int lua_qd_spx_SPX_Sprite_addTouchEventHandler(lua_State* L) {
   if (!cobj) return spxManualRaise(L, "invalid 'self' in function 'lua_qd_spx_SPX_Sprite_addTouchEventHandler'.");
   const int argc = gx::luaArgCount(L);
   if (argc != 1) return gx::luaRaiseCount(L, gx::kLuaCountFormat2, "qd.SPX_Sprite:addTouchEventHandler", argc, 1);
-  auto callable = tolvik::ScriptHandlerCallable::store(L, 2);
+  auto callable = gx::ScriptHandlerCallable::store(L, 2);
   cobj->addTouchEventHandler([callable](gx::SPX_Sprite* sprite, const gx::Vec2& location, const std::string& phase) {
     callable.call([sprite, &location, &phase](gx::LuaStack* stack) {
       spxManualPushSprite(stack, sprite);

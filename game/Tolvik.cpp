@@ -25,6 +25,7 @@
 #include "debug/KXHttpServer.h"
 #include "notify/KXPushNotificationCenter.h"
 #include "platform/FileUtils.h"
+#include "platform/StoredFile.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaStack.h"
 #include "user/UserSystemManager.h"
@@ -143,7 +144,11 @@ bool Tolvik::checkAppVersion() {
 
   const std::string installed = QDPlatform::getAppVersionName();
   std::string stored;
-  const std::string record = files->getStringFromFile(updateInfoPath_);
+  std::string record;
+  const gx::StoredFileRead read = gx::readStoredFile(updateInfoPath_, gx::StoredFileKind::kVersionRecord, &record);
+  // A record that is no record of ours (a FIFO, a link, huge) counts as empty,
+  // as an unreadable one does; the new record below takes its place.
+  if (!read.report.empty()) gx::logToNSLog("%s", read.report.c_str());
   if (!record.empty()) {
     rapidjson::Document doc;
     doc.Parse(record.c_str(), record.size());
@@ -165,7 +170,8 @@ bool Tolvik::checkAppVersion() {
   rapidjson::StringBuffer buffer;
   rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
   doc.Accept(writer);
-  files->writeStringToFile(std::string(buffer.GetString(), buffer.GetSize()), updateInfoPath_);
+  // Replaced whole: never written through whatever stands at its name.
+  gx::writeStoredFile(updateInfoPath_, std::string(buffer.GetString(), buffer.GetSize()), 0644);
   gx::logToNSLog("----app version changed!--from:%s to:%s", stored.c_str(), installed.c_str());
   return true;
 }

@@ -36,6 +36,8 @@ int registerScriptHandler(lua_State* L) {
     return 0;
   }
   void* object = luaToUserType(L, 2, nullptr);
+  // nil passes the check above but has no handlers to keep: nothing is stored for it.
+  if (!object) return 0;
   const int handlerId = toluafix_store_function(L, 3, 0);
   const int type = static_cast<int>(tolua_tonumber(L, 4, 0));
   self->registerScriptHandler(object, handlerId, type);

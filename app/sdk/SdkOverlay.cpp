@@ -87,12 +87,24 @@ bool SdkOverlay::initOverlay(std::shared_ptr<vx::kit::TextRasteriser> rasteriser
   setAnchorPoint(gx::Vec2(0, 0));
   setCascadeOpacityEnabled(true);
   installTouchListener();
+  installFrameListeners();
   return true;
 }
 
 SdkOverlay::~SdkOverlay() {
+  removeFrameListeners();
   removeTouchListener();
   if (textInputOn_) setTextInput(false);
+}
+
+void SdkOverlay::visit(gx::Renderer* renderer, const gx::Mat4& parentTransform, uint32_t parentFlags) {
+  if (drawingOnTop_) gx::Node::visit(renderer, parentTransform, parentFlags);
+}
+
+void SdkOverlay::visitOnTop(gx::Renderer* renderer, const gx::Mat4& parentTransform, uint32_t parentFlags) {
+  drawingOnTop_ = true;
+  gx::Node::visit(renderer, parentTransform, parentFlags);
+  drawingOnTop_ = false;
 }
 
 std::size_t SdkOverlay::mirrorCount() const {
@@ -108,18 +120,30 @@ void SdkOverlay::sync() {
     return;
   }
   vx::kit::UiHost& host = vx::kit::UiHost::get();
+  // The kit's screen fills the window at every size, whatever the game's
+  // design resolution makes of the window: its points and scale follow the
+  // window's pixels, and the node undoes the design units' own scale.
+  gx::GLView* view = nullptr;
+  if (gx::Director* director = gx::Director::peekInstance()) view = director->getOpenGLView();
+  if (view) host.fitScreenTo(view->getFrameSize().width, view->getFrameSize().height);
   const vx::kit::DeviceProfile& profile = host.profile();
   screenHeight_ = profile.screenPoints.height;
   textScale_ = profile.scale > 0 ? profile.scale : 1;
-  float pixelsPerUnit = 1;
-  if (gx::Director* director = gx::Director::peekInstance()) {
-    if (gx::GLView* view = director->getOpenGLView(); view && view->getScaleX() > 0) pixelsPerUnit = view->getScaleX();
+  float unitX = 1, unitY = 1;  // pixels per design unit
+  gx::Vec2 corner;             // the frame's bottom-left corner in design units
+  if (view && view->getScaleX() > 0 && view->getScaleY() > 0) {
+    unitX = view->getScaleX();
+    unitY = view->getScaleY();
+    const gx::Rect viewport = view->getViewPortRect();
+    corner = gx::Vec2(-viewport.origin.x / unitX, -viewport.origin.y / unitY);
   }
-  const float scale = static_cast<float>(textScale_) / pixelsPerUnit;
+  const gx::Vec2 scale(static_cast<float>(textScale_) / unitX, static_cast<float>(textScale_) / unitY);
   const bool rescaled = scale != pointScale_ || redrawAll_;
   redrawAll_ = false;
   pointScale_ = scale;
-  setScale(pointScale_);
+  setScaleX(scale.x);
+  setScaleY(scale.y);
+  setPosition(corner);
 
   // Presentation values of running animations on the SDK clock.
   SdkPresentation& p = *presentation_;

@@ -1,9 +1,11 @@
 #pragma once
-// The publisher SDK's views drawn through the engine: a node the director draws
-// after the scene (its notification node) that mirrors the kit's visible windows,
-// back to front above the game, and feeds the window's touches and typing to
-// the kit. Kit points map to the window's pixels by the device profile's scale,
-// origin top left.
+// The publisher SDK's views drawn through the engine: a node that mirrors the
+// kit's visible windows, back to front, over everything the game draws (the
+// statistics too), as the device's views lie over the whole game view; it feeds
+// the window's touches and typing to the kit, and Escape to its topmost screen.
+// It lives as the director's notification node, but draws once the frame is
+// done. The kit's screen fills the window: kit points map to the window's
+// pixels by the scale the kit takes from the window's size, origin top left.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -17,6 +19,8 @@
 #include "scene/Node.h"
 
 namespace gx {
+class EventListenerCustom;
+class EventListenerKeyboard;
 class EventListenerTouchOneByOne;
 class Sprite;
 }  // namespace gx
@@ -42,8 +46,12 @@ class SdkOverlay : public gx::Node, public gx::HostTextResponder, public gx::IME
   // Brings the mirror up to the kit's present state (skipping unchanged
   // subtrees) and the window's text input in line with the first responder.
   void sync();
-  // Engine units per kit point.
-  float pointScale() const { return pointScale_; }
+  // Design units per kit point, across and up.
+  gx::Vec2 pointScale() const { return pointScale_; }
+  // Draws nothing in the director's notification pass: it draws in visitOnTop,
+  // which it runs itself once the director has drawn the frame.
+  void visit(gx::Renderer* renderer, const gx::Mat4& parentTransform, uint32_t parentFlags) override;
+  void visitOnTop(gx::Renderer* renderer, const gx::Mat4& parentTransform, uint32_t parentFlags);
   // Mirror nodes alive (for tests and benchmarks).
   std::size_t mirrorCount() const;
   // Text and image textures made so far.
@@ -82,7 +90,10 @@ class SdkOverlay : public gx::Node, public gx::HostTextResponder, public gx::IME
   void setTextInput(bool on);
   void installTouchListener();
   void removeTouchListener();
-  // Touches.
+  void installFrameListeners();
+  void removeFrameListeners();
+  // Touches. A point of the director's (design units, from the bottom left) on the kit's screen.
+  vx::kit::Point kitPoint(float x, float y);
   bool touchBegan(float x, float y, int engineTouch);
   void touchMoved(float x, float y, int engineTouch);
   void touchEnded(float x, float y, int engineTouch, bool cancelled);
@@ -90,9 +101,13 @@ class SdkOverlay : public gx::Node, public gx::HostTextResponder, public gx::IME
   std::shared_ptr<vx::kit::TextRasteriser> rasteriser_;
   std::map<const vx::kit::View*, std::unique_ptr<SdkMirror>> windows_;
   gx::EventListenerTouchOneByOne* touchListener_ = nullptr;
+  gx::EventListenerCustom* afterDraw_ = nullptr;    // draws the overlay over the frame
+  gx::EventListenerKeyboard* escapeKey_ = nullptr;  // Escape to the topmost SDK screen
+  bool escapeTaken_ = false;                        // the SDK had the last press of it
+  bool drawingOnTop_ = false;
   std::unordered_map<int, std::uint64_t> touches_;  // engine touch → kit touch
   std::unique_ptr<SdkPresentation> presentation_;
-  float pointScale_ = 1;
+  gx::Vec2 pointScale_{1, 1};
   double textScale_ = 2;
   double screenHeight_ = 0;
   std::uint64_t texturesMade_ = 0;

@@ -4,7 +4,11 @@
 // composition, backspace and return go to the kit.
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
+#include "base/EventKeyboard.h"
+#include "base/EventListenerCustom.h"
+#include "base/EventListenerKeyboard.h"
 #include "base/EventListenerTouch.h"
+#include "base/RenderBackend.h"
 #include "base/Touch.h"
 #include "platform/GLView.h"
 #include "platform/GLViewImpl.h"
@@ -12,6 +16,7 @@
 #include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/platform/kit/ViewController.h"
 #include "publisher-sdk/platform/kit/Window.h"
+#include "publisher-sdk/ui/SdkEscapeKey.h"
 #include "sdk/SdkOverlay.h"
 
 namespace tolvik {
@@ -54,6 +59,52 @@ void SdkOverlay::installTouchListener() {
   director->getEventDispatcher()->addEventListenerWithFixedPriority(touchListener_, kOverlayTouchPriority);
 }
 
+// Two listeners ahead of the game's: the overlay drawn once the director has
+// drawn the frame (before a capture of it), and Escape for the SDK's screens.
+void SdkOverlay::installFrameListeners() {
+  gx::Director* director = gx::Director::peekInstance();
+  if (!director || !director->getEventDispatcher()) return;
+  afterDraw_ = gx::EventListenerCustom::create(gx::Director::EVENT_AFTER_DRAW, [this](gx::EventCustom*) {
+    gx::Director* current = gx::Director::peekInstance();
+    if (!current || current->getNotificationNode() != this || !current->getRenderer()) return;
+    visitOnTop(current->getRenderer(), gx::Mat4::IDENTITY, 0);
+    current->getRenderBackend()->render();
+  });
+  afterDraw_->retain();
+  director->getEventDispatcher()->addEventListenerWithFixedPriority(afterDraw_, kOverlayTouchPriority);
+  // The game's back key is the SDK's while one of its screens is up; the
+  // release goes with the press.
+  escapeKey_ = gx::EventListenerKeyboard::create();
+  escapeKey_->retain();
+  escapeKey_->onKeyPressed = [this](gx::EventKeyboard::KeyCode code, gx::Event* event) {
+    if (code != gx::EventKeyboard::KeyCode::KEY_BACK) return;
+    retain();  // a screen that closes may take the SDK down with it
+    escapeTaken_ = vx::sdkPressEscape();
+    if (escapeTaken_) event->stopPropagation();
+    release();
+  };
+  escapeKey_->onKeyReleased = [this](gx::EventKeyboard::KeyCode code, gx::Event* event) {
+    if (code != gx::EventKeyboard::KeyCode::KEY_BACK || !escapeTaken_) return;
+    escapeTaken_ = false;
+    event->stopPropagation();
+  };
+  director->getEventDispatcher()->addEventListenerWithFixedPriority(escapeKey_, kOverlayTouchPriority);
+}
+
+void SdkOverlay::removeFrameListeners() {
+  gx::Director* director = gx::Director::peekInstance();
+  gx::EventDispatcher* dispatcher = director ? director->getEventDispatcher() : nullptr;
+  auto remove = [dispatcher](gx::EventListener* listener) {
+    if (!listener) return;
+    if (dispatcher) dispatcher->removeEventListener(listener);
+    listener->release();
+  };
+  remove(afterDraw_);
+  remove(escapeKey_);
+  afterDraw_ = nullptr;
+  escapeKey_ = nullptr;
+}
+
 void SdkOverlay::removeTouchListener() {
   if (!touchListener_) return;
   if (gx::Director* director = gx::Director::peekInstance(); director && director->getEventDispatcher())
@@ -62,10 +113,15 @@ void SdkOverlay::removeTouchListener() {
   touchListener_ = nullptr;
 }
 
+vx::kit::Point SdkOverlay::kitPoint(float x, float y) {
+  const gx::Vec2 local = convertToNodeSpace(gx::Vec2(x, y));
+  return {local.x, screenHeight_ - local.y};
+}
+
 bool SdkOverlay::touchBegan(float x, float y, int engineTouch) {
-  if (!vx::kit::UiHost::installed() || pointScale_ <= 0) return false;
+  if (!vx::kit::UiHost::installed() || pointScale_.x <= 0 || pointScale_.y <= 0) return false;
   vx::kit::UiHost& host = vx::kit::UiHost::get();
-  const vx::kit::Point point{x / pointScale_, screenHeight_ - y / pointScale_};
+  const vx::kit::Point point = kitPoint(x, y);
   std::shared_ptr<vx::kit::Window> window;
   vx::kit::View* hit = host.hitTest(point, &window);
   if (!hit) return false;
@@ -84,7 +140,7 @@ bool SdkOverlay::touchBegan(float x, float y, int engineTouch) {
 void SdkOverlay::touchMoved(float x, float y, int engineTouch) {
   auto it = touches_.find(engineTouch);
   if (it == touches_.end() || !vx::kit::UiHost::installed()) return;
-  vx::kit::UiHost::get().touchMove(it->second, {x / pointScale_, screenHeight_ - y / pointScale_});
+  vx::kit::UiHost::get().touchMove(it->second, kitPoint(x, y));
 }
 
 void SdkOverlay::touchEnded(float x, float y, int engineTouch, bool cancelled) {
@@ -94,7 +150,7 @@ void SdkOverlay::touchEnded(float x, float y, int engineTouch, bool cancelled) {
   touches_.erase(it);
   if (!vx::kit::UiHost::installed()) return;
   if (cancelled) vx::kit::UiHost::get().touchCancel(id);
-  else vx::kit::UiHost::get().touchUp(id, {x / pointScale_, screenHeight_ - y / pointScale_});
+  else vx::kit::UiHost::get().touchUp(id, kitPoint(x, y));
 }
 
 void SdkOverlay::syncTextInput() {

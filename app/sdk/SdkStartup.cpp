@@ -4,10 +4,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
+#include "SettingsStrings.h"
 #include "Tolvik.h"
 #include "base/Director.h"
 #include "base/Scheduler.h"
@@ -68,12 +67,8 @@ std::string sdkStartupProgramFolder() {
 }  // namespace
 
 std::string publisherSdkSettingsFrom(const std::string& appSettingsFile) {
-  std::ifstream in(appSettingsFile, std::ios::binary);
-  if (!in) return "";
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   rapidjson::Document doc;
-  doc.Parse(text.c_str(), text.size());
-  if (doc.HasParseError() || !doc.IsObject()) return "";
+  if (tolvik::readSettingsObject(appSettingsFile, &doc) != tolvik::SettingsRead::kObject) return "";
   auto it = doc.FindMember("publisherSdkSettings");
   if (it == doc.MemberEnd() || !it->value.IsString()) return "";
   std::string name(it->value.GetString(), it->value.GetStringLength());

@@ -80,6 +80,8 @@ void Bundle3D::clear() {
     _jsonReader.reset(new Bundle3DJson());
     _jsonBuffer.clear();
   }
+  // Nothing of the file is left: a later load of the same path must read it again.
+  _path.clear();
 }
 
 bool Bundle3D::load(const std::string& path) {

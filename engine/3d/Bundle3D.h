@@ -46,7 +46,10 @@ class Bundle3D {
   // Whether `bundle` came from createBundle and has not been destroyed. Any thread.
   static bool isCreatedBundle(const Bundle3D* bundle);
 
+  // Frees the loaded bytes (or text) and forgets the file, so the next `load` of
+  // any path reads it again.
   virtual void clear();
+  // Reads the file; the path loaded last answers true without reading again.
   virtual bool load(const std::string& path);
   virtual bool loadSkinData(const std::string& id, SkinData* skindata);
   virtual bool loadAnimationData(const std::string& id, Animation3DData* animationdata);

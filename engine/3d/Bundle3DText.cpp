@@ -3,10 +3,12 @@
 // empty, so no document shape can trip the JSON library's own checks.
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "3d/Bundle3D.h"
 #include "3d/Bundle3DJson.h"
 #include "base/Log.h"
+#include "base/NumberUtils.h"
 #include "platform/FileUtils.h"
 
 namespace gx {
@@ -48,6 +50,24 @@ uint32_t bundleTextUint(const BundleTextValue* value) {
   const double d = value->GetDouble();
   if (!(d > 0)) return 0;
   return d >= 4294967295.0 ? 4294967295u : static_cast<uint32_t>(d);
+}
+
+// Whether every number of the document keeps its value as a float, which is how
+// each one is stored. Walked with a stack of its own: documents may nest deeply.
+bool bundleTextNumbersFitFloat(const BundleTextValue& root) {
+  std::vector<const BundleTextValue*> pending{&root};
+  while (!pending.empty()) {
+    const BundleTextValue* value = pending.back();
+    pending.pop_back();
+    if (value->IsDouble()) {
+      if (!utils::fitsFloat(value->GetDouble())) return false;
+    } else if (value->IsArray()) {
+      for (const BundleTextValue& element : value->GetArray()) pending.push_back(&element);
+    } else if (value->IsObject()) {
+      for (const auto& member : value->GetObject()) pending.push_back(&member.value);
+    }
+  }
+  return true;
 }
 
 // Up to 16 numbers fill an identity matrix from its first element on.
@@ -128,6 +148,11 @@ bool Bundle3D::loadJsonText(std::string text) {
   // The iterative parser keeps deep nesting off the C stack.
   document.ParseInsitu<rapidjson::kParseIterativeFlag>(&_jsonBuffer[0]);
   if (document.HasParseError()) {
+    clear();
+    return false;
+  }
+  if (!bundleTextNumbersFitFloat(document)) {
+    gx::log("Bundle3D: a number in the text bundle is past the range of a float; the bundle is refused");
     clear();
     return false;
   }

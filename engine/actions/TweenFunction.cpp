@@ -26,6 +26,10 @@ float tweenBounceTime(float t) {
 // The sine argument of the elastic curves: (time - period / 4) * pi, doubled, over the period.
 float tweenElasticAngle(float time, float period) { return (time - period / 4) * kTweenPi * 2 / period; }
 
+// A period of 0 would divide by zero and make every value not a number: the in-out
+// curve's 0.3 * 1.5 stands in for it, in all three curves.
+float tweenElasticPeriod(float period) { return period == 0 ? 0.3f * 1.5f : period; }
+
 }  // namespace
 
 float tweenSineEaseIn(float t) { return -1 * cosf(t * kTweenHalfPi) + 1; }
@@ -99,16 +103,18 @@ float tweenCircleEaseInOut(float t) {
 
 float tweenElasticEaseIn(float t, float period) {
   if (t == 0 || t == 1) return t;
+  const float q = tweenElasticPeriod(period);
   float s = t - 1;
-  return -exp2f(10 * s) * sinf(tweenElasticAngle(s, period));
+  return -exp2f(10 * s) * sinf(tweenElasticAngle(s, q));
 }
 float tweenElasticEaseOut(float t, float period) {
   if (t == 0 || t == 1) return t;
-  return exp2f(-10 * t) * sinf(tweenElasticAngle(t, period)) + 1;
+  const float q = tweenElasticPeriod(period);
+  return exp2f(-10 * t) * sinf(tweenElasticAngle(t, q)) + 1;
 }
 float tweenElasticEaseInOut(float t, float period) {
   if (t == 0 || t == 1) return t;
-  float q = period == 0 ? 0.3f * 1.5f : period;
+  const float q = tweenElasticPeriod(period);
   float s = t * 2 - 1;
   if (s < 0) return -0.5f * exp2f(10 * s) * sinf(tweenElasticAngle(s, q));
   return 0.5f * exp2f(-10 * s) * sinf(tweenElasticAngle(s, q)) + 1;

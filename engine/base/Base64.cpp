@@ -20,6 +20,11 @@ int symbolValue(unsigned char c) {
 
 }  // namespace
 
+unsigned long long base64DecodeCapacity(unsigned int inLength) {
+  // Room for an unpadded tail of two or three symbols, and one spare byte.
+  return (static_cast<unsigned long long>(inLength) + 3) / 4 * 3 + 1;
+}
+
 int base64Decode(const unsigned char* in, unsigned int inLength, unsigned char* out,
                  unsigned int* outLength) {
   unsigned int written = 0;
@@ -43,7 +48,9 @@ int base64Decode(const unsigned char* in, unsigned int inLength, unsigned char* 
       pending = 0;
     }
   }
-  if (sawPad) {
+  // An unpadded tail decodes as if "=" followed; a lone symbol there carries no
+  // whole byte and is dropped, as it always was.
+  if (sawPad || pending >= 2) {
     if (pending == 1) {
       std::fprintf(stderr, "base64Decode: encoding incomplete: at least 2 bits missing");
       ++errors;
@@ -61,10 +68,10 @@ int base64Decode(const unsigned char* in, unsigned int inLength, unsigned char* 
 int base64DecodeToBuffer(const unsigned char* in, unsigned int inLength, unsigned char** out) {
   if (!out) return 0;
   *out = nullptr;
-  const unsigned int capacity = (inLength / 4) * 3 + 1;
+  const unsigned long long capacity = base64DecodeCapacity(inLength);
   // The decoded length is returned as an int.
-  if (capacity > static_cast<unsigned int>(INT_MAX)) return 0;
-  unsigned char* buffer = static_cast<unsigned char*>(std::malloc(capacity));
+  if (capacity > static_cast<unsigned long long>(INT_MAX)) return 0;
+  unsigned char* buffer = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(capacity)));
   if (!buffer) return 0;
   unsigned int length = 0;
   if (base64Decode(in, inLength, buffer, &length) != 0) {

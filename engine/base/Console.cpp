@@ -5,10 +5,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <sys/random.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,9 +14,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <sstream>
 
+#include "base/AccessToken.h"
 #include "base/ConsoleClientTable.h"
 #include "base/Director.h"
 #include "base/Log.h"
@@ -52,29 +49,6 @@ std::string& tokenFileStorage() {
   return path;
 }
 
-// The token alone in a file only its owner reads (an existing file is
-// replaced, a link is not followed).
-bool writeConsoleTokenFile(const std::string& path, const std::string& token) {
-  std::error_code ignored;
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (!folder.empty() && !std::filesystem::exists(folder, ignored)) {
-    std::filesystem::create_directories(folder, ignored);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
-  }
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  bool ok = fchmod(fd, 0600) == 0;
-  const std::string line = token + "\n";
-  size_t written = 0;
-  while (ok && written < line.size()) {
-    const ssize_t n = write(fd, line.data() + written, line.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else written += static_cast<size_t>(n);
-  }
-  return close(fd) == 0 && ok;
-}
-
 // ", token in PATH" for the listening line once the file is written; the token
 // itself is never logged.
 std::string publishConsoleToken() {
@@ -84,40 +58,7 @@ std::string publishConsoleToken() {
     path = tokenFileStorage();
   }
   if (path.empty()) return "";
-  const std::string token = Console::getAuthToken();
-  if (token.empty() || !writeConsoleTokenFile(path, token)) {
-    gx::log("Console: the token could not be written to %s", path.c_str());
-    return "";
-  }
-  return ", token in " + path;
-}
-
-std::string makeRandomToken() {
-  unsigned char bytes[16];
-  size_t got = 0;
-  while (got < sizeof bytes) {
-    const ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return std::string();
-    }
-    got += static_cast<size_t>(n);
-  }
-  static const char kHex[] = "0123456789abcdef";
-  std::string token;
-  for (unsigned char b : bytes) {
-    token += kHex[b >> 4];
-    token += kHex[b & 15];
-  }
-  return token;
-}
-
-// Compares without an early exit, so the time taken does not reveal a prefix.
-bool sameToken(const std::string& a, const std::string& b) {
-  if (a.size() != b.size() || a.empty()) return false;
-  unsigned char diff = 0;
-  for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-  return diff == 0;
+  return publishAccessToken("Console", path, Console::getAuthToken());
 }
 
 }  // namespace
@@ -129,7 +70,7 @@ Console::~Console() { stop(); }
 std::string Console::getAuthToken() {
   std::lock_guard<std::mutex> lock(tokenMutex());
   std::string& token = tokenStorage();
-  if (token.empty()) token = makeRandomToken();
+  if (token.empty()) token = makeAccessToken();
   return token;
 }
 
@@ -469,7 +410,7 @@ bool Console::checkAuthLine(int fd, std::string text) {
   if (text.compare(0, prefixLength, kPrefix) == 0) {
     std::string token = text.substr(prefixLength);
     trimWhitespace(token);
-    if (sameToken(token, getAuthToken())) {
+    if (sameAccessToken(token, getAuthToken())) {
       authorisedClients_.insert(fd);
       sendPrompt(fd);
       return true;

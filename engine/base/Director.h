@@ -156,6 +156,10 @@ class Director : public Ref, public EventHost {
   // At the next main-loop pass the director purges itself and, instead of ending
   // the process, calls the callback (which builds the next director).
   void runPurification(std::function<void()> callback);
+  // A purge without a purification ends the process with status 0, unless the
+  // owner of the frame loop set a handler (process-wide): the purge then tells
+  // it, after the director is gone, and returns; the owner ends the program.
+  static void setEndRequestHandler(std::function<void()> handler);
   void purgeCachedData();
 
   // ---- view, window and projection ----

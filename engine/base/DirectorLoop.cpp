@@ -29,6 +29,7 @@ uint32_t s_mainLoopTime = 0;
 std::function<uint32_t()> s_mainLoopTimeSource;
 bool s_purificationPending = false;
 std::function<void()> s_purificationCallback;
+std::function<void()> s_endRequestHandler;
 
 // Frame-skip counters of checkSkipRender.
 int s_lowRateCount = 0;
@@ -58,6 +59,8 @@ void Director::clearPurification() {
   s_purificationPending = false;
   s_purificationCallback = nullptr;
 }
+
+void Director::setEndRequestHandler(std::function<void()> handler) { s_endRequestHandler = std::move(handler); }
 
 void Director::runPurification(std::function<void()> callback) {
   if (!callback) return;
@@ -294,7 +297,13 @@ void Director::purgeDirector(Director* director) {
   // The director is destroyed here; nothing below may touch it.
   director->release();
 
-  if (!s_purificationPending) std::exit(0);
+  if (!s_purificationPending) {
+    if (!s_endRequestHandler) std::exit(0);
+    // A copy: the handler may set another.
+    std::function<void()> handler = s_endRequestHandler;
+    handler();
+    return;
+  }
 
   s_purificationPending = false;
   // Moved out first: the callback builds the next director, whose init empties

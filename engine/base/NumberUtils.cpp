@@ -1,5 +1,7 @@
 #include "base/NumberUtils.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -16,6 +18,8 @@ double atof(const char* text) {
   if (point && point - buffer <= 247) buffer[point - buffer + 8] = '\0';
   return std::atof(buffer);
 }
+
+bool fitsFloat(double value) { return std::isfinite(value) && std::fabs(value) <= FLT_MAX; }
 
 int nextPOT(int x) {
   // Above 2^30 the answer does not fit an int.

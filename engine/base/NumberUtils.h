@@ -9,6 +9,10 @@ namespace utils {
 // point; 0.0 for a null text.
 double atof(const char* text);
 
+// Whether a number read from a file or a peer keeps its value as a float: finite
+// and within float's range (a larger one would silently become an infinity).
+bool fitsFloat(double value);
+
 // The smallest power of two not below x for 1 <= x <= 2^30; 0 for any other x.
 int nextPOT(int x);
 

@@ -119,6 +119,13 @@ int getCharacterCountInUTF8String(const std::string& utf8) {
   return getUTF8StringLength(reinterpret_cast<const UTF8*>(utf8.c_str()));
 }
 
+std::string cutUTF8Text(const std::string& text, size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;
+  size_t end = maxBytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end) + "\u2026";
+}
+
 StringUTF8::StringUTF8(const std::string& text) { replace(text); }
 
 void StringUTF8::replace(const std::string& text) {

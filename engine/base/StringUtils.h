@@ -28,6 +28,11 @@ bool UTF32ToUTF8(const std::u32string& utf32, std::string& out);
 // Characters up to the first zero byte; 0 for an empty or ill-formed text.
 int getCharacterCountInUTF8String(const std::string& utf8);
 
+// The text when it has at most `maxBytes` bytes; else its first bytes up to that
+// bound, cut between characters, followed by "…" (a text a player sees, never
+// longer than the bound and the mark).
+std::string cutUTF8Text(const std::string& text, size_t maxBytes);
+
 // A UTF-8 text held as one string per character, for character-wise editing.
 class StringUTF8 {
  public:

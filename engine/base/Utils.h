@@ -17,7 +17,8 @@ namespace utils {
 
 // Schedules one capture of the next drawn frame into the file (relative names go
 // under the writable path). The callback gets whether the file was saved and
-// its path. A request while one is pending is dropped without a callback.
+// its path. A request while one is pending, or without an event dispatcher to
+// wait on, is answered at once with (false, the file name).
 void captureScreen(const std::function<void(bool, const std::string&)>& afterCaptured,
                    const std::string& filename);
 // A capture waits for its frame or its file is being saved.

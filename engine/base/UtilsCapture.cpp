@@ -31,10 +31,14 @@ bool s_captureInProgress = false;
 }  // namespace
 
 void captureScreen(const CaptureCallback& afterCaptured, const std::string& filename) {
-  if (s_pendingListener) return;
   Director* director = Director::getInstance();
-  EventDispatcher* dispatcher = director->getEventDispatcher();
-  if (!dispatcher) return;
+  EventDispatcher* dispatcher = director ? director->getEventDispatcher() : nullptr;
+  // One capture per frame: a request that cannot be taken hears so at once, as one
+  // that arrives while the previous file is still being saved does.
+  if (s_pendingListener || !dispatcher) {
+    if (afterCaptured) afterCaptured(false, filename);
+    return;
+  }
   CaptureCallback callback = afterCaptured;
   std::string name = filename;
   s_pendingListener = dispatcher->addCustomEventListener(

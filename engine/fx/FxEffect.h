@@ -115,6 +115,7 @@ class FxEffect : public Node {
 
  private:
   void runUpdate(float dt);
+  void runKeyFrameCallBack(int32_t frame);
   void restartLayers();
   void releaseHungLayers();
 

@@ -123,7 +123,17 @@ void FxEffect::runUpdate(float dt) {
   const float d = time_ * kFrameRate;
   currentFrame_ = static_cast<int32_t>(d);
   time_ += dt;
-  if (currentFrame_ > archetype_->maxKeyFrame) {
+  const int32_t lastFrame = archetype_->maxKeyFrame;
+  if (currentFrame_ > lastFrame) {
+    // The frames this update passes up to the last one still get their callbacks,
+    // however long the step, before the play wraps or ends.
+    for (int32_t i = nextFrame_; i <= lastFrame; ++i) {
+      runKeyFrameCallBack(i);
+      if (currentFrame_ <= lastFrame) break;  // the callback started the play again
+      nextFrame_ = i + 1;
+    }
+  }
+  if (currentFrame_ > lastFrame) {
     time_ = 0;
     currentFrame_ = 0;
     nextFrame_ = -1;
@@ -143,11 +153,7 @@ void FxEffect::runUpdate(float dt) {
   if (rootLayer_ && nextFrame_ < currentFrame_) {
     int32_t steps = 0;
     for (int32_t i = nextFrame_; i < currentFrame_; i = nextFrame_) {
-      auto found = frameCallBacks_.find(i);
-      if (found != frameCallBacks_.end() && found->second) {
-        const CallBack callback = found->second;
-        callback();
-      }
+      runKeyFrameCallBack(i);
       nextFrame_ = i + 1;
       ++steps;
     }
@@ -169,6 +175,13 @@ void FxEffect::runUpdate(float dt) {
       callback(s * archetype_->shakeStrength);
     }
   }
+}
+
+void FxEffect::runKeyFrameCallBack(int32_t frame) {
+  auto found = frameCallBacks_.find(frame);
+  if (found == frameCallBacks_.end() || !found->second) return;
+  const CallBack callback = found->second;  // the callback may replace itself
+  callback();
 }
 
 void FxEffect::onEnter() {

@@ -14,6 +14,7 @@
 #include "base/EventDispatcher.h"
 #include "base/EventListenerCustom.h"
 #include "base/MissingResourceReporter.h"
+#include "base/NumberUtils.h"
 #include "base/Vec3.h"
 #include "fx/SkinSetting.h"
 #include "fx/SkinSprite3DCache.h"
@@ -38,10 +39,16 @@ std::unordered_map<std::string, std::unique_ptr<SkinFlowLayerList>>& skinFlowLay
 }
 
 // The file format fixes the JSON types; a value of another type is taken as absent.
-float skinFlowNumber(const rapidjson::Value& object, const char* key, float fallback) {
+// A number past float's range makes the whole file unreadable (`ok` turns false).
+float skinFlowNumber(const rapidjson::Value& object, const char* key, float fallback, bool* ok) {
   auto member = object.FindMember(key);
   if (member == object.MemberEnd() || !member->value.IsNumber()) return fallback;
-  return static_cast<float>(member->value.GetDouble());
+  const double value = member->value.GetDouble();
+  if (!utils::fitsFloat(value)) {
+    *ok = false;
+    return fallback;
+  }
+  return static_cast<float>(value);
 }
 
 std::string skinFlowString(const rapidjson::Value& object, const char* key) {
@@ -55,12 +62,12 @@ std::string skinFlowFolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-SkinFlowLayer skinFlowReadLayer(const rapidjson::Value& object, const std::string& path) {
+SkinFlowLayer skinFlowReadLayer(const rapidjson::Value& object, const std::string& path, bool* ok) {
   SkinFlowLayer layer;
   if (!object.IsObject()) return layer;
   auto light = object.FindMember("light");
   layer.light = light != object.MemberEnd() && light->value.IsBool() && light->value.GetBool();
-  const float k = skinFlowNumber(object, "bright", 1) * skinFlowNumber(object, "alpha", 1);
+  const float k = skinFlowNumber(object, "bright", 1, ok) * skinFlowNumber(object, "alpha", 1, ok);
   float red = 1, green = 1, blue = 1;
   auto color = object.FindMember("color");
   if (color != object.MemberEnd() && color->value.IsInt64()) {
@@ -70,13 +77,13 @@ SkinFlowLayer skinFlowReadLayer(const rapidjson::Value& object, const std::strin
     blue = (rgb & 0xFF) / 255.0f;
   }
   layer.color = Vec4(k * red, k * green, k * blue, 0);
-  layer.uSpeed = skinFlowNumber(object, "uSpeed", 0);
-  layer.vSpeed = skinFlowNumber(object, "vSpeed", 0);
-  layer.uvScaleX = skinFlowNumber(object, "uvScaleX", 1);
-  layer.uvScaleY = skinFlowNumber(object, "uvScaleY", 1);
-  layer.uvRotate = skinFlowNumber(object, "uvRotate", 0);
-  layer.uvOffsetX = skinFlowNumber(object, "uvOffsetX", 0);
-  layer.uvOffsetY = skinFlowNumber(object, "uvOffsetY", 0);
+  layer.uSpeed = skinFlowNumber(object, "uSpeed", 0, ok);
+  layer.vSpeed = skinFlowNumber(object, "vSpeed", 0, ok);
+  layer.uvScaleX = skinFlowNumber(object, "uvScaleX", 1, ok);
+  layer.uvScaleY = skinFlowNumber(object, "uvScaleY", 1, ok);
+  layer.uvRotate = skinFlowNumber(object, "uvRotate", 0, ok);
+  layer.uvOffsetX = skinFlowNumber(object, "uvOffsetX", 0, ok);
+  layer.uvOffsetY = skinFlowNumber(object, "uvOffsetY", 0, ok);
   // Joining an empty name would give the bare folder, and a layer without a texture
   // must end the texture list.
   const std::string texture = skinFlowString(object, "texture");
@@ -94,16 +101,10 @@ SkinFlowLayerList* skinFlowLoadLayers(const std::string& path) {
   FileUtils* files = FileUtils::getInstance();
   const std::string fullPath = files->fullPathForFilename(path);
   if (fullPath.empty()) return nullptr;
-  const std::string text = files->getStringFromFile(fullPath);
-  rapidjson::Document document;
-  document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
-  if (document.HasParseError() || !document.IsArray()) return nullptr;
   const int units = Configuration::getInstance()->getMaxTextureUnits();
   const size_t limit = static_cast<size_t>(std::max(0, units - 2) / 2);
-  auto layers = std::make_unique<SkinFlowLayerList>(document.Size());
-  for (size_t i = 0; i < std::min<size_t>(document.Size(), limit); ++i) {
-    (*layers)[i] = skinFlowReadLayer(document[static_cast<rapidjson::SizeType>(i)], path);
-  }
+  auto layers = std::make_unique<SkinFlowLayerList>();
+  if (!readSkinFlowLayers(files->getStringFromFile(fullPath), path, limit, layers.get())) return nullptr;
   SkinFlowLayerList* result = layers.get();
   cache.emplace(path, std::move(layers));
   return result;
@@ -136,6 +137,25 @@ Texture2D* skinFlowLoadTexture(const std::string& path) {
 }
 
 }  // namespace
+
+bool readSkinFlowLayers(const std::string& text, const std::string& path, size_t limit,
+                        std::vector<SkinFlowLayer>* layers) {
+  layers->clear();
+  rapidjson::Document document;
+  document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+  if (document.HasParseError() || !document.IsArray()) return false;
+  // Only the layers the GPU can show are kept: a file of a million elements
+  // makes no more records than one of `limit`. The ones past it were empty
+  // records, which nothing reads.
+  const size_t kept = std::min<size_t>(document.Size(), limit);
+  layers->reserve(kept);
+  bool ok = true;
+  for (size_t i = 0; i < kept && ok; ++i) {
+    layers->push_back(skinFlowReadLayer(document[static_cast<rapidjson::SizeType>(i)], path, &ok));
+  }
+  if (!ok) layers->clear();
+  return ok;
+}
 
 SkinFlowEffect::~SkinFlowEffect() {
   removeListeners();

@@ -2,6 +2,7 @@
 // Textures that stream over a skinned model: up to two tiling layers that scroll,
 // turn and scale in the model's texture space. The layers of a file are read once
 // per process; missing files are downloaded and waited for.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +30,12 @@ struct SkinFlowLayer {
   bool light = false;
   bool ready = false;
 };
+
+// The layers of a flow-effect file's text (`path` names the file, for its masks),
+// the first `limit` of them. False, with no layers, when the text is no flow-effect
+// file: not a JSON array, or a number past float's range.
+bool readSkinFlowLayers(const std::string& text, const std::string& path, size_t limit,
+                        std::vector<SkinFlowLayer>* layers);
 
 class SkinFlowEffect {
  public:

@@ -130,7 +130,41 @@ SkinPreloader* SkinPreloader::getInstance() {
 
 void SkinPreloader::preload(const std::vector<std::string>& names, ProgressHandler handler) {
   finishOrphanedJobs();
-  if (isBusy()) return;
+  Request request;
+  request.list = true;
+  request.names = names;
+  request.progress = std::move(handler);
+  _queue.push_back(std::move(request));
+  processQueue();
+}
+
+void SkinPreloader::add(const std::string& name, AddHandler handler) {
+  finishOrphanedJobs();
+  if (SkinSprite3DCache::getInstance()->getSpriteData(name)) {
+    if (handler) handler();
+    return;
+  }
+  Request request;
+  request.names.push_back(name);
+  request.added = std::move(handler);
+  _queue.push_back(std::move(request));
+  processQueue();
+}
+
+void SkinPreloader::processQueue() {
+  // A job that cannot start finishes at once and the next one is taken.
+  while (!isBusy() && !_queue.empty()) {
+    Request next = std::move(_queue.front());
+    _queue.pop_front();
+    if (next.list) {
+      startListJob(next.names, std::move(next.progress));
+    } else {
+      startSingleJob(std::move(next.names.front()), std::move(next.added));
+    }
+  }
+}
+
+void SkinPreloader::startListJob(const std::vector<std::string>& names, ProgressHandler handler) {
   SkinSprite3DCache* cache = SkinSprite3DCache::getInstance();
   cache->removeSprite3DDataExcept(names);
 
@@ -145,35 +179,23 @@ void SkinPreloader::preload(const std::vector<std::string>& names, ProgressHandl
   job->meshFileName = SkinSetting::getMeshFileName();
 
   stopListThread();  // a finished job's thread, already at its end
+  _callback = std::move(handler);
+  _listJob = job;
+  _busy.store(true, std::memory_order_release);
   try {
     _listThread = std::thread(&SkinPreloader::runListJob, this, job);
   } catch (const std::system_error& error) {
+    // Nothing is parsed ahead: the models load when shown. The job ends as one
+    // whose models did not parse, so its handler still hears the end.
     log("SkinPreloader: cannot start the preload worker: %s", error.what());
-    return;
+    finishListJob(job, true);
   }
-  _callback = std::move(handler);
-  _listJob = std::move(job);
-  _busy.store(true, std::memory_order_release);
 }
 
-void SkinPreloader::add(const std::string& name, AddHandler handler) {
-  finishOrphanedJobs();
-  if (SkinSprite3DCache::getInstance()->getSpriteData(name)) {
-    if (handler) handler();
-    return;
-  }
-  _queuedNames.push_back(name);
-  _queuedCallbacks.push_back(std::move(handler));
-  processQueue();
-}
-
-void SkinPreloader::processQueue() {
-  if (isBusy() || _queuedNames.empty()) return;
+void SkinPreloader::startSingleJob(std::string name, AddHandler handler) {
   auto job = std::make_shared<SingleJob>();
-  job->name = std::move(_queuedNames.front());
-  job->handler = std::move(_queuedCallbacks.front());
-  _queuedNames.pop_front();
-  _queuedCallbacks.pop_front();
+  job->name = std::move(name);
+  job->handler = std::move(handler);
   // The cache is looked at here, never from the worker; a model stored while the
   // task runs is dropped by the store step.
   job->parse = !SkinSprite3DCache::getInstance()->getSpriteData(job->name);
@@ -240,8 +262,7 @@ void SkinPreloader::abandonAll() {
     _singleJob.reset();
   }
   _callback = nullptr;
-  _queuedNames.clear();
-  _queuedCallbacks.clear();
+  _queue.clear();
   _busy.store(false, std::memory_order_release);
 }
 

@@ -23,8 +23,8 @@ class SkinPreloader {
 
   // Drops the cached models neither listed nor shown, then parses the listed
   // models the cache lacks on a worker thread. The handler hears (i, count) after
-  // each model but the last and (count, count) once they are stored. Ignored, the
-  // handler never called, while a job runs.
+  // each model but the last and (count, count) once they are stored. Asked while a
+  // job runs, it waits its turn behind the jobs ahead of it, as `add` does.
   void preload(const std::vector<std::string>& names, ProgressHandler handler);
   // Calls the handler at once when the model is cached; otherwise parses it on the
   // file worker after the jobs ahead of it, then calls the handler.
@@ -35,12 +35,21 @@ class SkinPreloader {
  private:
   struct ListJob;
   struct SingleJob;
+  // A job waiting its turn: a list (with its progress handler) or one model.
+  struct Request {
+    bool list = false;
+    std::vector<std::string> names;
+    ProgressHandler progress;
+    AddHandler added;
+  };
 
   SkinPreloader() = default;
   ~SkinPreloader() = default;
 
   static void runListJob(SkinPreloader* preloader, std::shared_ptr<ListJob> job);
   void processQueue();
+  void startListJob(const std::vector<std::string>& names, ProgressHandler handler);
+  void startSingleJob(std::string name, AddHandler handler);
   // A job whose hand-back was dropped (its thread ended, the engine-thread queue
   // emptied) is finished here, without its handler.
   void finishOrphanedJobs();
@@ -48,7 +57,7 @@ class SkinPreloader {
   void finishSingleJob(const std::shared_ptr<SingleJob>& job, bool callHandler);
   void stopListThread();
   // Director reset: stops and joins the list job, forgets every job, queued
-  // model and handler of the old world.
+  // request and handler of the old world.
   void abandonAll();
 
   std::atomic<bool> _busy{false};
@@ -56,8 +65,7 @@ class SkinPreloader {
   std::shared_ptr<ListJob> _listJob;
   std::thread _listThread;
   std::shared_ptr<SingleJob> _singleJob;
-  std::deque<std::string> _queuedNames;
-  std::deque<AddHandler> _queuedCallbacks;
+  std::deque<Request> _queue;
 };
 
 }  // namespace gx

@@ -12,7 +12,7 @@
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
 #include "base/EventListenerCustom.h"
-#include "network/WebSocketInboundFlow.h"
+#include "network/WebSocketInbox.h"
 #include "network/WebSocketShared.h"
 #include "platform/FileUtils.h"
 
@@ -27,7 +27,8 @@ std::atomic<int64_t> g_wsMaxTotalQueuedSendBytes{0};  // 0 or less: the default
 }  // namespace
 
 WebSocket::WebSocket()
-    : inbound_(std::make_shared<WsInboundFlow>()), destroyed_(std::make_shared<std::atomic<bool>>(false)) {
+    : destroyed_(std::make_shared<std::atomic<bool>>(false)) {
+  inbox_ = std::make_shared<WsInbox>(this, destroyed_);
   {
     std::lock_guard<std::recursive_mutex> lock(wsGlobalMutex());
     wsLiveSockets().push_back(this);
@@ -123,7 +124,8 @@ bool WebSocket::init(Delegate& delegate, const std::string& url, const std::vect
   url_ = url;
   caFilePath_ = caFilePath;
   if (url.empty()) return false;
-  inbound_->setLimits(getMaxPendingMessages(), getMaxPendingBytes());
+  inbox_->setDelegate(&delegate);
+  inbox_->setLimits(getMaxPendingMessages(), getMaxPendingBytes());
 
   // File lookups belong to the engine thread: the CA file is found here.
   caFileFound_ = false;

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -20,7 +19,7 @@ class EventListenerCustom;
 namespace network {
 
 class WsThreadHelper;
-class WsInboundFlow;
+class WsInbox;
 
 // A WebSocket client connection (ws and wss). Every socket of the process shares
 // one network thread; all delegate calls arrive on the engine thread.
@@ -143,6 +142,7 @@ class WebSocket {
   void failConnection(int status, const char* reason);
   // Network thread: hands a whole message to the engine thread.
   void deliverMessage(bool binary);
+  void deliverSmallMessage(const char* bytes, size_t length, bool binary);
   // Network thread: reading stopped for pending messages starts again once the
   // engine thread took enough of them.
   void resumeReadingIfAllowed();
@@ -151,7 +151,11 @@ class WebSocket {
   void beginClosingHandshake();
   int onClientWritable();
   void onConnectionClosed();
-  void postToEngineThread(std::function<void(WebSocket*, Delegate*)> call);
+  // Network thread: a delegate event, after what came before it.
+  void postToEngineThread(void (*event)(WebSocket*, Delegate*));
+  // Network thread, after each service pass: what the pass gathered goes to the
+  // engine thread in one queued call.
+  void postGathered();
   void queueSend(Data* data, int kind);
   // Network thread: a send passed the queue cap on the engine thread.
   void failIfSendQueueOverflowed();
@@ -166,7 +170,7 @@ class WebSocket {
   std::vector<char> receiveBuffer_;
   std::atomic<int64_t> maxMessageSize_{kDefaultMaxMessageSize};
   std::atomic<bool> acceptInvalidUtf8_{false};
-  std::shared_ptr<WsInboundFlow> inbound_;
+  std::shared_ptr<WsInbox> inbox_;  // made with the destroyed flag
   int64_t maxPendingMessages_ = 0;  // engine thread; 0 or less: the default
   int64_t maxPendingBytes_ = 0;
   int64_t maxQueuedSendBytes_ = 0;  // engine thread; 0 or less: the default

@@ -10,10 +10,9 @@
 #include <new>
 #include <thread>
 
-#include "base/Director.h"
-#include "base/Scheduler.h"
 #include "network/ParsedUri.h"
 #include "network/WebSocketFrameWatch.h"
+#include "network/WebSocketInbox.h"
 #include "network/WebSocketShared.h"
 
 namespace gx {
@@ -25,18 +24,12 @@ constexpr int64_t kWsFragmentSize = 65536;
 
 }  // namespace
 
-void WebSocket::postToEngineThread(std::function<void(WebSocket*, Delegate*)> call) {
-  Director* director = Director::peekInstance();
-  Scheduler* scheduler = director ? director->getScheduler() : nullptr;
-  if (!scheduler) return;
-  auto destroyed = destroyed_;
-  WebSocket* self = this;
-  Delegate* delegate = delegate_;
-  scheduler->performFunctionInEngineThread([self, delegate, destroyed, call] {
-    if (destroyed->load() || !delegate) return;
-    call(self, delegate);
-  });
+void WebSocket::postToEngineThread(void (*event)(WebSocket*, Delegate*)) {
+  inbox_->addEvent(event);
+  wsNoteGathered();
 }
+
+void WebSocket::postGathered() { inbox_->post(); }
 
 void WebSocket::connectOnNetworkThread() {
   if (!g_wsContext) {
@@ -71,8 +64,10 @@ void WebSocket::connectOnNetworkThread() {
   vhostInfo.gid = -1;
   vhostInfo.uid = -1;
   // The server's certificate is always checked, with its host name: against the
-  // given CA file, else against the system store.
-  vhostInfo.options = LWS_SERVER_OPTION_DO_SSL_GLOBAL_INIT | LWS_SERVER_OPTION_EXPLICIT_VHOSTS;
+  // given CA file, else against the system store. A plain ws:// connection's
+  // host has no TLS at all, so it never loads the store (tens of milliseconds).
+  vhostInfo.options = LWS_SERVER_OPTION_EXPLICIT_VHOSTS;
+  if (secure) vhostInfo.options |= LWS_SERVER_OPTION_DO_SSL_GLOBAL_INIT;
   const std::string trustFile = caPath.empty() ? std::string(X509_get_default_cert_file()) : caPath;
   if (secure) vhostInfo.client_ssl_ca_filepath = trustFile.c_str();
   vhostInfo.vhost_name = "gx-websocket-client";

@@ -36,6 +36,9 @@ class WsFrameFollower {
 
  private:
   enum class Phase { kResponse, kHeader, kPayload };
+  // Where the response's reading stands: inside a line, at the start of one,
+  // or after a CR that starts one.
+  enum class Line { kInside, kStart, kStartAfterCr };
   static constexpr size_t kEarlierRead = SIZE_MAX;
   void startPayload();
 
@@ -43,7 +46,7 @@ class WsFrameFollower {
   int fd_;
   SSL* ssl_;
   Phase phase_ = Phase::kResponse;
-  int crlf_ = 0;
+  Line line_ = Line::kInside;
   unsigned char header_[10] = {};
   int have_ = 0;
   int need_ = 2;

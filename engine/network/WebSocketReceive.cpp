@@ -11,9 +11,7 @@
 #include <utility>
 
 #include "base/ConvertUTF.h"
-#include "base/Director.h"
-#include "base/Scheduler.h"
-#include "network/WebSocketInboundFlow.h"
+#include "network/WebSocketInbox.h"
 #include "network/WebSocketShared.h"
 
 namespace gx {
@@ -49,24 +47,6 @@ bool wsReceiveIsSendableCloseCode(int code) {
   return (code >= 1000 && code <= 1003) || (code >= 1007 && code <= 1014) || (code >= 3000 && code <= 4999);
 }
 
-// A received message on its way to the engine thread. It counts against its
-// socket's flow until it has been handled, or dropped unrun with the scheduler's
-// queue.
-struct WsReceivedMessage {
-  std::vector<char> bytes;
-  int64_t length = 0;
-  bool binary = false;
-  int64_t charge = 0;
-  std::shared_ptr<WsInboundFlow> flow;
-
-  WsReceivedMessage() = default;
-  WsReceivedMessage(const WsReceivedMessage&) = delete;
-  WsReceivedMessage& operator=(const WsReceivedMessage&) = delete;
-  ~WsReceivedMessage() {
-    if (flow && flow->take(charge)) wsWakeNetworkThread();
-  }
-};
-
 }  // namespace
 
 int WebSocket::onClientReceive(void* in, size_t len) {
@@ -74,14 +54,27 @@ int WebSocket::onClientReceive(void* in, size_t len) {
   // Never -1 here: the library goes on parsing the rest of its read after this
   // call. A failing connection drops what still arrives until it ends.
   if (failing_ || !wsi_) return 0;
+  const int64_t cap = maxMessageSize_.load();
+  const size_t frameRest = lws_remaining_packet_payload(wsi_);
   if (!messageStarted_) {
-    messageStarted_ = true;
     messageIsText_ = lws_frame_is_binary(wsi_) == 0;
     utf8CheckedBytes_ = 0;
+    // A small message whole in one frame goes to the engine thread straight
+    // from the library's buffer.
+    if (frameRest == 0 && len <= WsInbox::kSmallMessageBytes && (cap <= 0 || len <= static_cast<uint64_t>(cap)) &&
+        lws_is_final_fragment(wsi_)) {
+      const char* bytes = static_cast<const char*>(in);
+      if (messageIsText_ && !acceptInvalidUtf8_.load() && len > 0 &&
+          wsReceiveCheckUtf8(bytes, 0, len, true) == kWsReceiveIllFormed) {
+        failConnection(LWS_CLOSE_STATUS_INVALID_PAYLOAD, "text is not UTF-8");
+        return 0;
+      }
+      deliverSmallMessage(len > 0 ? bytes : "", len, !messageIsText_);
+      return 0;
+    }
+    messageStarted_ = true;
   }
-  const int64_t cap = maxMessageSize_.load();
   const size_t size = receiveBuffer_.size();
-  const size_t frameRest = lws_remaining_packet_payload(wsi_);
   // A peer that never ends its message must not grow the client without bound;
   // a frame that announces more than the cap is refused at its first bytes.
   if (cap > 0 && (static_cast<uint64_t>(cap) - size < len || static_cast<uint64_t>(cap) - size - len < frameRest)) {
@@ -124,40 +117,21 @@ int WebSocket::onClientReceive(void* in, size_t len) {
   return 0;
 }
 
-void WebSocket::deliverMessage(bool binary) {
-  Director* director = Director::peekInstance();
-  Scheduler* scheduler = director ? director->getScheduler() : nullptr;
-  auto message = std::make_shared<WsReceivedMessage>();
-  message->bytes = std::move(receiveBuffer_);
-  receiveBuffer_ = std::vector<char>();
-  if (!scheduler) return;
-  message->length = static_cast<int64_t>(message->bytes.size());
-  message->binary = binary;
-  if (!binary) message->bytes.push_back('\0');  // within the reserved room
-  message->charge = static_cast<int64_t>(message->bytes.capacity());
-  message->flow = inbound_;
-  // Past the limits this socket stops reading; the engine thread asks for more
-  // once it has taken half of what waits. The network thread never waits.
-  if (inbound_->add(message->charge) && wsi_) lws_rx_flow_control(wsi_, 0);
+void WebSocket::deliverSmallMessage(const char* bytes, size_t length, bool binary) {
+  if (inbox_->addSmallMessage(bytes, length, binary) && wsi_) lws_rx_flow_control(wsi_, 0);
+  wsNoteGathered();
+}
 
-  auto destroyed = destroyed_;
-  WebSocket* self = this;
-  Delegate* delegate = delegate_;
-  scheduler->performFunctionInEngineThread([self, delegate, destroyed, message]() mutable {
-    if (!destroyed->load() && delegate) {
-      Data data;
-      data.bytes = message->bytes.data();
-      data.len = message->length;
-      data.isBinary = message->binary;
-      // The handler may destroy the socket: only the message is touched after it.
-      delegate->handleMessage(self, data);
-    }
-    message.reset();
-  });
+void WebSocket::deliverMessage(bool binary) {
+  // Past the limits this socket stops reading; the engine thread asks for more
+  // once it has taken half of what waits. The network thread never waits. The
+  // receive buffer is left empty, keeping its room when the message was small.
+  if (inbox_->addMessage(receiveBuffer_, binary) && wsi_) lws_rx_flow_control(wsi_, 0);
+  wsNoteGathered();
 }
 
 void WebSocket::resumeReadingIfAllowed() {
-  if (inbound_->takeResumeRequest() && wsi_) {
+  if (inbox_->takeResumeRequest() && wsi_) {
     lws_rx_flow_control(wsi_, LWS_RXFLOW_REASON_APPLIES_ENABLE | LWS_RXFLOW_REASON_USER_BOOL |
                                   LWS_RXFLOW_REASON_FLAG_PROCESS_NOW);
   }

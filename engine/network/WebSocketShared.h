@@ -58,6 +58,9 @@ class WsThreadHelper {
   std::mutex queueMutex;
 
   static int libraryCallback(struct lws* wsi, enum lws_callback_reasons reason, void* user, void* in, size_t len);
+  // After each pass of the library's service: what each live socket gathered
+  // goes to the engine thread. Whoever plays the library's thread calls it too.
+  void postGatheredEvents();
   static const struct lws_protocols* defaultProtocols();
   static const void* clientExtensions();
   static void freeSendData(WebSocket::Data* data);
@@ -89,6 +92,9 @@ std::mutex& wsContextMutex();
 void wsWakeNetworkThread();
 // Network thread: a callback moved bytes, so the next pass services at once.
 void wsNoteNetworkTraffic();
+// Network thread: a delegate event or a message was gathered for the engine
+// thread; the current service returns soon, so it is posted.
+void wsNoteGathered();
 // The connection of a destroyed socket, closed by the network thread: with a
 // close frame when it was open, else at once.
 struct WsOrphan {

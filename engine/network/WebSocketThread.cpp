@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "network/WebSocketFrameWatch.h"
+#include "network/WebSocketServiceLock.h"
 #include "network/WebSocketShared.h"
 
 namespace gx {
@@ -22,6 +23,23 @@ constexpr unsigned int kWsServiceBufferBytes = 65536;
 
 // Network thread only: traffic seen since the current pass began.
 bool g_wsTrafficThisPass = false;
+// Network thread only: inside the library's service, and whether it was woken
+// during this one already.
+bool g_wsInService = false;
+bool g_wsWokenThisPass = false;
+// Set by any thread that woke the network thread for queued work; an idle pause
+// ends at it.
+std::atomic<bool> g_wsWakeRequested{false};
+
+std::mutex& wsIdleMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::condition_variable& wsIdleCondition() {
+  static std::condition_variable condition;
+  return condition;
+}
 
 void wsDropLibraryLogLine(int, const char*) {}
 
@@ -47,7 +65,21 @@ std::mutex& wsContextMutex() {
 
 void wsNoteNetworkTraffic() { g_wsTrafficThisPass = true; }
 
+void wsNoteGathered() {
+  // The library may go on to wait for the network before the service returns
+  // (after its timers, or after rereading what a paused socket kept): woken
+  // once, it returns and the gathered events are posted.
+  if (!g_wsInService || g_wsWokenThisPass || !g_wsContext) return;
+  g_wsWokenThisPass = true;
+  lws_cancel_service(g_wsContext);
+}
+
 void wsWakeNetworkThread() {
+  {
+    std::lock_guard<std::mutex> idle(wsIdleMutex());
+    g_wsWakeRequested.store(true);
+  }
+  wsIdleCondition().notify_one();
   std::lock_guard<std::mutex> lock(wsContextMutex());
   if (g_wsContext) lws_cancel_service(g_wsContext);
 }
@@ -121,8 +153,10 @@ WsThreadHelper::~WsThreadHelper() {
 }
 
 void WsThreadHelper::start() {
-  // Before the thread reads anything: the library's reads of client connections are watched for masked frames.
+  // Before the thread reads anything: the library's reads of client connections
+  // are watched for masked frames, and its waits let go of the global mutex.
   WsFrameWatch::install();
+  WsServiceLock::install();
   quit_.store(false);
   {
     std::lock_guard<std::mutex> lock(finishedMutex_);
@@ -235,11 +269,19 @@ void WsThreadHelper::connectQueuedSockets() {
       socket->failIfPeerMasked();
     }
   }
+  // Before the library may sleep: a socket that could not connect hears it now.
+  postGatheredEvents();
+}
+
+void WsThreadHelper::postGatheredEvents() {
+  std::lock_guard<std::recursive_mutex> global(wsGlobalMutex());
+  for (WebSocket* socket : wsLiveSockets()) socket->postGathered();
 }
 
 void WsThreadHelper::run() {
-  lws_set_log_level(LLL_ERR | LLL_WARN | LLL_NOTICE | LLL_INFO | LLL_HEADER | LLL_EXT | LLL_CLIENT,
-                    wsDropLibraryLogLine);
+  // The library's lines are all dropped, so none is formatted: at the levels it
+  // would otherwise log, formatting them was most of the cost of a tiny message.
+  lws_set_log_level(0, wsDropLibraryLogLine);
 
   struct lws_context_creation_info info;
   std::memset(&info, 0, sizeof info);
@@ -259,6 +301,7 @@ void WsThreadHelper::run() {
   // On quit the connections of destroyed sockets still get their close
   // handshake, for as long as one close may wait.
   auto drainUntil = std::chrono::steady_clock::time_point::max();
+  bool wokeItselfBefore = false;
   for (;;) {
     if (quit_.load()) {
       const auto now = std::chrono::steady_clock::now();
@@ -277,9 +320,26 @@ void WsThreadHelper::run() {
     // The library takes no service time limit: it returns on the next event or
     // when woken for queued work.
     g_wsTrafficThisPass = false;
-    if (g_wsContext) lws_service(g_wsContext, 0);
-    // The pause is for idle passes only: while bytes move, service again at once.
-    if (!g_wsTrafficThisPass) std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    g_wsWokenThisPass = false;
+    if (g_wsContext) {
+      WsServiceLock::Pass pass;
+      g_wsInService = true;
+      lws_service(g_wsContext, 0);
+      g_wsInService = false;
+    }
+    postGatheredEvents();
+    // The pause is for idle passes only: while bytes move, or when woken for
+    // queued work (a send, a close, reading again), service again at once. A
+    // wake this thread gave itself in one pass may end the next one at once.
+    // An idle pass (a paused socket's library returns at once) pauses until
+    // the next wake, at most 3 ms.
+    const bool woken = g_wsWakeRequested.exchange(false);
+    const bool selfWoken = g_wsWokenThisPass || wokeItselfBefore;
+    wokeItselfBefore = g_wsWokenThisPass;
+    if (!g_wsTrafficThisPass && !woken && !selfWoken) {
+      std::unique_lock<std::mutex> idle(wsIdleMutex());
+      wsIdleCondition().wait_for(idle, std::chrono::milliseconds(3), [] { return g_wsWakeRequested.load(); });
+    }
   }
 
   std::lock_guard<std::recursive_mutex> global(wsGlobalMutex());
@@ -301,7 +361,7 @@ void WsThreadHelper::run() {
 int WsThreadHelper::libraryCallback(struct lws* wsi, enum lws_callback_reasons reason, void* user, void* in, size_t len) {
   (void)user;
   if (!wsi) return 0;
-  std::lock_guard<std::recursive_mutex> global(wsGlobalMutex());
+  WsServiceLock::Callback global;
   auto* socket = static_cast<WebSocket*>(lws_wsi_user(wsi));
   if (WsOrphan* orphan = wsFindOrphan(wsi)) {
     // The socket is gone: close its connection at the first chance.

@@ -17,6 +17,7 @@
 #include "base/Log.h"
 #include "platform/FileUtils.h"
 #include "platform/Plist.h"
+#include "platform/StoredFile.h"
 #include "platform/host/UserFolders.h"
 #include "platform/host/UserStore.h"
 
@@ -41,8 +42,13 @@ tinyxml2::XMLElement* getXMLNodeForKey(const char* key, Document& document) {
   if (!key || !UserDefault::isXMLFileExist()) return nullptr;
   document.reset(new (std::nothrow) tinyxml2::XMLDocument(true, tinyxml2::PRESERVE_WHITESPACE));
   if (!document) return nullptr;
-  FileUtils* files = FileUtils::getInstance();
-  const std::string content = files ? files->getStringFromFile(s_xmlFilePath) : std::string();
+  std::string content;
+  const StoredFileRead read = readStoredFile(s_xmlFilePath, StoredFileKind::kLegacyUserStore, &content);
+  if (read.refused()) {
+    // Not the old file (a FIFO, a link, huge): left where it is, said once.
+    if (!read.report.empty()) log("UserDefault: %s", read.report.c_str());
+    return nullptr;
+  }
   if (content.empty()) {
     log("can not read xml file");
     return nullptr;

@@ -412,20 +412,31 @@ bool RenderTexture::saveToFile(const std::string& fileName, Image::Format, bool 
   }
   Renderer* renderer = Director::getInstance()->getRenderer();
   if (!renderer) return false;
-  saveFileCallback_ = callback;
+  // Saves that ran are done with.
+  saves_.remove_if([](const QueuedSave& save) { return save.done; });
   const std::string fullPath = FileUtils::getInstance()->getWritablePath() + fileName;
-  saveToFileCommand_.init(globalZOrder_);
-  saveToFileCommand_.func = [this, fullPath, isRGBA] { onSaveToFile(fullPath, isRGBA); };
-  renderer->addCommand(&saveToFileCommand_);
+  QueuedSave& save = saves_.emplace_back();
+  save.command.init(globalZOrder_);
+  save.command.func = [this, &save, fullPath, isRGBA, callback] {
+    onSaveToFile(fullPath, isRGBA, callback);
+    save.done = true;
+  };
+  renderer->addCommand(&save.command);
   return true;
 }
 
-void RenderTexture::onSaveToFile(const std::string& path, bool isRGBA) {
+void RenderTexture::onSaveToFile(const std::string& path, bool isRGBA, const SaveCallback& callback) {
   Image* image = newImage(true);
   if (!image || !image->saveToFile(path, !isRGBA)) {
     gx::log("RenderTexture::saveToFile: could not write \"%s\"", path.c_str());
   }
-  if (saveFileCallback_) saveFileCallback_(this, path);
+  if (callback) {
+    // The callback may let go of this node: it stays until the frame ends, with
+    // any save still queued behind this one.
+    retain();
+    callback(this, path);
+    autorelease();
+  }
   if (image) image->release();
 }
 

@@ -6,6 +6,7 @@
 #include <GLES2/gl2.h>
 
 #include <functional>
+#include <list>
 #include <string>
 
 #include "base/Color.h"
@@ -50,7 +51,8 @@ class RenderTexture : public Node {
   Image* newImage(bool flipImage = true);
   // Writes the texture to a file in the writable folder once this frame renders:
   // PNG when the name holds ".png", JPEG otherwise. A name that is absolute or
-  // climbs out of the folder is refused (false, nothing queued).
+  // climbs out of the folder is refused (false, nothing queued). Each call
+  // queues its own save, with its own file and callback.
   bool saveToFile(const std::string& fileName, bool isRGBA = true, const SaveCallback& callback = nullptr);
   bool saveToFile(const std::string& fileName, Image::Format format, bool isRGBA = true,
                   const SaveCallback& callback = nullptr);
@@ -81,7 +83,7 @@ class RenderTexture : public Node {
   void onEnd();
   void onClear();
   void onClearDepth();
-  void onSaveToFile(const std::string& path, bool isRGBA);
+  void onSaveToFile(const std::string& path, bool isRGBA, const SaveCallback& callback);
   // The projection that fits the window's projection onto the texture.
   void applyTextureProjection();
   // With the "GL_QCOM" extension: clear through the copy texture first.
@@ -109,8 +111,12 @@ class RenderTexture : public Node {
   CustomCommand clearCommand_;
   CustomCommand beginCommand_;
   CustomCommand endCommand_;
-  CustomCommand saveToFileCommand_;
-  SaveCallback saveFileCallback_;
+  // Saves queued and not yet pruned: a list, so a queued command never moves.
+  struct QueuedSave {
+    CustomCommand command;
+    bool done = false;
+  };
+  std::list<QueuedSave> saves_;
   Mat4 oldTransMatrix_, oldProjMatrix_;
   Mat4 transformMatrix_, projectionMatrix_;
 };

@@ -76,9 +76,10 @@ std::unique_ptr<std::set<uint32_t>> BMFontConfiguration::parseConfigFile(const s
 
 void BMFontConfiguration::parseTextForm(const std::string& contents, const std::string& fntFile,
                                         std::set<uint32_t>& characters) {
-  size_t start = 0;
-  // Only lines ended by a line feed are read.
-  for (size_t end = contents.find('\n'); end != std::string::npos; start = end + 1, end = contents.find('\n', start)) {
+  // Every line is read, the last one also without its line feed.
+  for (size_t start = 0, end = 0; start < contents.size(); start = end + 1) {
+    end = contents.find('\n', start);
+    if (end == std::string::npos) end = contents.size();
     std::string line = contents.substr(start, std::min(end - start, kBMFontLineLimit));
     const size_t nul = line.find('\0');
     if (nul != std::string::npos) line.resize(nul);

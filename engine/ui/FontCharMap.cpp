@@ -1,12 +1,14 @@
 #include "ui/FontCharMap.h"
 
+#include <cstdint>
 #include <new>
 
 #include "base/Director.h"
-#include "base/Value.h"
+#include "base/Log.h"
 #include "platform/FileUtils.h"
 #include "renderer/Texture2D.h"
 #include "renderer/TextureCache.h"
+#include "ui/CharMapFile.h"
 #include "ui/FontAtlas.h"
 
 namespace gx {
@@ -19,11 +21,6 @@ Texture2D* charMapTexture(const std::string& file) {
   return cache ? cache->addImage(file) : nullptr;
 }
 
-int charMapInteger(const ValueMap& dict, const char* key) {
-  auto it = dict.find(key);
-  return it == dict.end() ? 0 : it->second.asInt();
-}
-
 }  // namespace
 
 FontCharMap* FontCharMap::create(const std::string& plistFile) {
@@ -31,13 +28,13 @@ FontCharMap* FontCharMap::create(const std::string& plistFile) {
   if (!files) return nullptr;
   const std::string path = files->fullPathForFilename(plistFile);
   if (path.empty()) return nullptr;
-  const size_t slash = path.find_last_of('/');
-  const std::string folder = (slash == std::string::npos ? path : path.substr(0, slash)) + "/";
-  const ValueMap dict = files->getValueMapFromFile(path);
-  auto name = dict.find("textureFilename");
-  const std::string image = folder + (name == dict.end() ? std::string() : name->second.asString());
-  return create(image, charMapInteger(dict, "itemWidth"), charMapInteger(dict, "itemHeight"),
-                charMapInteger(dict, "firstChar"));
+  CharMapFile map;
+  std::string why;
+  if (!map.read(path, &why) || !map.fits(charMapTexture(map.texturePath), &why)) {
+    log("FontCharMap: cannot use the character map \"%s\": %s", plistFile.c_str(), why.c_str());
+    return nullptr;
+  }
+  return create(charMapTexture(map.texturePath), map.itemWidth, map.itemHeight, map.firstChar);
 }
 
 FontCharMap* FontCharMap::create(const std::string& charMapFile, int itemWidth, int itemHeight, int startCharMap) {
@@ -69,13 +66,15 @@ FontAtlas* FontCharMap::createFontAtlas() {
   letter.width = itemWidth_ / scale;
   letter.height = itemHeight_ / scale;
   letter.xAdvance = itemWidth_;
-  int code = mapStartChar_;
+  // Wide enough for any start and cell count; cells past the last code (or
+  // before the first) name no character.
+  int64_t code = mapStartChar_;
   for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) {
+    for (int column = 0; column < columns; ++column, ++code) {
+      if (code < 0 || code > CharMapFile::kMaxCode) continue;
       letter.u = itemWidth_ * column / scale;
       letter.v = itemHeight_ * row / scale;
       atlas->defineLetter(static_cast<char32_t>(code), letter);
-      ++code;
     }
   }
   atlas->setPageTexture(texture_, 0);

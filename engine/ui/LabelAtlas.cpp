@@ -6,11 +6,11 @@
 
 #include "base/Director.h"
 #include "base/Log.h"
-#include "base/Value.h"
 #include "platform/FileUtils.h"
 #include "renderer/Texture2D.h"
 #include "renderer/TextureAtlas.h"
 #include "renderer/TextureCache.h"
+#include "ui/CharMapFile.h"
 
 namespace gx {
 
@@ -68,16 +68,27 @@ bool LabelAtlas::initWithString(const std::string& text, Texture2D* texture, int
 bool LabelAtlas::initWithString(const std::string& text, const std::string& fntFile) {
   FileUtils* files = FileUtils::getInstance();
   const std::string path = files ? files->fullPathForFilename(fntFile) : fntFile;
-  const size_t slash = path.rfind('/');
-  const std::string folder = (slash == std::string::npos ? path : path.substr(0, slash)) + "/";
-  ValueMap dict = files ? files->getValueMapFromFile(path) : ValueMap();
+  CharMapFile map;
+  std::string why;
+  Texture2D* texture = nullptr;
+  if (map.read(path, &why)) {
+    Director* director = Director::peekInstance();
+    TextureCache* cache = director ? director->getTextureCache() : nullptr;
+    texture = cache ? cache->addImage(map.texturePath) : nullptr;
+    if (!map.fits(texture, &why)) texture = nullptr;
+  }
+  if (!texture) {
+    log("LabelAtlas: cannot use the character map \"%s\" (%s); the text is kept and not drawn", fntFile.c_str(),
+        why.c_str());
+    text_ = text;
+    return true;
+  }
   const Director* director = Director::peekInstance();
   const float csf = director ? director->getContentScaleFactor() : 1.0f;
-  const std::string textureFile = folder + dict["textureFilename"].asString();
-  const int width = static_cast<int>(dict["itemWidth"].asInt() / csf);
-  const int height = static_cast<int>(dict["itemHeight"].asInt() / csf);
-  const int start = dict["firstChar"].asInt();
-  if (!initWithString(text, textureFile, width, height, start)) {
+  // Bounded by the picture, so the points fit an int whatever the scale.
+  const int width = static_cast<int>(map.itemWidth / csf);
+  const int height = static_cast<int>(map.itemHeight / csf);
+  if (!initWithString(text, texture, width, height, map.firstChar)) {
     log("LabelAtlas: cannot use the character map \"%s\"; the text is kept and not drawn", fntFile.c_str());
   }
   return true;
@@ -116,7 +127,9 @@ void LabelAtlas::updateAtlasValues() {
   const Color4B color(shown.r, shown.g, shown.b, getDisplayedOpacity());
   TexturedQuad* quads = textureAtlas_->getQuads();
   for (ssize_t i = 0; i < count; ++i) {
-    const auto cell = static_cast<uint8_t>(static_cast<unsigned char>(text_[i]) - mapStartChar_);
+    // Only the low eight bits take part: unsigned, so no start character overflows.
+    const auto cell =
+        static_cast<uint8_t>(static_cast<unsigned char>(text_[i]) - static_cast<unsigned int>(mapStartChar_));
     const float column = static_cast<float>(cell % itemsPerRow_);
     const float row = static_cast<float>(cell / itemsPerRow_);
     const float left = column * cellWide / textureWide;

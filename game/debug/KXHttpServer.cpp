@@ -7,8 +7,6 @@
 #include <unistd.h>
 
 #include <condition_variable>
-#include <cstring>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -18,6 +16,7 @@
 #include "CivetwebStop.h"
 #include "RefTracker.h"
 #include "SettingsStrings.h"
+#include "base/AccessToken.h"
 #include "base/Director.h"
 #include "base/Log.h"
 #include "base/Scheduler.h"
@@ -76,29 +75,10 @@ std::string& httpTokenSetting() {
   return token;
 }
 
-std::string makeHttpServerToken() {
-  unsigned char bytes[16] = {};
-  std::ifstream random("/dev/urandom", std::ios::binary);
-  random.read(reinterpret_cast<char*>(bytes), sizeof(bytes));
-  if (!random) return std::string();
-  static const char digits[] = "0123456789abcdef";
-  std::string token;
-  for (unsigned char b : bytes) {
-    token += digits[b >> 4];
-    token += digits[b & 15];
-  }
-  return token;
-}
-
-// Compares without stopping at the first difference.
-bool sameHttpServerToken(const char* given, const std::string& expected) {
-  if (!given || expected.empty()) return false;
-  const size_t length = std::strlen(given);
-  unsigned char difference = length == expected.size() ? 0 : 1;
-  for (size_t i = 0; i < expected.size(); ++i) {
-    difference |= static_cast<unsigned char>(expected[i] ^ (i < length ? given[i] : 0));
-  }
-  return difference == 0;
+// Where a generated token is written when the server starts; empty: nowhere.
+std::string& httpTokenFileSetting() {
+  static std::string path;
+  return path;
 }
 
 std::string firstIPv4Of(const char* name) {
@@ -214,7 +194,7 @@ std::string KXHttpServer::portSetting() {
 std::string KXHttpServer::getAuthToken() {
   std::lock_guard<std::mutex> lock(httpSettingMutex());
   std::string& token = httpTokenSetting();
-  if (token.empty()) token = makeHttpServerToken();
+  if (token.empty()) token = gx::makeAccessToken();
   return token;
 }
 
@@ -225,11 +205,18 @@ bool KXHttpServer::setAuthToken(const std::string& token) {
   return true;
 }
 
-void KXHttpServer::loadSettings(const std::string& path) {
+void KXHttpServer::setAuthTokenFile(const std::string& path) {
+  std::lock_guard<std::mutex> lock(httpSettingMutex());
+  httpTokenFileSetting() = path;
+}
+
+void KXHttpServer::loadSettings(const std::string& path, const std::string& tokenFile) {
   const std::map<std::string, std::string> found =
       tolvik::readTextSettings(path, {"debugServerPorts", "debugServerToken"});
   if (found.count("debugServerPorts")) setPortSetting(found.at("debugServerPorts"));
-  if (found.count("debugServerToken")) setAuthToken(found.at("debugServerToken"));
+  const bool chosen = found.count("debugServerToken") && setAuthToken(found.at("debugServerToken"));
+  // The developer knows a token they chose; a generated one is left where they can read it.
+  setAuthTokenFile(chosen ? std::string() : tokenFile);
 }
 
 KXHttpServer::KXHttpServer() { liveHttpServers().insert(this); }
@@ -275,7 +262,21 @@ void KXHttpServer::start() {
                            "ssi_pattern",        "",
                            nullptr};
   context_ = mg_start(&callbacks, this, options);
-  if (!context_) gx::log("KXHttpServer: cannot listen on %s", ports_.c_str());
+  if (!context_) {
+    gx::log("KXHttpServer: cannot listen on %s", ports_.c_str());
+    return;
+  }
+  std::string tokenFile;
+  {
+    std::lock_guard<std::mutex> lock(httpSettingMutex());
+    tokenFile = httpTokenFileSetting();
+  }
+  std::string listening;
+  const std::vector<int> ports = getListeningPorts();
+  for (int port : ports) listening += (listening.empty() ? "" : ", ") + std::to_string(port);
+  // The log names the file, never the token.
+  gx::log("KXHttpServer: listening on loopback %s %s%s", ports.size() == 1 ? "port" : "ports", listening.c_str(),
+          gx::publishAccessToken("KXHttpServer", tokenFile, token).c_str());
 }
 
 void KXHttpServer::stop() {
@@ -367,7 +368,8 @@ void KXHttpServer::pollRequest(float) {
 }
 
 int KXHttpServer::onBeginRequest(mg_connection* connection) {
-  if (!sameHttpServerToken(mg_get_header(connection, kTokenHeader), getAuthToken())) {
+  const char* given = mg_get_header(connection, kTokenHeader);
+  if (!given || !gx::sameAccessToken(given, getAuthToken())) {
     mg_send_http_error(connection, 403, "%s", "Forbidden");
     return 1;
   }

@@ -40,9 +40,13 @@ class KXHttpServer : public gx::Ref {
   // The token every request must present. Random from the system on first use,
   // once per process, unless a host sets one (an empty token is refused). Never logged.
   static std::string getAuthToken();
-  // Reads "debugServerPorts" and "debugServerToken" from the settings file, when present.
-  static void loadSettings(const std::string& path);
+  // Reads "debugServerPorts" and "debugServerToken" from the settings file, when
+  // present. Without a token there, the run's token goes to `tokenFile`.
+  static void loadSettings(const std::string& path, const std::string& tokenFile);
   static bool setAuthToken(const std::string& token);
+  // Where start() writes the token (owner-only) and which file its log line
+  // names; empty: nowhere (the token is one the developer chose).
+  static void setAuthTokenFile(const std::string& path);
 
   KXHttpServer();
   ~KXHttpServer() override;

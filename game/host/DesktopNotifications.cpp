@@ -272,15 +272,51 @@ size_t NotificationService::unanswered() const {
   return count;
 }
 
+// While the process only waits to end, no frame is drawn: sliced work runs in
+// larger slices.
+static bool s_noFrames = false;
+
 void runMainContextWhile(const std::function<bool()>& busy, int boundMs) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
+  const bool before = s_noFrames;
+  s_noFrames = true;
   while (busy() && std::chrono::steady_clock::now() < end) {
     if (!g_main_context_iteration(nullptr, FALSE)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+  s_noFrames = before;
 }
 
 void everySecond(std::function<bool()> tick) {
   g_timeout_add_seconds_full(G_PRIORITY_DEFAULT, 1, runTick, new std::function<bool()>(std::move(tick)), dropTick);
+}
+
+bool runSlice(const std::function<bool()>& step) {
+  // A frame is about 16 ms; sliced work takes at most 3 ms of each, together
+  // (with no frames to draw, 50 ms a slice, so the end's bound is still heard).
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kFrame = std::chrono::milliseconds(16);
+  const auto slice = s_noFrames ? std::chrono::milliseconds(50) : std::chrono::milliseconds(3);
+  static Clock::time_point windowStart;
+  static Clock::duration used{};
+  Clock::time_point at = Clock::now();
+  if (at - windowStart >= kFrame || s_noFrames) {
+    windowStart = at;
+    used = Clock::duration::zero();
+  }
+  while (used < slice) {
+    const bool done = step();
+    const Clock::time_point after = Clock::now();
+    used += after - at;
+    at = after;
+    if (done) return true;
+  }
+  return false;
+}
+
+void everyFewMilliseconds(std::function<bool()> slice) {
+  // "Continue" while the slice is not done.
+  g_timeout_add_full(G_PRIORITY_DEFAULT, 4, runTick,
+                     new std::function<bool()>([slice = std::move(slice)] { return !slice(); }), dropTick);
 }
 
 }  // namespace tolvik::desktop

@@ -59,6 +59,12 @@ bool callUnanswered(const _GError* error);
 
 // Calls `tick` about once a second from the main context until it returns false.
 void everySecond(std::function<bool()> tick);
+// Work done a slice at a time, so no frame waits for it: `step` is called again
+// and again while the main context's slice lasts (a few milliseconds of every
+// frame, shared by everything done this way). True once a step said it is done.
+bool runSlice(const std::function<bool()>& step);
+// Calls `slice` from the main context every few milliseconds until it returns true.
+void everyFewMilliseconds(std::function<bool()> slice);
 // Runs the main context while `busy` holds, `boundMs` at most: for a process
 // about to end (or one that only shows a notification), never for a frame.
 void runMainContextWhile(const std::function<bool()>& busy, int boundMs);

@@ -10,7 +10,9 @@ namespace tolvik::desktop {
 
 void loadDeviceSettings(const std::string& path) {
   const std::map<std::string, std::string> found = readTextSettings(path, {"backlightFolder", "accelerometerFolder"});
-  if (auto it = found.find("backlightFolder"); it != found.end()) setBacklightFolder(it->second);
+  // Set either way: the backlight is read from now on, before a script asks.
+  auto backlight = found.find("backlightFolder");
+  setBacklightFolder(backlight != found.end() ? backlight->second : backlightFolder());
   if (auto it = found.find("accelerometerFolder"); it != found.end()) gx::host::setIioDeviceFolder(it->second);
 }
 

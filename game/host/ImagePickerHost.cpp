@@ -1,5 +1,6 @@
 #include "host/ImagePickerHost.h"
 
+#include <algorithm>
 #include <map>
 #include <new>
 
@@ -9,9 +10,11 @@
 #include "host/CameraCapture.h"
 #include "host/CameraWindow.h"
 #include "host/CropWindow.h"
+#include "host/PictureDecoder.h"
 #include "host/PictureRegion.h"
 #include "platform/host/ToolkitLoop.h"
 #include "renderer/Image.h"
+#include "renderer/ImageInternal.h"
 
 namespace tolvik {
 
@@ -69,14 +72,32 @@ ImagePickerDelegate* ImagePickerHost::takeDelegate() {
 }
 
 void ImagePickerHost::pick(const std::string& imageFile) {
-  gx::Image* image = new (std::nothrow) gx::Image();
-  if (image && !image->initWithImageFile(imageFile)) {
-    gx::log("image picker: \"%s\" is no picture the game reads", imageFile.c_str());
-    image->release();
-    image = nullptr;
+  closeShown();
+  // Decoded off the main thread, to the size the game will use: a pick to keep
+  // whole fits the requested size, one to crop keeps room for the player's
+  // region. A later pick, a cancel or a close drops this one's answer.
+  int boxWidth = std::clamp(cropWidth, 1, kLargestPickedSide);
+  int boxHeight = std::clamp(cropHeight, 1, kLargestPickedSide);
+  if (allowsEditing) {
+    boxWidth = boxHeight = std::clamp(2 * std::max(boxWidth, boxHeight), kCropPictureSide, kLargestPickedSide);
   }
-  pickImage(image);
-  if (image) image->release();
+  const unsigned long job = ++pickJob_;
+  decoding_ = true;
+  desktop::decodePictureLater(
+      imageFile, boxWidth, boxHeight, gx::detail::maxImageSide(),
+      [this, job, imageFile](bool decoded, desktop::DecodedPicture& picture, const std::string& why) {
+        if (job != pickJob_) return;
+        decoding_ = false;
+        gx::Image* image = decoded ? new (std::nothrow) gx::Image() : nullptr;
+        if (image && !image->initWithRawData(picture.rgba.data(), static_cast<ssize_t>(picture.rgba.size()),
+                                             picture.width, picture.height, 8)) {
+          image->release();
+          image = nullptr;
+        }
+        if (!image) gx::log("image picker: \"%s\" is no picture the game reads (%s)", imageFile.c_str(), why.c_str());
+        pickImage(image);
+        if (image) image->release();
+      });
 }
 
 void ImagePickerHost::pickImage(gx::Image* image) {
@@ -146,6 +167,9 @@ bool ImagePickerHost::cameraPictureShown() const {
 }
 
 void ImagePickerHost::closeShown() {
+  // A picture still being decoded is not wanted any more.
+  ++pickJob_;
+  decoding_ = false;
   if (cropping_) {
     if (gx::host::toolkitOpen()) desktop::closeCropWindow();
     cropping_->release();

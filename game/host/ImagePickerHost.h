@@ -65,8 +65,16 @@ class ImagePickerHost {
   void present(const std::string& what, ImagePickerDelegate* delegate);
 
   // The user's answer (from the chooser, the camera's window or a test). Only the
-  // delegate of the picker on show hears it, once.
+  // delegate of the picker on show hears it, once. A picked file is decoded on a
+  // thread of its own, never larger than the game needs it, and answered from
+  // the main context once it is (the crop window shows then).
   void pick(const std::string& imageFile);
+  // A picked file is being decoded.
+  bool decoding() const { return decoding_; }
+  // The side of the picture a crop window shows at least (when the file has it),
+  // and the largest side a picked picture is decoded to.
+  static constexpr int kCropPictureSide = 1024;
+  static constexpr int kLargestPickedSide = 4096;
   void pickImage(gx::Image* image);
   void cancel();
   // A delegate going away: what it has on show closes, unanswered.
@@ -97,6 +105,9 @@ class ImagePickerHost {
   void answerPicked(gx::Image* image);
 
   ImagePickerDelegate* delegate_ = nullptr;
+  // The pick whose decoded picture is wanted; anything else bumps it.
+  unsigned long pickJob_ = 0;
+  bool decoding_ = false;
   // The picture on show in the crop window.
   gx::Image* cropping_ = nullptr;
   std::unique_ptr<CameraCapture> openedCamera_;

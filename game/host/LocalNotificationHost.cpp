@@ -5,13 +5,16 @@
 
 #include <algorithm>
 #include <climits>
+#include <deque>
 #include <cstdio>
 #include <ctime>
 #include <random>
 
 #include "base/Director.h"
+#include "base/StringUtils.h"
 #include "base/Value.h"
 #include "host/DesktopNotifications.h"
+#include "host/HandOverWriter.h"
 #include "host/NotificationHandOver.h"
 #include "host/UserTimers.h"
 #include "platform/Application.h"
@@ -42,14 +45,6 @@ std::string infoText(const char* key) {
   return found->second.asString();
 }
 
-// Sixteen random hex digits: the request's own part of its units' name.
-std::string unitId() {
-  std::random_device random;
-  char text[kUnitIdLength + 1];
-  std::snprintf(text, sizeof text, "%08x%08x", static_cast<unsigned>(random()), static_cast<unsigned>(random()));
-  return text;
-}
-
 bool isUnitId(const std::string& text) {
   return text.size() == kUnitIdLength &&
          std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
@@ -77,7 +72,7 @@ LocalNotificationHost& LocalNotificationHost::instance() {
   return host;
 }
 
-LocalNotificationHost::LocalNotificationHost() { reset(); }
+LocalNotificationHost::LocalNotificationHost() : unitRandom_(std::random_device()()) { reset(); }
 
 LocalNotificationHost::~LocalNotificationHost() = default;
 
@@ -94,6 +89,7 @@ std::string LocalNotificationHost::gameName() const {
 
 void LocalNotificationHost::schedule(const LocalNotificationRequest& request) {
   scheduled.push_back(request);
+  scheduled.back().body = gx::StringUtils::cutUTF8Text(request.body, kMaxNotificationBody);
   if (ticking_) return;
   ticking_ = true;
   desktop::everySecond([this] {
@@ -110,17 +106,24 @@ void LocalNotificationHost::showDue() {
   // service does meanwhile.
   auto firstLater = std::stable_partition(scheduled.begin(), scheduled.end(),
                                           [at](const LocalNotificationRequest& r) { return r.fireDate <= at; });
-  due.assign(scheduled.begin(), firstLater);
-  scheduled.erase(scheduled.begin(), firstLater);
-  if (due.empty()) return;
-  std::stable_sort(due.begin(), due.end(), [](const LocalNotificationRequest& a, const LocalNotificationRequest& b) {
-    return a.fireDate < b.fireDate;
-  });
+  if (firstLater == scheduled.begin()) return;
+  std::stable_sort(scheduled.begin(), firstLater,
+                   [](const LocalNotificationRequest& a, const LocalNotificationRequest& b) {
+                     return a.fireDate < b.fireDate;
+                   });
+  // A bounded pass: the rest stay due for the next one.
+  const auto taken = scheduled.begin() + static_cast<std::ptrdiff_t>(
+                                             std::min<size_t>(kMaxShownPerPass, firstLater - scheduled.begin()));
+  due.assign(scheduled.begin(), taken);
+  scheduled.erase(scheduled.begin(), taken);
   if (!desktop_) desktop_ = std::make_unique<desktop::NotificationService>();
   const std::string name = gameName();
   // Sent without waiting: the service answers through the main context.
   for (const LocalNotificationRequest& request : due) {
-    if (!request.unit.empty()) {
+    if (auto writing = writing_.find(request.unit); writing != writing_.end()) {
+      // Its file is still being written: shown here, and its timer never asked for.
+      writing->second.shown = true;
+    } else if (!request.unit.empty()) {
       // Handed over too: shown here only if its timer has not taken it, and
       // the timer goes.
       if (!desktop::claimHandedNotification(handedFile(request.unit))) continue;
@@ -146,6 +149,21 @@ void LocalNotificationHost::cancelAll() {
 desktop::UserTimers& LocalNotificationHost::timers() {
   if (!timers_) timers_ = std::make_unique<desktop::UserTimers>();
   return *timers_;
+}
+
+desktop::HandOverWriter& LocalNotificationHost::writer() {
+  if (!writer_) {
+    writer_ = std::make_unique<desktop::HandOverWriter>(
+        [this](const std::vector<std::pair<std::string, bool>>& units) { filesWritten(units); });
+  }
+  return *writer_;
+}
+
+// Sixteen random hex digits: the request's own part of its units' name.
+std::string LocalNotificationHost::unitId() {
+  char text[kUnitIdLength + 1];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(unitRandom_()));
+  return text;
 }
 
 std::string LocalNotificationHost::handOverFolder() const {
@@ -180,38 +198,122 @@ std::string LocalNotificationHost::unitPrefix() const {
 }
 
 void LocalNotificationHost::handOverToSystem() {
-  desktop::UserTimers& manager = timers();
-  if (manager.managerMissing()) return;
-  const int64_t at = now();
-  const std::string name = gameName();
-  const std::string prefix = unitPrefix();
-  const std::string command = program();
-  for (LocalNotificationRequest& request : scheduled) {
-    // One due now is the game's to show, at its next tick or at its end.
-    if (!request.unit.empty() || request.fireDate <= at || command.empty()) continue;
-    const std::string unit = prefix + unitId();
-    const std::string file = handedFile(unit);
-    if (!desktop::writeHandedNotification(file, {name, request.body, notificationSoundFile(request), request.badge}))
-      continue;
-    request.unit = unit;
-    // The request's text stays in the file: the command names only the file.
-    manager.start({unit, request.fireDate, "Notification of " + desktop::validUtf8(name),
-                   {command, "--show-notification", file}},
-                  [this, unit](bool started) { handOverAnswered(unit, started); });
+  if (timers().managerMissing()) return;
+  ++handOverRound_;
+  round_ = {gameName(), unitPrefix(), program()};
+  if (handingOver_) return;  // the slices under way take this round's requests too
+  handingOver_ = true;
+  if (handOverSlice()) return;
+  desktop::everyFewMilliseconds([this, generation = generation_] {
+    return generation != generation_ || handOverSlice();
+  });
+}
+
+bool LocalNotificationHost::handOverSlice() {
+  if (timers().managerMissing() || round_.command.empty()) {
+    handingOver_ = false;
+    return true;
   }
+  const int64_t at = now();
+  std::vector<desktop::HandOverFile> files;
+  size_t next = 0;
+  const bool done = desktop::runSlice([&] {
+    while (next < scheduled.size()) {
+      LocalNotificationRequest& request = scheduled[next++];
+      // One due now is the game's to show, at its next tick or at its end.
+      if (!request.unit.empty() || request.fireDate <= at || request.handOverRound == handOverRound_) continue;
+      request.handOverRound = handOverRound_;
+      request.unit = round_.prefix + unitId();
+      writing_[request.unit] = {request.fireDate, false};
+      files.push_back({request.unit, handedFile(request.unit),
+                       {round_.name, request.body, notificationSoundFile(request), request.badge}});
+      return false;
+    }
+    return true;
+  });
+  writer().write(std::move(files));
+  if (done) handingOver_ = false;
+  return done;
+}
+
+void LocalNotificationHost::filesWritten(const std::vector<std::pair<std::string, bool>>& units) {
+  std::vector<std::string> unwanted;
+  for (const auto& [unit, written] : units) {
+    auto found = writing_.find(unit);
+    if (found == writing_.end()) {
+      // Taken back meanwhile: its file may have come after its removal.
+      if (written) unwanted.push_back(handedFile(unit));
+      continue;
+    }
+    if (written && !found->second.shown) {
+      // Its timer is asked for a slice at a time, as thousands may come at once.
+      toStart_.push_back(unit);
+      continue;
+    }
+    const bool shown = found->second.shown;
+    writing_.erase(found);
+    if (written) unwanted.push_back(handedFile(unit));
+    if (!shown) handOverAnswered(unit, false);
+  }
+  writer().remove(std::move(unwanted));
+  if (toStart_.empty() || starting_) return;
+  starting_ = true;
+  if (startTimersSlice()) return;
+  desktop::everyFewMilliseconds([this, generation = generation_] {
+    return generation != generation_ || startTimersSlice();
+  });
+}
+
+bool LocalNotificationHost::startTimersSlice() {
+  desktop::UserTimers& manager = timers();
+  std::vector<std::string> unwanted;
+  const bool done = desktop::runSlice([&] {
+    if (toStart_.empty()) return true;
+    const std::string unit = std::move(toStart_.front());
+    toStart_.pop_front();
+    auto found = writing_.find(unit);
+    if (found == writing_.end()) return false;  // taken back: its file went with it
+    const Writing writing = found->second;
+    writing_.erase(found);
+    if (writing.shown) {
+      unwanted.push_back(handedFile(unit));
+      return false;
+    }
+    // The request's text stays in the file: the command names only the file.
+    manager.start({unit, writing.fireDate, "Notification of " + desktop::validUtf8(round_.name),
+                   {round_.command, "--show-notification", handedFile(unit)}},
+                  [this, unit](bool started) { handOverAnswered(unit, started); });
+    return false;
+  });
+  writer().remove(std::move(unwanted));
+  if (done) starting_ = false;
+  return done;
 }
 
 void LocalNotificationHost::handOverAnswered(const std::string& unit, bool started) {
   if (started) return;
   // Not handed after all: the game keeps it and shows it while it runs.
-  desktop::claimHandedNotification(handedFile(unit));
+  writer().remove({handedFile(unit)});
+  unhanded_.insert(unit);
+  if (sweeping_) return;
+  sweeping_ = true;
+  desktop::everyFewMilliseconds([this, generation = generation_] {
+    if (generation == generation_) sweepUnhanded();
+    return true;
+  });
+}
+
+void LocalNotificationHost::sweepUnhanded() {
+  sweeping_ = false;
   for (LocalNotificationRequest& request : scheduled) {
-    if (request.unit == unit) request.unit.clear();
+    if (!request.unit.empty() && unhanded_.count(request.unit)) request.unit.clear();
   }
+  unhanded_.clear();
 }
 
 void LocalNotificationHost::takeBack(const std::string& unit) {
-  desktop::claimHandedNotification(handedFile(unit));
+  writing_.erase(unit);
+  writer().remove({handedFile(unit)});
   timers().stop(unit);
 }
 
@@ -239,20 +341,41 @@ void LocalNotificationHost::takeBackFromSystem() {
   }
 }
 
-size_t LocalNotificationHost::pendingWithSystem() const { return timers_ ? timers_->pending() : 0; }
+size_t LocalNotificationHost::pendingWithSystem() const {
+  return (timers_ ? timers_->pending() : 0) + (writer_ ? writer_->pending() : 0) + toStart_.size() +
+         unhanded_.size() + (handingOver_ ? 1 : 0);
+}
+
+bool LocalNotificationHost::anyDue() const {
+  const int64_t at = now();
+  return std::any_of(scheduled.begin(), scheduled.end(),
+                     [at](const LocalNotificationRequest& r) { return r.fireDate <= at; });
+}
 
 void LocalNotificationHost::handOverAtExit() {
-  showDue();
   handOverToSystem();
-  // The process ends after this: what was asked must get out first.
-  desktop::runMainContextWhile([this] { return pendingWithSystem() > 0 || unansweredOnDesktop() > 0; },
-                               kExitBoundMs);
+  // The process ends after this: what is due is shown, a pass at a time, and
+  // what was asked must get out first; two seconds at most in all.
+  desktop::runMainContextWhile(
+      [this] {
+        if (anyDue()) showDue();
+        return anyDue() || pendingWithSystem() > 0 || unansweredOnDesktop() > 0;
+      },
+      kExitBoundMs);
 }
 
 size_t LocalNotificationHost::unansweredOnDesktop() const { return desktop_ ? desktop_->unanswered() : 0; }
 
 void LocalNotificationHost::reset() {
   cancelAll();
+  ++generation_;
+  handingOver_ = false;
+  sweeping_ = false;
+  writing_.clear();
+  toStart_.clear();
+  starting_ = false;
+  unhanded_.clear();
+  writer_.reset();
   desktop_.reset();
   timers_.reset();
   handOverFolder_.clear();

@@ -1,6 +1,5 @@
 #include "host/NotificationHandOver.h"
 
-#include <fcntl.h>
 #include <glib.h>
 #include <glib/gstdio.h>
 #include <unistd.h>
@@ -10,32 +9,15 @@
 
 #include "base/Log.h"
 #include "host/DesktopNotifications.h"
+#include "platform/StoredFile.h"
 
 namespace tolvik::desktop {
 
 namespace {
 
 const char kGroup[] = "Notification";
-// Far more than a notification needs: a larger file is not ours.
-constexpr size_t kMaxFileBytes = 256 * 1024;
 // The run waits this long at most for the desktop's two answers.
 constexpr int kShowBoundMs = 5000;
-
-// The file's text, read up to the bound; false when it is missing (errno
-// ENOENT), unreadable or larger.
-bool readBounded(const std::string& path, std::string* text) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0) return false;
-  text->clear();
-  char chunk[8192];
-  ssize_t got = 0;
-  while ((got = ::read(fd, chunk, sizeof chunk)) > 0 && text->size() <= kMaxFileBytes) {
-    text->append(chunk, static_cast<size_t>(got));
-  }
-  ::close(fd);
-  errno = EINVAL;
-  return got == 0 && text->size() <= kMaxFileBytes;
-}
 
 std::string keyText(GKeyFile* file, const char* key) {
   gchar* value = g_key_file_get_string(file, kGroup, key, nullptr);
@@ -46,7 +28,7 @@ std::string keyText(GKeyFile* file, const char* key) {
 
 }  // namespace
 
-bool writeHandedNotification(const std::string& path, const HandedNotification& notification) {
+bool writeHandedNotification(const std::string& path, const HandedNotification& notification, bool sync) {
   const size_t slash = path.rfind('/');
   if (slash != std::string::npos && g_mkdir_with_parents(path.substr(0, slash).c_str(), 0700) != 0) {
     gx::log("local notifications: the folder of \"%s\" cannot be made (%s)", path.c_str(), std::strerror(errno));
@@ -60,11 +42,9 @@ bool writeHandedNotification(const std::string& path, const HandedNotification& 
   g_key_file_set_integer(file, kGroup, "Badge", notification.badge);
   gsize length = 0;
   gchar* data = g_key_file_to_data(file, &length, nullptr);
-  GError* error = nullptr;
-  const bool written = g_file_set_contents_full(path.c_str(), data, static_cast<gssize>(length),
-                                                G_FILE_SET_CONTENTS_CONSISTENT, 0600, &error);
-  if (!written) gx::log("local notifications: \"%s\" cannot be written (%s)", path.c_str(), error->message);
-  g_clear_error(&error);
+  // Whole or not at all: a reader never finds half a file.
+  const bool written = gx::writeStoredFile(path, std::string(data, length), 0600, sync);
+  if (!written) gx::log("local notifications: \"%s\" cannot be written (%s)", path.c_str(), std::strerror(errno));
   g_free(data);
   g_key_file_free(file);
   return written;
@@ -74,9 +54,11 @@ bool claimHandedNotification(const std::string& path) { return ::unlink(path.c_s
 
 Taken takeHandedNotification(const std::string& path, HandedNotification* notification) {
   std::string text;
-  if (!readBounded(path, &text)) {
-    if (errno == ENOENT) return Taken::kGone;
+  const gx::StoredFileRead stored = gx::readStoredFile(path, gx::StoredFileKind::kHandedNotification, &text);
+  if (stored.missing()) return Taken::kGone;
+  if (stored.refused()) {
     // Not ours to keep either: a file that is no notification goes.
+    gx::log("local notifications: \"%s\" is refused (%s)", path.c_str(), stored.reason.c_str());
     ::unlink(path.c_str());
     return Taken::kNoNotification;
   }

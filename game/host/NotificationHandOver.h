@@ -15,8 +15,9 @@ struct HandedNotification {
 };
 
 // Writes the file, readable by its owner only, making its folder as needed;
-// false (with a log line) when it cannot be written.
-bool writeHandedNotification(const std::string& path, const HandedNotification& notification);
+// false (with a log line) when it cannot be written. Unless `sync` is false it
+// is on the disk when this returns; a batch syncs once for all its files.
+bool writeHandedNotification(const std::string& path, const HandedNotification& notification, bool sync = true);
 // Takes the file for the game: true when this call removed it, false when the
 // timer's run took it first.
 bool claimHandedNotification(const std::string& path);

@@ -18,6 +18,9 @@ const char kBusName[] = "org.freedesktop.systemd1";
 const char kPath[] = "/org/freedesktop/systemd1";
 const char kInterface[] = "org.freedesktop.systemd1.Manager";
 constexpr int kCallBoundMs = 2000;
+// Calls on their way at once at most: thousands asked together go out a slice
+// at a time, and a manager that does not answer is not flooded.
+constexpr size_t kMostInFlight = 128;
 // The timer fires within a second of its time (the manager's default is a minute).
 constexpr guint64 kAccuracyMicroseconds = 1000000;
 
@@ -143,8 +146,11 @@ struct UserTimers::State {
   Phase phase = Phase::Idle;
   GCancellable* cancellable = g_cancellable_new();
   GDBusConnection* bus = nullptr;
-  std::deque<Call> waiting;  // for the bus
+  std::deque<Call> waiting;  // for the bus, or for their turn
   size_t sent = 0;           // calls on their way
+  size_t inFlight = 0;       // of them, asked of the manager
+  bool draining = false;
+  bool toldUnanswered = false;
   std::weak_ptr<State> self;
 
   void queue(Call call) {
@@ -153,7 +159,8 @@ struct UserTimers::State {
         if (call.isStart) answerLater(std::move(call.answer), false);
         return;
       case Phase::Ready:
-        send(call);
+        waiting.push_back(std::move(call));
+        drainLater();
         return;
       case Phase::Idle:
         waiting.push_back(std::move(call));
@@ -183,13 +190,34 @@ struct UserTimers::State {
     }
     state->bus = bus;
     state->phase = Phase::Ready;
-    std::deque<Call> due;
-    due.swap(state->waiting);
-    for (const Call& call : due) state->send(call);
+    state->drainLater();
+  }
+
+  // Sends what waits a slice at a time, never more than the bound in flight.
+  void drainLater() {
+    if (draining) return;
+    draining = true;
+    std::weak_ptr<State> weak = self;
+    const auto slice = [weak] {
+      std::shared_ptr<State> state = weak.lock();
+      if (!state) return true;
+      const bool done = runSlice([&state] {
+        if (state->phase != Phase::Ready || state->waiting.empty() || state->inFlight >= kMostInFlight) return true;
+        Call call = std::move(state->waiting.front());
+        state->waiting.pop_front();
+        state->send(call);
+        return false;
+      });
+      // Done for now: an answer or a new call starts it again.
+      if (done) state->draining = false;
+      return done;
+    };
+    if (!slice()) everyFewMilliseconds(slice);
   }
 
   void send(const Call& call) {
     ++sent;
+    ++inFlight;
     if (call.isStart) {
       const UserTimer& timer = call.timer;
       g_dbus_connection_call(bus, kBusName, kPath, kInterface, "StartTransientUnit",
@@ -210,7 +238,11 @@ struct UserTimers::State {
     GVariant* answer = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, error);
     if (answer) g_variant_unref(answer);
     std::shared_ptr<State> state = reply.state.lock();
-    if (state) --state->sent;
+    if (state) {
+      --state->sent;
+      --state->inFlight;
+      if (!state->waiting.empty()) state->drainLater();
+    }
     return state;
   }
 
@@ -220,6 +252,7 @@ struct UserTimers::State {
     std::shared_ptr<State> state = finish(source, result, *reply, &error);
     const bool started = error == nullptr;
     if (state && error) state->failed("a timer", error);
+    if (state && started) state->toldUnanswered = false;
     g_clear_error(&error);
     // Last: the answer may drop the timers.
     if (state && reply->answer) reply->answer(started);
@@ -238,7 +271,11 @@ struct UserTimers::State {
     if (managerAbsent(error)) {
       missing(error->message);
     } else if (callUnanswered(error)) {
-      gx::log("local notifications: the user's service manager did not answer %s within %d ms", what, kCallBoundMs);
+      // Once until it answers again: thousands of calls may time out together.
+      if (!toldUnanswered) {
+        gx::log("local notifications: the user's service manager did not answer %s within %d ms", what, kCallBoundMs);
+      }
+      toldUnanswered = true;
     } else {
       gx::log("local notifications: the user's service manager refused %s (%s)", what, error->message);
     }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "base/Log.h"
+#include "platform/LoggedUrl.h"
 #include "user/UserSystemSettings.h"
 
 namespace tolvik {
@@ -176,7 +177,7 @@ void UserSystemImpl::didFailToRegisterForRemoteNotifications(const std::string& 
 }
 
 bool UserSystemImpl::openURL(const std::string& url, const std::string& sourceApplication) {
-  gx::log("ace>>>url %s", maskTokens(url).c_str());
+  gx::log("ace>>>url %s", gx::urlForLog(url).c_str());
   channelAccountSdk()->forward("openURL", url + " " + sourceApplication);
   return true;
 }

@@ -2,8 +2,7 @@
 
 #include <rapidjson/document.h>
 
-#include <fstream>
-#include <iterator>
+#include "SettingsStrings.h"
 
 namespace tolvik {
 
@@ -53,12 +52,8 @@ const UserSystemSettings& userSystemSettings() { return userSystemSettingsSlot()
 void setUserSystemSettings(const UserSystemSettings& settings) { userSystemSettingsSlot() = settings; }
 
 bool loadUserSystemSettings(const std::string& path, UserSystemSettings* settings) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   rapidjson::Document doc;
-  doc.Parse(text.c_str(), text.size());
-  if (doc.HasParseError() || !doc.IsObject()) return false;
+  if (readSettingsObject(path, &doc) != SettingsRead::kObject) return false;
   const struct {
     const char* name;
     std::string* slot;

@@ -71,6 +71,8 @@ void VXLoginVC::loadView() {
   const kit::Point home = panelHome();
   loginView = std::make_shared<kit::View>(kit::Rect(home.x, home.y, kLoginPageWidth, kPanelHeight));
   loginView->setBackgroundColor(kit::Color::white());
+  // In the screen's middle, whatever its size.
+  loginView->setAutoresizingMask(kit::kFlexibleMargins);
   btnsView = std::make_shared<kit::View>(kit::Rect(0, 0, kLoginPageWidth, 40));
   const char* titles[] = {"手机登录", "账号登录", "一键注册"};
   for (int i = 0; i < 3; ++i) {

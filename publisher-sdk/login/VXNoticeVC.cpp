@@ -15,6 +15,8 @@ void VXNoticeVC::loadView() {
   // The notice on a white panel of its own in the screen's middle.
   const double w = 320, h = std::min(280.0, root.height() - 20);
   auto panel = std::make_shared<kit::View>(kit::Rect((root.width() - w) / 2, (root.height() - h) / 2, w, h));
+  panel->setAutoresizingMask(kit::kFlexibleMargins);
+  root.setAutoresizingMask(kit::kFlexibleSize);
   panel->setBackgroundColor(kit::Color::white());
   panel->layer().cornerRadius = 8;
   panel->setClipsToBounds(true);

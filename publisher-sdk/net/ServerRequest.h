@@ -20,6 +20,7 @@ struct NetError {
     kBadStatus = -3,       // form transport: not a 2xx status
     kBadContentType = -4,  // form transport: not a JSON or HTML reply
     kBadJson = -5,         // form transport: the body is not JSON
+    kUnsupportedMethod = -6,  // form transport: neither POST (0) nor GET (1)
   };
   int code = 0;     // one of the above, or libcurl's code
   long status = 0;  // the HTTP status when a reply arrived

@@ -9,6 +9,7 @@
 #include "publisher-sdk/net/ServerPaths.h"
 #include "publisher-sdk/platform/DeviceFacts.h"
 #include "publisher-sdk/platform/Host.h"
+#include "publisher-sdk/platform/MainQueue.h"
 #include "publisher-sdk/platform/Settings.h"
 
 namespace vx {
@@ -19,6 +20,7 @@ constexpr const char* kPayApiServerError = "服务器错误";
 constexpr const char* kPayApiUnreachable = "无法连接服务器";
 constexpr const char* kPayApiUnreachableCode = "501";
 constexpr const char* kPayApiOrderRefused = "11";
+constexpr const char* kPayApiUnsupported = "unsupported method";
 constexpr std::int64_t kPayApiStatusRefused = 11;
 // Where the game-detail query posts: the path is not settled, so the base URL
 // with this text appended.
@@ -41,6 +43,18 @@ const JsonValue& payApiReply(const std::optional<JsonValue>& reply) {
 std::int64_t payApiStatus(const JsonValue& reply, const char* key) { return integerReading(replyValue(reply, key)); }
 
 std::string payApiMessage(const JsonValue& reply, const char* key) { return textOrEmpty(replyValue(reply, key)); }
+
+// The reply's message, or `fallback` when it has none.
+std::string payApiMessageOr(const JsonValue& reply, const char* key, const char* fallback) {
+  std::string message = payApiMessage(reply, key);
+  return message.empty() ? std::string(fallback) : message;
+}
+
+// The failure of a call this SDK cannot make, from the main queue as any reply.
+void payApiUnsupported(MessageBlock failed) {
+  if (!failed) return;
+  Host::get().mainQueue().post([failed = std::move(failed)] { failed(kPayApiUnsupported); });
+}
 
 // A field handed on as it came; null when missing.
 JsonValue payApiField(const JsonValue& reply, const char* key) {
@@ -315,11 +329,15 @@ void doGetSdkInfo(ValueSuccess success, MessageBlock failed) {
   setObjectForKey(params, payApiText(vale.gameID()), "g");
   setObjectForKey(params, payApiText(vale.chanelid()), "f");
   payApiPost(path::kServiceGetkefu, params,
-             [success = std::move(success)](std::optional<JsonValue> decoded) {
+             [success = std::move(success), failed](std::optional<JsonValue> decoded) {
                const JsonValue& reply = payApiReply(decoded);
-               if (payApiStatus(reply, "code") == 1) payApiCall(success, payApiField(reply, "data"));
+               if (payApiStatus(reply, "code") == 1) {
+                 payApiCall(success, payApiField(reply, "data"));
+               } else {
+                 payApiCall(failed, payApiMessageOr(reply, "msg", kPayApiServerError));
+               }
              },
-             payApiMessageFailure(std::move(failed), kPayApiServerError));
+             payApiMessageFailure(failed, kPayApiServerError));
 }
 
 void GetMyPtbMoneyWithsuccess(PtbBalanceSuccess success, MessageBlock failed) {
@@ -382,22 +400,27 @@ void GetPayWayssuccess(ValueSuccess success, MessageBlock failed) {
   setObjectForField(params, payApiText(vale.gameID()), "b");
   setObjectForField(params, payApiLiveDeviceId(), "h");
   setObjectForKey(params, JsonValue("ios"), "os");
+  // A list without the pay way of "z" 2 is no answer the caller can use: a server error.
   payApiQuery(path::kPayBillionGetPayWayios, params,
               payApiQueryReply<JsonValue>("code", "msg", std::move(success), failed,
-                                          [](const JsonValue& reply) -> std::optional<JsonValue> {
+                                          [failed](const JsonValue& reply) -> std::optional<JsonValue> {
                                             const JsonValue* ways = reply.find("data");
-                                            if (!ways || !ways->isArray()) return std::nullopt;
-                                            for (const JsonValue& way : ways->items()) {
-                                              if (payApiStatus(way, "z") == 2) return payApiField(way, "d");
+                                            if (ways && ways->isArray()) {
+                                              for (const JsonValue& way : ways->items()) {
+                                                if (payApiStatus(way, "z") == 2) return payApiField(way, "d");
+                                              }
                                             }
+                                            payApiCall(failed, std::string(kPayApiServerError));
                                             return std::nullopt;
                                           }),
               failed);
 }
 
-void getGiffCodeForInfoid(const std::string&, ValueSuccess, MessageBlock) {}
+void getGiffCodeForInfoid(const std::string&, ValueSuccess, MessageBlock failed) {
+  payApiUnsupported(std::move(failed));
+}
 
-void GetGamePresentHtmlsuccess(ValueSuccess, MessageBlock) {}
+void GetGamePresentHtmlsuccess(ValueSuccess, MessageBlock failed) { payApiUnsupported(std::move(failed)); }
 
 }  // namespace VXPayAPI
 }  // namespace vx

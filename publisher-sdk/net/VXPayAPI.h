@@ -64,7 +64,7 @@ void doDjqPayWithMoney(const PayOrder& order, DiscountPaySuccess success, Messag
 void doStarsPayWithMoney(const PayOrder& order, DiscountPaySuccess success, MessageCodeBlock failed);
 
 // The SDK's settings at launch ("Service/getkefu"): `success` gets the reply's
-// "data"; a status other than 1 calls neither block.
+// "data"; a status other than 1 fails with the reply's "msg" (or "服务器错误").
 void doGetSdkInfo(ValueSuccess success, MessageBlock failed);
 
 // Queries no screen uses. Success needs the status as the text "1"; a missing
@@ -76,9 +76,10 @@ void payRecordsWithStatus(const std::string& status, const std::string& page, Re
 // Posts to the API base URL with "d" appended; its endpoint is not settled.
 void getGameDetailInfosuccess(ValueSuccess success, MessageBlock failed);
 // `success` gets the "d" of the first pay way whose "z" reads 2; with none,
-// no block is called.
+// `failed` gets "服务器错误".
 void GetPayWayssuccess(ValueSuccess success, MessageBlock failed);
-// Kept for callers of the old interface: they do nothing and call no block.
+// Kept for callers of the old interface: they send nothing and fail with
+// "unsupported method" from the main queue.
 void getGiffCodeForInfoid(const std::string& infoId, ValueSuccess success, MessageBlock failed);
 void GetGamePresentHtmlsuccess(ValueSuccess success, MessageBlock failed);
 

@@ -97,12 +97,19 @@ void ZQTSdpNetTool::PostWithURLString(const std::string& path, const JsonValue& 
 
 void ZQTSdpNetTool::requestWithURLString(const std::string& url, const JsonValue& parameters,
                                          std::int64_t method, Success success, NetFailure failure) {
-  if (method != 0 && method != 1) return;
-  std::string prefix = method == 0 ? "error = " : "";
+  std::string prefix = method == 1 ? "" : "error = ";
   NetFailure logged = [prefix, failure = std::move(failure)](const NetError& error) {
     logLine(prefix + error.description());
     if (failure) failure(error);
   };
+  if (method != 0 && method != 1) {
+    NetError error;
+    error.code = NetError::kUnsupportedMethod;
+    error.text = "unsupported method";
+    error.url = urlWithoutQuery(url);
+    postFailure(std::move(logged), std::move(error));
+    return;
+  }
   HttpRequest request;
   std::string fields = formEncode(parameters);
   std::string target = url;

@@ -21,7 +21,7 @@ class ZQTSdpNetTool {
   void PostWithURLString(const std::string& path, const JsonValue& parameters, Success success,
                          NetFailure failure);
   // Method 0: POST with a form body; 1: GET with the fields as the query; any
-  // other method sends nothing and calls neither block. Success needs a 2xx
+  // other method sends nothing and fails with "unsupported method". Success needs a 2xx
   // status, a JSON (or HTML) content type and a JSON body.
   void requestWithURLString(const std::string& url, const JsonValue& parameters, std::int64_t method,
                             Success success, NetFailure failure);

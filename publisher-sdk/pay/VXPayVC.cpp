@@ -139,10 +139,12 @@ void VXPayVC::loadView() {
   payBtn = loginNibButton(root, "doPay", kit::Rect(left, payY, column, 44), "立即支付",
                           [self](kit::Button&) { self->doPay(); });
   loginNibFill(*payBtn);
+  payBtn->setAutoresizingMask(kit::kFlexibleTopMargin);
   const double tableX = left + column + 15;
   tableView = std::make_shared<kit::TableView>(
       kit::Rect(tableX, top, root.width() - tableX - side, std::max(50.0, payY + 44 - top)));
   tableView->setAccessibilityIdentifier("tableView");
+  tableView->setAutoresizingMask(kit::kFlexibleSize);
   tableView->setBackgroundColor(kit::Color::white());
   tableView->layer().cornerRadius = 6;
   root.addSubview(tableView);

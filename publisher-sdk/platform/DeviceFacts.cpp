@@ -6,8 +6,8 @@
 #include <cctype>
 #include <sstream>
 
-#include "publisher-sdk/platform/JsonFile.h"
 #include "publisher-sdk/platform/Settings.h"
+#include "platform/StoredFile.h"
 
 namespace vx {
 
@@ -37,7 +37,7 @@ std::string osReleaseVersionId(const std::string& osRelease) {
 std::string systemOsVersion() {
   std::string text;
   for (const char* path : {"/etc/os-release", "/usr/lib/os-release"}) {
-    if (readWholeFile(path, &text) == FileRead::kOk) return osReleaseVersionId(text);
+    if (gx::readStoredFile(path, gx::StoredFileKind::kSystemRelease, &text).ok()) return osReleaseVersionId(text);
   }
   return "";
 }

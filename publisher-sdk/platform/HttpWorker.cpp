@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "publisher-sdk/platform/MainQueue.h"
 
@@ -42,6 +43,12 @@ std::string httpWorkerTrim(const std::string& text) {
 }
 
 }  // namespace
+
+long httpTimeoutMilliseconds(double seconds) {
+  constexpr double kLongestMs = 600 * 1000;
+  if (!(seconds * 1000 >= 1)) return 1;  // also not a number
+  return static_cast<long>(std::lround(std::min(seconds * 1000, kLongestMs)));
+}
 
 struct HttpWorker::Transfer {
   CURL* easy = nullptr;
@@ -172,7 +179,7 @@ void HttpWorker::start(Pending pending) {
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutSeconds * 1000));
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, httpTimeoutMilliseconds(r.timeoutSeconds));
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   // Redirects are followed to https only: a plain-http hop would leave the checked road.
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);

@@ -56,6 +56,10 @@ struct HttpResponse {
 
 constexpr std::size_t kHttpMaxRedirects = 5;
 
+// The time-out as the HTTP library takes it: whole milliseconds from 1 to 600 s.
+// Zero would be no time-out at all, and a time past the range no bound either.
+long httpTimeoutMilliseconds(double seconds);
+
 // The SDK's HTTP client: one worker thread driving a libcurl multi handle. Any
 // thread may send; every completion runs on the main queue. Shutdown (or the
 // destructor) cancels what is in flight, and no completion runs after it.

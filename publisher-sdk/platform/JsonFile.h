@@ -6,11 +6,10 @@
 
 namespace vx {
 
-// Whole-file reads and crash-safe writes for the SDK's small state files.
+// The SDK's face over the engine's stored-file reader and writer
+// (platform/StoredFile.h), for files whose bound the caller knows.
 
 enum class FileRead { kOk, kMissing, kError };
-
-FileRead readWholeFile(const std::string& path, std::string* bytes);
 
 // Reads a file this program wrote itself, trusting nothing about what is there
 // now: a symbolic link, a FIFO, a device or a folder is refused (never waited on),

@@ -9,6 +9,7 @@
 
 #include "publisher-sdk/platform/JsonFile.h"
 #include "publisher-sdk/platform/Log.h"
+#include "platform/StoredFile.h"
 
 namespace vx {
 namespace {
@@ -50,23 +51,26 @@ KeyValueStore::KeyValueStore(std::string folder)
 void KeyValueStore::load() {
   values_.clear();
   std::string bytes;
-  FileRead r = readWholeFile(path_, &bytes);
-  if (r == FileRead::kMissing) return;
-  bool good = r == FileRead::kOk;
+  const gx::StoredFileRead read = gx::readStoredFile(path_, gx::StoredFileKind::kSdkUserDefaults, &bytes);
+  if (read.missing()) return;
+  if (read.refused()) {
+    // Not the store's file (a FIFO, a link, huge, too deep): left where it is;
+    // the store starts empty and replaces it only when a value is set.
+    if (!read.report.empty()) logLine("user defaults: " + read.report);
+    return;
+  }
   std::map<std::string, Value> loaded;
+  rapidjson::Document doc;
+  doc.Parse(bytes.data(), bytes.size());
+  bool good = !doc.HasParseError() && doc.IsObject();
   if (good) {
-    rapidjson::Document doc;
-    doc.Parse(bytes.data(), bytes.size());
-    good = !doc.HasParseError() && doc.IsObject();
-    if (good) {
-      for (const auto& m : doc.GetObject()) {
-        Value value;
-        if (!kvReadEntry(m.value, &value)) {
-          good = false;
-          break;
-        }
-        loaded[std::string(m.name.GetString(), m.name.GetStringLength())] = std::move(value);
+    for (const auto& m : doc.GetObject()) {
+      Value value;
+      if (!kvReadEntry(m.value, &value)) {
+        good = false;
+        break;
       }
+      loaded[std::string(m.name.GetString(), m.name.GetStringLength())] = std::move(value);
     }
   }
   if (!good) {

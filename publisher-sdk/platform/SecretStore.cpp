@@ -6,6 +6,7 @@
 
 #include "publisher-sdk/platform/JsonFile.h"
 #include "publisher-sdk/platform/Log.h"
+#include "platform/StoredFile.h"
 
 namespace vx {
 
@@ -31,10 +32,10 @@ FileSecretStore::FileSecretStore(std::string folder)
 bool FileSecretStore::readAll(std::map<std::string, std::string>* items, std::string* error) const {
   items->clear();
   std::string bytes;
-  FileRead r = readStoredFile(path_, kMaxFileBytes, &bytes);
-  if (r == FileRead::kMissing) return true;
-  if (r == FileRead::kError) {
-    *error = "cannot read the keychain file (not a plain file, or larger than it may be)";
+  const gx::StoredFileRead read = gx::readStoredFile(path_, gx::StoredFileKind::kSdkKeychain, &bytes);
+  if (read.missing()) return true;
+  if (read.refused()) {
+    *error = "cannot read the keychain file (" + read.reason + ")";
     return false;
   }
   rapidjson::Document doc;

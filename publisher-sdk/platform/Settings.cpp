@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "publisher-sdk/platform/DeviceFacts.h"
-#include "publisher-sdk/platform/JsonFile.h"
 #include "publisher-sdk/platform/Log.h"
+#include "platform/StoredFile.h"
 
 namespace vx {
 namespace {
@@ -66,6 +68,21 @@ const SettingRule kSettingRules[] = {
     {setting::kPageWebKey, SettingKind::kSecretText, 9},
 };
 
+// The range every numeric setting is taken in. A value outside it (or not a
+// number) is refused with one log line and the default stays: a time-out of
+// 1e300 s or of 0 s (which the HTTP library reads as none) never reaches it.
+const SettingRange kSettingRanges[] = {
+    {setting::kScrambledTimeout, 0.001, 600, "seconds"},
+    {setting::kFormTimeout, 0.001, 600, "seconds"},
+    {setting::kReplyCap, 1024, 256.0 * 1024 * 1024, "bytes"},
+    {setting::kImageCap, 1024, 64.0 * 1024 * 1024, "bytes"},
+    {setting::kScreenScale, 0.5, 8, "times"},
+    {setting::kScreenPoints, 100, 10000, "points a side"},
+    {setting::kBottomSafeAreaInset, 0, 200, "points"},
+    {setting::kKeyboardHeight, 1, 2000, "points"},
+    {setting::kSystemVersion, 1, 100, "as its major version"},
+};
+
 const SettingRule* findSettingRule(const std::string& key) {
   for (const SettingRule& rule : kSettingRules) {
     if (key == rule.key) return &rule;
@@ -86,7 +103,32 @@ void logSettingsFailure(const std::string& key, const std::string& reason) {
   logLine("publisher settings: " + key + ": " + reason);
 }
 
+std::string rangeNumberText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, value == std::floor(value) ? "%.0f" : "%g", value);
+  return text;
+}
+
 }  // namespace
+
+const SettingRange* settingRange(const char* key) {
+  for (const SettingRange& range : kSettingRanges) {
+    if (std::strcmp(range.key, key) == 0) return &range;
+  }
+  return nullptr;
+}
+
+bool settingInRange(const char* key, double value) {
+  const SettingRange* range = settingRange(key);
+  return range && std::isfinite(value) && value >= range->low && value <= range->high;
+}
+
+void logSettingRefused(const std::string& key) {
+  const SettingRange* range = settingRange(key.c_str());
+  if (!range) return;
+  logLine("publisher settings: " + key + ": refused, the default stays (a number from " + rangeNumberText(range->low) +
+          " to " + rangeNumberText(range->high) + " " + range->unit + ")");
+}
 
 Settings::Settings() {
   texts_[setting::kSdkVersion] = "4";
@@ -102,8 +144,9 @@ Settings::Settings() {
 
 std::optional<Settings> Settings::loadFile(const std::string& path) {
   std::string bytes;
-  if (readWholeFile(path, &bytes) != FileRead::kOk) {
-    logSettingsFailure(path, "cannot read the file");
+  const gx::StoredFileRead read = gx::readStoredFile(path, gx::StoredFileKind::kSettings, &bytes);
+  if (!read.ok()) {
+    logSettingsFailure(path, read.missing() ? "cannot read the file" : read.reason);
     return std::nullopt;
   }
   return parse(bytes);
@@ -176,8 +219,9 @@ std::optional<Settings> Settings::parse(const std::string& json) {
         break;
       }
       case SettingKind::kSeconds:
-        if (!v.IsNumber() || !(v.GetDouble() > 0) || !std::isfinite(v.GetDouble())) {
-          error = "must be a positive number of seconds";
+        // Refused alone: the default stays and the other settings still count.
+        if (!v.IsNumber() || !settingInRange(key.c_str(), v.GetDouble())) {
+          logSettingRefused(key);
         } else if (key == setting::kScrambledTimeout) {
           s.scrambledTimeout_ = v.GetDouble();
         } else {
@@ -185,9 +229,13 @@ std::optional<Settings> Settings::parse(const std::string& json) {
         }
         break;
       case SettingKind::kByteCount:
-        if (!v.IsUint64() || v.GetUint64() == 0) error = "must be a positive whole number of bytes";
-        else if (key == setting::kImageCap) s.imageCap_ = v.GetUint64();
-        else s.replyCap_ = v.GetUint64();
+        if (!v.IsUint64() || !settingInRange(key.c_str(), static_cast<double>(v.GetUint64()))) {
+          logSettingRefused(key);
+        } else if (key == setting::kImageCap) {
+          s.imageCap_ = v.GetUint64();
+        } else {
+          s.replyCap_ = v.GetUint64();
+        }
         break;
       case SettingKind::kFlag:
         if (!v.IsBool()) error = "must be true or false";

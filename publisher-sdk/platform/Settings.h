@@ -62,6 +62,20 @@ constexpr const char* kTaskWebKey = "taskWebKey";      // 12 printable ASCII cha
 constexpr const char* kPageWebKey = "pageWebKey";      // 9 printable ASCII characters
 }  // namespace setting
 
+// The range a numeric setting is taken in (time-outs, sizes, the device
+// profile's numbers); a value outside it is refused with one log line and the
+// default stays. Null for a key that is not numeric.
+struct SettingRange {
+  const char* key;
+  double low;
+  double high;
+  const char* unit;
+};
+const SettingRange* settingRange(const char* key);
+bool settingInRange(const char* key, double value);
+// The one line for a value refused by its range.
+void logSettingRefused(const std::string& key);
+
 // The SDK's settings. A default-constructed object holds every default and no
 // secret; parse() reads a file's JSON over those defaults.
 class Settings {

@@ -114,12 +114,13 @@ void UrlCache::loadIndex() {
   for (UrlCacheRecord& r : records) {
     // The index's word is checked against the file: a torn, missing or swapped body is forgotten.
     if (!urlCacheBodyIsThere(diskPath_ + "/" + r.file, r.size)) continue;
-    r.used = ++useCounter_;
     Entry e;
     e.record = std::move(r);
+    e.record.used = 0;  // numbered afresh below
     const std::string url = e.record.url;
     auto placed = entries_.emplace(url, std::move(e));
     if (!placed.second) continue;
+    touch(placed.first);
     remakeLine(placed.first->second);
     account(placed.first->second);
   }
@@ -150,37 +151,47 @@ void UrlCache::loadIndex() {
 void UrlCache::dropEntry(Entries::iterator it) {
   std::error_code ec;
   fs::remove(diskPath_ + "/" + it->second.record.file, ec);
-  if (it->second.memory) memoryUsage_ -= it->second.record.size;
+  if (it->second.memory) {
+    memoryUsage_ -= it->second.record.size;
+    inMemoryByUse_.erase(it->second.record.used);
+  }
+  byUse_.erase(it->second.record.used);
   unaccount(it->second);
   entries_.erase(it);
 }
 
-void UrlCache::evictFor(std::uint64_t bodyBytes, std::uint64_t lineBytes) {
-  while (!entries_.empty() && !fits(bodyBytes, lineBytes)) {
-    auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
-      return a.second.record.used < b.second.record.used;
-    });
-    dropEntry(oldest);
+void UrlCache::touch(Entries::iterator it) {
+  Entry& e = it->second;
+  // A number read from the index, or none yet, names no place in the orders.
+  for (Recency* order : {&byUse_, &inMemoryByUse_}) {
+    auto place = order->find(e.record.used);
+    if (place != order->end() && place->second == it) order->erase(place);
   }
+  e.record.used = ++useCounter_;
+  byUse_.emplace_hint(byUse_.end(), e.record.used, it);
+  if (e.memory) inMemoryByUse_.emplace_hint(inMemoryByUse_.end(), e.record.used, it);
+}
+
+void UrlCache::evictFor(std::uint64_t bodyBytes, std::uint64_t lineBytes) {
+  while (!byUse_.empty() && !fits(bodyBytes, lineBytes)) dropEntry(byUse_.begin()->second);
 }
 
 void UrlCache::evictMemory(std::uint64_t incoming) {
-  while (memoryUsage_ + incoming > memoryCapacity_) {
-    Entry* oldest = nullptr;
-    for (auto& [url, e] : entries_) {
-      if (e.memory && (!oldest || e.record.used < oldest->record.used)) oldest = &e;
-    }
-    if (!oldest) return;
-    memoryUsage_ -= oldest->record.size;
-    oldest->memory.reset();
+  while (memoryUsage_ + incoming > memoryCapacity_ && !inMemoryByUse_.empty()) {
+    Entry& oldest = inMemoryByUse_.begin()->second->second;
+    inMemoryByUse_.erase(inMemoryByUse_.begin());
+    memoryUsage_ -= oldest.record.size;
+    oldest.memory.reset();
   }
 }
 
-void UrlCache::keepInMemory(Entry& entry, std::shared_ptr<const std::string> body) {
+void UrlCache::keepInMemory(Entries::iterator it, std::shared_ptr<const std::string> body) {
+  Entry& entry = it->second;
   if (entry.memory || entry.record.size > memoryCapacity_) return;
   evictMemory(entry.record.size);
   entry.memory = std::move(body);
   memoryUsage_ += entry.record.size;
+  inMemoryByUse_.emplace(entry.record.used, it);
 }
 
 std::optional<CachedReply> UrlCache::lookup(const std::string& url) {
@@ -190,7 +201,7 @@ std::optional<CachedReply> UrlCache::lookup(const std::string& url) {
   Entry& e = it->second;
   const UrlCacheRecord& r = e.record;
   // Recency is not written for a lookup alone: the next change carries it.
-  e.record.used = ++useCounter_;
+  touch(it);
   std::shared_ptr<const std::string> body = e.memory;
   if (!body) {
     std::string bytes;
@@ -200,7 +211,7 @@ std::optional<CachedReply> UrlCache::lookup(const std::string& url) {
       return std::nullopt;
     }
     body = std::make_shared<const std::string>(std::move(bytes));
-    keepInMemory(e, body);
+    keepInMemory(it, body);
   }
   CachedReply reply;
   reply.status = r.status;
@@ -238,8 +249,9 @@ bool UrlCache::store(const std::string& url, const HttpResponse& response, std::
   r.noCache = policy.noCache;
   r.etag = policy.etag;
   r.lastModified = policy.lastModified;
-  r.used = ++useCounter_;
   r.file = nextBodyName(url);
+  // Its use number is the next one: the line is sized with it.
+  r.used = useCounter_ + 1;
   e.line = std::make_shared<const std::string>(urlCacheIndexLine(r));
   const std::uint64_t lineBytes = e.line->size();
   // What would not fit even alone in the folder is not kept, and evicts nothing.
@@ -255,8 +267,10 @@ bool UrlCache::store(const std::string& url, const HttpResponse& response, std::
     writer_->changed();
     return false;
   }
-  auto& placed = entries_.emplace(url, std::move(e)).first->second;
-  account(placed);
+  r.used = 0;
+  const auto placed = entries_.emplace(url, std::move(e)).first;
+  touch(placed);
+  account(placed->second);
   keepInMemory(placed, std::make_shared<const std::string>(response.body));
   writer_->changed();
   return true;
@@ -286,7 +300,7 @@ void UrlCache::refresh(const std::string& url, const HttpResponse& notModified, 
   if (r.freshFor && reuseLimit) r.freshFor = std::min(*r.freshFor, r.age + *reuseLimit);
   if (!policy.etag.empty()) r.etag = policy.etag;
   if (!policy.lastModified.empty()) r.lastModified = policy.lastModified;
-  r.used = ++useCounter_;
+  touch(it);
   remakeLine(e);
   account(e);
   // Longer validators may push the folder over: the least recently used go, this one last.

@@ -83,6 +83,9 @@ class UrlCache {
     std::shared_ptr<const std::string> memory;  // the body, while it is in memory
   };
   using Entries = std::map<std::string, Entry>;
+  // Entries by recency (record.used), least recently used first: every entry,
+  // and those with their body in memory.
+  using Recency = std::map<std::uint64_t, Entries::iterator>;
 
   void loadIndex();
   void remakeLine(Entry& entry);
@@ -92,10 +95,12 @@ class UrlCache {
   std::uint64_t indexSizeWith(std::uint64_t lineBytes) const;
   bool fits(std::uint64_t bodyBytes, std::uint64_t lineBytes) const;
   void dropEntry(Entries::iterator it);
+  // Gives the entry the next use number, keeping both recency orders.
+  void touch(Entries::iterator it);
   // Drops the least recently used until a body and a line of these sizes fit.
   void evictFor(std::uint64_t bodyBytes, std::uint64_t lineBytes);
   void evictMemory(std::uint64_t incoming);
-  void keepInMemory(Entry& entry, std::shared_ptr<const std::string> body);
+  void keepInMemory(Entries::iterator it, std::shared_ptr<const std::string> body);
   std::string nextBodyName(const std::string& url);
 
   const std::uint64_t memoryCapacity_;
@@ -104,6 +109,8 @@ class UrlCache {
   const Clock& clock_;
   mutable std::mutex mutex_;
   Entries entries_;  // by address
+  Recency byUse_;
+  Recency inMemoryByUse_;
   std::uint64_t memoryUsage_ = 0;
   std::uint64_t bodyBytes_ = 0;
   std::uint64_t lineBytes_ = 0;  // each line and the comma or brace after it

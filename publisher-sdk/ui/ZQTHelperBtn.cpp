@@ -71,6 +71,8 @@ void ZQTHelperBtn::setUp() {
     keyWindowHeight_ = top->height();
   }
   setFrame(kit::Rect(keyWindowWidth_ - 30, 30, 60, 90));
+  // Docked at an edge, it stays there when the window's size changes.
+  setAutoresizingMask(kit::kFlexibleMargins);
   setAlpha(0.5);
   setIcon(kHelperIconRight);
   imageView().setContentMode(kit::ContentMode::kScaleAspectFit);
@@ -141,6 +143,11 @@ void ZQTHelperBtn::touchesEnded(const kit::Touch& touch) {
 
 void ZQTHelperBtn::endDo() {
   touchCount_ = 0;
+  // The edges are the window's as it is now: a desktop window changes its size.
+  if (const kit::View* holder = superview()) {
+    keyWindowWidth_ = holder->width();
+    keyWindowHeight_ = holder->height();
+  }
   recordScreenStatus();
   if (!isMoving_) {
     doShowHelperVC();

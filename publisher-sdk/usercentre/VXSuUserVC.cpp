@@ -71,12 +71,17 @@ std::shared_ptr<kit::Button> userPageButton(kit::View& parent, const char* id, k
   return button;
 }
 
+// A third of a card stays a third of it as the card's width follows the screen's.
+constexpr unsigned kUserPageThird = kit::kFlexibleLeftMargin | kit::kFlexibleWidth | kit::kFlexibleRightMargin;
+
 // A balance over its caption, in a third of the account card.
 std::shared_ptr<kit::Label> userPageBalance(kit::View& card, const char* id, const char* caption, double x,
                                             double width) {
   auto amount = ucLabel(card, id, kit::Rect(x, 112, width, 20), 16);
   amount->setAlignment(kit::TextAlignment::kCenter);
+  amount->setAutoresizingMask(kUserPageThird);
   auto title = ucLabel(card, std::string(id) + "Title", kit::Rect(x, 132, width, 16), 12);
+  title->setAutoresizingMask(kUserPageThird);
   title->setText(caption);
   title->setAlignment(kit::TextAlignment::kCenter);
   title->setTextColor(kit::Color{0.4, 0.4, 0.4, 1});
@@ -140,23 +145,28 @@ void VXSuUserVC::loadView() {
   userView->addSubview(payPic);
   nameL = ucLabel(*userView, "nameL", kit::Rect(15, 72, cardW - 90, 18), 13);
   xiaohao_nickL = ucLabel(*userView, "xiaohao_nickL", kit::Rect(15, 92, cardW - 90, 18), 13);
-  addAction(*userPageButton(*userView, "doCopy", kit::Rect(cardW - 70, 72, 55, 24), "复制"), &VXSuUserVC::doCopy);
-  addAction(*userPageButton(*userView, "goToSubNameVC", kit::Rect(cardW - 90, 15, 75, 24), "小号管理"),
-            &VXSuUserVC::goToSubNameVC);
+  auto copy = userPageButton(*userView, "doCopy", kit::Rect(cardW - 70, 72, 55, 24), "复制");
+  addAction(*copy, &VXSuUserVC::doCopy);
+  auto subNames = userPageButton(*userView, "goToSubNameVC", kit::Rect(cardW - 90, 15, 75, 24), "小号管理");
+  addAction(*subNames, &VXSuUserVC::goToSubNameVC);
   const double third = cardW / 3;
   ptbL = userPageBalance(*userView, "ptbL", "平台币", 0, third);
   djqL = userPageBalance(*userView, "djqL", "代金券", third, third);
   xinL = userPageBalance(*userView, "xinL", "星币", 2 * third, third);
-  addAction(*userPageButton(*userView, "goToPtbVc", kit::Rect(0, 112, third, 36), nullptr), &VXSuUserVC::goToPtbVc);
-  addAction(*userPageButton(*userView, "goToBillVc", kit::Rect(third, 112, third, 36), nullptr), &VXSuUserVC::goToBillVc);
-  addAction(*userPageButton(*userView, "goToStarsVc", kit::Rect(2 * third, 112, third, 36), nullptr),
-            &VXSuUserVC::goToStarsVc);
+  const char* const ledgers[] = {"goToPtbVc", "goToBillVc", "goToStarsVc"};
+  void (VXSuUserVC::*const openLedger[])() = {&VXSuUserVC::goToPtbVc, &VXSuUserVC::goToBillVc,
+                                              &VXSuUserVC::goToStarsVc};
+  for (int i = 0; i < 3; ++i) {
+    auto ledger = userPageButton(*userView, ledgers[i], kit::Rect(i * third, 112, third, 36), nullptr);
+    ledger->setAutoresizingMask(kUserPageThird);
+    addAction(*ledger, openLedger[i]);
+  }
 
   couponView = userPageCard(page, kit::Rect(side, 220, cardW, 60));
   couponMoneyL = ucLabel(*couponView, "couponMoneyL", kit::Rect(15, 10, 120, 24), 20);
   couponNumL = ucLabel(*couponView, "couponNumL", kit::Rect(15, 36, 120, 16), 12);
-  addAction(*userPageButton(*couponView, "goToCouponVc", kit::Rect(cardW - 95, 15, 80, 30), "领券中心"),
-            &VXSuUserVC::goToCouponVc);
+  auto couponCentre = userPageButton(*couponView, "goToCouponVc", kit::Rect(cardW - 95, 15, 80, 30), "领券中心");
+  addAction(*couponCentre, &VXSuUserVC::goToCouponVc);
 
   btnsView = userPageCard(page, kit::Rect(side, 290, cardW, 80));
   const char* const entries[] = {"盒子", "消息", "智能客服", "预约"};
@@ -166,22 +176,26 @@ void VXSuUserVC::loadView() {
     entry->setTitleColor(kUserPageGrey);
     entry->setTag(10 + i);
     entry->setImage(sdkImageNamed(icons[i]));
+    entry->setAutoresizingMask(kUserPageThird);
   }
   msgNumL = ucLabel(*btnsView, "msgNumL", kit::Rect(cardW / 4 + cardW / 8 + 8, 5, 20, 16), 10);
+  msgNumL->setAutoresizingMask(kit::kFlexibleLeftMargin | kit::kFlexibleRightMargin);
   msgNumL->setHidden(true);
 
   infoView = userPageCard(page, kit::Rect(side, 380, cardW, 132));
   mobileTitleL = ucLabel(*infoView, "mobileTitleL", kit::Rect(15, 10, 120, 24), 14);
   mobileL = ucLabel(*infoView, "mobileL", kit::Rect(cardW - 160, 10, 145, 24), 13);
   mobileL->setAlignment(kit::TextAlignment::kRight);
-  addAction(*userPageButton(*infoView, "showBangView", kit::Rect(0, 0, cardW, 44), nullptr), &VXSuUserVC::showBangView);
+  auto bang = userPageButton(*infoView, "showBangView", kit::Rect(0, 0, cardW, 44), nullptr);
+  addAction(*bang, &VXSuUserVC::showBangView);
   ucLabel(*infoView, "rzTitleL", kit::Rect(15, 54, 120, 24), 14)->setText("实名认证");
   rzL = ucLabel(*infoView, "rzL", kit::Rect(cardW - 160, 54, 145, 24), 13);
   rzL->setAlignment(kit::TextAlignment::kRight);
-  addAction(*userPageButton(*infoView, "goToRz", kit::Rect(0, 44, cardW, 44), nullptr), &VXSuUserVC::goToRz);
+  auto rz = userPageButton(*infoView, "goToRz", kit::Rect(0, 44, cardW, 44), nullptr);
+  addAction(*rz, &VXSuUserVC::goToRz);
   ucLabel(*infoView, "pwdTitleL", kit::Rect(15, 98, 120, 24), 14)->setText("修改密码");
-  addAction(*userPageButton(*infoView, "showForgetView", kit::Rect(0, 88, cardW, 44), nullptr),
-            &VXSuUserVC::showForgetView);
+  auto forget = userPageButton(*infoView, "showForgetView", kit::Rect(0, 88, cardW, 44), nullptr);
+  addAction(*forget, &VXSuUserVC::showForgetView);
 
   setView = userPageCard(page, kit::Rect(side, 522, cardW, 132));
   ucLabel(*setView, "autoLoginTitleL", kit::Rect(15, 10, 120, 24), 14)->setText("自动登录");
@@ -213,6 +227,19 @@ void VXSuUserVC::loadView() {
   // must scroll clear of it.
   const double bar = kit::UiHost::installed() ? kit::UiHost::get().profile().tabBarAllowance() : 49;
   scrollView->setContentSize(kit::Size{w, 724 + bar});
+
+  // The page follows the screen's size: the cards and rows take its width, what
+  // sits at their right edges stays there.
+  scrollView->setAutoresizingMask(kit::kFlexibleSize);
+  const std::initializer_list<kit::View*> wide = {onePic.get(),   twoPic.get(),  userView.get(), couponView.get(),
+                                                   btnsView.get(), infoView.get(), setView.get(),  logout.get(),
+                                                   nameL.get(),    xiaohao_nickL.get(), bang.get(), rz.get(),
+                                                   forget.get()};
+  for (kit::View* v : wide) v->setAutoresizingMask(kit::kFlexibleWidth);
+  const std::initializer_list<kit::View*> atRight = {close.get(),        copy.get(),         subNames.get(),
+                                                      couponCentre.get(), mobileL.get(),      rzL.get(),
+                                                      autoLoginBtn.get(), suspendStatusBtn.get(), versionL.get()};
+  for (kit::View* v : atRight) v->setAutoresizingMask(kit::kFlexibleLeftMargin);
 }
 
 void VXSuUserVC::addAction(kit::Button& button, void (VXSuUserVC::*action)()) {

@@ -11,6 +11,7 @@
 #include "scripting/LuaConvRecords.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaStack.h"
+#include "scripting/ScriptHandlerCallable.h"
 #include "scripting/ToluaGuards.h"
 #include "scripting/Toluafix.h"
 
@@ -46,11 +47,14 @@ int audioSetFinishCallback(lua_State* L) {
   }
   int32_t audioId = 0;
   luaconv_read_int32(L, 2, &audioId, "gxexp.AudioEngine:setFinishCallback");
-  const int handler = toluafix_store_function(L, 3, 0);
-  AudioEngine::setFinishCallback(audioId, [handler](int id, const std::string& path) {
-    audioCallOnce(handler, 2, [&](LuaStack* stack) {
+  // The engine destroys the callback uncalled when the sound never ends by itself
+  // (stopped, uncached, an unknown id, the engine ended): its function goes with it.
+  auto callable = ScriptHandlerCallable::store(L, 3, ScriptHandlerCallable::Kind::OneShot);
+  AudioEngine::setFinishCallback(audioId, [callable](int id, const std::string& path) {
+    callable.call([&](LuaStack* stack) {
       stack->pushInteger(id);
       stack->pushString(path.c_str());
+      return 2;
     });
   });
   return 0;

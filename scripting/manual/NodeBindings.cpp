@@ -50,11 +50,10 @@ int tolua_Gx_Node_scheduleUpdateWithPriorityLua(lua_State* L) {
   }
   const int argc = luaArgCount(L);
   if (argc != 2) return luaRaiseCount(L, kLuaCountFormat1, "gx.Node:scheduleUpdateWithPriorityLua", argc, 2);
-  const int handler = toluafix_store_function(L, 2, 0);
+  // A priority that is not a number schedules nothing, so nothing is stored for it.
   int priority = 0;
-  if (luaconv_read_int32(L, 3, &priority, "gx.Node:scheduleUpdateWithPriorityLua")) {
-    self->scheduleUpdateWithPriorityLua(handler, priority);
-  }
+  if (!luaconv_read_int32(L, 3, &priority, "gx.Node:scheduleUpdateWithPriorityLua")) return 0;
+  self->scheduleUpdateWithPriorityLua(toluafix_store_function(L, 2, 0), priority);
   return 0;
 }
 

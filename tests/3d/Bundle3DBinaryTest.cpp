@@ -237,7 +237,7 @@ TEST_F(Bundle3DBinaryTest, TinyBundleMatchesHandWrittenBytes) {
   EXPECT_EQ(hex, kHex);
 }
 
-TEST_F(Bundle3DBinaryTest, SamePathReadsOnce) {
+TEST_F(Bundle3DBinaryTest, SamePathReadsOnceUntilCleared) {
   const std::string path = writeBinary("once.g3b", richModel("0.6"));
   Bundle3D bundle;
   ASSERT_TRUE(bundle.load(path));
@@ -245,6 +245,15 @@ TEST_F(Bundle3DBinaryTest, SamePathReadsOnce) {
   EXPECT_TRUE(bundle.load(path));
   MeshDatas meshes;
   EXPECT_TRUE(bundle.loadMeshDatas(meshes)) << "the first bytes are still there";
+
+  // Cleared, the same path is read again: the file as it is now, never an empty reader.
+  bundle.clear();
+  EXPECT_FALSE(bundle.load(path));
+  writeBinary("once.g3b", richModel("0.6"));
+  bundle.clear();
+  ASSERT_TRUE(bundle.load(path));
+  EXPECT_TRUE(bundle.loadMeshDatas(meshes));
+  EXPECT_FALSE(meshes.meshDatas.empty());
 }
 
 TEST_F(Bundle3DBinaryTest, CapitalTextExtensionReadsText) {

@@ -169,6 +169,39 @@ TEST_F(Bundle3DTextTest, MalformedDocumentsFailOrReadEmpty) {
   }
 }
 
+// Every number of a text bundle is stored as a float: one past float's range
+// would turn into an infinity, so the bundle is refused wherever it stands.
+TEST_F(Bundle3DTextTest, ANumberPastFloatRangeRefusesTheBundle) {
+  const auto bundleWith = [](const std::string& number) {
+    return std::string(R"({"version": "0.6", "meshes": [{"attributes": [)") + kPosition +
+           R"(], "vertices": [0,0,0], "parts": [{"id": "p", "indices": [0], "aabb": [0,0,0, 1,1,)" +
+           (number.find("aabb") == 0 ? number.substr(4) : std::string("1")) + R"(]}]}],
+      "nodes": [{"id": "n", "transform": [)" + (number.find("node") == 0 ? number.substr(4) : std::string("1")) +
+           R"(]}], "animations": [{"id": "a", "length": )" +
+           (number.find("length") == 0 ? number.substr(6) : std::string("1")) + R"(, "bones": [{"boneId": "b",
+      "keyframes": [{"keytime": 0, "translation": [)" +
+           (number.find("move") == 0 ? number.substr(4) : std::string("0")) + R"(, 0, 0]}]}]}]})";
+  };
+  for (const char* planted : {"aabb3.5e38", "aabb-1e300", "node1e39", "length1.7e308", "move-4e38"}) {
+    SCOPED_TRACE(planted);
+    Bundle3D bundle;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(bundle.load(writeText(std::string(planted) + ".g3t", bundleWith(planted))));
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("past the range of a float; the bundle is refused"), std::string::npos) << log;
+    MeshDatas meshes;
+    EXPECT_TRUE(bundle.loadMeshDatas(meshes));
+    EXPECT_TRUE(meshes.meshDatas.empty());
+  }
+  // At the edge of the range every reader takes it.
+  Bundle3D bundle;
+  ASSERT_TRUE(bundle.load(writeText("edge.g3t", bundleWith("move3.4e38"))));
+  Animation3DData animation;
+  ASSERT_TRUE(bundle.loadAnimationData("a", &animation));
+  ASSERT_EQ(animation.translationKeys["b"].size(), 1u);
+  EXPECT_FLOAT_EQ(animation.translationKeys["b"][0].key.x, 3.4e38f);
+}
+
 TEST_F(Bundle3DTextTest, RefusalsDropMeshesAndTrees) {
   // An index past the vertices drops the mesh; deep nesting costs no stack.
   std::string deep;

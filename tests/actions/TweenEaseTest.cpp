@@ -125,9 +125,12 @@ TEST(TweenCurveTest, ExactCases) {
       EXPECT_EQ(tweenElasticEaseInOut(t, period), t);
     }
   }
-  EXPECT_TRUE(std::isnan(tweenElasticEaseIn(0.5f, 0)));
   for (float t : {0.1f, 0.4f, 0.5f, 0.8f}) {
+    // A zero period is 0.45000002 in each elastic curve: a number, never NaN.
+    EXPECT_EQ(tweenElasticEaseIn(t, 0), tweenElasticEaseIn(t, 0.45000002f)) << t;
+    EXPECT_EQ(tweenElasticEaseOut(t, 0), tweenElasticEaseOut(t, 0.45000002f)) << t;
     EXPECT_EQ(tweenElasticEaseInOut(t, 0), tweenElasticEaseInOut(t, 0.45000002f)) << t;
+    EXPECT_FALSE(std::isnan(tweenElasticEaseIn(t, 0))) << t;
     EXPECT_EQ(tweenRateEaseIn(t, 1), t);
     EXPECT_EQ(tweenRateEaseOut(t, 1), t);
   }
@@ -167,6 +170,12 @@ TEST_F(EaseActionTest, ReversePartnersAndParameters) {
   auto* elasticBack = dynamic_cast<EaseElasticIn*>(elastic->reverse());
   ASSERT_NE(elasticBack, nullptr);
   EXPECT_EQ(elasticBack->getPeriod(), 0.3f);
+  // A zero period moves the node to a number.
+  EaseElasticIn* still = EaseElasticIn::create(inner(), 0);
+  Node* stillNode = Node::create();
+  still->startWithTarget(stillNode);
+  still->update(0.5f);
+  EXPECT_FLOAT_EQ(stillNode->getPosition().x, 4 * tweenElasticEaseIn(0.5f, 0.45000002f));
   EXPECT_NE(dynamic_cast<EaseQuadraticActionIn*>(EaseQuadraticActionIn::create(inner())->reverse()), nullptr);
 
   EaseRateAction* plain = EaseRateAction::create(inner(), 3);

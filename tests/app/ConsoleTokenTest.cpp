@@ -12,6 +12,7 @@
 #include "base/Director.h"
 #include "platform/host/UserFolders.h"
 #include "support/ConsoleClient.h"
+#include "support/PlantedFiles.h"
 #include "support/SceneDoubles.h"
 #include "support/TempDir.h"
 
@@ -73,6 +74,29 @@ TEST_F(ConsoleTokenTest, TheSettingsTokenIsUsedAndNoFileIsWritten) {
   struct stat info {};
   EXPECT_NE(stat(tolvik::consoleTokenPath().c_str(), &info), 0);
   EXPECT_NE(askConsoleVersion(port, "chosen-by-the-developer").find("gx-3.16\n> "), std::string::npos);
+}
+
+// A FIFO (or a link) planted at the token's name: listening never waits for a
+// reader, nobody reading the FIFO gets the token, and the token is written to a
+// file of the console's own in its place.
+TEST_F(ConsoleTokenTest, APlantedFifoOrLinkAtTheTokensNameNeverHoldsTheConsole) {
+  for (const PlantedCase& c : plantedCases()) {
+    if (c.planted != Planted::kFifo && c.planted != Planted::kLinkToDevZero) continue;
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(plant(tolvik::consoleTokenPath(), c.planted, PlantedFormat::kText));
+    int port = 0;
+    std::string line;
+    returnsWithin(10, "listening with a planted token file", [&] { line = listen("{}", &port); });
+    ASSERT_GT(port, 0) << line;
+    struct stat info {};
+    ASSERT_EQ(lstat(tolvik::consoleTokenPath().c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    std::string token;
+    std::ifstream(tolvik::consoleTokenPath()) >> token;
+    EXPECT_EQ(token, Console::getAuthToken());
+    scope.director->getConsole()->stop();
+  }
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 #include <stdlib.h>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 
@@ -26,20 +24,6 @@
 
 namespace gx::test {
 namespace {
-
-std::string readText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The build's settings with the device folders of the test added.
-std::string settingsWith(const TempDir& home, const std::string& members) {
-  std::string settings = readText(TOLVIK_SETTINGS);
-  const size_t open = settings.find('{');
-  if (open == std::string::npos) return "";
-  settings.insert(open + 1, members + ",");
-  return home.write("settings.json", settings);
-}
 
 // The line of the run's output that starts with `prefix`, without it.
 std::string lineAfter(const std::string& output, const std::string& prefix) {
@@ -155,6 +139,34 @@ TEST(DeviceJourney, TheProgramAnswersScriptsFromTheDesktopsServices) {
   const std::string expected = tolvik::desktop::appSpecificUuid(tolvik::desktop::readMachineId(), bundle);
   if (!expected.empty()) EXPECT_EQ(ids, bundle + " " + expected + " " + expected + " " + expected);
   EXPECT_NE(run.output.find("device: music yields to another program"), std::string::npos) << run.output;
+}
+
+// The game's Main asks at once, before any frame: with another program already
+// playing on the sound server the music yields from the start, without one it plays.
+TEST(DeviceJourney, MusicYieldsFromTheStartToAProgramAlreadyPlaying) {
+  std::string why;
+  PrivatePulseServer pulse;
+  if (!pulse.start(&why)) return environmentMissing(why);
+  EntryScripts scripts;
+  scripts.main =
+      "local audio = gx.SimpleAudioEngine:getInstance()\n"
+      "audio:preloadMusic('no-such-music.wav')\n"
+      "release_print('device: music at start ' .. tostring(audio:willPlayMusic()))\n";
+  ASSERT_EQ(packOwnLua(scripts), "");
+  for (bool another : {true, false}) {
+    SCOPED_TRACE(another ? "another program plays" : "nothing else plays");
+    SpawnedCommand player;
+    if (another) {
+      ASSERT_TRUE(player.start({TOLVIK_PULSE_TEST_PLAYER}));
+      ASSERT_TRUE(
+          player.waitUntil([&] { return player.output().find("playing") != std::string::npos; }, nullptr, 10));
+    }
+    const TempDir home;
+    const RunResult run = runPackedLua("--frames 2", home);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(lineAfter(run.output, "device: music at start "), another ? "false" : "true") << run.output;
+    EXPECT_EQ(run.output.find("did not answer"), std::string::npos) << run.output;
+  }
 }
 
 TEST(DeviceJourney, InAWindowTheProgramSharesTheDesktopsClipboard) {

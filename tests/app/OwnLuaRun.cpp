@@ -14,6 +14,15 @@ std::string readSource(const std::string& relative) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+std::string settingsWith(const TempDir& home, const std::string& members) {
+  std::ifstream in(TOLVIK_SETTINGS, std::ios::binary);
+  std::string settings((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t open = settings.find('{');
+  if (open == std::string::npos) return "";
+  settings.insert(open + 1, members + ",");
+  return home.write("settings.json", settings);
+}
+
 void stageInto(const TempDir& folder) {
   namespace fs = std::filesystem;
   const fs::path app(TOLVIK_APP_DIR);

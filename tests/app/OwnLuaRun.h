@@ -11,6 +11,10 @@ namespace gx::test {
 // A file of the source tree.
 std::string readSource(const std::string& relative);
 
+// The build's settings file with `members` ("\"key\":value,...") added, written
+// to settings.json in `home`; its path.
+std::string settingsWith(const TempDir& home, const std::string& members);
+
 // Copies `tolvik`, the demo's Info.plist and its images into `folder`.
 void stageInto(const TempDir& folder);
 

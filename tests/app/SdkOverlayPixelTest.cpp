@@ -21,12 +21,6 @@ namespace {
 
 using kit::Rect;
 
-std::shared_ptr<kit::View> overlayBox(kit::View& parent, Rect frame, kit::Color colour) {
-  auto box = std::make_shared<kit::View>(frame);
-  box->setBackgroundColor(colour);
-  parent.addSubview(box);
-  return box;
-}
 
 TEST_F(SdkOverlayPixelTest, CornersBordersAndHiddenViews) {
   const kit::Color accent = colorWithHexString("#6137E7");

@@ -81,7 +81,7 @@ void SdkOverlayStage::draw(gx::Color4F background, gx::Node* scene) {
   glViewport(0, 0, width_, height_);
   overlay->sync();
   if (scene) scene->visit(director->getRenderer(), gx::Mat4::IDENTITY, gx::Node::FLAGS_TRANSFORM_DIRTY);
-  overlay->visit(director->getRenderer(), gx::Mat4::IDENTITY, gx::Node::FLAGS_TRANSFORM_DIRTY);
+  overlay->visitOnTop(director->getRenderer(), gx::Mat4::IDENTITY, gx::Node::FLAGS_TRANSFORM_DIRTY);
   director->getRenderer()->render();
 }
 

@@ -28,6 +28,13 @@ void SdkOverlayPixelTest::TearDown() {
   SdkHostTest::TearDown();
 }
 
+std::shared_ptr<kit::View> overlayBox(kit::View& parent, kit::Rect frame, kit::Color colour) {
+  auto box = std::make_shared<kit::View>(frame);
+  box->setBackgroundColor(colour);
+  parent.addSubview(box);
+  return box;
+}
+
 std::shared_ptr<kit::Window> SdkOverlayPixelTest::window() {
   if (!sdkWindow) {
     sdkWindow = std::make_shared<kit::Window>(kit::Rect(0, 0, points_.width, points_.height));

@@ -55,6 +55,9 @@ class SdkOverlayPixelTest : public SdkHostTest {
   double scale_;
 };
 
+// A view of one colour added to the parent.
+std::shared_ptr<kit::View> overlayBox(kit::View& parent, kit::Rect frame, kit::Color colour);
+
 inline bool sdkNear(const gx::test::Rgba& p, int r, int g, int b, int tolerance = 2) {
   return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
 }

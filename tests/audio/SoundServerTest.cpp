@@ -5,8 +5,12 @@
 #include <pulse/glib-mainloop.h>
 #include <pulse/pulseaudio.h>
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <thread>
@@ -20,6 +24,7 @@
 #include "support/PrivatePulseServer.h"
 #include "support/SpawnedCommand.h"
 #include "support/StdoutLog.h"
+#include "support/TempDir.h"
 #include "support/ToolkitPump.h"
 
 namespace gx::test {
@@ -173,6 +178,45 @@ TEST_F(SoundServerTest, WhenTheServerGoesTheAnswersGoBackToSilenceAndTheSpeaker)
   server.stop();
   ASSERT_TRUE(pumpToolkitUntil([] { return !otherPlays() && AudioSession::route() == "Speaker"; }));
   EXPECT_TRUE(log.has("sound: no sound server answers")) << log.text();
+}
+
+// Another program already playing when the game starts: the launch takes the
+// server's first answer before anything asks, so the music mode yields from the
+// manager's first decision, without a frame pumped in between.
+TEST_F(SoundServerTest, AnotherProgramPlayingAtLaunchIsKnownBeforeTheFirstQuestion) {
+  host::stopSoundServerMonitor();
+  SpawnedCommand player;
+  ASSERT_TRUE(startPlayer(player));
+  host::startSoundServerMonitor();
+  // Generous: the launch's own bound is a quarter second, for a loaded machine.
+  ASSERT_TRUE(host::awaitFirstSoundServerAnswer(20000));
+  EXPECT_TRUE(otherPlays());
+  GxAudio::CDAudioManager::configure(GxAudio::kAMM_FxPlusMusicIfNoOtherAudio);
+  EXPECT_FALSE(GxAudio::CDAudioManager::sharedManager()->willPlayBackgroundMusic());
+  EXPECT_TRUE(host::awaitFirstSoundServerAnswer(0)) << "answered once is answered";
+}
+
+// A server that takes the connection and never speaks: the wait ends at its
+// bound, other programs count as silent, and it is said once.
+TEST(SoundServerSilent, TheFirstAnswerIsWaitedForAtMostItsBoundAndSaidOnce) {
+  const TempDir folder;
+  const std::string path = folder.path() + "native";
+  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(listener, 4), 0);
+  setenv("PULSE_SERVER", ("unix:" + path).c_str(), 1);
+  StdoutLog log;
+  host::startSoundServerMonitor();
+  EXPECT_FALSE(host::awaitFirstSoundServerAnswer(100));
+  EXPECT_FALSE(host::awaitFirstSoundServerAnswer(100));
+  EXPECT_FALSE(AudioSession::isOtherAudioPlaying());
+  EXPECT_EQ(log.count("sound: the sound server did not answer within 100 ms"), 1u) << log.text();
+  host::stopSoundServerMonitor();
+  unsetenv("PULSE_SERVER");
+  close(listener);
 }
 
 TEST(SoundServerAbsent, OtherProgramsCountAsSilentAndTheOutputAsTheSpeaker) {

@@ -25,7 +25,10 @@ TEST(Base64, DecodeTable) {
       {"QUI=", 0, "AB", ""},
       {"QQ==", 0, "A", ""},
       {"Q===", 1, "", kIncomplete},
-      {"QUJDRA", 0, "ABC", ""},  // no "=": the last two symbols are dropped
+      {"QUJDRA", 0, "ABCD", ""},  // no "=": decoded as if it followed
+      {"QUJDREU", 0, "ABCDE", ""},
+      {"QUJDR", 0, "ABC", ""},  // a lone symbol holds no whole byte
+      {"QUJDRA\n", 0, "ABCD", ""},
       {"QU JD", 0, "ABC", ""},   // bytes outside the alphabet are skipped
       {"QU\n\xFFJD", 0, "ABC", ""},
       {"QUJDQQ==QUJD", 0, "ABCA", ""},  // "=" ends the data
@@ -33,7 +36,7 @@ TEST(Base64, DecodeTable) {
       {"", 0, "", ""},
   };
   for (const auto& c : cases) {
-    std::vector<unsigned char> out(c.input.size() / 4 * 3 + 1);
+    std::vector<unsigned char> out(base64DecodeCapacity(static_cast<unsigned int>(c.input.size())));
     unsigned int length = 99;
     ::testing::internal::CaptureStderr();
     const int errors = base64Decode(reinterpret_cast<const unsigned char*>(c.input.data()),
@@ -46,13 +49,17 @@ TEST(Base64, DecodeTable) {
 
 TEST(Base64, DecodeToBufferHandsOverOrFailsWithNull) {
   unsigned char* buffer = reinterpret_cast<unsigned char*>(1);
-  const std::string good = "SGVsbG8=";
-  EXPECT_EQ(base64DecodeToBuffer(reinterpret_cast<const unsigned char*>(good.data()),
-                                 static_cast<unsigned int>(good.size()), &buffer),
-            5);
-  ASSERT_NE(buffer, nullptr);
-  EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), 5), "Hello");
-  std::free(buffer);
+  // Padded, and unpadded with three symbols past the last group: the buffer has room
+  // for their two bytes.
+  for (const std::string good : {"SGVsbG8=", "SGVsbG8"}) {
+    EXPECT_EQ(base64DecodeToBuffer(reinterpret_cast<const unsigned char*>(good.data()),
+                                   static_cast<unsigned int>(good.size()), &buffer),
+              5)
+        << good;
+    ASSERT_NE(buffer, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), 5), "Hello");
+    std::free(buffer);
+  }
 
   const std::string bad = "QUJDQ=";
   ::testing::internal::CaptureStdout();

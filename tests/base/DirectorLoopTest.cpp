@@ -429,6 +429,35 @@ TEST_F(DirectorLoopTest, PurificationKeepsAViewOnlyTheDirectorHeld) {
   EXPECT_EQ(view_->swaps, 1) << "the new run draws into it";
 }
 
+// The owner of the frame loop ends the program itself: each end road tells it
+// once, after the purge (the view ended, the director gone), and the loop's pass
+// returns to it.
+TEST_F(DirectorLoopTest, WithAnEndHandlerEndingTheDirectorTellsTheOwnerAndReturns) {
+  const std::vector<std::pair<const char*, std::function<void(Director*)>>> roads = {
+      {"end", [](Director* d) { d->end(); }},
+      {"last scene popped", [](Director* d) { d->popScene(); }},
+      {"popped to level 0", [](Director* d) { d->popToSceneStackLevel(0); }},
+  };
+  for (const auto& [road, endIt] : roads) {
+    SCOPED_TRACE(road);
+    if (!Director::peekInstance()) {
+      director_ = Director::getInstance();
+      director_->setOpenGLView(view_);
+    }
+    const int endsBefore = view_->ends;
+    std::vector<bool> directorAlive;
+    Director::setEndRequestHandler([&] { directorAlive.push_back(Director::peekInstance() != nullptr); });
+    director_->runWithScene(scene("A"));
+    frame();
+    endIt(director_);
+    frame();
+    Director::setEndRequestHandler(nullptr);
+    EXPECT_EQ(directorAlive, std::vector<bool>{false});
+    EXPECT_EQ(view_->ends, endsBefore + 1);
+    view_->release();  // the director's reference, which a real view's end gives up
+  }
+}
+
 TEST_F(DirectorLoopTest, EndingTheDirectorExitsTheProcessWithStatusZero) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "FxRuntimeFixture.h"
@@ -37,35 +38,45 @@ class FxEffectClockTest : public FxRuntimeTest {
   int ends = 0;
 };
 
-TEST_F(FxEffectClockTest, LoopCountsAndKeyFrames) {
+TEST_F(FxEffectClockTest, LoopCountsAndKeyFramesAtAnyStep) {
   // Steps of 3.75 frames: 0, 3, 7, then 11 passes frame 10 in the fourth update.
+  // Steps of 15 frames pass the whole play in the second; of 0.9375, in the 13th.
   const struct {
     int32_t loops;
+    float dt;
     int plays;
     int updates;
-  } cases[] = {{1, 1, 4}, {3, 3, 12}, {0, 25, 100}, {-2, 25, 100}};
+  } cases[] = {{1, 0.125f, 1, 4},   {3, 0.125f, 3, 12}, {0, 0.125f, 25, 100}, {-2, 0.125f, 25, 100},
+               {1, 0.5f, 1, 2},      {0, 0.5f, 50, 100}, {2, 1.0f / 32, 2, 26}};
   for (const auto& c : cases) {
     ends = 0;
     FxRuntimeEffect* effect = make();
     std::vector<int32_t> ran;
-    for (int32_t frame : {0, 6, 7, 10}) effect->insertCallBack(frame, [&ran, frame] { ran.push_back(frame); });
+    for (int32_t frame : {0, 6, 7, 10, 11}) effect->insertCallBack(frame, [&ran, frame] { ran.push_back(frame); });
     effect->setLoopCount(c.loops);
     effect->start();
-    EXPECT_EQ(c.updates, runToEnd(effect, 0.125f, 100)) << c.loops;
-    EXPECT_EQ(c.loops >= 1 ? 1 : 0, ends) << c.loops;
-    // 0 and 6 once a play; 7 is jumped over at the wrap, 10 is never reached.
+    EXPECT_EQ(c.updates, runToEnd(effect, c.dt, 100)) << c.loops << " " << c.dt;
+    EXPECT_EQ(c.loops >= 1 ? 1 : 0, ends) << c.loops << " " << c.dt;
+    // Every key frame up to the last once a play, also those the wrap steps over;
+    // 11 lies past the effect's end.
     std::vector<int32_t> expected;
-    for (int p = 0; p < c.plays; ++p) expected.insert(expected.end(), {0, 6});
-    EXPECT_EQ(expected, ran) << c.loops;
+    for (int p = 0; p < c.plays; ++p) expected.insert(expected.end(), {0, 6, 7, 10});
+    EXPECT_EQ(expected, ran) << c.loops << " " << c.dt;
   }
 }
 
 TEST_F(FxEffectClockTest, EndCallbackRunsInTheUpdateThatPassesTheLastFrame) {
   FxRuntimeEffect* effect = make();
+  std::vector<std::string> order;
   effect->setEndCallBack([&] {
     ++ends;
+    order.push_back("end");
     EXPECT_FALSE(effect->isStarted());
     EXPECT_EQ(0, effect->getCurrentFrame());
+  });
+  effect->insertCallBack(10, [&] {
+    order.push_back("10");
+    EXPECT_TRUE(effect->isStarted());
   });
   effect->start();
   effect->update(10.0f / 30 + 0.01f);  // d = 0
@@ -74,8 +85,9 @@ TEST_F(FxEffectClockTest, EndCallbackRunsInTheUpdateThatPassesTheLastFrame) {
   effect->update(0);
   EXPECT_EQ(0, ends);
   effect->update(1.0f / 30);
-  effect->update(0);  // now frame 11
+  effect->update(0);  // now frame 11: the last key frame's callback, then the end
   EXPECT_EQ(1, ends);
+  EXPECT_EQ((std::vector<std::string>{"10", "end"}), order);
   // start plays it again.
   effect->start();
   EXPECT_TRUE(effect->isStarted());
@@ -130,6 +142,40 @@ TEST_F(FxEffectClockTest, ACallbackMayRemoveTheEffect) {
   EXPECT_TRUE(after);
   EXPECT_EQ(nullptr, RefLiveSet::contains(effect));
   EXPECT_EQ(0, parent->getChildrenCount());
+  parent->release();
+}
+
+TEST_F(FxEffectClockTest, TheLastKeyFrameMayRestartOrRemoveTheEffect) {
+  // Restarted from the callback at the wrap: the play begins again, nothing ends.
+  FxRuntimeEffect* effect = make();
+  int restarts = 0;
+  effect->insertCallBack(10, [&] {
+    if (++restarts == 1) effect->start();
+  });
+  effect->start();
+  effect->update(0.5f);
+  effect->update(0.5f);  // frame 15: the walk reaches 10, which starts again
+  EXPECT_EQ(1, restarts);
+  EXPECT_TRUE(effect->isStarted());
+  EXPECT_EQ(0, ends);
+  EXPECT_EQ(1, effect->getPlayCount());
+  EXPECT_EQ(2, runToEnd(effect, 0.5f, 10));
+  EXPECT_EQ(2, restarts);
+  EXPECT_EQ(1, ends);
+
+  // Removed by it: the update ends on the effect it holds.
+  Node* parent = Node::create();
+  parent->retain();
+  FxRuntimeEffect* removed = make();
+  parent->addChild(removed);
+  RefLiveSet::add(removed);
+  PoolManager::getInstance()->getCurrentPool()->clear();
+  removed->insertCallBack(10, [removed] { removed->removeFromParent(); });
+  removed->start();
+  removed->update(0.5f);
+  removed->update(0.5f);
+  EXPECT_EQ(nullptr, RefLiveSet::contains(removed));
+  EXPECT_EQ(2, ends);
   parent->release();
 }
 

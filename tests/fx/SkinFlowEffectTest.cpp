@@ -156,13 +156,50 @@ TEST_F(SkinFlowEffectTest, TextureListsAndTheLayerLimit) {
   EXPECT_EQ(flow.getFlowTexture(1), state->getUniformValue("u_flow2")->getTexture());
   flow.clearProgramStates();
 
-  // 4 units leave room for one layer: the others stay empty records.
+  // 4 units leave room for one layer: only that one is read and kept.
   setTextureUnits(4);
   SkinFlowEffect small;
   small.parse(writeFlow(R"([{"texture": "a.png"}, {"texture": "b.png"}])", "small.json"), nullptr);
-  ASSERT_EQ(2u, small.getLayers()->size());
-  EXPECT_TRUE((*small.getLayers())[1].texture.empty());
+  ASSERT_EQ(1u, small.getLayers()->size());
+  EXPECT_EQ("tex/a.png", (*small.getLayers())[0].texture);
   EXPECT_EQ(1, small.getFlowCount());
+
+  // An array of a hundred thousand elements makes records only up to the limit.
+  std::string million = "[";
+  for (int i = 0; i < 100000; ++i) million += i ? ",{}" : R"({"texture": "a.png"})";
+  SkinFlowEffect big;
+  big.parse(writeFlow(million + "]", "million.json"), nullptr);
+  ASSERT_NE(nullptr, big.getLayers());
+  EXPECT_EQ(1u, big.getLayers()->size());
+  EXPECT_EQ(1, big.getFlowCount());
+}
+
+// A number past float's range would silently become an infinity: the file is
+// refused as an unreadable one. Numbers at the edge of the range, and any number
+// in the layers past the limit (never read), are taken.
+TEST_F(SkinFlowEffectTest, NumbersPastFloatRangeMakeTheFileUnreadable) {
+  writeTexture("tex/a.png");
+  for (const char* key : {"bright", "alpha", "uSpeed", "vSpeed", "uvScaleX", "uvScaleY", "uvRotate", "uvOffsetX",
+                          "uvOffsetY"}) {
+    for (const char* number : {"3.5e38", "-1e300"}) {
+      SCOPED_TRACE(std::string(key) + " " + number);
+      SkinFlowEffect effect;
+      int done = 0;
+      const std::string json = std::string(R"([{"texture": "a.png", ")") + key + "\": " + number + "}]";
+      effect.parse(writeFlow(json, std::string(key) + number + ".json"), [&] { ++done; });
+      EXPECT_EQ(1, done);
+      EXPECT_EQ(nullptr, effect.getLayers());
+      EXPECT_FALSE(effect.isReady());
+    }
+  }
+  SkinFlowEffect edge;
+  edge.parse(writeFlow(R"([{"texture": "a.png", "uSpeed": 3.4e38, "uvRotate": -3.4e38},)"
+                       R"({"texture": "a.png"}, {"texture": "a.png"}, {"uSpeed": 1e300}])",
+                       "edge.json"),
+             nullptr);
+  ASSERT_NE(nullptr, edge.getLayers());
+  EXPECT_FLOAT_EQ(3.4e38f, (*edge.getLayers())[0].uSpeed);
+  EXPECT_FLOAT_EQ(-3.4e38f, (*edge.getLayers())[0].uvRotate);
 }
 
 TEST_F(SkinFlowEffectTest, UnreadableFilesShowNothingButCallBack) {

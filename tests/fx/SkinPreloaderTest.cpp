@@ -111,16 +111,27 @@ TEST_F(SkinPreloaderTest, UnreadableModelsReportLikeOthersAndAreNotStored) {
   EXPECT_NE(nullptr, cached("role/a"));
 }
 
-TEST_F(SkinPreloaderTest, SecondPreloadDuringAJobIsIgnored) {
-  writeModels({"role/a", "role/b"});
-  Progress first, second;
-  preloader->preload({"role/a"}, recorder(first));
-  preloader->preload({"role/b"}, recorder(second));
-  ASSERT_TRUE(pumpUntil([&] { return !preloader->isBusy(); }));
+TEST_F(SkinPreloaderTest, PreloadsAskedDuringAJobWaitTheirTurnInOrder) {
+  writeModels({"role/a", "role/b", "role/c"});
+  std::vector<std::string> order;
+  const auto note = [&order](const char* name) {
+    return [&order, name](int done, int total) {
+      order.push_back(std::string(name) + " " + std::to_string(done) + "/" + std::to_string(total));
+    };
+  };
+  preloader->preload({"role/a"}, note("first"));
+  preloader->preload({"role/a", "role/b"}, note("second"));
+  preloader->add("role/c", [&] { order.push_back("added"); });
+  preloader->preload({"role/b", "role/c"}, note("third"));
+  ASSERT_TRUE(pumpUntil([&] { return order.size() == 4; }));
+  // Each list is parsed when its turn comes: what the jobs ahead stored is not parsed again.
+  EXPECT_EQ((std::vector<std::string>{"first 1/1", "second 1/1", "added", "third 0/0"}), order);
+  EXPECT_NE(nullptr, cached("role/b"));
+  EXPECT_NE(nullptr, cached("role/c"));
+  EXPECT_EQ(nullptr, cached("role/a"));  // the last list dropped it
   pumpFrames(3);
-  EXPECT_EQ((Progress{{1, 1}}), first);
-  EXPECT_TRUE(second.empty());
-  EXPECT_EQ(nullptr, cached("role/b"));
+  EXPECT_EQ(4u, order.size());
+  EXPECT_FALSE(preloader->isBusy());
 }
 
 TEST_F(SkinPreloaderTest, AddCallsBackAtOnceForCachedModelsAndWaitsBehindAListJob) {
@@ -215,17 +226,20 @@ TEST_F(SkinPreloaderTest, EmptiedEngineThreadQueueLeavesThePreloaderUsable) {
   dir.write("role/run", skin::binary(skin::action(1.0)));
   SkinSetting::setPreloadActionNames({"run"});
 
-  // A list job whose finish step is dropped: the next preload finishes it,
-  // storing its models without calling its handler, and runs.
+  // A list job whose finish step is dropped: the next entry point finishes it,
+  // storing its models without calling its handler, and a preload then runs.
+  ASSERT_TRUE(SkinSprite3DCache::getInstance()->addSprite3DData("role/d"));
   bool firstCalled = false;
-  preloader->preload({"role/a"}, [&](int, int) { firstCalled = true; });
-  Progress second;
+  preloader->preload({"role/a", "role/d"}, [&](int, int) { firstCalled = true; });
   for (int i = 0; i < 3000 && !cached("role/a"); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     scheduler->removeAllFunctionsToBePerformedInEngineThread();
-    preloader->preload({"role/a", "role/b"}, recorder(second));
+    preloader->add("role/d", nullptr);  // cached: only looks for an orphan
   }
   ASSERT_NE(nullptr, cached("role/a"));
+  EXPECT_FALSE(preloader->isBusy());
+  Progress second;
+  preloader->preload({"role/a", "role/b"}, recorder(second));
   ASSERT_TRUE(pumpUntil([&] { return !preloader->isBusy(); }));
   EXPECT_FALSE(firstCalled);
   EXPECT_EQ((Progress{{1, 1}}), second);

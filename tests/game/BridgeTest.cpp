@@ -20,6 +20,7 @@
 #include "scripting/LuaHeaders.h"
 #include "scripting/LuaStack.h"
 #include "scripting/Toluafix.h"
+#include "support/ToolkitPump.h"
 
 namespace gx::test {
 
@@ -79,6 +80,12 @@ class BridgeTest : public GameFixture {
     return path;
   }
 
+  // The picked file is decoded off the main thread; its answer comes through the pump.
+  static void pickAndWait(tolvik::ImagePickerHost& host, const std::string& file) {
+    host.pick(file);
+    EXPECT_TRUE(pumpToolkitUntil([&] { return !host.decoding(); }));
+  }
+
   // The picker saves half a second after the pick.
   void runDelayedSave() {
     for (int i = 0; i < 3; ++i) Director::getInstance()->getScheduler()->update(0.3f);
@@ -105,7 +112,7 @@ TEST_F(BridgeTest, APickedImageIsScaledAndWrittenAsJpeg) {
     const std::string target = data.path() + "photos/k" + std::to_string(c.kind) + "/p.jpg";
     camera->openAlbum(target.c_str(), c.width, c.height, c.kind);
     EXPECT_EQ(host.shown.back(), "album");
-    host.pick(big);
+    pickAndWait(host, big);
     EXPECT_EQ(got(), "") << "saved only after the delay";
     runDelayedSave();
     EXPECT_EQ(got(), "capOK=true;fullpath=" + target + ";|");
@@ -133,21 +140,21 @@ TEST_F(BridgeTest, FailedSavesCancelsAndMissingPaths) {
   const std::string blocked = blocker + "/sub/p.jpg";
   camera->openCamera(blocked.c_str(), 4, 4, 0);
   EXPECT_EQ(host.shown.back(), "camera front");
-  host.pick(small);
+  pickAndWait(host, small);
   runDelayedSave();
   EXPECT_EQ(got(), "capOK=false;fullpath=" + blocked + ";|");
 
   // A size no image may have is refused, not allocated.
   const std::string huge = data.path() + "huge/p.jpg";
   camera->openAlbum(huge.c_str(), 200000, 200000, 1);
-  host.pick(small);
+  pickAndWait(host, small);
   runDelayedSave();
   EXPECT_EQ(got(), "capOK=false;fullpath=" + huge + ";|");
   EXPECT_FALSE(FileUtils::getInstance()->isFileExist(huge));
 
   // A path without a folder is refused.
   camera->openAlbum("p.jpg", 4, 4, 0);
-  host.pick(small);
+  pickAndWait(host, small);
   runDelayedSave();
   EXPECT_EQ(got(), "capOK=false;fullpath=p.jpg;|");
 
@@ -157,7 +164,7 @@ TEST_F(BridgeTest, FailedSavesCancelsAndMissingPaths) {
   camera->openAlbum(target.c_str(), 4, 4, 0);
   host.cancel();
   camera->openAlbum(target.c_str(), 4, 4, 0);
-  host.pick(data.write("not-an-image.png", "garbage"));
+  pickAndWait(host, data.write("not-an-image.png", "garbage"));
   runDelayedSave();
   const size_t shownBefore = host.shown.size();
   camera->openAlbum(nullptr, 4, 4, 0);

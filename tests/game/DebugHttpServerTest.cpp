@@ -28,6 +28,8 @@
 #include "scripting/LuaStack.h"
 #include "scripting/LuaTypeNames.h"
 #include "scripting/Toluafix.h"
+#include "support/StdoutLog.h"
+#include "support/TempDir.h"
 
 namespace gx::test {
 
@@ -287,6 +289,24 @@ TEST_F(DebugHttpServerTest, WithoutTheTokenNothingIsServedAndLuaIsNotCalled) {
   }
   for (int i = 0; i < 3; ++i) Director::getInstance()->mainLoop();
   EXPECT_EQ(global("calls"), "<none>");
+}
+
+// A token the developer chose in the settings is the one in force: no file is
+// written and the listening line names none.
+TEST_F(DebugHttpServerTest, TheSettingsTokenIsUsedAndNoFileIsWritten) {
+  const TempDir folder;
+  const std::string tokenFile = folder.path() + "debug-server-token";
+  KXHttpServer::loadSettings(
+      folder.write("settings.json", R"({"debugServerPorts":"127.0.0.1:0","debugServerToken":"chosen-by-the-developer"})"),
+      tokenFile);
+  StdoutLog log;
+  const int port = startedPort();
+  EXPECT_TRUE(log.has("KXHttpServer: listening on loopback port " + std::to_string(port) + "\n")) << log.text();
+  struct stat info {};
+  EXPECT_NE(stat(tokenFile.c_str(), &info), 0) << "no file for a chosen token";
+  EXPECT_EQ(debugHttpExchange(port, debugGet("/absent.txt", "chosen-by-the-developer")).find(" 403 "),
+            std::string::npos);
+  EXPECT_NE(debugHttpExchange(port, debugGet("/absent.txt")).find(" 403 "), std::string::npos);
 }
 
 TEST_F(DebugHttpServerTest, ListensOnLoopbackOnlyWhateverThePortSettingSays) {

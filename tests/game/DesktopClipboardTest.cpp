@@ -3,11 +3,18 @@
 // program puts there the game reads. Without a window it stays in the game.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "DeviceUtil.h"
 #include "platform/host/NativeGLView.h"
+#include "platform/host/ToolkitLoop.h"
 #include "support/ChildTranscript.h"
 #include "support/EnvironmentMissing.h"
 #include "support/FreshProcess.h"
@@ -42,10 +49,61 @@ std::string copyBothWays() {
   writer.send("礼包码 CODE-42 from another program");
   writer.closeInput();
   std::string pasted;
+  // The text comes as the frame caller pumps: the window's events and the toolkit's.
   writer.waitUntil([&] { return QDDeviceUtil::getClipboardStr(&pasted) && pasted.find("CODE-42") != std::string::npos; },
-                   [&] { window->pollEvents(); }, 10);
+                   [&] {
+                     window->pollEvents();
+                     host::pumpToolkit();
+                   },
+                   10);
   transcript += ";game read [" + pasted + "]";
   writer.kill();
+  return transcript;
+}
+
+// An owner that stopped answering (SIGSTOP) after taking the clipboard: the
+// game's reads answer at once from the last text the desktop gave, frame after
+// frame; once it answers again, its text comes.
+std::string readAStoppedOwner() {
+  NativeGLView::Options options;
+  options.flavour = NativeGLView::Flavour::Window;
+  options.width = 160;
+  options.height = 120;
+  std::unique_ptr<NativeGLView> window = NativeGLView::create(options);
+  if (!window) return "no window";
+  const auto frame = [&] {
+    window->pollEvents();
+    host::pumpToolkit();
+  };
+  std::string pasted;
+  SpawnedCommand first;
+  if (!first.start({"xclip", "-i", "-selection", "clipboard", "-quiet"})) return "no xclip";
+  first.send("first text");
+  first.closeInput();
+  if (!first.waitUntil([&] { return QDDeviceUtil::getClipboardStr(&pasted) && pasted == "first text"; }, frame, 10))
+    return "the first text did not come";
+
+  SpawnedCommand stopped;
+  if (!stopped.start({"xclip", "-i", "-selection", "clipboard", "-quiet"})) return "no xclip";
+  stopped.send("second text");
+  stopped.closeInput();
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // it owns the clipboard by now
+  ::kill(stopped.pid(), SIGSTOP);
+  double longest = 0;
+  for (int i = 0; i < 300; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    QDDeviceUtil::getClipboardStr(&pasted);
+    frame();
+    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::printf("clipboard: longest frame with a stopped owner: %.2f ms\n", longest * 1000);
+  std::string transcript = longest < 0.1 ? "no frame waited" : "a frame waited " + std::to_string(longest) + " s";
+  ::kill(stopped.pid(), SIGCONT);
+  stopped.waitUntil([&] { return QDDeviceUtil::getClipboardStr(&pasted) && pasted == "second text"; }, frame, 10);
+  transcript += ";then [" + pasted + "]";
+  stopped.kill();
+  first.kill();
   return transcript;
 }
 
@@ -62,6 +120,20 @@ TEST(DesktopClipboard, WhatTheGameCopiesOtherProgramsPasteAndTheOtherWayRound) {
   EXPECT_EQ(child.status, 0) << child.log;
   EXPECT_EQ(child.transcript, "xclip read [账号：player1\n小明];game read [礼包码 CODE-42 from another program]")
       << child.log;
+}
+
+TEST(DesktopClipboard, ChildReadsAStoppedOwner) {
+  if (!freshProcessFolder()) GTEST_SKIP() << "run by AStoppedOwnerNeverHoldsAFrame";
+  writeFreshTranscript(readAStoppedOwner());
+}
+
+TEST(DesktopClipboard, AStoppedOwnerNeverHoldsAFrame) {
+  VirtualDisplay display;
+  if (!display.start()) return environmentMissing("Xvfb is not available");
+  if (runCommand("xclip -version") != 0) return environmentMissing("xclip is not installed");
+  const FreshRun child = runTestInFreshProcess("DesktopClipboard.ChildReadsAStoppedOwner");
+  EXPECT_EQ(child.status, 0) << child.log;
+  EXPECT_EQ(child.transcript, "no frame waited;then [second text]") << child.log;
 }
 
 TEST(HeadlessClipboard, WithoutAWindowTheTextStaysInTheGameAndTheLogSaysSoOnce) {

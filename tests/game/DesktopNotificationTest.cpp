@@ -204,6 +204,38 @@ TEST_F(DesktopNotificationTest, TheBodyIsPlainTextAndTheSummaryTheGamesName) {
   EXPECT_EQ(call.find("<a href"), std::string::npos) << call;
 }
 
+// Thousands due at once go out a bounded number a pass, earliest first; a body
+// past 4 KiB is cut between characters, as an alert's text is.
+TEST_F(DesktopNotificationTest, EachPassSendsABoundedNumberAndBodiesAreCut) {
+  std::string cjk;
+  while (cjk.size() < 5000) cjk += "星";  // three bytes each: 4096 falls inside one
+  tolvik::LocalNotificationRequest request;
+  request.sound = tolvik::kDefaultNotificationSound;
+  request.body = cjk;
+  request.fireDate = now - 1;
+  host().schedule(request);
+  EXPECT_EQ(host().scheduled.back().body, cjk.substr(0, 4095) + "\u2026");
+  for (int i = 0; i < 39; ++i) {
+    request.body = "due " + std::to_string(i);
+    request.fireDate = now - 100 + i;
+    host().schedule(request);
+  }
+  host().showDue();
+  EXPECT_EQ(host().scheduled.size(), 40 - tolvik::kMaxShownPerPass) << "the rest wait for the next pass";
+  bool held = false;
+  pumpUntil([&] { return newNotifies().size() == tolvik::kMaxShownPerPass; }, &held);
+  ASSERT_TRUE(held);
+  EXPECT_NE(newNotifies()[0].find("\"due 0\""), std::string::npos) << "earliest first: " << newNotifies()[0];
+  host().showDue();
+  host().showDue();
+  pumpUntil([&] { return newNotifies().size() == 40; }, &held);
+  ASSERT_TRUE(held);
+  EXPECT_TRUE(host().scheduled.empty());
+  bool cut = false;
+  for (const std::string& call : newNotifies()) cut = cut || call.find(cjk.substr(0, 4095) + "\u2026\"") != std::string::npos;
+  EXPECT_TRUE(cut);
+}
+
 TEST_F(DesktopNotificationTest, ADueRequestShowsFromTheFramesPump) {
   host().setClock(nullptr);
   ios->addLocalNotificationSinceTime(0, "pumped");

@@ -22,6 +22,7 @@
 #include "platform/host/FileUtilsLinux.h"
 #include "support/BusFake.h"
 #include "support/EnvironmentMissing.h"
+#include "support/PlantedFiles.h"
 #include "support/SpawnedCommand.h"
 #include "support/StdoutLog.h"
 #include "support/ToolkitPump.h"
@@ -266,7 +267,8 @@ class BrightnessTest : public ::testing::Test {
 TEST_F(BrightnessTest, ReadFromTheFirstBacklightAndSetThroughLogindOnTheCallersSession) {
   std::string why;
   if (!startLogind(&why)) return environmentMissing(why);
-  EXPECT_FLOAT_EQ(QDDeviceUtil::getScreenBrightness(), 0.25f);
+  // Read off the main thread: the answer comes through the pump.
+  ASSERT_TRUE(pumpToolkitUntil([] { return QDDeviceUtil::getScreenBrightness() == 0.25f; }));
 
   const struct {
     float asked;
@@ -320,7 +322,8 @@ TEST(HeadlessBrightness, WithoutABacklightTheValueIsKeptForTheRun) {
   EXPECT_FLOAT_EQ(QDDeviceUtil::getScreenBrightness(), 1.0f);
   QDDeviceUtil::setScreenBrightness(0.3f);
   EXPECT_FLOAT_EQ(QDDeviceUtil::getScreenBrightness(), 0.3f);
-  EXPECT_TRUE(log.has("no adjustable backlight (none under " + empty.path())) << log.text();
+  EXPECT_TRUE(pumpToolkitUntil([&] { return log.has("no adjustable backlight (none under " + empty.path()); }))
+      << log.text();
   resetScreenBrightness();
   setBacklightFolder("/sys/class/backlight");
 }
@@ -333,13 +336,38 @@ TEST(HeadlessBrightness, BacklightFilesThatAreNotNumbersAreNoBacklight) {
     folder.write("panel/brightness", bad.first);
     folder.write("panel/max_brightness", bad.second);
     setBacklightFolder(folder.path());
+    ASSERT_TRUE(pumpToolkitUntil(backlightRead));
     EXPECT_FLOAT_EQ(QDDeviceUtil::getScreenBrightness(), 1.0f) << bad.first << "/" << bad.second;
   }
   TempDir brighter;
   brighter.write("panel/brightness", "900");
   brighter.write("panel/max_brightness", "100");
   setBacklightFolder(brighter.path());
+  ASSERT_TRUE(pumpToolkitUntil(backlightRead));
   EXPECT_FLOAT_EQ(QDDeviceUtil::getScreenBrightness(), 1.0f) << "past the maximum reads full";
+  resetScreenBrightness();
+  setBacklightFolder("/sys/class/backlight");
+}
+
+// A hostile program's files in the backlight's place: the main thread never
+// reads them, so neither a read nor a set waits, and a FIFO that never answers
+// is only a backlight that is not there.
+TEST(HeadlessBrightness, PlantedBacklightFilesNeverHoldTheMainThread) {
+  for (const PlantedCase& c : plantedCases()) {
+    SCOPED_TRACE(c.name);
+    resetScreenBrightness();
+    TempDir folder;
+    folder.write("panel/max_brightness", "100\n");
+    ASSERT_TRUE(plant(folder.path() + "panel/brightness", c.planted, PlantedFormat::kText));
+    setBacklightFolder(folder.path());
+    returnsWithin(5, "reading a planted backlight", [] {
+      QDDeviceUtil::getScreenBrightness();
+      QDDeviceUtil::setScreenBrightness(0.4f);
+    });
+    ASSERT_TRUE(pumpToolkitUntil(backlightRead));
+    EXPECT_FLOAT_EQ(QDDeviceUtil::getScreenBrightness(), 0.4f) << "kept: no backlight to set";
+    EXPECT_TRUE(stillPlanted(folder.path() + "panel/brightness", c.planted));
+  }
   resetScreenBrightness();
   setBacklightFolder("/sys/class/backlight");
 }

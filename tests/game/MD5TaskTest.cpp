@@ -8,7 +8,9 @@
 #include "CryptoUtils.h"
 #include "GameFixture.h"
 #include "MD5Task.h"
+#include "base/AutoreleasePool.h"
 #include "base/Director.h"
+#include "base/Scheduler.h"
 #include "base/LegacyArray.h"
 #include "base/LegacyValues.h"
 #include "base/ScriptEngineManager.h"
@@ -16,6 +18,7 @@
 #include "scripting/LuaHeaders.h"
 #include "scripting/LuaStack.h"
 #include "scripting/Toluafix.h"
+#include "support/LuaStoredFunctions.h"
 
 namespace gx::test {
 
@@ -76,29 +79,50 @@ TEST_F(MD5TaskTest, DeliversOneDigestPerPathInOrderWithEmptyForAMissingFile) {
   EXPECT_EQ(calls(), "h1:" + KXFileMD5(first) + ",," + KXFileMD5(third) + "|");
   EXPECT_EQ(KXFileMD5(first), "900150983cd24fb0d6963f7d28e17f72");
 
-  // An empty array keeps the old handler and calls nothing.
+  // An empty array is answered with no digests on the next frame; its handler
+  // replaces the old one, which is forgotten.
   const int before = task->handler;
+  const int functions = luaStoredFunctionCount(L);
   task->fileMD5Asyn(__Array::create(), recordingHandler("h2"));
-  task->fileMD5Asyn(nullptr, 0);
-  EXPECT_EQ(task->handler, before);
-  Director::getInstance()->mainLoop();
+  EXPECT_EQ(luaStoredFunctionCount(L), functions);
   EXPECT_EQ(calls(), "h1:" + KXFileMD5(first) + ",," + KXFileMD5(third) + "|");
+  Director::getInstance()->mainLoop();
+  EXPECT_EQ(task->getReferenceCount(), 1u);
+  EXPECT_EQ(calls(), "h1:" + KXFileMD5(first) + ",," + KXFileMD5(third) + "|h2:|");
+  EXPECT_FALSE(luaFunctionStored(L, before));
+  task->fileMD5Asyn(nullptr, 0);  // nobody to answer
+  pumpUntilDelivered(task, 1);
+  EXPECT_EQ(luaStoredFunctionCount(L), functions - 1);
   task->release();
 }
 
-TEST_F(MD5TaskTest, ATaskDroppedByTheScriptStillDeliversAndASecondRequestWhileRunningIsRefused) {
+TEST_F(MD5TaskTest, ATaskDroppedByTheScriptStillDeliversAndRequestsWhileRunningWaitTheirTurn) {
   const std::string path = data.write("big.bin", std::string(1 << 20, 'b'));
+  const int functions = luaStoredFunctionCount(L);
   MD5Task* task = MD5Task::create();  // only the autorelease pool holds it
   task->fileMD5Asyn(pathsOf({path}), recordingHandler("first"));
-  ::testing::internal::CaptureStdout();
-  task->fileMD5Asyn(pathsOf({data.path() + "/other"}), recordingHandler("second"));
-  const std::string err = ::testing::internal::GetCapturedStdout();
-  EXPECT_NE(err.find("still running"), std::string::npos) << err;
-  for (int i = 0; i < 2000 && calls().empty(); ++i) {
+  task->fileMD5Asyn(pathsOf({data.path() + "/other", path}), recordingHandler("second"));
+  task->fileMD5Asyn(__Array::create(), recordingHandler("third"));
+  const std::string all = "first:" + KXFileMD5(path) + "|second:," + KXFileMD5(path) + "|third:|";
+  for (int i = 0; i < 2000 && calls() != all; ++i) {
     Director::getInstance()->mainLoop();  // the pool drops its hold on the first frame
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  EXPECT_EQ(calls(), "first:" + KXFileMD5(path) + "|");
+  EXPECT_EQ(calls(), all);
+  // The task went with its last delivery, and every handler with it.
+  EXPECT_EQ(luaStoredFunctionCount(L), functions);
+}
+
+TEST_F(MD5TaskTest, ADeliveryDroppedUnrunLetsTheTaskAndItsHandlerGo) {
+  const int functions = luaStoredFunctionCount(L);
+  MD5Task* task = MD5Task::create();
+  task->fileMD5Asyn(__Array::create(), recordingHandler("dropped"));
+  PoolManager::getInstance()->getCurrentPool()->clear();  // the request holds it alone
+  EXPECT_EQ(luaStoredFunctionCount(L), functions + 1);
+  Director::getInstance()->getScheduler()->removeAllFunctionsToBePerformedInEngineThread();  // a reset
+  EXPECT_EQ(luaStoredFunctionCount(L), functions);
+  Director::getInstance()->mainLoop();
+  EXPECT_EQ(calls(), "");
 }
 
 }  // namespace

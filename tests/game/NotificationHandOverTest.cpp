@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "host/HandOverWriter.h"
 #include "host/LocalNotificationHost.h"
 #include "host/NotificationHandOver.h"
 #include "host/UserTimers.h"
@@ -27,6 +29,7 @@
 #include "platform/host/ToolkitLoop.h"
 #include "support/BusFake.h"
 #include "support/EnvironmentMissing.h"
+#include "support/PlantedFiles.h"
 #include "support/SceneDoubles.h"
 #include "support/TempDir.h"
 
@@ -342,6 +345,40 @@ TEST_F(NotificationHandOverTest, TheEndOfTheGameShowsWhatIsDueAndHandsTheRestOve
   EXPECT_EQ(handedUnits().size(), 1u);
 }
 
+// Ten thousand requests handed over as the game goes to the background: the
+// call returns at once and no frame after it holds the main thread, while the
+// files are written elsewhere and the manager is asked a slice at a time.
+TEST_F(NotificationHandOverTest, TenThousandRequestsNeverHoldAFrame) {
+  constexpr int kRequests = 10000;
+  for (int i = 0; i < kRequests; ++i) {
+    tolvik::LocalNotificationRequest request;
+    request.fireDate = now + 3600 + i;
+    request.body = "request " + std::to_string(i);
+    request.sound = tolvik::kDefaultNotificationSound;
+    host().schedule(request);
+  }
+  double longest = 0;
+  const auto frame = [&longest](const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  };
+  frame([] { host().handOverToSystem(); });
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(300);
+  while (host().pendingWithSystem() > 0 && std::chrono::steady_clock::now() < end) {
+    frame([] { gx::host::pumpToolkit(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  std::printf("hand-over of %d requests: longest frame %.1f ms\n", kRequests, longest * 1000);
+  ASSERT_EQ(host().pendingWithSystem(), 0u);
+  EXPECT_EQ(handedUnits().size(), size_t(kRequests));
+  EXPECT_EQ(starts().size(), size_t(kRequests));
+  EXPECT_EQ(filesIn(host().handOverFolder()), size_t(kRequests));
+  // Generous for a sanitised build on a shared machine; every write of the
+  // files on the main thread took a hundred seconds.
+  EXPECT_LT(longest, 0.25);
+}
+
 TEST_F(NotificationHandOverTest, ALongBundleIdentifierGivesABoundedNameOfItsOwn) {
   const auto prefixFor = [this](const std::string& bundle) {
     root.write("Info.plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
@@ -454,6 +491,54 @@ TEST(HandedNotificationFile, ItHoldsOneNotificationAndIsTakenOnce) {
     EXPECT_NE(::access(bad.c_str(), F_OK), 0);
   }
   EXPECT_EQ(fileText(target), "[Notification]\nBody=linked\n");
+
+  // Nor does the timer's run wait on what a hostile program planted there.
+  for (const PlantedCase& c : plantedCases()) {
+    SCOPED_TRACE(c.name);
+    const std::string planted = folder.path() + "planted.notification";
+    ASSERT_TRUE(plant(planted, c.planted, PlantedFormat::kText));
+    int status = -1;
+    ::testing::internal::CaptureStdout();
+    returnsWithin(10, "showing a planted notification",
+                  [&] { status = tolvik::desktop::showHandedNotification(planted); });
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, 1) << "it holds no notification";
+    if (c.planted != Planted::kFolder) EXPECT_NE(::access(planted.c_str(), F_OK), 0);
+  }
+}
+
+// The files' writer tells what it wrote from the main context: its answer may
+// destroy it, and a writer destroyed first is never heard from.
+TEST(HandOverWriterTest, AnAnswerMayDestroyTheWriterAndNoneComesAfterIt) {
+  TempDir folder;
+  using tolvik::desktop::HandOverFile;
+  using tolvik::desktop::HandOverWriter;
+  const auto files = [&folder](const std::string& name) {
+    return std::vector<HandOverFile>{{name + "-1", folder.path() + name + "-1.notification", {"T", "one", "", 1}},
+                                     {name + "-2", folder.path() + name + "-2.notification", {"T", "two", "", 2}}};
+  };
+  std::vector<std::pair<std::string, bool>> heard;
+  std::unique_ptr<HandOverWriter> writer;
+  writer = std::make_unique<HandOverWriter>([&](const std::vector<std::pair<std::string, bool>>& units) {
+    heard = units;
+    writer.reset();
+  });
+  writer->write(files("a"));
+  EXPECT_EQ(writer->pending(), 2u);
+  ASSERT_TRUE(pumpUntil([&] { return writer == nullptr; }));
+  EXPECT_EQ(heard, (std::vector<std::pair<std::string, bool>>{{"a-1", true}, {"a-2", true}}));
+  HandedNotification read;
+  EXPECT_EQ(tolvik::desktop::takeHandedNotification(folder.path() + "a-2.notification", &read), Taken::kNotification);
+  EXPECT_EQ(read.body, "two");
+
+  bool spoke = false;
+  auto gone = std::make_unique<HandOverWriter>([&](const std::vector<std::pair<std::string, bool>>&) { spoke = true; });
+  gone->write(files("b"));
+  gone.reset();
+  // Its files are still written; nobody hears of them.
+  ASSERT_TRUE(pumpUntil([&] { return ::access((folder.path() + "b-2.notification").c_str(), F_OK) == 0; }));
+  for (int i = 0; i < 20; ++i) gx::host::pumpToolkit();
+  EXPECT_FALSE(spoke);
 }
 
 TEST(UserTimerNames, CalendarTimesAndNamePartsAreWhatTheManagerReads) {

@@ -184,6 +184,8 @@ TEST_F(PickerWindowTest, AFileChosenInTheChooserIsWrittenAtTheRequestedSize) {
   screenshot("album-chooser.png");
   gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT);
   ASSERT_TRUE(pumpUntil([] { return shownWindowTitled("选择照片") == nullptr; }));
+  // Decoded off the main thread; the answer comes through the pump.
+  ASSERT_TRUE(pumpUntil([] { return !tolvik::ImagePickerHost::instance().decoding(); }));
   runDelayedSave();
   Image* jpeg = written(target);
   ASSERT_NE(jpeg, nullptr) << target;
@@ -380,7 +382,7 @@ TEST_F(PickerWindowTest, TheCropWindowsAnswersMayShowTheNextPicker) {
   EXPECT_EQ(delegate.cancelled, 1);
   // The delegate going away while its crop shows closes it unanswered.
   host.pick(picture);
-  ASSERT_TRUE(tolvik::desktop::cropWindowShown());
+  ASSERT_TRUE(pumpUntil([] { return tolvik::desktop::cropWindowShown(); }));
   delegate.reopen = false;
   host.forgetDelegate(&delegate);
   EXPECT_FALSE(tolvik::desktop::cropWindowShown());

@@ -1,11 +1,13 @@
 // The resource lists, the download hook and the picture container key.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "GameFixture.h"
 #include "GameKeys.h"
+#include "SettingsStrings.h"
 #include "ResourceManager.h"
 #include "base/Director.h"
 #include "base/EventCustom.h"
@@ -17,6 +19,7 @@
 #include "renderer/TextureCache.h"
 #include "support/EnvironmentMissing.h"
 #include "support/HeadlessGL.h"
+#include "support/PlantedFiles.h"
 #include "support/RunCommand.h"
 
 namespace gx::test {
@@ -215,6 +218,32 @@ TEST_F(ResourceManagerTest, SettingsFilesThatCannotBeReadAreOneLogLineEach) {
     const std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find(c.line), std::string::npos) << c.what << ": " << out;
     EXPECT_FALSE(read.hasContainerKey) << c.what;
+  }
+}
+
+// A hostile program's file in the settings' place: refused at once with one
+// line, left as it is, and every reader of the settings goes on without it.
+TEST_F(ResourceManagerTest, APlantedSettingsFileIsRefusedAtOnceByEveryReader) {
+  for (const PlantedCase& c : plantedCases()) {
+    SCOPED_TRACE(c.name);
+    const std::string path = data.path() + "planted-" + std::to_string(static_cast<int>(c.planted)) + ".json";
+    ASSERT_TRUE(plant(path, c.planted, PlantedFormat::kJson));
+    tolvik::GameKeys read;
+    bool loaded = true;
+    std::map<std::string, std::string> texts;
+    ::testing::internal::CaptureStdout();
+    returnsWithin(10, "reading planted settings", [&] {
+      loaded = tolvik::loadGameSettings(path, &read);
+      texts = tolvik::readTextSettings(path, {"consoleToken"});
+    });
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(loaded);
+    EXPECT_TRUE(texts.empty());
+    EXPECT_TRUE(stillPlanted(path, c.planted));
+    const size_t refusals = c.planted == Planted::kTruncated ? 0u : 1u;
+    size_t said = 0;
+    for (size_t at = out.find("is refused ("); at != std::string::npos; at = out.find("is refused (", at + 1)) ++said;
+    EXPECT_EQ(said, refusals) << out;
   }
 }
 

@@ -316,22 +316,22 @@ TEST_F(ScriptSkinBindingsTest, TheNodeListenerGetsEventsAndAReplacedOneIsRelease
   EXPECT_EQ(storedHandlers(), start) << "a destroyed node releases its listener";
 }
 
-TEST_F(ScriptSkinBindingsTest, APreloadReportsEveryModelAndAPreloadMeanwhileIsIgnoredAndForgotten) {
+TEST_F(ScriptSkinBindingsTest, APreloadReportsEveryModelAndAPreloadMeanwhileRunsAfterItThenBothAreForgotten) {
   const std::string bytes = skin::binary(skin::model());
   for (const char* name : {"role/p1", "role/p2", "role/p3", "role/p4"}) dir.write(std::string(name) + "/skin", bytes);
   FileUtils::getInstance()->purgeCachedEntries();
   const int start = storedHandlers();
   runLuaForGameTest(L,
-                    "reports, second, added = {}, false, 0\n"
+                    "reports, second, added = {}, '', 0\n"
                     "local p = qd.CloseSkinPreloaderAlt:getInstance()\n"
                     "p:preload({'role/p1', 'role/p2', 'role/p3'}, function(done, total) reports[#reports + 1] = done .. '/' .. total end)\n"
-                    "p:preload({'role/p1'}, function() second = true end)\n");
-  EXPECT_EQ(storedHandlers(), start + 1) << "the ignored preload's id is forgotten at once";
-  ASSERT_TRUE(pumpUntil("#reports == 3"));
-  EXPECT_EQ(evalLuaForGameTest(L, "table.concat(reports, ' ') .. ' ' .. tostring(second)"), "1/3 2/3 3/3 false");
-  EXPECT_EQ(storedHandlers(), start) << "forgotten after the final report";
-  // "add" of a model not cached yet: called once it has been loaded, then forgotten.
-  runLuaForGameTest(L, "qd.CloseSkinPreloaderAlt:getInstance():add('role/p4', function() added = added + 1 end)");
+                    "p:preload({'role/p1', 'role/p4'}, function(done, total) second = second .. done .. '/' .. total .. ' ' .. #reports end)\n");
+  EXPECT_EQ(storedHandlers(), start + 2) << "the waiting preload keeps its function";
+  ASSERT_TRUE(pumpUntil("second ~= ''"));
+  EXPECT_EQ(evalLuaForGameTest(L, "table.concat(reports, ' ') .. ', ' .. second"), "1/3 2/3 3/3, 1/1 3");
+  EXPECT_EQ(storedHandlers(), start) << "each forgotten after its final report";
+  // "add" of a model not cached (the second list dropped it): called once loaded, then forgotten.
+  runLuaForGameTest(L, "qd.CloseSkinPreloaderAlt:getInstance():add('role/p2', function() added = added + 1 end)");
   EXPECT_EQ(storedHandlers(), start + 1);
   ASSERT_TRUE(pumpUntil("added == 1"));
   EXPECT_EQ(storedHandlers(), start);

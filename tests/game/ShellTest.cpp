@@ -26,12 +26,14 @@
 #include "host/LocalNotificationHost.h"
 #include "notify/KXPushNotificationCenter.h"
 #include "platform/FileUtils.h"
+#include "platform/StoredFile.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaStack.h"
 #include "scripting/Toluafix.h"
 #include "scripting/auto/audioengine/audioengine_bindings.h"
 #include "scripting/manual/LuaAudioEngine.h"
 #include "support/AudioTestFiles.h"
+#include "support/PlantedFiles.h"
 #include "user/UserSystemManager.h"
 
 namespace gx::test {
@@ -130,6 +132,33 @@ TEST_F(ShellTest, TheVersionRecordDecidesWhetherUpdateBundlesSurvive) {
     EXPECT_TRUE(files->isDirectoryExist(data.path() + "update/")) << c.what;
     ASSERT_FALSE(files->getSearchPaths().empty());
     EXPECT_EQ(files->getSearchPaths().front(), data.path() + "update/") << c.what;
+  }
+}
+
+// A record that is no record of ours counts as empty, as an unreadable one
+// does: said once, never waited on, and replaced by the installed version.
+TEST_F(ShellTest, APlantedVersionRecordIsRefusedAtOnceAndReplaced) {
+  root.write("Info.plist", shellInfoPlist("2.0"));
+  const std::string record = data.path() + "updateInfo.db";
+  for (const PlantedCase& c : plantedCases()) {
+    SCOPED_TRACE(c.name);
+    Tolvik::destroyInstance();
+    ASSERT_TRUE(plant(record, c.planted, PlantedFormat::kJson));
+    resetStoredFileReports();
+    data.write("update/MorvaneU1_arm64", "stale");
+    ::testing::internal::CaptureStderr();
+    returnsWithin(10, "checking a planted version record", [] { Tolvik::getInstance()->checkAppVersion(); });
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(data.path() + "update/MorvaneU1_arm64"));
+    EXPECT_NE(err.find("----app version changed!--from: to:2.0"), std::string::npos) << err;
+    if (c.planted == Planted::kFolder) {
+      EXPECT_TRUE(stillPlanted(record, c.planted)) << "nothing replaces a folder";
+      continue;
+    }
+    if (c.planted != Planted::kTruncated) {
+      EXPECT_NE(err.find("version record " + record + " is refused ("), std::string::npos) << err;
+    }
+    EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(record), "{\"appVersion\":\"2.0\"}");
   }
 }
 

@@ -96,10 +96,13 @@ TEST_F(UserSystemTest, ASuccessfulLoginPostsTheLoginTextOnceAndNoTokenIsLogged) 
   sdk.deliverLogin(0, {{"user_token", "SECRETTOKEN1"}});
   plugin->extraAPI(103, "{\"token\": \"SECRETTOKEN1\", \"tokenKey\": \"SECRETTOKEN1\"}");
   plugin->openURL("https://example.test/cb?a=1&token=SECRETTOKEN1&b=2", "app");
+  // A key no mask knows: the URL is logged only to its host, whatever it carries.
+  plugin->openURL("velmar://user:SECRETTOKEN1@example.test:81/SECRETTOKEN1?sid=SECRETTOKEN1#SECRETTOKEN1", "app");
   const std::string log = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(log.find("SECRETTOKEN1"), std::string::npos) << log;
   EXPECT_NE(log.find("ace>>>登录成功通知"), std::string::npos);
-  EXPECT_NE(log.find("token=***&b=2"), std::string::npos) << log;
+  EXPECT_NE(log.find("ace>>>url https://example.test\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("ace>>>url velmar://example.test\n"), std::string::npos) << log;
   EXPECT_TRUE(manager->isLogined());
 
   const std::string text = got();

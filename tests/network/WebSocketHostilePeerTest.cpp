@@ -207,6 +207,37 @@ TEST_F(WebSocketHostilePeerTest, AFloodedSocketStopsReadingAloneAndCatchesUpInOr
   EXPECT_EQ(floodDelegate.wrong, 0);
 }
 
+// Messages waiting for the engine thread go in one queued call per batch. When
+// the engine's queue is emptied before that call runs, the batch goes with it,
+// and the socket reads on instead of waiting for a call that will never come.
+TEST_F(WebSocketHostilePeerTest, MessagesDroppedWithTheEngineQueueLeaveTheSocketReading) {
+  constexpr int64_t kFrames = 20000;  // 10 MB: more than the socket buffers hold
+  constexpr int64_t kLimit = 100;
+  WsRawServer::Options options;
+  options.mode = WsRawServer::Mode::kFlood;
+  options.floodFrames = kFrames;
+  options.floodPayload = std::string(512, 'f');
+  WsRawServer server(options);
+  SlowCountingDelegate delegate(std::chrono::microseconds(0), options.floodPayload);
+  WebSocket ws;
+  ws.setMaxPendingMessages(kLimit);
+  ASSERT_TRUE(ws.init(delegate, server.url()));
+  ASSERT_TRUE(framesUntil([&] { return delegate.count("open") == 1; }));
+  // Paused at the limit, with a call queued for what waits.
+  ASSERT_TRUE(waitWithoutFrames([&] { return server.sendBlocked(); }));
+  director_->getScheduler()->removeAllFunctionsToBePerformedInEngineThread();
+  // Only what waited in the dropped call is gone: the limit, and what the
+  // library had read past it (a few 64 KiB reads).
+  const int64_t mostDropped = kLimit + 4 * 65536 / static_cast<int64_t>(options.floodPayload.size() + 4);
+  EXPECT_TRUE(framesUntil([&] { return delegate.received >= kFrames - mostDropped; }));
+  EXPECT_EQ(server.bytesSent(), kFrames * (options.floodPayload.size() + 4));
+  settle(200);
+  EXPECT_LT(delegate.received, kFrames);
+  EXPECT_EQ(delegate.wrong, 0);
+  ws.closeAsync();
+  EXPECT_TRUE(framesUntil([&] { return delegate.count("close") == 1; }));
+}
+
 TEST_F(WebSocketHostilePeerTest, AHandlerMayDestroyItsSocketWhileMessagesWait) {
   WsRawServer::Options options;
   options.mode = WsRawServer::Mode::kFlood;
@@ -230,6 +261,32 @@ TEST_F(WebSocketHostilePeerTest, AHandlerMayDestroyItsSocketWhileMessagesWait) {
   // The destroyed socket's connection still closes properly.
   EXPECT_TRUE(framesUntil([&] { return server.connectionEnded(); }));
   EXPECT_EQ(server.closeStatuses(), std::vector<int>{1000});
+}
+
+// The open event and the first messages reach the engine thread in one batch:
+// an open handler that destroys its socket hears nothing more of it.
+TEST_F(WebSocketHostilePeerTest, AnOpenHandlerMayDestroyItsSocketWithMessagesBehindIt) {
+  WsRawServer::Options options;
+  options.mode = WsRawServer::Mode::kScript;
+  options.script = WsRawServer::frame(0x81, "first", "") + WsRawServer::frame(0x82, "second", "");
+  WsRawServer server(options);
+  struct DestroyingDelegate : RecordingWsDelegate {
+    std::unique_ptr<WebSocket> socket;
+    void handleOpen(WebSocket* ws) override {
+      RecordingWsDelegate::handleOpen(ws);
+      socket.reset();
+    }
+  } delegate;
+  delegate.socket = std::make_unique<WebSocket>();
+  ASSERT_TRUE(delegate.socket->init(delegate, server.url()));
+  // Both messages are in before the engine thread runs anything.
+  ASSERT_TRUE(waitWithoutFrames([&] { return server.bytesSent() == options.script.size(); }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(framesUntil([&] { return delegate.count("open") == 1; }));
+  settle(200);
+  EXPECT_EQ(delegate.events, std::vector<std::string>{"open"});
+  EXPECT_EQ(delegate.socket, nullptr);
+  EXPECT_TRUE(framesUntil([&] { return server.connectionEnded(); }));
 }
 
 TEST_F(WebSocketHostilePeerTest, AHandshakeThatNeverCompletesReportsTheErrorThenTheClose) {

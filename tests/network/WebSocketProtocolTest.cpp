@@ -223,40 +223,87 @@ TEST_F(WebSocketProtocolTest, AMaskedFrameFailsTheConnectionAfterTheFramesBefore
   }
 }
 
+// The line ends the library takes in a handshake response: each line's, then the
+// empty last line's.
+struct HandshakeLineEnds {
+  const char* name;
+  const char* line;
+  const char* end;
+};
+const HandshakeLineEnds kHandshakeLineEnds[] = {
+    {"CRLF", "\r\n", "\r\n"},
+    {"bare LF", "\n", "\n"},
+    {"CRLF then LF", "\r\n", "\n"},
+    {"LF then CRLF", "\n", "\r\n"},
+};
+
+// However the handshake response ends its lines, and however the reads cut its
+// end, the frames after it are watched: a masked one fails the connection.
+TEST_F(WebSocketProtocolTest, AMaskedFrameFailsTheConnectionWhateverLineEndsTheHandshake) {
+  const auto frame = &WsRawServer::frame;
+  for (const HandshakeLineEnds& ends : kHandshakeLineEnds) {
+    for (size_t heldBack : {0, 1, 2}) {
+      SCOPED_TRACE(::testing::Message() << ends.name << ", last " << heldBack << " bytes apart");
+      WsRawServer::Options options;
+      options.mode = WsRawServer::Mode::kScript;
+      options.script = frame(0x81, "before", "") + frame(0x81, "masked", "wxyz") + frame(0x81, "after", "");
+      options.responseLineEnd = ends.line;
+      options.responseEnd = ends.end;
+      options.responseHeldBack = heldBack;
+      WsRawServer server(options);
+      RecordingWsDelegate delegate;
+      WebSocket ws;
+      ASSERT_TRUE(ws.init(delegate, server.url()));
+      ASSERT_TRUE(framesUntil([&] { return delegate.count("close") == 1; }));
+      ASSERT_TRUE(framesUntil([&] { return server.connectionEnded(); }));
+      settle();
+      EXPECT_EQ(delegate.events, (std::vector<std::string>{"open", "message", "error1", "close"}));
+      ASSERT_EQ(delegate.messages.size(), 1u);
+      EXPECT_EQ(delegate.messages[0].bytes, "before");
+      EXPECT_EQ(server.closeStatuses(), std::vector<int>{1002});
+    }
+  }
+}
+
 // The watch follows frame headers wherever the reads cut them: the bytes it
 // gives the library end exactly where the masked frame's header begins.
 TEST(WsFrameFollowerTest, GivesTheBytesBeforeAMaskedFrameWhereverReadsAreCut) {
   const auto frame = &WsRawServer::frame;
-  const std::string response = "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n\r\n";
-  // Short, 16-bit and 64-bit lengths, an empty frame, a ping, then a masked frame.
-  const std::string before = response + frame(0x81, "a", "") + frame(0x82, std::string(200, 'b'), "") +
-                             frame(0x82, std::string(70000, 'c'), "") + frame(0x80, "", "") + frame(0x89, "", "");
-  const std::string stream = before + frame(0x82, "masked", "abcd") + frame(0x81, "later", "");
-  const std::vector<size_t> sizes = {1, 2, 3, 7, 64, 4096, stream.size()};
-  for (size_t size : sizes) {
-    for (size_t offset = 0; offset < std::min<size_t>(size, 16); ++offset) {
-      SCOPED_TRACE(::testing::Message() << "reads of " << size << " after " << offset);
-      WsFrameFollower follower(nullptr, 3, nullptr);
-      std::string given;
-      size_t at = 0;
-      while (at < stream.size() && !follower.masked()) {
-        const size_t length = std::min(at == 0 && offset ? offset : size, stream.size() - at);
-        const auto* bytes = reinterpret_cast<const unsigned char*>(stream.data() + at);
-        given.append(stream, at, follower.follow(bytes, length));
-        at += length;
+  for (const HandshakeLineEnds& ends : kHandshakeLineEnds) {
+    SCOPED_TRACE(ends.name);
+    // A CR alone inside a line, and an LF CR CR LF, end nothing.
+    const std::string response = std::string("HTTP/1.1 101 Switching Protocols") + ends.line + "X-Odd: a\rb" +
+                                 ends.line + "X-Odd: \n\r\r" + ends.line + "Upgrade: websocket" + ends.line + ends.end;
+    // Short, 16-bit and 64-bit lengths, an empty frame, a ping, then a masked frame.
+    const std::string before = response + frame(0x81, "a", "") + frame(0x82, std::string(200, 'b'), "") +
+                               frame(0x82, std::string(70000, 'c'), "") + frame(0x80, "", "") + frame(0x89, "", "");
+    const std::string stream = before + frame(0x82, "masked", "abcd") + frame(0x81, "later", "");
+    const std::vector<size_t> sizes = {1, 2, 3, 7, 64, 4096, stream.size()};
+    for (size_t size : sizes) {
+      for (size_t offset = 0; offset < std::min<size_t>(size, 16); ++offset) {
+        SCOPED_TRACE(::testing::Message() << "reads of " << size << " after " << offset);
+        WsFrameFollower follower(nullptr, 3, nullptr);
+        std::string given;
+        size_t at = 0;
+        while (at < stream.size() && !follower.masked()) {
+          const size_t length = std::min(at == 0 && offset ? offset : size, stream.size() - at);
+          const auto* bytes = reinterpret_cast<const unsigned char*>(stream.data() + at);
+          given.append(stream, at, follower.follow(bytes, length));
+          at += length;
+        }
+        EXPECT_TRUE(follower.masked());
+        // The header may have begun in an earlier read, which went to the library whole.
+        ASSERT_GE(given.size(), before.size());
+        EXPECT_LT(given.size(), before.size() + 2);
+        EXPECT_EQ(given.substr(0, before.size()), before);
       }
-      EXPECT_TRUE(follower.masked());
-      // The header may have begun in an earlier read, which went to the library whole.
-      ASSERT_GE(given.size(), before.size());
-      EXPECT_LT(given.size(), before.size() + 2);
-      EXPECT_EQ(given.substr(0, before.size()), before);
     }
+    // Without a masked frame everything goes through.
+    WsFrameFollower follower(nullptr, 3, nullptr);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(before.data());
+    EXPECT_EQ(follower.follow(bytes, before.size()), before.size());
+    EXPECT_FALSE(follower.masked());
   }
-  // Without a masked frame everything goes through.
-  WsFrameFollower follower(nullptr, 3, nullptr);
-  const auto* bytes = reinterpret_cast<const unsigned char*>(before.data());
-  EXPECT_EQ(follower.follow(bytes, before.size()), before.size());
-  EXPECT_FALSE(follower.masked());
 }
 
 }  // namespace

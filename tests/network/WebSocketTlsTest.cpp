@@ -1,3 +1,9 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
 #include "WsTestSupport.h"
 #include "network/WebSocket.h"
 #include "platform/FileUtils.h"
@@ -72,6 +78,42 @@ TEST_F(WebSocketTlsTest, RefusesServersTheTrustDoesNotCover) {
     settle();
     EXPECT_EQ(delegate.events, (std::vector<std::string>{"error1", "close"}));
   }
+}
+
+// A plain ws:// connection has no TLS, so it never reads a certificate store
+// (the system's is tens of milliseconds to load): the store the TLS library
+// would read, named by SSL_CERT_FILE, is never opened.
+TEST_F(WebSocketTlsTest, APlainConnectionNeverOpensACertificateStore) {
+  const std::string store = dir_.path() + "store.pem";
+  {
+    std::ifstream ca(certs_.caFile, std::ios::binary);
+    std::ofstream(store, std::ios::binary) << ca.rdbuf();
+  }
+  // The server (the library too, with TLS set up) is made before the store is named.
+  WsTestServer server;
+  const char* before = std::getenv("SSL_CERT_FILE");
+  const std::string saved = before ? before : "";
+  setenv("SSL_CERT_FILE", store.c_str(), 1);
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, store.c_str(), IN_OPEN), 0);
+  {
+    RecordingWsDelegate delegate;
+    WebSocket ws;
+    ASSERT_TRUE(ws.init(delegate, "ws://127.0.0.1:" + std::to_string(server.port()) + "/"));
+    ASSERT_TRUE(framesUntil([&] { return delegate.count("open") == 1; }));
+    ws.send(std::string("hi"));
+    ASSERT_TRUE(framesUntil([&] { return !delegate.messages.empty(); }));
+  }
+  char events[4096];
+  const ssize_t read = ::read(watch, events, sizeof events);
+  ::close(watch);
+  if (before) {
+    setenv("SSL_CERT_FILE", saved.c_str(), 1);
+  } else {
+    unsetenv("SSL_CERT_FILE");
+  }
+  EXPECT_LT(read, 0) << "the store was opened";
 }
 
 }  // namespace

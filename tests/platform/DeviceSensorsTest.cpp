@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "platform/host/AccelerometerDispatcher.h"
 #include "platform/host/GameControllers.h"
 #include "platform/host/IioAccelerometer.h"
+#include "support/PlantedFiles.h"
 #include "support/StdoutLog.h"
 #include "support/ToolkitPump.h"
 #include "support/TempDir.h"
@@ -205,6 +207,46 @@ TEST_F(AccelerometerSamplingTest, WithoutASensorNoEventsComeAndTheLogSaysSo) {
   })) << log.text();
   EXPECT_TRUE(seen.empty());
   EXPECT_TRUE(dispatcher()->isEnabled());
+}
+
+// A hostile program's file in a channel's place, before sampling starts or
+// swapped in while it runs: no tick of the main context reads it, and switching
+// the accelerometer off never waits for a read.
+TEST_F(AccelerometerSamplingTest, PlantedChannelFilesNeverHoldTheMainThread) {
+  for (const test::PlantedCase& c : test::plantedCases()) {
+    SCOPED_TRACE(c.name);
+    const std::string channel = root.path() + "devices/iio:device0/in_accel_x_raw";
+    writeIioDevice(root, "devices/iio:device0", 0, 0, 9807);
+    ASSERT_TRUE(test::plant(channel, c.planted, test::PlantedFormat::kText));
+    test::StdoutLog log;
+    test::returnsWithin(10, "looking for a planted accelerometer", [&] {
+      Device::setAccelerometerEnabled(true);
+      pumpToolkitUntil([&] { return log.has("no IIO accelerometer"); });
+    });
+    EXPECT_TRUE(log.has("no IIO accelerometer")) << log.text();
+    EXPECT_TRUE(seen.empty());
+    AccelerometerDispatcher::destroyInstance();
+
+    // Swapped in while sampling: the samples stop, the switch-off does not wait.
+    std::filesystem::remove(channel);
+    writeIioDevice(root, "devices/iio:device0", 0, 0, 9807);
+    dispatcher()->setInterfaceOrientation(AccelerometerDispatcher::PORTRAIT);
+    dispatcher()->setAccelerometerInterval(0.01f);
+    Device::setAccelerometerEnabled(true);
+    ASSERT_TRUE(pumpUntilSeen(1));
+    ASSERT_TRUE(test::plant(channel, c.planted, test::PlantedFormat::kText));
+    test::returnsWithin(10, "switching off a planted accelerometer", [&] {
+      for (int i = 0; i < 20; ++i) {
+        host::pumpToolkit();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+      Device::setAccelerometerEnabled(false);
+    });
+    EXPECT_TRUE(test::stillPlanted(channel, c.planted));
+    AccelerometerDispatcher::destroyInstance();
+    seen.clear();
+    std::filesystem::remove_all(root.path() + "devices");
+  }
 }
 
 TEST(AccelerometerInterval, IsKeptWithinWhatASensorSamples) {

@@ -15,7 +15,9 @@
 #include "FileUtilsFixture.h"
 #include "platform/UserDefault.h"
 #include "platform/host/UserFolders.h"
+#include "platform/StoredFile.h"
 #include "platform/host/UserStore.h"
+#include "support/PlantedFiles.h"
 
 // Fault injection: while set, renaming onto the store file ends the process at
 // once, as a crash between writing the temporary file and renaming it would.
@@ -39,6 +41,12 @@ namespace {
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+size_t countOf(const std::string& text, const std::string& needle) {
+  size_t count = 0;
+  for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++count;
+  return count;
 }
 
 std::vector<std::string> namesIn(const std::string& folder) {
@@ -265,6 +273,50 @@ TEST_F(UserDefaultTest, DamagedStoreIsKeptAsideAndTheStoreStartsEmpty) {
   ud->flush();
   rereadStore();
   EXPECT_EQ(ud->getIntegerForKey("n", -1), 2);
+}
+
+}  // namespace
+}  // namespace gx::test
+
+namespace gx::test {
+namespace {
+
+// A hostile local program's files in place of the store and the old file: the
+// defaults answer at once, a refused file is said once and left as it is, a
+// document the parser rejects is set aside as before, and the store's file is
+// replaced only when a value is set.
+TEST_F(UserDefaultTest, PlantedStoreAndOldFilesNeverHoldTheGame) {
+  for (const PlantedCase& c : plantedCases()) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(plant(storePath(), c.planted, PlantedFormat::kXml));
+    ASSERT_TRUE(plant(legacyPath(), c.planted, PlantedFormat::kXml));
+    rereadStore();
+    resetStoredFileReports();
+    ::testing::internal::CaptureStdout();
+    int first = 0, second = 0;
+    returnsWithin(20, "reading planted user defaults", [&] {
+      first = ud->getIntegerForKey("n", -1);
+      second = ud->getIntegerForKey("m", -2);
+    });
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(first, -1);
+    EXPECT_EQ(second, -2);
+    EXPECT_TRUE(stillPlanted(legacyPath(), c.planted)) << "the old file is never rewritten unread";
+    const bool parsed = c.planted == Planted::kNestedArrays || c.planted == Planted::kTruncated;
+    if (parsed) {
+      EXPECT_TRUE(stillPlanted(storePath() + ".bad", c.planted)) << "a damaged store is set aside";
+    } else {
+      EXPECT_TRUE(stillPlanted(storePath(), c.planted));
+      EXPECT_EQ(countOf(log, "UserStore: user store " + storePath() + " is refused"), 1u) << log;
+      EXPECT_EQ(countOf(log, "UserDefault: old user defaults file " + legacyPath() + " is refused"), 1u) << log;
+    }
+    if (c.planted == Planted::kFolder) continue;  // nothing replaces a folder
+    ud->setIntegerForKey("n", 7);
+    returnsWithin(20, "writing over planted user defaults", [&] { ud->flush(); });
+    rereadStore();
+    EXPECT_EQ(ud->getIntegerForKey("n", -1), 7);
+    std::remove((storePath() + ".bad").c_str());
+  }
 }
 
 }  // namespace

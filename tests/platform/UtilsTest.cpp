@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/AsyncTaskPool.h"
@@ -60,7 +61,7 @@ class TwoColourScene : public testing::FakeScene {
 class ScreenCapture : public test::FileServiceResetTest {};
 class EngineUtils : public test::FileServiceResetTest {};
 
-TEST_F(ScreenCapture, ACapturedFrameDecodesTopRowFirstAndOneRequestPerFrameCounts) {
+TEST_F(ScreenCapture, ACapturedFrameDecodesTopRowFirstAndASecondRequestIsRefusedAtOnce) {
   NativeGLView::Options options;
   options.width = 64;
   options.height = 32;
@@ -74,21 +75,17 @@ TEST_F(ScreenCapture, ACapturedFrameDecodesTopRowFirstAndOneRequestPerFrameCount
 
   test::TempDir dir;
   const std::string path = dir.path() + "shot.png";
-  int calls = 0;
-  bool ok = false;
-  std::string reported;
-  auto callback = [&](bool saved, const std::string& file) {
-    ++calls;
-    ok = saved;
-    reported = file;
-  };
+  std::vector<std::pair<bool, std::string>> calls;
+  auto callback = [&](bool saved, const std::string& file) { calls.emplace_back(saved, file); };
   utils::captureScreen(callback, path);
-  utils::captureScreen(callback, dir.path() + "second.png");  // dropped: one is pending
-  for (int i = 0; i < 500 && calls == 0; ++i) director->mainLoop(1.0f / 60);
+  // One is pending: the second is refused at once, by its own name.
+  utils::captureScreen(callback, dir.path() + "second.png");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0], std::make_pair(false, dir.path() + "second.png"));
+  for (int i = 0; i < 500 && calls.size() == 1; ++i) director->mainLoop(1.0f / 60);
   for (int i = 0; i < 5; ++i) director->mainLoop(1.0f / 60);
-  EXPECT_EQ(calls, 1);
-  EXPECT_TRUE(ok);
-  EXPECT_EQ(reported, path);
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[1], std::make_pair(true, path));
 
   int w = 0, h = 0;
   std::vector<unsigned char> rgb;

@@ -20,7 +20,7 @@ const char* const kUserCentreLedgerPaths[] = {"Userexpand/getptblog", "Userexpan
 
 }  // namespace
 
-FakeAccountCentreServer::FakeAccountCentreServer(PublisherFakeServer& fake) {
+FakeAccountCentreServer::FakeAccountCentreServer(PublisherFakeServer& fake, bool subAccounts) {
   std::shared_ptr<State> state = state_;
   auto guarded = [&fake](const std::string& path, PublisherFakeServer::Handler handler) {
     fake.route(path, std::move(handler));
@@ -40,36 +40,38 @@ FakeAccountCentreServer::FakeAccountCentreServer(PublisherFakeServer& fake) {
     state->boundPhone.clear();
     return FakeReply::scrambled(fakeObject({{"a", 1}, {"b", "解绑成功"}}));
   });
-  guarded("Sdkhome/myxiaohao", [state](const FakeRequest&) {
-    std::lock_guard<std::mutex> lock(state->mutex);
-    JsonValue list = JsonValue::array();
-    for (const Sub& s : state->subs) {
-      list.push(fakeObject({{"nickname", s.nickname},
-                                 {"username", s.username},
-                                 {"rolename", s.rolename},
-                                 {"zonename", s.zonename},
-                                 {"rolelevel", s.rolelevel},
-                                 {"lasttime", s.lasttime}}));
-    }
-    return FakeReply::scrambled(fakeObject({{"a", 1}, {"b", "ok"}, {"c", list}}));
-  });
-  guarded("loginxiao/addxiaohao", [state](const FakeRequest& r) {
-    std::lock_guard<std::mutex> lock(state->mutex);
-    std::string name = r.param("x");
-    for (const Sub& s : state->subs)
-      if (s.nickname == name) return FakeReply::scrambled(fakeObject({{"code", 0}, {"msg", "名称已存在"}}));
-    state->subs.push_back({name, "sub" + std::to_string(++state->subSerial), "", "", "", "0"});
-    return FakeReply::scrambled(fakeObject({{"code", 1}, {"msg", "ok"}}));
-  });
-  guarded("Sdkhome/editxiaohao", [state](const FakeRequest& r) {
-    std::lock_guard<std::mutex> lock(state->mutex);
-    for (Sub& s : state->subs) {
-      if (s.username != r.param("xiaohao")) continue;
-      s.nickname = r.param("nickname");
-      return FakeReply::scrambled(fakeObject({{"a", 1}, {"b", "ok"}}));
-    }
-    return FakeReply::scrambled(fakeObject({{"a", 0}, {"b", "小号不存在"}}));
-  });
+  if (subAccounts) {
+    guarded("Sdkhome/myxiaohao", [state](const FakeRequest&) {
+      std::lock_guard<std::mutex> lock(state->mutex);
+      JsonValue list = JsonValue::array();
+      for (const Sub& s : state->subs) {
+        list.push(fakeObject({{"nickname", s.nickname},
+                                   {"username", s.username},
+                                   {"rolename", s.rolename},
+                                   {"zonename", s.zonename},
+                                   {"rolelevel", s.rolelevel},
+                                   {"lasttime", s.lasttime}}));
+      }
+      return FakeReply::scrambled(fakeObject({{"a", 1}, {"b", "ok"}, {"c", list}}));
+    });
+    guarded("loginxiao/addxiaohao", [state](const FakeRequest& r) {
+      std::lock_guard<std::mutex> lock(state->mutex);
+      std::string name = r.param("x");
+      for (const Sub& s : state->subs)
+        if (s.nickname == name) return FakeReply::scrambled(fakeObject({{"code", 0}, {"msg", "名称已存在"}}));
+      state->subs.push_back({name, "sub" + std::to_string(++state->subSerial), "", "", "", "0"});
+      return FakeReply::scrambled(fakeObject({{"code", 1}, {"msg", "ok"}}));
+    });
+    guarded("Sdkhome/editxiaohao", [state](const FakeRequest& r) {
+      std::lock_guard<std::mutex> lock(state->mutex);
+      for (Sub& s : state->subs) {
+        if (s.username != r.param("xiaohao")) continue;
+        s.nickname = r.param("nickname");
+        return FakeReply::scrambled(fakeObject({{"a", 1}, {"b", "ok"}}));
+      }
+      return FakeReply::scrambled(fakeObject({{"a", 0}, {"b", "小号不存在"}}));
+    });
+  }
   guarded("Mynews/listnews", [state](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
     std::vector<JsonValue> rows;
@@ -108,9 +110,10 @@ FakeAccountCentreServer::FakeAccountCentreServer(PublisherFakeServer& fake) {
       return FakeReply::plainJson(fakeObject({{"a", 1}, {"b", "ok"}, {"c", c}}));
     });
   }
-  guarded("sdkhomexiao/index", [state](const FakeRequest&) {
+  guarded("sdkhomexiao/index", [state](const FakeRequest& r) {
     std::lock_guard<std::mutex> lock(state->mutex);
-    const Home& h = state->home;
+    Home h = state->home;
+    if (state->homeFigures) state->homeFigures(h, r);
     int unread = 0;
     for (const Message& m : state->messages) unread += !m.read;
     const std::string& phone = state->boundPhone;
@@ -185,6 +188,11 @@ std::string FakeAccountCentreServer::boundPhone() const {
 void FakeAccountCentreServer::setBoundPhone(const std::string& phone) {
   std::lock_guard<std::mutex> lock(state_->mutex);
   state_->boundPhone = phone;
+}
+
+void FakeAccountCentreServer::setHomeFigures(std::function<void(Home&, const FakeRequest&)> fill) {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  state_->homeFigures = std::move(fill);
 }
 
 void FakeAccountCentreServer::setHome(Home home) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -22,8 +23,9 @@ class FakeAccountCentreServer {
   static constexpr int kLedgerRowsPerPage = 20;
 
   // Installs the routes on `fake` (after its reset; replaces the account
-  // server's add route).
-  explicit FakeAccountCentreServer(PublisherFakeServer& fake);
+  // server's add route). Without `subAccounts` the sub-account paths are left
+  // to another server.
+  explicit FakeAccountCentreServer(PublisherFakeServer& fake, bool subAccounts = true);
 
   struct Sub {
     std::string nickname, username, rolename, zonename, rolelevel, lasttime;
@@ -53,6 +55,9 @@ class FakeAccountCentreServer {
     bool omitUnread = false;  // "weidu" left out
   };
   void setHome(Home home);
+  // Fills in the figures of each mine-page reply from elsewhere (the balances
+  // and coupons other servers hold), given the request.
+  void setHomeFigures(std::function<void(Home&, const FakeRequest&)> fill);
 
  private:
   struct State {
@@ -64,6 +69,7 @@ class FakeAccountCentreServer {
     std::map<std::pair<std::string, int>, std::vector<JsonValue>> ledger;
     std::vector<JsonValue> games, myGames;
     Home home;
+    std::function<void(Home&, const FakeRequest&)> homeFigures;
   };
   std::shared_ptr<State> state_ = std::make_shared<State>();
 };

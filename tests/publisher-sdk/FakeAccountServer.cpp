@@ -187,6 +187,45 @@ std::string FakeAccountServer::addSubAccount(const std::string& account, const s
   return username;
 }
 
+void FakeAccountServer::setSubAccountRole(const std::string& username, const std::string& role,
+                                          const std::string& zone, const std::string& level) {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  for (auto& [account, subs] : state_->subs)
+    for (State::Sub& sub : subs)
+      if (sub.username == username) {
+        sub.role = role;
+        sub.zone = zone;
+        sub.level = level;
+      }
+}
+
+void FakeAccountServer::serveSubAccountManagement(PublisherFakeServer& fake, const std::string& bearer) {
+  std::shared_ptr<State> state = state_;
+  fake.route("Sdkhome/myxiaohao", [state](const FakeRequest& r) {
+    std::lock_guard<std::mutex> lock(state->mutex);
+    JsonValue list = JsonValue::array();
+    for (const State::Sub& sub : state->subs[r.param("username")])
+      list.push(fakeObject({{"nickname", sub.nickname},
+                            {"username", sub.username},
+                            {"rolename", sub.role},
+                            {"zonename", sub.zone},
+                            {"rolelevel", sub.level},
+                            {"lasttime", sub.lastUsed ? "1" : "0"}}));
+    return FakeReply::scrambled(fakeObject({{"a", 1}, {"b", "ok"}, {"c", list}}));
+  });
+  fake.route("Sdkhome/editxiaohao", [state](const FakeRequest& r) {
+    std::lock_guard<std::mutex> lock(state->mutex);
+    for (State::Sub& sub : state->subs[r.param("username")]) {
+      if (sub.username != r.param("xiaohao")) continue;
+      sub.nickname = r.param("nickname");
+      return FakeReply::scrambled(fakeObject({{"a", 1}, {"b", "ok"}}));
+    }
+    return FakeReply::scrambled(fakeObject({{"a", 0}, {"b", "小号不存在"}}));
+  });
+  fake.requireBearer("Sdkhome/myxiaohao", bearer);
+  fake.requireBearer("Sdkhome/editxiaohao", bearer);
+}
+
 void FakeAccountServer::setProposedName(const std::string& name) {
   std::lock_guard<std::mutex> lock(state_->mutex);
   state_->proposedName = name;

@@ -34,6 +34,13 @@ class FakeAccountServer {
   // Returns its user name.
   std::string addSubAccount(const std::string& account, const std::string& nickname, bool accepted = true,
                             bool lastUsed = false);
+  // The role a sub-account plays, as the user centre lists it.
+  void setSubAccountRole(const std::string& username, const std::string& role, const std::string& zone,
+                         const std::string& level);
+  // The user centre's sub-account management over the same sub-accounts:
+  // "Sdkhome/myxiaohao" lists an account's with their roles, "Sdkhome/editxiaohao"
+  // renames one; both want the bearer token.
+  void serveSubAccountManagement(PublisherFakeServer& fake, const std::string& bearer);
   // The name "login/oneRegister" proposes (empty: status 0).
   void setProposedName(const std::string& name);
   std::string password(const std::string& account) const;
@@ -59,6 +66,7 @@ class FakeAccountServer {
       std::string nickname, username;
       bool accepted = true;
       bool lastUsed = false;
+      std::string role, zone, level;
     };
     std::map<std::string, std::vector<Sub>> subs;  // account -> its sub-accounts
     int subSerial = 0;

@@ -117,7 +117,13 @@ FakePayServer::FakePayServer(PublisherFakeServer& fake) {
   fake.route("PayBillion/getPayWayios", [state](const FakeRequest& r) {
     if (r.params && r.params->find("zz")) {
       std::lock_guard<std::mutex> lock(state->mutex);
-      return FakeReply::scrambled(state->deskReply);
+      JsonValue reply = state->deskReply;
+      if (state->deskShowsBalances && reply.isObject()) {
+        reply.set("ttb", state->coins);
+        reply.set("djq", std::to_string(state->vouchers));
+        reply.set("starcoin", std::to_string(state->stars));
+      }
+      return FakeReply::scrambled(reply);
     }
     JsonValue ways = JsonValue::array();
     ways.push(fakeObject({{"z", 1}, {"d", "platform-coin"}}));
@@ -154,6 +160,11 @@ JsonValue FakePayServer::payWay(int style, const char* name, bool billion) {
 void FakePayServer::setDeskReply(JsonValue reply) {
   std::lock_guard<std::mutex> lock(state_->mutex);
   state_->deskReply = std::move(reply);
+}
+
+void FakePayServer::setDeskShowsBalances(bool on) {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  state_->deskShowsBalances = on;
 }
 
 void FakePayServer::setCoupons(JsonValue coupons) {

@@ -36,6 +36,9 @@ class FakePayServer {
   // The cash desk's pay-way reply (a request with "zz"); the default offers
   // every style with balances and discounts.
   void setDeskReply(JsonValue reply);
+  // The desk's reply shows the balances held ("ttb", "djq", "starcoin") instead
+  // of its own, so the desk agrees with every other screen.
+  void setDeskShowsBalances(bool on);
   static JsonValue deskReply(JsonValue ways);
   static JsonValue payWay(int style, const char* name, bool billion);
   // The coupons "payxiao/getcoupons" lists.
@@ -63,6 +66,7 @@ class FakePayServer {
     int orderSerial = 0;
     JsonValue records = JsonValue::array();
     JsonValue deskReply;
+    bool deskShowsBalances = false;
     JsonValue coupons = JsonValue::array();
     std::vector<std::string> outsideOrders;
     std::map<std::string, FakeRequest> outsideRequests;  // by order number

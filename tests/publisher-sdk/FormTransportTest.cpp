@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,7 +92,7 @@ TEST_F(TransportTest, FormRepliesThatAreNotAcceptedFailAfterTheErrorLine) {
   }
 }
 
-TEST_F(TransportTest, FormMethodOneSendsAGetAndOtherMethodsSendNothing) {
+TEST_F(TransportTest, FormMethodOneSendsAGetAndOtherMethodsFailWithoutSending) {
   fake->route("Server/lists2", [](const FakeRequest&) { return FakeReply::plainJson(formStatus(1)); });
   JsonValue params = JsonValue::object();
   params.set("pagecode", "1");
@@ -105,10 +106,21 @@ TEST_F(TransportTest, FormMethodOneSendsAGetAndOtherMethodsSendNothing) {
   EXPECT_EQ(fake->requests()[0].method, "GET");
   EXPECT_EQ(fake->requests()[0].params, params);
 
-  FormOutcome none;
-  ZQTSdpNetTool::sharedTool().requestWithURLString(url, params, 2, formSuccess(&none), formFailure(&none));
-  pumpFor(std::chrono::milliseconds(200));
-  EXPECT_FALSE(none.done());
+  for (std::int64_t method : {2, -1}) {
+    log.clear();
+    FormOutcome none;
+    ZQTSdpNetTool::sharedTool().requestWithURLString(url + "?k=secret", params, method, formSuccess(&none),
+                                                      formFailure(&none));
+    EXPECT_FALSE(none.done()) << "failures come from the main queue";
+    ASSERT_TRUE(pumpUntil([&] { return none.done(); }));
+    pumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(none.successes, 0);
+    EXPECT_EQ(none.failures, 1);
+    EXPECT_EQ(none.error.code, NetError::kUnsupportedMethod);
+    EXPECT_EQ(none.error.description(), "unsupported method " + url);
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_EQ(log.lines().back(), "error = unsupported method " + url);
+  }
   EXPECT_EQ(fake->requestCount(), 1u);
 }
 

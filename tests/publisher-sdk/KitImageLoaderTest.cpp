@@ -82,7 +82,9 @@ TEST_F(KitImageLoaderTest, RefusedBodiesAndAddressesKeepThePlaceholder) {
   }
   // Only loopback addresses went out.
   EXPECT_EQ(fake->requestCount(), 3u);
-  EXPECT_NE(log.joined().find("http://example.com/a.png"), std::string::npos);
+  // The log shows a refused address only to its host.
+  EXPECT_NE(log.joined().find("refused http://example.com:"), std::string::npos) << log.joined();
+  EXPECT_EQ(log.joined().find("a.png"), std::string::npos) << log.joined();
   EXPECT_EQ(log.joined().find("k=v"), std::string::npos);
 }
 

@@ -324,7 +324,7 @@ TEST_F(PayApiTest, Replies) {
       {"pay ways: z as the text 2", kPayCallPayWays, "PayBillion/getPayWayios",
        scrambled({{"code", "1"}, {"data", textTwo}}), {{"success", "\"by-text\""}}},
       {"pay ways: none of z 2", kPayCallPayWays, "PayBillion/getPayWayios", scrambled({{"code", "1"}, {"data", noAlipay}}),
-       {}},
+       {{"failed", "服务器错误"}}},
       // Status 11.
       {"11: coins by Alipay", kPayCallBuyByAlipay, "Alipay/alipay", refused("z"), {{"failed", "b11"}}},
       {"11: Alipay app", kPayCallAlipayApp, "AlipayappBillion/apppay", refused("z"), {{"failed", "11"}}},
@@ -341,8 +341,11 @@ TEST_F(PayApiTest, Replies) {
       {"short of coins", kPayCallCoins, "TtbpayBillion/ttbnew", scrambled({{"z", 2}, {"c", "平台币不足"}}),
        {{"failed", "平台币不足", "2"}}},
       {"coins undecodable", kPayCallCoins, "TtbpayBillion/ttbnew", undecodable, {{"failed", "", ""}}},
-      {"SDK information refused", kPayCallSdkInfo, "Service/getkefu", scrambled({{"code", 0}, {"data", "x"}}), {}},
-      {"SDK information undecodable", kPayCallSdkInfo, "Service/getkefu", undecodable, {}},
+      {"SDK information refused", kPayCallSdkInfo, "Service/getkefu", scrambled({{"code", 0}, {"data", "x"}}),
+       {{"failed", "服务器错误"}}},
+      {"SDK information refused with a message", kPayCallSdkInfo, "Service/getkefu",
+       scrambled({{"code", 2}, {"msg", "维护中"}}), {{"failed", "维护中"}}},
+      {"SDK information undecodable", kPayCallSdkInfo, "Service/getkefu", undecodable, {{"failed", "服务器错误"}}},
       // Queries want the text "1".
       {"coin balance: the number 1", kPayCallCoinBalance, "Ttbpay/getTTB", scrambled({{"z", 1}, {"b", "5"}, {"c", "no"}}),
        {{"failed", "no"}}},
@@ -388,13 +391,16 @@ TEST_F(PayApiTest, BalancePaymentsTakeFromTheBalanceAndShowInTheRecords) {
   expectEvents(kPayCallRecords, {{"success", "1"}});
 }
 
-TEST_F(PayApiTest, EmptyMethodsSendNothingAndCallNoBlock) {
+TEST_F(PayApiTest, MethodsWithoutAnEndpointSendNothingAndFailFromTheMainQueue) {
   PayApiEvents events;
   pay::getGiffCodeForInfoid("9", payApiValue(&events), payApiFailed(&events));
   pay::GetGamePresentHtmlsuccess(payApiValue(&events), payApiFailed(&events));
-  pumpFor(std::chrono::milliseconds(50));
   EXPECT_TRUE(events.empty());
+  pumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(events, (PayApiEvents{{"failed", "unsupported method"}, {"failed", "unsupported method"}}));
   EXPECT_EQ(fake->requestCount(), 0u);
+  pay::getGiffCodeForInfoid("9", nullptr, nullptr);  // no blocks: nothing to call
+  pumpFor(std::chrono::milliseconds(20));
 }
 
 }  // namespace

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 #include "SdkTestSupport.h"
 #include "publisher-sdk/platform/DeviceFacts.h"
+#include "publisher-sdk/platform/HttpWorker.h"
 #include "publisher-sdk/platform/Settings.h"
+#include "publisher-sdk/platform/kit/DeviceProfile.h"
+#include "support/PlantedFiles.h"
+#include "support/TempDir.h"
 
 namespace vx::test {
 namespace {
@@ -103,8 +110,6 @@ TEST(SettingsTest, BadFilesFailWithOneLineNamingTheKey) {
       {"{\"VELMAR_GAMEID\": 12}", "VELMAR_GAMEID"},
       {"{\"UISupportedInterfaceOrientations\": \"Portrait\"}", "UISupportedInterfaceOrientations"},
       {"{\"UISupportedInterfaceOrientations\": [\"Portrait\", 3]}", "UISupportedInterfaceOrientations"},
-      {"{\"scrambledTimeoutSeconds\": 0}", "scrambledTimeoutSeconds"},
-      {"{\"replyCapBytes\": -5}", "replyCapBytes"},
       {"{\"allowLoopbackHttp\": \"yes\"}", "allowLoopbackHttp"},
       {"{\"VELMAR_APPKEY\": 991177}", "VELMAR_APPKEY"},
       {"{\"scrambleKeys\": " + settingsKeyTable(63) + "}", "scrambleKeys"},
@@ -127,6 +132,95 @@ TEST(SettingsTest, BadFilesFailWithOneLineNamingTheKey) {
     for (const char* secret : {"991177", "short-secret", "tenchars", "user:pw"}) {
       EXPECT_EQ(log.lines()[0].find(secret), std::string::npos) << log.lines()[0];
     }
+  }
+}
+
+TEST(SettingsTest, ANumberOutsideItsRangeIsRefusedAloneAndItsDefaultStays) {
+  struct Row {
+    const char* json;
+    const char* key;
+    double (Settings::*read)() const;
+    double taken;  // what the setting reads after the file
+  };
+  const Row rows[] = {
+      {"{\"formTimeoutSeconds\": 1e300}", "formTimeoutSeconds", &Settings::formTimeout, 60},
+      {"{\"formTimeoutSeconds\": 0.0004}", "formTimeoutSeconds", &Settings::formTimeout, 60},
+      {"{\"formTimeoutSeconds\": 600}", nullptr, &Settings::formTimeout, 600},
+      {"{\"formTimeoutSeconds\": 0.001}", nullptr, &Settings::formTimeout, 0.001},
+      {"{\"scrambledTimeoutSeconds\": 600.5}", "scrambledTimeoutSeconds", &Settings::scrambledTimeout, 10},
+      {"{\"scrambledTimeoutSeconds\": 0}", "scrambledTimeoutSeconds", &Settings::scrambledTimeout, 10},
+      {"{\"scrambledTimeoutSeconds\": -3}", "scrambledTimeoutSeconds", &Settings::scrambledTimeout, 10},
+      {"{\"scrambledTimeoutSeconds\": \"9\"}", "scrambledTimeoutSeconds", &Settings::scrambledTimeout, 10},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.json);
+    LogCapture log;
+    auto s = Settings::parse(std::string(row.json).insert(1, "\"VELMAR_GAMEID\": \"g1\", "));
+    ASSERT_TRUE(s) << "the other settings still count";
+    EXPECT_EQ(s->text(setting::kGameId), "g1");
+    EXPECT_DOUBLE_EQ(((*s).*row.read)(), row.taken);
+    if (!row.key) {
+      EXPECT_TRUE(log.lines().empty()) << log.joined();
+      continue;
+    }
+    ASSERT_EQ(log.lines().size(), 1u) << log.joined();
+    EXPECT_EQ(log.lines()[0], std::string("publisher settings: ") + row.key +
+                                  ": refused, the default stays (a number from 0.001 to 600 seconds)");
+  }
+  // Byte counts: whole numbers within their range.
+  const struct {
+    const char* json;
+    std::uint64_t reply, image;
+    size_t lines;
+  } counts[] = {
+      {"{\"replyCapBytes\": -5, \"imageCapBytes\": 1.5}", 16u << 20, 4u << 20, 2},
+      {"{\"replyCapBytes\": 1023, \"imageCapBytes\": 67108865}", 16u << 20, 4u << 20, 2},
+      {"{\"replyCapBytes\": 1024, \"imageCapBytes\": 67108864}", 1024, 64u << 20, 0},
+  };
+  for (const auto& c : counts) {
+    SCOPED_TRACE(c.json);
+    LogCapture log;
+    auto s = Settings::parse(c.json);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->replyCap(), c.reply);
+    EXPECT_EQ(s->imageCap(), c.image);
+    EXPECT_EQ(log.lines().size(), c.lines) << log.joined();
+  }
+  // The device profile's numbers, texts in the file, have ranges too.
+  {
+    LogCapture log;
+    auto s = Settings::parse(R"({"screenScale": "1e300", "keyboardHeight": "0", "screenPoints": "99999x320",
+                                 "bottomSafeAreaInset": "0", "systemVersion": "12.4"})");
+    ASSERT_TRUE(s);
+    const kit::DeviceProfile profile = kit::DeviceProfile::fromSettings(*s);
+    const kit::DeviceProfile defaults;
+    EXPECT_EQ(profile.scale, defaults.scale);
+    EXPECT_EQ(profile.keyboardHeight, defaults.keyboardHeight);
+    EXPECT_EQ(profile.screenPoints.width, defaults.screenPoints.width);
+    EXPECT_EQ(profile.bottomSafeAreaInset, 0);
+    EXPECT_EQ(profile.systemVersion, "12.4");
+    EXPECT_EQ(log.lines().size(), 3u) << log.joined();
+  }
+  // The HTTP library never sees no time-out, nor one past the range.
+  EXPECT_EQ(httpTimeoutMilliseconds(0.0004), 1);
+  EXPECT_EQ(httpTimeoutMilliseconds(0), 1);
+  EXPECT_EQ(httpTimeoutMilliseconds(std::nan("")), 1);
+  EXPECT_EQ(httpTimeoutMilliseconds(10), 10000);
+  EXPECT_EQ(httpTimeoutMilliseconds(1e300), 600000);
+}
+
+TEST(SettingsTest, PlantedSettingsFilesAreRefusedAtOnceWithOneLine) {
+  gx::test::TempDir dir;
+  for (const gx::test::PlantedCase& c : gx::test::plantedCases()) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.path() + "sdk-settings-" + std::to_string(static_cast<int>(c.planted)) + ".json";
+    ASSERT_TRUE(gx::test::plant(path, c.planted, gx::test::PlantedFormat::kJson));
+    LogCapture log;
+    std::optional<Settings> loaded;
+    gx::test::returnsWithin(10, "loading planted SDK settings", [&] { loaded = Settings::loadFile(path); });
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(log.lines().size(), 1u) << log.joined();
+    EXPECT_TRUE(gx::test::stillPlanted(path, c.planted));
   }
 }
 

@@ -3,8 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "PlantedFiles.h"
+#include "support/PlantedFiles.h"
 #include "SdkTestSupport.h"
 #include "publisher-sdk/platform/KeyValueStore.h"
 #include "publisher-sdk/platform/SecretStore.h"
@@ -101,6 +103,28 @@ TEST(KeyValueStoreTest, CorruptFileLoadsEmptyWithOneLineAndIsKeptAsBad) {
     EXPECT_EQ(storesSlurp(path + ".bad"), bytes);
     kv.setText("VX_sid", "s1");
     EXPECT_EQ(KeyValueStore(dir.path() + "d").getText("VX_sid"), "s1");
+  }
+}
+
+TEST(KeyValueStoreTest, APlantedFileIsRefusedAtOnceKeptAndReplacedOnlyByASetValue) {
+  for (const gx::test::PlantedCase& c : gx::test::plantedCases()) {
+    if (c.planted == gx::test::Planted::kTruncated) continue;  // a damaged file: set aside above
+    SCOPED_TRACE(c.name);
+    gx::test::TempDir dir;
+    const std::string folder = dir.path() + "d";
+    const std::string path = folder + "/" + KeyValueStore::kFileName;
+    ASSERT_TRUE(gx::test::plant(path, c.planted, gx::test::PlantedFormat::kJson));
+    LogCapture log;
+    std::unique_ptr<KeyValueStore> kv;
+    gx::test::returnsWithin(10, "loading planted user defaults",
+                            [&] { kv = std::make_unique<KeyValueStore>(folder); });
+    EXPECT_EQ(kv->getUnsigned("VX_LoginStyle"), 0u);
+    ASSERT_EQ(log.lines().size(), 1u) << log.joined();
+    EXPECT_NE(log.lines()[0].find("is refused"), std::string::npos) << log.lines()[0];
+    EXPECT_TRUE(gx::test::stillPlanted(path, c.planted));
+    if (c.planted == gx::test::Planted::kFolder) continue;
+    ASSERT_TRUE(kv->setUnsigned("VX_LoginStyle", 1));
+    EXPECT_EQ(KeyValueStore(folder).getUnsigned("VX_LoginStyle"), 1u);
   }
 }
 

@@ -193,6 +193,54 @@ TEST_F(UrlCacheFilesTest, RecencyFromTheIndexCannotRunTheCounterOver) {
   EXPECT_TRUE(cache.lookup(url(3)));
 }
 
+// Both orders of recency, the bodies kept in memory and every reply in the
+// folder, follow the uses: a body whose file is gone is still served while it is
+// among the most recently used in memory, and a restart under a lower cap keeps
+// exactly the most recently kept replies.
+TEST_F(UrlCacheFilesTest, MemoryAndFolderEachKeepTheMostRecentlyUsed) {
+  const std::string body(1000, 'b');
+  const auto reply = [&] { return urlCacheResponse(body, {{"cache-control", "max-age=60"}}); };
+  {
+    // Memory for three bodies.
+    UrlCache cache(3 * body.size(), 1u << 20, folder, clock, kNeverByItself);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(cache.store(url(i), reply()));
+    ASSERT_TRUE(cache.lookup(url(0)));
+    ASSERT_TRUE(cache.store(url(3), reply()));  // leaves memory: 1, the least recently used there
+    for (const auto& f : fs::directory_iterator(folder)) {
+      if (isUrlCacheBodyName(f.path().filename().string())) fs::remove(f.path());
+    }
+    EXPECT_TRUE(cache.lookup(url(0)));
+    EXPECT_FALSE(cache.lookup(url(1)));
+    EXPECT_TRUE(cache.lookup(url(2)));
+    EXPECT_TRUE(cache.lookup(url(3)));
+    EXPECT_EQ(cache.currentMemoryUsage(), 3 * body.size());
+  }
+  fs::remove_all(folder);
+  constexpr int kReplies = 2000;
+  std::uint64_t room = 0;
+  {
+    UrlCache cache(0, std::uint64_t{64} << 20, folder, clock, kNeverByItself);
+    // Kept in this order: the odd ones, then the even ones.
+    for (int i = 1; i < kReplies; i += 2) ASSERT_TRUE(cache.store(url(i), reply()));
+    for (int i = 0; i < kReplies; i += 2) ASSERT_TRUE(cache.store(url(i), reply()));
+    ASSERT_TRUE(cache.flush());
+    room = cache.currentDiskUsage() / 2;
+  }
+  UrlCache lower(0, room, folder, clock, kNeverByItself);
+  ASSERT_TRUE(lower.flush());
+  EXPECT_LE(urlCacheFolderBytes(folder), room);
+  EXPECT_LE(lower.currentDiskUsage(), room);
+  // About half are left, all of them even: the most recently used.
+  int left = 0;
+  for (int i = 0; i < kReplies; ++i) {
+    if (!lower.lookup(url(i))) continue;
+    ++left;
+    EXPECT_EQ(i % 2, 0) << i;
+  }
+  EXPECT_GT(left, kReplies / 2 - 100);
+  EXPECT_LE(left, kReplies / 2);
+}
+
 TEST_F(UrlCacheFilesTest, FifosDevicesAndLinksInPlaceOfItsFilesAreRefusedAtOnce) {
   const std::string outside = dir.write("outside.png", "abc");
   // The plain file elsewhere has the size the index states.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/AutoreleasePool.h"
 #include "base/Configuration.h"
 #include "platform/FileUtils.h"
 #include "renderer/GLStateCache.h"
@@ -78,6 +79,34 @@ TEST_F(RenderTexturePixelTest, ClearThenSaveInOneFrameWritesTheClearColour) {
   Image* after = rt->newImage(false);
   EXPECT_TRUE(allPixels(after, Rgba{255, 0, 0, 255}));
   after->release();
+}
+
+// Two captures in one frame: each writes its own file in its own format and
+// calls its own callback, in the order they were asked for, even when the first
+// callback lets go of the node's last reference.
+TEST_F(RenderTexturePixelTest, EveryCaptureOfAFrameWritesItsOwnFileAndCallsItsOwnCallback) {
+  RenderTexture* rt = RenderTexture::create(4, 4);
+  ASSERT_NE(rt, nullptr);
+  rt->retain();
+  PoolManager::getInstance()->getCurrentPool()->clear();  // the test's reference is the only one
+  rt->clear(0, 1, 0, 1);
+  std::vector<std::string> heard;
+  ASSERT_TRUE(rt->saveToFile("first.png", true, [&](RenderTexture* sender, const std::string& path) {
+    heard.push_back("first " + magic(path));
+    sender->release();
+  }));
+  ASSERT_TRUE(rt->saveToFile("second.jpg", true, [&](RenderTexture* sender, const std::string& path) {
+    heard.push_back("second " + magic(path) + (sender == rt ? "" : " from another node"));
+  }));
+  ASSERT_TRUE(rt->saveToFile("third.png", false));
+  frame();
+  EXPECT_EQ(heard, (std::vector<std::string>{"first png", "second jpeg"}));
+  EXPECT_EQ(magic(out.path() + "third.png"), "png");
+  auto* file = new Image();
+  ASSERT_TRUE(file->initWithImageFile(out.path() + "first.png"));
+  EXPECT_TRUE(allPixels(file, Rgba{0, 255, 0, 255}));
+  file->release();
+  PoolManager::getInstance()->getCurrentPool()->clear();  // the node goes now
 }
 
 TEST_F(RenderTexturePixelTest, TheNameChoosesTheFormatAndMayNotLeaveTheFolder) {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "support/AudioTestFiles.h"
+#include "support/LuaStoredFunctions.h"
 #include "LuaFixture.h"
 #include "audio/AudioEngine.h"
 #include "base/Director.h"
@@ -17,7 +18,6 @@
 #include "platform/FileUtils.h"
 #include "scripting/EngineModules.h"
 #include "scripting/LuaModuleHooks.h"
-#include "scripting/Toluafix.h"
 #include "scripting/auto/audioengine/audioengine_bindings.h"
 #include "scripting/manual/LuaAudioEngine.h"
 
@@ -59,18 +59,7 @@ class LuaAudioEngineTest : public LuaFixture {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
-  // Functions stored under handler ids in this state.
-  int storedFunctions() {
-    lua_getfield(L(), LUA_REGISTRYINDEX, kToluafixRefIdFunctionMapping);
-    int n = 0;
-    lua_pushnil(L());
-    while (lua_next(L(), -2)) {
-      ++n;
-      lua_pop(L(), 1);
-    }
-    lua_pop(L(), 1);
-    return n;
-  }
+  int storedFunctions() { return luaStoredFunctionCount(L()); }
   std::string sound(const char* name, uint32_t frames) {
     const std::string path = dir.path() + name;
     writeWav(path, frames);
@@ -136,18 +125,32 @@ TEST_F(LuaAudioEngineTest, FinishHandlerRunsOnceWithIdAndPathAndIsLetGo) {
   EXPECT_EQ(storedFunctions(), before);
 }
 
-// Kept as it always was: a sound stopped before its end never calls its finish
-// handler, and the handler's id stays stored until the state closes.
-TEST_F(LuaAudioEngineTest, AStoppedSoundKeepsItsFinishHandlerStoredAndUncalled) {
+// A sound that never ends by itself never calls its finish handler, and the
+// handler's function is let go with the sound.
+TEST_F(LuaAudioEngineTest, ASoundThatNeverFinishesLetsItsFinishHandlerGoUncalled) {
   const std::string path = sound("long.wav", 22050 * 5);
+  struct Case {
+    const char* name;
+    const char* code;  // ends the sound `id` of `path`
+  } cases[] = {
+      {"stopped", "gxexp.AudioEngine:stop(id)"},
+      {"all stopped", "gxexp.AudioEngine:stopAll()"},
+      {"uncached", "gxexp.AudioEngine:uncache(path)"},
+      {"engine ended", "gxexp.AudioEngine:endToLua()"},
+  };
   const int before = storedFunctions();
-  run("called = false id = gxexp.AudioEngine:play2d('" + path + "') assert(id >= 0) "
-      "gxexp.AudioEngine:setFinishCallback(id, function() called = true end)");
-  frames(50);
-  run("gxexp.AudioEngine:stop(id)");
-  frames(200);
-  EXPECT_EQ(global("called"), "false");
-  EXPECT_EQ(storedFunctions(), before + 1);
+  for (const Case& c : cases) {
+    run("called = false path = '" + path + "' id = gxexp.AudioEngine:play2d(path) assert(id >= 0) "
+        "gxexp.AudioEngine:setFinishCallback(id, function() called = true end)");
+    EXPECT_EQ(storedFunctions(), before + 1) << c.name;
+    frames(50);
+    run(c.code);
+    frames(100);
+    EXPECT_EQ(global("called"), "false") << c.name;
+    EXPECT_EQ(storedFunctions(), before) << c.name;
+  }
+  run("gxexp.AudioEngine:setFinishCallback(123456, function() called = true end)");
+  EXPECT_EQ(storedFunctions(), before) << "an unknown id keeps nothing";
 }
 
 TEST_F(LuaAudioEngineTest, ProfileFields) {

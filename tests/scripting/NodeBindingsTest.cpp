@@ -1,20 +1,26 @@
 // The hand-written additions to "gx.Node", table "gx.utils" and their registration,
 // driven from Lua on real nodes over the generated module "gx".
+#include <cstdlib>
 #include <string>
 
 #include "LuaFixture.h"
+#include "audio/AudioEngine.h"
 #include "base/ScriptEngineManager.h"
 #include "base/AutoreleasePool.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
+#include "platform/FileUtils.h"
 #include "scene/Node.h"
 #include "scripting/CoreModule.h"
 #include "scripting/LuaConvObjects.h"
 #include "scripting/LuaModuleHooks.h"
 #include "scripting/ScriptFileSource.h"
 #include "scripting/ScriptHandlerMgr.h"
+#include "scripting/auto/audioengine/audioengine_bindings.h"
 #include "scripting/auto/gx/gx_bindings.h"
+#include "scripting/manual/LuaAudioEngine.h"
 #include "scripting/manual/ManualRegistration.h"
+#include "support/AudioTestFiles.h"
 #include "support/SceneDoubles.h"
 
 namespace gx::test {
@@ -324,6 +330,41 @@ TEST_F(NodeBindingsTest, RegistrationReplacesNamesSkipsMissingClassesAndKeepsThe
   ASSERT_EQ(luaL_dostring(bare, "return type(gx.utils.findChild)"), 0);
   EXPECT_STREQ(lua_tostring(bare, -1), "function");
   lua_close(bare);
+}
+
+// drawFrame(): the end of a drawn frame, when a pending capture runs.
+int handlerIdsDrawFrame(lua_State*) {
+  Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(Director::EVENT_AFTER_DRAW);
+  return 0;
+}
+
+// Calls whose Lua function can never run keep nothing: a script making a thousand of
+// them, through nodes, the handler manager, captures and sounds, leaves the table of
+// stored functions as it was.
+class HandlerIdsFlatTest : public NodeBindingsTest {
+ protected:
+  void SetUp() override {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    setLuaAudioModuleRegistrar(register_audio_module);
+    NodeBindingsTest::SetUp();
+    register_audioengine_modules(L());
+    lua_settop(L(), 0);
+    directorScope.director->getEventDispatcher()->setEnabled(true);  // as a view would
+    lua_register(L(), "drawFrame", handlerIdsDrawFrame);
+    const std::string wav = dir.path() + "tone.wav";
+    writeWav(wav, 22050);
+    run("wav = '" + wav + "'");
+  }
+  void TearDown() override {
+    experimental::AudioEngine::end();
+    NodeBindingsTest::TearDown();
+    setLuaAudioModuleRegistrar(nullptr);
+    FileUtils::destroyInstance();
+  }
+};
+
+TEST_F(HandlerIdsFlatTest, AThousandCallsThatCannotCallBackKeepNoFunction) {
+  run("dofile('" + std::string(GX_SCRIPTING_TEST_DIR) + "/lua/handler_ids.lua')");
 }
 
 }  // namespace

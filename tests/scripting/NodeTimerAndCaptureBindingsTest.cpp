@@ -17,25 +17,11 @@
 #include "scripting/LuaConvObjects.h"
 #include "scripting/manual/ManualRegistration.h"
 #include "scripting/manual/NodeBindings.h"
+#include "support/LuaStoredFunctions.h"
 #include "support/SceneDoubles.h"
 
 namespace gx::test {
 namespace {
-
-// Lua functions still held by handler ids.
-int timerCaptureStoredFunctions(lua_State* L) {
-  lua_getfield(L, LUA_REGISTRYINDEX, "toluafix_refid_function_mapping");
-  int count = 0;
-  if (lua_istable(L, -1)) {
-    lua_pushnil(L);
-    while (lua_next(L, -2)) {
-      lua_pop(L, 1);
-      ++count;
-    }
-  }
-  lua_pop(L, 1);
-  return count;
-}
 
 class NodeUpdateHandlerTest : public LuaFixture {
  protected:
@@ -62,7 +48,7 @@ class NodeUpdateHandlerTest : public LuaFixture {
 
 TEST_F(NodeUpdateHandlerTest, UpdateHandlerGetsEachFramesDeltaUntilUnscheduled) {
   Scheduler* scheduler = directorScope.director->getScheduler();
-  const int before = timerCaptureStoredFunctions(L());
+  const int before = luaStoredFunctionCount(L());
   run("ticks = {}\n"
       "node:scheduleUpdateWithPriorityLua(function(dt) ticks[#ticks + 1] = dt end, 0)\n");
   scheduler->update(0.25f);
@@ -72,7 +58,14 @@ TEST_F(NodeUpdateHandlerTest, UpdateHandlerGetsEachFramesDeltaUntilUnscheduled) 
   scheduler->update(0.125f);
   run("r = table.concat(ticks, ',')");
   EXPECT_EQ(global("r"), "0.25,0.5");
-  EXPECT_EQ(timerCaptureStoredFunctions(L()), before);  // the handler's id is forgotten
+  EXPECT_EQ(luaStoredFunctionCount(L()), before);  // the handler's id is forgotten
+
+  // A priority that is not a number schedules nothing and keeps nothing.
+  run("node:scheduleUpdateWithPriorityLua(function(dt) ticks[#ticks + 1] = dt end, 'soon')");
+  scheduler->update(0.125f);
+  run("r = table.concat(ticks, ',')");
+  EXPECT_EQ(global("r"), "0.25,0.5");
+  EXPECT_EQ(luaStoredFunctionCount(L()), before);
 }
 
 TEST_F(NodeUpdateHandlerTest, ASecondScheduleReplacesTheFirstHandler) {
@@ -101,7 +94,7 @@ class CaptureScreenHandlerTest : public LuaGLPixelTest {
 
 TEST_F(CaptureScreenHandlerTest, HandlerGetsTheSavedFileOnceAndIsForgotten) {
   const std::string path = dir.path() + "/shot.png";
-  const int before = timerCaptureStoredFunctions(L());
+  const int before = luaStoredFunctionCount(L());
   run("calls, result = 0, ''\n"
       "gx.utils:captureScreen(function(ok, file) calls = calls + 1 result = tostring(ok) .. ' ' .. file end, '" +
       path + "')\n");
@@ -117,7 +110,7 @@ TEST_F(CaptureScreenHandlerTest, HandlerGetsTheSavedFileOnceAndIsForgotten) {
   std::ifstream file(path, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   EXPECT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n");
-  EXPECT_EQ(timerCaptureStoredFunctions(L()), before);
+  EXPECT_EQ(luaStoredFunctionCount(L()), before);
 }
 
 }  // namespace

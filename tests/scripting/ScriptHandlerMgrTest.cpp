@@ -87,10 +87,10 @@ TEST_F(ScriptHandlerMgrTest, LuaClassRegistersForObjects) {
   EXPECT_FALSE(functionExists(id));
   run("mgr:registerScriptHandler(obj, function() end, 7) mgr:removeObjectAllHandlers(obj)");
   EXPECT_EQ(mgr()->entriesOf(thing), nullptr);
-  // nil passes the object check; its function is stored but nothing is registered.
+  // nil passes the object check; nothing is registered, and its function is not kept.
   const int before = storeFunction();
   run("mgr:registerScriptHandler(nil, function() end, 7)");
-  EXPECT_EQ(storeFunction(), before + 2);
+  EXPECT_EQ(storeFunction(), before + 1);
   thing->release();
 }
 

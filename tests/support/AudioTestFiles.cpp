@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 namespace gx::test {
 
@@ -26,6 +28,15 @@ void writeWav(const std::string& path, uint32_t frames) {
   u32(dataBytes);
   for (uint32_t i = 0; i < frames; ++i) u16((i / 50) % 2 ? 3000 : static_cast<uint16_t>(-3000));
   std::fclose(file);
+}
+
+bool waveFileComplete(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string wave((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (wave.size() < 12) return false;
+  uint32_t riff = 0;
+  for (int i = 0; i < 4; ++i) riff |= static_cast<uint32_t>(static_cast<uint8_t>(wave[4 + i])) << (8 * i);
+  return riff != 0 && riff == wave.size() - 8;
 }
 
 }  // namespace gx::test

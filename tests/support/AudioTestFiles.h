@@ -9,4 +9,8 @@ namespace gx::test {
 // the running test when the file cannot be written.
 void writeWav(const std::string& path, uint32_t frames);
 
+// Whether the wave file OpenAL Soft's wave output writes is complete: the
+// writer fills in its sizes only when the device closes.
+bool waveFileComplete(const std::string& path);
+
 }  // namespace gx::test

@@ -1,5 +1,6 @@
 #pragma once
-// A client of the debug console on loopback, as a developer uses it.
+// Clients of the game's debugging ports on loopback, as a developer uses them:
+// the debug console and the debug HTTP server.
 #include <string>
 
 namespace gx::test {
@@ -8,5 +9,9 @@ namespace gx::test {
 // the version; everything the console sent back within a generous bound (empty
 // when the connection failed).
 std::string askConsoleVersion(int port, const std::string& token);
+
+// GET `target` from the debug HTTP server with the token in its header (none
+// when empty); the whole reply, once the server closes the connection.
+std::string getFromDebugServer(int port, const std::string& target, const std::string& token);
 
 }  // namespace gx::test

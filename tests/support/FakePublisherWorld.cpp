@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace vx::test {
@@ -23,11 +24,33 @@ JsonValue worldObject(std::initializer_list<std::pair<const char*, JsonValue>> f
 FakePublisherWorld::FakePublisherWorld(PublisherFakeServer& fake) : fake_(fake) {
   fake_.reset();
   accounts_ = std::make_unique<FakeAccountServer>(fake_);
-  pay_ = std::make_unique<FakePayServer>(fake_);
+  pay_ = std::make_shared<FakePayServer>(fake_);
   coupons_ = std::make_shared<FakeUserCentreServer>(fake_);
-  // Last: its sub-account routes replace the account server's.
-  centre_ = std::make_unique<FakeAccountCentreServer>(fake_);
+  // The sub-accounts are the account server's everywhere: the login chooser's
+  // list and additions and the user centre's management.
+  centre_ = std::make_unique<FakeAccountCentreServer>(fake_, false);
+  accounts_->serveSubAccountManagement(fake_, kToken);
   comments_ = std::make_unique<FakeCommentServer>(fake_, kToken);
+  // A password login hands out no token: the player's user centre still
+  // answers, as long as no other token comes.
+  fake_.setBearerOptional(true);
+  // The mine page shows the balances payments take from and the coupons the
+  // sub-account holds; the cash desk shows the same balances.
+  pay_->setDeskShowsBalances(true);
+  centre_->setHomeFigures([pay = pay_, coupons = coupons_](FakeAccountCentreServer::Home& home,
+                                                             const FakeRequest& r) {
+    home.userLogin = worldParam(r, "username");
+    home.money = std::to_string(pay->coins());
+    home.djq = std::to_string(pay->vouchers());
+    home.starcoin = std::to_string(pay->stars());
+    double total = 0;
+    const auto held = coupons->claimed(worldParam(r, "xiaohao_id"));
+    for (const auto& c : held) total += std::strtod(c.money.c_str(), nullptr);
+    char money[32];
+    std::snprintf(money, sizeof money, "%g", total);
+    home.couponMoney = money;
+    home.couponCount = std::to_string(held.size());
+  });
   accounts_->issueFixedToken(kToken);
   accounts_->leaveOutPasswordField();
   accounts_->addAccount(kAccount, kPassword);
@@ -59,6 +82,50 @@ FakePublisherWorld::FakePublisherWorld(PublisherFakeServer& fake) : fake_(fake) 
 }
 
 std::int64_t FakePublisherWorld::amountDue(const FakeRequest& r) const { return amountDueOf(*coupons_, r); }
+
+std::string FakePublisherWorld::coinBalanceText() const {
+  return "（余额:" + std::to_string(pay_->coins()) + "平台币）";
+}
+
+void FakePublisherWorld::furnish() {
+  accounts_->setSubAccountRole(phoneSub_, "剑客", "一区", "30");
+  accounts_->setSubAccountRole(accountSub_, "法师", "二区", "12");
+  centre_->addMessage({1, "系统维护通知", ""});
+  centre_->addMessage({2, "新服开启", ""});
+  centre_->addLedger("Sdkhome/getdjqlog", 0, 3, 100);
+  centre_->addLedger("Sdkhome/paydjqlog", 1, 2, 95);
+  centre_->addLedger("Userexpand/getptblog", 0, 4, 120);
+  centre_->addLedger("Sdkhome/getstarcoinlog", 0, 3, 50);
+  coupons_->setActivities(4, 10);
+  coupons_->setServers(4, 10, false);
+  coupons_->setWelfare("充值返利10%", 5, "每日登录领取福利");
+  coupons_->addGift(1, 1, "新手礼包", "CODE-1", false);
+  coupons_->addGift(1, 2, "至尊礼包", "CODE-2", true);
+  comments_->addGuides(3, 10);
+  JsonValue game = worldObject({{"id", 42},
+                                {"gamename", "星辰大海"},
+                                {"welfare", "满V"},
+                                {"gamesize", "1.2G"},
+                                {"downloadnum", 300},
+                                {"box_discount", "0.1折"}});
+  JsonValue tags = JsonValue::array();
+  tags.push(JsonValue("首充"));
+  tags.push(JsonValue("返利"));
+  game.set("fuli", tags);
+  centre_->addGame(game);
+  centre_->addGame(game, true);
+  FakeCommentServer::Comment comment;
+  comment.author = "老玩家";
+  comment.content = "这个游戏很好玩";
+  comment.baseLikes = 3;
+  const int thread = comments_->addComment(comment);
+  // A reply, so the thread shows its rows too.
+  FakeCommentServer::Comment reply;
+  reply.author = "新玩家";
+  reply.content = "同意，画面也很漂亮";
+  reply.pid = thread;
+  comments_->addComment(reply);
+}
 
 std::int64_t FakePublisherWorld::amountDueOf(const FakeUserCentreServer& coupons, const FakeRequest& r) {
   const bool coins = worldParam(r, "z") == "ptb";

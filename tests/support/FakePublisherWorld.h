@@ -19,7 +19,11 @@ namespace vx::test {
 // gift, account-centre and comment route sets of the screen tests installed together on one fake,
 // sharing one player. Logins that hand out a token hand out `kToken`, the one
 // every user-centre route checks, so a session flows from the login screen into
-// the centre. Replies leave passwords out.
+// the centre. Replies leave passwords out. Every screen tells the same story:
+// the sub-accounts the login chooser lists and adds are the ones the user
+// centre manages, the balances the cash desk shows are the ones the mine page
+// shows and payments take from, and the mine page's coupon card counts the
+// coupons the sub-account holds.
 class FakePublisherWorld {
  public:
   static constexpr const char* kToken = FakeAccountCentreServer::kToken;
@@ -36,6 +40,15 @@ class FakePublisherWorld {
   FakeUserCentreServer& coupons() { return *coupons_; }
   FakeAccountCentreServer& centre() { return *centre_; }
   FakeCommentServer& comments() { return *comments_; }
+
+  // Something on every page of the user centre, for a player to look at:
+  // roles for the sub-accounts, messages, ledger records, activities, server
+  // openings, welfare, gift packs, guides, a game open for reservation and a
+  // commented thread.
+  void furnish();
+
+  // The cash desk's platform-coin row as it shows the balance held.
+  std::string coinBalanceText() const;
 
   // The settings reply of "Service/getkefu": an update address or none.
   void setUpdateUrl(const std::string& url);
@@ -63,7 +76,7 @@ class FakePublisherWorld {
  private:
   PublisherFakeServer& fake_;
   std::unique_ptr<FakeAccountServer> accounts_;
-  std::unique_ptr<FakePayServer> pay_;
+  std::shared_ptr<FakePayServer> pay_;
   // Shared with the routes, which may outlive the world until the fake's next reset.
   std::shared_ptr<FakeUserCentreServer> coupons_;
   std::unique_ptr<FakeAccountCentreServer> centre_;

@@ -212,6 +212,11 @@ void PublisherFakeServer::requireBearer(const std::string& path, std::string tok
   bearer_[path] = std::move(token);
 }
 
+void PublisherFakeServer::setBearerOptional(bool optional) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  bearerOptional_ = optional;
+}
+
 std::vector<FakeRequest> PublisherFakeServer::requests() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return log_;
@@ -238,6 +243,7 @@ void PublisherFakeServer::reset() {
   routes_.clear();
   scripted_.clear();
   bearer_.clear();
+  bearerOptional_ = false;
   log_.clear();
   sent_.clear();
 }
@@ -281,7 +287,8 @@ FakeReply PublisherFakeServer::answer(const FakeRequest& request) {
     std::lock_guard<std::mutex> lock(mutex_);
     log_.push_back(request);
     auto token = bearer_.find(request.path);
-    if (token != bearer_.end() && request.header("authorization") != "Bearer " + token->second) {
+    const std::string sent = request.header("authorization");
+    if (token != bearer_.end() && sent != "Bearer " + token->second && !(bearerOptional_ && sent.empty())) {
       return FakeReply::bytes("unauthorized", "text/plain", 401);
     }
     auto queue = scripted_.find(request.path);

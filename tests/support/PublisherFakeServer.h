@@ -102,6 +102,9 @@ class PublisherFakeServer {
   void script(const std::string& path, FakeReply reply);
   // Requests on `path` without "Authorization: Bearer <token>" get a 401.
   void requireBearer(const std::string& path, std::string token);
+  // Requests that carry no Authorization header at all pass those checks (a
+  // password login hands out no token); another token still gets the 401.
+  void setBearerOptional(bool optional);
 
   std::vector<FakeRequest> requests() const;
   // The bodies answered so far, with their route, in order.
@@ -140,6 +143,7 @@ class PublisherFakeServer {
   std::map<std::string, Handler> routes_;
   std::map<std::string, std::deque<FakeReply>> scripted_;
   std::map<std::string, std::string> bearer_;
+  bool bearerOptional_ = false;
   std::vector<FakeRequest> log_;
   std::vector<SentReply> sent_;
 };

@@ -20,6 +20,11 @@ class TestGLView : public GLView {
   explicit TestGLView(Size design) : design_(design) {}
 
   Size getDesignResolutionSize() const override { return design_; }
+  // A design the view takes as a game sets it: the policy applied to the frame.
+  void setDesignResolutionSize(float width, float height, ResolutionPolicy policy) override {
+    design_ = Size(width, height);
+    GLView::setDesignResolutionSize(width, height, policy);
+  }
   void setIMEKeyboardState(bool open) override { keyboardStates.push_back(open); }
   Size getVisibleSize() const override { return design_; }
   Vec2 getVisibleOrigin() const override { return Vec2::ZERO; }

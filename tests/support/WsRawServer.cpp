@@ -11,10 +11,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace gxtest {
@@ -144,10 +146,15 @@ bool WsRawServer::handshake(int fd) {
   SHA1(reinterpret_cast<const unsigned char*>(accept.data()), accept.size(), digest);
   unsigned char encoded[64] = {0};
   EVP_EncodeBlock(encoded, digest, SHA_DIGEST_LENGTH);
-  const std::string reply = std::string("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n") +
-                            "Connection: Upgrade\r\nSec-WebSocket-Accept: " + reinterpret_cast<char*>(encoded) +
-                            "\r\n\r\n";
-  return sendAll(fd, reply.data(), reply.size());
+  const std::string& eol = options_.responseLineEnd;
+  const std::string reply = "HTTP/1.1 101 Switching Protocols" + eol + "Upgrade: websocket" + eol +
+                            "Connection: Upgrade" + eol + "Sec-WebSocket-Accept: " +
+                            reinterpret_cast<char*>(encoded) + eol + options_.responseEnd;
+  const size_t first = reply.size() - std::min(options_.responseHeldBack, reply.size());
+  if (!sendAll(fd, reply.data(), first)) return false;
+  if (first == reply.size()) return true;
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return sendAll(fd, reply.data() + first, reply.size() - first);
 }
 
 int WsRawServer::readFrame(int fd, int waitMs, std::string& payload) {

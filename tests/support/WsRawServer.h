@@ -40,6 +40,13 @@ class WsRawServer {
     size_t floodFrames = 0;
     std::string floodPayload = "abc";
     OnClose onClose = OnClose::kAnswer;
+    // How the handshake response ends its lines, and its last (empty) line: the
+    // library takes LF alone as well as CRLF.
+    std::string responseLineEnd = "\r\n";
+    std::string responseEnd = "\r\n";
+    // The last bytes of the response held back and sent 50 ms later, so the
+    // client reads its end apart from the rest.
+    size_t responseHeldBack = 0;
     // After the handshake (and the script) it reads nothing more, so what the
     // client sends fills the socket buffers; it waits for the client to hang up.
     bool neverRead = false;

@@ -64,8 +64,11 @@ TEST_F(BMFontTest, ReaderCases) {
        }},
       {"no final line feed", std::string(kFntHead) + kCharA + "char id=86 x=1 y=1 width=1 height=1",
        [](BMFontConfiguration& c, const std::string&) {
-         EXPECT_EQ(*c.characterSet, (std::set<uint32_t>{65}));
+         EXPECT_EQ(*c.characterSet, (std::set<uint32_t>{65, 86}));
        }},
+      {"a last kerning line without its line feed", std::string(kFntHead) + kCharA + kCharV +
+                                                        "kerning first=65 second=86 amount=-2",
+       [](BMFontConfiguration& c, const std::string&) { EXPECT_EQ(c.kerningDictionary.size(), 1u); }},
       {"two page lines", std::string(kFntHead) + "page id=1 file=\"second.png\"\n" + kCharA,
        [](BMFontConfiguration& c, const std::string& folder) { EXPECT_EQ(c.atlasName, folder + "second.png"); }},
       // Pages leaving the folders content may name are refused: no sheet is read.

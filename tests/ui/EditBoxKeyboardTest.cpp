@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "EditBoxFixture.h"
+#include "base/EventDispatcher.h"
+#include "base/EventListenerTouch.h"
+#include "base/Touch.h"
 #include "scene/Camera.h"
 #include "ui/TextFieldTTF.h"
 
@@ -154,15 +157,71 @@ TEST_F(EditBoxKeyboardTest, ASlidViewLiftsTouchPoints) {
   b->openKeyboard();
   host->advanceSlide(1);
   ASSERT_FLOAT_EQ(host->getSlideOffset(), 32);
-  // A tap drawn on the lifted box (32 pixels higher) still lands on it.
+  // A tap drawn on the lifted button beside the box (32 pixels higher) still
+  // lands on it, though it ends the editing and the picture slides back.
+  ui::Widget* button = ui::Widget::create();
+  button->setTouchEnabled(true);
+  button->setContentSize(Size(100, 40));
+  button->setAnchorPoint(Vec2::ZERO);
+  button->setPosition(Vec2(320, 100));
+  scene->addChild(button);
   std::vector<Vec2> seen;
-  b->addTouchEventListener([&seen, b](Ref*, ui::Widget::TouchEventType type) {
-    if (type == ui::Widget::TouchEventType::BEGAN) seen.push_back(b->getTouchBeganPosition());
+  button->addTouchEventListener([&seen, button](Ref*, ui::Widget::TouchEventType type) {
+    if (type == ui::Widget::TouchEventType::BEGAN) seen.push_back(button->getTouchBeganPosition());
   });
-  host->touchBegan(5, 150, 320 - 120 - 32);
-  host->touchEnded(5, 150, 320 - 120 - 32);
+  host->touchBegan(5, 350, 320 - 120 - 32);
+  EXPECT_FALSE(view(b)->isFirstResponder());
+  host->touchEnded(5, 350, 320 - 120 - 32);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_NEAR(seen[0].y, 120, 1e-3);
+}
+
+// A touch on the game while a native view edits ends the editing first, as a
+// tap outside a text field does, and then reaches the game: the way out of the
+// multi-line view of input mode 0, where Return makes a line. A touch on the
+// view itself is the view's own and the game never sees it.
+TEST_F(EditBoxKeyboardTest, ATouchOnTheGameEndsNativeEditingAndATouchOnTheViewIsItsOwn) {
+  ui::EditBox* b = box(Vec2(100, 200));  // frame pixels 100..300 across, 80..120 down
+  b->registerScriptEditBoxHandler(3);
+  frame();  // lays the native view over the box
+  std::vector<Vec2> game;
+  auto* listener = EventListenerTouchOneByOne::create();
+  listener->onTouchBegan = [&game](Touch* touch, Event*) {
+    game.push_back(touch->getLocation());
+    return true;
+  };
+  director->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
+  b->openKeyboard();
+  host->textInput("one");
+  host->returnKey();
+  host->textInput("two");
+  EXPECT_EQ(view(b)->ccui_text(), u"one\ntwo") << "Return makes a line";
+  EXPECT_TRUE(view(b)->isFirstResponder());
+
+  host->touchBegan(1, 150, 100);
+  host->touchMoved(1, 160, 100);
+  host->touchEnded(1, 160, 100);
+  EXPECT_TRUE(view(b)->isFirstResponder()) << "a touch on the view keeps it editing";
+  EXPECT_TRUE(game.empty()) << "and never reaches the game";
+
+  // The handler hearing the end lets go of the box, as a chat line closing does.
+  script->onEvent = [b](const RecordingScriptEngine::Event& e) {
+    if (e.name == "ended") b->removeFromParent();
+  };
+  host->touchBegan(2, 400, 20);
+  EXPECT_FALSE(host->isKeyboardOpen());
+  EXPECT_EQ(host->getTextResponder(), nullptr);
+  const std::vector<std::string> heard = names();
+  ASSERT_GE(heard.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(heard.end() - 2, heard.end()), (std::vector<std::string>{"ended", "return"}));
+  ASSERT_EQ(game.size(), 1u) << "then the touch reaches the game";
+  EXPECT_NEAR(game[0].x, 400, 1e-3);
+  EXPECT_NEAR(game[0].y, 300, 1e-3);
+  host->touchEnded(2, 400, 20);
+  PoolManager::getInstance()->getCurrentPool()->clear();  // the box goes
+  host->textInput("three");
+  EXPECT_EQ(names().size(), heard.size()) << "later typing reaches no box";
+  director->getEventDispatcher()->removeEventListener(listener);
 }
 
 }  // namespace

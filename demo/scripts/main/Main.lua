@@ -116,17 +116,27 @@ if gx and gx.Scene and gx.Director then
 end
 
 -- With a channel SDK up (the publisher SDK when its settings are named), the
--- demo logs in through the user system, as the game does at start, and its "Buy"
--- item buys six gems through the SDK's cash desk.
+-- demo logs in through the user system, as the game does at start, and again
+-- whenever the player logs out; its "Buy" item buys six gems through the SDK's
+-- cash desk once a player is logged in, and asks for the login before that.
 if UserSystemManager then
   local users = UserSystemManager:getInstance()
   if users and users:isInited() then
     users:registerLoginCallback(function(result) release_print("demo: login callback " .. tostring(result)) end)
+    users:registerLogoutCallback(function()
+      release_print("demo: logged out, logging in again")
+      users:login()
+    end)
     release_print("demo: logging in")
     users:login()
     if demoScene and gx.Menu and gx.MenuItemFont then
       local buy = gx.MenuItemFont:create("Buy")
       buy:registerScriptTapHandler(function()
+        if not users:isLogined() then
+          release_print("demo: log in first")
+          users:login()
+          return
+        end
         release_print("demo: buying")
         users:purchase(cjson.encode({ productId = "gem6", productName = "六颗宝石", orderId = "demo-" .. os.time(),
                                       productCount = 1, payMoney = 6, uServerId = "1", roleId = "demo" }),

@@ -38,19 +38,98 @@ TMXTiledMap* TMXTiledMap::createWithXML(const std::string& tmxString, const std:
 TMXTiledMap::TMXTiledMap() = default;
 TMXTiledMap::~TMXTiledMap() = default;
 
+// The map's quad budget, applied while the document is read: each visible
+// layer is built as soon as its cells are read, and once one is refused, the
+// layers after it are refused with their data skipped. The build afterwards
+// applies the budget again in layer order, over the layers built here and any
+// the reader could not build yet, so it is the one that decides.
+class TMXTiledMap::LayerBudget : public TMXLayerGate {
+ public:
+  explicit LayerBudget(TMXMapInfo* mapInfo) : mapInfo_(mapInfo), view_(Director::getInstance()->getVisibleSize()) {}
+  ~LayerBudget() override {
+    for (const Built& built : built_) built.layer->release();
+  }
+  LayerBudget(const LayerBudget&) = delete;
+  LayerBudget& operator=(const LayerBudget&) = delete;
+
+  const Size& view() const { return view_; }
+  TMXLayerInfo* refusedAt() const { return refusedAt_; }
+
+  // The layer built while reading, with the quads the view shows of it; null
+  // when none was.
+  TMXLayer* built(TMXLayerInfo* layerInfo, int* quads) const {
+    for (const Built& built : built_) {
+      if (built.info != layerInfo) continue;
+      *quads = built.quads;
+      return built.layer;
+    }
+    return nullptr;
+  }
+
+  bool wantsCells(TMXLayerInfo* layerInfo) override {
+    // A hidden layer is never built: its cells would only be freed again.
+    if (!layerInfo->visible_ || refusedAt_) return false;
+    forget(layerInfo);  // a second data element replaces the cells of the first
+    return true;
+  }
+
+  void cellsRead(TMXLayerInfo* layerInfo) override {
+    if (!layerInfo->visible_ || refusedAt_) return;
+    TMXLayer* layer = createLayer(layerInfo, mapInfo_);
+    if (!layer) return;  // perhaps its tileset comes later: the build tries again
+    const int quads = layer->quadsForView(view_);
+    if (shown_ + quads > kMapQuadBudget) {
+      refusedAt_ = layerInfo;  // its node goes with the pool, and its cells with it
+      return;
+    }
+    layer->retain();
+    shown_ += quads;
+    built_.push_back({layerInfo, layer, quads});
+  }
+
+ private:
+  struct Built {
+    TMXLayerInfo* info;
+    TMXLayer* layer;  // retained
+    int quads;
+  };
+
+  void forget(TMXLayerInfo* layerInfo) {
+    for (auto it = built_.begin(); it != built_.end(); ++it) {
+      if (it->info != layerInfo) continue;
+      shown_ -= it->quads;
+      it->layer->release();
+      built_.erase(it);
+      return;
+    }
+  }
+
+  TMXMapInfo* mapInfo_;
+  const Size view_;
+  std::vector<Built> built_;
+  int64_t shown_ = 0;
+  TMXLayerInfo* refusedAt_ = nullptr;
+};
+
 bool TMXTiledMap::initWithTMXFile(const std::string& tmxFile) {
-  setContentSize(Size(0, 0));
-  TMXMapInfo* mapInfo = TMXMapInfo::create(tmxFile);
-  if (!mapInfo) return false;
-  buildFromMapInfo(mapInfo);
-  return true;
+  return readMap([&](TMXMapInfo* mapInfo) { return mapInfo->initWithTMXFile(tmxFile); });
 }
 
 bool TMXTiledMap::initWithXML(const std::string& tmxString, const std::string& resourcePath) {
+  return readMap([&](TMXMapInfo* mapInfo) { return mapInfo->initWithXML(tmxString, resourcePath); });
+}
+
+bool TMXTiledMap::readMap(const std::function<bool(TMXMapInfo*)>& read) {
   setContentSize(Size(0, 0));
-  TMXMapInfo* mapInfo = TMXMapInfo::createWithXML(tmxString, resourcePath);
+  auto* mapInfo = new (std::nothrow) TMXMapInfo();
   if (!mapInfo) return false;
-  buildFromMapInfo(mapInfo);
+  mapInfo->autorelease();
+  LayerBudget budget(mapInfo);
+  mapInfo->setLayerGate(&budget);
+  const bool ok = read(mapInfo);
+  mapInfo->setLayerGate(nullptr);
+  if (!ok) return false;
+  buildFromMapInfo(mapInfo, budget);
   return true;
 }
 
@@ -63,14 +142,13 @@ TMXLayer* TMXTiledMap::createLayer(TMXLayerInfo* layerInfo, TMXMapInfo* mapInfo)
   return layer;
 }
 
-void TMXTiledMap::buildFromMapInfo(TMXMapInfo* mapInfo) {
+void TMXTiledMap::buildFromMapInfo(TMXMapInfo* mapInfo, LayerBudget& budget) {
   mapSize_ = mapInfo->getMapSize();
   tileSize_ = mapInfo->getTileSize();
   mapOrientation_ = mapInfo->getOrientation();
   objectGroups_ = mapInfo->getObjectGroups();
   properties_ = mapInfo->getProperties();
   tileProperties_ = mapInfo->getTileProperties();
-  const Size view = Director::getInstance()->getVisibleSize();
   std::vector<std::pair<TMXLayer*, int>> built;  // each layer with the quads of what the view shows
   int64_t shown = 0;
   int refused = 0;
@@ -82,14 +160,20 @@ void TMXTiledMap::buildFromMapInfo(TMXMapInfo* mapInfo) {
       ++refused;
       continue;
     }
-    if (TMXLayer* child = createLayer(layerInfo, mapInfo)) {
-      const int quads = child->quadsForView(view);
-      if (shown + quads > kMapQuadBudget) {
-        // The refused layer gives back the cells it took over when it is let go.
-        refused = 1;
-        firstRefused = layerInfo->name_;
-        continue;
-      }
+    const bool refusedWhileRead = layerInfo == budget.refusedAt();
+    int quads = 0;
+    TMXLayer* child = refusedWhileRead ? nullptr : budget.built(layerInfo, &quads);
+    if (!child && !refusedWhileRead) {
+      child = createLayer(layerInfo, mapInfo);
+      if (child) quads = child->quadsForView(budget.view());
+    }
+    if (refusedWhileRead || (child && shown + quads > kMapQuadBudget)) {
+      // A refused layer gives back the cells it took over when it is let go.
+      refused = 1;
+      firstRefused = layerInfo->name_;
+      continue;
+    }
+    if (child) {
       shown += quads;
       built.emplace_back(child, quads);
       addChild(child, index, index);

@@ -1,6 +1,7 @@
 #pragma once
 // The scene node of a TMX map drawn by fast layers (one vertex buffer per layer).
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "actions/tilemaps/TMXObjectGroup.h"
@@ -24,9 +25,11 @@ class TMXTiledMap : public Node {
   // The quads all layers of one map may hold together. Layers are built in
   // order while the cells a view of the director's visible size shows of them
   // fit; the layers past that are refused (one log line naming the map). The
-  // layers built share what the view leaves of the budget (for the margins
-  // around the view, and wider views later), so a zoomed-out map stays within
-  // it too.
+  // budget is applied while the map is read: each layer is built as soon as
+  // its cells are, and the data of the layers after a refused one is skipped
+  // unread. The layers built share what the view leaves of the budget (for
+  // the margins around the view, and wider views later), so a zoomed-out map
+  // stays within it too.
   static constexpr int64_t kMapQuadBudget = 262144;
 
   static TMXTiledMap* create(const std::string& tmxFile);
@@ -57,8 +60,11 @@ class TMXTiledMap : public Node {
   std::string getDescription() const override;
 
  protected:
-  void buildFromMapInfo(TMXMapInfo* mapInfo);
-  TMXLayer* createLayer(TMXLayerInfo* layerInfo, TMXMapInfo* mapInfo);
+  class LayerBudget;
+  // Reads the map with the budget applied as it goes; false when it cannot be read.
+  bool readMap(const std::function<bool(TMXMapInfo*)>& read);
+  void buildFromMapInfo(TMXMapInfo* mapInfo, LayerBudget& budget);
+  static TMXLayer* createLayer(TMXLayerInfo* layerInfo, TMXMapInfo* mapInfo);
 
   Size mapSize_;
   Size tileSize_;

@@ -171,6 +171,12 @@ void TMXMapInfo::startData(const ValueMap& a) {
   const std::string compression = get("compression");
   currentString_.clear();
   dataEncoding_ = 0;
+  if (layerGate_ && !layerGate_->wantsCells(layer)) {
+    // Skipped: no text is kept and no cell is decoded.
+    storingCharacters_ = false;
+    plainTilesOpen_ = false;
+    return;
+  }
   if (encoding.empty()) {
     dataEncoding_ = TMXLayerAttribNone;
     layerAttribs_ |= TMXLayerAttribNone;
@@ -265,6 +271,7 @@ void TMXMapInfo::endData() {
       std::memcpy(bytes + i * 4, &cell, 4);
     }
     installCells(reinterpret_cast<uint32_t*>(bytes), count);
+    if (layerGate_) layerGate_->cellsRead(layer);
   } else if (encoding & TMXLayerAttribCSV) {
     storingCharacters_ = false;
     std::vector<uint32_t> values;
@@ -280,9 +287,11 @@ void TMXMapInfo::endData() {
     if (!cells) return;
     if (!values.empty()) std::memcpy(cells, values.data(), values.size() * sizeof(uint32_t));
     installCells(cells, values.size());
+    if (layerGate_) layerGate_->cellsRead(layer);
   } else if (encoding & TMXLayerAttribNone) {
     tileElementCount_ = 0;
     plainTilesOpen_ = false;
+    if (layerGate_ && layer) layerGate_->cellsRead(layer);
   }
 }
 

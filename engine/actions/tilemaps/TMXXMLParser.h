@@ -101,6 +101,19 @@ class TMXTilesetInfo : public Ref {
   std::string imageSourceAttribute_;
 };
 
+// Decides, for the reader of a map, whose cells are read at all: a map that
+// refuses layers by what they show lets the reader skip the data of those it
+// refuses, unread and never inflated.
+class TMXLayerGate {
+ public:
+  virtual ~TMXLayerGate() = default;
+  // A layer's data begins (its size and attributes are known). False: its
+  // cells are skipped.
+  virtual bool wantsCells(TMXLayerInfo* layer) = 0;
+  // The layer's data ended and its cells were installed.
+  virtual void cellsRead(TMXLayerInfo* layer) = 0;
+};
+
 class TMXMapInfo : public Ref, public SAXDelegator {
  public:
   static constexpr int kMaxTilesetDepth = 8;
@@ -158,6 +171,8 @@ class TMXMapInfo : public Ref, public SAXDelegator {
   const std::string& getTMXFileName() const { return TMXFileName_; }
   void setTMXFileName(const std::string& fileName) { TMXFileName_ = fileName; }
   const std::string& getExternalTilesetFileName() const { return externalTilesetFileName_; }
+  // Consulted while the document is read; not owned, null for none.
+  void setLayerGate(TMXLayerGate* gate) { layerGate_ = gate; }
 
   void startElement(void* ctx, const char* name, const char** atts) override;
   void endElement(void* ctx, const char* name) override;
@@ -228,6 +243,7 @@ class TMXMapInfo : public Ref, public SAXDelegator {
   // Full paths of the map and the tileset files being read, outermost first.
   std::vector<std::string> openFiles_;
   bool parseFailed_ = false;
+  TMXLayerGate* layerGate_ = nullptr;
 };
 
 }  // namespace gx

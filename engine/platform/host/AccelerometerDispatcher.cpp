@@ -93,8 +93,12 @@ int AccelerometerDispatcher::sampleTick(void* data) {
   if (!sampling.looked) {
     sampling.looked = true;
     sampling.controller = host::ControllerAccelerometer::open();
-    if (!sampling.controller) sampling.iio = host::IioAccelerometer::open(self->interval_);
-    if (!sampling.controller && !sampling.iio && !self->toldNoSensor_) {
+    // The machine's own sensor is looked for off the main thread.
+    if (!sampling.controller) sampling.iio = std::make_unique<host::IioAccelerometer>(self->interval_);
+  }
+  if (sampling.iio && sampling.iio->found() == host::IioAccelerometer::Found::kNone) {
+    sampling.iio.reset();
+    if (!self->toldNoSensor_) {
       self->toldNoSensor_ = true;
       gx::log("accelerometer: no game controller with a motion sensor and no IIO accelerometer under %s; "
               "no acceleration events will come",

@@ -1,58 +1,116 @@
 #include "platform/host/Clipboard.h"
 
 #include <SDL.h>
+#include <gtk/gtk.h>
+
+#include <chrono>
 
 #include "base/Log.h"
+#include "platform/host/ToolkitLoop.h"
 
 namespace gx::host {
 
 namespace {
 
-struct InProcessClipboard {
+using Clock = std::chrono::steady_clock;
+// The owner is asked again at most this often while the game reads (an owner
+// change asks at once), and a question is given up after the bound.
+constexpr auto kAskEvery = std::chrono::milliseconds(250);
+constexpr auto kAnswerBound = std::chrono::seconds(2);
+
+struct ClipboardState {
+  // The text as the game knows it: what it copied, or what the desktop last gave.
   std::string text;
   bool hasText = false;
   bool told = false;
+  // The desktop side, once the toolkit is open.
+  GtkClipboard* desktop = nullptr;
+  bool watching = false;
+  unsigned long question = 0;  // the question whose answer counts
+  bool asking = false;
+  Clock::time_point asked{};
 };
 
-InProcessClipboard& inProcess() {
-  static InProcessClipboard clipboard;
-  return clipboard;
+ClipboardState& clipboard() {
+  static ClipboardState state;
+  return state;
 }
 
 bool desktopClipboard() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
-  InProcessClipboard& clipboard = inProcess();
-  if (!clipboard.told) {
-    clipboard.told = true;
+  ClipboardState& state = clipboard();
+  if (!state.told) {
+    state.told = true;
     gx::log("Clipboard: no window is open, so the clipboard stays inside the game; other programs do not see it");
   }
   return false;
 }
 
+void onText(GtkClipboard*, const gchar* text, gpointer data) {
+  ClipboardState& state = clipboard();
+  // An answer to a question given up, or asked before the game copied: stale.
+  if (GPOINTER_TO_SIZE(data) != state.question) return;
+  state.asking = false;
+  state.hasText = text && *text;
+  state.text = state.hasText ? text : "";
+}
+
+void ask() {
+  ClipboardState& state = clipboard();
+  if (!state.desktop) return;
+  const Clock::time_point now = Clock::now();
+  if (state.asking && now - state.asked < kAnswerBound) return;
+  state.asking = true;
+  state.asked = now;
+  gtk_clipboard_request_text(state.desktop, onText, GSIZE_TO_POINTER(++state.question));
+}
+
+void onOwnerChange(GtkClipboard*, GdkEvent*, gpointer) {
+  clipboard().asking = false;
+  ask();
+}
+
+// The toolkit's view of the clipboard, asked whenever its owner changes.
+void watchDesktop() {
+  ClipboardState& state = clipboard();
+  if (state.watching) return;
+  state.watching = true;
+  if (!openToolkit()) {
+    gx::log("Clipboard: the desktop toolkit does not open on this display; other programs' text is not read");
+    return;
+  }
+  state.desktop = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
+  g_signal_connect(state.desktop, "owner-change", G_CALLBACK(onOwnerChange), nullptr);
+  ask();
+}
+
 }  // namespace
 
 void setClipboardText(const std::string& text) {
-  // Kept here too: the text is still there after the window has gone.
-  InProcessClipboard& clipboard = inProcess();
-  clipboard.text = text;
-  clipboard.hasText = true;
-  if (desktopClipboard() && SDL_SetClipboardText(text.c_str()) != 0) {
+  // Kept here too: reads answer it at once, and it is still there after the
+  // window has gone.
+  ClipboardState& state = clipboard();
+  state.text = text;
+  state.hasText = true;
+  ++state.question;  // an answer to an earlier question is older than this
+  state.asking = false;
+  if (!desktopClipboard()) return;
+  watchDesktop();
+  // SDL takes ownership without waiting for anyone.
+  if (SDL_SetClipboardText(text.c_str()) != 0) {
     gx::log("Clipboard: the desktop did not take the text: %s", SDL_GetError());
   }
 }
 
 bool clipboardText(std::string* text) {
-  if (!desktopClipboard()) {
-    if (!inProcess().hasText) return false;
-    *text = inProcess().text;
-    return true;
+  ClipboardState& state = clipboard();
+  if (desktopClipboard()) {
+    watchDesktop();
+    if (Clock::now() - state.asked >= kAskEvery) ask();
   }
-  char* got = SDL_GetClipboardText();
-  if (!got) return false;
-  const bool has = *got != '\0';
-  if (has) *text = got;
-  SDL_free(got);
-  return has;
+  if (!state.hasText) return false;
+  *text = state.text;
+  return true;
 }
 
 }  // namespace gx::host

@@ -1,16 +1,21 @@
 #pragma once
 // The desktop's clipboard for text, shared by the game's scripts and the
-// publisher SDK. It is SDL's (X11 or Wayland) while SDL's video is up, which is
-// while the game has a window: SDL answers other programs' requests for it as
-// the window's events are taken. Without one (a headless run) the text stays
-// inside the process, and the log says so once. Main thread only.
+// publisher SDK. It is the desktop's while SDL's video is up, which is while the
+// game has a window: SDL takes what the game copies and answers other programs'
+// requests for it as the window's events are taken. Without one (a headless run)
+// the text stays inside the process, and the log says so once. Main thread only.
+//
+// Reading never waits for the program that owns the clipboard (which may have
+// stopped answering): the game answers from the last text the desktop gave, and
+// the desktop toolkit asks the owner again asynchronously, on the main context
+// the frame caller pumps, whenever the owner changes and now and then as the
+// game reads. A question unanswered within its bound is given up.
 #include <string>
 
 namespace gx::host {
 
 void setClipboardText(const std::string& text);
-// False when the clipboard holds no text. Reading another program's text waits
-// for that program, at most the second SDL allows it.
+// False when the clipboard holds no text (as far as the desktop last said).
 bool clipboardText(std::string* text);
 
 }  // namespace gx::host

@@ -132,6 +132,7 @@ long DirectorCaller::runLoop(long maxFrames) {
     if (fixedStep_ > 0) {
       syntheticTime_ += fixedStep_;
       const bool drew = doCaller(syntheticTime_);
+      if (!Director::peekInstance()) return frames;  // its end: a pass that drew nothing
       if (s_caller != this) return frames + (drew ? 1 : 0);
       if (drew) ++frames;
       else std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -147,7 +148,9 @@ long DirectorCaller::runLoop(long maxFrames) {
       continue;
     }
     const bool drew = doCaller(now());
-    // The frame may have ended this caller (a view's end destroys it).
+    // The pass may have ended the director for good (its purge draws nothing; the
+    // loop's owner ends the program), or this caller (a view's end destroys it).
+    if (!Director::peekInstance()) return frames;
     if (s_caller != this) return frames + (drew ? 1 : 0);
     if (drew) ++frames;
   }

@@ -5,6 +5,8 @@
 
 namespace gx {
 
+class Rect;
+
 class HostTextResponder {
  public:
   virtual ~HostTextResponder() = default;
@@ -16,6 +18,10 @@ class HostTextResponder {
   virtual void insertReturn() = 0;
   // Gives up the typing (another view takes it); false when refused.
   virtual bool resignFirstResponder() = 0;
+  // A native text view or field laid over the game answers where it lies (the
+  // view's pixels from its top left); a touch elsewhere on the game ends its
+  // editing. Null for any other responder.
+  virtual const Rect* textViewFrame() const { return nullptr; }
 };
 
 }  // namespace gx

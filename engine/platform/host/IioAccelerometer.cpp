@@ -1,6 +1,9 @@
 #include "platform/host/IioAccelerometer.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "platform/host/SysfsAttributes.h"
 
@@ -48,58 +51,82 @@ bool readIioAcceleration(const std::string& deviceFolder, AccelerometerSample* s
   return true;
 }
 
-std::unique_ptr<IioAccelerometer> IioAccelerometer::open(double intervalSeconds) {
-  const std::string folder = iioDeviceFolder();
-  for (const std::string& name : folderEntries(folder)) {
-    AccelerometerSample probe;
-    const std::string device = folder + "/" + name;
-    if (readIioAcceleration(device, &probe)) {
-      return std::unique_ptr<IioAccelerometer>(new IioAccelerometer(device, intervalSeconds));
-    }
-  }
-  return nullptr;
-}
+struct IioAccelerometer::Shared {
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::string folder;
+  double interval = 0.02;
+  bool stop = false;
+  Found found = Found::kLooking;
+  std::string device;
+  bool fresh = false;
+  AccelerometerSample latest;
+};
 
-IioAccelerometer::IioAccelerometer(std::string device, double intervalSeconds)
-    : device_(std::move(device)), interval_(intervalSeconds) {
-  thread_ = std::thread([this] { run(); });
+IioAccelerometer::IioAccelerometer(double intervalSeconds) : shared_(std::make_shared<Shared>()) {
+  shared_->folder = iioDeviceFolder();
+  shared_->interval = intervalSeconds;
+  // Detached: the thread holds what it shares and ends by itself once told to,
+  // after the read it may be in.
+  std::thread([shared = shared_] { run(shared); }).detach();
 }
 
 IioAccelerometer::~IioAccelerometer() {
   {
-    std::lock_guard<std::mutex> lock(mutex_);
-    stop_ = true;
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    shared_->stop = true;
   }
-  wake_.notify_all();
-  thread_.join();
+  shared_->wake.notify_all();
 }
 
 void IioAccelerometer::setInterval(double seconds) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  interval_ = seconds;  // from the next wait on
+  std::lock_guard<std::mutex> lock(shared_->mutex);
+  shared_->interval = seconds;  // from the next wait on
 }
 
 bool IioAccelerometer::take(AccelerometerSample* sample) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  if (!fresh_) return false;
-  *sample = latest_;
-  fresh_ = false;
+  std::lock_guard<std::mutex> lock(shared_->mutex);
+  if (!shared_->fresh) return false;
+  *sample = shared_->latest;
+  shared_->fresh = false;
   return true;
 }
 
-void IioAccelerometer::run() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  while (!stop_) {
+IioAccelerometer::Found IioAccelerometer::found() const {
+  std::lock_guard<std::mutex> lock(shared_->mutex);
+  return shared_->found;
+}
+
+std::string IioAccelerometer::device() const {
+  std::lock_guard<std::mutex> lock(shared_->mutex);
+  return shared_->device;
+}
+
+void IioAccelerometer::run(const std::shared_ptr<Shared>& shared) {
+  std::string device;
+  AccelerometerSample sample;
+  for (const std::string& name : folderEntries(shared->folder)) {
+    if (readIioAcceleration(shared->folder + "/" + name, &sample)) {
+      device = shared->folder + "/" + name;
+      break;
+    }
+  }
+  std::unique_lock<std::mutex> lock(shared->mutex);
+  shared->found = device.empty() ? Found::kNone : Found::kDevice;
+  shared->device = device;
+  if (device.empty()) return;
+  shared->latest = sample;
+  shared->fresh = true;
+  while (!shared->stop) {
+    const auto wait = std::chrono::duration<double>(shared->interval);
+    if (shared->wake.wait_for(lock, wait, [&shared] { return shared->stop; })) break;
     lock.unlock();
-    AccelerometerSample sample;
-    const bool read = readIioAcceleration(device_, &sample);
+    const bool read = readIioAcceleration(device, &sample);
     lock.lock();
     if (read) {
-      latest_ = sample;
-      fresh_ = true;
+      shared->latest = sample;
+      shared->fresh = true;
     }
-    const auto wait = std::chrono::duration<double>(interval_);
-    wake_.wait_for(lock, wait, [this] { return stop_; });
   }
 }
 

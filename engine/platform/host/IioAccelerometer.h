@@ -1,13 +1,9 @@
 #pragma once
 // The machine's own accelerometer through the kernel's IIO devices (tablets and
 // convertibles): the first device under the IIO folder with x, y and z
-// acceleration channels. Reading a channel can take the driver milliseconds, so a
-// thread of its own samples it; the main thread takes the latest sample.
-#include <condition_variable>
+// acceleration channels; the main thread takes the latest sample.
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 
 #include "platform/host/AccelerometerSample.h"
 
@@ -23,10 +19,16 @@ std::string iioDeviceFolder();
 // missing or unreadable.
 bool readIioAcceleration(const std::string& deviceFolder, AccelerometerSample* sample);
 
+// Looking for the device and sampling it both happen on a thread of its own:
+// reading a channel can take the driver milliseconds, and a hostile file in a
+// channel's place must not hold the main thread. Switching it off never waits
+// for a read under way: the thread finishes it on its own and ends.
 class IioAccelerometer {
  public:
-  // Null when no device under the folder has the three channels.
-  static std::unique_ptr<IioAccelerometer> open(double intervalSeconds);
+  enum class Found { kLooking, kDevice, kNone };
+
+  // Starts looking under the folder at once; samples every interval once found.
+  explicit IioAccelerometer(double intervalSeconds);
   ~IioAccelerometer();
   IioAccelerometer(const IioAccelerometer&) = delete;
   IioAccelerometer& operator=(const IioAccelerometer&) = delete;
@@ -34,20 +36,16 @@ class IioAccelerometer {
   void setInterval(double seconds);
   // The latest sample not taken yet; false when there is none.
   bool take(AccelerometerSample* sample);
-  const std::string& device() const { return device_; }
+  // Whether a device with the three channels was found (kNone: the thread ended).
+  Found found() const;
+  // The device's folder once found.
+  std::string device() const;
 
  private:
-  IioAccelerometer(std::string device, double intervalSeconds);
-  void run();
+  struct Shared;
+  static void run(const std::shared_ptr<Shared>& shared);
 
-  const std::string device_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  double interval_;
-  bool stop_ = false;
-  bool fresh_ = false;
-  AccelerometerSample latest_;
-  std::thread thread_;
+  std::shared_ptr<Shared> shared_;
 };
 
 }  // namespace gx::host

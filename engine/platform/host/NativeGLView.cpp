@@ -128,15 +128,35 @@ void NativeGLView::advanceSlide(float dt) {
 
 // ---- input from the surfaces --------------------------------------------------
 
+// A native text view lies over the game: a touch there is the view's own.
+bool NativeGLView::touchOnTextView(float x, float y) const {
+  const Rect* frame = textResponder_ ? textResponder_->textViewFrame() : nullptr;
+  return frame && frame->containsPoint(Vec2(x, y));
+}
+
+void NativeGLView::handleTouchesAfterKeyboardShow() {
+  HostTextResponder* responder = textResponder_;
+  if (responder && responder->textViewFrame()) responder->resignFirstResponder();
+}
+
 void NativeGLView::touchBegan(long long id, float x, float y) {
   if (!target_) return;
   y += slideOffset_;  // the picture is slid up by this much
+  if (isKeyboardShown()) {
+    if (touchOnTextView(x, y)) {
+      textViewTouches_.insert(id);
+      return;
+    }
+    handleTouchesAfterKeyboardShow();
+    // The editing's end reached scripts, which may have ended this view's deliveries.
+    if (!target_) return;
+  }
   intptr_t ids[1] = {static_cast<intptr_t>(id)};
   target_->handleTouchesBegin(1, ids, &x, &y);
 }
 
 void NativeGLView::touchMoved(long long id, float x, float y) {
-  if (!target_) return;
+  if (!target_ || textViewTouches_.count(id)) return;
   y += slideOffset_;  // the picture is slid up by this much
   intptr_t ids[1] = {static_cast<intptr_t>(id)};
   float force = 0, maxForce = 0;
@@ -144,7 +164,7 @@ void NativeGLView::touchMoved(long long id, float x, float y) {
 }
 
 void NativeGLView::touchEnded(long long id, float x, float y) {
-  if (!target_) return;
+  if (textViewTouches_.erase(id) || !target_) return;
   y += slideOffset_;  // the picture is slid up by this much
   intptr_t ids[1] = {static_cast<intptr_t>(id)};
   target_->handleTouchesEnd(1, ids, &x, &y);

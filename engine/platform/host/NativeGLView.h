@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,8 @@ class NativeGLView {
   int nextListenerId_ = 1;
   std::string markedText_;
   HostTextResponder* textResponder_ = nullptr;
+  // Touches that began on the native text view: its own, never the game's.
+  std::set<long long> textViewTouches_;
   float keyboardFraction_ = 0.4f;
   IMEKeyboardNotificationInfo lastShown_;
   float slideFrom_ = 0;
@@ -168,6 +171,10 @@ class NativeGLView {
   float slideElapsed_ = 0;
 
   void sendKeyboardNotifications(bool show);
+  // A touch begins on the game while the keyboard is shown: the native text view
+  // holding it resigns, so its editing ends.
+  void handleTouchesAfterKeyboardShow();
+  bool touchOnTextView(float x, float y) const;
   void eachListener(bool (*wanted)(const Listener&), const std::function<void(const Listener&)>& call);
   Rect keyboardRectInGL(bool onScreen) const;
 };

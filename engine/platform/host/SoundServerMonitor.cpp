@@ -26,6 +26,9 @@ struct SoundServer {
   // Each context's number: a loss reported for an earlier one is stale.
   unsigned generation = 0;
   bool told = false;
+  // The first answer (or the word that no server answers) has been published.
+  bool answered = false;
+  bool toldLate = false;
   // One refresh at a time; changes during it ask for one more.
   bool refreshing = false;
   bool again = false;
@@ -75,6 +78,7 @@ gboolean lostServer(gpointer data) {
   if (GPOINTER_TO_UINT(data) != s.generation) return G_SOURCE_REMOVE;
   dropContext();
   publish(false, kDefaultRoute);
+  s.answered = true;
   if (s.loop && !s.reconnect) s.reconnect = g_timeout_add_seconds(kReconnectSeconds, reconnectLater, nullptr);
   return G_SOURCE_REMOVE;
 }
@@ -92,6 +96,7 @@ void onSinkInputs(pa_context*, const pa_sink_input_info* info, int eol, void*) {
   }
   if (eol == 0) return;
   publish(s.otherStreams > 0, s.route);
+  s.answered = true;
   s.refreshing = false;
   if (s.again) {
     s.again = false;
@@ -237,6 +242,30 @@ void startSoundServerMonitor() {
   connect();
 }
 
+bool awaitFirstSoundServerAnswer(int limitMs) {
+  SoundServer& s = server();
+  if (!s.loop) return false;
+  const gint64 end = g_get_monotonic_time() + static_cast<gint64>(limitMs) * 1000;
+  // The timer wakes the blocking iteration when nothing else comes.
+  bool late = false;
+  const guint timer = g_timeout_add(
+      static_cast<guint>(limitMs > 0 ? limitMs : 0),
+      [](gpointer flag) -> gboolean {
+        *static_cast<bool*>(flag) = true;
+        return G_SOURCE_REMOVE;
+      },
+      &late);
+  while (!s.answered && !late && g_get_monotonic_time() < end) g_main_context_iteration(nullptr, TRUE);
+  if (!late) g_source_remove(timer);
+  if (s.answered) return true;
+  if (!s.toldLate) {
+    s.toldLate = true;
+    gx::log("sound: the sound server did not answer within %d ms; other programs count as silent until it does",
+            limitMs);
+  }
+  return false;
+}
+
 void stopSoundServerMonitor() {
   SoundServer& s = server();
   if (!s.loop) return;
@@ -247,6 +276,8 @@ void stopSoundServerMonitor() {
   pa_glib_mainloop_free(s.loop);
   s.loop = nullptr;
   s.told = false;
+  s.answered = false;
+  s.toldLate = false;
   publish(false, kDefaultRoute);
 }
 

@@ -12,6 +12,12 @@ namespace gx::host {
 
 // Starts following the server; later calls do nothing.
 void startSoundServerMonitor();
+// Pumps GLib's default main context until the server's first answer (or word
+// that there is none) has reached the audio session, at most `limitMs`: the
+// launch takes it before the first frame, so the game's first question about
+// other programs' sound is answered from the server. No answer in time leaves
+// other programs silent, which is said once. True when the server answered.
+bool awaitFirstSoundServerAnswer(int limitMs = 250);
 // Stops following it; the session's answers go back to silent and the speaker.
 void stopSoundServerMonitor();
 

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+
+#include "platform/StoredFile.h"
 
 namespace gx::host {
 
@@ -22,18 +23,13 @@ std::vector<std::string> folderEntries(const std::string& folder) {
 }
 
 bool readNumberAttribute(const std::string& path, double* value) {
-  FILE* file = std::fopen(path.c_str(), "r");
-  if (!file) return false;
-  // One byte more than an attribute holds tells a longer file, which is none.
-  char text[65] = {0};
-  const size_t got = std::fread(text, 1, sizeof text - 1, file);
-  std::fclose(file);
-  if (got == 0 || got == sizeof text - 1) return false;
+  std::string text;
+  if (!readStoredFile(path, StoredFileKind::kDeviceAttribute, &text).ok() || text.empty()) return false;
   char* end = nullptr;
-  const double parsed = std::strtod(text, &end);
-  if (end == text || !std::isfinite(parsed)) return false;
+  const double parsed = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || !std::isfinite(parsed)) return false;
   while (*end == '\n' || *end == ' ') ++end;
-  if (*end != '\0') return false;
+  if (end != text.c_str() + text.size()) return false;
   *value = parsed;
   return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Reading the kernel's device folders (sysfs): a folder's entries, and an
 // attribute holding one number. What a driver (or a fake folder) writes there is
-// read with bounds: an attribute is a few dozen bytes at most.
+// read through the stored-file reader: an attribute is a few dozen bytes at most,
+// and a FIFO or a link in its place is refused, never waited on.
 #include <string>
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Log.h"
+#include "base/StringUtils.h"
 
 namespace gx::host {
 
@@ -19,12 +20,7 @@ unsigned long s_shownSerial = 0;
 // alert a player can read, and a dialog the toolkit lays out at once.
 constexpr size_t kAlertTextBytes = 4096;
 
-std::string boundedAlertText(const std::string& text) {
-  if (text.size() <= kAlertTextBytes) return text;
-  size_t end = kAlertTextBytes;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return text.substr(0, end) + "\u2026";
-}
+std::string boundedAlertText(const std::string& text) { return StringUtils::cutUTF8Text(text, kAlertTextBytes); }
 
 AlertPresenter* currentPresenter() { return s_testPresenter ? s_testPresenter : windowAlertPresenter(); }
 

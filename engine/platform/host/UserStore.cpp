@@ -8,11 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "base/Log.h"
 #include "platform/Plist.h"
+#include "platform/StoredFile.h"
 #include "platform/host/UserFolders.h"
 
 namespace gx::host {
@@ -169,10 +168,15 @@ void UserStore::loadLocked() {
   items_.clear();
   path_ = filePath();
 
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) return;  // nothing stored yet
-  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  in.close();
+  std::string content;
+  const StoredFileRead read = readStoredFile(path_, StoredFileKind::kUserStore, &content);
+  if (read.missing()) return;  // nothing stored yet
+  if (read.refused()) {
+    // Not a store file (a FIFO, a link, huge): left where it is; the store
+    // starts empty and replaces it only when a value is set.
+    if (!read.report.empty()) log("UserStore: %s", read.report.c_str());
+    return;
+  }
 
   tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
   const tinyxml2::XMLElement* root = nullptr;

@@ -1,8 +1,8 @@
 #include "ui/platform/MovieAddress.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <strings.h>
-
-#include <cstdio>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -13,13 +13,15 @@ namespace ui {
 
 namespace {
 
+// Only a numeric loopback address, read exactly as the connection will use it:
+// a name (localhost among them) is resolved later, where it may lead anywhere.
 bool movieAddressIsLoopback(const std::string& host) {
-  if (strcasecmp(host.c_str(), "localhost") == 0 || host == "::1" || host == "[::1]") return true;
-  // 127.0.0.0/8, written as four decimal parts.
-  unsigned a = 0, b = 0, c = 0, d = 0;
-  char tail = 0;
-  return std::sscanf(host.c_str(), "%u.%u.%u.%u%c", &a, &b, &c, &d, &tail) == 4 && a == 127 && b < 256 &&
-         c < 256 && d < 256;
+  in_addr v4{};
+  if (inet_pton(AF_INET, host.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+  in6_addr v6{};
+  if (inet_pton(AF_INET6, host.c_str(), &v6) != 1) return false;
+  if (IN6_IS_ADDR_LOOPBACK(&v6)) return true;
+  return IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127;
 }
 
 }  // namespace

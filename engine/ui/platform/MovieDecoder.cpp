@@ -31,6 +31,8 @@ std::atomic<double> s_movieDecoderTimeout{10.0};
 // this far past a time without sound for it means there is none there.
 constexpr double kMovieSoundInterleave = 1.0;
 constexpr double kMovieNothingRead = -std::numeric_limits<double>::infinity();
+// The sound wants more while its queue has room for this many milliseconds.
+constexpr size_t kMovieSoundWanted = 100;
 // Nothing could move on: the next look after this long (or a seek, or the end).
 constexpr auto kMovieDecoderIdle = std::chrono::milliseconds(5);
 
@@ -66,6 +68,10 @@ struct MovieDecoder::Work {
   AVPacket* packet = nullptr;
   AVFrame* frame = nullptr;
   double origin = 0;            // the movie's start, in seconds
+  MoviePacketTimes videoTimes;
+  double readTo = kMovieNothingRead;     // the latest time read in the generation
+  double soundReadTo = kMovieNothingRead;  // the latest sound read in it
+  double picturesEnd = kMovieNothingRead;  // where its last picture read ends
   double nextSoundTime = 0;     // where sound without a time stamp goes
   double skipUntil = -1;        // after a seek: sound that ends before this is not handed on
   uint64_t generation = 0;
@@ -117,6 +123,8 @@ void MovieDecoder::setPictureDelay(double seconds) { MoviePictureDecoder::setPic
 
 void MovieDecoder::setConversionDelay(double seconds) { MoviePictureDecoder::setConversionDelay(seconds); }
 
+void MovieDecoder::setDropping(bool on) { MoviePictureDecoder::setDropping(on); }
+
 void MovieDecoder::seek(double seconds, uint64_t generation) {
   std::lock_guard<std::mutex> lock(mutex_);
   seekPending_ = true;
@@ -143,9 +151,12 @@ bool MovieDecoder::failed(std::string* why) const {
   return !failure_.empty();
 }
 
-bool MovieDecoder::ended(uint64_t generation) const {
+bool MovieDecoder::ended(uint64_t generation, double* picturesEnd) const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return readGeneration_ == generation && soundEnded_ && picturesEnded_ && picturesEndedGeneration_ == generation;
+  const bool over =
+      readGeneration_ == generation && soundEnded_ && picturesEnded_ && picturesEndedGeneration_ == generation;
+  if (over && picturesEnd) *picturesEnd = picturesEnd_;
+  return over;
 }
 
 bool MovieDecoder::soundMayCome(uint64_t generation, double seconds) const {
@@ -297,9 +308,12 @@ bool MovieDecoder::openPictures(Work& work, const void* codec) {
     return false;
   }
   const AVRational rate = videoStream->avg_frame_rate.num > 0 ? videoStream->avg_frame_rate : videoStream->r_frame_rate;
-  if (rate.num > 0 && rate.den > 0 && av_q2d(rate) > 1 && av_q2d(rate) < 1000) stream.frameDuration = 1.0 / av_q2d(rate);
-  stream.timeBase = av_q2d(videoStream->time_base);
-  stream.origin = work.origin;
+  if (rate.num > 0 && rate.den > 0 && av_q2d(rate) > 1 && av_q2d(rate) < 1000) {
+    stream.times.frameDuration = 1.0 / av_q2d(rate);
+  }
+  stream.times.timeBase = av_q2d(videoStream->time_base);
+  stream.times.origin = work.origin;
+  work.videoTimes = stream.times;
   MoviePictureDecoder::Reports reports;
   reports.failed = [this](const std::string& why) { fail(why); };
   reports.ended = [this](uint64_t generation) {
@@ -307,7 +321,7 @@ bool MovieDecoder::openPictures(Work& work, const void* codec) {
     picturesEnded_ = true;
     picturesEndedGeneration_ = generation;
   };
-  work.pictures = std::make_unique<MoviePictureDecoder>(stream, pictures_, targets_, std::move(reports));
+  work.pictures = std::make_unique<MoviePictureDecoder>(stream, pictures_, targets_, tally_, std::move(reports));
   return true;
 }
 
@@ -356,11 +370,19 @@ bool MovieDecoder::step(Work& work) {
     work.finished = true;
     return true;
   }
-  if (!work.pictures->hasRoom()) {
-    work.pictures->waitForRoom(kMovieDecoderIdle);
+  // The pictures' read-ahead is full: the pictures are far behind the sound,
+  // which is read on all the same.
+  MoviePacketQueue& packets = work.pictures->packets();
+  if (!packets.hasRoom() && !(MoviePictureDecoder::dropping() && soundNeedsReading(work))) {
+    packets.waitForRoom(kMovieDecoderIdle);
     return true;
   }
   return readPacket(work);
+}
+
+bool MovieDecoder::soundNeedsReading(const Work& work) const {
+  return work.sound && soundWanted_.load() && sound_.hasRoom(kMovieSoundWanted) &&
+         work.readTo < work.soundReadTo + kMovieSoundInterleave;
 }
 
 bool MovieDecoder::readPacket(Work& work) {
@@ -380,6 +402,8 @@ bool MovieDecoder::readPacket(Work& work) {
   const int64_t stamp = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
   if (stamp != AV_NOPTS_VALUE) noteRead(work, work.seconds(stamp, packet->stream_index));
   if (packet->stream_index == work.videoIndex) {
+    const double end = work.videoTimes.end(packet);
+    if (std::isfinite(end)) work.picturesEnd = std::max(work.picturesEnd, end);
     AVPacket* kept = av_packet_alloc();
     if (!kept) {
       fail("out of memory");
@@ -387,8 +411,9 @@ bool MovieDecoder::readPacket(Work& work) {
       return false;
     }
     av_packet_move_ref(kept, packet);
-    work.pictures->push(kept);
+    work.pictures->packets().push(kept);
   } else if (packet->stream_index == work.soundIndex && soundWanted_.load()) {
+    if (stamp != AV_NOPTS_VALUE) work.soundReadTo = std::max(work.soundReadTo, work.seconds(stamp, work.soundIndex));
     // Sound is decoded as it is read.
     decodeSound(work, packet);
   }
@@ -396,7 +421,8 @@ bool MovieDecoder::readPacket(Work& work) {
   return true;
 }
 
-void MovieDecoder::noteRead(const Work& work, double seconds) {
+void MovieDecoder::noteRead(Work& work, double seconds) {
+  work.readTo = std::max(work.readTo, seconds);
   std::lock_guard<std::mutex> lock(mutex_);
   if (readGeneration_ == work.generation) readTo_ = std::max(readTo_, seconds);
 }
@@ -404,7 +430,11 @@ void MovieDecoder::noteRead(const Work& work, double seconds) {
 void MovieDecoder::finishReading(Work& work) {
   work.atEnd = true;
   if (work.sound && soundWanted_.load()) decodeSound(work, nullptr);
-  work.pictures->finish();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    picturesEnd_ = work.picturesEnd;
+  }
+  work.pictures->packets().finish();
 }
 
 void MovieDecoder::seekTo(Work& work, double seconds) {
@@ -419,8 +449,11 @@ void MovieDecoder::seekTo(Work& work, double seconds) {
     avcodec_flush_buffers(work.sound);
     swr_init(work.resampler);
   }
-  work.pictures->restart(work.generation, seconds);
+  work.pictures->packets().restart(work.generation, seconds);
   work.soundWaiting.clear();
+  work.readTo = kMovieNothingRead;
+  work.soundReadTo = kMovieNothingRead;
+  work.picturesEnd = kMovieNothingRead;
   work.atEnd = false;
   work.finished = false;
   work.skipUntil = seconds;

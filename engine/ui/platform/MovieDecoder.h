@@ -3,7 +3,8 @@
 // the best audio stream into 16-bit sound as it reads and hands the best video
 // stream's packets, read ahead, to a picture thread (MoviePictureDecoder) that
 // makes RGBA pictures; both go out through the bounded queues. Sound never
-// waits behind a picture. Nothing here blocks the main thread: a blocking open
+// waits behind a picture: while it needs reading, the reader goes on past the
+// pictures' read-ahead. Nothing here blocks the main thread: a blocking open
 // or read gives up when the decoder is stopped or its time-out passes.
 #include <atomic>
 #include <condition_variable>
@@ -55,19 +56,23 @@ class MovieDecoder {
   void seek(double seconds, uint64_t generation);
   // The size pictures are drawn at, in pixels: larger pictures are scaled down to it.
   void setDrawnSize(int width, int height, bool keepAspect);
-  // The playing time: pictures already past it are not converted.
-  void setClock(double seconds) { targets_.clock.store(seconds); }
+  // The playing time, and whether it moves on by itself (playing in real time):
+  // pictures that cannot be shown by their time are not decoded or converted.
+  void setClock(double seconds, bool running) { targets_.setClock(seconds, running); }
   // The sound has nowhere to go: stop decoding it.
   void dropSound() { soundWanted_.store(false); }
 
   // Any thread.
   bool opened(Info* info) const;
   bool failed(std::string* why) const;
-  // Decoding of the generation reached the end of the movie.
-  bool ended(uint64_t generation) const;
+  // Decoding of the generation reached the end of the movie; `picturesEnd`, if
+  // given, is where the last picture ends (shown or not; -infinity when unknown).
+  bool ended(uint64_t generation, double* picturesEnd = nullptr) const;
   // Sound for the time may still come in the generation: the movie has sound
   // and reading has not gone well past the time (or the end) without bringing it.
   bool soundMayCome(uint64_t generation, double seconds) const;
+  // What became of the pictures so far.
+  MoviePictureCounts pictureCounts() const { return tally_.counts(); }
 
   // Decoder threads per stream (0: libavcodec's choice); for players made after the call.
   static void setThreadCount(int count);
@@ -77,6 +82,9 @@ class MovieDecoder {
   // that cannot keep up.
   static void setPictureDelay(double seconds);
   static void setConversionDelay(double seconds);
+  // Off: pictures are decoded however late, and sound waits behind the
+  // pictures' read-ahead (for measuring what dropping saves).
+  static void setDropping(bool on);
 
  private:
   struct Work;
@@ -87,11 +95,13 @@ class MovieDecoder {
   // One step of the reading loop; false when nothing could move on.
   bool step(Work& work);
   bool readPacket(Work& work);
+  // The sound's queue has room and reading has not gone well past the last sound read.
+  bool soundNeedsReading(const Work& work) const;
   // The sound decoder's rest comes out and the picture thread is told the end.
   void finishReading(Work& work);
   void decodeSound(Work& work, const void* packet);
   bool offerSound(Work& work);
-  void noteRead(const Work& work, double seconds);
+  void noteRead(Work& work, double seconds);
   void fail(const std::string& why);
   void armDeadline(bool on);
   static int interrupted(void* self);
@@ -100,6 +110,7 @@ class MovieDecoder {
   VideoFrameQueue& pictures_;
   SoundChunkQueue& sound_;
   MoviePictureTargets targets_;
+  MoviePictureTally tally_;
 
   std::atomic<bool> stop_{false};
   std::atomic<bool> soundWanted_{true};
@@ -121,6 +132,7 @@ class MovieDecoder {
   bool soundEnded_ = false;
   bool picturesEnded_ = false;
   uint64_t picturesEndedGeneration_ = 0;
+  double picturesEnd_ = 0;
 
   std::thread thread_;
 };

@@ -18,19 +18,16 @@ namespace {
 
 std::atomic<double> s_moviePictureDelay{0};
 std::atomic<double> s_movieConversionDelay{0};
+std::atomic<bool> s_movieDropping{true};
 
 // Larger pictures are refused (the decoder's own bound, checked again per picture).
 constexpr int kMoviePictureMaxSide = 8192;
-// Read ahead of the pictures decoded, so the sound can run well ahead of the ear
-// (its queue and the device's hold 1.6 s): compressed video waits in packets, up
-// to two seconds of them within these bounds.
-constexpr double kMovieVideoSecondsAhead = 2;
-constexpr size_t kMovieVideoPacketsAhead = 512;
-constexpr size_t kMovieVideoBytesAhead = size_t{64} << 20;
-// While decoding is behind, at least this often a late picture is shown.
-constexpr int64_t kMovieLatePictureGap = 100'000'000;
-// Nothing to decode: a late picture held is looked at again after this long.
-constexpr auto kMoviePictureIdle = std::chrono::milliseconds(5);
+// Pictures coming out more than this behind the clock, and no nearer after the
+// window, are not caught up with by discarding non-reference frames: decoding
+// goes on from a key frame. A busy moment, after which they come nearer, passes
+// without a jump (which may leave the picture standing until the next key frame).
+constexpr double kMovieBehindForKey = 0.02;
+constexpr int64_t kMovieCatchUpWindow = 250'000'000;  // nanoseconds
 
 // The test hooks' delays: a busy machine's late wake-ups are taken from the
 // next delay, so a slowed decoder keeps its pace on average.
@@ -51,6 +48,11 @@ int64_t moviePictureNow() {
       .count();
 }
 
+// Seconds taken by one more picture, into a running figure of the recent ones.
+void moviePictureAverage(double* average, double seconds) {
+  *average = *average > 0 ? *average * 0.75 + seconds * 0.25 : seconds;
+}
+
 // The size a picture is converted to: its own, or smaller to fit the drawn size.
 void moviePictureOutputSize(int width, int height, int drawnWidth, int drawnHeight, bool keepAspect, int* outWidth,
                             int* outHeight) {
@@ -69,29 +71,63 @@ void moviePictureOutputSize(int width, int height, int drawnWidth, int drawnHeig
 
 }  // namespace
 
+void MoviePictureTargets::setClock(double seconds, bool running) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  clock_ = seconds;
+  running_ = running;
+  setAt_ = std::chrono::steady_clock::now();
+}
+
+double MoviePictureTargets::clock() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!running_) return clock_;
+  return clock_ + std::chrono::duration<double>(std::chrono::steady_clock::now() - setAt_).count();
+}
+
+bool MoviePictureTargets::running() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return running_;
+}
+
+MoviePictureCounts MoviePictureTally::counts() const {
+  MoviePictureCounts c;
+  c.decoded = decoded.load();
+  c.converted = converted.load();
+  c.late = late.load();
+  c.skipping = skipping.load();
+  c.dropped = dropped.load();
+  return c;
+}
+
 // What the picture thread owns of libavcodec and the converter.
 struct MoviePictureDecoder::Work {
   AVCodecContext* codec = nullptr;
   SwsContext* scaler = nullptr;
   AVFrame* frame = nullptr;
-  double timeBase = 0;
-  double origin = 0;
-  double frameDuration = 1.0 / 30;
+  MoviePacketTimes times;
   uint64_t generation = 0;
   double skipUntil = -1;       // after a seek: what ends before this is not handed on
   double nextPictureTime = 0;  // where a picture without a time stamp goes
   long pictures = 0;           // decoded in this generation
   long handed = 0;             // handed on in this generation
-  int64_t lastHanded = 0;      // steady-clock nanoseconds
-  double conversion = 0;       // seconds a conversion takes, lately
+  // Seconds a picture takes to decode, and to convert, lately; the decoding
+  // time since the last picture came out, conversions left out.
+  double decoding = 0;
+  double conversion = 0;
+  double decodingSpent = 0;
+  int64_t decodingFrom = 0;
+  // Pictures coming out behind the clock: when and how far behind one was, a
+  // window ago or less.
+  int64_t behindAt = 0;
+  double behindThen = 0;
+  bool stillBehind = false;    // not catching up: decoding goes on from a key frame
   double decodeOwed = 0;       // the test hooks' delays overslept
   double conversionOwed = 0;
   bool stale = false;          // the pictures moved to a newer generation: wait for the restart
   bool halted = false;         // failed: nothing more is decoded
-  // The newest picture not handed on: past on the clock (shown unless a newer
-  // one comes first) or before a seek's target (shown at the end only).
+  // The newest picture before a seek's target: shown when none after it comes
+  // (a seek past the last picture).
   AVFrame* held = nullptr;
-  bool heldLate = false;
   double heldPts = 0;
   double heldDuration = 0;
 
@@ -103,125 +139,65 @@ struct MoviePictureDecoder::Work {
   }
   void dropHeld() {
     if (held) av_frame_unref(held);
-    heldLate = false;
   }
   bool holding() const { return held && held->buf[0]; }
-  bool recentlyHanded() const { return lastHanded != 0 && moviePictureNow() - lastHanded < kMovieLatePictureGap; }
+  void caughtUp() {
+    behindAt = 0;
+    stillBehind = false;
+  }
+  // The time its picture would be ready by, for a packet decoded now: a decoder
+  // that reorders pictures gives one out only after the ones it holds back.
+  double readyBy(const MoviePictureTargets& targets) const {
+    if (!targets.running()) return targets.clock();
+    return targets.clock() + decoding * (1 + std::max(codec->has_b_frames, 0)) + conversion;
+  }
 };
 
 void MoviePictureDecoder::setPictureDelay(double seconds) { s_moviePictureDelay.store(std::max(0.0, seconds)); }
 
 void MoviePictureDecoder::setConversionDelay(double seconds) { s_movieConversionDelay.store(std::max(0.0, seconds)); }
 
+void MoviePictureDecoder::setDropping(bool on) { s_movieDropping.store(on); }
+
+bool MoviePictureDecoder::dropping() { return s_movieDropping.load(); }
+
 MoviePictureDecoder::MoviePictureDecoder(Stream stream, VideoFrameQueue& pictures, const MoviePictureTargets& targets,
-                                         Reports reports)
-    : pictures_(pictures), targets_(targets), reports_(std::move(reports)), work_(std::make_unique<Work>()) {
+                                         MoviePictureTally& tally, Reports reports)
+    : pictures_(pictures),
+      targets_(targets),
+      tally_(tally),
+      reports_(std::move(reports)),
+      packets_(stream.times, tally.dropped),
+      work_(std::make_unique<Work>()) {
   work_->codec = stream.codec;
-  work_->timeBase = stream.timeBase;
-  work_->origin = stream.origin;
-  work_->frameDuration = stream.frameDuration;
+  work_->times = stream.times;
   work_->frame = av_frame_alloc();
-  packetBound_ = std::min(kMovieVideoPacketsAhead, static_cast<size_t>(kMovieVideoSecondsAhead / stream.frameDuration) + 1);
   thread_ = std::thread([this] { run(); });
 }
 
 MoviePictureDecoder::~MoviePictureDecoder() {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    stop_ = true;
-    wake_.notify_all();
-    room_.notify_all();
-  }
+  packets_.stop();
   if (thread_.joinable()) thread_.join();
-  for (Item& item : queue_) av_packet_free(&item.packet);
-}
-
-bool MoviePictureDecoder::hasRoom() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return packets_ < packetBound_ && bytes_ < kMovieVideoBytesAhead;
-}
-
-void MoviePictureDecoder::waitForRoom(std::chrono::milliseconds timeout) {
-  std::unique_lock<std::mutex> lock(mutex_);
-  room_.wait_for(lock, timeout, [this] { return stop_ || (packets_ < packetBound_ && bytes_ < kMovieVideoBytesAhead); });
-}
-
-void MoviePictureDecoder::push(AVPacket* packet) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  ++packets_;
-  bytes_ += static_cast<size_t>(std::max(packet->size, 0));
-  Item item;
-  item.packet = packet;
-  queue_.push_back(item);
-  wake_.notify_all();
-}
-
-void MoviePictureDecoder::restart(uint64_t generation, double skipUntil) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  for (Item& item : queue_) av_packet_free(&item.packet);
-  queue_.clear();
-  packets_ = 0;
-  bytes_ = 0;
-  Item item;
-  item.kind = Item::Kind::Restart;
-  item.generation = generation;
-  item.skipUntil = skipUntil;
-  queue_.push_back(item);
-  wake_.notify_all();
-  room_.notify_all();
-}
-
-void MoviePictureDecoder::finish() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  Item item;
-  item.kind = Item::Kind::End;
-  queue_.push_back(item);
-  wake_.notify_all();
 }
 
 void MoviePictureDecoder::run() {
-  for (;;) {
-    Item item;
-    {
-      std::unique_lock<std::mutex> lock(mutex_);
-      auto due = [this] { return stop_ || !queue_.empty(); };
-      // A late picture held is looked at again soon; otherwise only new work wakes the thread.
-      const bool lateHeld = work_->holding() && work_->heldLate && !work_->halted && !work_->stale;
-      if (lateHeld) {
-        wake_.wait_for(lock, kMoviePictureIdle, due);
-      } else {
-        wake_.wait(lock, due);
-      }
-      if (stop_) return;
-      if (queue_.empty()) {
-        lock.unlock();
-        // Nothing to decode (the reader waits on the source): a late picture
-        // held is not kept from the screen for long.
-        if (lateHeld) showLateIfDue();
-        continue;
-      }
-      item = queue_.front();
-      queue_.pop_front();
-      if (item.packet) {
-        --packets_;
-        bytes_ -= std::min(bytes_, static_cast<size_t>(std::max(item.packet->size, 0)));
-      }
-      room_.notify_all();
-    }
+  MoviePacketQueue::Item item;
+  while (packets_.take(&item)) {
     take(item);
+    av_packet_free(&item.packet);
   }
 }
 
-void MoviePictureDecoder::take(Item& item) {
+void MoviePictureDecoder::take(MoviePacketQueue::Item& item) {
   Work& work = *work_;
   switch (item.kind) {
-    case Item::Kind::Packet:
-      if (!work.halted && !work.stale) decode(item.packet);
-      av_packet_free(&item.packet);
+    case MoviePacketQueue::Item::Kind::Packet:
+      if (!work.halted && !work.stale && prepare(item)) decode(item.packet);
       break;
-    case Item::Kind::Restart:
+    case MoviePacketQueue::Item::Kind::Restart:
       avcodec_flush_buffers(work.codec);
       work.dropHeld();
+      work.caughtUp();
       work.generation = item.generation;
       work.skipUntil = item.skipUntil;
       work.nextPictureTime = std::max(item.skipUntil, 0.0);
@@ -229,10 +205,39 @@ void MoviePictureDecoder::take(Item& item) {
       work.handed = 0;
       work.stale = false;
       break;
-    case Item::Kind::End:
+    case MoviePacketQueue::Item::Kind::End:
       if (!work.halted && !work.stale) end();
       break;
   }
+}
+
+// Behind the clock: a key frame waiting that starts by the time this packet's
+// picture would be ready supersedes everything before it; not catching up, the
+// next key frame does. Otherwise a late packet is decoded only if it holds a
+// reference frame.
+bool MoviePictureDecoder::prepare(const MoviePacketQueue::Item& item) {
+  Work& work = *work_;
+  if (item.afterGap) {
+    // What the decoder holds depends on packets let go.
+    avcodec_flush_buffers(work.codec);
+    work.caughtUp();
+  }
+  if (!s_movieDropping.load()) return true;
+  const double by = work.readyBy(targets_);
+  const bool late = work.times.end(item.packet) <= by;
+  const bool key = (item.packet->flags & AV_PKT_FLAG_KEY) != 0;
+  if (late || work.stillBehind) {
+    // At a key frame already, decoding goes on from it.
+    if (packets_.skipToKey(by, work.stillBehind && !key)) {
+      tally_.dropped.fetch_add(1);
+      work.caughtUp();
+      return false;
+    }
+    if (key) work.caughtUp();
+  }
+  work.codec->skip_frame = late ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
+  if (late) tally_.skipping.fetch_add(1);
+  return true;
 }
 
 void MoviePictureDecoder::fail(const std::string& why) {
@@ -246,17 +251,19 @@ void MoviePictureDecoder::decode(const AVPacket* packet) {
     fail("out of memory");
     return;
   }
+  work.decodingFrom = moviePictureNow();
   const int sent = avcodec_send_packet(work.codec, packet);
   // A packet the decoder refuses is passed over; the movie fails only if no
   // picture at all comes out.
-  if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_EOF) return;
-  for (;;) {
-    if (avcodec_receive_frame(work.codec, work.frame) < 0) break;
-    const bool going = takePicture();
-    av_frame_unref(work.frame);
-    if (!going) return;
+  if (sent >= 0 || sent == AVERROR(EAGAIN) || sent == AVERROR_EOF) {
+    for (;;) {
+      if (avcodec_receive_frame(work.codec, work.frame) < 0) break;
+      const bool going = takePicture();
+      av_frame_unref(work.frame);
+      if (!going) return;
+    }
   }
-  showLateIfDue();
+  work.decodingSpent += double(moviePictureNow() - work.decodingFrom) * 1e-9;
 }
 
 // What the decoder still holds comes out, then the end is told.
@@ -264,18 +271,17 @@ void MoviePictureDecoder::end() {
   Work& work = *work_;
   decode(nullptr);
   if (work.halted || work.stale) return;
-  // The last picture is shown: late, or the one left by a seek past the end.
-  if (work.holding() && (work.heldLate || work.handed == 0) && !handOverHeld()) return;
+  // A seek past the last picture shows the last picture.
+  if (work.holding()) {
+    const bool going = handOver(work.held, work.heldPts, work.heldDuration);
+    work.dropHeld();
+    if (!going) return;
+  }
   if (work.pictures == 0 && work.skipUntil < 0) {
     fail("no picture could be decoded");
     return;
   }
   if (reports_.ended) reports_.ended(work.generation);
-}
-
-void MoviePictureDecoder::showLateIfDue() {
-  Work& work = *work_;
-  if (work.holding() && work.heldLate && !work.recentlyHanded()) handOverHeld();
 }
 
 bool MoviePictureDecoder::takePicture() {
@@ -288,36 +294,62 @@ bool MoviePictureDecoder::takePicture() {
   }
   const double delay = s_moviePictureDelay.load();
   if (delay > 0) moviePictureDelay(delay, &work.decodeOwed);
+  const int64_t now = moviePictureNow();
+  moviePictureAverage(&work.decoding, work.decodingSpent + double(now - work.decodingFrom) * 1e-9);
+  work.decodingSpent = 0;
   ++work.pictures;
+  tally_.decoded.fetch_add(1);
   const int64_t stamp = frame->best_effort_timestamp;
-  const double pts = stamp != AV_NOPTS_VALUE ? double(stamp) * work.timeBase - work.origin : work.nextPictureTime;
-  const double duration = frame->pkt_duration > 0 ? double(frame->pkt_duration) * work.timeBase : work.frameDuration;
+  const double pts = stamp != AV_NOPTS_VALUE ? double(stamp) * work.times.timeBase - work.times.origin
+                                             : work.nextPictureTime;
+  const double duration =
+      frame->pkt_duration > 0 ? double(frame->pkt_duration) * work.times.timeBase : work.times.frameDuration;
   work.nextPictureTime = pts + duration;
-  const bool beforeTarget = pts + duration <= work.skipUntil;
-  // Superseded by the time it would be converted: not converted.
-  const bool late = pts + duration <= targets_.clock.load() + work.conversion;
-  if (!beforeTarget && !late) {
-    work.dropHeld();  // superseded, never converted
-    return handOver(frame, pts, duration);
+  bool going = true;
+  if (pts + duration <= work.skipUntil) {
+    // Before a seek's target: kept in case nothing after it comes.
+    if (!work.held && !(work.held = av_frame_alloc())) {
+      fail("out of memory");
+      return false;
+    }
+    av_frame_unref(work.held);
+    av_frame_move_ref(work.held, frame);
+    work.heldPts = pts;
+    work.heldDuration = duration;
+  } else {
+    // One of the seek's time or later came: the one before it is never shown.
+    work.dropHeld();
+    const double clock = targets_.clock();
+    const bool running = targets_.running();
+    if (running) noteBehind(clock - (pts + duration));
+    // Superseded by the time it would be converted: never converted.
+    if (pts + duration <= clock + (running ? work.conversion : 0)) {
+      tally_.late.fetch_add(1);
+    } else {
+      going = handOver(frame, pts, duration);
+    }
   }
-  // Held instead of converted: the next picture is already due, and supersedes it.
-  if (!work.held && !(work.held = av_frame_alloc())) {
-    fail("out of memory");
-    return false;
-  }
-  av_frame_unref(work.held);
-  av_frame_move_ref(work.held, frame);
-  work.heldLate = !beforeTarget;
-  work.heldPts = pts;
-  work.heldDuration = duration;
-  return true;
+  work.decodingFrom = moviePictureNow();
+  return going;
 }
 
-bool MoviePictureDecoder::handOverHeld() {
+// Pictures that come out behind the clock and no nearer a while later are not
+// caught up with.
+void MoviePictureDecoder::noteBehind(double seconds) {
   Work& work = *work_;
-  const bool going = handOver(work.held, work.heldPts, work.heldDuration);
-  work.dropHeld();
-  return going;
+  if (seconds <= kMovieBehindForKey) {
+    work.caughtUp();
+    return;
+  }
+  const int64_t now = moviePictureNow();
+  if (work.behindAt != 0 && now - work.behindAt < kMovieCatchUpWindow) return;
+  if (work.behindAt != 0 && seconds >= work.behindThen) {
+    work.stillBehind = true;
+    return;
+  }
+  // Fallen behind, or catching up: looked at again after the window.
+  work.behindAt = now;
+  work.behindThen = seconds;
 }
 
 bool MoviePictureDecoder::handOver(void* picture, double pts, double duration) {
@@ -341,14 +373,13 @@ bool MoviePictureDecoder::handOver(void* picture, double pts, double duration) {
   uint8_t* planes[4] = {converted.rgba.get(), nullptr, nullptr, nullptr};
   const int strides[4] = {width * 4, 0, 0, 0};
   sws_scale(work.scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
-  const double took = double(moviePictureNow() - started) * 1e-9;
-  work.conversion = work.conversion > 0 ? work.conversion * 0.75 + took * 0.25 : took;
+  moviePictureAverage(&work.conversion, double(moviePictureNow() - started) * 1e-9);
   converted.width = width;
   converted.height = height;
   converted.pts = pts;
   converted.duration = duration;
   ++work.handed;
-  work.lastHanded = moviePictureNow();
+  tally_.converted.fetch_add(1);
   if (pictures_.push(std::move(converted), 1, work.generation)) return true;
   // A seek or the player's end came meanwhile: nothing more of this generation.
   pictures_.recycle(std::move(converted.rgba), bytes);

@@ -167,12 +167,14 @@ void MoviePlayerController::markClockStart() {
 void MoviePlayerController::restart(double seconds) {
   currentTime_ = seconds;
   endPosted_ = false;
+  pictureCame_ = false;
+  firstPictureBy_ = {};
   ++generation_;
   pictures_->reset(generation_);
   sound_->reset(generation_);
   if (soundOutput_) soundOutput_->flush(seconds);
   if (decoder_) {
-    decoder_->setClock(seconds);
+    decoder_->setClock(seconds, false);
     decoder_->seek(seconds, generation_);
   }
   // The clock counts from when the command is done: the queues' locks may have
@@ -181,6 +183,10 @@ void MoviePlayerController::restart(double seconds) {
 }
 
 bool MoviePlayerController::hasSound() const { return soundOutput_ != nullptr; }
+
+MoviePictureCounts MoviePlayerController::getPictureCounts() const {
+  return decoder_ ? decoder_->pictureCounts() : MoviePictureCounts();
+}
 
 double MoviePlayerController::getShownPictureTime() const {
   return surface_ && surface_->hasPicture() ? surface_->pictureTime() : -1;

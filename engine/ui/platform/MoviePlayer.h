@@ -5,7 +5,8 @@
 // runs the playback states and delivers its state-changed and finished
 // notifications on the main thread at the next frame. Pictures follow the sound
 // when the movie has sound and a device plays it (the clock waits while sound
-// that is on its way has not come), the director's frames otherwise; on a
+// that is on its way has not come), the director's frames otherwise; after a
+// start or a seek the clock waits, within a bound, for the first picture. On a
 // fixed-step clock (headless) a frame waits, within a bound, for the picture of
 // its time. Main thread only.
 #include <chrono>
@@ -25,6 +26,7 @@ namespace ui {
 
 class MovieDecoder;
 class MovieSoundOutput;
+struct MoviePictureCounts;
 class MovieSurface;
 class SoundChunkQueue;
 class VideoFrameQueue;
@@ -88,6 +90,8 @@ class MoviePlayerController {
   double getShownPictureTime() const;
   // Every picture up to the time is decoded (or the movie ended or failed).
   bool isPictureReadyAt(double seconds) const;
+  // What became of the pictures: decoded, shown, or dropped behind the clock.
+  MoviePictureCounts getPictureCounts() const;
 
  private:
   MoviePlayerController(SourceType type, const std::string& address);
@@ -101,6 +105,8 @@ class MoviePlayerController {
   void markClockStart();
   void checkDecoder();
   void advanceClock(float dt);
+  // Starting afresh, no picture of the time is decoded yet: the clock waits.
+  bool awaitingFirstPicture();
   // The sound is where the clock is, or on its way there.
   bool soundLeadsClock() const;
   double frameStep(float dt);
@@ -148,6 +154,10 @@ class MoviePlayerController {
   bool failed_ = false;
   bool played_ = false;  // pictures show from the first play on
   bool soundClock_ = false;  // the sound set the clock this frame
+  // Since the movie started afresh (opened, a stop, a seek): whether a picture
+  // came, and until when the clock waits for one (unset: not waiting yet).
+  bool pictureCame_ = false;
+  std::chrono::steady_clock::time_point firstPictureBy_;
   // Where the clock was last set by a command: the first frame that starts
   // after it counts from then.
   bool clockStarted_ = false;

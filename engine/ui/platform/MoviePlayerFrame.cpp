@@ -22,6 +22,8 @@ namespace {
 constexpr double kMovieClockSlack = 1e-6;
 // The longest a frame on a synthetic clock waits for its picture.
 constexpr auto kMoviePictureWait = std::chrono::milliseconds(500);
+// The longest the clock waits for the first picture after a start or a seek.
+constexpr auto kMovieFirstPictureWait = std::chrono::seconds(1);
 }  // namespace
 
 void MoviePlayerController::tick(float dt) {
@@ -90,6 +92,8 @@ void MoviePlayerController::checkDecoder() {
 
 void MoviePlayerController::advanceClock(float dt) {
   soundClock_ = false;
+  // A decoder that has no picture yet would start behind the sound.
+  if (awaitingFirstPicture()) return;
   if (soundOutput_) {
     soundOutput_->play(currentTime_);
     // Playing, or on its way (a start, a seek, a source that ran dry while the
@@ -103,6 +107,15 @@ void MoviePlayerController::advanceClock(float dt) {
   }
   // No sound, or none here (a gap, or the sound ended): the frame's step.
   currentTime_ += frameStep(dt);
+}
+
+bool MoviePlayerController::awaitingFirstPicture() {
+  // A frame on a synthetic clock waits for its own picture.
+  if (pictureCame_ || (!soundOutput_ && onSyntheticClock())) return false;
+  const auto now = std::chrono::steady_clock::now();
+  if (firstPictureBy_ == std::chrono::steady_clock::time_point{}) firstPictureBy_ = now + kMovieFirstPictureWait;
+  pictureCame_ = !pictures_->empty() || decoder_->ended(generation_) || now >= firstPictureBy_;
+  return !pictureCame_;
 }
 
 bool MoviePlayerController::soundLeadsClock() const {
@@ -154,7 +167,11 @@ void MoviePlayerController::takePictures() {
     }
   }
   if (got) surface_->show(std::move(picture));
-  decoder_->setClock(currentTime_);
+  // The clock runs by itself while the sound plays, or while playing in real
+  // time without it; a synthetic clock moves on only once its frame has its picture.
+  const bool running = state_ == PlaybackState::Playing && opened_ && pictureCame_ &&
+                       (soundClock_ ? soundOutput_ && soundOutput_->running() : !onSyntheticClock());
+  decoder_->setClock(currentTime_, running);
 }
 
 bool MoviePlayerController::onSyntheticClock() {
@@ -171,9 +188,14 @@ bool MoviePlayerController::onRealTimeClock() {
 
 void MoviePlayerController::checkEnd() {
   if (state_ != PlaybackState::Playing || ended_ || endPosted_) return;
-  if (!decoder_->ended(generation_) || !pictures_->empty()) return;
+  double picturesEnd = 0;
+  if (!decoder_->ended(generation_, &picturesEnd) || !pictures_->empty()) return;
   if (soundOutput_ && (!sound_->empty() || soundOutput_->running())) return;
   if (surface_->hasPicture() && currentTime_ + kMovieClockSlack < surface_->pictureEnd()) return;
+  // Pictures dropped behind the clock still take their time (within the
+  // movie's length: a time stamp is a claim).
+  if (duration_ > 0) picturesEnd = std::min(picturesEnd, duration_);
+  if (currentTime_ + kMovieClockSlack < picturesEnd) return;
   endPosted_ = true;
   postFinished(true);
 }

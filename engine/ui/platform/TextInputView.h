@@ -97,6 +97,7 @@ class TextInputView : public HostTextResponder {
   // Asks the delegate; on success typing from the window comes here.
   bool becomeFirstResponder();
   bool resignFirstResponder() override;
+  const Rect* textViewFrame() const override { return &frame_; }
 
   // ---- typing (the keyboard's side) ----
   void insertText(const std::string& utf8) override;

@@ -1,25 +1,24 @@
 #include "publisher-sdk/platform/kit/DeviceProfile.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
-#include "publisher-sdk/platform/Log.h"
 #include "publisher-sdk/platform/Settings.h"
 
 namespace vx::kit {
 
 namespace {
-std::optional<double> profilePositiveNumber(const std::string& text) {
-  if (text.empty()) return std::nullopt;
+// The setting's text as a number within its range; otherwise the line that
+// says so, and nothing.
+std::optional<double> profileNumber(const char* key, const std::string& text) {
   char* end = nullptr;
-  double v = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || !std::isfinite(v) || v <= 0) return std::nullopt;
+  const double v = text.empty() ? 0 : std::strtod(text.c_str(), &end);
+  if (text.empty() || end != text.c_str() + text.size() || !settingInRange(key, v)) {
+    logSettingRefused(key);
+    return std::nullopt;
+  }
   return v;
-}
-
-void profileBadSetting(const char* key) {
-  logLine(std::string("publisher settings: ") + key + ": not usable, the default stays");
 }
 }  // namespace
 
@@ -27,28 +26,20 @@ DeviceProfile DeviceProfile::fromSettings(const Settings& settings) {
   DeviceProfile p;
   if (auto size = settings.text(setting::kScreenPoints)) {
     auto x = size->find('x');
-    auto w = x == std::string::npos ? std::nullopt : profilePositiveNumber(size->substr(0, x));
-    auto h = x == std::string::npos ? std::nullopt : profilePositiveNumber(size->substr(x + 1));
+    auto w = x == std::string::npos ? std::nullopt : profileNumber(setting::kScreenPoints, size->substr(0, x));
+    auto h = w ? profileNumber(setting::kScreenPoints, size->substr(x + 1)) : std::nullopt;
     if (w && h) p.screenPoints = Size{*w, *h};
-    else profileBadSetting(setting::kScreenPoints);
+    else if (x == std::string::npos) logSettingRefused(setting::kScreenPoints);
   }
-  struct NumberSetting {
-    const char* key;
-    double* target;
-    bool zeroAllowed;
-  };
-  for (const NumberSetting& n : {NumberSetting{setting::kScreenScale, &p.scale, false},
-                                 NumberSetting{setting::kBottomSafeAreaInset, &p.bottomSafeAreaInset, true},
-                                 NumberSetting{setting::kKeyboardHeight, &p.keyboardHeight, false}}) {
-    auto text = settings.text(n.key);
-    if (!text) continue;
-    if (n.zeroAllowed && *text == "0") *n.target = 0;
-    else if (auto v = profilePositiveNumber(*text)) *n.target = *v;
-    else profileBadSetting(n.key);
+  for (const auto& [key, target] : {std::pair{setting::kScreenScale, &p.scale},
+                                    std::pair{setting::kBottomSafeAreaInset, &p.bottomSafeAreaInset},
+                                    std::pair{setting::kKeyboardHeight, &p.keyboardHeight}}) {
+    if (auto text = settings.text(key)) {
+      if (auto v = profileNumber(key, *text)) *target = *v;
+    }
   }
   if (auto version = settings.text(setting::kSystemVersion)) {
-    if (profilePositiveNumber(version->substr(0, version->find('.')))) p.systemVersion = *version;
-    else profileBadSetting(setting::kSystemVersion);
+    if (profileNumber(setting::kSystemVersion, version->substr(0, version->find('.')))) p.systemVersion = *version;
   }
   return p;
 }

@@ -10,13 +10,11 @@
 #include "publisher-sdk/platform/Log.h"
 #include "publisher-sdk/platform/MainQueue.h"
 #include "publisher-sdk/platform/Settings.h"
+#include "platform/LoggedUrl.h"
 
 namespace vx::kit {
 
 namespace {
-
-// The address as the log may show it: no query or fragment (they may carry tokens).
-std::string imageLoaderLoggedUrl(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
 
 bool imageLoaderIsPng(const std::string& bytes) { return bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0; }
 bool imageLoaderIsJpeg(const std::string& bytes) { return bytes.size() > 3 && bytes.compare(0, 3, "\xff\xd8\xff") == 0; }
@@ -106,7 +104,7 @@ void HttpImageLoader::fetch(const std::string& url) {
       url, settings.allowLoopbackHttp(), settings.list(setting::kPlainHttpHosts).value_or(std::vector<std::string>{}),
       &warning);
   if (!reason.empty()) {
-    logLine("image loader: refused " + imageLoaderLoggedUrl(url) + ": " + reason);
+    logLine("image loader: refused " + gx::urlForLog(url) + ": " + reason);
     // Delivered later, as a fetch would be: the caller is still inside setImage.
     std::weak_ptr<bool> alive = alive_;
     Host::get().mainQueue().post([this, alive, url] {
@@ -122,7 +120,7 @@ void HttpImageLoader::fetch(const std::string& url) {
   std::weak_ptr<bool> alive = alive_;
   Host::get().fetch(std::move(request), [this, alive, url](HttpResponse response) {
     if (alive.expired()) return;
-    const std::string shown = imageLoaderLoggedUrl(url);
+    const std::string shown = gx::urlForLog(url);
     if (!response.transferOk || response.status != 200) {
       logLine("image loader: " + shown + " failed (" +
               (response.transferOk ? "status " + std::to_string(response.status) : response.error) + ")");

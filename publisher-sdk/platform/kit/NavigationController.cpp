@@ -18,6 +18,7 @@ NavigationController::NavigationController(const std::shared_ptr<ViewController>
 
 void NavigationController::viewDidLoad() {
   bar_ = std::make_shared<NavigationBar>();
+  bar_->setAutoresizingMask(kFlexibleWidth);
   view().addSubview(bar_);
   if (!stack_.empty()) {
     stack_.back()->view().setFrame(view().bounds());
@@ -42,6 +43,7 @@ void NavigationController::viewDidAppear(bool animated) {
 }
 
 void NavigationController::addPageView(const std::shared_ptr<View>& page) {
+  page->setAutoresizingMask(kFlexibleSize);
   const auto& views = view().subviews();
   auto at = std::find(views.begin(), views.end(), bar_);
   view().insertSubview(page, static_cast<std::size_t>(at - views.begin()));

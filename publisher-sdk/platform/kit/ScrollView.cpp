@@ -92,20 +92,21 @@ void ScrollView::setContentOffset(Point offset, bool animated) {
   });
 }
 
-void ScrollView::touchesBegan(const Touch& touch) {
-  tracking_ = true;
-  dragging_ = false;
-  startScreen_ = touch.screenLocation;
+bool ScrollView::pansHorizontally() const { return scrollEnabled_ && contentSize_.width > width(); }
+
+bool ScrollView::pansVertically() const { return scrollEnabled_ && (contentSize_.height > height() || bounces_); }
+
+void ScrollView::panBegan(Point start) {
+  std::shared_ptr<View> keep = weak_from_this().lock();  // the delegate may let it go
+  dragging_ = true;
+  startScreen_ = start;
   startOffset_ = contentOffset();
-  View::touchesBegan(touch);
+  if (delegate.willBeginDragging) delegate.willBeginDragging(*this);
 }
 
-void ScrollView::touchesMoved(const Touch& touch) {
-  if (!tracking_ || !scrollEnabled_) return View::touchesMoved(touch);
-  if (!dragging_) {
-    dragging_ = true;
-    if (delegate.willBeginDragging) delegate.willBeginDragging(*this);
-  }
+void ScrollView::panMoved(const Touch& touch) {
+  if (!dragging_) return;
+  std::shared_ptr<View> keep = weak_from_this().lock();
   Point next{startOffset_.x - (touch.screenLocation.x - startScreen_.x),
              startOffset_.y - (touch.screenLocation.y - startScreen_.y)};
   // Content narrower than the view does not move sideways (nor shorter, up and down).
@@ -114,13 +115,12 @@ void ScrollView::touchesMoved(const Touch& touch) {
   moveTo(bounces_ ? next : clamp(next));
 }
 
-void ScrollView::touchesEnded(const Touch& touch) {
+void ScrollView::panEnded(const Touch& touch) {
+  if (!dragging_) return;
+  std::shared_ptr<View> keep = weak_from_this().lock();
   // The finger's last stretch counts as a move.
-  if (dragging_) touchesMoved(touch);
-  bool wasDragging = dragging_;
-  tracking_ = false;
+  panMoved(touch);
   dragging_ = false;
-  if (!wasDragging) return View::touchesEnded(touch);
   bool decelerate = paging_ || clamp(contentOffset()) != contentOffset();
   // A pull past a control's edge starts it refreshing before the content settles.
   if (header_) header_->scrollViewEndedDrag();
@@ -130,12 +130,11 @@ void ScrollView::touchesEnded(const Touch& touch) {
   if (decelerate) settle();
 }
 
-void ScrollView::touchesCancelled(const Touch& touch) {
-  bool wasDragging = dragging_;
-  tracking_ = false;
+void ScrollView::panCancelled() {
+  if (!dragging_) return;
+  std::shared_ptr<View> keep = weak_from_this().lock();
   dragging_ = false;
-  if (wasDragging) settle();
-  else View::touchesCancelled(touch);
+  settle();
 }
 
 void ScrollView::settle() {

@@ -19,13 +19,17 @@ struct ScrollViewDelegate {
   std::function<void(ScrollView&)> didEndScrollingAnimation;
 };
 
-// A view whose bounds origin is the content offset. Drags by touch move the
-// content; paging settles on whole pages of the view's size; without bounces
-// the offset stays inside the content.
+// A view whose bounds origin is the content offset. A touch that moves past
+// the pan threshold along an axis the content moves on pans it (UiHost starts
+// the pan, taking the touch from the view it began on, a control within the
+// content included); paging settles on whole pages of the view's size;
+// without bounces the offset stays inside the content.
 class ScrollView : public View {
  public:
   // How long an animated scroll takes before it reports its end.
   static constexpr double kScrollAnimationSeconds = 0.3;
+  // How far a touch moves before the content follows it.
+  static constexpr double kPanThreshold = 10;
 
   // Content outside the bounds is cut off, as on the device.
   ScrollView() { setClipsToBounds(true); }
@@ -58,6 +62,17 @@ class ScrollView : public View {
   bool showsHorizontalScrollIndicator() const { return hIndicator_; }
   void setShowsHorizontalScrollIndicator(bool on) { hIndicator_ = on; }
   bool isDragging() const { return dragging_; }
+  // Whether a pan may take a touch from the content it began on (on by
+  // default); the content view itself is asked too.
+  bool canCancelContentTouches() const { return cancelsContentTouches_; }
+  void setCanCancelContentTouches(bool on) { cancelsContentTouches_ = on; }
+  // Every view lets go: the device holds a touch back from a control for a
+  // moment, so a swipe that starts on one scrolls there too.
+  virtual bool touchesShouldCancelInContentView(View& view) { return true; }
+  // Whether a pan along the axis moves the content: sideways only when it is
+  // wider than the view, up and down also when it bounces.
+  bool pansHorizontally() const;
+  bool pansVertically() const;
   // Shows the vertical scroll indicator for a moment when the content is
   // taller than the view (and the indicator is on): a sign the list scrolls.
   static constexpr double kIndicatorFlashSeconds = 1.0;
@@ -79,10 +94,12 @@ class ScrollView : public View {
   RefreshControl* refreshHeader() const { return header_.get(); }
   RefreshControl* refreshFooter() const { return footer_.get(); }
 
-  void touchesBegan(const Touch& touch) override;
-  void touchesMoved(const Touch& touch) override;
-  void touchesEnded(const Touch& touch) override;
-  void touchesCancelled(const Touch& touch) override;
+  // The pan of a touch that began at `start` (screen points), from UiHost:
+  // the content follows the finger from there.
+  void panBegan(Point start);
+  void panMoved(const Touch& touch);
+  void panEnded(const Touch& touch);
+  void panCancelled();
 
  protected:
   // Subclasses lay out their content for the new offset here.
@@ -106,7 +123,7 @@ class ScrollView : public View {
   bool scrollEnabled_ = true;
   bool vIndicator_ = true;
   bool hIndicator_ = true;
-  bool tracking_ = false;
+  bool cancelsContentTouches_ = true;
   bool dragging_ = false;
   Point startScreen_;
   Point startOffset_;

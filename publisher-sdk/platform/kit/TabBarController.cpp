@@ -49,6 +49,7 @@ ViewController* TabBarController::selectedViewController() const {
 
 void TabBarController::viewDidLoad() {
   bar_ = std::make_shared<TabBar>();
+  bar_->setAutoresizingMask(kFlexibleWidth | kFlexibleTopMargin);
   view().addSubview(bar_);
   if (auto* vc = selectedViewController()) {
     vc->view().setFrame(view().bounds());
@@ -64,6 +65,7 @@ void TabBarController::viewWillAppear(bool animated) {
 
 void TabBarController::addPageView(const std::shared_ptr<View>& page) {
   // Pages go under the bar.
+  page->setAutoresizingMask(kFlexibleSize);
   const auto& views = view().subviews();
   auto at = std::find(views.begin(), views.end(), bar_);
   view().insertSubview(page, static_cast<std::size_t>(at - views.begin()));

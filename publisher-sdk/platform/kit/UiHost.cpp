@@ -10,6 +10,7 @@
 #include "publisher-sdk/platform/kit/BuilderRegistry.h"
 #include "publisher-sdk/platform/kit/NavigationController.h"
 #include "publisher-sdk/platform/kit/RemoteImageLoader.h"
+#include "publisher-sdk/platform/kit/ScrollView.h"
 #include "publisher-sdk/platform/kit/TextInput.h"
 #include "publisher-sdk/platform/kit/TextMeasurer.h"
 #include "publisher-sdk/platform/kit/UrlOpener.h"
@@ -49,6 +50,7 @@ UiHost& UiHost::get() {
 
 UiHost::UiHost(DeviceProfile profile, std::unique_ptr<TextMeasurer> measurer)
     : profile_(std::move(profile)),
+      designPoints_(profile_.screenPoints),
       measurer_(std::move(measurer)),
       pasteboard_(std::make_unique<Pasteboard>()),
       urlOpener_(std::make_shared<HostUrlOpener>()),
@@ -66,8 +68,39 @@ void UiHost::setPasteboard(std::unique_ptr<Pasteboard> pasteboard) {
 
 UiHost::~UiHost() {
   touches_.clear();
+  scrollPans_.clear();
   order_.clear();
   keyWindow_ = nullptr;
+}
+
+void UiHost::setProfile(DeviceProfile profile) {
+  profile_ = std::move(profile);
+  designPoints_ = profile_.screenPoints;
+}
+
+bool UiHost::fitScreenTo(double pixelWidth, double pixelHeight) {
+  if (!(pixelWidth > 0) || !(pixelHeight > 0) || !(designPoints_.width > 0) || !(designPoints_.height > 0))
+    return false;
+  const double scale = std::min(pixelWidth / designPoints_.width, pixelHeight / designPoints_.height);
+  Size points{pixelWidth / scale, pixelHeight / scale};
+  // The fitting side stays exact where division leaves a trace.
+  if (std::abs(points.width - designPoints_.width) < 1e-6) points.width = designPoints_.width;
+  if (std::abs(points.height - designPoints_.height) < 1e-6) points.height = designPoints_.height;
+  if (points == profile_.screenPoints && scale == profile_.scale) return false;
+  const Size old = profile_.screenPoints;
+  profile_.screenPoints = points;
+  profile_.scale = scale;
+  if (points == old) return true;
+  std::vector<std::shared_ptr<Window>> windows;
+  if (gameWindow_) windows.push_back(gameWindow_);
+  for (const auto& weak : shown_)
+    if (auto w = weak.lock(); w && w != gameWindow_) windows.push_back(std::move(w));
+  for (const auto& w : windows) {
+    if (w->frame() != Rect(0, 0, old.width, old.height)) continue;
+    w->setFrame(profile_.screenBounds());
+    w->layoutIfNeeded();
+  }
+  return true;
 }
 
 void UiHost::setMeasurer(std::unique_ptr<TextMeasurer> measurer) {
@@ -83,6 +116,10 @@ void UiHost::makeKey(Window* window) {
 }
 
 void UiHost::windowShown(const std::shared_ptr<Window>& window) {
+  shown_.erase(std::remove_if(shown_.begin(), shown_.end(),
+                              [&](const auto& weak) { return weak.expired() || weak.lock() == window; }),
+               shown_.end());
+  shown_.push_back(window);
   order_.erase(std::remove(order_.begin(), order_.end(), window), order_.end());
   // In front of every window of its level or lower.
   auto pos = std::find_if(order_.begin(), order_.end(),
@@ -170,6 +207,10 @@ std::uint64_t UiHost::touchDown(Point point) {
     auto navigation = edgePanNavigationAbove(hit);
     if (navigation && navigation->edgePanShouldBegin()) edgePans_[touch.id] = EdgePanTouch{navigation, point, false};
   }
+  ScrollPanTouch pan{{}, point, {}, false};
+  for (View* v = hit; v; v = v->superview())
+    if (dynamic_cast<ScrollView*>(v)) pan.scrolls.push_back(v->weak_from_this());
+  if (!pan.scrolls.empty()) scrollPans_[touch.id] = std::move(pan);
   auto it = touches_.emplace(touch.id, std::move(touch)).first;
   Touch copy = it->second;
   deliver(copy, TouchPhase::kBegan, point);
@@ -205,6 +246,7 @@ bool UiHost::edgePanMove(std::uint64_t id, Point point) {
   const double slop = NavigationController::kEdgePanSlop;
   if (dx > slop && dx > std::abs(dy) && navigation && navigation->edgePanShouldBegin()) {
     pan->second.began = true;
+    scrollPans_.erase(id);
     // The view that had the touch loses it to the pan.
     auto touch = touches_.find(id);
     if (touch != touches_.end()) {
@@ -236,10 +278,70 @@ bool UiHost::edgePanRelease(std::uint64_t id, const Point* liftedAt) {
   return true;
 }
 
+bool UiHost::scrollPanMove(std::uint64_t id, Point point) {
+  auto pan = scrollPans_.find(id);
+  auto touch = touches_.find(id);
+  if (pan == scrollPans_.end() || touch == touches_.end()) return false;
+  Touch copy = touch->second;
+  copy.phase = TouchPhase::kMoved;
+  copy.screenLocation = point;
+  if (pan->second.began) {
+    if (auto scroll = std::static_pointer_cast<ScrollView>(pan->second.panning.lock())) scroll->panMoved(copy);
+    return true;
+  }
+  const double dx = point.x - pan->second.start.x, dy = point.y - pan->second.start.y;
+  const double slop = ScrollView::kPanThreshold;
+  std::shared_ptr<ScrollView> taker;
+  for (const auto& weak : pan->second.scrolls) {
+    auto scroll = std::static_pointer_cast<ScrollView>(weak.lock());
+    if (!scroll || !scroll->window()) continue;
+    const bool along = (std::abs(dx) > slop && scroll->pansHorizontally()) ||
+                       (std::abs(dy) > slop && scroll->pansVertically());
+    if (!along) continue;
+    const bool own = scroll == copy.view;
+    if (!own && (!scroll->canCancelContentTouches() || !scroll->touchesShouldCancelInContentView(*copy.view))) continue;
+    taker = std::move(scroll);
+    break;
+  }
+  if (!taker) return false;
+  const Point start = pan->second.start;
+  pan->second.began = true;
+  pan->second.panning = taker;
+  edgePans_.erase(id);
+  // The view the touch began on loses it to the pan.
+  deliver(copy, TouchPhase::kCancelled, point);
+  taker->panBegan(start);
+  copy.phase = TouchPhase::kMoved;
+  taker->panMoved(copy);
+  return true;
+}
+
+bool UiHost::scrollPanRelease(std::uint64_t id, const Point* liftedAt) {
+  auto pan = scrollPans_.find(id);
+  if (pan == scrollPans_.end()) return false;
+  const ScrollPanTouch held = pan->second;
+  scrollPans_.erase(pan);
+  if (!held.began) return false;
+  if (auto scroll = std::static_pointer_cast<ScrollView>(held.panning.lock())) {
+    if (liftedAt) {
+      Touch lifted;
+      lifted.id = id;
+      lifted.phase = TouchPhase::kEnded;
+      lifted.screenLocation = *liftedAt;
+      lifted.view = scroll;
+      scroll->panEnded(lifted);
+    } else {
+      scroll->panCancelled();
+    }
+  }
+  return true;
+}
+
 void UiHost::touchMove(std::uint64_t id, Point point) {
   auto it = touches_.find(id);
   if (it == touches_.end()) return;
   if (edgePanMove(id, point)) return;
+  if (scrollPanMove(id, point)) return;
   it = touches_.find(id);
   if (it == touches_.end()) return;
   Touch copy = it->second;
@@ -251,6 +353,7 @@ void UiHost::touchUp(std::uint64_t id, Point point) {
   if (it == touches_.end()) return;
   Touch copy = it->second;
   touches_.erase(it);
+  if (scrollPanRelease(id, &point)) return;
   if (edgePanRelease(id, &point)) return;
   deliver(copy, TouchPhase::kEnded, point);
 }
@@ -260,6 +363,7 @@ void UiHost::touchCancel(std::uint64_t id) {
   if (it == touches_.end()) return;
   Touch copy = it->second;
   touches_.erase(it);
+  if (scrollPanRelease(id, nullptr)) return;
   if (edgePanRelease(id, nullptr)) return;
   deliver(copy, TouchPhase::kCancelled, copy.screenLocation);
 }

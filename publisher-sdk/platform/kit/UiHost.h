@@ -37,7 +37,13 @@ class UiHost {
   ~UiHost();
 
   const DeviceProfile& profile() const { return profile_; }
-  void setProfile(DeviceProfile profile) { profile_ = std::move(profile); }
+  void setProfile(DeviceProfile profile);
+  // The screen follows the picture the screens are drawn into (w × h pixels):
+  // the largest scale at which the installed profile's screen fits it, and
+  // the picture's size in points at that scale, so the screen fills it. The
+  // windows as large as the screen take its new size (their views follow by
+  // their autoresizing masks) and lay out again. False when nothing changed.
+  bool fitScreenTo(double pixelWidth, double pixelHeight);
   const TextMeasurer& measurer() const { return *measurer_; }
   void setMeasurer(std::unique_ptr<TextMeasurer> measurer);
   Animator& animator() { return animator_; }
@@ -84,7 +90,11 @@ class UiHost {
   void addEdgePanNavigation(const std::shared_ptr<NavigationController>& navigation);
 
   // Injection. Points are in screen coordinates; a touch stays with the view it
-  // first hit. touchDown returns 0 when nothing was hit.
+  // first hit until a scroll view around that view pans it: once it has moved
+  // past the pan threshold along an axis the nearest such scroll view moves
+  // its content on, that scroll view takes the touch over (the view hears it
+  // cancelled; a control fires its cancel, no tap) and follows it to its end.
+  // touchDown returns 0 when nothing was hit.
   std::uint64_t touchDown(Point point);
   void touchMove(std::uint64_t touch, Point point);
   void touchUp(std::uint64_t touch, Point point);
@@ -113,9 +123,13 @@ class UiHost {
   // The touch ended (lifted at the point) or was cancelled (no point): whether
   // the edge pan had it, which then ends or springs back.
   bool edgePanRelease(std::uint64_t touch, const Point* liftedAt);
+  // The same for the scroll views around the view a touch began on.
+  bool scrollPanMove(std::uint64_t touch, Point point);
+  bool scrollPanRelease(std::uint64_t touch, const Point* liftedAt);
 
   static UiHost* current_;
   DeviceProfile profile_;
+  Size designPoints_;  // the installed profile's screen, which fits the picture
   std::unique_ptr<TextMeasurer> measurer_;
   Animator animator_;
   std::unique_ptr<Pasteboard> pasteboard_;
@@ -124,6 +138,7 @@ class UiHost {
   std::unique_ptr<BuilderRegistry> builders_;
   std::shared_ptr<Window> gameWindow_;
   std::vector<std::shared_ptr<Window>> order_;  // visible, front to back
+  std::vector<std::weak_ptr<Window>> shown_;     // every window shown so far
   Window* keyWindow_ = nullptr;
   std::weak_ptr<View> firstResponder_;
   View* firstResponderKey_ = nullptr;
@@ -137,6 +152,13 @@ class UiHost {
   };
   std::map<std::uint64_t, EdgePanTouch> edgePans_;
   std::vector<std::weak_ptr<NavigationController>> edgePanNavigations_;
+  struct ScrollPanTouch {
+    std::vector<std::weak_ptr<View>> scrolls;  // scroll views, innermost first
+    Point start;
+    std::weak_ptr<View> panning;  // the one that took the touch over
+    bool began = false;
+  };
+  std::map<std::uint64_t, ScrollPanTouch> scrollPans_;
 };
 
 }  // namespace vx::kit

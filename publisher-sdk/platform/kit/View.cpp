@@ -32,20 +32,65 @@ Rect View::frame() const {
 void View::setFrame(Rect frame) {
   noteAnimatable();
   bool resized = frame.size != bounds_.size;
+  const Size old = bounds_.size;
   bounds_.size = frame.size;
   center_ = Point{frame.midX() - translation_.x, frame.midY() - translation_.y};
   if (resized) needsLayout_ = true;
   noteChanged();
-  if (resized) boundsSizeChanged();
+  if (!resized) return;
+  autoresizeSubviews(old);
+  boundsSizeChanged();
 }
 
 void View::setBounds(Rect bounds) {
   noteAnimatable();
   const bool resized = bounds.size != bounds_.size;
+  const Size old = bounds_.size;
   if (resized) needsLayout_ = true;
   bounds_ = bounds;
   noteChanged();
-  if (resized) boundsSizeChanged();
+  if (!resized) return;
+  autoresizeSubviews(old);
+  boundsSizeChanged();
+}
+
+namespace {
+// One axis of a subview: its leading margin, length and trailing margin in a
+// superview whose length changes by `delta`, shared by the flexible parts in
+// proportion to their lengths (equally when those are all zero).
+void autoresizeAxis(double& lead, double& length, double trail, double delta, bool flexLead, bool flexLength,
+                    bool flexTrail) {
+  const double parts[] = {flexLead ? lead : 0, flexLength ? length : 0, flexTrail ? trail : 0};
+  const bool flexible[] = {flexLead, flexLength, flexTrail};
+  double sum = 0;
+  int count = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (!flexible[i]) continue;
+    sum += std::max(0.0, parts[i]);
+    ++count;
+  }
+  if (count == 0) return;
+  auto share = [&](int i) { return sum > 0 ? delta * std::max(0.0, parts[i]) / sum : delta / count; };
+  if (flexLead) lead += share(0);
+  if (flexLength) length = std::max(0.0, length + share(1));
+}
+}  // namespace
+
+void View::autoresizeSubviews(Size old) {
+  const Size now = bounds_.size;
+  if (subviews_.empty()) return;
+  for (auto& child : std::vector<std::shared_ptr<View>>(subviews_)) {
+    const unsigned mask = child->autoresizing_;
+    if (mask == kAutoresizeNone) continue;
+    Rect f = child->frame();
+    double x = f.origin.x - bounds_.origin.x, w = f.size.width;
+    double y = f.origin.y - bounds_.origin.y, h = f.size.height;
+    autoresizeAxis(x, w, old.width - x - w, now.width - old.width, mask & kFlexibleLeftMargin,
+                   mask & kFlexibleWidth, mask & kFlexibleRightMargin);
+    autoresizeAxis(y, h, old.height - y - h, now.height - old.height, mask & kFlexibleTopMargin,
+                   mask & kFlexibleHeight, mask & kFlexibleBottomMargin);
+    child->setFrame(Rect(x + bounds_.origin.x, y + bounds_.origin.y, w, h));
+  }
 }
 
 void View::setCenter(Point center) {

@@ -16,7 +16,22 @@ class Window;
 
 enum class TouchPhase { kBegan, kMoved, kEnded, kCancelled };
 
-// One finger on the screen. `view` is the view first hit; it keeps every phase.
+// What of a subview follows its superview's size, combinable. The flexible
+// parts of each axis share the change in proportion to their lengths.
+enum Autoresizing : unsigned {
+  kAutoresizeNone = 0,
+  kFlexibleLeftMargin = 1,
+  kFlexibleWidth = 2,
+  kFlexibleRightMargin = 4,
+  kFlexibleTopMargin = 8,
+  kFlexibleHeight = 16,
+  kFlexibleBottomMargin = 32,
+  kFlexibleSize = kFlexibleWidth | kFlexibleHeight,
+  kFlexibleMargins = kFlexibleLeftMargin | kFlexibleRightMargin | kFlexibleTopMargin | kFlexibleBottomMargin,
+};
+
+// One finger on the screen. `view` is the view first hit; it keeps every phase
+// unless a scroll view around it pans the touch (it then hears it cancelled).
 struct Touch {
   std::uint64_t id = 0;
   TouchPhase phase = TouchPhase::kBegan;
@@ -88,6 +103,9 @@ class View : public std::enable_shared_from_this<View> {
   void setTag(int tag) { tag_ = tag; }
   bool userInteractionEnabled() const { return userInteraction_; }
   void setUserInteractionEnabled(bool on) { userInteraction_ = on; }
+  // How the view follows its superview's size (none by default).
+  unsigned autoresizingMask() const { return autoresizing_; }
+  void setAutoresizingMask(unsigned mask) { autoresizing_ = mask; }
   bool exclusiveTouch() const { return exclusiveTouch_; }
   void setExclusiveTouch(bool on) { exclusiveTouch_ = on; }
   // The name UI tests find the view by.
@@ -185,6 +203,8 @@ class View : public std::enable_shared_from_this<View> {
 
  private:
   void detachChild(View* child);
+  // The bounds' size was `old`: subviews with an autoresizing mask follow.
+  void autoresizeSubviews(Size old);
   void notifyMovedToWindow();
   bool routeTouch(const Touch& touch);
 
@@ -197,6 +217,7 @@ class View : public std::enable_shared_from_this<View> {
   bool userInteraction_ = true;
   bool exclusiveTouch_ = false;
   bool needsLayout_ = true;
+  unsigned autoresizing_ = kAutoresizeNone;
   int tag_ = 0;
   std::uint64_t revision_ = 0;
   std::uint64_t subtreeRevision_ = 0;

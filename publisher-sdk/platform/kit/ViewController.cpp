@@ -106,6 +106,7 @@ void ViewController::showAsRoot(View& window, const std::shared_ptr<ViewControll
   if (!vc) return;
   auto& v = vc->view();
   v.setFrame(window.bounds());
+  v.setAutoresizingMask(kFlexibleSize);
   window.addSubview(vc->viewHandle());
   vc->beginAppearance(true, false);
   vc->endAppearance(false);
@@ -131,6 +132,7 @@ bool ViewController::present(const std::shared_ptr<ViewController>& vc, bool ani
   auto& v = vc->view();
   if (host) {
     v.setFrame(host->bounds());
+    v.setAutoresizingMask(kFlexibleSize);
     host->addSubview(vc->viewHandle());
   }
   const bool covers = vc->modalPresentationStyle == ModalPresentationStyle::kFullScreen;

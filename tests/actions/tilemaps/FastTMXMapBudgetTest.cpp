@@ -93,6 +93,60 @@ TEST_F(FastTMXMapBudgetTest, LayersPastWhatTheViewCanAffordAreRefused) {
   EXPECT_EQ(log.find("not drawn"), std::string::npos) << log;
 }
 
+// The budget applies while the map is read: the data of the layers after the
+// first refused one is skipped unread, as is a hidden layer's. Layers here whose
+// data would inflate past their size show whether they were inflated.
+TEST_F(FastTMXMapBudgetTest, TheLayersAfterARefusedOneAreNeverInflated) {
+  useWindow(Size(1280, 720));
+  std::ifstream png(tilemapFixtures() + "tiles.png", std::ios::binary);
+  folder_.write("tiles.png", std::string((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>()));
+  const std::string bombData = zlibBase64(std::string(512 * 512 * 4 + 4096, '\1'));
+  const auto bomb = [&](const std::string& name, const std::string& attributes) {
+    return " <layer name=\"" + name + "\" width=\"512\" height=\"512\" " + attributes +
+           "><data encoding=\"base64\" compression=\"zlib\">" + bombData + "</data></layer>\n";
+  };
+  std::string text = "<map version=\"1.0\" orientation=\"orthogonal\" width=\"512\" height=\"512\" tilewidth=\"1\" "
+                     "tileheight=\"1\">\n <tileset firstgid=\"1\" name=\"tiles\" tilewidth=\"1\" tileheight=\"1\">"
+                     "<image source=\"tiles.png\"/></tileset>\n";
+  text += fullZlibLayer("l0", 512, 512, 1) + bomb("hidden", "visible=\"0\"") + fullZlibLayer("l1", 512, 512, 1);
+  for (int i = 2; i < 6; ++i) text += bomb("l" + std::to_string(i), "");
+  const std::string path = folder_.write("skipped.tmx", text + "</map>\n");
+  const std::string log = captureLog([&] { ASSERT_NE(load(path), nullptr); });
+  ASSERT_EQ(map_->getChildrenCount(), 1u);
+  EXPECT_NE(map_->getLayer("l0"), nullptr);
+  EXPECT_NE(log.find("layer 'l1' and the 4 after it are refused"), std::string::npos) << log;
+  EXPECT_EQ(log.find("inflates past"), std::string::npos) << log;
+
+  // Read alone, a bomb layer is inflated (and dropped): the one above was not.
+  const std::string alone = captureLog([&] {
+    FastMap* single = FastMap::createWithXML(
+        "<map version=\"1.0\" orientation=\"orthogonal\" width=\"512\" height=\"512\" tilewidth=\"1\" "
+        "tileheight=\"1\">\n <tileset firstgid=\"1\" name=\"tiles\" tilewidth=\"1\" tileheight=\"1\">"
+        "<image source=\"tiles.png\"/></tileset>\n" + bomb("l2", "") + "</map>\n",
+        folder_.path());
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(single->getChildrenCount(), 0u);
+  });
+  EXPECT_NE(alone.find("layer 'l2' inflates past"), std::string::npos) << alone;
+}
+
+// A layer whose tileset comes after it in the document is built once the whole
+// map is read, and counts against the budget in its place.
+TEST_F(FastTMXMapBudgetTest, ALayerBeforeItsTilesetIsBuiltInItsPlace) {
+  useWindow(Size(1280, 720));
+  std::ifstream png(tilemapFixtures() + "tiles.png", std::ios::binary);
+  folder_.write("tiles.png", std::string((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>()));
+  const std::string text =
+      "<map version=\"1.0\" orientation=\"orthogonal\" width=\"512\" height=\"512\" tilewidth=\"1\" "
+      "tileheight=\"1\">\n" + fullZlibLayer("early", 512, 512, 1) +
+      " <tileset firstgid=\"1\" name=\"tiles\" tilewidth=\"1\" tileheight=\"1\"><image source=\"tiles.png\"/>"
+      "</tileset>\n" + fullZlibLayer("late", 512, 512, 1) + "</map>\n";
+  const std::string log = captureLog([&] { ASSERT_NE(load(folder_.write("late.tmx", text)), nullptr); });
+  ASSERT_EQ(map_->getChildrenCount(), 1u);
+  EXPECT_NE(map_->getLayer("early"), nullptr);
+  EXPECT_NE(log.find("layer 'late' and the 0 after it are refused"), std::string::npos) << log;
+}
+
 // Layers the view shows little of are all kept, and share the budget's rest:
 // zoomed out to show every cell, all layers together stop at the budget.
 TEST_F(FastTMXMapBudgetTest, KeptLayersShareTheRestOfTheBudget) {

@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "publisher-sdk/core/ShareVale.h"
-#include "publisher-sdk/net/JsonValue.h"
 #include "publisher-sdk/platform/kit/FontFaces.h"
 #include "publisher-sdk/platform/kit/FreeTypeMeasurer.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
@@ -43,43 +42,7 @@ void ScreenAuditFixture::SetUp() {
   auditor = std::make_unique<ScreenAudit>(stage, device_.scale);
 
   // A player with something on every page.
-  world->centre().addMessage({1, "系统维护通知", ""});
-  world->centre().addMessage({2, "新服开启", ""});
-  world->centre().addLedger("Sdkhome/getdjqlog", 0, 3, 100);
-  world->centre().addLedger("Sdkhome/paydjqlog", 1, 2, 95);
-  world->centre().addLedger("Userexpand/getptblog", 0, 4, 120);
-  world->centre().addLedger("Sdkhome/getstarcoinlog", 0, 3, 50);
-  world->coupons().setActivities(4, 10);
-  world->coupons().setServers(4, 10, false);
-  world->coupons().setWelfare("充值返利10%", 5, "每日登录领取福利");
-  world->coupons().addGift(1, 1, "新手礼包", "CODE-1", false);
-  world->coupons().addGift(1, 2, "至尊礼包", "CODE-2", true);
-  world->comments().addGuides(3, 10);
-  world->centre().addSub({"一号", "sub-a", "剑客", "一区", "30", "1"});
-  JsonValue game = JsonValue::object();
-  game.set("id", JsonValue(42));
-  game.set("gamename", JsonValue("星辰大海"));
-  game.set("welfare", JsonValue("满V"));
-  game.set("gamesize", JsonValue("1.2G"));
-  game.set("downloadnum", JsonValue(300));
-  JsonValue tags = JsonValue::array();
-  tags.push(JsonValue("首充"));
-  tags.push(JsonValue("返利"));
-  game.set("fuli", tags);
-  game.set("box_discount", JsonValue("0.1折"));
-  world->centre().addGame(game);
-  world->centre().addGame(game, true);
-  FakeCommentServer::Comment comment;
-  comment.author = "老玩家";
-  comment.content = "这个游戏很好玩";
-  comment.baseLikes = 3;
-  const int thread = world->comments().addComment(comment);
-  // A reply, so the thread shows its rows too.
-  FakeCommentServer::Comment reply;
-  reply.author = "新玩家";
-  reply.content = "同意，画面也很漂亮";
-  reply.pid = thread;
-  world->comments().addComment(reply);
+  world->furnish();
 }
 
 void ScreenAuditFixture::TearDown() {

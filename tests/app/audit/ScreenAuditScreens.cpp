@@ -92,7 +92,7 @@ const std::vector<AuditRoad>& screenAuditRoads() {
               t.world->coupons().addCoupon(sub, 31, "10", "50", FakeUserCentreServer::CouponState::kClaimed);
               t.world->coupons().addCoupon(sub, 32, "30", "200", FakeUserCentreServer::CouponState::kClaimed);
               t.pay("100");
-              ASSERT_TRUE(t.driver->waitUntil([&] { return t.driver->find("（余额:120平台币）") != nullptr; }));
+              ASSERT_TRUE(t.driver->waitUntil([&] { return t.driver->find(t.world->coinBalanceText()) != nullptr; }));
             }},
            {"coupon-chooser", [](AuditRun& t) { t.tapTill("goToCoupons:", "btnClick"); }},
            {"wechat-page",
@@ -116,7 +116,7 @@ const std::vector<AuditRoad>& screenAuditRoads() {
               ASSERT_TRUE(t.driver->tap("doCancel:"));
               t.rest(1);
               t.pay("100");
-              ASSERT_TRUE(t.driver->waitUntil([&] { return t.driver->find("（余额:120平台币）") != nullptr; }));
+              ASSERT_TRUE(t.driver->waitUntil([&] { return t.driver->find(t.world->coinBalanceText()) != nullptr; }));
               t.rest(1);  // the desk chooses its first pay way after the list shows
               ASSERT_TRUE(t.driver->tapRow("支付宝"));
               ASSERT_TRUE(t.driver->tap("doPay"));

@@ -69,7 +69,7 @@ kit::View* plantFind(ScreenAuditFixture& t, const char* id) {
 TEST_F(ScreenAuditPlantTest, EachRuleCatchesItsPlantedFaultAndNamesTheView) {
   loggedIn();
   pay("100");
-  ASSERT_TRUE(driver->waitUntil([&] { return driver->find("（余额:120平台币）") != nullptr; }));
+  ASSERT_TRUE(driver->waitUntil([&] { return driver->find(world->coinBalanceText()) != nullptr; }));
   rest();
   for (const AuditFailure& f : auditor->check("cash-desk")) ADD_FAILURE() << "before planting: " << f.message();
 
@@ -138,7 +138,7 @@ class ScreenAuditSafeAreaPlantTest : public ScreenAuditFixture {
 TEST_F(ScreenAuditSafeAreaPlantTest, AControlInASideOrTheBottomBandFails) {
   loggedIn();
   pay("100");
-  ASSERT_TRUE(driver->waitUntil([&] { return driver->find("（余额:120平台币）") != nullptr; }));
+  ASSERT_TRUE(driver->waitUntil([&] { return driver->find(world->coinBalanceText()) != nullptr; }));
   rest();
   for (const AuditFailure& f : auditor->check("cash-desk")) ADD_FAILURE() << "before planting: " << f.message();
   kit::View* pay = plantFind(*this, "doPay");

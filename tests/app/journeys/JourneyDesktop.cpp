@@ -156,7 +156,8 @@ bool JourneyDesktop::start(std::string* why) {
     return false;
   }
   folder_ = folderTemplate;
-  if (!display_.start("1280x800x24")) {
+  // Room for a window of 1600 × 900 inside its frame.
+  if (!display_.start("1920x1080x24")) {
     *why = "Xvfb is not available";
     return false;
   }
@@ -386,6 +387,28 @@ void JourneyDesktop::click(int x, int y) {
   XTestFakeButtonEvent(x_->display, 1, True, CurrentTime);
   sync();
   XTestFakeButtonEvent(x_->display, 1, False, CurrentTime);
+  sync();
+}
+
+void JourneyDesktop::drag(int fromX, int fromY, int toX, int toY) {
+  XTestFakeMotionEvent(x_->display, -1, fromX, fromY, CurrentTime);
+  sync();
+  XTestFakeButtonEvent(x_->display, 1, True, CurrentTime);
+  sync();
+  constexpr int kSteps = 12;
+  for (int i = 1; i <= kSteps; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(17));
+    XTestFakeMotionEvent(x_->display, -1, fromX + (toX - fromX) * i / kSteps, fromY + (toY - fromY) * i / kSteps,
+                         CurrentTime);
+    sync();
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  XTestFakeButtonEvent(x_->display, 1, False, CurrentTime);
+  sync();
+}
+
+void JourneyDesktop::resize(unsigned long window, int width, int height) {
+  XResizeWindow(x_->display, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
   sync();
 }
 

@@ -64,8 +64,14 @@ class JourneyDesktop {
   // Waits until the window is mapped (or unmapped) within the limit.
   bool waitShown(unsigned long window, bool shown, std::chrono::milliseconds limit);
 
+  // Asks the window manager to give the window's inside this size.
+  void resize(unsigned long window, int width, int height);
+
   // Real input.
   void click(int x, int y);
+  // The button pressed at the first point, the pointer moved to the second in
+  // small steps a frame apart, and released there.
+  void drag(int fromX, int fromY, int toX, int toY);
   // Each character by its key (a spare key is given the keysym of one the
   // keymap lacks, such as a Chinese character).
   void type(const std::string& utf8);

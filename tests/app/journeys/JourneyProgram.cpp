@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "JourneyDesktop.h"
+#include "support/AudioTestFiles.h"
 #include "support/RunCommand.h"
 
 namespace gx::test {
@@ -128,7 +129,8 @@ void JourneyPublisher::stop() {
 
 std::string JourneyPublisher::requests() const { return journeyRead(log_); }
 
-bool JourneyProgram::start(const std::string& arguments, std::string* why) {
+bool JourneyProgram::start(const std::string& arguments, std::string* why,
+                           const std::vector<std::string>& environment) {
   std::string failure;
   const TempDir& stage = journeyStage(&failure);
   if (!failure.empty()) {
@@ -140,7 +142,7 @@ bool JourneyProgram::start(const std::string& arguments, std::string* why) {
   // Mono 16-bit samples, so the file reads as it grows.
   home_.write("alsoft.conf", "drivers = wave\nchannels = mono\nsample-type = int16\nfrequency = " +
                                  std::to_string(kJourneyWaveRate) + "\n[wave]\nfile = " + wavePath_ + "\n");
-  std::vector<std::string> argv = {stage.path() + "tolvik"};
+  std::vector<std::string> argv = {demo_ ? std::string(TOLVIK_PROGRAM) : stage.path() + "tolvik"};
   // Split on blanks; no argument of the journeys holds one.
   for (size_t at = 0; at < arguments.size();) {
     const size_t end = arguments.find(' ', at);
@@ -149,11 +151,13 @@ bool JourneyProgram::start(const std::string& arguments, std::string* why) {
     if (end == std::string::npos) break;
     at = end + 1;
   }
-  pid_ = spawnJourneyHelper(argv, logPath_,
-                            {"XDG_DATA_HOME=" + home_.path() + "data", "XDG_CONFIG_HOME=" + home_.path() + "config",
-                             "XDG_CACHE_HOME=" + home_.path() + "cache", "ALSOFT_CONF=" + home_.path() + "alsoft.conf",
-                             "ASAN_OPTIONS=detect_leaks=0", "DBUS_SESSION_BUS_ADDRESS=" + desktop_.sessionBus(),
-                             "DBUS_SYSTEM_BUS_ADDRESS=" + desktop_.systemBus()});
+  std::vector<std::string> variables = {
+      "XDG_DATA_HOME=" + home_.path() + "data",       "XDG_CONFIG_HOME=" + home_.path() + "config",
+      "XDG_CACHE_HOME=" + home_.path() + "cache",     "ALSOFT_CONF=" + home_.path() + "alsoft.conf",
+      "ASAN_OPTIONS=detect_leaks=0",                  "DBUS_SESSION_BUS_ADDRESS=" + desktop_.sessionBus(),
+      "DBUS_SYSTEM_BUS_ADDRESS=" + desktop_.systemBus()};
+  variables.insert(variables.end(), environment.begin(), environment.end());
+  pid_ = spawnJourneyHelper(argv, logPath_, variables);
   if (!pid_) *why = "tolvik did not start";
   return pid_ != 0;
 }
@@ -233,13 +237,7 @@ std::vector<float> JourneyProgram::sound(int* rate) const {
   return samples;
 }
 
-bool JourneyProgram::soundClosed() const {
-  const std::string wave = journeyRead(wavePath_);
-  if (wave.size() < 12) return false;
-  uint32_t riff = 0;
-  for (int i = 0; i < 4; ++i) riff |= static_cast<uint32_t>(static_cast<uint8_t>(wave[4 + i])) << (8 * i);
-  return riff != 0 && riff == wave.size() - 8;
-}
+bool JourneyProgram::soundClosed() const { return waveFileComplete(wavePath_); }
 
 double toneLevel(const std::vector<float>& samples, int rate, size_t from, size_t to) {
   to = std::min(to, samples.size());

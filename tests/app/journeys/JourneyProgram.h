@@ -47,8 +47,12 @@ class JourneyProgram {
   explicit JourneyProgram(JourneyDesktop& desktop) : desktop_(desktop) {}
   ~JourneyProgram() { kill(); }
 
-  // Starts it in a window for `frames` frames with the extra arguments.
-  bool start(const std::string& arguments, std::string* why);
+  // Starts it in a window for `frames` frames with the extra arguments (and
+  // environment entries, "NAME=value").
+  bool start(const std::string& arguments, std::string* why, const std::vector<std::string>& environment = {});
+  // The next start plays the demo's content instead: the build's `tolvik` in
+  // its own folder, as `make run` plays it.
+  void playTheDemo() { demo_ = true; }
   // A second `tolvik` with these arguments on the same desktop and home, run to
   // its end; its status and output.
   int runAnother(const std::string& arguments, std::string* output);
@@ -76,6 +80,7 @@ class JourneyProgram {
   TempDir home_;
   std::string logPath_, wavePath_;
   pid_t pid_ = 0;
+  bool demo_ = false;
 };
 
 // The level of a 440 Hz tone in the samples [from, to): the amplitude of its

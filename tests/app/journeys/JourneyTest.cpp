@@ -17,142 +17,13 @@
 #include <string>
 #include <thread>
 
-#include "JourneyDesktop.h"
-#include "JourneyProgram.h"
+#include "JourneyFixture.h"
+#include "support/BigPicture.h"
 #include "support/ConsoleClient.h"
-#include "support/EnvironmentMissing.h"
 #include "support/TempDir.h"
 
 namespace gx::test {
 namespace {
-
-using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
-
-// The SDK draws its points at twice the size in the program's 1136 × 640 window.
-constexpr double kSdkScale = 2;
-
-// Colours the journeys look for.
-struct JourneyColour {
-  int r, g, b;
-};
-constexpr JourneyColour kFirstRun{20, 40, 120};     // the journey game's backdrop
-constexpr JourneyColour kSecondRun{230, 120, 20};   // after a restart
-constexpr JourneyColour kSecondRunDimmed{115, 60, 10};  // under the SDK's panels
-constexpr JourneyColour kSdkPurple{0x61, 0x37, 0xE7};
-constexpr JourneyColour kSdkWhite{255, 255, 255};
-constexpr JourneyColour kTabBlue{0x40, 0x8C, 0xF8};
-constexpr JourneyColour kTasksPage{255, 170, 0};
-constexpr JourneyColour kServicePage{0, 150, 220};
-constexpr JourneyColour kWeChatGreen{7, 193, 96};
-constexpr JourneyColour kCaretBlue{0, 122, 255};
-constexpr JourneyColour kFloatingButton{59, 48, 176};  // the SDK's purple, half see-through
-
-// The journeys' desktop, the same for the whole program.
-class JourneyTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    desktop = new JourneyDesktop();
-    desktop->start(&skipped);
-  }
-  static void TearDownTestSuite() {
-    delete desktop;
-    desktop = nullptr;
-  }
-  void SetUp() override {
-    if (!skipped.empty()) return environmentMissing(skipped);
-  }
-
-  // Starts the game and waits until its window shows its first laid-out frame.
-  void startGame(JourneyProgram& game, const std::string& arguments) {
-    std::string why;
-    ASSERT_TRUE(game.start("--window --frames 1000000 " + arguments, &why)) << why;
-    ASSERT_TRUE(game.waitFor("journey: ready")) << game.log();
-    window = desktop->waitForWindow("tolvik", 60s);
-    ASSERT_NE(window, 0u) << game.log();
-    client = desktop->area(window);
-  }
-
-  // The screen now, kept as "<name>.png" in JOURNEY_SHOTS when that is set.
-  ScreenPicture shot(const std::string& name) {
-    ScreenPicture picture = desktop->grab();
-    if (const char* folder = std::getenv("JOURNEY_SHOTS"); folder && *folder) {
-      std::filesystem::create_directories(folder);
-      picture.savePng(std::string(folder) + "/" + name + ".png");
-    }
-    return picture;
-  }
-
-  // A square of the SDK's points (centre, half side) on the screen.
-  ScreenRect sdkArea(double x, double y, double half = 4) const {
-    return {client.x + static_cast<int>((x - half) * kSdkScale), client.y + static_cast<int>((y - half) * kSdkScale),
-            static_cast<int>(2 * half * kSdkScale), static_cast<int>(2 * half * kSdkScale)};
-  }
-  // Whether most of that square has the colour.
-  static bool mostly(const ScreenPicture& picture, const ScreenRect& area, JourneyColour c, int tolerance = 24) {
-    return picture.count(area, c.r, c.g, c.b, tolerance) * 2 > area.width * area.height;
-  }
-  // Waits until the screen shows it; the last screen is kept as `name`.
-  bool waitForScreen(const std::string& name, const std::function<bool(const ScreenPicture&)>& shown,
-                     std::chrono::milliseconds limit = 90s) {
-    const auto end = Clock::now() + limit;
-    for (;;) {
-      ScreenPicture picture = desktop->grab();
-      const bool done = shown(picture);
-      if (done || Clock::now() > end) {
-        shot(name);
-        return done;
-      }
-      std::this_thread::sleep_for(100ms);
-    }
-  }
-  // Waits until the condition holds, looking every 50 ms.
-  static bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 120s) {
-    const auto end = Clock::now() + limit;
-    while (!done()) {
-      if (Clock::now() > end) return false;
-      std::this_thread::sleep_for(50ms);
-    }
-    return true;
-  }
-  bool waitForSdkColour(const std::string& name, double x, double y, JourneyColour c) {
-    return waitForScreen(name, [&](const ScreenPicture& p) { return mostly(p, sdkArea(x, y), c); });
-  }
-  // Taps a text field at the point and waits for its caret at the field's left
-  // edge (it blinks: a screen with it comes within a blink), so the typing that
-  // follows goes into it.
-  bool focusField(const std::string& name, double x, double y) {
-    tapSdk(x, y);
-    return waitForScreen(name, [&](const ScreenPicture& p) {
-      return p.count(sdkArea(155, y, 6), kCaretBlue.r, kCaretBlue.g, kCaretBlue.b, 60) > 4;
-    });
-  }
-  void tapSdk(double x, double y) {
-    desktop->click(client.x + static_cast<int>(x * kSdkScale), client.y + static_cast<int>(y * kSdkScale));
-  }
-  // Clicks one of the journey game's buttons.
-  void tapButton(const JourneyProgram& game, const std::string& name) {
-    int x = 0, y = 0;
-    ASSERT_TRUE(game.buttonAt(name, &x, &y)) << game.log();
-    desktop->click(client.x + x, client.y + y);
-  }
-  // Closes the window as a player does; the application hears it will end.
-  void closeWindow(JourneyProgram& game) {
-    desktop->keys({"Alt_L", "F4"});
-    EXPECT_EQ(game.waitForExit(), 0) << game.log();
-    const std::string log = game.log();
-    EXPECT_NE(log.find("tolvik: the window closed"), std::string::npos) << log;
-    EXPECT_NE(log.find("AppController: applicationWillTerminate"), std::string::npos) << log;
-  }
-
-  static JourneyDesktop* desktop;
-  static std::string skipped;
-  unsigned long window = 0;
-  ScreenRect client;
-};
-
-JourneyDesktop* JourneyTest::desktop = nullptr;
-std::string JourneyTest::skipped;
 
 // (a) log in by typing a phone number and the code, the real-name step with a
 // name typed in Chinese, the notice, the game's login callback; (b) the floating
@@ -162,11 +33,8 @@ std::string JourneyTest::skipped;
 TEST_F(JourneyTest, LogInOpenTheUserCentreAndPayByWeChat) {
   TempDir folder;
   JourneyPublisher publisher;
-  std::string why;
-  ASSERT_TRUE(publisher.start(folder.path(), "mandatory", &why)) << why;
   JourneyProgram game(*desktop);
-  ASSERT_NO_FATAL_FAILURE(
-      startGame(game, "--settings " TOLVIK_SETTINGS " --publisher-sdk " + publisher.settingsFile()));
+  ASSERT_NO_FATAL_FAILURE(startGameWithPublisher(game, publisher, folder.path(), "mandatory"));
 
   // (a) The login panel over the game: the phone, the code it sends, the login.
   ASSERT_TRUE(waitForSdkColour("sdk-1-login", 284, 236, kSdkPurple)) << game.log();
@@ -195,12 +63,8 @@ TEST_F(JourneyTest, LogInOpenTheUserCentreAndPayByWeChat) {
   // The notice, then the sub-account the player picks.
   ASSERT_TRUE(waitForSdkColour("sdk-7-notice", 283, 270, kSdkPurple)) << game.log();
   tapSdk(283, 270);
-  // The chooser's add button sits where the notice's close button was: its top edge,
-  // above the notice's, tells that it has taken the notice's place.
-  ASSERT_TRUE(waitForScreen("sdk-8-chooser", [&](const ScreenPicture& p) {
-    return mostly(p, sdkArea(283, 283), kSdkPurple) && mostly(p, sdkArea(284, 10, 3), kSdkWhite);
-  })) << game.log();
-  tapSdk(166, 92);
+  ASSERT_TRUE(waitForSdkColour("sdk-8-chooser", 283, 283, kSdkPurple)) << game.log();
+  ASSERT_NO_FATAL_FAILURE(pickFirstSubAccount("sdk-8-chooser-listed"));
   ASSERT_TRUE(game.waitFor("journey: login callback")) << game.log();
   EXPECT_NE(publisher.requests().find("login/idcheck"), std::string::npos) << "the name went to the publisher";
 
@@ -340,6 +204,64 @@ TEST_F(JourneyTest, MinimiseRestoreWarnOpenAUrlUseTheConsoleAndRestart) {
   closeWindow(game);
 }
 
+// (h) A multi-line edit box (input mode 0, where Return makes a line): clicked,
+// typed into, and ended by a click on the game, which the game then hears too;
+// typing afterwards reaches no box. (f) Closing while the music channel streams:
+// its sound device is closed before the program ends.
+TEST_F(JourneyTest, AClickOnTheGameEndsAMultiLineEditBox) {
+  JourneyProgram game(*desktop);
+  ASSERT_NO_FATAL_FAILURE(startGame(game, "--settings " TOLVIK_SETTINGS, {"JOURNEY_STREAMED_MUSIC=1"}));
+  ASSERT_TRUE(game.waitFor("journey: streamed music true")) << game.log();
+  int x = 0, y = 0;
+  ASSERT_TRUE(game.buttonAt("Edit", &x, &y)) << game.log();
+  // Where the panel lies at rest: a strip along its bottom.
+  const ScreenRect rest{client.x + x - 150, client.y + y + 30, 300, 20};
+  ASSERT_TRUE(waitForScreen("edit-0-at-rest", [&](const ScreenPicture& p) { return mostly(p, rest, kEditPanel, 8); }))
+      << game.log();
+
+  tapButton(game, "Edit");
+  ASSERT_TRUE(game.waitFor("journey: edit began")) << game.log();
+  desktop->type("hello");
+  desktop->keys({"Return"});
+  desktop->type("world");
+  ASSERT_TRUE(game.waitFor("journey: edit changed hello|world")) << game.log();
+  // The picture slides up out of the keyboard's way: the panel leaves its place.
+  EXPECT_TRUE(waitForScreen("edit-1-typing", [&](const ScreenPicture& p) {
+    return p.count(rest, kEditPanel.r, kEditPanel.g, kEditPanel.b, 8) == 0;
+  })) << game.log();
+
+  // A click on the game, away from the box: the editing ends first, then the
+  // game hears the touch.
+  const int gameX = client.x + client.width * 3 / 10, gameY = client.y + client.height / 4;
+  desktop->click(gameX, gameY);
+  ASSERT_TRUE(game.waitFor("journey: game touched")) << game.log();
+  std::string log = game.log();
+  const size_t ended = log.find("journey: edit ended hello|world"), returned = log.find("journey: edit return hello|world"),
+               touched = log.find("journey: game touched");
+  EXPECT_TRUE(ended < returned && returned < touched) << log;
+  // Typing now reaches no box: a second click, after the keys, shows they were handled.
+  desktop->type("more");
+  desktop->click(gameX, gameY);
+  ASSERT_TRUE(game.waitForCount("journey: game touched", 2)) << game.log();
+  log = game.log();
+  EXPECT_EQ(log.find("more"), std::string::npos) << log;
+  EXPECT_EQ(log.find("journey: edit began", log.find("journey: edit began") + 1), std::string::npos) << log;
+  // The picture back at rest, the box showing its two lines.
+  EXPECT_TRUE(waitForScreen("edit-2-ended", [&](const ScreenPicture& p) {
+    return mostly(p, rest, kEditPanel, 8) && p.count({client.x + x - 200, client.y + y - 50, 400, 100}, 20, 20, 20, 40) > 30;
+  })) << game.log();
+
+  closeWindow(game);
+  EXPECT_TRUE(game.soundClosed()) << "the music channel's device closed";
+}
+
+// The rest of the first log line that starts with `start` ("" when none does).
+std::string lineOf(const std::string& log, const std::string& start) {
+  const size_t at = log.find(start);
+  if (at == std::string::npos) return "";
+  return log.substr(at + start.size(), log.find('\n', at) - at - start.size());
+}
+
 // (g) The photo chooser and the camera window (lavfi's test bars) stay above the
 // game while the game is clicked, and the picture picked in each reaches the
 // script; (f) closing.
@@ -400,6 +322,7 @@ TEST_F(JourneyTest, TheAlbumAndTheCameraStayAboveTheGameWhenItIsClicked) {
   desktop->click(list.x + list.width / 2, list.y + 36);
   desktop->keys({"Return"});
   ASSERT_TRUE(game.waitFor("journey: picture")) << game.log();
+  std::printf("picking a small picture: %s\n", lineOf(game.log(), "journey: longest frame ").c_str());
 
   // The camera, over the middle of the game.
   tapButton(game, "Camera");
@@ -418,6 +341,33 @@ TEST_F(JourneyTest, TheAlbumAndTheCameraStayAboveTheGameWhenItIsClicked) {
   desktop->click(lens.x + lens.width - 30, lens.y + lens.height - 18);
   ASSERT_TRUE(game.waitForCount("journey: picture", 2)) << game.log();
 
+  closeWindow(game);
+}
+
+// (g) A 16384 x 16384 picture picked in the album for an 800 x 600 photo: the
+// game goes on drawing while it is decoded to fit, and the photo is written.
+TEST_F(JourneyTest, AHugePicturePickedNeverHoldsTheGame) {
+  JourneyProgram game(*desktop);
+  std::filesystem::create_directories(game.home() + "Pictures");
+  ASSERT_TRUE(writeTwoColourPng(game.home() + "Pictures/huge.png", 16384, 16384, {200, 30, 30}, {30, 30, 200}));
+  std::filesystem::create_directories(game.home() + "config");
+  std::ofstream(game.home() + "config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"" << game.home() << "Pictures\"\n";
+  ASSERT_NO_FATAL_FAILURE(startGame(game, "--settings " TOLVIK_SETTINGS));
+  tapButton(game, "Album 800");
+  const unsigned long chooser = desktop->waitForWindow("选择照片", 60s);
+  ASSERT_NE(chooser, 0u) << game.log();
+  const ScreenRect list = desktop->area(chooser);
+  desktop->click(list.x + list.width / 2, list.y + 36);
+  desktop->keys({"Return"});
+  ASSERT_TRUE(game.waitFor("journey: picture", 240s)) << game.log();
+  const std::string log = game.log();
+  const std::string longest = lineOf(log, "journey: longest frame ");
+  ASSERT_FALSE(longest.empty()) << log;
+  const int longestMs = std::atoi(longest.c_str());
+  std::printf("picking a 16384 x 16384 picture: %s\n", longest.c_str());
+  // Decoded whole on the main thread, it held one frame for many seconds.
+  EXPECT_LT(longestMs, 1000) << log;
+  EXPECT_NE(log.find("capOK=true"), std::string::npos) << log;
   closeWindow(game);
 }
 

@@ -1,10 +1,11 @@
 // The publisher's server on loopback, for runs of the real program: by hand
 // (`make run WINDOW=1 SDK=1`) and by the journeys. One FakePublisherWorld over
 // plain http on 127.0.0.1: the phone account 13800138000 (SMS code 6061), the
-// password account hank01 / pw123456, each with the sub-account "大号", the
-// user centre (its task and customer-service pages of one colour each) and the
-// cash desk's pay ways. Its WeChat page is its own (journey/wxpage), and loading
-// it pays the order, as paying in WeChat would.
+// password account hank01 / pw123456, each with the sub-account "大号" (more
+// can be added), new accounts by one-tap registration, the user centre with
+// something on every page (its task and customer-service pages of one colour
+// each) and the cash desk's pay ways. Its WeChat page is its own
+// (journey/wxpage), and loading it pays the order, as paying in WeChat would.
 //
 // usage: fake_publisher --settings FILE [--log FILE] [--real-name optional|mandatory]
 // It writes FILE, the SDK settings that point `tolvik --publisher-sdk` at it,
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
   options.keys = std::u16string(kFakePublisherKeys, kFakePublisherKeys + 64);
   vx::test::PublisherFakeServer server(options);
   vx::test::FakePublisherWorld world(server);
+  world.furnish();
   if (!realName.empty()) world.accounts().setRealNameStep(true, realName == "mandatory");
   const std::string pagePath = "journey/wxpage";
   world.pay().setWxPage(server.origin() + options.apiPrefix + pagePath);

@@ -68,7 +68,7 @@ TEST_F(PublisherScenarioTest, AWholeRunKeepsSecretsOutOfFilesAndLogsAndSendsTheT
   // A WeChat page on a host the settings do not list loads in the game's own
   // pay page (a payment may lead anywhere on the web); nothing opens outside.
   pay("100");
-  ASSERT_TRUE(driver->waitUntil([this] { return driver->find("（余额:120平台币）") != nullptr; }));
+  ASSERT_TRUE(driver->waitUntil([this] { return driver->find(world->coinBalanceText()) != nullptr; }));
   driver->settle();
   ASSERT_TRUE(driver->tapRow("微信支付"));
   ASSERT_TRUE(driver->tap("doPay"));
@@ -92,11 +92,7 @@ TEST_F(PublisherScenarioTest, AWholeRunKeepsSecretsOutOfFilesAndLogsAndSendsTheT
   const std::size_t loggedOut = world->requests().size();
   world->accounts().setRealNameStep(false, false);
   login();
-  ASSERT_TRUE(driver->tap("tab1"));
-  driver->advance(0.5);
-  ASSERT_TRUE(driver->typeInto("nameF", FakePublisherWorld::kAccount));
-  ASSERT_TRUE(driver->typeInto("pwdF", FakePublisherWorld::kPassword));
-  ASSERT_TRUE(driver->tap("loginBtnClick:"));
+  ASSERT_NO_FATAL_FAILURE(submitPasswordLogin(FakePublisherWorld::kPassword));
   finishLoginSteps();
   ASSERT_EQ(out.loginSuccesses.size(), 2u);
 

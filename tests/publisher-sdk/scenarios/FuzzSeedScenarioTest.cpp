@@ -25,7 +25,7 @@ TEST_F(PublisherScenarioTest, DISABLED_WritesTheFuzzersSeedsFromARun) {
   phoneLogin();
   reportRole("一区");
   pay("100");
-  ASSERT_TRUE(driver->waitUntil([this] { return driver->find("（余额:120平台币）") != nullptr; }));
+  ASSERT_TRUE(driver->waitUntil([this] { return driver->find(world->coinBalanceText()) != nullptr; }));
   driver->settle();
   ASSERT_TRUE(driver->tapRow("支付宝"));
   ASSERT_TRUE(driver->tap("doPay"));

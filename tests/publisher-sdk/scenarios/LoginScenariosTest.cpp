@@ -57,14 +57,6 @@ struct LoginWay {
 
 void PrintTo(const LoginWay& way, std::ostream* os) { *os << way.name; }
 
-void scenarioPasswordLogin(PublisherScenarioTest& t, const char* password) {
-  ASSERT_TRUE(t.driver->tap("tab1"));
-  t.driver->advance(0.5);
-  ASSERT_TRUE(t.driver->typeInto("nameF", FakePublisherWorld::kAccount));
-  ASSERT_TRUE(t.driver->typeInto("pwdF", password));
-  ASSERT_TRUE(t.driver->tap("loginBtnClick:"));
-}
-
 void scenarioRealName(PublisherScenarioTest& t, bool mandatory) {
   t.world->accounts().setRealNameStep(true, mandatory);
   ASSERT_NO_FATAL_FAILURE(t.submitPhoneLogin());
@@ -86,7 +78,7 @@ const LoginWay kLoginWays[] = {
     {"PhoneAndSmsCode", [](PublisherScenarioTest& t) { t.phoneLogin(); }, true, {}},
     {"Password",
      [](PublisherScenarioTest& t) {
-       scenarioPasswordLogin(t, FakePublisherWorld::kPassword);
+       t.submitPasswordLogin(FakePublisherWorld::kPassword);
        t.finishLoginSteps();
      },
      false,
@@ -112,7 +104,7 @@ const LoginWay kLoginWays[] = {
      "vx_auto_1001-sub3"},
     {"RefusedPasswordThenRight",
      [](PublisherScenarioTest& t) {
-       scenarioPasswordLogin(t, "wrong-pass");
+       t.submitPasswordLogin("wrong-pass");
        ASSERT_TRUE(t.driver->waitUntil([&] { return !t.out.loginFailures.empty(); }));
        t.driver->settle();
        // The pages stay usable: the right password goes through.

@@ -224,7 +224,7 @@ TEST_P(PayStyleScenarioTest, ReachesTheGameAndTheWorldsBalances) {
   if (style.setup) style.setup(*this);
   const std::int64_t coins = world->pay().coins(), vouchers = world->pay().vouchers(), stars = world->pay().stars();
   pay("100");
-  ASSERT_TRUE(driver->waitUntil([&] { return driver->find("（余额:120平台币）") != nullptr; }));
+  ASSERT_TRUE(driver->waitUntil([&] { return driver->find(world->coinBalanceText()) != nullptr; }));
   driver->settle();
   ASSERT_TRUE(driver->tapRow(style.way));
   style.steps(*this);
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, PayStyleScenarioTest, ::testing::ValuesIn(kPayS
 // The cash desk up for 100 yuan, paid in platform coins.
 void scenarioDeskForCoins(PublisherScenarioTest& t) {
   t.pay("100");
-  ASSERT_TRUE(t.driver->waitUntil([&] { return t.driver->find("（余额:120平台币）") != nullptr; }));
+  ASSERT_TRUE(t.driver->waitUntil([&] { return t.driver->find(t.world->coinBalanceText()) != nullptr; }));
   t.driver->settle();
   ASSERT_TRUE(t.driver->tapRow("平台币"));
 }

@@ -163,6 +163,14 @@ void PublisherScenarioTest::submitPhoneLogin() {
   ASSERT_TRUE(driver->tap("loginBtnClick:"));
 }
 
+void PublisherScenarioTest::submitPasswordLogin(const char* password) {
+  ASSERT_TRUE(driver->tap("tab1"));
+  driver->advance(0.5);
+  ASSERT_TRUE(driver->typeInto("nameF", FakePublisherWorld::kAccount));
+  ASSERT_TRUE(driver->typeInto("pwdF", password));
+  ASSERT_TRUE(driver->tap("loginBtnClick:"));
+}
+
 void PublisherScenarioTest::phoneLogin() {
   ASSERT_NO_FATAL_FAILURE(submitPhoneLogin());
   finishLoginSteps();

@@ -57,6 +57,8 @@ class PublisherScenarioTest : public ::testing::Test {
 
   // The phone form filled with the code the world sent, and its login tapped.
   void submitPhoneLogin();
+  // The password page filled with the world's account and `password`, and its login tapped.
+  void submitPasswordLogin(const char* password);
   // submitPhoneLogin, then every step to the success block.
   void phoneLogin();
   // Closes the notice and picks the first sub-account once they show.

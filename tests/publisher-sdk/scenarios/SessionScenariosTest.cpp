@@ -10,6 +10,9 @@
 #include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/platform/kit/ViewController.h"
 #include "publisher-sdk/platform/kit/Window.h"
+#include "publisher-sdk/platform/kit/AlertController.h"
+#include "publisher-sdk/platform/kit/TextField.h"
+#include "publisher-sdk/ui/SdkEscapeKey.h"
 #include "publisher-sdk/ui/ZQTHelperBtn.h"
 #include "publisher-sdk/ui/ZQTWindowManager.h"
 #include "publisher-sdk/platform/kit/NavigationController.h"
@@ -51,17 +54,19 @@ class SessionScenarioTest : public PublisherScenarioTest {
 };
 
 TEST_F(SessionScenarioTest, TheFloatingButtonOpensTheCentreAndSwitchedOffStaysHidden) {
-  FakeAccountCentreServer::Home home;
-  home.money = "1000";
-  home.djq = "100";
-  home.starcoin = "100";
-  world->centre().setHome(home);
   loggedIn();
+  // Two coupons the sub-account holds, one it has yet to claim.
+  const std::string sub = std::to_string(ShareVale::sharedInstance().xiaohao_id.value_or(0));
+  world->coupons().addCoupon(sub, 51, "10", "50", FakeUserCentreServer::CouponState::kClaimed);
+  world->coupons().addCoupon(sub, 52, "5", "30", FakeUserCentreServer::CouponState::kClaimed);
+  world->coupons().addCoupon(sub, 53, "8", "40", FakeUserCentreServer::CouponState::kClaimable);
   openCentre();
-  // The balances the world holds.
+  // The balances the world holds, the account logged in and the coupons held.
   EXPECT_EQ(labelText("ptbL"), std::to_string(world->pay().coins()));
   EXPECT_EQ(labelText("djqL"), std::to_string(world->pay().vouchers()));
   EXPECT_EQ(labelText("xinL"), std::to_string(world->pay().stars()));
+  EXPECT_EQ(labelText("nameL"), std::string("账号：") + FakePublisherWorld::kPhone);
+  EXPECT_EQ(labelText("couponNumL"), "共2张");
   EXPECT_EQ(world->requestsOn("sdkhomexiao/index").back().header("authorization"),
             std::string("Bearer ") + FakePublisherWorld::kToken);
 
@@ -131,6 +136,128 @@ TEST_F(SessionScenarioTest, TheVoucherLedgerFiltersIncomeAndSpending) {
   ASSERT_EQ(spent.size(), 1u);
   EXPECT_EQ(param(spent[0], "screen"), "1");
   EXPECT_EQ(spent[0].header("authorization"), std::string("Bearer ") + FakePublisherWorld::kToken);
+}
+
+// The world tells one story: the sub-account added at the login's chooser is
+// the one the player logs in with and one the user centre's management lists;
+// the cash desk shows the balance the mine page shows, and a payment takes
+// from both.
+TEST_F(SessionScenarioTest, ASubAccountAddedAtTheChooserLogsInAndEveryScreenShowsTheSameBalance) {
+  launch();
+  login();
+  ASSERT_NO_FATAL_FAILURE(submitPhoneLogin());
+  ASSERT_TRUE(driver->waitUntil([this] { return driver->find("doCloseBtnClick") || driver->find("大号"); }));
+  if (driver->find("doCloseBtnClick")) ASSERT_TRUE(driver->tap("doCloseBtnClick"));
+  ASSERT_TRUE(driver->waitUntil([this] { return driver->find("大号") != nullptr; }));
+  ASSERT_TRUE(driver->tap("addSub:"));
+  driver->advance(0.5);
+  kit::ViewController* front = kit::UiHost::get().windows().front()->rootViewController().get();
+  while (front && front->presentedViewController()) front = front->presentedViewController();
+  auto* alert = dynamic_cast<kit::AlertController*>(front);
+  ASSERT_NE(alert, nullptr) << ScreenDriver::dumpViewTree();
+  alert->textFields().at(0)->setText("二号");
+  ASSERT_TRUE(driver->tapAlert("确认"));
+  ASSERT_TRUE(driver->waitUntil([this] { return world->count("loginxiao/addxiaohao") == 1; }));
+  driver->advance(1);
+  ASSERT_TRUE(driver->waitUntil([this] { return driver->find("二号") != nullptr; }));
+  ASSERT_TRUE(driver->tapRow("二号"));
+  ASSERT_TRUE(driver->waitUntil([this] { return !out.loginSuccesses.empty(); }));
+  EXPECT_NE(out.loginSuccesses[0].find(std::string(FakePublisherWorld::kPhone) + "-sub"), std::string::npos);
+  EXPECT_EQ(ShareVale::sharedInstance().xiaohao_nickName, "二号");
+  driver->advance(1);
+
+  openCentre();
+  const std::string before = labelText("ptbL");
+  ASSERT_TRUE(driver->tap("goToSubNameVC"));
+  ASSERT_TRUE(driver->waitUntil([this] { return driver->find("二号") && driver->find("大号"); }));
+  ASSERT_TRUE(driver->tap("backBtnClick"));
+  driver->advance(1);
+  ASSERT_TRUE(driver->tap("goBack"));
+  driver->advance(1);
+
+  // The desk: the same balance; paid in coins, both show what is left.
+  pay("10");
+  ASSERT_TRUE(driver->waitUntil([this] { return driver->find(world->coinBalanceText()) != nullptr; }));
+  EXPECT_EQ(world->coinBalanceText(), "（余额:" + before + "平台币）");
+  driver->settle();
+  ASSERT_TRUE(driver->tapRow("平台币"));
+  ASSERT_TRUE(driver->tap("doPay"));
+  ASSERT_TRUE(driver->waitUntil([this] { return !out.pays.empty(); }));
+  driver->advance(3);
+  EXPECT_LT(world->pay().coins(), std::stoll(before));
+  openCentre();
+  EXPECT_EQ(labelText("ptbL"), std::to_string(world->pay().coins()));
+}
+
+// A password login hands out no token: the user centre answers all the same,
+// with that account's figures.
+TEST_F(SessionScenarioTest, APasswordLoginsUserCentreShowsItsAccount) {
+  launch();
+  login();
+  ASSERT_NO_FATAL_FAILURE(submitPasswordLogin(FakePublisherWorld::kPassword));
+  finishLoginSteps();
+  ASSERT_EQ(out.loginSuccesses.size(), 1u);
+  openCentre();
+  EXPECT_EQ(labelText("nameL"), std::string("账号：") + FakePublisherWorld::kAccount);
+  EXPECT_EQ(labelText("ptbL"), std::to_string(world->pay().coins()));
+  EXPECT_EQ(world->requestsOn("sdkhomexiao/index").back().header("authorization"), "");
+}
+
+// Escape on the SDK's screens does what the topmost one's own back or close
+// button does; with none up it stays the game's.
+TEST_F(SessionScenarioTest, EscapeGoesBackOnTheTopmostScreenOnly) {
+  launch();
+  login();
+  driver->settle();
+  // The password page's reset form closes; the panel itself has no way back.
+  ASSERT_TRUE(driver->tap("tab1"));
+  driver->advance(1);
+  ASSERT_TRUE(driver->tap("forgetPwd"));
+  driver->advance(1);
+  ASSERT_NE(driver->find("doClose"), nullptr);
+  EXPECT_TRUE(sdkPressEscape());
+  driver->advance(1);
+  EXPECT_EQ(driver->find("doClose"), nullptr);
+  EXPECT_TRUE(sdkPressEscape());
+  driver->advance(1);
+  EXPECT_TRUE(loginScreenShown());
+  ASSERT_TRUE(driver->tap("tab0"));
+  driver->advance(1);
+  phoneLogin();
+  ASSERT_EQ(out.loginSuccesses.size(), 1u);
+  driver->advance(1);
+  EXPECT_FALSE(sdkScreenShown());
+  EXPECT_FALSE(sdkPressEscape()) << "the game's back key";
+
+  openCentre();
+  // A pushed page goes back to the mine page.
+  ASSERT_TRUE(driver->tap("goToSubNameVC"));
+  ASSERT_TRUE(driver->waitUntil([this] { return driver->find("backBtnClick") != nullptr; }));
+  driver->advance(1);
+  EXPECT_TRUE(sdkPressEscape());
+  driver->advance(1);
+  EXPECT_EQ(driver->find("backBtnClick"), nullptr);
+  // An alert takes its cancel: the floating button stays on.
+  ASSERT_TRUE(driver->tap("doShowOrHideSuspenBtn:"));
+  driver->advance(0.5);
+  EXPECT_TRUE(sdkPressEscape());
+  driver->advance(1);
+  EXPECT_FALSE(ShareVale::sharedInstance().isHideSuspend);
+  ASSERT_NE(root->presentedViewController(), nullptr);
+  EXPECT_EQ(root->presentedViewController()->presentedViewController(), nullptr) << "the alert went";
+  // The centre's close button.
+  EXPECT_TRUE(sdkPressEscape());
+  driver->advance(1);
+  EXPECT_EQ(root->presentedViewController(), nullptr);
+
+  // The cash desk's back: the payment is left, nothing reported.
+  pay("10");
+  ASSERT_TRUE(driver->waitUntil([this] { return driver->find(world->coinBalanceText()) != nullptr; }));
+  driver->settle();
+  EXPECT_TRUE(sdkPressEscape());
+  driver->advance(1);
+  EXPECT_EQ(root->presentedViewController(), nullptr);
+  EXPECT_TRUE(out.pays.empty());
 }
 
 // The comment row holding `shown`.

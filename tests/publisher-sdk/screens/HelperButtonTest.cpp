@@ -99,6 +99,25 @@ TEST_F(HelperButtonTest, TheButtonStartsHalfShownAtTheRightEdge) {
   EXPECT_FALSE(button().isHidden());
 }
 
+// A desktop window changes its size: docked at the right edge the button stays
+// there, and a drag lets it dock at the edges the window has now.
+TEST_F(HelperButtonTest, TheButtonFollowsTheWindowsSize) {
+  ASSERT_EQ(button().center().x, 568);
+  kit::UiHost::get().fitScreenTo(1270, 700);  // 580.6 × 320 points
+  const double wide = kit::UiHost::get().profile().screenPoints.width;
+  ASSERT_GT(wide, 580);
+  EXPECT_NEAR(button().center().x, wide, 1e-9);
+  dragTo({wide - 40, 200});
+  clock->advance(1);
+  EXPECT_EQ(button().center(), (Point{wide, 200}));
+  EXPECT_EQ(button().keyWindowWidth(), wide);
+  kit::UiHost::get().fitScreenTo(1136, 640);
+  EXPECT_NEAR(button().center().x, 568, 1e-9) << "still on the screen";
+  dragTo({30, 100});
+  clock->advance(1);
+  EXPECT_EQ(button().center(), (Point{0, 100}));
+}
+
 TEST_F(HelperButtonTest, ANewUiHostGetsANewButton) {
   // Watched, not held: a new button may well take the freed one's address.
   std::weak_ptr<ZQTHelperBtn> first = ZQTHelperBtn::shared();

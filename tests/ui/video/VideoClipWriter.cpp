@@ -53,7 +53,7 @@ bool clipWriterDrain(ClipWriterState& s, AVCodecContext* codec, AVStream* stream
 
 AVCodecContext* clipWriterOpen(ClipWriterState& s, AVCodecID id, const ClipRecipe& recipe, AVStream** stream,
                                std::string* error) {
-  const AVCodec* codec = avcodec_find_encoder(id);
+  const AVCodec* codec = id == AV_CODEC_ID_H264 ? avcodec_find_encoder_by_name("libx264") : avcodec_find_encoder(id);
   if (!codec) {
     *error = std::string("no encoder ") + avcodec_get_name(id);
     return nullptr;
@@ -64,12 +64,21 @@ AVCodecContext* clipWriterOpen(ClipWriterState& s, AVCodecID id, const ClipRecip
     context->height = recipe.height;
     context->time_base = AVRational{1, recipe.fps};
     context->framerate = AVRational{recipe.fps, 1};
-    context->gop_size = 10;
+    context->gop_size = recipe.keyInterval;
     // FFV1 keeps RGB as it is: its pictures come back exact.
     context->pix_fmt = id == AV_CODEC_ID_FFV1 ? AV_PIX_FMT_0RGB32 : AV_PIX_FMT_YUV420P;
     if (id == AV_CODEC_ID_MPEG4) {
       context->flags |= AV_CODEC_FLAG_QSCALE;
       context->global_quality = FF_QP2LAMBDA * 2;
+      context->max_b_frames = recipe.bFrames;
+    }
+    if (id == AV_CODEC_ID_H264) {
+      // x264's own defaults otherwise: three B-frames in a row, the middle one a
+      // reference, as a movie has them (x264 would take each new colour for a
+      // new scene, and leave them out).
+      av_opt_set(context->priv_data, "preset", "veryfast", 0);
+      av_opt_set(context->priv_data, "x264-params", "b-adapt=0:scenecut=0", 0);
+      context->thread_count = 4;
     }
   } else {
     context->sample_rate = kClipToneRate;
@@ -92,10 +101,15 @@ AVCodecContext* clipWriterOpen(ClipWriterState& s, AVCodecID id, const ClipRecip
 // One RGBA picture of frame k.
 void clipWriterPaint(uint8_t* rgba, const ClipRecipe& recipe, int k) {
   const ClipColour c = clipColour(k);
+  uint32_t noise = 0x9e3779b9u * static_cast<uint32_t>(k + 1);
   for (int y = 0; y < recipe.height; ++y) {
     for (int x = 0; x < recipe.width; ++x) {
       uint8_t* p = rgba + (static_cast<size_t>(y) * recipe.width + x) * 4;
-      const int shade = recipe.pattern && ((x + y + k * 4) & 32) ? 24 : 0;
+      int shade = recipe.pattern && ((x + y + k * 4) & 32) ? 24 : 0;
+      if (recipe.grain) {
+        noise = noise * 1664525u + 1013904223u;
+        shade += static_cast<int>(noise >> 28);
+      }
       p[0] = static_cast<uint8_t>(std::min(255, c.r + shade));
       p[1] = static_cast<uint8_t>(std::min(255, c.g + shade));
       p[2] = static_cast<uint8_t>(std::min(255, c.b + shade));
@@ -131,7 +145,9 @@ bool writeClip(const std::string& path, const ClipRecipe& recipe, std::string* e
     return false;
   }
   if (recipe.video != ClipRecipe::Video::None) {
-    const AVCodecID id = recipe.video == ClipRecipe::Video::Ffv1 ? AV_CODEC_ID_FFV1 : AV_CODEC_ID_MPEG4;
+    const AVCodecID id = recipe.video == ClipRecipe::Video::Ffv1    ? AV_CODEC_ID_FFV1
+                         : recipe.video == ClipRecipe::Video::Mpeg4 ? AV_CODEC_ID_MPEG4
+                                                                    : AV_CODEC_ID_H264;
     if (!(s.video = clipWriterOpen(s, id, recipe, &s.videoStream, error))) return false;
   }
   if (recipe.tone && !(s.sound = clipWriterOpen(s, AV_CODEC_ID_PCM_S16LE, recipe, &s.soundStream, error))) return false;
@@ -162,7 +178,7 @@ bool writeClip(const std::string& path, const ClipRecipe& recipe, std::string* e
         return false;
       }
     }
-    if (s.sound && k >= recipe.toneFrom) {
+    if (s.sound && k >= recipe.toneFrom && (recipe.toneUntil < 0 || k < recipe.toneUntil)) {
       av_frame_unref(s.frame);
       s.frame->format = AV_SAMPLE_FMT_S16;
       s.frame->nb_samples = samplesPerFrame;

@@ -40,6 +40,12 @@ class VideoClips {
   static const std::string& rising() { return get().rising_; }
   // FFV1 in Matroska, 64 x 48, 60 frames at 30 fps, the rising tone from frame 15 on.
   static const std::string& lateSound() { return get().lateSound_; }
+  // MPEG-4 part 2 in Matroska, 64 x 48, 240 frames (4 s) at 60 fps, four
+  // non-reference frames after each reference one and a key frame every half
+  // second (as a streamed movie has them), with the rising tone.
+  static const std::string& withBFrames() { return get().withBFrames_; }
+  // The same with the tone for the first two seconds only.
+  static const std::string& shortSound() { return get().shortSound_; }
   static const TempDir& folder() { return get().dir_; }
 
  private:
@@ -66,6 +72,18 @@ class VideoClips {
     late.toneFrom = 15;
     lateSound_ = dir_.path() + "late-sound.mkv";
     if (!writeClip(lateSound_, late, &error)) lateSound_ = "unwritten: " + error;
+    ClipRecipe bFrames = rising;
+    bFrames.container = "matroska";
+    bFrames.fps = 60;
+    bFrames.frames = 240;
+    bFrames.keyInterval = 30;
+    bFrames.bFrames = 4;
+    withBFrames_ = dir_.path() + "b-frames.mkv";
+    if (!writeClip(withBFrames_, bFrames, &error)) withBFrames_ = "unwritten: " + error;
+    ClipRecipe shortSound = bFrames;
+    shortSound.toneUntil = 120;
+    shortSound_ = dir_.path() + "short-sound.mkv";
+    if (!writeClip(shortSound_, shortSound, &error)) shortSound_ = "unwritten: " + error;
   }
   static VideoClips& get() {
     static VideoClips clips;
@@ -76,6 +94,8 @@ class VideoClips {
   std::string lossy_;
   std::string rising_;
   std::string lateSound_;
+  std::string withBFrames_;
+  std::string shortSound_;
 };
 
 class VideoTest : public TextureTest {
@@ -108,6 +128,8 @@ class VideoTest : public TextureTest {
     ASSERT_EQ(VideoClips::lossy().find("unwritten"), std::string::npos) << VideoClips::lossy();
     ASSERT_EQ(VideoClips::rising().find("unwritten"), std::string::npos) << VideoClips::rising();
     ASSERT_EQ(VideoClips::lateSound().find("unwritten"), std::string::npos) << VideoClips::lateSound();
+    ASSERT_EQ(VideoClips::withBFrames().find("unwritten"), std::string::npos) << VideoClips::withBFrames();
+    ASSERT_EQ(VideoClips::shortSound().find("unwritten"), std::string::npos) << VideoClips::shortSound();
   }
   void TearDown() override {
     if (scene) scene->removeAllChildren();

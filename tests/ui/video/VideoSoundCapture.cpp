@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +27,10 @@ constexpr double kPeriodChange = 0.03;
 // Pitches are measured over this long, a little in from the stretch's ends.
 constexpr double kPitchWindow = 0.1;
 constexpr double kShortestStretch = 0.03;
+// The tone's samples reach past the first; silence stays below the second
+// (its quietest stretches within the tone are a few samples long).
+constexpr int kLoud = 3000;
+constexpr int kQuiet = 300;
 
 std::string readAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -145,6 +150,22 @@ double heardSeconds(const std::vector<HeardStretch>& stretches) {
   double seconds = 0;
   for (const HeardStretch& s : stretches) seconds += s.to - s.from;
   return seconds;
+}
+
+double longestSilence(const std::vector<int16_t>& samples) {
+  size_t first = samples.size(), last = 0;
+  for (size_t i = 0; i < samples.size(); ++i) {
+    if (std::abs(samples[i]) > kLoud) {
+      first = std::min(first, i);
+      last = i;
+    }
+  }
+  size_t longest = 0, run = 0;
+  for (size_t i = first; i < last; ++i) {
+    run = std::abs(samples[i]) < kQuiet ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return double(longest) / kCaptureRate;
 }
 
 }  // namespace gx::test

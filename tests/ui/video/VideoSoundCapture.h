@@ -43,5 +43,7 @@ std::vector<HeardStretch> heardRisingTone(const std::vector<int16_t>& samples);
 std::vector<HeardStretch> joinedRuns(const std::vector<HeardStretch>& stretches, double tolerance);
 // Seconds of tone in the stretches.
 double heardSeconds(const std::vector<HeardStretch>& stretches);
+// The longest run of near silence between the first and the last loud sample, in seconds.
+double longestSilence(const std::vector<int16_t>& samples);
 
 }  // namespace gx::test

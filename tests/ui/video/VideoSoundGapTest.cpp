@@ -14,23 +14,6 @@ namespace {
 using experimental::ui::VideoPlayer;
 using Event = VideoPlayer::VideoEvent;
 
-// The longest run of near-silent samples between the tone's first and last.
-size_t longestGap(const std::vector<int16_t>& samples) {
-  size_t first = samples.size(), last = 0;
-  for (size_t i = 0; i < samples.size(); ++i) {
-    if (std::abs(samples[i]) > 3000) {
-      first = std::min(first, i);
-      last = i;
-    }
-  }
-  size_t longest = 0, run = 0;
-  for (size_t i = first; i < last; ++i) {
-    run = std::abs(samples[i]) < 300 ? run + 1 : 0;
-    longest = std::max(longest, run);
-  }
-  return longest;
-}
-
 using VideoSoundGapChild = VideoTest;
 
 // Plays the lossy clip in real time with one frame stalled.
@@ -64,13 +47,13 @@ TEST(VideoSoundGapTest, AStalledFrameLeavesNoGapInTheSound) {
   // ThreadSanitizer slows the refill thread several times over: on a loaded machine
   // it has left a gap of 20 ms now and then. Under 100 ms still tells sound that
   // waited for the stalled frame (150 ms) from sound that did not.
-  const size_t limit = 4410;
+  const double limit = 0.1;
 #else
-  const size_t limit = 441;  // 10 ms
+  const double limit = 0.01;
 #endif
-  const size_t gap = longestGap(capture.samples);
-  std::printf("the longest gap in the tone: %zu samples\n", gap);
-  EXPECT_LE(gap, limit) << "the longest gap allowed: " << limit << " samples at 44.1 kHz";
+  const double gap = longestSilence(capture.samples);
+  std::printf("the longest gap in the tone: %.3f s\n", gap);
+  EXPECT_LE(gap, limit) << "the longest gap allowed";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 -- The journeys' game: a scene with buttons a player clicks and a line in the log,
--- each beginning "journey:", for every life-cycle, memory and SDK callback.
--- The first run plays a loop (loop.wav beside the program); the run after a
--- restart plays nothing and shows another colour.
+-- each beginning "journey:", for every life-cycle, memory and SDK callback and
+-- for the back key (Escape); the statistics overlay in the bottom-left corner.
+-- The first run plays a loop (loop.wav beside the program; on the music channel
+-- when JOURNEY_STREAMED_MUSIC is set); the run after a restart plays nothing and
+-- shows another colour.
 local function say(text) release_print("journey: " .. text) end
 
 local director = gx.Director:getInstance()
@@ -15,6 +17,10 @@ local status = MCQDDeviceStatusListenerChildren:getInstance()
 status:addDDALiEveLMCTarget(function(code) say("lifecycle " .. tostring(code)) end)
 status:addCongRMWarEveCongLDDA(function() say("memory warning") end)
 
+-- The longest frame since a button was tapped, told with the picture it picks.
+local longestFrame = 0
+director:getScheduler():scheduleScriptFunc(function(dt) longestFrame = math.max(longestFrame, dt) end, 0, false)
+
 local users = UserSystemManager and UserSystemManager:getInstance()
 local camera = MCKXCameraManagerVM:getInstance()
 camera:regCapTimeCBAHanKFC(function(...)
@@ -27,6 +33,7 @@ camera:regCapTimeCBAHanKFC(function(...)
     end
   end
   table.sort(parts)
+  say(string.format("longest frame %d ms", math.floor(longestFrame * 1000 + 0.5)))
   say("picture " .. table.concat(parts, " "))
 end)
 
@@ -39,19 +46,47 @@ local actions = {
   end },
   { "Restart", function() say("restarting"); GXUTolvikChildren:getInstance():puActionGamWeiHoker() end },
   { "Album", function() camera:opeBBCAlbActionSegistering(picture, 64, 64, 0) end },
+  { "Album 800", function() camera:opeBBCAlbActionSegistering(picture, 800, 600, 0) end },
   { "Camera", function() camera:opeHisMyCHelper(picture, 64, 64, 0) end },
   { "Console", function() say("console " .. tostring(director:getConsole():listenOnTCP(0))) end },
 }
 
 local scene = gx.Scene:create()
 local colour = run == 1 and { r = 20, g = 40, b = 120, a = 255 } or { r = 230, g = 120, b = 20, a = 255 }
-scene:addChild(gx.LayerColor:create(colour))
+local backdrop = gx.LayerColor:create(colour)
+backdrop:registerScriptTouchHandler(function(event)
+  if event == "began" then say("game touched") end
+  return true
+end)
+backdrop:setTouchEnabled(true)
+scene:addChild(backdrop)
 local size, origin = director:getVisibleSize(), director:getVisibleOrigin()
+
+-- A multi-line edit box (input mode 0, the default) on a light panel near the
+-- bottom, where the keyboard would cover it: Return makes a line, a tap on the
+-- game ends the editing.
+local editAt = { x = origin.x + size.width * 0.08, y = origin.y + size.height * 0.1 }
+local editSize = { width = 420, height = 110 }
+local panel = gx.LayerColor:create({ r = 235, g = 235, b = 235, a = 255 }, editSize.width, editSize.height)
+panel:setPosition(editAt)
+scene:addChild(panel)
+local edit = gxui.EditBox:create(editSize, gxui.Scale9Sprite:create())
+edit:setAnchorPoint({ x = 0, y = 0 })
+edit:setPosition(editAt)
+edit:setFontColor({ r = 20, g = 20, b = 20 })
+edit:setFontSize(32)
+edit:setPlaceholderFontSize(32)
+edit:setPlaceHolder("Say something")
+edit:registerScriptEditBoxHandler(function(event, sender)
+  say("edit " .. event .. " " .. sender:getText():gsub("\n", "|"))
+end)
+scene:addChild(edit)
 local items = {}
 for i, action in ipairs(actions) do
   local item = gx.MenuItemFont:create(action[1])
   item:registerScriptTapHandler(function()
     say("tapped " .. action[1])
+    longestFrame = 0
     action[2]()
   end)
   items[#items + 1] = item
@@ -60,7 +95,12 @@ local menu = gx.Menu:create(unpack(items))
 menu:alignItemsVerticallyWithPadding(12)
 menu:setPosition({ x = origin.x + size.width * 0.9, y = origin.y + size.height * 0.5 })
 scene:addChild(menu)
+director:setDisplayStats(true)
 director:runWithScene(scene)
+
+local keys = gx.EventListenerKeyboard:create()
+keys:registerScriptHandler(function(code) if code == 6 then say("back key") end end, 38)
+director:getEventDispatcher():addEventListenerWithFixedPriority(keys, 1)
 
 -- Once laid out: where each button is, in frame pixels from the top left.
 local scheduler = director:getScheduler()
@@ -75,11 +115,20 @@ entry = scheduler:scheduleScriptFunc(function()
     say(string.format("button %s at %d,%d", actions[i][1], math.floor(ui.x * view:getScaleX() + viewport.x + 0.5),
                       math.floor(ui.y * view:getScaleY() + viewport.y + 0.5)))
   end
+  local box = director:convertToUI({ x = editAt.x + editSize.width / 2, y = editAt.y + editSize.height / 2 })
+  say(string.format("button Edit at %d,%d", math.floor(box.x * view:getScaleX() + viewport.x + 0.5),
+                    math.floor(box.y * view:getScaleY() + viewport.y + 0.5)))
   say("ready")
 end, 0, false)
 
 if run == 1 and gx.FileUtils:getInstance():isFileExist("loop.wav") then
-  say("music " .. tostring(gxexp.AudioEngine:play2d("loop.wav", true, 1.0)))
+  if os.getenv("JOURNEY_STREAMED_MUSIC") then
+    -- The music channel instead: streamed from the file while it plays.
+    gx.SimpleAudioEngine:getInstance():playMusic("loop.wav", true)
+    say("streamed music " .. tostring(gx.SimpleAudioEngine:getInstance():isMusicPlaying()))
+  else
+    say("music " .. tostring(gxexp.AudioEngine:play2d("loop.wav", true, 1.0)))
+  end
 end
 
 if users and users:isInited() then

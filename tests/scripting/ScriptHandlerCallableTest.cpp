@@ -4,13 +4,12 @@
 
 #include <string>
 
-#include "GameLuaSupport.h"
-#include "ScriptHandlerCallable.h"
 #include "base/ScriptEngineManager.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaHeaders.h"
 #include "scripting/LuaStack.h"
-#include "scripting/Toluafix.h"
+#include "scripting/ScriptHandlerCallable.h"
+#include "support/LuaStoredFunctions.h"
 
 namespace gx::test {
 
@@ -25,17 +24,17 @@ class ScriptHandlerCallableTest : public ::testing::Test {
     LuaEngine* engine = LuaEngine::getInstance();
     ScriptEngineManager::getInstance()->setScriptEngine(engine);
     L = engine->getLuaStack()->luaState();
-    runLuaForGameTest(L, "got = '' function note(text) got = got .. text .. ' ' end");
+    ASSERT_EQ(luaL_dostring(L, "got = '' function note(text) got = got .. text .. ' ' end"), 0);
   }
 
   // A callable around `function(x) note(x) end`, made by Lua like a binding's argument.
-  tolvik::ScriptHandlerCallable make(tolvik::ScriptHandlerCallable::Kind kind) {
+  ScriptHandlerCallable make(ScriptHandlerCallable::Kind kind) {
     luaL_dostring(L, "return function(x) note(x) end");
-    auto callable = tolvik::ScriptHandlerCallable::store(L, lua_gettop(L), kind);
+    auto callable = ScriptHandlerCallable::store(L, lua_gettop(L), kind);
     lua_settop(L, 0);
     return callable;
   }
-  static void say(const tolvik::ScriptHandlerCallable& callable, const char* text, bool final = false) {
+  static void say(const ScriptHandlerCallable& callable, const char* text, bool final = false) {
     callable.call(
         [text](LuaStack* stack) {
           stack->pushString(text);
@@ -43,18 +42,19 @@ class ScriptHandlerCallableTest : public ::testing::Test {
         },
         final);
   }
-  bool stored(int id) {
-    toluafix_push_function(L, id);
-    const bool isFunction = lua_isfunction(L, -1);
+  std::string got() {
+    lua_getglobal(L, "got");
+    std::string text = lua_tostring(L, -1);
     lua_settop(L, 0);
-    return isFunction;
+    return text;
   }
+  bool stored(int id) { return luaFunctionStored(L, id); }
 
   lua_State* L = nullptr;
 };
 
 TEST_F(ScriptHandlerCallableTest, OneShotFinalAndReleasedCallablesForgetTheirFunction) {
-  using Kind = tolvik::ScriptHandlerCallable::Kind;
+  using Kind = ScriptHandlerCallable::Kind;
   auto lasting = make(Kind::Lasting);
   auto once = make(Kind::OneShot);
   auto progress = make(Kind::Lasting);
@@ -73,36 +73,36 @@ TEST_F(ScriptHandlerCallableTest, OneShotFinalAndReleasedCallablesForgetTheirFun
   lasting.release();
   say(lasting, "e");
   EXPECT_FALSE(stored(lastingId));
-  EXPECT_EQ(evalLuaForGameTest(L, "got"), "a b c 1 2 ");
+  EXPECT_EQ(got(), "a b c 1 2 ");
 
   // Not a function: id 0, nothing to call.
   lua_pushinteger(L, 5);
-  auto none = tolvik::ScriptHandlerCallable::store(L, 1, Kind::Lasting);
+  auto none = ScriptHandlerCallable::store(L, 1, Kind::Lasting);
   lua_settop(L, 0);
   EXPECT_EQ(none.handlerId(), 0);
   say(none, "f");
-  EXPECT_EQ(evalLuaForGameTest(L, "got"), "a b c 1 2 ");
+  EXPECT_EQ(got(), "a b c 1 2 ");
 }
 
 TEST_F(ScriptHandlerCallableTest, TheLastCopyForgetsItsIdButNotInALaterState) {
   int id = 0;
   {
-    auto callable = make(tolvik::ScriptHandlerCallable::Kind::Lasting);
+    auto callable = make(ScriptHandlerCallable::Kind::Lasting);
     id = callable.handlerId();
     ASSERT_TRUE(stored(id));
   }
   EXPECT_FALSE(stored(id));
 
-  auto old = make(tolvik::ScriptHandlerCallable::Kind::Lasting);
+  auto old = make(ScriptHandlerCallable::Kind::Lasting);
   ScriptEngineManager::destroyInstance();
   start();
   // The new state hands out ids of its own; the old callable touches none of them.
-  auto fresh = make(tolvik::ScriptHandlerCallable::Kind::Lasting);
+  auto fresh = make(ScriptHandlerCallable::Kind::Lasting);
   say(old, "old");
   old.release();
   ASSERT_TRUE(stored(fresh.handlerId()));
   say(fresh, "new");
-  EXPECT_EQ(evalLuaForGameTest(L, "got"), "new ");
+  EXPECT_EQ(got(), "new ");
 }
 
 }  // namespace

@@ -11,10 +11,8 @@
 struct lua_State;
 
 namespace gx {
-class LuaStack;
-}
 
-namespace tolvik {
+class LuaStack;
 
 class ScriptHandlerCallable {
  public:
@@ -30,7 +28,7 @@ class ScriptHandlerCallable {
   template <typename Push>
   void call(Push&& push, bool final = false) const {
     std::shared_ptr<Record> record = record_;  // the call may drop the last other copy
-    gx::LuaStack* stack = record ? record->liveStack() : nullptr;
+    LuaStack* stack = record ? record->liveStack() : nullptr;
     if (!stack) return;
     const int count = push(stack);
     record->callAndClear(stack, count, final || record->kind == Kind::OneShot);
@@ -48,8 +46,8 @@ class ScriptHandlerCallable {
     ~Record() { forget(); }
     Record(const Record&) = delete;
     Record& operator=(const Record&) = delete;
-    gx::LuaStack* liveStack() const;
-    void callAndClear(gx::LuaStack* stack, int count, bool forgetAfter);
+    LuaStack* liveStack() const;
+    void callAndClear(LuaStack* stack, int count, bool forgetAfter);
     void forget();
 
     uint32_t stackId;
@@ -60,4 +58,4 @@ class ScriptHandlerCallable {
   std::shared_ptr<Record> record_;
 };
 
-}  // namespace tolvik
+}  // namespace gx

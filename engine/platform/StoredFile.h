@@ -1,0 +1,76 @@
+#pragma once
+// Files the program reads from outside its own install: its stored state, the
+// settings, the notifications it hands over, the version record, the kernel's
+// device attributes. Each is a claim: it may be a FIFO, a link, a device, a
+// folder or huge, and none of that may hold or crash the program. One reader
+// serves the engine, the game and the publisher SDK; what each kind of file may
+// be is stated in one table (StoredFile.cpp).
+#include <cstdint>
+#include <string>
+
+namespace gx {
+
+enum class StoredFileKind {
+  kSettings,            // settings.json and the publisher SDK's settings file
+  kUserStore,           // the engine's user defaults (user-defaults.xml)
+  kLegacyUserStore,     // the old UserDefault.xml in the caches folder
+  kSdkUserDefaults,     // the publisher SDK's VXUserDefaults.json
+  kSdkKeychain,         // the publisher SDK's keychain file
+  kVersionRecord,       // updateInfo.db
+  kHandedNotification,  // a notification waiting for its timer
+  kSystemRelease,       // /etc/os-release, a link by design
+  kDeviceAttribute,     // a sysfs or IIO attribute: a few dozen bytes
+  kPickedPicture,       // a picture the player picked, maybe through a link
+};
+
+// What a kind of file may be.
+struct StoredFileRule {
+  const char* what;        // for the log: "settings file"
+  std::uint64_t maxBytes;  // a longer file is refused whole
+  bool followsLinks;       // else a link in the file's place is refused
+  bool device;             // an attribute: a character device is allowed, and the
+                           // stated size is not believed (sysfs says 4096)
+  int maxJsonNesting;      // 0: no JSON; else a deeper document is refused whole
+};
+const StoredFileRule& storedFileRule(StoredFileKind kind);
+
+enum class StoredFileStatus { kOk, kMissing, kRefused };
+
+struct StoredFileRead {
+  StoredFileStatus status = StoredFileStatus::kMissing;
+  // Why it was refused: "a FIFO", "larger than 65536 bytes" ...
+  std::string reason;
+  // The line to log, set only the first time this path is refused in the
+  // process: a refused file is said once, whatever reads it again.
+  std::string report;
+
+  bool ok() const { return status == StoredFileStatus::kOk; }
+  bool missing() const { return status == StoredFileStatus::kMissing; }
+  bool refused() const { return status == StoredFileStatus::kRefused; }
+};
+
+// Reads the whole file under the kind's rules. Never waits on another process:
+// the file is opened without following a link (unless the kind allows one) and
+// without blocking, and only a regular file (or, for an attribute, a character
+// device) is read, in a short loop, never past the kind's bound. A refused file
+// is left as it is. `bytes` holds the content only when the result is kOk.
+StoredFileRead readStoredFile(const std::string& path, StoredFileKind kind, std::string* bytes);
+// The same rules for a regular file of this program's own with a bound the
+// caller knows (a cached body whose length an index states); no links, no JSON
+// check, no report.
+StoredFileRead readStoredFile(const std::string& path, std::uint64_t maxBytes, std::string* bytes);
+
+// Whether the JSON text nests arrays and objects at most `maxDepth` deep
+// (brackets inside strings do not count). Parsers recurse per level.
+bool jsonNestingWithin(const std::string& text, int maxDepth);
+
+// Writes `bytes` to a temporary file beside `path` (made anew, never through a
+// link or a FIFO left there), with `mode`, synced unless `sync` is false, and
+// renames it over `path`: a reader sees the old file or the new one, and
+// whatever stood at `path` (a FIFO, a link) is replaced, never written through.
+bool writeStoredFile(const std::string& path, const std::string& bytes, unsigned mode, bool sync = true);
+
+// Tests: forget which paths were reported.
+void resetStoredFileReports();
+
+}  // namespace gx

@@ -1,0 +1,73 @@
+// A script author's debug HTTP server in the shipped `tolvik`: without a
+// "debugServerToken" setting the run's token is in a file only its owner reads,
+// which the server's log line names (never the token), and a request carrying
+// it in "X-Debug-Token" reaches the script's handler.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "OwnLuaRun.h"
+#include "support/ConsoleClient.h"
+#include "support/SpawnedCommand.h"
+#include "support/TempDir.h"
+
+namespace gx::test {
+namespace {
+
+const char kServerScript[] = R"(
+local director = gx.Director:getInstance()
+director:runWithScene(gx.Scene:create())
+local server = RemoveKXHttpServerChildren:getInstance()
+server:rTargetReqCCUScInfo(function(request)
+  server:mgCCUDescNet("HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\nstatus of " .. request.url)
+end)
+server:start()
+)";
+
+TEST(DebugServerTokenTest, AScriptAuthorSendsTheTokenFromTheFileTheLogNames) {
+  TempDir home;
+  EntryScripts scripts;
+  scripts.main = kServerScript;
+  ASSERT_EQ(packOwnLua(scripts), "");
+  const std::string settings = settingsWith(home, R"("debugServerPorts":"127.0.0.1:0")");
+  SpawnedCommand game;
+  ASSERT_TRUE(game.start({"sh", "-c",
+                          "exec '" + stage().path() + "tolvik' --frames 100000000 --settings '" + settings + "' 2>&1"},
+                         {"XDG_CONFIG_HOME=" + home.path() + "config", "XDG_DATA_HOME=" + home.path() + "data",
+                          "XDG_CACHE_HOME=" + home.path() + "cache"}));
+  const std::string listening = "KXHttpServer: listening on loopback port ";
+  ASSERT_TRUE(game.waitUntil([&] { return game.output().find(listening) != std::string::npos; }, nullptr, 300))
+      << game.output();
+  const std::string log = game.output();
+  int port = 0;
+  char path[512] = {};
+  ASSERT_EQ(std::sscanf(log.c_str() + log.find(listening) + listening.size(), "%d, token in %511s", &port, path), 2)
+      << log;
+  EXPECT_EQ(std::string(path).rfind(home.path() + "config/", 0), 0u) << path;
+  struct stat info {};
+  ASSERT_EQ(stat(path, &info), 0) << path;
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  std::string token;
+  std::ifstream(path) >> token;
+  ASSERT_EQ(token.size(), 32u);
+  EXPECT_EQ(log.find(token), std::string::npos) << "the token itself is never logged";
+
+  const std::string reply = getFromDebugServer(port, "/status", token);
+  EXPECT_EQ(reply.rfind("HTTP/1.0 200 OK\r\n", 0), 0u) << reply;
+  EXPECT_NE(reply.find("status of /status"), std::string::npos) << reply;
+  for (const std::string& wrong : {std::string(), "not-" + token, token.substr(1)}) {
+    const std::string refused = getFromDebugServer(port, "/status", wrong);
+    EXPECT_NE(refused.find(" 403 "), std::string::npos) << wrong << "\n" << refused;
+  }
+
+  ::kill(game.pid(), SIGTERM);
+  ASSERT_TRUE(game.waitWhile(nullptr, 300)) << game.output();
+  EXPECT_EQ(game.status(), 0) << game.output();
+}
+
+}  // namespace
+}  // namespace gx::test

@@ -1,0 +1,269 @@
+// The SDK's screens in a window a player resizes, drags in and leaves with
+// Escape, through the real `tolvik` with real X input.
+#include <string>
+
+#include "JourneyFixture.h"
+#include "support/TempDir.h"
+
+namespace gx::test {
+namespace {
+
+constexpr JourneyColour kFirstRunDimmed{10, 20, 60};  // under the login's backdrop
+constexpr JourneyColour kAlertBlue{0, 122, 255};      // an alert's action titles
+constexpr JourneyColour kDeskBackground{250, 250, 250};
+
+class JourneySdkTest : public JourneyTest {
+ protected:
+  // Pixels in the area with a channel above `level`.
+  static int brighter(const ScreenPicture& p, const ScreenRect& area, int level) {
+    int n = 0;
+    for (int y = std::max(0, area.y); y < std::min(p.height, area.y + area.height); ++y)
+      for (int x = std::max(0, area.x); x < std::min(p.width, area.x + area.width); ++x) {
+        const unsigned char* c = p.at(x, y);
+        n += c[0] > level || c[1] > level || c[2] > level;
+      }
+    return n;
+  }
+  static bool white(const unsigned char* c) { return c[0] > 235 && c[1] > 235 && c[2] > 235; }
+  // The window's bottom-left corner, where the statistics draw (six lines of
+  // 22 pixels); and its strip left of the cash desk's column.
+  ScreenRect statsCorner() const { return {client.x, client.y + client.height - 134, 135, 134}; }
+  ScreenRect deskMargin() const { return {client.x, client.y + client.height - 134, 18, 134}; }
+  static bool everywhere(const ScreenPicture& p, const ScreenRect& area, JourneyColour c, int tolerance) {
+    return p.count(area, c.r, c.g, c.b, tolerance) == area.width * area.height;
+  }
+
+  // The login panel whole and in the middle of the window: along its middle
+  // row and column the white runs from margins equal on both sides.
+  bool panelCentred(const ScreenPicture& p, std::string* margins) const {
+    const int row = client.y + client.height / 2, column = client.x + client.width / 2;
+    int left = -1, right = -1, top = -1, bottom = -1;
+    for (int x = client.x; x < client.x + client.width && left < 0; ++x)
+      if (white(p.at(x, row))) left = x - client.x;
+    for (int x = client.x + client.width - 1; x >= client.x && right < 0; --x)
+      if (white(p.at(x, row))) right = client.x + client.width - 1 - x;
+    for (int y = client.y; y < client.y + client.height && top < 0; ++y)
+      if (white(p.at(column, y))) top = y - client.y;
+    for (int y = client.y + client.height - 1; y >= client.y && bottom < 0; --y)
+      if (white(p.at(column, y))) bottom = client.y + client.height - 1 - y;
+    *margins = std::to_string(left) + "," + std::to_string(right) + " " + std::to_string(top) + "," +
+               std::to_string(bottom);
+    return left > 0 && right > 0 && top > 0 && bottom > 0 && std::abs(left - right) <= 3 && std::abs(top - bottom) <= 3;
+  }
+
+  // Clicks the middle of the pixels of the colour in the area; false when none.
+  bool clickInk(const ScreenPicture& p, const ScreenRect& area, JourneyColour c) {
+    long sx = 0, sy = 0, n = 0;
+    for (int y = std::max(0, area.y); y < std::min(p.height, area.y + area.height); ++y)
+      for (int x = std::max(0, area.x); x < std::min(p.width, area.x + area.width); ++x) {
+        const unsigned char* q = p.at(x, y);
+        if (std::abs(q[0] - c.r) > 30 || std::abs(q[1] - c.g) > 30 || std::abs(q[2] - c.b) > 30) continue;
+        sx += x;
+        sy += y;
+        ++n;
+      }
+    if (n < 5) return false;
+    desktop->click(static_cast<int>(sx / n), static_cast<int>(sy / n));
+    return true;
+  }
+
+  // A drag in the SDK's points.
+  void dragSdk(double fromX, double fromY, double toX, double toY) {
+    const ScreenRect from = sdkArea(fromX, fromY, 0), to = sdkArea(toX, toY, 0);
+    desktop->drag(from.x, from.y, to.x, to.y);
+  }
+
+  // The game's button in the window as it is now: the game's design units
+  // stretch over the window from its first 1136 × 640.
+  void tapStretched(const JourneyProgram& game, const std::string& name) {
+    int x = 0, y = 0;
+    ASSERT_TRUE(game.buttonAt(name, &x, &y)) << game.log();
+    desktop->click(client.x + x * client.width / 1136, client.y + y * client.height / 640);
+  }
+
+  // The phone, the code it sends and the login, the notice: the chooser shows.
+  void logInByPhone(JourneyProgram& game, JourneyPublisher& publisher, const std::string& shots) {
+    ASSERT_TRUE(focusField(shots + "-1-phone-field", 250, 115)) << game.log();
+    desktop->type("13800138000");
+    tapSdk(368, 165);
+    ASSERT_TRUE(waitUntil([&] { return publisher.requests().find("Sdkhome/yzm") != std::string::npos; }));
+    ASSERT_TRUE(focusField(shots + "-2-code-field", 220, 165)) << game.log();
+    desktop->type("6061");
+    tapSdk(284, 236);
+    ASSERT_TRUE(waitForSdkColour(shots + "-3-notice", 283, 270, kSdkPurple)) << game.log();
+    tapSdk(283, 270);
+    ASSERT_TRUE(waitForSdkColour(shots + "-4-chooser", 283, 283, kSdkPurple)) << game.log();
+  }
+
+  // Logs in by phone and adds a sub-account at the chooser, then logs in with it.
+  void logInWithANewSubAccount(JourneyProgram& game, JourneyPublisher& publisher) {
+    ASSERT_NO_FATAL_FAILURE(logInByPhone(game, publisher, "subs"));
+    tapSdk(283, 283);  // 添加小号
+    // The alert in the middle: its field, then its confirm action at the right.
+    ScreenPicture alert;
+    ASSERT_TRUE(waitForScreen("subs-5-alert", [&](const ScreenPicture& p) {
+      alert = p;
+      return p.count(sdkArea(352, 160, 60), kAlertBlue.r, kAlertBlue.g, kAlertBlue.b, 30) > 10;
+    })) << game.log();
+    tapSdk(284, 157);
+    ASSERT_TRUE(waitForScreen("subs-6-field", [&](const ScreenPicture& p) {
+      return p.count(sdkArea(169, 157, 6), kCaretBlue.r, kCaretBlue.g, kCaretBlue.b, 60) > 4;
+    })) << game.log();
+    desktop->type("二号");
+    ASSERT_TRUE(waitForScreen("subs-7-named", [&](const ScreenPicture& p) {
+      return p.count(sdkArea(180, 157, 8), 0, 0, 0, 90) > 10;
+    })) << game.log();
+    ASSERT_TRUE(clickInk(alert, sdkArea(352, 160, 60), kAlertBlue));
+    // The second row is the new sub-account: logged in with it.
+    ASSERT_TRUE(waitUntil([&] { return publisher.requests().find("loginxiao/addxiaohao") != std::string::npos; }));
+    ASSERT_TRUE(waitForScreen("subs-8-added", [&](const ScreenPicture& p) {
+      return p.count(sdkArea(200, 147, 30), 51, 51, 51, 60) > 20;
+    })) << game.log();
+    tapSdk(166, 147);
+    ASSERT_TRUE(game.waitFor("journey: login callback")) << game.log();
+    EXPECT_NE(publisher.requests().find("Index/adddllog"), std::string::npos);
+  }
+};
+
+// (h) The login panel over the game at 800 × 450 and 1600 × 900, whole and in
+// the middle, its tabs tapped there, the statistics dimmed under it; a
+// sub-account added at the chooser and logged in with; a drag that starts on
+// the mine page's rows scrolls the page and opens nothing; Escape closes the
+// user centre and, with no SDK screen up, is the game's back key; the cash
+// desk at both sizes, a pay way tapped, the statistics under it.
+TEST_F(JourneySdkTest, TheSdkFollowsTheWindowScrollsFromARowAndEscapeGoesBack) {
+  TempDir folder;
+  JourneyPublisher publisher;
+  JourneyProgram game(*desktop);
+  ASSERT_NO_FATAL_FAILURE(startGameWithPublisher(game, publisher, folder.path(), ""));
+  ASSERT_TRUE(waitForSdkColour("size-1-login", 284, 236, kSdkPurple)) << game.log();
+  EXPECT_TRUE(waitForScreen("size-2-statistics-dimmed", [&](const ScreenPicture& p) {
+    return mostly(p, sdkArea(40, 100, 20), kFirstRunDimmed, 12) && brighter(p, statsCorner(), 140) == 0;
+  })) << "the statistics lie under the login's backdrop";
+
+  for (const auto& [w, h] : {std::pair{800, 450}, std::pair{1600, 900}}) {
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    SCOPED_TRACE(size);
+    ASSERT_TRUE(resizeTo(w, h)) << client.width << "x" << client.height;
+    std::string margins;
+    EXPECT_TRUE(waitForScreen("size-3-login-" + size, [&](const ScreenPicture& p) {
+      return mostly(p, sdkArea(284, 236), kSdkPurple) && panelCentred(p, &margins) &&
+             mostly(p, {client.x + 4, client.y + 4, 16, 16}, kFirstRunDimmed, 12) &&
+             mostly(p, {client.x + client.width - 20, client.y + client.height / 2, 16, 16}, kFirstRunDimmed, 12);
+    })) << margins << "\n" << game.log();
+    // Its tabs take taps where they are drawn: the indicator follows.
+    tapSdk(284, 19);
+    EXPECT_TRUE(waitForScreen("size-4-tab-" + size, [&](const ScreenPicture& p) {
+      return p.count(sdkArea(284, 44, 8), kSdkPurple.r, kSdkPurple.g, kSdkPurple.b, 30) > 4 &&
+             p.count(sdkArea(184, 44, 8), kSdkPurple.r, kSdkPurple.g, kSdkPurple.b, 30) == 0;
+    })) << game.log();
+    tapSdk(184, 19);
+    EXPECT_TRUE(waitForScreen("size-5-tab-back-" + size, [&](const ScreenPicture& p) {
+      return p.count(sdkArea(184, 44, 8), kSdkPurple.r, kSdkPurple.g, kSdkPurple.b, 30) > 4;
+    })) << game.log();
+  }
+  ASSERT_TRUE(resizeTo(1136, 640));
+  ASSERT_TRUE(waitForSdkColour("size-6-login-again", 284, 236, kSdkPurple)) << game.log();
+
+  ASSERT_NO_FATAL_FAILURE(logInWithANewSubAccount(game, publisher));
+
+  // The mine page: two drags, each from a row's button, scroll it; neither opens anything.
+  ASSERT_TRUE(waitForSdkColour("mine-1-button", 550, 75, kFloatingButton)) << game.log();
+  tapSdk(556, 75);
+  ASSERT_TRUE(waitForSdkColour("mine-2-centre", 30, 20, kSdkPurple)) << game.log();
+  std::this_thread::sleep_for(1s);
+  dragSdk(104, 190, 104, 10);  // from 平台币
+  dragSdk(300, 222, 300, 60);  // then from 手机绑定
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_TRUE(waitForScreen("mine-3-dragged-from-rows", [&](const ScreenPicture& p) {
+    // The header has gone up; 实名认证's row sits clear of the tab bar, its
+    // title inked, and no form covers the page.
+    return p.count(sdkArea(30, 12, 6), kSdkPurple.r, kSdkPurple.g, kSdkPurple.b, 30) == 0 &&
+           p.count(sdkArea(60, 104, 14), 51, 51, 51, 60) > 20 && mostly(p, sdkArea(300, 104, 6), kSdkWhite, 6);
+  })) << game.log();
+  EXPECT_EQ(publisher.requests().find("Userexpand/getptblog"), std::string::npos) << "the coin ledger opened";
+
+  // Escape closes the user centre; then it is the game's back key.
+  desktop->keys({"Escape"});
+  ASSERT_TRUE(waitForScreen("escape-1-centre-closed",
+                            [&](const ScreenPicture& p) { return mostly(p, sdkArea(100, 100, 20), kFirstRun); }))
+      << game.log();
+  EXPECT_EQ(game.log().find("journey: back key"), std::string::npos) << "the SDK had it";
+  desktop->keys({"Escape"});
+  EXPECT_TRUE(game.waitFor("journey: back key")) << game.log();
+
+  // The cash desk: the statistics under it, then at both sizes a pay way tapped.
+  tapButton(game, "Pay");
+  ASSERT_TRUE(waitForSdkColour("desk-1", 115, 288, kSdkPurple)) << game.log();
+  EXPECT_TRUE(waitForScreen("desk-2-statistics-under", [&](const ScreenPicture& p) {
+    return everywhere(p, deskMargin(), kDeskBackground, 3);
+  })) << "the statistics draw over the desk";
+  desktop->keys({"Escape"});
+  ASSERT_TRUE(waitForScreen("desk-3-closed",
+                            [&](const ScreenPicture& p) { return mostly(p, sdkArea(100, 100, 20), kFirstRun); }))
+      << game.log();
+  for (const auto& [w, h] : {std::pair{800, 450}, std::pair{1600, 900}}) {
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    SCOPED_TRACE(size);
+    ASSERT_TRUE(resizeTo(w, h));
+    std::this_thread::sleep_for(500ms);
+    ASSERT_NO_FATAL_FAILURE(tapStretched(game, "Pay"));
+    ASSERT_TRUE(waitForScreen("desk-4-" + size, [&](const ScreenPicture& p) {
+      return mostly(p, sdkArea(115, 288), kSdkPurple) && everywhere(p, deskMargin(), kDeskBackground, 3);
+    })) << game.log();
+    // The WeChat way, in the right column at the window's right edge.
+    tapSdk(525.5 + sdkShiftX / sdkScale, 298.5);
+    EXPECT_TRUE(waitForScreen("desk-5-wechat-" + size, [&](const ScreenPicture& p) {
+      return p.count(sdkArea(525.5 + sdkShiftX / sdkScale, 298.5, 5), kSdkPurple.r, kSdkPurple.g, kSdkPurple.b,
+                     24) > 20;
+    })) << game.log();
+    desktop->keys({"Escape"});
+    ASSERT_TRUE(waitForScreen("desk-6-closed-" + size, [&](const ScreenPicture& p) {
+      return mostly(p, {client.x + 40, client.y + 40, 100, 100}, kFirstRun);
+    })) << game.log();
+  }
+  EXPECT_EQ(game.log().find("journey: purchase callback"), std::string::npos) << "nothing was paid";
+  ASSERT_TRUE(resizeTo(1136, 640));
+  closeWindow(game);
+}
+
+// (i) The demo as `make run WINDOW=1 SDK=1` plays it: logged in, then out from
+// the user centre's "退出登录", it shows the login panel again.
+TEST_F(JourneySdkTest, TheDemoShowsTheLoginPanelAgainAfterALogout) {
+  TempDir folder;
+  JourneyPublisher publisher;
+  std::string why;
+  ASSERT_TRUE(publisher.start(folder.path(), "", &why)) << why;
+  JourneyProgram game(*desktop);
+  game.playTheDemo();
+  ASSERT_TRUE(game.start("--window --frames 1000000 --settings " TOLVIK_SETTINGS " --publisher-sdk " +
+                             publisher.settingsFile(),
+                         &why))
+      << why;
+  ASSERT_TRUE(game.waitFor("demo: menu item at")) << game.log();
+  window = desktop->waitForWindow("tolvik", 60s);
+  ASSERT_NE(window, 0u) << game.log();
+  client = desktop->area(window);
+  ASSERT_TRUE(waitForSdkColour("demo-1-login", 284, 236, kSdkPurple)) << game.log();
+  ASSERT_NO_FATAL_FAILURE(logInByPhone(game, publisher, "demo"));
+  ASSERT_NO_FATAL_FAILURE(pickFirstSubAccount("demo-4-chooser-listed"));
+  ASSERT_TRUE(game.waitFor("demo: login callback")) << game.log();
+
+  // The user centre's mine page, down to its end: "退出登录".
+  // The floating button, half see-through over the demo's backdrop, once it has docked.
+  std::this_thread::sleep_for(2s);
+  shot("demo-5-button");
+  tapSdk(556, 75);
+  ASSERT_TRUE(waitForSdkColour("demo-6-centre", 30, 20, kSdkPurple)) << game.log();
+  std::this_thread::sleep_for(1s);
+  dragSdk(284, 250, 284, 10);
+  dragSdk(284, 250, 284, 10);
+  std::this_thread::sleep_for(1500ms);
+  tapSdk(284, 233);
+  ASSERT_TRUE(game.waitFor("demo: logged out, logging in again")) << game.log();
+  EXPECT_TRUE(waitForSdkColour("demo-7-login-again", 284, 236, kSdkPurple)) << game.log();
+  closeWindow(game);
+}
+
+}  // namespace
+}  // namespace gx::test

@@ -1,0 +1,137 @@
+// The one reader of files from outside the install: every planted file is
+// refused at once (never waited on, never read past its bound), said once, and
+// left as it is; the writer replaces whatever stands at the name.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/StoredFile.h"
+#include "support/PlantedFiles.h"
+#include "support/TempDir.h"
+
+namespace gx::test {
+
+namespace {
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+TEST(StoredFile, EveryPlantedFileIsRefusedAtOnceSaidOnceAndLeftAsItIs) {
+  const struct {
+    Planted planted;
+    const char* reason;  // empty: read (the parser refuses it later)
+  } cases[] = {
+      {Planted::kFifo, "a FIFO"},
+      {Planted::kLinkToDevZero, "a symbolic link"},
+      {Planted::kSparse2G, "larger than 1048576 bytes"},
+      {Planted::kNestedArrays, "larger than 1048576 bytes"},
+      {Planted::kFolder, "a folder"},
+      {Planted::kTruncated, ""},
+  };
+  TempDir home;
+  std::string bytes;
+  for (const auto& c : cases) {
+    const std::string path = home.path() + "settings-" + std::to_string(static_cast<int>(c.planted)) + ".json";
+    SCOPED_TRACE(path);
+    ASSERT_TRUE(plant(path, c.planted, PlantedFormat::kJson));
+    bytes = "left over";
+    StoredFileRead read;
+    returnsWithin(10, "reading a planted settings file",
+                  [&] { read = readStoredFile(path, StoredFileKind::kSettings, &bytes); });
+    if (!*c.reason) {
+      EXPECT_TRUE(read.ok());
+      EXPECT_EQ(bytes, "{\"a\": {\"text\": \"cut");
+      continue;
+    }
+    ASSERT_TRUE(read.refused());
+    EXPECT_EQ(read.reason, c.reason);
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_EQ(read.report, "settings file " + path + " is refused (" + c.reason + "); it is left as it is and not read");
+    EXPECT_TRUE(stillPlanted(path, c.planted));
+    // Another reader of the same file: refused again, not said again.
+    EXPECT_TRUE(readStoredFile(path, StoredFileKind::kSettings, &bytes).report.empty());
+  }
+  // Within the bound, nesting past its own is refused whole.
+  const std::string deep = home.write("deep.json", std::string(1000, '[') + std::string(1000, ']'));
+  EXPECT_EQ(readStoredFile(deep, StoredFileKind::kSettings, &bytes).reason, "nested deeper than 16 levels");
+  EXPECT_TRUE(bytes.empty());
+  EXPECT_TRUE(readStoredFile(home.path() + "absent.json", StoredFileKind::kSettings, &bytes).missing());
+  EXPECT_TRUE(readStoredFile(home.path() + "no-folder/absent.json", StoredFileKind::kSettings, &bytes).missing());
+}
+
+TEST(StoredFile, BoundsLinksAndDevicesFollowTheKindsTable) {
+  TempDir home;
+  std::string bytes;
+  const std::string exact = home.write("exact", std::string(64, '7'));
+  const std::string longer = home.write("longer", std::string(65, '7'));
+  EXPECT_TRUE(readStoredFile(exact, StoredFileKind::kDeviceAttribute, &bytes).ok());
+  EXPECT_EQ(bytes.size(), 64u);
+  EXPECT_EQ(readStoredFile(longer, StoredFileKind::kDeviceAttribute, &bytes).reason, "larger than 64 bytes");
+  // An attribute may be a character device, read only to its bound; nothing else may.
+  EXPECT_EQ(readStoredFile("/dev/zero", StoredFileKind::kDeviceAttribute, &bytes).reason, "larger than 64 bytes");
+  EXPECT_TRUE(readStoredFile("/dev/null", StoredFileKind::kDeviceAttribute, &bytes).ok());
+  EXPECT_EQ(readStoredFile("/dev/null", StoredFileKind::kUserStore, &bytes).reason, "a character device");
+  // The system's release file is a link by design; a stored file's never is.
+  const std::string target = home.write("release", "VERSION_ID=\"12\"\n");
+  const std::string link = home.path() + "release-link";
+  ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+  EXPECT_TRUE(readStoredFile(link, StoredFileKind::kSystemRelease, &bytes).ok());
+  EXPECT_EQ(bytes, "VERSION_ID=\"12\"\n");
+  EXPECT_EQ(readStoredFile(link, StoredFileKind::kVersionRecord, &bytes).reason, "a symbolic link");
+  // A caller's own bound.
+  EXPECT_TRUE(readStoredFile(exact, 64, &bytes).ok());
+  EXPECT_TRUE(readStoredFile(exact, 63, &bytes).refused());
+}
+
+TEST(StoredFile, JsonNestingCountsBracketsOutsideStrings) {
+  const struct {
+    const char* text;
+    int depth;
+  } cases[] = {
+      {"1", 0}, {"[1]", 1}, {"{\"a\": [[]]}", 3}, {"[\"[[[[\"]", 1}, {"[\"\\\"[[[\"]", 1}, {"[{}, {}, [{}]]", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_TRUE(jsonNestingWithin(c.text, c.depth));
+    if (c.depth > 0) EXPECT_FALSE(jsonNestingWithin(c.text, c.depth - 1));
+  }
+}
+
+TEST(StoredFile, TheWriterReplacesAFifoOrALinkAndNeverWritesThroughThem) {
+  TempDir home;
+  const std::string target = home.write("target", "kept");
+  for (Planted planted : {Planted::kFifo, Planted::kLinkToDevZero, Planted::kFolder, Planted::kTruncated}) {
+    const std::string path = home.path() + "token";
+    ASSERT_TRUE(plant(path, planted, PlantedFormat::kText));
+    bool written = false;
+    returnsWithin(10, "writing over a planted file", [&] { written = writeStoredFile(path, "secret\n", 0600); });
+    if (planted == Planted::kFolder) {
+      EXPECT_FALSE(written) << "a folder is not replaced";
+      EXPECT_TRUE(stillPlanted(path, planted));
+      EXPECT_NE(::access((path + ".tmp").c_str(), F_OK), 0) << "no temporary file stays";
+      continue;
+    }
+    ASSERT_TRUE(written);
+    struct stat info {};
+    ASSERT_EQ(::lstat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(slurp(path), "secret\n");
+  }
+  // A link planted at the temporary name is removed, not written through.
+  const std::string path = home.path() + "record";
+  ASSERT_EQ(::symlink(target.c_str(), (path + ".tmp").c_str()), 0);
+  ASSERT_TRUE(writeStoredFile(path, "new", 0644));
+  EXPECT_EQ(slurp(target), "kept");
+  EXPECT_EQ(slurp(path), "new");
+}
+
+}  // namespace gx::test

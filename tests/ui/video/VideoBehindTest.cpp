@@ -1,0 +1,224 @@
+// Pictures that keep up with the sound when decoding falls behind: a decoder at
+// half and a quarter of real time drops late non-reference frames (and, when
+// that is not enough, everything up to a key frame), so the picture shown stays
+// near the clock while the sound, read apart from the pictures, plays whole and
+// the clip ends on time; a main thread that stalls for seconds leaves no gap in
+// the sound; once the sound has ended the pictures follow the clock; and a
+// decoder at full speed drops nothing. The clip has four non-reference frames
+// after each reference one and a key frame every half second, at 60 fps.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "VideoFixture.h"
+#include "VideoSoundCapture.h"
+
+namespace gx::test {
+namespace {
+
+using experimental::ui::VideoPlayer;
+using Event = VideoPlayer::VideoEvent;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFrame = 1.0 / 60;
+constexpr double kClipSeconds = 4;
+// The picture shown is near the clock when it started at most this long ago.
+constexpr double kNear = 0.1;
+
+// What a run through the clip showed.
+struct Figures {
+  int timed = 0;    // playing frames with a picture, from `from` on
+  int lagging = 0;  // of them, frames whose picture started more than kNear before the clock
+  double worstLag = 0;
+  int wrongColour = 0;  // pictures newly shown whose colour is not their time's
+  double length = 0;    // seconds from play to the end
+};
+
+class VideoBehindFixture : public VideoTest {
+ protected:
+  void TearDown() override {
+    ui::MovieDecoder::setPictureDelay(0);
+    VideoTest::TearDown();
+  }
+
+  // The clip with B-frames in a player, its first pictures decoded before it
+  // plays, as they would be while a game shows its scene.
+  void open(const std::string& clip) {
+    p = player(40, 30, 64, 48);
+    p->setFileName(clip);
+    ASSERT_TRUE(waitUntil([&] { return movie(p)->isPictureReadyAt(3 * kFrame); }));
+  }
+
+  // Plays to the end in real time, each frame stepping the time that passed;
+  // `busy` runs before each frame. Lags count from clock `from` on.
+  Figures playToTheEnd(double from = 0, const std::function<void()>& busy = [] {}) {
+    Figures f;
+    p->play();
+    const auto started = Clock::now();
+    auto stepped = started;
+    double shownBefore = -1;
+    while (!completed() && Clock::now() - started < std::chrono::seconds(20)) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(kFrame));
+      busy();
+      const auto now = Clock::now();
+      director->mainLoop(std::chrono::duration<float>(now - stepped).count());
+      stepped = now;
+      const double shown = movie(p)->getShownPictureTime();
+      const double clock = movie(p)->getCurrentPlaybackTime();
+      if (shown < 0 || !p->isPlaying()) continue;
+      if (shown != shownBefore && frameAt(kMidX, kMidY, 10) != static_cast<int>(std::lround(shown * 60)) % 32) {
+        ++f.wrongColour;
+      }
+      shownBefore = shown;
+      if (clock < from) continue;
+      const double lag = clock - shown;
+      f.worstLag = std::max(f.worstLag, lag);
+      ++f.timed;
+      f.lagging += lag > kNear;
+    }
+    f.length = std::chrono::duration<double>(Clock::now() - started).count();
+    const ui::MoviePictureCounts c = movie(p)->getPictureCounts();
+    std::printf("figures: lag over %.0f ms in %d of %d frames, the worst %.3f s; %.3f s long; pictures decoded %ld, "
+                "converted %ld, late %ld, packets decoded skipping %ld, dropped %ld\n",
+                kNear * 1000, f.lagging, f.timed, f.worstLag, f.length, c.decoded, c.converted, c.late, c.skipping,
+                c.dropped);
+    return f;
+  }
+  bool completed() const { return !events.empty() && events.back() == Event::COMPLETED; }
+
+  // Pictures near the clock in nine frames of ten, shown with their own colour,
+  // and the clip over within 250 ms of its length.
+  static void expectKeptUp(const Figures& f) {
+    EXPECT_LE(f.lagging, f.timed / 10) << "the worst lag: " << f.worstLag << " s";
+    EXPECT_GT(f.timed, 0);
+    EXPECT_EQ(f.wrongColour, 0) << "a picture decoded without what it builds on";
+    EXPECT_NEAR(f.length, kClipSeconds, 0.25);
+  }
+
+  // The player goes, the device closes and a wave file is complete.
+  void close() {
+    scene->removeChild(p);
+    frame();
+    PoolManager::getInstance()->getCurrentPool()->clear();
+  }
+
+  VideoPlayer* p = nullptr;
+};
+
+// Decoding each picture takes two, or four, of the clip's picture times.
+class VideoBehindSpeedChild : public VideoBehindFixture, public ::testing::WithParamInterface<double> {};
+// Run in a child whose sound goes to a wave file.
+using VideoBehindChild = VideoBehindFixture;
+// Run here, the sound going nowhere.
+using VideoBehindPlayTest = VideoBehindFixture;
+
+TEST_P(VideoBehindSpeedChild, PicturesKeepUpWithTheSound) {
+  if (!capturingSound()) GTEST_SKIP() << "run by VideoBehindTest";
+  playToWaveOutput();
+  ui::MovieDecoder::setPictureDelay(kFrame / GetParam());
+  open(VideoClips::withBFrames());
+  const Figures f = playToTheEnd();
+  ASSERT_TRUE(movie(p)->hasSound()) << "the wave output plays";
+  expectKeptUp(f);
+  const ui::MoviePictureCounts c = movie(p)->getPictureCounts();
+  EXPECT_GT(c.skipping + c.dropped, 0) << "work was dropped";
+  close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, VideoBehindSpeedChild, ::testing::Values(0.5, 0.25),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                           return info.param == 0.5 ? std::string("Half") : std::string("Quarter");
+                         });
+
+// At half a second one frame of the main thread takes 2.5 s: the pictures'
+// read-ahead fills, the sound is read on past it, and afterwards the pictures
+// are the clock's again.
+TEST_F(VideoBehindChild, AMainThreadStalledForSecondsLeavesTheSoundWhole) {
+  if (!capturingSound()) GTEST_SKIP() << "run by VideoBehindTest";
+  playToWaveOutput();
+  open(VideoClips::withBFrames());
+  bool stalled = false;
+  const Figures f = playToTheEnd(3.2, [&] {
+    if (stalled || movie(p)->getCurrentPlaybackTime() < 0.5) return;
+    stalled = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  });
+  ASSERT_TRUE(movie(p)->hasSound()) << "the wave output plays";
+  ASSERT_TRUE(stalled);
+  expectKeptUp(f);
+  close();
+}
+
+// The sound stops at 2 s of the 4 s; decoding runs at a quarter of real time.
+TEST_F(VideoBehindPlayTest, AfterTheSoundEndsPicturesFollowTheClock) {
+  ui::MovieDecoder::setPictureDelay(kFrame / 0.25);
+  open(VideoClips::shortSound());
+  const Figures f = playToTheEnd(2.1);
+  ASSERT_TRUE(movie(p)->hasSound());
+  expectKeptUp(f);
+}
+
+// Played at once, and sought while playing, with decoding at a quarter of real
+// time: the clock waits for the first picture, which is the one of its time.
+TEST_F(VideoBehindPlayTest, AfterAStartOrASeekTheClockWaitsForTheFirstPicture) {
+  ui::MovieDecoder::setPictureDelay(kFrame / 0.25);
+  p = player(40, 30, 64, 48);
+  p->setFileName(VideoClips::withBFrames());
+  p->play();
+  for (const double asked : {0.0, 2.2}) {
+    SCOPED_TRACE(::testing::Message() << "asked " << asked);
+    if (asked > 0) p->seekTo(static_cast<float>(asked));
+    const double before = movie(p)->getShownPictureTime();
+    ASSERT_TRUE(waitUntil([&] {
+      std::this_thread::sleep_for(std::chrono::duration<double>(kFrame));
+      frame();
+      return movie(p)->getShownPictureTime() != before;
+    }));
+    const double shown = movie(p)->getShownPictureTime();
+    EXPECT_NEAR(shown, asked, kFrame);
+    EXPECT_EQ(frameAt(kMidX, kMidY, 10), static_cast<int>(std::lround(shown * 60)) % 32);
+    EXPECT_LT(movie(p)->getCurrentPlaybackTime(), asked + 3 * kFrame);
+  }
+}
+
+TEST_F(VideoBehindPlayTest, AtFullSpeedNothingIsDropped) {
+  open(VideoClips::withBFrames());
+  const Figures f = playToTheEnd();
+  expectKeptUp(f);
+  const ui::MoviePictureCounts c = movie(p)->getPictureCounts();
+  EXPECT_EQ(c.skipping, 0);
+  EXPECT_EQ(c.dropped, 0);
+  EXPECT_EQ(c.late, 0);
+  EXPECT_EQ(c.converted, 240);
+}
+
+// The sound as heard: one unbroken run of the tone from 0 to 4 s.
+void expectWholeSound(const std::string& child) {
+  const SoundCapture capture = captureSound(child);
+  ASSERT_EQ(capture.status, 0) << capture.log;
+  const size_t figures = capture.log.find("figures:");
+  if (figures != std::string::npos) {
+    std::printf("%s", capture.log.substr(figures, capture.log.find('\n', figures) - figures + 1).c_str());
+  }
+  const std::vector<HeardStretch> runs = joinedRuns(heardRisingTone(capture.samples), kFrame);
+  ASSERT_EQ(runs.size(), 1u) << runs.size() << " runs";
+  EXPECT_NEAR(runs[0].clipFrom, 0, 2 * kFrame);
+  EXPECT_NEAR(runs[0].clipTo, kClipSeconds, 2 * kFrame);
+  EXPECT_LE(longestSilence(capture.samples), 0.05) << "no gap over 50 ms";
+}
+
+TEST(VideoBehindTest, DecodingAtHalfSpeedKeepsTheSoundWhole) {
+  expectWholeSound("Speeds/VideoBehindSpeedChild.PicturesKeepUpWithTheSound/Half");
+}
+
+TEST(VideoBehindTest, DecodingAtAQuarterOfTheSpeedKeepsTheSoundWhole) {
+  expectWholeSound("Speeds/VideoBehindSpeedChild.PicturesKeepUpWithTheSound/Quarter");
+}
+
+TEST(VideoBehindTest, AMainThreadStalledForSecondsLeavesNoGapInTheSound) {
+  expectWholeSound("VideoBehindChild.AMainThreadStalledForSecondsLeavesTheSoundWhole");
+}
+
+}  // namespace
+}  // namespace gx::test

@@ -17,8 +17,13 @@ add_compile_options(-Wall -Wextra -Wno-unused-parameter -ffp-contract=off -fno-f
 if(TOLVIK_SANITIZE)
   # GCC's "undefined" group leaves out float-cast-overflow (a double past the range
   # of the integer it is converted to): named on its own, it stops the run too.
+  # Inline functions stay inside the program: a system library that uses a libstdc++
+  # template the program also compiled (WebKit's JavaScriptCore, built without RTTI,
+  # releasing a shared_ptr) would otherwise call the program's exported copy and meet
+  # its vptr check on objects that carry no type information.
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow
-                      -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer)
+                      -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer
+                      -fvisibility-inlines-hidden)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
   add_compile_definitions(TOLVIK_SANITIZED=1)
 endif()

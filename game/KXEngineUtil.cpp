@@ -156,9 +156,10 @@ bool KXEngineUtil::loadFilterWords(const std::string& path, const std::string& c
 
 void KXEngineUtil::addFilterWordsFromText(const std::string& text) {
   size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    // A piece counts only when a line end follows it; empty pieces are skipped.
+  // The end of the text ends the last word as a line end would: a word file saved
+  // without a final line break keeps its last word. Empty pieces are skipped.
+  for (size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != '\r' && text[i] != '\n') continue;
     if (i > start) {
       std::u16string word;
       if (gx::StringUtils::UTF8ToUTF16(text.substr(start, i - start), word) && !word.empty()) {

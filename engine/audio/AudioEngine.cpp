@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "base/Utils.h"
 #include "platform/FileUtils.h"
+#include "platform/MissingFileLog.h"
 
 namespace gx::experimental {
 
@@ -67,7 +68,10 @@ AudioProfile* AudioEngine::getDefaultProfile() {
 int AudioEngine::play2d(const std::string& filePath, bool loop, float volume, const AudioProfile* profile) {
   if (!isEnabled_) return INVALID_AUDIO_ID;
   if (!lazyInit()) return INVALID_AUDIO_ID;
-  if (!FileUtils::getInstance()->isFileExist(filePath)) return INVALID_AUDIO_ID;
+  if (!FileUtils::getInstance()->isFileExist(filePath)) {
+    if (!filePath.empty()) logMissingFile("AudioEngine", filePath);
+    return INVALID_AUDIO_ID;
+  }
 
   ProfileHelper* profileHelper = defaultProfileHelper_;
   if (profile && (defaultProfileHelper_ == nullptr || profile != &defaultProfileHelper_->profile)) {
@@ -279,6 +283,7 @@ void AudioEngine::preload(const std::string& filePath, std::function<void(bool i
   lazyInit();
   if (audioEngineImpl_ == nullptr) return;
   if (!FileUtils::getInstance()->isFileExist(filePath)) {
+    if (!filePath.empty()) logMissingFile("AudioEngine", filePath);
     if (callback) callback(false);
     return;
   }

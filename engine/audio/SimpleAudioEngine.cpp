@@ -6,6 +6,7 @@
 
 #include "audio/SimpleAudioEnginePlatform.h"
 #include "platform/FileUtils.h"
+#include "platform/MissingFileLog.h"
 
 namespace GxAudio {
 
@@ -16,6 +17,16 @@ bool s_simplePlatformStarted = false;
 
 std::string simpleAudioFullPath(const char* filePath) {
   return gx::FileUtils::getInstance()->fullPathForFilename(filePath ? filePath : "");
+}
+
+// The path of a file to play or load; one that is not there is named in the log
+// (once per path), beside whatever the player then says about the empty path.
+std::string simpleAudioFileToPlay(const char* filePath) {
+  std::string path = simpleAudioFullPath(filePath);
+  if (filePath && *filePath && (path.empty() || !gx::FileUtils::getInstance()->isFileExist(path))) {
+    gx::logMissingFile("SimpleAudioEngine", filePath);
+  }
+  return path;
 }
 
 platform::SimpleAudioEngine* simplePlatform() { return platform::SimpleAudioEngine::sharedEngine(); }
@@ -39,13 +50,13 @@ void SimpleAudioEngine::end() {
 }
 
 void SimpleAudioEngine::preloadBackgroundMusic(const char* filePath) {
-  const std::string path = simpleAudioFullPath(filePath);
+  const std::string path = simpleAudioFileToPlay(filePath);
   s_simplePlatformStarted = true;
   simplePlatform()->preloadBackgroundMusic(path);
 }
 
 void SimpleAudioEngine::playBackgroundMusic(const char* filePath, bool loop) {
-  const std::string path = simpleAudioFullPath(filePath);
+  const std::string path = simpleAudioFileToPlay(filePath);
   s_simplePlatformStarted = true;
   simplePlatform()->playBackgroundMusic(path, loop);
 }
@@ -91,7 +102,7 @@ void SimpleAudioEngine::setEffectsVolume(float volume) {
 }
 
 unsigned int SimpleAudioEngine::playEffect(const char* filePath, bool loop, float pitch, float pan, float gain) {
-  const std::string path = simpleAudioFullPath(filePath);
+  const std::string path = simpleAudioFileToPlay(filePath);
   s_simplePlatformStarted = true;
   return simplePlatform()->playEffect(path, loop, pitch, pan, gain);
 }
@@ -121,7 +132,7 @@ void SimpleAudioEngine::stopAllEffects() {
 }
 
 void SimpleAudioEngine::preloadEffect(const char* filePath) {
-  const std::string path = simpleAudioFullPath(filePath);
+  const std::string path = simpleAudioFileToPlay(filePath);
   s_simplePlatformStarted = true;
   simplePlatform()->preloadEffect(path);
 }

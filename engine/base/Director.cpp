@@ -196,8 +196,10 @@ Director::~Director() {
         eventResetDirector_}) {
     releaseIfSet(event);
   }
-  // A director released without a reset still owns its texture cache.
+  // A director released without a reset still owns its texture cache and the
+  // render state it set up: the next director starts from the defaults.
   destroyTextureCache();
+  if (backend_) backend_->finalizeRenderState();
   backend_.reset();
   releaseIfSet(eventDispatcher_);
   Configuration::destroyInstance();

@@ -137,30 +137,42 @@ void MapAStar::getAStarAsync(uint32_t mapId, const std::string& path, SearchCall
     performOperationOffthread(path, std::move(callback));
     return;
   }
-  // Only the latest request waits for its download; an earlier one is dropped.
+  // One request waits for a download at a time: an earlier one is answered null
+  // (no map for it now; the script asks again), once this one is in place, since
+  // its callback may ask again or end the service.
+  SearchCallback replaced = std::move(pendingCallback_);
   removeListenerField();
   resources->toDownloadRes(path);
   Director* director = Director::getInstance();
   EventDispatcher* dispatcher = director ? director->getEventDispatcher() : nullptr;
-  if (!dispatcher) return;
-  pendingListener_ = dispatcher->addCustomEventListener(
-      "missing_resource_get", [this, path, callback = std::move(callback)](EventCustom* event) {
-        const char* arrived = static_cast<const char*>(event->getUserData());
-        if (!arrived || path != arrived) return;
-        // Removing the listener may end the lambda's captures: keep copies.
-        MapAStar* self = this;
-        std::string arrivedPath = path;
-        SearchCallback waiting = callback;
-        self->removeListenerField();
-        self->performOperationOffthread(arrivedPath, std::move(waiting));
-      });
-  if (pendingListener_) pendingListener_->retain();
+  if (dispatcher) {
+    pendingListener_ = dispatcher->addCustomEventListener("missing_resource_get", [this, path](EventCustom* event) {
+      const char* arrived = static_cast<const char*>(event->getUserData());
+      if (!arrived || path != arrived) return;
+      // Removing the listener ends the lambda's captures: keep copies.
+      MapAStar* self = this;
+      std::string arrivedPath = path;
+      SearchCallback waiting = std::move(self->pendingCallback_);
+      self->removeListenerField();
+      self->performOperationOffthread(arrivedPath, std::move(waiting));
+    });
+  }
+  SearchCallback unanswerable;
+  if (pendingListener_) {
+    pendingListener_->retain();
+    pendingCallback_ = std::move(callback);
+  } else {
+    unanswerable = std::move(callback);  // nothing to wait with: no map for it either
+  }
+  if (replaced) replaced(nullptr);
+  if (unanswerable) unanswerable(nullptr);
 }
 
 void MapAStar::removeListenerField() {
   if (!pendingListener_) return;
   EventListenerCustom* listener = pendingListener_;
   pendingListener_ = nullptr;
+  pendingCallback_ = nullptr;
   // The director may have been replaced meanwhile; removing an unknown listener does nothing.
   if (Director* director = Director::peekInstance()) {
     if (EventDispatcher* dispatcher = director->getEventDispatcher()) dispatcher->removeEventListener(listener);

@@ -23,7 +23,8 @@ class MapAStar {
   // The service if there is one; never creates it.
   static MapAStar* peekInstance();
   // Deletes every cached search and the service. A load still running on the
-  // worker is dropped when it ends: no cache change, no callback.
+  // worker is dropped when it ends, and a request waiting for its download with
+  // the service: no cache change, no callback.
   static void destroyInstance();
 
   // How many searches the cache keeps (compared as unsigned; 0 keeps the
@@ -40,7 +41,8 @@ class MapAStar {
   AStarSearch* getMapSearch(uint32_t mapId, const std::string& path);
   // The search of a map, handed to `callback` on the engine thread: at once for
   // a cached map or a path the game file list does not know (null), else after
-  // a background load, first waiting for the file's download when needed.
+  // a background load, first waiting for the file's download when needed. One
+  // request waits for a download at a time: a later one answers the earlier null.
   void getAStarAsync(uint32_t mapId, const std::string& path, SearchCallback callback);
 
   // The map ids of the cached searches, least recently used first.
@@ -60,6 +62,7 @@ class MapAStar {
 
   std::list<AStarSearch*> cache_;
   EventListenerCustom* pendingListener_ = nullptr;  // one reference held while set
+  SearchCallback pendingCallback_;                  // the request waiting for its download
   uint64_t serial_ = 0;  // tells a load's own service from a later one
 };
 

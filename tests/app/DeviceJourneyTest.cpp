@@ -15,6 +15,7 @@
 #include "TolvikRunSupport.h"
 #include "host/AppSpecificId.h"
 #include "support/BusFake.h"
+#include "support/EnvironmentMissing.h"
 #include "support/PrivatePulseServer.h"
 #include "support/RunCommand.h"
 #include "support/SpawnedCommand.h"
@@ -85,7 +86,7 @@ std::string deviceScript(const std::string& brightnessFile) {
 }
 
 TEST(DeviceJourney, TheProgramAnswersScriptsFromTheDesktopsServices) {
-  if (!useSessionBusAsSystemBus()) GTEST_SKIP() << "no private bus";
+  if (!useSessionBusAsSystemBus()) return environmentMissing("no private bus");
   const TempDir home;
   std::string why;
   BusFake upower, logind;
@@ -108,7 +109,7 @@ TEST(DeviceJourney, TheProgramAnswersScriptsFromTheDesktopsServices) {
                           &why))
       << why;
   PrivatePulseServer pulse;
-  if (!pulse.start(&why)) GTEST_SKIP() << why;
+  if (!pulse.start(&why)) return environmentMissing(why);
   SpawnedCommand player;
   ASSERT_TRUE(player.start({TOLVIK_PULSE_TEST_PLAYER}));
   ASSERT_TRUE(player.waitUntil([&] { return player.output().find("playing") != std::string::npos; }, nullptr, 10));
@@ -145,7 +146,7 @@ TEST(DeviceJourney, TheProgramAnswersScriptsFromTheDesktopsServices) {
 TEST(DeviceJourney, MusicYieldsFromTheStartToAProgramAlreadyPlaying) {
   std::string why;
   PrivatePulseServer pulse;
-  if (!pulse.start(&why)) GTEST_SKIP() << why;
+  if (!pulse.start(&why)) return environmentMissing(why);
   EntryScripts scripts;
   scripts.main =
       "local audio = gx.SimpleAudioEngine:getInstance()\n"
@@ -170,8 +171,8 @@ TEST(DeviceJourney, MusicYieldsFromTheStartToAProgramAlreadyPlaying) {
 
 TEST(DeviceJourney, InAWindowTheProgramSharesTheDesktopsClipboard) {
   VirtualDisplay display;
-  if (!display.start()) GTEST_SKIP() << "Xvfb is not available";
-  if (runCommand("xclip -version") != 0) GTEST_SKIP() << "xclip is not installed";
+  if (!display.start()) return environmentMissing("Xvfb is not available");
+  if (runCommand("xclip -version") != 0) return environmentMissing("xclip is not installed");
   EntryScripts scripts;
   scripts.main =
       "local director = gx.Director:getInstance()\n"

@@ -13,6 +13,7 @@
 #include "OwnLuaRun.h"
 #include "TolvikRunSupport.h"
 #include "support/BusFake.h"
+#include "support/EnvironmentMissing.h"
 #include "support/RunCommand.h"
 #include "support/TempDir.h"
 
@@ -53,7 +54,7 @@ TEST(NotificationJourney, AReminderSetBeforeTheGameEndsShowsFromTheManagersTimer
   if (!manager.startTemplate("systemd", "org.freedesktop.systemd1", "", logs.path() + "manager.log", &why) ||
       !daemon.startTemplate("notification_daemon", "org.freedesktop.Notifications", "", logs.path() + "daemon.log",
                             &why)) {
-    GTEST_SKIP() << why;
+    return environmentMissing(why);
   }
   EntryScripts scripts;
   scripts.main = kReminderScript;

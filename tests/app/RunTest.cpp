@@ -11,6 +11,7 @@
 #include <string>
 
 #include "TolvikRunSupport.h"
+#include "support/EnvironmentMissing.h"
 #include "support/RunCommand.h"
 #include "support/TempDir.h"
 #include "support/VirtualDisplay.h"
@@ -120,7 +121,7 @@ TEST(RunTest, HeadlessBootsTheShellOnTheDemoBundles) {
 
 TEST(RunTest, InAWindowUnderXvfb) {
   VirtualDisplay display;
-  if (!display.start()) GTEST_SKIP() << "Xvfb is not available";
+  if (!display.start()) return environmentMissing("Xvfb is not available");
   TempDir home;
   // The display libraries leave loader blocks the leak checker cannot attribute
   // (no stack); leaks of our own code are checked by the headless runs.

@@ -3,6 +3,7 @@
 // code reach the desktop's clipboard exactly, as another program (xclip) reads it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "publisher-sdk/usercentre/VXActivityVC.h"
 #include "publisher-sdk/usercentre/VXSuUserVC.h"
 #include "sdk/SdkStartup.h"
+#include "support/EnvironmentMissing.h"
 #include "support/FreshProcess.h"
 #include "support/RunCommand.h"
 #include "support/SpawnedCommand.h"
@@ -76,9 +78,17 @@ TEST(SdkClipboardWindow, ChildCopies) {
 // In a fresh process: the window's GL driver and the web engine the SDK starts.
 TEST(SdkClipboardWindow, TheCopyButtonsPutExactlyTheirTextOnTheDesktopsClipboard) {
   gx::test::VirtualDisplay display;
-  if (!display.start()) GTEST_SKIP() << "Xvfb is not available";
-  if (gx::test::runCommand("xclip -version") != 0) GTEST_SKIP() << "xclip is not installed";
+  if (!display.start()) return gx::test::environmentMissing("Xvfb is not available");
+  if (gx::test::runCommand("xclip -version") != 0) return gx::test::environmentMissing("xclip is not installed");
+#ifdef TOLVIK_PROGRAM_TSAN_OPTIONS
+  // The child runs WebKit whole: under ThreadSanitizer it gets the program's lines.
+  const std::string testOptions = std::getenv("TSAN_OPTIONS") ? std::getenv("TSAN_OPTIONS") : "";
+  setenv("TSAN_OPTIONS", TOLVIK_PROGRAM_TSAN_OPTIONS, 1);
+#endif
   const gx::test::FreshRun child = gx::test::runTestInFreshProcess("SdkClipboardWindow.ChildCopies");
+#ifdef TOLVIK_PROGRAM_TSAN_OPTIONS
+  setenv("TSAN_OPTIONS", testOptions.c_str(), 1);
+#endif
   EXPECT_EQ(child.status, 0) << child.log;
   EXPECT_EQ(child.transcript, "gift [CODE-S3CRET-42];account [账号：player1\n小明]") << child.log;
 }

@@ -11,6 +11,7 @@
 #include "TransportTestSupport.h"
 #include "platform/FileUtils.h"
 #include "renderer/Image.h"
+#include "support/EnvironmentMissing.h"
 #include "support/RunCommand.h"
 #include "support/TempDir.h"
 #include "support/VirtualDisplay.h"
@@ -79,7 +80,7 @@ class SdkWindowTest : public TransportTest {
 
 TEST_F(SdkWindowTest, TheLoginPanelShowsAndATapOnThePasswordTabSwitchesThePage) {
   gx::test::VirtualDisplay display;
-  if (!display.start()) GTEST_SKIP() << "Xvfb is not available";
+  if (!display.start()) return gx::test::environmentMissing("Xvfb is not available");
   const std::string plain = run("plain.png", "");
   const std::string tapped = run("tapped.png", "--tap " + std::to_string(int(kPasswordTabX * kSdkWindowScale)) + "," +
                                                    std::to_string(int(kTabY * kSdkWindowScale)) + "@60");
@@ -108,7 +109,7 @@ TEST_F(SdkWindowTest, TheLoginPanelShowsAndATapOnThePasswordTabSwitchesThePage) 
 // back, the panel over the game.
 TEST_F(SdkWindowTest, AnAgreementOpenedInAHeadlessRunDrawsThePageAndTheGameGoesOn) {
   gx::test::VirtualDisplay display;
-  if (!display.start()) GTEST_SKIP() << "Xvfb is not available";
+  if (!display.start()) return gx::test::environmentMissing("Xvfb is not available");
   fake->route("Agreement/xieyi", [](const FakeRequest&) {
     return FakeReply::bytes("<html><body style='margin:0;background:rgb(255,128,0)'>"
                             "<h3 style='color:rgb(255,255,255)'>用户协议</h3></body></html>",
@@ -121,9 +122,10 @@ TEST_F(SdkWindowTest, AnAgreementOpenedInAHeadlessRunDrawsThePageAndTheGameGoesO
   const std::string open = tap(kAgreementX, kAgreementY, 60);
   const std::string page = run("page.png", "--frames 240" + open, false);
   const int pageStatus = status;
-  // The page leaves when the pop's 0.35 s transition ends on the SDK's clock, which
-  // is the wall's: headless frames take a few milliseconds, so 300 of them cover it.
-  const std::string back = run("back.png", "--frames 540" + open + tap(kBackX, kBackY, 240), false);
+  // The SDK's transitions run on the clock and a headless run's frames as fast as
+  // they can: 360 frames after the tap outlast the page's 0.35 s way back even at
+  // 1.5 ms a frame (60 did only on a loaded machine).
+  const std::string back = run("back.png", "--frames 600" + open + tap(kBackX, kBackY, 240), false);
   display.stop();
   unsetenv("DISPLAY");
   ASSERT_EQ(pageStatus, 0) << page;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "UrlHandoff.h"
+#include "support/EnvironmentMissing.h"
 #include "support/StdoutLog.h"
 #include "support/ToolkitPump.h"
 
@@ -65,7 +66,7 @@ bool nameOwned(GDBusConnection* bus) {
 }
 
 TEST(UrlFlood, TheGameTakesAFewUrlsASecondAndRefusesTheRestWithABusError) {
-  if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) GTEST_SKIP() << "no private session bus";
+  if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) return environmentMissing("no private session bus");
   StdoutLog log;
   std::vector<std::string> opened;
   tolvik::startUrlService({kBusName, {"tolvikdemo"}}, [&](const std::string& url) { opened.push_back(url); });

@@ -8,6 +8,7 @@
 #include "audio/AudioEngine.h"
 #include "audio/AudioEngineImpl.h"
 #include "audio/SharedALContext.h"
+#include "platform/MissingFileLog.h"
 
 namespace gx::test {
 namespace {
@@ -125,7 +126,10 @@ TEST_F(AudioFacade, DisabledOrMissingGivesInvalidIdAndPreloadFailsAtOnce) {
   EXPECT_EQ(experimental::SharedALContext::users(), 0);  // no implementation was made
   AudioEngine::setEnabled(true);
 
+  // A missing file is named in the log, once.
+  forgetReportedMissingFiles();
   const std::string missing = dir.path() + "missing.wav";
+  ::testing::internal::CaptureStdout();
   EXPECT_EQ(AudioEngine::play2d(missing), AudioEngine::INVALID_AUDIO_ID);
   int calls = 0;
   bool loaded = true;
@@ -133,8 +137,13 @@ TEST_F(AudioFacade, DisabledOrMissingGivesInvalidIdAndPreloadFailsAtOnce) {
     ++calls;
     loaded = ok;
   });
+  const std::string log = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(loaded);
+  const std::string named = "AudioEngine: cannot find the file \"" + missing + "\"";
+  EXPECT_NE(log.find(named), std::string::npos) << log;
+  EXPECT_EQ(log.find(named, log.find(named) + 1), std::string::npos) << log;
+  forgetReportedMissingFiles();
 }
 
 TEST_F(AudioFacade, DisablingStopsEverything) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "SimpleAudioTestSupport.h"
@@ -8,6 +9,7 @@
 #include "audio/SharedALContext.h"
 #include "audio/SimpleAudioEngine.h"
 #include "audio/SimpleAudioEnginePlatform.h"
+#include "platform/MissingFileLog.h"
 
 namespace gx::test {
 namespace {
@@ -128,6 +130,44 @@ TEST_F(SimpleAudioEngineTest, BackgroundMusicPlaysPausesAndResumes) {
   EXPECT_TRUE(audio->isBackgroundMusicPlaying());
   audio->playBackgroundMusic(bad.c_str());  // a file that does not decode plays nothing
   EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+}
+
+TEST_F(SimpleAudioEngineTest, AMissingFileIsNamedOnceBesideWhatThePlayerSays) {
+  forgetReportedMissingFiles();
+  struct Case {
+    const char* path;
+    std::function<void(const char*)> play;
+    const char* playerSays;  // the player's own line, or "" for none
+  };
+  const Case cases[] = {
+      {"absent/theme.wav", [this](const char* p) { audio->playBackgroundMusic(p, true); }, "Invalid path!"},
+      {"absent/intro.wav", [this](const char* p) { audio->preloadBackgroundMusic(p); }, ""},
+      {"absent/boom.wav", [this](const char* p) { audio->playEffect(p); }, ""},
+      {"absent/click.wav", [this](const char* p) { audio->preloadEffect(p); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    c.play(c.path);
+    c.play(c.path);
+    const std::string log = ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
+    const std::string named = std::string("SimpleAudioEngine: cannot find the file \"") + c.path + "\"";
+    const size_t first = log.find(named);
+    EXPECT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find(named, first + 1), std::string::npos) << "named once: " << log;
+    EXPECT_NE(log.find(c.playerSays), std::string::npos) << log;
+  }
+  EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+
+  // A file that is there is not named; unloading a missing one says nothing.
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  audio->unloadEffect("absent/never.wav");
+  audio->playEffect(tone.c_str());
+  const std::string quiet = ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(quiet.find("cannot find"), std::string::npos) << quiet;
+  forgetReportedMissingFiles();
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // the default output's route and mute, from a private PulseAudio server with a
 // null sink, another program (pulse_test_player) playing and pausing on it.
 #include <gtest/gtest.h>
-#include <pulse/simple.h>
+#include <pulse/glib-mainloop.h>
+#include <pulse/pulseaudio.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -19,6 +20,7 @@
 #include "audio/CDAudioManager.h"
 #include "platform/host/AudioSession.h"
 #include "platform/host/SoundServerMonitor.h"
+#include "support/EnvironmentMissing.h"
 #include "support/PrivatePulseServer.h"
 #include "support/SpawnedCommand.h"
 #include "support/StdoutLog.h"
@@ -57,7 +59,7 @@ class SoundServerTest : public SimpleAudioTest {
  protected:
   void SetUp() override {
     std::string why;
-    if (!server.start(&why)) GTEST_SKIP() << why;
+    if (!server.start(&why)) return environmentMissing(why);
     host::startSoundServerMonitor();
   }
   void TearDown() override {
@@ -94,22 +96,59 @@ TEST_F(SoundServerTest, AnotherProgramPlayingPausingAndEndingIsFollowed) {
   ASSERT_TRUE(pumpToolkitUntil([] { return !otherPlays(); }));
 }
 
+// A playback stream of this process (as OpenAL's would be) on the server, driven
+// from the main thread through GLib's loop like the monitor: libpulse recycles its
+// packets between the threads that use it through lists ThreadSanitizer cannot
+// see, so the test keeps to one thread.
+class OwnPulseStream {
+ public:
+  OwnPulseStream() : loop_(pa_glib_mainloop_new(nullptr)) {
+    context_ = pa_context_new(pa_glib_mainloop_get_api(loop_), "tolvik test");
+    if (context_) pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr);
+  }
+  ~OwnPulseStream() {
+    if (stream_) {
+      pa_stream_disconnect(stream_);
+      pa_stream_unref(stream_);
+    }
+    if (context_) {
+      pa_context_disconnect(context_);
+      pa_context_unref(context_);
+    }
+    pa_glib_mainloop_free(loop_);
+  }
+  // Connects, starts the stream and writes a second of silence; false on failure.
+  bool play() {
+    if (!context_) return false;
+    pumpToolkitUntil([this] { return pa_context_get_state(context_) == PA_CONTEXT_READY ||
+                                     !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)); },
+                     kEnvironmentStartSeconds);
+    if (pa_context_get_state(context_) != PA_CONTEXT_READY) return false;
+    const pa_sample_spec spec = {PA_SAMPLE_S16LE, 44100, 2};
+    stream_ = pa_stream_new(context_, "own", &spec, nullptr);
+    if (!stream_ || pa_stream_connect_playback(stream_, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr) != 0 ||
+        !pumpToolkitUntil([this] { return pa_stream_get_state(stream_) == PA_STREAM_READY; }, kEnvironmentStartSeconds)) {
+      return false;
+    }
+    std::vector<char> silence(44100 * 4);
+    return pa_stream_write(stream_, silence.data(), silence.size(), nullptr, 0, PA_SEEK_RELATIVE) == 0;
+  }
+
+ private:
+  pa_glib_mainloop* loop_;
+  pa_context* context_ = nullptr;
+  pa_stream* stream_ = nullptr;
+};
+
 TEST_F(SoundServerTest, OurOwnStreamsAreNotAnotherProgramsSound) {
-  // A stream of this process (as OpenAL's would be) playing on the server.
-  const pa_sample_spec spec = {PA_SAMPLE_S16LE, 44100, 2};
-  int error = 0;
-  pa_simple* own = pa_simple_new(nullptr, "tolvik test", PA_STREAM_PLAYBACK, nullptr, "own", &spec, nullptr,
-                                 nullptr, &error);
-  ASSERT_NE(own, nullptr) << error;
-  std::vector<char> silence(44100);
-  ASSERT_EQ(pa_simple_write(own, silence.data(), silence.size(), &error), 0);
+  OwnPulseStream own;
+  ASSERT_TRUE(own.play());
   // Another program then comes and goes: the answer follows it alone.
   SpawnedCommand player;
   ASSERT_TRUE(startPlayer(player));
   ASSERT_TRUE(pumpToolkitUntil(otherPlays));
   player.kill();
   ASSERT_TRUE(pumpToolkitUntil([] { return !otherPlays(); }));
-  pa_simple_free(own);
 }
 
 TEST_F(SoundServerTest, TheMusicModeYieldsToAnotherProgramAndAMutedOutputIsAMutedDevice) {

@@ -177,27 +177,32 @@ TEST_F(AStarServiceTest, AsynchronousRequestsAnswerAtOnceOrAfterALoad) {
   EXPECT_EQ(unknown.search, nullptr);
 }
 
-TEST_F(AStarServiceTest, OnlyTheLatestRequestWaitsForItsDownload) {
+TEST_F(AStarServiceTest, ALaterDownloadRequestAnswersTheEarlierNull) {
   loadGameFileList();
   std::vector<std::string> requested;
   ResourceManager::getInstance()->addDownloadResEventHandler([&](const std::string& p) { requested.push_back(p); });
   Reply a, b;
   service()->getAStarAsync(1, "maps/a.map", replyTo(a));
+  EXPECT_EQ(a.calls, 0);
   service()->getAStarAsync(2, "maps/b.map", replyTo(b));
   EXPECT_EQ(requested, std::vector<std::string>({"maps/a.map", "maps/b.map"}));
   EXPECT_TRUE(service()->isWaitingForDownload());
+  // The earlier request is not left waiting for ever: it hears null at once.
+  EXPECT_EQ(a.calls, 1);
+  EXPECT_EQ(a.search, nullptr);
+  EXPECT_EQ(b.calls, 0);
 
   root.write(kMapOnDiskA, mapBytes(1));
   root.write(kMapOnDiskB, mapBytes(2));
   ResourceManager::getInstance()->finishMissingRes("maps/a.map");
   finishLoads();
-  EXPECT_EQ(a.calls + b.calls, 0);
+  EXPECT_EQ(a.calls + b.calls, 1);
   EXPECT_TRUE(service()->isWaitingForDownload());
 
   ResourceManager::getInstance()->finishMissingRes("maps/b.map");
   EXPECT_FALSE(service()->isWaitingForDownload());
   finishLoads();
-  EXPECT_EQ(a.calls, 0);
+  EXPECT_EQ(a.calls, 1);
   ASSERT_EQ(b.calls, 1);
   ASSERT_NE(b.search, nullptr);
   EXPECT_EQ(b.search->getMapId(), 2);
@@ -209,6 +214,47 @@ TEST_F(AStarServiceTest, OnlyTheLatestRequestWaitsForItsDownload) {
   finishLoads();
   ASSERT_EQ(again.calls, 1);
   EXPECT_NE(again.search, nullptr);
+}
+
+TEST_F(AStarServiceTest, AReplacedRequestsAnswerMayAskAgainOrEndTheService) {
+  loadGameFileList();
+  // Answered null, the first request asks for its map again: that request now
+  // waits, and the one that replaced it hears null in turn.
+  Reply retried, second;
+  int firstCalls = 0;
+  service()->getAStarAsync(1, "maps/a.map", [&](AStarSearch* search) {
+    ++firstCalls;
+    EXPECT_EQ(search, nullptr);
+    MapAStar::getInstance()->getAStarAsync(1, "maps/a.map", replyTo(retried));
+  });
+  service()->getAStarAsync(2, "maps/b.map", replyTo(second));
+  EXPECT_EQ(firstCalls, 1);
+  EXPECT_EQ(second.calls, 1);
+  EXPECT_EQ(second.search, nullptr);
+  EXPECT_EQ(retried.calls, 0);
+  root.write(kMapOnDiskA, mapBytes(1));
+  ResourceManager::getInstance()->finishMissingRes("maps/a.map");
+  finishLoads();
+  ASSERT_EQ(retried.calls, 1);
+  EXPECT_NE(retried.search, nullptr);
+
+  // Answered null, a request ends the service: the one that replaced it goes with it.
+  Reply dropped;
+  int ending = 0;
+  service()->getAStarAsync(2, "maps/b.map", [&](AStarSearch*) {
+    ++ending;
+    MapAStar::destroyInstance();
+  });
+  service()->getAStarAsync(1, "maps/c.map", replyTo(dropped));
+  EXPECT_EQ(ending, 0);  // not in the game file list: answered null, nothing replaced
+  EXPECT_EQ(dropped.calls, 1);
+  service()->getAStarAsync(3, "maps/b.map", replyTo(dropped));
+  EXPECT_EQ(ending, 1);
+  EXPECT_EQ(MapAStar::peekInstance(), nullptr);
+  root.write(kMapOnDiskB, mapBytes(2));
+  ResourceManager::getInstance()->finishMissingRes("maps/b.map");
+  finishLoads();
+  EXPECT_EQ(dropped.calls, 1);
 }
 
 TEST_F(AStarServiceTest, ALoadEndingAfterTheServiceWentIsDropped) {

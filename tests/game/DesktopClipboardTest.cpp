@@ -16,6 +16,7 @@
 #include "platform/host/NativeGLView.h"
 #include "platform/host/ToolkitLoop.h"
 #include "support/ChildTranscript.h"
+#include "support/EnvironmentMissing.h"
 #include "support/FreshProcess.h"
 #include "support/RunCommand.h"
 #include "support/SpawnedCommand.h"
@@ -113,8 +114,8 @@ TEST(DesktopClipboard, ChildCopiesBothWays) {
 
 TEST(DesktopClipboard, WhatTheGameCopiesOtherProgramsPasteAndTheOtherWayRound) {
   VirtualDisplay display;
-  if (!display.start()) GTEST_SKIP() << "Xvfb is not available";
-  if (runCommand("xclip -version") != 0) GTEST_SKIP() << "xclip is not installed";
+  if (!display.start()) return environmentMissing("Xvfb is not available");
+  if (runCommand("xclip -version") != 0) return environmentMissing("xclip is not installed");
   const FreshRun child = runTestInFreshProcess("DesktopClipboard.ChildCopiesBothWays");
   EXPECT_EQ(child.status, 0) << child.log;
   EXPECT_EQ(child.transcript, "xclip read [账号：player1\n小明];game read [礼包码 CODE-42 from another program]")
@@ -128,8 +129,8 @@ TEST(DesktopClipboard, ChildReadsAStoppedOwner) {
 
 TEST(DesktopClipboard, AStoppedOwnerNeverHoldsAFrame) {
   VirtualDisplay display;
-  if (!display.start()) GTEST_SKIP() << "Xvfb is not available";
-  if (runCommand("xclip -version") != 0) GTEST_SKIP() << "xclip is not installed";
+  if (!display.start()) return environmentMissing("Xvfb is not available");
+  if (runCommand("xclip -version") != 0) return environmentMissing("xclip is not installed");
   const FreshRun child = runTestInFreshProcess("DesktopClipboard.ChildReadsAStoppedOwner");
   EXPECT_EQ(child.status, 0) << child.log;
   EXPECT_EQ(child.transcript, "no frame waited;then [second text]") << child.log;

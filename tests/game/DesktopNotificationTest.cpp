@@ -18,6 +18,7 @@
 #include "platform/host/FileUtilsLinux.h"
 #include "platform/host/ToolkitLoop.h"
 #include "support/BusFake.h"
+#include "support/EnvironmentMissing.h"
 #include "support/SceneDoubles.h"
 #include "support/TempDir.h"
 
@@ -49,7 +50,7 @@ class NotificationFixture : public ::testing::Test {
   }
 
   void SetUp() override {
-    if (!fake_) GTEST_SKIP() << *why_;
+    if (!fake_) return environmentMissing(*why_);
     FileUtils::destroyInstance();
     FileUtilsLinux::setDefaultBundle(root.path(), "org.tolvik.test");
     host().reset();

@@ -21,6 +21,7 @@
 #include "platform/FileUtils.h"
 #include "platform/host/FileUtilsLinux.h"
 #include "support/BusFake.h"
+#include "support/EnvironmentMissing.h"
 #include "support/PlantedFiles.h"
 #include "support/SpawnedCommand.h"
 #include "support/StdoutLog.h"
@@ -121,11 +122,11 @@ TEST(BatteryReading, FollowsUPowersDisplayDevice) {
 class BatteryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!useSessionBusAsSystemBus()) GTEST_SKIP() << "no private bus";
+    if (!useSessionBusAsSystemBus()) return environmentMissing("no private bus");
     closeSystemBus();
     std::string why;
     if (!upower.startTemplate("upower", "org.freedesktop.UPower", "", folder.path() + "upower.log", &why))
-      GTEST_SKIP() << why;
+      return environmentMissing(why);
   }
   void TearDown() override {
     stopBatteryMonitoring();
@@ -265,7 +266,7 @@ class BrightnessTest : public ::testing::Test {
 
 TEST_F(BrightnessTest, ReadFromTheFirstBacklightAndSetThroughLogindOnTheCallersSession) {
   std::string why;
-  if (!startLogind(&why)) GTEST_SKIP() << why;
+  if (!startLogind(&why)) return environmentMissing(why);
   // Read off the main thread: the answer comes through the pump.
   ASSERT_TRUE(pumpToolkitUntil([] { return QDDeviceUtil::getScreenBrightness() == 0.25f; }));
 
@@ -290,7 +291,7 @@ TEST_F(BrightnessTest, ReadFromTheFirstBacklightAndSetThroughLogindOnTheCallersS
 
 TEST_F(BrightnessTest, WhileAChangeIsOnItsWayReadsAnswerTheValueAskedFor) {
   std::string why;
-  if (!startLogind(&why)) GTEST_SKIP() << why;
+  if (!startLogind(&why)) return environmentMissing(why);
   QDDeviceUtil::setScreenBrightness(0.8f);
   EXPECT_FLOAT_EQ(QDDeviceUtil::getScreenBrightness(), 0.8f);
   ASSERT_TRUE(pumpUntilCalls(logind, "SetBrightness", 1));
@@ -299,7 +300,7 @@ TEST_F(BrightnessTest, WhileAChangeIsOnItsWayReadsAnswerTheValueAskedFor) {
 }
 
 TEST_F(BrightnessTest, WithoutLogindTheValueIsKeptForTheRunAndTheLogSaysSoOnce) {
-  if (!useSessionBusAsSystemBus()) GTEST_SKIP() << "no private bus";
+  if (!useSessionBusAsSystemBus()) return environmentMissing("no private bus");
   closeSystemBus();
   StdoutLog log;
   const std::string line = "brightness: the screen has no adjustable backlight";

@@ -84,14 +84,15 @@ TEST_F(EngineUtilTest, TheFilterMasksLoadedWordsFromTheirExactFirstUnit) {
   };
   for (const auto& c : single) EXPECT_EQ(util->filterString(c.in), c.out) << c.in;
 
-  // Windows line ends, a word with its prefix, and a last line without a line end.
+  // Windows line ends, a word with its prefix, and a last line without a line end,
+  // which is a word all the same.
   root.write("more.zip", zipForGameTest("more.txt", "badge\r\nba\r\n\xe5\x9d\x8f\r\nlast"));
   ASSERT_TRUE(util->loadFilterWords("more.zip", "x"));
   const struct {
     const char* in;
     const char* out;
   } more[] = {
-      {"badges", "*****s"}, {"bax", "**x"}, {"last", "last"}, {"\xe5\x9d\x8f!", "*!"},
+      {"badges", "*****s"}, {"bax", "**x"}, {"last", "****"}, {"lastly", "****ly"}, {"\xe5\x9d\x8f!", "*!"},
   };
   for (const auto& c : more) EXPECT_EQ(util->filterString(c.in), c.out) << c.in;
 

@@ -28,6 +28,7 @@
 #include "platform/host/FileUtilsLinux.h"
 #include "platform/host/ToolkitLoop.h"
 #include "support/BusFake.h"
+#include "support/EnvironmentMissing.h"
 #include "support/PlantedFiles.h"
 #include "support/SceneDoubles.h"
 #include "support/TempDir.h"
@@ -97,7 +98,7 @@ class HandOverFixture : public ::testing::Test {
   }
 
   void SetUp() override {
-    if (!fakes_->up) GTEST_SKIP() << fakes_->why;
+    if (!fakes_->up) return environmentMissing(fakes_->why);
     FileUtils::destroyInstance();
     FileUtilsLinux::setDefaultBundle(root.path(), "org.tolvik.test");
     root.write("Info.plist",

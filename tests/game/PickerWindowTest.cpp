@@ -23,6 +23,7 @@
 #include "platform/FileUtils.h"
 #include "platform/host/ToolkitLoop.h"
 #include "renderer/Image.h"
+#include "support/EnvironmentMissing.h"
 #include "support/SceneDoubles.h"
 #include "support/TempDir.h"
 #include "support/VirtualDisplay.h"
@@ -116,7 +117,7 @@ void screenshot(const std::string& name) {
 class PickerWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!desktopShown()) GTEST_SKIP() << "no virtual display or toolkit";
+    if (!desktopShown()) return environmentMissing("no virtual display or toolkit");
     tolvik::ImagePickerHost::instance().reset();
     picker = KXImagePicker::getInstance();
   }
@@ -248,7 +249,7 @@ std::string writeGradient(const std::string& path, int width, int height) {
 
 TEST_F(PickerWindowTest, TheRegionDraggedAndKeyedInTheCropWindowIsWrittenAtTheRequestedSize) {
   XTestInput input;
-  if (!input.usable()) GTEST_SKIP() << "no test extension on the display";
+  if (!input.usable()) return environmentMissing("no test extension on the display");
   tolvik::ImagePickerHost& host = tolvik::ImagePickerHost::instance();
   const std::string picture = writeGradient(folder.path() + "wide.png", 400, 200);
   ASSERT_FALSE(picture.empty());

@@ -17,6 +17,7 @@
 #include "renderer/Image.h"
 #include "renderer/Texture2D.h"
 #include "renderer/TextureCache.h"
+#include "support/EnvironmentMissing.h"
 #include "support/HeadlessGL.h"
 #include "support/PlantedFiles.h"
 #include "support/RunCommand.h"
@@ -107,7 +108,7 @@ TEST_F(ResourceManagerTest, MissingFilesAreRequestedOnceAndOnlyWhenListed) {
 
   // The texture cache reports its misses through the registered manager.
   HeadlessGL gl;
-  if (!gl.ok()) GTEST_SKIP() << gl.error();
+  if (!gl.ok()) return environmentMissing(gl.error());
   ASSERT_EQ(MissingResourceReporter::get(), manager());
   auto* cache = new TextureCache(Director::getInstance()->getScheduler());
   Texture2D* texture = cache->addImage("img/b.png");

@@ -51,15 +51,17 @@ class WsFixture : public ::testing::Test {
     director_->getScheduler()->removeAllFunctionsToBePerformedInEngineThread();
     director_->release();
   }
-  // Runs frames until the condition holds; bounded to about 10 seconds.
+  // Runs frames until the condition holds; bounded by a minute of real time (a
+  // first connect under ThreadSanitizer on a loaded machine takes seconds).
   template <class Condition>
   bool framesUntil(Condition condition) {
-    for (int i = 0; i < 2000; ++i) {
-      if (condition()) return true;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() >= until) return false;
       frame();
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    return condition();
+    return true;
   }
   // Runs frames until the condition holds, resting a millisecond after each
   // frame that left it false; bounded by `limit` of real time.

@@ -23,6 +23,7 @@
 #include "platform/host/SystemAlert.h"
 #include "platform/host/ToolkitLoop.h"
 #include "renderer/Image.h"
+#include "support/EnvironmentMissing.h"
 #include "support/SceneDoubles.h"
 #include "support/ChildTranscript.h"
 #include "support/VirtualDisplay.h"
@@ -298,7 +299,7 @@ std::string runLongAlertInWindow() {
 
 TEST(AlertWindow, AMegabyteAlertShowsItsFirstFourKilobytesInADialogThatFitsTheScreen) {
   test::VirtualDisplay display;
-  if (!display.start()) GTEST_SKIP() << "Xvfb is not available";
+  if (!display.start()) return gx::test::environmentMissing("Xvfb is not available");
   const test::ChildResult child = test::runInChild(runLongAlertInWindow);
   EXPECT_TRUE(child.exitedCleanly);
   EXPECT_EQ(child.transcript, "message cut;title cut;dialog on screen;button on screen;answered");
@@ -306,7 +307,7 @@ TEST(AlertWindow, AMegabyteAlertShowsItsFirstFourKilobytesInADialogThatFitsTheSc
 
 TEST(AlertWindow, TheAlertIsAMessageDialogOverTheGameAndTheNextWaitsForItsAnswer) {
   test::VirtualDisplay display;
-  if (!display.start()) GTEST_SKIP() << "Xvfb is not available";
+  if (!display.start()) return gx::test::environmentMissing("Xvfb is not available");
   const test::ChildResult child = test::runInChild(runAlertsInWindow);
   EXPECT_TRUE(child.exitedCleanly);
   const std::string& transcript = child.transcript;

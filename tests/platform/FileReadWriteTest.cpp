@@ -9,6 +9,7 @@
 #include "FileUtilsFixture.h"
 #include "platform/ContentEnvelope.h"
 #include "platform/ResizableBuffer.h"
+#include "support/EnvironmentMissing.h"
 
 namespace gx::test {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(ReadWrite, ShortReadKeepsThePartialContentForTextReadersOnly) {
   // sysfs files claim 4096 bytes and hold fewer.
   const std::string path = "/sys/devices/system/cpu/online";
   struct stat st;
-  if (stat(path.c_str(), &st) != 0 || st.st_size != 4096) GTEST_SKIP() << "no sysfs";
+  if (stat(path.c_str(), &st) != 0 || st.st_size != 4096) return environmentMissing("no sysfs");
   std::string text;
   ResizableBufferAdapter<std::string> adapter(&text);
   EXPECT_EQ(fu->getContents(path, &adapter), Status::ReadFailed);

@@ -19,6 +19,7 @@
 #include "platform/FileUtils.h"
 #include "platform/GLViewImpl.h"
 #include "platform/host/NativeGLView.h"
+#include "support/EnvironmentMissing.h"
 #include "support/RecordingGL.h"
 #include "support/SceneDoubles.h"
 #include "support/FileServiceReset.h"
@@ -65,7 +66,7 @@ TEST_F(ScreenCapture, ACapturedFrameDecodesTopRowFirstAndASecondRequestIsRefused
   options.width = 64;
   options.height = 32;
   std::unique_ptr<NativeGLView> native = NativeGLView::create(options);
-  if (!native) GTEST_SKIP() << "no headless GL";
+  if (!native) return gx::test::environmentMissing("no headless GL");
   Director* director = Director::getInstance();
   director->setOpenGLView(GLViewImpl::createWithEAGLView(std::move(native)));
   auto* scene = new TwoColourScene();

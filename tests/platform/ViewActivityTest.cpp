@@ -15,6 +15,7 @@
 #include "platform/host/DirectorCaller.h"
 #include "platform/host/NativeGLView.h"
 #include "support/ChildTranscript.h"
+#include "support/EnvironmentMissing.h"
 #include "support/SceneDoubles.h"
 #include "support/VirtualDisplay.h"
 
@@ -105,7 +106,7 @@ std::string endTheViewFromItsOwnEvent() {
 
 TEST(ViewActivity, AListenerMayEndTheViewInsideItsOwnDelivery) {
   test::VirtualDisplay display;
-  if (!display.start()) GTEST_SKIP() << "Xvfb is not available";
+  if (!display.start()) return gx::test::environmentMissing("Xvfb is not available");
   const test::ChildResult child = test::runInChild(endTheViewFromItsOwnEvent);
   EXPECT_TRUE(child.exitedCleanly) << child.transcript;
   EXPECT_EQ(child.transcript, ";inactive;ended");

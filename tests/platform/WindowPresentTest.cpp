@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/host/NativeGLView.h"
+#include "support/EnvironmentMissing.h"
 #include "support/TempDir.h"
 #include "support/VirtualDisplay.h"
 
@@ -122,7 +123,7 @@ TEST(WindowPresent, TheFrameReachesTheScreenThroughGLXOrTheEGLFallback) {
   };
   for (const auto& c : cases) {
     test::VirtualDisplay display;
-    if (!display.start()) GTEST_SKIP() << "Xvfb is not available";
+    if (!display.start()) return gx::test::environmentMissing("Xvfb is not available");
     test::TempDir folder;
     std::string log;
     EXPECT_EQ(runChild(folder, c.glxWithoutES, &log), c.transcript) << log;

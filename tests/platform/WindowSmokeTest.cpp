@@ -25,6 +25,7 @@
 #include "platform/GLViewImpl.h"
 #include "platform/host/HostKeys.h"
 #include "platform/host/NativeGLView.h"
+#include "support/EnvironmentMissing.h"
 #include "support/SceneDoubles.h"
 #include "support/ChildTranscript.h"
 #include "support/GlErrorGuard.h"
@@ -152,7 +153,7 @@ std::string runWindow() {
 
 TEST(WindowSmoke, OpensDrawsFramesAndTurnsTheMouseIntoTouches) {
   test::VirtualDisplay display;
-  if (!display.start()) GTEST_SKIP() << "Xvfb is not available";
+  if (!display.start()) return gx::test::environmentMissing("Xvfb is not available");
 
   const test::ChildResult child = test::runInChild(runWindow);
   EXPECT_TRUE(child.exitedCleanly);

@@ -79,7 +79,6 @@ TEST_F(TransportTest, ScrambledRepliesReachSuccessWheneverABodyArrived) {
     bool success;
     std::optional<JsonValue> decoded;
   };
-  useSettings(transportSettings(fake->origin(), ",\"scrambledTimeoutSeconds\":0.3"));
   std::vector<Case> cases = {
       {"500 with a body", FakeReply::scrambled(value, 500), true, value},
       {"empty body", FakeReply::bytes("", "text/html"), true, std::nullopt},
@@ -89,10 +88,14 @@ TEST_F(TransportTest, ScrambledRepliesReachSuccessWheneverABodyArrived) {
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // Only the stall waits for the time-out, made short; a reply that comes
+    // slowly on a loaded machine still beats the usual one.
+    const bool stalls = c.reply.fault == FakeReply::Fault::kStall;
+    useSettings(transportSettings(fake->origin(), stalls ? ",\"scrambledTimeoutSeconds\":0.3" : ""));
     fake->script("Service/getkefu", c.reply);
     ScrambledOutcome out;
     scrambledPost("Service/getkefu", JsonValue::object(), &out);
-    ASSERT_TRUE(pumpUntil([&] { return out.done(); }));
+    ASSERT_TRUE(pumpUntil([&] { return out.done(); }, std::chrono::seconds(60)));
     pumpFor(std::chrono::milliseconds(50));
     EXPECT_EQ(out.successes, c.success ? 1 : 0);
     EXPECT_EQ(out.failures, c.success ? 0 : 1);

@@ -12,6 +12,7 @@
 #include "base/Size.h"
 #include "platform/FileUtils.h"
 #include "renderer/GLProgramCache.h"
+#include "renderer/RenderState.h"
 #include "renderer/Renderer.h"
 #include "renderer/Texture2D.h"
 #include "renderer/TextureCache.h"
@@ -145,6 +146,30 @@ TEST_F(DirectorRendererTest, BackEndCarriesTheTextureSettingsCacheAndExtraPass) 
   backend->renderCustomCommand(1e30f, [&runs] { ++runs; });
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(director->getRenderer()->getRenderQueue(0).size(), 0u);
+}
+
+// The default render state mirrors what the last draws left in GL; the next
+// director (a new context, a test after this one) starts from the defaults.
+TEST_F(DirectorRendererTest, ADirectorsEndTakesTheRenderStateItSetUpWithIt) {
+  RenderState::StateBlock* before = RenderState::StateBlock::getDefaultState();
+  ASSERT_NE(before, nullptr);
+  before->retain();
+  RenderState::StateBlock* noDepth = RenderState::StateBlock::create();
+  noDepth->setDepthTest(false);
+  noDepth->bind();
+  EXPECT_FALSE(before->getDepthTest());
+  EXPECT_NE(before->getModifiedBits() & RenderState::StateBlock::RS_DEPTH_TEST, 0);
+
+  director->release();
+  EXPECT_EQ(RenderState::StateBlock::getDefaultState(), nullptr);
+  Director* next = Director::getInstance();
+  RenderState::StateBlock* after = RenderState::StateBlock::getDefaultState();
+  ASSERT_NE(after, nullptr);
+  EXPECT_NE(after, before);
+  EXPECT_TRUE(after->getDepthTest());
+  EXPECT_EQ(after->getModifiedBits(), 0);
+  next->release();
+  before->release();
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "renderer/VertexAttribBinding.h"
 #include "renderer/VertexBuffer.h"
 #include "RendererFixtures.h"
+#include "support/EnvironmentMissing.h"
 
 namespace gx {
 namespace {
@@ -137,7 +138,7 @@ class StencilPixelTest : public RendererPixelTest {
     RendererPixelTest::SetUp();
     GLint bits = 0;
     glGetIntegerv(GL_STENCIL_BITS, &bits);
-    if (bits < 2) GTEST_SKIP() << "the headless target has no stencil buffer";
+    if (bits < 2) return gx::test::environmentMissing("the headless target has no stencil buffer");
   }
 
   static void fill(float left, float bottom, float right, float top, const Color4F& colour) {

@@ -21,6 +21,7 @@
 #include "scripting/LuaConvObjects.h"
 #include "scripting/LuaModuleHooks.h"
 #include "scripting/LuaTypeNames.h"
+#include "support/EnvironmentMissing.h"
 #include "support/SceneDoubles.h"
 
 namespace gx::test {
@@ -419,7 +420,7 @@ class CoreViewTest : public CoreDirectorTest {
     options.width = 1136;
     options.height = 640;
     std::unique_ptr<NativeGLView> native = NativeGLView::create(options);
-    if (!native) GTEST_SKIP() << "no headless GL";
+    if (!native) return environmentMissing("no headless GL");
     view = GLViewImpl::createWithEAGLView(std::move(native));
     directorScope.director->setOpenGLView(view);
     // Only the director holds the view now, as in the running program.

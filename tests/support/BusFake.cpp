@@ -10,6 +10,8 @@
 #include <fstream>
 #include <thread>
 
+#include "support/EnvironmentMissing.h"
+
 extern char** environ;
 
 namespace gx::test {
@@ -73,7 +75,8 @@ bool BusFake::start(std::vector<std::string> argv, const std::string& busName, c
   bool owned = false;
   // Debian's interpreter: the one dbusmock and dbus-python are installed for.
   if (posix_spawn(&pid_, args[0], nullptr, nullptr, args.data(), environ) == 0) {
-    for (int i = 0; i < 400 && !owned; ++i) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(kEnvironmentStartSeconds);
+    while (!owned && std::chrono::steady_clock::now() < end) {
       int status = 0;
       if (waitpid(pid_, &status, WNOHANG) == pid_) {
         pid_ = 0;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "support/EnvironmentMissing.h"
 #include "support/RunCommand.h"
 
 namespace gx::test {
@@ -37,7 +38,7 @@ bool PrivatePulseServer::start(std::string* why) {
     return false;
   }
   setenv("PULSE_SERVER", address_.c_str(), 1);
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(kEnvironmentStartSeconds);
   while (std::chrono::steady_clock::now() < end && server_->running()) {
     if (pactl("info") == 0) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));

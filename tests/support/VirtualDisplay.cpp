@@ -11,6 +11,8 @@
 #include <fstream>
 #include <thread>
 
+#include "support/EnvironmentMissing.h"
+
 extern char** environ;
 
 namespace gx::test {
@@ -47,7 +49,8 @@ bool VirtualDisplay::start(const std::string& geometry) {
     const int spawned = posix_spawn(&pid_, argv[0], &quiet, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&quiet);
     if (spawned != 0) return false;
-    for (int i = 0; i < 100; ++i) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(kEnvironmentStartSeconds);
+    while (std::chrono::steady_clock::now() < end) {
       // Another test program may have taken the number first: our server then ends.
       int status = 0;
       if (waitpid(pid_, &status, WNOHANG) == pid_) {

@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "support/EnvironmentMissing.h"
 #include "support/VirtualDisplay.h"
 
 namespace {
 
 TEST(VirtualDisplayTest, ProgramsStartingTogetherEachGetTheirOwnServer) {
-  if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not available";
+  if (access("/usr/bin/Xvfb", X_OK) != 0) return gx::test::environmentMissing("Xvfb is not available");
   constexpr int kPrograms = 5;
   int go[2], names[2], done[2];
   ASSERT_EQ(pipe(go), 0);

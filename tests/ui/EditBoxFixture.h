@@ -11,6 +11,7 @@
 #include "platform/GLViewImpl.h"
 #include "platform/host/NativeGLView.h"
 #include "scene/Scene.h"
+#include "support/EnvironmentMissing.h"
 #include "support/RecordingScriptEngine.h"
 #include "ui/EditBox.h"
 #include "ui/EditBoxImpl.h"
@@ -31,7 +32,7 @@ class EditBoxTest : public FontTest {
       options.width = 480;
       options.height = 320;
       std::unique_ptr<NativeGLView> native = NativeGLView::create(options);
-      if (!native) GTEST_SKIP() << "no headless GL";
+      if (!native) return environmentMissing("no headless GL");
       host = native.get();
       director->setOpenGLView(GLViewImpl::createWithEAGLView(std::move(native)));
     }

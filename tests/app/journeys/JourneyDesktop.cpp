@@ -19,6 +19,7 @@
 #include <iterator>
 #include <thread>
 
+#include "support/EnvironmentMissing.h"
 #include "support/RunCommand.h"
 
 extern char** environ;
@@ -184,7 +185,7 @@ bool JourneyDesktop::start(std::string* why) {
   children_.push_back(wm);
   // Running once it owns the screen's window manager selection.
   Atom selection = XInternAtom(x_->display, "WM_S0", False);
-  const auto end = Clock::now() + std::chrono::seconds(30);
+  const auto end = Clock::now() + std::chrono::seconds(kEnvironmentStartSeconds);
   while (XGetSelectionOwner(x_->display, selection) == None && Clock::now() < end) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
@@ -202,7 +203,7 @@ bool JourneyDesktop::start(std::string* why) {
       return false;
     }
     children_.push_back(bus);
-    *address = firstLineOf(out, std::chrono::seconds(30));
+    *address = firstLineOf(out, std::chrono::seconds(kEnvironmentStartSeconds));
     if (address->empty()) {
       *why = "dbus-daemon gave no address";
       return false;
@@ -216,7 +217,7 @@ bool JourneyDesktop::start(std::string* why) {
     return false;
   }
   children_.push_back(monitor);
-  const auto busEnd = Clock::now() + std::chrono::seconds(30);
+  const auto busEnd = Clock::now() + std::chrono::seconds(kEnvironmentStartSeconds);
   while (!busNameOwned(systemBus_, "org.freedesktop.LowMemoryMonitor") && Clock::now() < busEnd) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }

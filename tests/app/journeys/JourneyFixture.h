@@ -13,6 +13,7 @@
 
 #include "JourneyDesktop.h"
 #include "JourneyProgram.h"
+#include "support/EnvironmentMissing.h"
 
 namespace gx::test {
 
@@ -52,7 +53,7 @@ class JourneyTest : public ::testing::Test {
     desktop = nullptr;
   }
   void SetUp() override {
-    if (!skipped.empty()) GTEST_SKIP() << skipped;
+    if (!skipped.empty()) return environmentMissing(skipped);
   }
 
   // Starts the game and waits until its window shows its first laid-out frame.

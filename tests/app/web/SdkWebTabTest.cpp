@@ -19,6 +19,7 @@
 #include "publisher-sdk/platform/kit/NavigationController.h"
 #include "publisher-sdk/platform/kit/TextRasteriser.h"
 #include "publisher-sdk/usercentre/VXSuWebVC.h"
+#include "support/EnvironmentMissing.h"
 
 namespace vx::test {
 namespace {
@@ -48,7 +49,7 @@ class SdkWebTabTest : public UserCentreTabTest {
   SdkWebTabTest() : stage(1136, 640) {}
   void SetUp() override {
     UserCentreTabTest::SetUp();
-    if (!webTestDisplayReady()) GTEST_SKIP() << "no virtual display for the web engine";
+    if (!webTestDisplayReady()) return gx::test::environmentMissing("no virtual display for the web engine");
     ASSERT_TRUE(stage.context.ok()) << stage.context.error();
     static std::shared_ptr<kit::FontFaces> faces = kit::FontFaces::open("", "");
     stage.start(faces);

@@ -15,6 +15,7 @@
 #include "publisher-sdk/platform/UrlCache.h"
 #include "publisher-sdk/platform/kit/EmbeddedWebView.h"
 #include "publisher-sdk/platform/kit/WebViewCacheFolder.h"
+#include "support/EnvironmentMissing.h"
 
 namespace vx::test {
 namespace {
@@ -25,7 +26,7 @@ using namespace std::chrono_literals;
 using EmbeddedWebCache = LoginScreenTest;
 
 TEST_F(EmbeddedWebCache, WebKitCachesBesideTheUrlCacheAsLittleAsItCanAndStartsClearedPastItsCap) {
-  if (!webTestDisplayReady()) GTEST_SKIP() << "no virtual display for the web engine";
+  if (!webTestDisplayReady()) return gx::test::environmentMissing("no virtual display for the web engine");
   const std::string urlFolder = Host::get().cacheFolder() + "/nsurlcache";
   // What earlier runs left: WebKit's cache inside the URL cache's folder, and one
   // beside it past the cap.

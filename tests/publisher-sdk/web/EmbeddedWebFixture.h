@@ -15,6 +15,7 @@
 #include "publisher-sdk/platform/kit/EmbeddedWebView.h"
 #include "publisher-sdk/platform/kit/Image.h"
 #include "publisher-sdk/platform/kit/ImageView.h"
+#include "support/EnvironmentMissing.h"
 
 namespace vx::test {
 
@@ -33,7 +34,7 @@ class EmbeddedWebTest : public LoginScreenTest {
  protected:
   void SetUp() override {
     LoginScreenTest::SetUp();
-    if (!webTestDisplayReady()) GTEST_SKIP() << "no virtual display for the web engine";
+    if (!webTestDisplayReady()) return gx::test::environmentMissing("no virtual display for the web engine");
     useSettings(transportSettings(fake->origin(), R"(,"refererHost":"pay.example")"));
     SdkWebPolicy::setWebViewMaker([](kit::Rect frame) { return SdkWebPolicy::makeEmbeddedWebView(frame); });
     ShareVale::sharedInstance().iosWapBoxUrl = std::string("https://box.example/home");

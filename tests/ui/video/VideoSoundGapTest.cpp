@@ -2,6 +2,7 @@
 // the clip's 440 Hz tone runs without a gap while one frame of the main thread
 // stalls for 150 ms.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include "VideoFixture.h"
@@ -42,7 +43,17 @@ TEST(VideoSoundGapTest, AStalledFrameLeavesNoGapInTheSound) {
   const SoundCapture capture = captureSound("VideoSoundGapChild.PlaysTheToneThroughAStall");
   ASSERT_EQ(capture.status, 0) << capture.log;
   ASSERT_GT(capture.samples.size(), 44100u) << "a second of sound at least\n" << capture.log;
-  EXPECT_LE(longestSilence(capture.samples), 0.01) << "no gap above 10 ms";
+#ifdef TOLVIK_TSAN
+  // ThreadSanitizer slows the refill thread several times over: on a loaded machine
+  // it has left a gap of 20 ms now and then. Under 100 ms still tells sound that
+  // waited for the stalled frame (150 ms) from sound that did not.
+  const double limit = 0.1;
+#else
+  const double limit = 0.01;
+#endif
+  const double gap = longestSilence(capture.samples);
+  std::printf("the longest gap in the tone: %.3f s\n", gap);
+  EXPECT_LE(gap, limit) << "the longest gap allowed";
 }
 
 }  // namespace

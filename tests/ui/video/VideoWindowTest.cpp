@@ -21,6 +21,7 @@
 #include "platform/host/NativeGLView.h"
 #include "renderer/Image.h"
 #include "scene/Scene.h"
+#include "support/EnvironmentMissing.h"
 #include "support/TempDir.h"
 #include "support/VirtualDisplay.h"
 #include "ui/VideoPlayer.h"
@@ -139,7 +140,7 @@ TEST(VideoWindow, ChildProcessPlaysInAWindow) {
 // not survive a fork.
 TEST(VideoWindow, TheClipShowsAtTheWidgetsPlaceOnTheScreen) {
   VirtualDisplay display;
-  if (!display.start()) GTEST_SKIP() << "Xvfb is not available";
+  if (!display.start()) return environmentMissing("Xvfb is not available");
   TempDir folder;
   const std::string command = "env -u GTEST_SHARD_INDEX -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_STATUS_FILE " +
                               std::string(kVideoWindowChildVariable) + "='" + folder.path() +

@@ -12,6 +12,7 @@
 #include "base/Log.h"
 #include "host/SystemBus.h"
 #include "platform/host/SysfsAttributes.h"
+#include "platform/host/ToolkitLoop.h"
 
 namespace tolvik::desktop {
 
@@ -113,10 +114,6 @@ class BacklightReader {
     unsigned generation = 0;
     unsigned long serial = 0;
   };
-  struct Delivery {
-    unsigned generation;
-    BacklightReading reading;
-  };
 
   static void run(const std::shared_ptr<Shared>& shared) {
     std::unique_lock<std::mutex> lock(shared->mutex);
@@ -124,19 +121,13 @@ class BacklightReader {
       shared->wake.wait(lock, [&shared] { return shared->asked; });
       shared->asked = false;
       const std::string folder = shared->folder;
-      auto* delivery = new Delivery{shared->generation, {}};
-      delivery->reading.serial = shared->serial;
+      const unsigned generation = shared->generation;
+      BacklightReading reading;
+      reading.serial = shared->serial;
       lock.unlock();
-      delivery->reading.answered = true;
-      delivery->reading.found = firstBacklight(folder, &delivery->reading.device);
-      g_idle_add_full(
-          G_PRIORITY_DEFAULT,
-          [](gpointer data) -> gboolean {
-            const auto* d = static_cast<Delivery*>(data);
-            applyReading(d->generation, d->reading);
-            return G_SOURCE_REMOVE;
-          },
-          delivery, [](gpointer data) { delete static_cast<Delivery*>(data); });
+      reading.answered = true;
+      reading.found = firstBacklight(folder, &reading.device);
+      gx::host::runOnMainContext([generation, reading] { applyReading(generation, reading); });
       lock.lock();
     }
   }

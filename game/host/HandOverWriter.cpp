@@ -1,13 +1,14 @@
 #include "host/HandOverWriter.h"
 
 #include <fcntl.h>
-#include <glib.h>
 #include <unistd.h>
 
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
+
+#include "platform/host/ToolkitLoop.h"
 
 namespace tolvik::desktop {
 
@@ -57,29 +58,27 @@ struct HandOverWriter::Shared {
       }
       removals.swap(shared->toRemove);
       lock.unlock();
-      auto* done = new Done{shared, {}, files.size() + removals.size()};
+      auto done = std::make_shared<Done>(Done{shared, {}, files.size() + removals.size()});
       for (const std::string& path : removals) ::unlink(path.c_str());
       for (const HandOverFile& file : files) {
         done->units.emplace_back(file.unit, writeHandedNotification(file.path, file.notification, false));
       }
       if (!files.empty()) syncFolderOf(files.front().path);
-      g_idle_add_full(G_PRIORITY_DEFAULT, tell, done, [](gpointer data) { delete static_cast<Done*>(data); });
+      gx::host::runOnMainContext([done] { tell(*done); });
       lock.lock();
     }
   }
 
-  static gboolean tell(gpointer data) {
-    auto* done = static_cast<Done*>(data);
-    Shared& shared = *done->shared;
+  static void tell(const Done& done) {
+    Shared& shared = *done.shared;
     Written written;
     {
       std::lock_guard<std::mutex> lock(shared.mutex);
-      if (!shared.alive) return G_SOURCE_REMOVE;
-      shared.pending -= done->count;
+      if (!shared.alive) return;
+      shared.pending -= done.count;
       written = shared.written;  // a copy: hearing it may destroy the writer
     }
-    if (!done->units.empty() && written) written(done->units);
-    return G_SOURCE_REMOVE;
+    if (!done.units.empty() && written) written(done.units);
   }
 };
 

@@ -1,6 +1,5 @@
 #include "host/PictureDecoder.h"
 
-#include <glib.h>
 #include <png.h>
 #include <webp/decode.h>
 
@@ -16,6 +15,7 @@
 #include <thread>
 
 #include "platform/StoredFile.h"
+#include "platform/host/ToolkitLoop.h"
 #include "renderer/Image.h"
 
 namespace tolvik::desktop {
@@ -372,17 +372,10 @@ bool decodePictureToFit(const std::string& path, int boxWidth, int boxHeight, in
 
 void decodePictureLater(const std::string& path, int boxWidth, int boxHeight, int maxSide,
                         std::function<void(bool decoded, DecodedPicture& picture, const std::string& why)> done) {
-  auto* later = new Later{std::move(done), false, {}, {}};
+  auto later = std::make_shared<Later>(Later{std::move(done), false, {}, {}});
   std::thread([later, path, boxWidth, boxHeight, maxSide] {
     later->decoded = decodePictureToFit(path, boxWidth, boxHeight, maxSide, &later->picture, &later->why);
-    g_idle_add_full(
-        G_PRIORITY_DEFAULT,
-        [](gpointer data) -> gboolean {
-          auto* told = static_cast<Later*>(data);
-          told->done(told->decoded, told->picture, told->why);
-          return G_SOURCE_REMOVE;
-        },
-        later, [](gpointer data) { delete static_cast<Later*>(data); });
+    gx::host::runOnMainContext([later] { later->done(later->decoded, later->picture, later->why); });
   }).detach();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace gx::host {
 
 // The desktop toolkit (GTK) that the host's dialogs, choosers and embedded pages
@@ -19,5 +21,11 @@ bool toolkitOpen();
 // The frame caller calls it once a frame; tests that drive a service without the
 // frame loop call it themselves.
 void pumpToolkit();
+
+// Hands a task from any thread to the main thread: it runs from the default main
+// context (so from pumpToolkit), after everything the posting thread did before
+// the call. The tasks travel through a lock of ours, not GLib's own hand-over,
+// so ThreadSanitizer sees that order too. Tasks run in the order posted.
+void runOnMainContext(std::function<void()> task);
 
 }  // namespace gx::host

@@ -84,7 +84,7 @@ void applyReading(unsigned generation, const BacklightReading& reading);
 
 // The backlight's files are read on a thread of their own: a driver may take
 // its time, and what stands in a file's place may be anything. The main thread
-// asks and goes on; the reading comes back through the main context. One
+// asks and goes on; the reading comes back through the toolkit pump. One
 // request waits at most: asking again while a read runs asks for one more.
 class BacklightReader {
  public:
@@ -127,7 +127,7 @@ class BacklightReader {
       lock.unlock();
       reading.answered = true;
       reading.found = firstBacklight(folder, &reading.device);
-      gx::host::runOnMainContext([generation, reading] { applyReading(generation, reading); });
+      gx::host::postToMainThread([generation, reading] { applyReading(generation, reading); });
       lock.lock();
     }
   }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "platform/host/ToolkitLoop.h"
 
 namespace tolvik::desktop {
 
@@ -281,7 +282,8 @@ void runMainContextWhile(const std::function<bool()>& busy, int boundMs) {
   const bool before = s_noFrames;
   s_noFrames = true;
   while (busy() && std::chrono::steady_clock::now() < end) {
-    if (!g_main_context_iteration(nullptr, FALSE)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const bool ran = gx::host::runPostedTasks();
+    if (!g_main_context_iteration(nullptr, FALSE) && !ran) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   s_noFrames = before;
 }

@@ -29,7 +29,7 @@ void syncFolderOf(const std::string& path) {
 }  // namespace
 
 struct HandOverWriter::Shared {
-  // One batch done, on its way to the main context.
+  // One batch done, on its way to the main thread.
   struct Done {
     std::shared_ptr<Shared> shared;
     std::vector<std::pair<std::string, bool>> units;
@@ -40,7 +40,7 @@ struct HandOverWriter::Shared {
   std::condition_variable wake;
   std::deque<HandOverFile> toWrite;
   std::deque<std::string> toRemove;
-  size_t pending = 0;  // given and not yet told back to the main context
+  size_t pending = 0;  // given and not yet told back to the main thread
   bool alive = true;   // the writer exists: answers are still heard
   Written written;
 
@@ -64,7 +64,7 @@ struct HandOverWriter::Shared {
         done->units.emplace_back(file.unit, writeHandedNotification(file.path, file.notification, false));
       }
       if (!files.empty()) syncFolderOf(files.front().path);
-      gx::host::runOnMainContext([done] { tell(*done); });
+      gx::host::postToMainThread([done] { tell(*done); });
       lock.lock();
     }
   }

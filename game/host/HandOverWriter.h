@@ -23,8 +23,8 @@ struct HandOverFile {
 
 class HandOverWriter {
  public:
-  // Hears, for each file of a batch, its unit and whether it was written; from
-  // the main context, never from inside a call of this object.
+  // Hears, for each file of a batch, its unit and whether it was written; on the
+  // main thread from the toolkit pump, never from inside a call of this object.
   using Written = std::function<void(const std::vector<std::pair<std::string, bool>>& units)>;
 
   explicit HandOverWriter(Written written);

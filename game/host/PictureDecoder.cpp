@@ -375,7 +375,7 @@ void decodePictureLater(const std::string& path, int boxWidth, int boxHeight, in
   auto later = std::make_shared<Later>(Later{std::move(done), false, {}, {}});
   std::thread([later, path, boxWidth, boxHeight, maxSide] {
     later->decoded = decodePictureToFit(path, boxWidth, boxHeight, maxSide, &later->picture, &later->why);
-    gx::host::runOnMainContext([later] { later->done(later->decoded, later->picture, later->why); });
+    gx::host::postToMainThread([later] { later->done(later->decoded, later->picture, later->why); });
   }).detach();
 }
 

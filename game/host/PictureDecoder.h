@@ -26,8 +26,8 @@ void sizeToFit(int width, int height, int boxWidth, int boxHeight, int* fitWidth
 bool decodePictureToFit(const std::string& path, int boxWidth, int boxHeight, int maxSide, DecodedPicture* picture,
                         std::string* why);
 
-// Decodes on a thread of its own and calls `done` from GLib's default main
-// context (which the frame caller pumps) with the picture, or with none and why.
+// Decodes on a thread of its own and calls `done` on the main thread from the
+// toolkit pump (which the frame caller runs) with the picture, or with none and why.
 void decodePictureLater(const std::string& path, int boxWidth, int boxHeight, int maxSide,
                         std::function<void(bool decoded, DecodedPicture& picture, const std::string& why)> done);
 

@@ -2,10 +2,13 @@
 
 #include <gio/gio.h>
 
+#include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "base/Log.h"
+#include "platform/host/ToolkitLoop.h"
 
 namespace tolvik::desktop {
 
@@ -46,13 +49,11 @@ void runWaiting() {
   for (auto& ready : waiting) ready(state.connection);
 }
 
-void onConnected(GObject*, GAsyncResult* result, gpointer data) {
-  GError* error = nullptr;
-  GDBusConnection* connection = g_dbus_connection_new_for_address_finish(result, &error);
+// On the main thread: the connection made for `generation`, or why there is none.
+void onConnected(unsigned generation, GDBusConnection* connection, const std::string& why) {
   SystemBusState& state = busState();
-  if (GPOINTER_TO_UINT(data) != state.generation) {
+  if (generation != state.generation) {
     if (connection) forget(connection);
-    g_clear_error(&error);
     return;
   }
   state.connecting = false;
@@ -64,9 +65,8 @@ void onConnected(GObject*, GAsyncResult* result, gpointer data) {
   } else if (!state.toldMissing) {
     state.toldMissing = true;
     gx::log("desktop services: no system bus (%s); battery and brightness answer as a device without them",
-            error ? error->message : "no reason given");
+            why.c_str());
   }
-  g_clear_error(&error);
   runWaiting();
 }
 
@@ -89,11 +89,20 @@ void withSystemBus(std::function<void(GDBusConnection*)> ready) {
     return;
   }
   state.connecting = true;
-  g_dbus_connection_new_for_address(
-      address,
-      static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                        G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-      nullptr, nullptr, onConnected, GUINT_TO_POINTER(state.generation));
+  // Connected on a thread of ours, whose result comes back through the toolkit
+  // pump: GLib's thread pool would hand it over under GLib's locks, which
+  // ThreadSanitizer cannot see. Detached: a bus that never answers holds no exit.
+  std::thread([generation = state.generation, where = std::string(address)] {
+    GError* error = nullptr;
+    GDBusConnection* connection = g_dbus_connection_new_for_address_sync(
+        where.c_str(),
+        static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+        nullptr, nullptr, &error);
+    std::string why = error ? error->message : "no reason given";
+    g_clear_error(&error);
+    gx::host::postToMainThread([generation, connection, why] { onConnected(generation, connection, why); });
+  }).detach();
   g_free(address);
 }
 

@@ -15,37 +15,18 @@ ToolkitState s_state = ToolkitState::Unopened;
 
 // Events dispatched per pump at most; what is left waits for the next frame.
 constexpr int kMaxDispatchesPerPump = 64;
-// Posted tasks run per dispatch at most, so a flood of them cannot hold a frame.
-constexpr int kMaxTasksPerDispatch = 64;
+// Posted tasks run per pump at most, so a flood of them cannot hold a frame.
+constexpr int kMaxTasksPerPump = 256;
 
 struct PostedTasks {
   std::mutex mutex;
   std::deque<std::function<void()>> tasks;
-  bool scheduled = false;  // an idle source is attached to run them
 };
 
 // Never destroyed: a worker thread may still post while the process ends.
 PostedTasks& postedTasks() {
   static auto* posted = new PostedTasks();
   return *posted;
-}
-
-gboolean runPostedTasks(gpointer) {
-  PostedTasks& posted = postedTasks();
-  for (int i = 0; i < kMaxTasksPerDispatch; ++i) {
-    std::function<void()> task;
-    {
-      std::lock_guard<std::mutex> lock(posted.mutex);
-      if (posted.tasks.empty()) {
-        posted.scheduled = false;
-        return G_SOURCE_REMOVE;
-      }
-      task = std::move(posted.tasks.front());
-      posted.tasks.pop_front();
-    }
-    task();
-  }
-  return G_SOURCE_CONTINUE;
 }
 
 }  // namespace
@@ -60,20 +41,31 @@ bool openToolkit() {
 
 bool toolkitOpen() { return s_state == ToolkitState::Open; }
 
-void runOnMainContext(std::function<void()> task) {
+void postToMainThread(std::function<void()> task) {
   if (!task) return;
   PostedTasks& posted = postedTasks();
-  bool schedule = false;
-  {
-    std::lock_guard<std::mutex> lock(posted.mutex);
-    posted.tasks.push_back(std::move(task));
-    schedule = !posted.scheduled;
-    posted.scheduled = true;
+  std::lock_guard<std::mutex> lock(posted.mutex);
+  posted.tasks.push_back(std::move(task));
+}
+
+bool runPostedTasks() {
+  PostedTasks& posted = postedTasks();
+  int ran = 0;
+  for (; ran < kMaxTasksPerPump; ++ran) {
+    std::function<void()> task;
+    {
+      std::lock_guard<std::mutex> lock(posted.mutex);
+      if (posted.tasks.empty()) break;
+      task = std::move(posted.tasks.front());
+      posted.tasks.pop_front();
+    }
+    task();
   }
-  if (schedule) g_idle_add(runPostedTasks, nullptr);
+  return ran > 0;
 }
 
 void pumpToolkit() {
+  runPostedTasks();
   for (int i = 0; i < kMaxDispatchesPerPump && g_main_context_iteration(nullptr, FALSE); ++i) {
   }
 }

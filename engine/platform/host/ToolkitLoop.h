@@ -22,10 +22,15 @@ bool toolkitOpen();
 // frame loop call it themselves.
 void pumpToolkit();
 
-// Hands a task from any thread to the main thread: it runs from the default main
-// context (so from pumpToolkit), after everything the posting thread did before
-// the call. The tasks travel through a lock of ours, not GLib's own hand-over,
-// so ThreadSanitizer sees that order too. Tasks run in the order posted.
-void runOnMainContext(std::function<void()> task);
+// Hands a task from any thread to the main thread, where pumpToolkit runs it,
+// after everything the posting thread did before the call. The tasks travel
+// through a lock of ours and no GLib call is made off the main thread, so
+// ThreadSanitizer sees that order too (GLib's own locks it cannot see). Tasks run
+// in the order posted, a bounded number per pump.
+void postToMainThread(std::function<void()> task);
+
+// Runs tasks posted so far (a bounded number); true when it ran any. pumpToolkit
+// calls it; a loop that pumps GLib's context itself calls it too.
+bool runPostedTasks();
 
 }  // namespace gx::host

@@ -1,4 +1,4 @@
-// Tasks handed from other threads to the main thread through the main context.
+// Tasks handed from other threads to the main thread, run by the toolkit pump.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +11,7 @@
 namespace gx::test {
 namespace {
 
-TEST(MainContextTasks, TasksFromAnotherThreadRunOnTheMainThreadInTheOrderPosted) {
+TEST(PostedTasks, TasksFromAnotherThreadRunOnTheMainThreadInTheOrderPosted) {
   const std::thread::id mainThread = std::this_thread::get_id();
   std::vector<std::string> ran;  // touched by the main thread alone
   bool allOnMain = true;
@@ -20,7 +20,7 @@ TEST(MainContextTasks, TasksFromAnotherThreadRunOnTheMainThreadInTheOrderPosted)
     for (int i = 0; i < kTasks; ++i) {
       // Made on this thread: the task sees it whole on the main thread.
       std::string made = "task " + std::to_string(i);
-      host::runOnMainContext([&, made] {
+      host::postToMainThread([&, made] {
         allOnMain = allOnMain && std::this_thread::get_id() == mainThread;
         ran.push_back(made);
       });
@@ -32,13 +32,13 @@ TEST(MainContextTasks, TasksFromAnotherThreadRunOnTheMainThreadInTheOrderPosted)
   for (int i = 0; i < kTasks; ++i) ASSERT_EQ(ran[i], "task " + std::to_string(i));
 }
 
-TEST(MainContextTasks, ATaskThatPostsAnotherHasItRunToo) {
+TEST(PostedTasks, ATaskThatPostsAnotherHasItRunToo) {
   int step = 0;
-  host::runOnMainContext([&] {
+  host::postToMainThread([&] {
     step = 1;
-    host::runOnMainContext([&] { step = 2; });
+    host::postToMainThread([&] { step = 2; });
   });
-  host::runOnMainContext(nullptr);  // nothing to run: ignored
+  host::postToMainThread(nullptr);  // nothing to run: ignored
   EXPECT_TRUE(pumpToolkitUntil([&] { return step == 2; }));
 }
 

@@ -48,8 +48,9 @@ PACKAGES=(
   clang clang-14
 )
 
-# One query for every package: a package unknown to dpkg prints nothing.
-installed=" $(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null |
+# One query for every package: a package unknown to dpkg prints nothing, and makes
+# dpkg-query fail, which on a fresh machine is the usual case, not an error.
+installed=" $({ dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null || true; } |
   awk '$NF == "installed" && $(NF-1) == "ok" { printf "%s ", $1 }')"
 missing=()
 for p in "${PACKAGES[@]}"; do

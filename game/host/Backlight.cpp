@@ -193,7 +193,14 @@ void sendBrightness(float value) {
 void applyReading(unsigned generation, const BacklightReading& reading) {
   BrightnessState& state = brightness();
   if (generation != state.generation) return;  // an older folder's, or from before a reset
-  state.reading = reading;
+  if (!reading.found && state.reading.found) {
+    // The backlight found before failed one read (a driver busy, a value caught
+    // mid-write): it is still there, and its last value still the best known.
+    // A backlight really gone is told by logind's answer to the next change.
+    state.reading.serial = reading.serial;
+  } else {
+    state.reading = reading;
+  }
   if (!state.setWaiting) return;
   // The change asked for before the backlight answered goes out now.
   state.setWaiting = false;

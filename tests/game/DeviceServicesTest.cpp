@@ -289,6 +289,22 @@ TEST_F(BrightnessTest, ReadFromTheFirstBacklightAndSetThroughLogindOnTheCallersS
   EXPECT_FLOAT_EQ(QDDeviceUtil::getScreenBrightness(), 0.0f) << "not a number changes nothing";
 }
 
+// logind writes a backlight's value as a file is written: a read may find it
+// empty. Such a read forgets neither the backlight nor its last value.
+TEST_F(BrightnessTest, AReadCaughtMidWriteKeepsTheBacklightAndItsLastValue) {
+  std::string why;
+  if (!startLogind(&why)) return environmentMissing(why);
+  ASSERT_TRUE(pumpToolkitUntil([] { return QDDeviceUtil::getScreenBrightness() == 0.25f; }));
+  backlights.write("intel_backlight/brightness", "");
+  // Each question asks for a new reading; none of them may answer otherwise.
+  float seen = 0.25f;
+  pumpToolkitUntil([&] { return (seen = QDDeviceUtil::getScreenBrightness()) != 0.25f; }, 0.5);
+  EXPECT_FLOAT_EQ(seen, 0.25f);
+  QDDeviceUtil::setScreenBrightness(0.5f);
+  ASSERT_TRUE(pumpUntilCalls(logind, "SetBrightness", 1)) << "the backlight is still set through logind";
+  ASSERT_TRUE(pumpToolkitUntil([&] { return readFile(brightnessFile) == "500"; }));
+}
+
 TEST_F(BrightnessTest, WhileAChangeIsOnItsWayReadsAnswerTheValueAskedFor) {
   std::string why;
   if (!startLogind(&why)) return environmentMissing(why);

@@ -26,7 +26,15 @@ namespace {
 using CaptureCallback = std::function<void(bool, const std::string&)>;
 
 EventListenerCustom* s_pendingListener = nullptr;
+EventListenerCustom* s_resetListener = nullptr;
 bool s_captureInProgress = false;
+
+void forgetPendingCapture(EventDispatcher* dispatcher) {
+  if (s_pendingListener) dispatcher->removeEventListener(s_pendingListener);
+  if (s_resetListener) dispatcher->removeEventListener(s_resetListener);
+  s_pendingListener = nullptr;
+  s_resetListener = nullptr;
+}
 
 }  // namespace
 
@@ -42,12 +50,19 @@ void captureScreen(const CaptureCallback& afterCaptured, const std::string& file
   CaptureCallback callback = afterCaptured;
   std::string name = filename;
   s_pendingListener = dispatcher->addCustomEventListener(
-      Director::EVENT_AFTER_DRAW, [callback, name](EventCustom*) {
-        Director* current = Director::getInstance();
-        if (s_pendingListener) current->getEventDispatcher()->removeEventListener(s_pendingListener);
-        s_pendingListener = nullptr;
-        current->getRenderBackend()->renderCustomCommand(
+      Director::EVENT_AFTER_DRAW, [dispatcher, callback, name](EventCustom*) {
+        forgetPendingCapture(dispatcher);
+        Director::getInstance()->getRenderBackend()->renderCustomCommand(
             FLT_MAX, [callback, name] { onCaptureScreen(callback, name); });
+      });
+  // A director that resets drops its listeners before it draws again: the capture
+  // can no longer happen, so it hears so now and the next request may start.
+  s_resetListener = dispatcher->addCustomEventListener(
+      Director::EVENT_RESET, [dispatcher, callback, name](EventCustom*) {
+        const CaptureCallback answer = callback;
+        const std::string file = name;
+        forgetPendingCapture(dispatcher);
+        if (answer) answer(false, file);
       });
 }
 

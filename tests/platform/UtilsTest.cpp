@@ -15,6 +15,7 @@
 #include "base/AsyncTaskPool.h"
 #include "base/Data.h"
 #include "base/Director.h"
+#include "base/EventDispatcher.h"
 #include "base/Scheduler.h"
 #include "platform/FileUtils.h"
 #include "platform/GLViewImpl.h"
@@ -102,6 +103,37 @@ TEST_F(ScreenCapture, ACapturedFrameDecodesTopRowFirstAndASecondRequestIsRefused
   AsyncTaskPool::destroyInstance();
   director->release();
   FileUtils::destroyInstance();  // the capture resolved its path through them
+}
+
+TEST_F(ScreenCapture, ACapturePendingWhenTheDirectorResetsIsAnsweredAndTheNextOneStarts) {
+  test::RecordingGL gl;
+  Director* director = Director::getInstance();
+  auto* view = new testing::TestGLView(Size(4, 2));
+  director->setOpenGLView(view);  // which enables its events
+  EventDispatcher* dispatcher = director->getEventDispatcher();
+  std::vector<std::pair<bool, std::string>> calls;
+  auto callback = [&](bool saved, const std::string& file) { calls.emplace_back(saved, file); };
+  // What a reset does to the listeners: it tells them, then drops them all.
+  auto resetListeners = [&] {
+    dispatcher->dispatchCustomEvent(Director::EVENT_RESET);
+    dispatcher->removeAllEventListeners();
+  };
+
+  utils::captureScreen(callback, "first.png");
+  EXPECT_TRUE(calls.empty());
+  resetListeners();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0], std::make_pair(false, std::string("first.png")));
+  EXPECT_FALSE(utils::isCaptureBusy());
+
+  // Not refused as if the first were still pending; answered at the next reset.
+  utils::captureScreen(callback, "second.png");
+  EXPECT_EQ(calls.size(), 1u);
+  resetListeners();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[1], std::make_pair(false, std::string("second.png")));
+  director->release();
+  view->release();
 }
 
 TEST_F(ScreenCapture, ReadsTheFrameBackThroughTheGLLayer) {

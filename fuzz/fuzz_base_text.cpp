@@ -64,7 +64,7 @@ void fuzzWide(const uint8_t* data, std::size_t size) {
 void fuzzBase64(const uint8_t* data, std::size_t size) {
   const unsigned int length = static_cast<unsigned int>(size);
   // Exactly the documented capacity, so ASan sees any write past it.
-  std::vector<unsigned char> out(length / 4 * 3 + 1);
+  std::vector<unsigned char> out(gx::base64DecodeCapacity(length));
   unsigned int written = 0;
   const int errors = gx::base64Decode(data, length, out.data(), &written);
   check(errors == 0 || errors == 1);

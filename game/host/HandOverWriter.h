@@ -2,8 +2,8 @@
 // The files of handed-over notifications, written and removed on a thread of
 // their own: going to the background with thousands of requests never holds a
 // frame on the disk. Each batch is made durable with one sync, and what was
-// written is told back through GLib's default main context. Main thread only,
-// but for the thread inside.
+// written is posted back to the main thread (gx::host::postToMainThread). Main
+// thread only, but for the thread inside.
 #include <cstddef>
 #include <functional>
 #include <memory>

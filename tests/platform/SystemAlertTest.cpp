@@ -2,6 +2,8 @@
 // the opener, in which order, and what is refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,14 +24,18 @@ TEST(HostLinks, TheOpenerGetsTheExactAddressAndNeverARefusedOne) {
   EXPECT_TRUE(application->openURL(query));
   EXPECT_TRUE(application->openURL("mailto:someone@example.org"));
   ::testing::internal::CaptureStdout();
-  for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "JavaScript:x", "https://a\nb",
-                              "https://a\tb", "https://a\x1b[2Jb", "http://a b", "-e http://x", ""}) {
-    EXPECT_FALSE(application->openURL(refused)) << refused;
-  }
-  // A refused link is logged without its control characters, which could forge lines.
+  const char* const refusedUrls[] = {"file:///etc/passwd", "javascript:alert(1)?token=SECRET", "JavaScript:x",
+                                     "https://a\nb",       "https://a\tb",                      "https://a\x1b[2Jb",
+                                     "http://a b/p?token=SECRET", "-e http://x", ""};
+  for (const char* refused : refusedUrls) EXPECT_FALSE(application->openURL(refused)) << refused;
+  // A refused link is logged as its scheme and host, one line each: nothing of a
+  // query that may hold a token, no control character that could forge a line.
   const std::string log = ::testing::internal::GetCapturedStdout();
-  EXPECT_NE(log.find("refused 'https://a?b'"), std::string::npos) << log;
-  EXPECT_NE(log.find("refused 'https://a?[2Jb'"), std::string::npos) << log;
+  EXPECT_EQ(log.find("SECRET"), std::string::npos) << log;
+  EXPECT_EQ(log.find('\x1b'), std::string::npos) << log;
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), static_cast<long>(std::size(refusedUrls))) << log;
+  EXPECT_NE(log.find("refused 'javascript:'"), std::string::npos) << log;
+  EXPECT_NE(log.find("refused 'file://'"), std::string::npos) << log;
   EXPECT_EQ(desktop.urls, (std::vector<std::string>{query, "mailto:someone@example.org"}));
 }
 

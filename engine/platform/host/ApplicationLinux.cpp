@@ -12,6 +12,7 @@
 #include "base/Value.h"
 #include "platform/Application.h"
 #include "platform/FileUtils.h"
+#include "platform/LoggedUrl.h"
 #include "platform/host/DesktopOpener.h"
 #include "platform/host/DeviceProfile.h"
 
@@ -148,12 +149,7 @@ void Application::setURLOpener(URLOpener opener) { urlOpener() = std::move(opene
 
 bool Application::openURL(const std::string& url) {
   if (!isOpenableURL(url)) {
-    // Control characters are not written out: they could forge log lines.
-    std::string shown = url;
-    for (char& c : shown) {
-      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-    }
-    gx::log("openURL: refused '%s'", shown.c_str());
+    gx::log("openURL: refused '%s'", urlForLog(url).c_str());
     return false;
   }
   const URLOpener& opener = urlOpener();

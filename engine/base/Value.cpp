@@ -310,6 +310,7 @@ Value& Value::operator=(const std::string& v) {
 // BOOLEAN     0 or 1                                   0.0 or 1.0         the value      true/false
 // STRING      atoi / atoi / strtoul                    utils::atof        not "0"/"false" the text
 // others      0                                        0                  false          empty
+// asFloat of a value past float's range is the largest float of its sign.
 
 unsigned char Value::asByte() const {
   switch (_type) {
@@ -351,12 +352,17 @@ unsigned int Value::asUnsignedInt() const {
   }
 }
 
+// A double past float's range (a file's "1e300") narrows to the largest float of
+// its sign instead of overflowing the conversion; NaN stays NaN.
 float Value::asFloat() const {
   switch (_type) {
     case Type::FLOAT: return _field.floatVal;
-    case Type::DOUBLE: return static_cast<float>(_field.doubleVal);
-    case Type::STRING: return static_cast<float>(utils::atof(_field.strVal->c_str()));
-    default: return static_cast<float>(asDouble());
+    default: {
+      const double value = asDouble();
+      if (value > std::numeric_limits<float>::max()) return std::numeric_limits<float>::max();
+      if (value < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::max();
+      return static_cast<float>(value);
+    }
   }
 }
 

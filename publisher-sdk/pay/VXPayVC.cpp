@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/core/URLEncode.h"
@@ -44,13 +46,15 @@ std::string payDeskFormat(const char* format, double value) {
 }
 
 // A balance or discount: a number or a numeric text, read at single precision
-// as the server's values always were.
+// as the server's values always were. One past float's range is no number.
 double payDeskNumber(const JsonValue& reply, const char* key) {
   const JsonValue* value = reply.find(key);
   if (!value) return 0;
-  if (value->isNumber()) return static_cast<float>(value->asDouble());
-  if (value->isString()) return static_cast<float>(std::strtod(value->asString().c_str(), nullptr));
-  return 0;
+  double number = 0;
+  if (value->isNumber()) number = value->asDouble();
+  else if (value->isString()) number = std::strtod(value->asString().c_str(), nullptr);
+  if (!(std::fabs(number) <= std::numeric_limits<float>::max())) return 0;
+  return static_cast<float>(number);
 }
 
 std::string payDeskNonNegative(const std::string& amount) { return !amount.empty() && amount[0] == '-' ? "0" : amount; }

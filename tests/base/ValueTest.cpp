@@ -96,6 +96,17 @@ TEST(Value, NanConvertsToZeroIntegers) {
   }
 }
 
+TEST(Value, DoublesPastTheRangeOfFloatNarrowToTheLargestFloat) {
+  const float kMax = std::numeric_limits<float>::max();
+  const std::vector<std::pair<Value, float>> cases = {
+      {Value(1e300), kMax},          {Value(-1e300), -kMax},  {Value("1e39"), kMax},
+      {Value("-1e300"), -kMax},      {Value(static_cast<double>(kMax)), kMax},
+      {Value(1e-300), 0.0f},         {Value(0.25), 0.25f},
+  };
+  for (const auto& [value, narrowed] : cases) EXPECT_EQ(value.asFloat(), narrowed) << value.asString();
+  EXPECT_TRUE(std::isnan(Value(std::nan("")).asFloat()));
+}
+
 TEST(Value, TypeNumbersAreStable) {
   const std::vector<std::pair<Value::Type, int>> numbers = {
       {Value::Type::NONE, 0},    {Value::Type::BYTE, 1},   {Value::Type::INTEGER, 2},

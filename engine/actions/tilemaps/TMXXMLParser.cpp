@@ -188,8 +188,7 @@ void TMXMapInfo::startElement(void*, const char* name, const char** atts) {
   else if (element == "objectgroup") startObjectGroup(attributes);
   else if (element == "tileoffset") {
     if (TMXTilesetInfo* tileset = lastTileset()) {
-      tileset->tileOffset_ = Vec2(static_cast<float>(attributes["x"].asDouble()),
-                                  static_cast<float>(attributes["y"].asDouble()));
+      tileset->tileOffset_ = Vec2(attributes["x"].asFloat(), attributes["y"].asFloat());
     }
   } else if (element == "image") startImage(attributes);
   else if (element == "data") startData(attributes);

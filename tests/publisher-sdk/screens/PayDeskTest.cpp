@@ -107,6 +107,24 @@ TEST_F(PayDeskTest, LoadFillsTheRowsAndSelectsTheFirst) {
   EXPECT_EQ(desk->discountL->text(), "（9.5折）");
 }
 
+// A balance past a float's range is no number the desk can show: it shows none.
+TEST_F(PayDeskTest, BalancesPastTheRangeOfAFloatShowAsNone) {
+  JsonValue reply = FakePayServer::deskReply(JsonValue::array());
+  JsonValue ways = JsonValue::array();
+  ways.push(FakePayServer::payWay(1, "平台币", false));
+  ways.push(FakePayServer::payWay(4, "代金券", false));
+  reply.set("data", ways);
+  reply.set("ttb", 1e300);
+  reply.set("djq", "-1e39");
+  pay->setDeskReply(reply);
+  open("100");
+  auto* coins = dynamic_cast<VXPayCell*>(desk->tableView->cellForRow(kit::IndexPath{0, 0}));
+  auto* voucher = dynamic_cast<VXPayCell*>(desk->tableView->cellForRow(kit::IndexPath{0, 1}));
+  ASSERT_TRUE(coins && voucher);
+  EXPECT_EQ(coins->moneyL->text(), "（余额:0平台币）");
+  EXPECT_EQ(voucher->moneyL->text(), "（余额:0元）");
+}
+
 TEST_F(PayDeskTest, FailedLoadsToastAndAnEmptyListSelectsNothing) {
   struct Row {
     FakeReply reply;

@@ -137,6 +137,14 @@ class JourneyTest : public ::testing::Test {
   bool waitForSdkColour(const std::string& name, double x, double y, JourneyColour c) {
     return waitForScreen(name, [&](const ScreenPicture& p) { return mostly(p, sdkArea(x, y), c); });
   }
+  // The sub-account chooser after the notice. Its add button sits where the
+  // notice's close button was: its top edge, above the notice's, tells that it
+  // has taken the notice's place.
+  bool waitForChooser(const std::string& name) {
+    return waitForScreen(name, [&](const ScreenPicture& p) {
+      return mostly(p, sdkArea(283, 283), kSdkPurple) && mostly(p, sdkArea(284, 10, 3), kSdkWhite);
+    });
+  }
   // Taps a text field at the point and waits for its caret at the field's left
   // edge (it blinks: a screen with it comes within a blink), so the typing that
   // follows goes into it.

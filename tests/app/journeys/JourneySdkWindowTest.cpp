@@ -92,7 +92,7 @@ class JourneySdkTest : public JourneyTest {
     tapSdk(284, 236);
     ASSERT_TRUE(waitForSdkColour(shots + "-3-notice", 283, 270, kSdkPurple)) << game.log();
     tapSdk(283, 270);
-    ASSERT_TRUE(waitForSdkColour(shots + "-4-chooser", 283, 283, kSdkPurple)) << game.log();
+    ASSERT_TRUE(waitForChooser(shots + "-4-chooser")) << game.log();
   }
 
   // Logs in by phone and adds a sub-account at the chooser, then logs in with it.

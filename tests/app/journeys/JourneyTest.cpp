@@ -63,7 +63,7 @@ TEST_F(JourneyTest, LogInOpenTheUserCentreAndPayByWeChat) {
   // The notice, then the sub-account the player picks.
   ASSERT_TRUE(waitForSdkColour("sdk-7-notice", 283, 270, kSdkPurple)) << game.log();
   tapSdk(283, 270);
-  ASSERT_TRUE(waitForSdkColour("sdk-8-chooser", 283, 283, kSdkPurple)) << game.log();
+  ASSERT_TRUE(waitForChooser("sdk-8-chooser")) << game.log();
   ASSERT_NO_FATAL_FAILURE(pickFirstSubAccount("sdk-8-chooser-listed"));
   ASSERT_TRUE(game.waitFor("journey: login callback")) << game.log();
   EXPECT_NE(publisher.requests().find("login/idcheck"), std::string::npos) << "the name went to the publisher";

@@ -158,16 +158,23 @@ void BM_GoingToTheBackground(benchmark::State& state) {
   }
   tolvik::LocalNotificationHost& host = tolvik::LocalNotificationHost::instance();
   double longest = 0;
+  double handOver = 0;
+  int64_t over16 = 0;
+  int64_t frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
     scheduleRequests(host, folder, state.range(0));
     state.ResumeTiming();
-    auto frame = [&longest](const auto& work) {
+    auto frame = [&](const auto& work) {
       const Clock::time_point start = Clock::now();
       work();
-      longest = std::max(longest, std::chrono::duration<double>(Clock::now() - start).count());
+      const double took = std::chrono::duration<double>(Clock::now() - start).count();
+      longest = std::max(longest, took);
+      ++frames;
+      if (took > 0.016) ++over16;
+      return took;
     };
-    frame([&host] { host.handOverToSystem(); });
+    handOver = std::max(handOver, frame([&host] { host.handOverToSystem(); }));
     while (host.pendingWithSystem() > 0) {
       frame([] { gx::host::pumpToolkit(); });
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -175,6 +182,11 @@ void BM_GoingToTheBackground(benchmark::State& state) {
   }
   host.reset();
   state.counters["longest_frame_ms"] = longest * 1000;
+  // The call going to the background apart from the pumps after it, and how many
+  // main-thread calls took longer than a frame.
+  state.counters["hand_over_call_ms"] = handOver * 1000;
+  state.counters["frames"] = static_cast<double>(frames);
+  state.counters["frames_over_16ms"] = static_cast<double>(over16);
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
 }

@@ -85,6 +85,12 @@ class TMXLayer : public Node {
   const Size& getMapTileSize() const { return mapTileSize_; }
   void setMapTileSize(const Size& size) { mapTileSize_ = size; }
   uint32_t* getTiles() const { return tiles_; }
+  // Hands the cells back (to a layer description that builds the layer again).
+  uint32_t* takeTiles() {
+    uint32_t* cells = tiles_;
+    tiles_ = nullptr;
+    return cells;
+  }
   TMXTilesetInfo* getTileSet() const { return tileSet_; }
   void setTileSet(TMXTilesetInfo* tileset);
   int getLayerOrientation() const { return layerOrientation_; }

@@ -65,6 +65,13 @@ class TMXTiledMap::LayerBudget : public TMXLayerGate {
     }
     return nullptr;
   }
+  // The tilesets read when the layer was built.
+  size_t tilesetsWhenBuilt(TMXLayerInfo* layerInfo) const {
+    for (const Built& built : built_) {
+      if (built.info == layerInfo) return built.tilesets;
+    }
+    return 0;
+  }
 
   bool wantsCells(TMXLayerInfo* layerInfo) override {
     // A hidden layer is never built: its cells would only be freed again.
@@ -84,7 +91,7 @@ class TMXTiledMap::LayerBudget : public TMXLayerGate {
     }
     layer->retain();
     shown_ += quads;
-    built_.push_back({layerInfo, layer, quads});
+    built_.push_back({layerInfo, layer, quads, static_cast<size_t>(mapInfo_->getTilesets().size())});
   }
 
  private:
@@ -92,6 +99,7 @@ class TMXTiledMap::LayerBudget : public TMXLayerGate {
     TMXLayerInfo* info;
     TMXLayer* layer;  // retained
     int quads;
+    size_t tilesets;  // read so far when it was built
   };
 
   void forget(TMXLayerInfo* layerInfo) {
@@ -163,6 +171,14 @@ void TMXTiledMap::buildFromMapInfo(TMXMapInfo* mapInfo, LayerBudget& budget) {
     const bool refusedWhileRead = layerInfo == budget.refusedAt();
     int quads = 0;
     TMXLayer* child = refusedWhileRead ? nullptr : budget.built(layerInfo, &quads);
+    if (child && budget.tilesetsWhenBuilt(layerInfo) < static_cast<size_t>(mapInfo->getTilesets().size()) &&
+        gx::TMXTiledMap::chooseTileset(child->getTiles(), layerInfo->columnCount(), layerInfo->rowCount(),
+                                       mapInfo->getTilesets()) != child->getTileSet()) {
+      // A tileset read after the layer is the one its cells name: the layer is
+      // built again from its cells with it (the early one goes with the budget).
+      layerInfo->tiles_ = child->takeTiles();
+      child = nullptr;
+    }
     if (!child && !refusedWhileRead) {
       child = createLayer(layerInfo, mapInfo);
       if (child) quads = child->quadsForView(budget.view());

@@ -53,15 +53,18 @@ bool TMXTiledMap::initWithXML(const std::string& tmxString, const std::string& r
 TMXTilesetInfo* TMXTiledMap::chooseTileset(TMXLayerInfo* layerInfo, TMXMapInfo* mapInfo) {
   // A layer whose size gave it no cells has nothing to draw.
   if (!layerInfo->tiles_ || layerInfo->cellCount() < 0) return nullptr;
-  const int columns = layerInfo->columnCount();
-  const int rows = layerInfo->rowCount();
-  const Vector<TMXTilesetInfo*>& tilesets = mapInfo->getTilesets();
+  return chooseTileset(layerInfo->tiles_, layerInfo->columnCount(), layerInfo->rowCount(), mapInfo->getTilesets());
+}
+
+TMXTilesetInfo* TMXTiledMap::chooseTileset(const uint32_t* tiles, int columns, int rows,
+                                           const Vector<TMXTilesetInfo*>& tilesets) {
+  if (!tiles) return nullptr;
   for (ssize_t t = tilesets.size() - 1; t >= 0; --t) {
     TMXTilesetInfo* tileset = tilesets.at(t);
     if (!tileset) continue;
     for (int row = 0; row < rows; ++row) {
       for (int column = 0; column < columns; ++column) {
-        const uint32_t gid = layerInfo->tiles_[row * columns + column];
+        const uint32_t gid = tiles[row * columns + column];
         if (gid != 0 && (gid & kTMXFlippedMask) >= tileset->firstGid_) return tileset;
       }
     }

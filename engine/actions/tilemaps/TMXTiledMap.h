@@ -49,6 +49,9 @@ class TMXTiledMap : public Node {
 
   // The last tileset some non-empty cell of the layer belongs to; null for an empty layer.
   static TMXTilesetInfo* chooseTileset(TMXLayerInfo* layerInfo, TMXMapInfo* mapInfo);
+  // The same over cells held elsewhere (rows x columns, row-major).
+  static TMXTilesetInfo* chooseTileset(const uint32_t* tiles, int columns, int rows,
+                                       const Vector<TMXTilesetInfo*>& tilesets);
 
  protected:
   void buildFromMapInfo(TMXMapInfo* mapInfo);

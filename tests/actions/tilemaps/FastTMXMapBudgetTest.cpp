@@ -147,6 +147,25 @@ TEST_F(FastTMXMapBudgetTest, ALayerBeforeItsTilesetIsBuiltInItsPlace) {
   EXPECT_NE(log.find("layer 'late' and the 0 after it are refused"), std::string::npos) << log;
 }
 
+// A layer built while the map is read takes the tileset its cells name among all
+// the map's tilesets, also one that comes after it.
+TEST_F(FastTMXMapBudgetTest, ALayerTakesATilesetReadAfterIt) {
+  useWindow(Size(64, 64));
+  std::ifstream png(tilemapFixtures() + "tiles.png", std::ios::binary);
+  folder_.write("tiles.png", std::string((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>()));
+  const std::string tileset = "\" tilewidth=\"1\" tileheight=\"1\"><image source=\"tiles.png\"/></tileset>\n";
+  const std::string text =
+      "<map version=\"1.0\" orientation=\"orthogonal\" width=\"8\" height=\"8\" tilewidth=\"1\" "
+      "tileheight=\"1\">\n <tileset firstgid=\"1\" name=\"first" + tileset + fullZlibLayer("early", 8, 8, 150) +
+      fullZlibLayer("first's", 8, 8, 2) + " <tileset firstgid=\"100\" name=\"second" + tileset + "</map>\n";
+  ASSERT_NE(load(folder_.write("tilesets.tmx", text)), nullptr);
+  ASSERT_NE(map_->getLayer("early"), nullptr);
+  ASSERT_NE(map_->getLayer("first's"), nullptr);
+  EXPECT_EQ(map_->getLayer("early")->getTileSet()->name_, "second");
+  EXPECT_EQ(map_->getLayer("first's")->getTileSet()->name_, "first");
+  EXPECT_NE(map_->getLayer("early")->getTiles(), nullptr) << "its cells went with it";
+}
+
 // Layers the view shows little of are all kept, and share the budget's rest:
 // zoomed out to show every cell, all layers together stop at the budget.
 TEST_F(FastTMXMapBudgetTest, KeptLayersShareTheRestOfTheBudget) {

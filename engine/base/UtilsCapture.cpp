@@ -28,6 +28,9 @@ using CaptureCallback = std::function<void(bool, const std::string&)>;
 EventListenerCustom* s_pendingListener = nullptr;
 EventListenerCustom* s_resetListener = nullptr;
 bool s_captureInProgress = false;
+// A capture answered from a reset: the reset drops every listener right after,
+// so a request made from that answer could never happen.
+bool s_answeringReset = false;
 
 void forgetPendingCapture(EventDispatcher* dispatcher) {
   if (s_pendingListener) dispatcher->removeEventListener(s_pendingListener);
@@ -43,7 +46,7 @@ void captureScreen(const CaptureCallback& afterCaptured, const std::string& file
   EventDispatcher* dispatcher = director ? director->getEventDispatcher() : nullptr;
   // One capture per frame: a request that cannot be taken hears so at once, as one
   // that arrives while the previous file is still being saved does.
-  if (s_pendingListener || !dispatcher) {
+  if (s_pendingListener || !dispatcher || s_answeringReset) {
     if (afterCaptured) afterCaptured(false, filename);
     return;
   }
@@ -62,7 +65,9 @@ void captureScreen(const CaptureCallback& afterCaptured, const std::string& file
         const CaptureCallback answer = callback;
         const std::string file = name;
         forgetPendingCapture(dispatcher);
+        s_answeringReset = true;
         if (answer) answer(false, file);
+        s_answeringReset = false;
       });
 }
 

@@ -126,12 +126,26 @@ TEST_F(ScreenCapture, ACapturePendingWhenTheDirectorResetsIsAnsweredAndTheNextOn
   EXPECT_EQ(calls[0], std::make_pair(false, std::string("first.png")));
   EXPECT_FALSE(utils::isCaptureBusy());
 
-  // Not refused as if the first were still pending; answered at the next reset.
+  // Not refused as if the first were still pending; answered at the next reset,
+  // where asking again is refused at once: the reset drops what it would wait on.
   utils::captureScreen(callback, "second.png");
   EXPECT_EQ(calls.size(), 1u);
+  bool askedAgain = false;
+  auto askAgain = [&](bool saved, const std::string& file) {
+    calls.emplace_back(saved, file);
+    if (askedAgain) return;
+    askedAgain = true;
+    utils::captureScreen(callback, "again.png");
+  };
   resetListeners();
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[1], std::make_pair(false, std::string("second.png")));
+  utils::captureScreen(askAgain, "third.png");
+  resetListeners();
+  ASSERT_EQ(calls.size(), 4u);
+  EXPECT_EQ(calls[2], std::make_pair(false, std::string("third.png")));
+  EXPECT_EQ(calls[3], std::make_pair(false, std::string("again.png")));
+  EXPECT_FALSE(utils::isCaptureBusy());
   director->release();
   view->release();
 }

@@ -23,7 +23,11 @@ std::string simpleAudioFullPath(const char* filePath) {
 // (once per path), beside whatever the player then says about the empty path.
 std::string simpleAudioFileToPlay(const char* filePath) {
   std::string path = simpleAudioFullPath(filePath);
-  if (filePath && *filePath && (path.empty() || !gx::FileUtils::getInstance()->isFileExist(path))) {
+  if (!filePath || !*filePath) return path;
+  // A relative name that is found is there (the lookup is cached); only an
+  // absolute one is given back unchecked.
+  gx::FileUtils* files = gx::FileUtils::getInstance();
+  if (path.empty() || (files->isAbsolutePath(filePath) && !files->isFileExist(path))) {
     gx::logMissingFile("SimpleAudioEngine", filePath);
   }
   return path;

@@ -99,7 +99,11 @@ int connectTo(int port) {
     if (error == EINTR) {
       pollfd p{fd, POLLOUT, 0};
       socklen_t length = sizeof error;
-      if (poll(&p, 1, 5000) != 1 || getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0) error = ETIMEDOUT;
+      int ready = -1;
+      do {
+        ready = poll(&p, 1, 5000);  // the same signal may cut the wait short too
+      } while (ready < 0 && errno == EINTR);
+      if (ready != 1 || getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0) error = ETIMEDOUT;
     }
     if (error != 0) {
       std::fprintf(stderr, "fuzz_debug_http: cannot connect: %s\n", std::strerror(error));

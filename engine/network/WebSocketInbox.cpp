@@ -178,9 +178,13 @@ void WsInbox::deliver() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     wake = takeLocked(batch);
-    // The batch's room serves a later gathering.
+    // The batch's room serves a later gathering, unless a burst made it large:
+    // that goes, so a socket does not keep a burst's worth of memory for life.
     batch.clear();
-    if (batch.entries.capacity() > spare_.entries.capacity()) spare_.swap(batch);
+    constexpr size_t kMostKeptBytes = 256 * 1024;
+    if (batch.entries.capacity() > spare_.entries.capacity() && batch.smallBytes.capacity() <= kMostKeptBytes) {
+      spare_.swap(batch);
+    }
   }
   if (wake) wsWakeNetworkThread();
 }

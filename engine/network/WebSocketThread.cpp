@@ -21,12 +21,13 @@ std::atomic<uint32_t> g_wsMessageIdCounter{1};
 // made a large message take thousands of passes.
 constexpr unsigned int kWsServiceBufferBytes = 65536;
 
-// Network thread only: traffic seen since the current pass began.
-bool g_wsTrafficThisPass = false;
-// Network thread only: inside the library's service, and whether it was woken
-// during this one already.
-bool g_wsInService = false;
-bool g_wsWokenThisPass = false;
+// Network thread only (the fuzz harness plays the library from a thread of its
+// own, hence atomics; relaxed, they cost the network thread nothing): traffic
+// seen since the current pass began.
+std::atomic<bool> g_wsTrafficThisPass{false};
+// Inside the library's service, and whether it was woken during this one already.
+std::atomic<bool> g_wsInService{false};
+std::atomic<bool> g_wsWokenThisPass{false};
 // Set by any thread that woke the network thread for queued work; an idle pause
 // ends at it.
 std::atomic<bool> g_wsWakeRequested{false};
@@ -63,14 +64,14 @@ std::mutex& wsContextMutex() {
   return mutex;
 }
 
-void wsNoteNetworkTraffic() { g_wsTrafficThisPass = true; }
+void wsNoteNetworkTraffic() { g_wsTrafficThisPass.store(true, std::memory_order_relaxed); }
 
 void wsNoteGathered() {
   // The library may go on to wait for the network before the service returns
   // (after its timers, or after rereading what a paused socket kept): woken
   // once, it returns and the gathered events are posted.
-  if (!g_wsInService || g_wsWokenThisPass || !g_wsContext) return;
-  g_wsWokenThisPass = true;
+  if (!g_wsInService.load(std::memory_order_relaxed) || g_wsWokenThisPass.load(std::memory_order_relaxed) || !g_wsContext) return;
+  g_wsWokenThisPass.store(true, std::memory_order_relaxed);
   lws_cancel_service(g_wsContext);
 }
 
@@ -319,13 +320,13 @@ void WsThreadHelper::run() {
     connectQueuedSockets();
     // The library takes no service time limit: it returns on the next event or
     // when woken for queued work.
-    g_wsTrafficThisPass = false;
-    g_wsWokenThisPass = false;
+    g_wsTrafficThisPass.store(false, std::memory_order_relaxed);
+    g_wsWokenThisPass.store(false, std::memory_order_relaxed);
     if (g_wsContext) {
       WsServiceLock::Pass pass;
-      g_wsInService = true;
+      g_wsInService.store(true, std::memory_order_relaxed);
       lws_service(g_wsContext, 0);
-      g_wsInService = false;
+      g_wsInService.store(false, std::memory_order_relaxed);
     }
     postGatheredEvents();
     // The pause is for idle passes only: while bytes move, or when woken for
@@ -334,9 +335,10 @@ void WsThreadHelper::run() {
     // An idle pass (a paused socket's library returns at once) pauses until
     // the next wake, at most 3 ms.
     const bool woken = g_wsWakeRequested.exchange(false);
-    const bool selfWoken = g_wsWokenThisPass || wokeItselfBefore;
-    wokeItselfBefore = g_wsWokenThisPass;
-    if (!g_wsTrafficThisPass && !woken && !selfWoken) {
+    const bool wokeItself = g_wsWokenThisPass.load(std::memory_order_relaxed);
+    const bool selfWoken = wokeItself || wokeItselfBefore;
+    wokeItselfBefore = wokeItself;
+    if (!g_wsTrafficThisPass.load(std::memory_order_relaxed) && !woken && !selfWoken) {
       std::unique_lock<std::mutex> idle(wsIdleMutex());
       wsIdleCondition().wait_for(idle, std::chrono::milliseconds(3), [] { return g_wsWakeRequested.load(); });
     }

@@ -16,6 +16,7 @@
 #include "support/EnvironmentMissing.h"
 #include "support/FreshProcess.h"
 #include "support/RunCommand.h"
+#include "support/ScopedEnv.h"
 #include "support/SpawnedCommand.h"
 #include "support/TempDir.h"
 #include "support/VirtualDisplay.h"
@@ -80,15 +81,14 @@ TEST(SdkClipboardWindow, TheCopyButtonsPutExactlyTheirTextOnTheDesktopsClipboard
   gx::test::VirtualDisplay display;
   if (!display.start()) return gx::test::environmentMissing("Xvfb is not available");
   if (gx::test::runCommand("xclip -version") != 0) return gx::test::environmentMissing("xclip is not installed");
+  gx::test::FreshRun child;
+  {
 #ifdef TOLVIK_PROGRAM_TSAN_OPTIONS
-  // The child runs WebKit whole: under ThreadSanitizer it gets the program's lines.
-  const std::string testOptions = std::getenv("TSAN_OPTIONS") ? std::getenv("TSAN_OPTIONS") : "";
-  setenv("TSAN_OPTIONS", TOLVIK_PROGRAM_TSAN_OPTIONS, 1);
+    // The child runs WebKit whole: under ThreadSanitizer it gets the program's lines.
+    const gx::test::ScopedEnv options("TSAN_OPTIONS", TOLVIK_PROGRAM_TSAN_OPTIONS);
 #endif
-  const gx::test::FreshRun child = gx::test::runTestInFreshProcess("SdkClipboardWindow.ChildCopies");
-#ifdef TOLVIK_PROGRAM_TSAN_OPTIONS
-  setenv("TSAN_OPTIONS", testOptions.c_str(), 1);
-#endif
+    child = gx::test::runTestInFreshProcess("SdkClipboardWindow.ChildCopies");
+  }
   EXPECT_EQ(child.status, 0) << child.log;
   EXPECT_EQ(child.transcript, "gift [CODE-S3CRET-42];account [账号：player1\n小明]") << child.log;
 }

@@ -374,9 +374,10 @@ TEST_F(NotificationHandOverTest, TenThousandRequestsNeverHoldAFrame) {
   EXPECT_EQ(handedUnits().size(), size_t(kRequests));
   EXPECT_EQ(starts().size(), size_t(kRequests));
   EXPECT_EQ(filesIn(host().handOverFolder()), size_t(kRequests));
-  // Generous for a sanitised build on a shared machine; every write of the
-  // files on the main thread took a hundred seconds.
-  EXPECT_LT(longest, 0.25);
+  // Generous for a sanitised build on a fully loaded machine (0.27 s seen with
+  // every core busy); every write of the files on the main thread took a
+  // hundred seconds, a hundred of them a second.
+  EXPECT_LT(longest, 1.0);
 }
 
 TEST_F(NotificationHandOverTest, ALongBundleIdentifierGivesABoundedNameOfItsOwn) {

@@ -3,10 +3,12 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 
 #include "WsTestSupport.h"
 #include "network/WebSocket.h"
 #include "platform/FileUtils.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "support/WsTestServer.h"
 
@@ -15,6 +17,7 @@ namespace {
 using gx::network::WebSocket;
 using gxtest::RecordingWsDelegate;
 using gxtest::WsTestServer;
+using gx::test::ScopedEnv;
 
 class WebSocketTlsTest : public gxtest::WsFixture {
  protected:
@@ -91,11 +94,10 @@ TEST_F(WebSocketTlsTest, APlainConnectionNeverOpensACertificateStore) {
   }
   // The server (the library too, with TLS set up) is made before the store is named.
   WsTestServer server;
-  const char* before = std::getenv("SSL_CERT_FILE");
-  const std::string saved = before ? before : "";
-  setenv("SSL_CERT_FILE", store.c_str(), 1);
+  const ScopedEnv named("SSL_CERT_FILE", store.c_str());
   const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   ASSERT_GE(watch, 0);
+  const std::unique_ptr<const int, void (*)(const int*)> closeWatch(&watch, [](const int* fd) { ::close(*fd); });
   ASSERT_GE(inotify_add_watch(watch, store.c_str(), IN_OPEN), 0);
   {
     RecordingWsDelegate delegate;
@@ -107,12 +109,6 @@ TEST_F(WebSocketTlsTest, APlainConnectionNeverOpensACertificateStore) {
   }
   char events[4096];
   const ssize_t read = ::read(watch, events, sizeof events);
-  ::close(watch);
-  if (before) {
-    setenv("SSL_CERT_FILE", saved.c_str(), 1);
-  } else {
-    unsetenv("SSL_CERT_FILE");
-  }
   EXPECT_LT(read, 0) << "the store was opened";
 }
 

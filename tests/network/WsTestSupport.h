@@ -55,13 +55,7 @@ class WsFixture : public ::testing::Test {
   // first connect under ThreadSanitizer on a loaded machine takes seconds).
   template <class Condition>
   bool framesUntil(Condition condition) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() >= until) return false;
-      frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+    return framesUntilWithin(condition, std::chrono::seconds(60));
   }
   // Runs frames until the condition holds, resting a millisecond after each
   // frame that left it false; bounded by `limit` of real time.

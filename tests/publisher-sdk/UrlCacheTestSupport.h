@@ -20,7 +20,11 @@ inline std::uint64_t urlCacheFolderBytes(const std::string& folder) {
   std::uint64_t total = 0;
   std::error_code ec;
   for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->is_regular_file()) total += it->file_size();
+    // The index is written off the main thread and renamed into place: its
+    // temporary file may go between the listing and the look at its size.
+    std::error_code gone;
+    const std::uint64_t size = it->is_regular_file(gone) ? it->file_size(gone) : 0;
+    if (!gone) total += size;
   }
   return total;
 }

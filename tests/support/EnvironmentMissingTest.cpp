@@ -2,12 +2,11 @@
 // under CI, naming what is missing, and its body never runs either way.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "support/EnvironmentMissing.h"
 #include "support/FreshProcess.h"
+#include "support/ScopedEnv.h"
 
 namespace gx::test {
 namespace {
@@ -22,23 +21,6 @@ class EnvironmentMissingChild : public ::testing::Test {
 
 TEST_F(EnvironmentMissingChild, BodyAfterAMissingEnvironment) { writeFreshTranscript("the body ran"); }
 
-// Sets CI for the fresh process it starts, and puts the old value back.
-class ScopedCI {
- public:
-  explicit ScopedCI(const char* value) {
-    if (const char* old = std::getenv("CI")) old_ = old;
-    if (value) setenv("CI", value, 1);
-    else unsetenv("CI");
-  }
-  ~ScopedCI() {
-    if (old_) setenv("CI", old_->c_str(), 1);
-    else unsetenv("CI");
-  }
-
- private:
-  std::optional<std::string> old_;
-};
-
 TEST(EnvironmentMissingTest, SkipsOutsideCIAndFailsUnderItNamingWhatIsMissing) {
   const struct {
     const char* ci;
@@ -48,7 +30,7 @@ TEST(EnvironmentMissingTest, SkipsOutsideCIAndFailsUnderItNamingWhatIsMissing) {
     SCOPED_TRACE(c.ci ? std::string("CI=") + c.ci : std::string("CI unset"));
     FreshRun run;
     {
-      ScopedCI ci(c.ci);
+      ScopedEnv ci("CI", c.ci);  // for the fresh process it starts
       EXPECT_EQ(runningUnderCI(), c.fails);
       run = runTestInFreshProcess("EnvironmentMissingChild.BodyAfterAMissingEnvironment");
     }

@@ -365,8 +365,10 @@ TEST_F(JourneyTest, AHugePicturePickedNeverHoldsTheGame) {
   ASSERT_FALSE(longest.empty()) << log;
   const int longestMs = std::atoi(longest.c_str());
   std::printf("picking a 16384 x 16384 picture: %s\n", longest.c_str());
-  // Decoded whole on the main thread, it held one frame for many seconds.
-  EXPECT_LT(longestMs, 1000) << log;
+  // Decoded whole on the main thread, it held one frame for 16 s. The chooser's
+  // own opening and closing take a second or so under the sanitizers on a busy
+  // machine, for any picture; the bound leaves room for them.
+  EXPECT_LT(longestMs, 4000) << log;
   EXPECT_NE(log.find("capOK=true"), std::string::npos) << log;
   closeWindow(game);
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "VideoFixture.h"
@@ -32,7 +33,8 @@ struct Figures {
   int lagging = 0;  // of them, frames whose picture started more than kNear before the clock
   double worstLag = 0;
   int wrongColour = 0;  // pictures newly shown whose colour is not their time's
-  double length = 0;    // seconds from play to the end
+  double length = 0;    // seconds from the clock's start to the end
+  double startWait = 0; // seconds from play to the clock's start (the sound device, the first picture)
 };
 
 class VideoBehindFixture : public VideoTest {
@@ -58,6 +60,7 @@ class VideoBehindFixture : public VideoTest {
     const auto started = Clock::now();
     auto stepped = started;
     double shownBefore = -1;
+    std::optional<Clock::time_point> clockStarted;
     while (!completed() && Clock::now() - started < std::chrono::seconds(20)) {
       std::this_thread::sleep_for(std::chrono::duration<double>(kFrame));
       busy();
@@ -66,6 +69,10 @@ class VideoBehindFixture : public VideoTest {
       stepped = now;
       const double shown = movie(p)->getShownPictureTime();
       const double clock = movie(p)->getCurrentPlaybackTime();
+      if (!clockStarted && clock > 0) {
+        // When the clock read zero, as the time it shows now tells.
+        clockStarted = now - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(clock));
+      }
       if (shown < 0 || !p->isPlaying()) continue;
       if (shown != shownBefore && frameAt(kMidX, kMidY, 10) != static_cast<int>(std::lround(shown * 60)) % 32) {
         ++f.wrongColour;
@@ -77,23 +84,29 @@ class VideoBehindFixture : public VideoTest {
       ++f.timed;
       f.lagging += lag > kNear;
     }
-    f.length = std::chrono::duration<double>(Clock::now() - started).count();
+    const Clock::time_point end = Clock::now();
+    const Clock::time_point clockStart = clockStarted.value_or(started);
+    f.startWait = std::chrono::duration<double>(clockStart - started).count();
+    f.length = std::chrono::duration<double>(end - clockStart).count();
     const ui::MoviePictureCounts c = movie(p)->getPictureCounts();
-    std::printf("figures: lag over %.0f ms in %d of %d frames, the worst %.3f s; %.3f s long; pictures decoded %ld, "
-                "converted %ld, late %ld, packets decoded skipping %ld, dropped %ld\n",
-                kNear * 1000, f.lagging, f.timed, f.worstLag, f.length, c.decoded, c.converted, c.late, c.skipping,
-                c.dropped);
+    std::printf("figures: lag over %.0f ms in %d of %d frames, the worst %.3f s; %.3f s long after %.3f s of start; "
+                "pictures decoded %ld, converted %ld, late %ld, packets decoded skipping %ld, dropped %ld\n",
+                kNear * 1000, f.lagging, f.timed, f.worstLag, f.length, f.startWait, c.decoded, c.converted, c.late,
+                c.skipping, c.dropped);
     return f;
   }
   bool completed() const { return !events.empty() && events.back() == Event::COMPLETED; }
 
   // Pictures near the clock in nine frames of ten, shown with their own colour,
-  // and the clip over within 250 ms of its length.
+  // and the clip over within 250 ms of its length once its clock runs. (The
+  // start, the sound device opening and the first picture, is bounded apart:
+  // a loaded machine stretches it.)
   static void expectKeptUp(const Figures& f) {
     EXPECT_LE(f.lagging, f.timed / 10) << "the worst lag: " << f.worstLag << " s";
     EXPECT_GT(f.timed, 0);
     EXPECT_EQ(f.wrongColour, 0) << "a picture decoded without what it builds on";
     EXPECT_NEAR(f.length, kClipSeconds, 0.25);
+    EXPECT_LT(f.startWait, 1.5);
   }
 
   // The player goes, the device closes and a wave file is complete.

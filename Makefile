@@ -3,6 +3,10 @@ ROOT := $(CURDIR)
 export CCACHE_BASEDIR := $(ROOT)
 export CCACHE_NOHASHDIR := 1
 JOBS ?= $(shell nproc)
+# Test programs run half as many at once as there are cores (two at least): each
+# brings its own display, bus, sound server or web engine, and real-time tests
+# need some room beside them.
+TEST_JOBS ?= $(shell echo $$(( ($(JOBS) + 1) / 2 > 2 ? ($(JOBS) + 1) / 2 : 2 )))
 RELEASE := build/release
 TESTING := build/test
 BENCH := build/bench
@@ -72,7 +76,7 @@ configure-testing:
 
 test: deps configure-testing
 	cmake --build $(TESTING) -j $(JOBS)
-	cd $(TESTING) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	cd $(TESTING) && ctest --output-on-failure -j $(TEST_JOBS) --timeout 600
 
 # PNGs of the publisher SDK's screens as the screen audit draws them, one per
 # screen and device profile, for people to look at.

@@ -266,7 +266,9 @@ TEST_F(UrlCacheFilesTest, ARestartEvictsByTheUsesOfTheLastRun) {
       // Room for three and a half replies as the folder holds them.
       room = (cache.currentDiskUsage() - 2) * 35 / 100 + 2;
       ASSERT_TRUE(cache.lookup(url(0)));
-      if (c.storeAfter) ASSERT_TRUE(cache.store(url(10), reply()));
+      if (c.storeAfter) {
+        ASSERT_TRUE(cache.store(url(10), reply()));
+      }
     }
     UrlCache lower(0, room, folder, clock, kNeverByItself);
     std::set<int> kept;

@@ -156,7 +156,9 @@ TEST_F(WebSocketHostilePeerTest, AFloodOfTinyMessagesWaitsInBoundedMemory) {
   (void)growth;
   (void)peakResets;
 #else
-  if (peakResets) EXPECT_LT(growth, int64_t{50} << 20);
+  if (peakResets) {
+    EXPECT_LT(growth, int64_t{50} << 20);
+  }
 #endif
   ws.closeAsync();
   ASSERT_TRUE(framesUntil([&] { return delegate.count("close") == 1; }));

@@ -44,6 +44,8 @@ PACKAGES=(
   python3-dbusmock python3-dbus python3-gi pulseaudio pulseaudio-utils
   # reads and writes the desktop clipboard in the clipboard tests
   xclip
+  # loads the other cores while the tests and the cold CI run are measured on two
+  stress-ng
   # the fuzz targets (make fuzz builds them with clang's libFuzzer)
   clang clang-14
 )

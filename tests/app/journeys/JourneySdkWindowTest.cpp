@@ -63,13 +63,14 @@ class JourneySdkTest : public JourneyTest {
         ++n;
       }
     if (n < 5) return false;
-    desktop->click(static_cast<int>(sx / n), static_cast<int>(sy / n));
+    clickAtRest(static_cast<int>(sx / n), static_cast<int>(sy / n));
     return true;
   }
 
-  // A drag in the SDK's points.
+  // A drag in the SDK's points, once its screens are at rest.
   void dragSdk(double fromX, double fromY, double toX, double toY) {
     const ScreenRect from = sdkArea(fromX, fromY, 0), to = sdkArea(toX, toY, 0);
+    EXPECT_TRUE(waitForSdkRest()) << "before a drag";
     desktop->drag(from.x, from.y, to.x, to.y);
   }
 
@@ -78,7 +79,7 @@ class JourneySdkTest : public JourneyTest {
   void tapStretched(const JourneyProgram& game, const std::string& name) {
     int x = 0, y = 0;
     ASSERT_TRUE(game.buttonAt(name, &x, &y)) << game.log();
-    desktop->click(client.x + x * client.width / 1136, client.y + y * client.height / 640);
+    clickAtRest(client.x + x * client.width / 1136, client.y + y * client.height / 640);
   }
 
   // The phone, the code it sends and the login, the notice: the chooser shows.
@@ -86,7 +87,8 @@ class JourneySdkTest : public JourneyTest {
     ASSERT_TRUE(focusField(shots + "-1-phone-field", 250, 115)) << game.log();
     desktop->type("13800138000");
     tapSdk(368, 165);
-    ASSERT_TRUE(waitUntil([&] { return publisher.requests().find("Sdkhome/yzm") != std::string::npos; }));
+    ASSERT_TRUE(waitUntil("the code asked for",
+                          [&] { return publisher.requests().find("Sdkhome/yzm") != std::string::npos; }));
     ASSERT_TRUE(focusField(shots + "-2-code-field", 220, 165)) << game.log();
     desktop->type("6061");
     tapSdk(284, 236);
@@ -114,10 +116,13 @@ class JourneySdkTest : public JourneyTest {
       return p.count(sdkArea(180, 157, 8), 0, 0, 0, 90) > 10;
     })) << game.log();
     ASSERT_TRUE(clickInk(alert, sdkArea(352, 160, 60), kAlertBlue));
-    // The second row is the new sub-account: logged in with it.
-    ASSERT_TRUE(waitUntil([&] { return publisher.requests().find("loginxiao/addxiaohao") != std::string::npos; }));
+    // The second row is the new sub-account, listed once the alert has gone
+    // (its title's ink lies where the row's does): logged in with it.
+    ASSERT_TRUE(waitUntil("the sub-account added",
+                          [&] { return publisher.requests().find("loginxiao/addxiaohao") != std::string::npos; }));
     ASSERT_TRUE(waitForScreen("subs-8-added", [&](const ScreenPicture& p) {
-      return p.count(sdkArea(200, 147, 30), 51, 51, 51, 60) > 20;
+      return p.count(sdkArea(352, 160, 60), kAlertBlue.r, kAlertBlue.g, kAlertBlue.b, 30) == 0 &&
+             p.count(sdkArea(200, 147, 30), 51, 51, 51, 60) > 20;
     })) << game.log();
     tapSdk(166, 147);
     ASSERT_TRUE(game.waitFor("journey: login callback")) << game.log();
@@ -171,10 +176,8 @@ TEST_F(JourneySdkTest, TheSdkFollowsTheWindowScrollsFromARowAndEscapeGoesBack) {
   ASSERT_TRUE(waitForSdkColour("mine-1-button", 550, 75, kFloatingButton)) << game.log();
   tapSdk(556, 75);
   ASSERT_TRUE(waitForSdkColour("mine-2-centre", 30, 20, kSdkPurple)) << game.log();
-  std::this_thread::sleep_for(1s);
   dragSdk(104, 190, 104, 10);  // from 平台币
   dragSdk(300, 222, 300, 60);  // then from 手机绑定
-  std::this_thread::sleep_for(1500ms);
   EXPECT_TRUE(waitForScreen("mine-3-dragged-from-rows", [&](const ScreenPicture& p) {
     // The header has gone up; 实名认证's row sits clear of the tab bar, its
     // title inked, and no form covers the page.
@@ -184,12 +187,12 @@ TEST_F(JourneySdkTest, TheSdkFollowsTheWindowScrollsFromARowAndEscapeGoesBack) {
   EXPECT_EQ(publisher.requests().find("Userexpand/getptblog"), std::string::npos) << "the coin ledger opened";
 
   // Escape closes the user centre; then it is the game's back key.
-  desktop->keys({"Escape"});
+  keysAtRest({"Escape"});
   ASSERT_TRUE(waitForScreen("escape-1-centre-closed",
                             [&](const ScreenPicture& p) { return mostly(p, sdkArea(100, 100, 20), kFirstRun); }))
       << game.log();
   EXPECT_EQ(game.log().find("journey: back key"), std::string::npos) << "the SDK had it";
-  desktop->keys({"Escape"});
+  keysAtRest({"Escape"});
   EXPECT_TRUE(game.waitFor("journey: back key")) << game.log();
 
   // The cash desk: the statistics under it, then at both sizes a pay way tapped.
@@ -198,7 +201,7 @@ TEST_F(JourneySdkTest, TheSdkFollowsTheWindowScrollsFromARowAndEscapeGoesBack) {
   EXPECT_TRUE(waitForScreen("desk-2-statistics-under", [&](const ScreenPicture& p) {
     return everywhere(p, deskMargin(), kDeskBackground, 3);
   })) << "the statistics draw over the desk";
-  desktop->keys({"Escape"});
+  keysAtRest({"Escape"});
   ASSERT_TRUE(waitForScreen("desk-3-closed",
                             [&](const ScreenPicture& p) { return mostly(p, sdkArea(100, 100, 20), kFirstRun); }))
       << game.log();
@@ -206,10 +209,13 @@ TEST_F(JourneySdkTest, TheSdkFollowsTheWindowScrollsFromARowAndEscapeGoesBack) {
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
     SCOPED_TRACE(size);
     ASSERT_TRUE(resizeTo(w, h));
-    std::this_thread::sleep_for(500ms);
     ASSERT_NO_FATAL_FAILURE(tapStretched(game, "Pay"));
+    // The desk with its pay ways in, the first one chosen (its mark in the
+    // right column): a tap on another way now is the player's choice.
     ASSERT_TRUE(waitForScreen("desk-4-" + size, [&](const ScreenPicture& p) {
-      return mostly(p, sdkArea(115, 288), kSdkPurple) && everywhere(p, deskMargin(), kDeskBackground, 3);
+      return mostly(p, sdkArea(115, 288), kSdkPurple) && everywhere(p, deskMargin(), kDeskBackground, 3) &&
+             p.count(sdkArea(525.5 + sdkShiftX / sdkScale, 99, 5), kSdkPurple.r, kSdkPurple.g, kSdkPurple.b, 24) >
+                 20;
     })) << game.log();
     // The WeChat way, in the right column at the window's right edge.
     tapSdk(525.5 + sdkShiftX / sdkScale, 298.5);
@@ -217,7 +223,7 @@ TEST_F(JourneySdkTest, TheSdkFollowsTheWindowScrollsFromARowAndEscapeGoesBack) {
       return p.count(sdkArea(525.5 + sdkShiftX / sdkScale, 298.5, 5), kSdkPurple.r, kSdkPurple.g, kSdkPurple.b,
                      24) > 20;
     })) << game.log();
-    desktop->keys({"Escape"});
+    keysAtRest({"Escape"});
     ASSERT_TRUE(waitForScreen("desk-6-closed-" + size, [&](const ScreenPicture& p) {
       return mostly(p, {client.x + 40, client.y + 40, 100, 100}, kFirstRun);
     })) << game.log();
@@ -240,10 +246,9 @@ TEST_F(JourneySdkTest, TheDemoShowsTheLoginPanelAgainAfterALogout) {
                              publisher.settingsFile(),
                          &why))
       << why;
+  sdkGame = &game;
   ASSERT_TRUE(game.waitFor("demo: menu item at")) << game.log();
-  window = desktop->waitForWindow("tolvik", 60s);
-  ASSERT_NE(window, 0u) << game.log();
-  client = desktop->area(window);
+  ASSERT_NO_FATAL_FAILURE(findWindow(game));
   ASSERT_TRUE(waitForSdkColour("demo-1-login", 284, 236, kSdkPurple)) << game.log();
   ASSERT_NO_FATAL_FAILURE(logInByPhone(game, publisher, "demo"));
   ASSERT_NO_FATAL_FAILURE(pickFirstSubAccount("demo-4-chooser-listed"));
@@ -251,14 +256,13 @@ TEST_F(JourneySdkTest, TheDemoShowsTheLoginPanelAgainAfterALogout) {
 
   // The user centre's mine page, down to its end: "退出登录".
   // The floating button, half see-through over the demo's backdrop, once it has docked.
-  std::this_thread::sleep_for(2s);
-  shot("demo-5-button");
+  ASSERT_TRUE(waitForSdkColour("demo-5-button", 550, 75, kFloatingButton)) << game.log();
   tapSdk(556, 75);
   ASSERT_TRUE(waitForSdkColour("demo-6-centre", 30, 20, kSdkPurple)) << game.log();
-  std::this_thread::sleep_for(1s);
   dragSdk(284, 250, 284, 10);
   dragSdk(284, 250, 284, 10);
-  std::this_thread::sleep_for(1500ms);
+  // Scrolled to its end: the logout button, white on the page's purple.
+  ASSERT_TRUE(waitForSdkColour("demo-6-centre-scrolled", 284, 233, kSdkPurple)) << game.log();
   tapSdk(284, 233);
   ASSERT_TRUE(game.waitFor("demo: logged out, logging in again")) << game.log();
   EXPECT_TRUE(waitForSdkColour("demo-7-login-again", 284, 236, kSdkPurple)) << game.log();

@@ -173,6 +173,8 @@ void installEndSignals() {
 // closed while the process still runs, so nothing plays into a library whose
 // own exit handler has gone.
 void endProgram() {
+  // The scripts' captures hear their answers while the scripts still run.
+  gx::utils::answerCapturesBeforeTheEnd();
   tolvik::AppController::applicationWillTerminate();
   tolvik::stopUrlService();
   tolvik::stopMemoryWarnings();

@@ -1,10 +1,15 @@
 #include "platform/host/ToolkitLoop.h"
 
 #include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
 
 #include <deque>
 #include <mutex>
 #include <utility>
+
+#include "platform/host/DisplayEnds.h"
 
 namespace gx::host {
 
@@ -35,6 +40,11 @@ bool openToolkit() {
   if (s_state == ToolkitState::Unopened) {
     // gtk_init_check reports a missing display as false instead of exiting.
     s_state = gtk_init_check(nullptr, nullptr) ? ToolkitState::Open : ToolkitState::Unavailable;
+#ifdef GDK_WINDOWING_X11
+    // Its connection going away ends the game as the game's own does.
+    GdkDisplay* display = s_state == ToolkitState::Open ? gdk_display_get_default() : nullptr;
+    if (display && GDK_IS_X11_DISPLAY(display)) watchToolkitDisplay(gdk_x11_display_get_xdisplay(display));
+#endif
   }
   return s_state == ToolkitState::Open;
 }

@@ -21,8 +21,10 @@ struct DisplayEndsState {
   Display* game = nullptr;
   Window window = 0;
   Display* toolkit = nullptr;
-  // The toolkit's own handler, which keeps its connection's errors.
-  XErrorHandler toolkitErrors = nullptr;
+  // The handler ours replaced (the toolkit's own, directly or through the window
+  // library's, which calls the one it found): the errors of every other
+  // connection stay its, the toolkit's error traps among them.
+  XErrorHandler otherErrors = nullptr;
   bool installed = false;
   DisplayEnd end = DisplayEnd::Intact;
   bool toldLost = false;
@@ -44,7 +46,7 @@ void noteDisplayEnd(DisplayEnd end) {
 
 int onDisplayError(Display* display, XErrorEvent* error) {
   DisplayEndsState& s = displayEnds();
-  if (display == s.toolkit && s.toolkitErrors) return s.toolkitErrors(display, error);
+  if (display != s.game && s.otherErrors) return s.otherErrors(display, error);
   const bool windowGone = display == s.game && s.window != 0 && error->resourceid == s.window &&
                           (error->error_code == kBadWindowCode || error->error_code == kBadDrawableCode);
   if (s.errorsLogged < kMaxLoggedDisplayErrors) {
@@ -91,7 +93,7 @@ int onDisplayIOError(Display* display) {
 void installDisplayHandlers() {
   DisplayEndsState& s = displayEnds();
   const XErrorHandler previous = XSetErrorHandler(onDisplayError);
-  if (s.toolkit && !s.toolkitErrors && previous != onDisplayError) s.toolkitErrors = previous;
+  if (previous != onDisplayError) s.otherErrors = previous;
   XSetIOErrorHandler(onDisplayIOError);
 #ifdef TOLVIK_X_IO_EXIT_HANDLER
   if (s.game) XSetIOErrorExitHandler(s.game, onDisplayExit, nullptr);
@@ -120,7 +122,6 @@ void stopWatchingDisplayEnds(void* display) {
 void watchToolkitDisplay(void* display) {
   DisplayEndsState& s = displayEnds();
   s.toolkit = static_cast<Display*>(display);
-  s.toolkitErrors = nullptr;
   if (s.installed) installDisplayHandlers();
 }
 

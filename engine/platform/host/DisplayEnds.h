@@ -15,8 +15,9 @@ enum class DisplayEnd { Intact, WindowDestroyed, DisplayLost };
 void watchDisplayEnds(void* display, unsigned long window);
 // The game's window is gone the ordinary way: its connection is no longer watched.
 void stopWatchingDisplayEnds(void* display);
-// The desktop toolkit opened its own connection to the server: its errors stay
-// the toolkit's, a loss of it ends the game as the game's own does.
+// The desktop toolkit opened its own connection to the server: a loss of it ends
+// the game as the game's own does. (Errors of connections other than the game's
+// stay with the handler that had them.)
 void watchToolkitDisplay(void* display);
 
 // The first end that came (a lost display outranks a destroyed window).

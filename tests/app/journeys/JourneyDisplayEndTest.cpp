@@ -14,6 +14,7 @@
 #include "JourneyDesktop.h"
 #include "JourneyProgram.h"
 #include "support/EnvironmentMissing.h"
+#include "support/TempDir.h"
 
 namespace gx::test {
 namespace {
@@ -28,12 +29,19 @@ class JourneyDisplayEndTest : public ::testing::Test {
     started = true;
   }
 
-  // The game in a window, its loop streaming on the music channel and heard.
-  void startPlaying(JourneyProgram& game) {
+  // The game in a window, its loop streaming on the music channel and heard;
+  // with the publisher's SDK, its login asked for (the SDK's pages have the
+  // desktop toolkit's connection of their own).
+  void startPlaying(JourneyProgram& game, JourneyPublisher* publisher = nullptr) {
     std::string why;
-    ASSERT_TRUE(game.start("--window --frames 1000000 --settings " TOLVIK_SETTINGS, &why, {"JOURNEY_STREAMED_MUSIC=1"}))
-        << why;
+    std::string arguments = "--window --frames 1000000 --settings " TOLVIK_SETTINGS;
+    if (publisher) {
+      ASSERT_TRUE(publisher->start(folder.path(), "", &why)) << why;
+      arguments += " --publisher-sdk " + publisher->settingsFile();
+    }
+    ASSERT_TRUE(game.start(arguments, &why, {"JOURNEY_STREAMED_MUSIC=1"})) << why;
     ASSERT_TRUE(game.waitFor("journey: ready")) << game.log();
+    if (publisher) ASSERT_TRUE(game.waitFor("journey: logging in")) << game.log();
     ASSERT_TRUE(game.waitFor("journey: streamed music true")) << game.log();
     int rate = 0;
     const auto heard = [&] {
@@ -57,16 +65,29 @@ class JourneyDisplayEndTest : public ::testing::Test {
   }
 
   JourneyDesktop desktop;
+  TempDir folder;
   bool started = false;
 };
 
 TEST_F(JourneyDisplayEndTest, TheXServerGoingAwayEndsTheGameWithStatusOne) {
   if (!started) return;
-  JourneyProgram game(desktop);
-  ASSERT_NO_FATAL_FAILURE(startPlaying(game));
-  desktop.stopDisplay();
-  expectTheOneEnd(game, 1, "tolvik: the X display went away after ");
-  EXPECT_NE(game.log().find("host: the connection to the X display"), std::string::npos) << game.log();
+  for (const bool withSdk : {false, true}) {
+    SCOPED_TRACE(withSdk ? "with the SDK's login" : "the game alone");
+    if (withSdk) {
+      desktop.stop();
+      std::string why;
+      ASSERT_TRUE(desktop.start(&why)) << why;
+    }
+    JourneyPublisher publisher;
+    JourneyProgram game(desktop);
+    ASSERT_NO_FATAL_FAILURE(startPlaying(game, withSdk ? &publisher : nullptr));
+    desktop.stopDisplay();
+    expectTheOneEnd(game, 1, "tolvik: the X display went away after ");
+    const std::string log = game.log();
+    EXPECT_NE(log.find("host: the connection to the X display"), std::string::npos) << log;
+    // The toolkit's connection keeps its own errors (its traps among them).
+    EXPECT_EQ(log.find("host: X error"), std::string::npos) << log;
+  }
 }
 
 TEST_F(JourneyDisplayEndTest, TheWindowDestroyedByAnotherClientEndsTheGameWithStatusZero) {

@@ -70,20 +70,30 @@ class ScreenCapture : public test::FileServiceResetTest {
     PoolManager::getInstance()->getCurrentPool()->clear();
     test::FileServiceResetTest::TearDown();
   }
+  // The director drawing into a 64 x 32 headless view, running the two-colour
+  // scene; null without headless GL.
+  static Director* drawingDirector() {
+    NativeGLView::Options options;
+    options.width = 64;
+    options.height = 32;
+    std::unique_ptr<NativeGLView> native = NativeGLView::create(options);
+    if (!native) return nullptr;
+    Director* director = Director::getInstance();
+    director->setOpenGLView(GLViewImpl::createWithEAGLView(std::move(native)));
+    runTwoColours(director);
+    return director;
+  }
+  static void runTwoColours(Director* director) {
+    auto* scene = new TwoColourScene();
+    director->runWithScene(scene);
+    scene->release();
+  }
 };
 class EngineUtils : public test::FileServiceResetTest {};
 
 TEST_F(ScreenCapture, ACapturedFrameDecodesTopRowFirstAndASecondRequestIsRefusedAtOnce) {
-  NativeGLView::Options options;
-  options.width = 64;
-  options.height = 32;
-  std::unique_ptr<NativeGLView> native = NativeGLView::create(options);
-  if (!native) return gx::test::environmentMissing("no headless GL");
-  Director* director = Director::getInstance();
-  director->setOpenGLView(GLViewImpl::createWithEAGLView(std::move(native)));
-  auto* scene = new TwoColourScene();
-  director->runWithScene(scene);
-  scene->release();
+  Director* director = drawingDirector();
+  if (!director) return gx::test::environmentMissing("no headless GL");
 
   test::TempDir dir;
   const std::string path = dir.path() + "shot.png";
@@ -167,19 +177,8 @@ TEST_F(ScreenCapture, ACapturePendingWhenTheDirectorResetsIsAnsweredAndTheNextOn
 // true with the file once it was saved whole) and the captures of the
 // restarted game start at once and answer true.
 TEST_F(ScreenCapture, ASaveAtARestartIsAnsweredByTheResetAndLaterCapturesAnswerTrue) {
-  NativeGLView::Options options;
-  options.width = 64;
-  options.height = 32;
-  std::unique_ptr<NativeGLView> native = NativeGLView::create(options);
-  if (!native) return gx::test::environmentMissing("no headless GL");
-  Director* director = Director::getInstance();
-  director->setOpenGLView(GLViewImpl::createWithEAGLView(std::move(native)));
-  auto runScene = [director] {
-    auto* scene = new TwoColourScene();
-    director->runWithScene(scene);
-    scene->release();
-  };
-  runScene();
+  Director* director = drawingDirector();
+  if (!director) return gx::test::environmentMissing("no headless GL");
   test::TempDir dir;
   std::vector<std::pair<bool, std::string>> calls;
   auto callback = [&](bool saved, const std::string& file) { calls.emplace_back(saved, file); };
@@ -222,7 +221,7 @@ TEST_F(ScreenCapture, ASaveAtARestartIsAnsweredByTheResetAndLaterCapturesAnswerT
     std::vector<unsigned char> rgb;
     EXPECT_EQ(readPNG(path, &w, &h, &rgb), !held) << "the file is whole when answered true";
 
-    runScene();
+    runTwoColours(director);
     for (int i = 0; i < 3; ++i) {
       const std::string next = dir.path() + (held ? "after-held-" : "after-saved-") + std::to_string(i) + ".png";
       utils::captureScreen(callback, next);

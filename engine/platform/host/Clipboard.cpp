@@ -93,18 +93,9 @@ void watchDesktopClipboard(int limitMs) {
   if (state.watching || !desktopClipboard()) return;
   watchDesktop();
   if (!state.desktop) return;
-  // The timer wakes the blocking iteration when nothing else comes.
-  bool late = false;
-  const guint timer = g_timeout_add(
-      static_cast<guint>(limitMs > 0 ? limitMs : 0),
-      [](gpointer flag) -> gboolean {
-        *static_cast<bool*>(flag) = true;
-        return G_SOURCE_REMOVE;
-      },
-      &late);
-  while (!state.answered && !late) g_main_context_iteration(nullptr, TRUE);
-  if (!late) g_source_remove(timer);
-  if (!state.answered) gx::log("Clipboard: the desktop did not answer within %d ms; its text comes later", limitMs);
+  if (!dispatchUntil([&state] { return state.answered; }, limitMs)) {
+    gx::log("Clipboard: the desktop did not answer within %d ms; its text comes later", limitMs);
+  }
 }
 
 void setClipboardText(const std::string& text) {

@@ -74,6 +74,22 @@ bool runPostedTasks() {
   return ran > 0;
 }
 
+bool dispatchUntil(const std::function<bool()>& done, int limitMs) {
+  const gint64 end = g_get_monotonic_time() + static_cast<gint64>(limitMs) * 1000;
+  // The timer wakes the blocking iteration when nothing else comes.
+  bool late = false;
+  const guint timer = g_timeout_add(
+      static_cast<guint>(limitMs > 0 ? limitMs : 0),
+      [](gpointer flag) -> gboolean {
+        *static_cast<bool*>(flag) = true;
+        return G_SOURCE_REMOVE;
+      },
+      &late);
+  while (!done() && !late && g_get_monotonic_time() < end) g_main_context_iteration(nullptr, TRUE);
+  if (!late) g_source_remove(timer);
+  return done();
+}
+
 void pumpToolkit() {
   runPostedTasks();
   for (int i = 0; i < kMaxDispatchesPerPump && g_main_context_iteration(nullptr, FALSE); ++i) {

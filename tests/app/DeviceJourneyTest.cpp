@@ -237,8 +237,9 @@ TEST(DeviceJourney, TheFirstClipboardReadSeesTheDesktopsText) {
       "end, 0, false)\n";
   ASSERT_EQ(packOwnLua(scripts), "");
   const TempDir home;
-  const RunResult run = runTolvik(home, "--window --frames 5 --settings " TOLVIK_SETTINGS,
-                                  "ASAN_OPTIONS=detect_leaks=0", stage().path() + "tolvik");
+  const RunResult run =
+      runTolvik(home, "--window --frames 5 --settings " TOLVIK_SETTINGS " --screenshot " + home.path() + "shot.png",
+                "ASAN_OPTIONS=detect_leaks=0", stage().path() + "tolvik");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(lineAfter(run.output, "device: first read "), "兑换码 FIRST-7") << run.output;
 }

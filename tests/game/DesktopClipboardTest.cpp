@@ -20,7 +20,7 @@
 #include "support/FreshProcess.h"
 #include "support/RunCommand.h"
 #include "support/SpawnedCommand.h"
-#include "support/ThreadBusyClock.h"
+#include "support/CpuWaits.h"
 #include "support/VirtualDisplay.h"
 
 namespace gx::test {

@@ -21,7 +21,7 @@
 #include "support/EnvironmentMissing.h"
 #include "support/SceneDoubles.h"
 #include "support/TempDir.h"
-#include "support/ThreadBusyClock.h"
+#include "support/CpuWaits.h"
 
 namespace gx::test {
 

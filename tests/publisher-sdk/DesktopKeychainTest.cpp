@@ -17,7 +17,7 @@
 
 #include "SdkTestSupport.h"
 #include "support/BusFake.h"
-#include "support/ThreadBusyClock.h"
+#include "support/CpuWaits.h"
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/core/VXKeyChain.h"
 #include "publisher-sdk/platform/DesktopSecretStore.h"

@@ -36,6 +36,13 @@ class SdkOverlayStateTest : public SdkOverlayPixelTest {
     else view->gx::GLView::handleTouchesEnd(1, ids, xs, ys);
   }
 
+  // The line of a rest at the view's frame size (the window's pixels).
+  std::string settled() const {
+    const gx::Size frame = view->getFrameSize();
+    return "settled at " + std::to_string(static_cast<int>(frame.width)) + "x" +
+           std::to_string(static_cast<int>(frame.height));
+  }
+
   gx::test::ScopedEnv logging{"TOLVIK_LOG_SDK_STATE", "1"};  // before SetUp makes the overlay
   gx::test::StdoutLog stdoutLog;
 };
@@ -46,7 +53,7 @@ TEST_F(SdkOverlayStateTest, BusyWhileAFrameChangesAnythingMovesOrATouchIsHeldSet
   frame();
   EXPECT_EQ(lastState(), "busy") << "the window drawn anew";
   frame();
-  EXPECT_EQ(lastState(), "settled at 64x64");
+  EXPECT_EQ(lastState(), settled());
 
   // An animation: busy until the frame after its end (which puts the model
   // values back) has been repeated.
@@ -57,7 +64,7 @@ TEST_F(SdkOverlayStateTest, BusyWhileAFrameChangesAnythingMovesOrATouchIsHeldSet
   frame();
   EXPECT_EQ(lastState(), "busy") << "its last frame draws the model values";
   frame();
-  EXPECT_EQ(lastState(), "settled at 64x64");
+  EXPECT_EQ(lastState(), settled());
 
   // A touch held on the box.
   touch(true);
@@ -65,7 +72,7 @@ TEST_F(SdkOverlayStateTest, BusyWhileAFrameChangesAnythingMovesOrATouchIsHeldSet
   EXPECT_EQ(lastState(), "busy");
   touch(false);
   frame();
-  EXPECT_EQ(lastState(), "settled at 64x64");
+  EXPECT_EQ(lastState(), settled());
   EXPECT_EQ(stdoutLog.count("sdk overlay: settled"), settledBefore + 3) << "each change of state logged once";
 }
 

@@ -26,10 +26,18 @@ int screenAuditPixels(double points, double scale) { return static_cast<int>(std
 
 }  // namespace
 
-ScreenAuditFixture::ScreenAuditFixture(kit::DeviceProfile device)
+ScreenAuditFixture::ScreenAuditFixture(kit::DeviceProfile device, int roomWidth, int roomHeight)
     : stage(screenAuditPixels(device.screenPoints.width, device.scale),
-            screenAuditPixels(device.screenPoints.height, device.scale)),
+            screenAuditPixels(device.screenPoints.height, device.scale), roomWidth, roomHeight),
       device_(std::move(device)) {}
+
+std::string ScreenAuditFixture::shotFolder(const std::string& sub) {
+  const char* shots = std::getenv("SDK_SHOTS");
+  if (!shots || !*shots) return "";
+  const std::string folder = std::string(shots) + "/" + sub;
+  std::filesystem::create_directories(folder);
+  return folder;
+}
 
 void ScreenAuditFixture::SetUp() {
   // The program's folder, where the build draws the SDK's bundle.
@@ -52,12 +60,7 @@ void ScreenAuditFixture::TearDown() {
 }
 
 void ScreenAuditFixture::audit(const AuditRoad& road, const std::string& profileName) {
-  const char* shots = std::getenv("SDK_SHOTS");
-  std::string folder;
-  if (shots && *shots) {
-    folder = std::string(shots) + "/" + profileName;
-    std::filesystem::create_directories(folder);
-  }
+  const std::string folder = shotFolder(profileName);
   int index = 0;
   for (const AuditScreen& screen : road.screens) {
     SCOPED_TRACE(screen.name);

@@ -30,13 +30,16 @@ const std::vector<AuditRoad>& screenAuditRoads();
 
 class ScreenAuditFixture : public PublisherScenarioTest {
  public:
-  explicit ScreenAuditFixture(kit::DeviceProfile device);
+  // The window starts as the device's screen; it may be resized up to the room given.
+  explicit ScreenAuditFixture(kit::DeviceProfile device, int roomWidth = 0, int roomHeight = 0);
   void SetUp() override;
   void TearDown() override;
 
   // Reaches and audits each screen in turn; every failure is reported.
   // Shots go to $SDK_SHOTS/<profile>/ when that is set.
   void audit(const AuditRoad& road, const std::string& profileName);
+  // $SDK_SHOTS/<sub>/, made; empty when no shots are asked for.
+  static std::string shotFolder(const std::string& sub);
 
   // Steps the screens share.
   void loggedIn();

@@ -4,6 +4,8 @@
 // views follow the window the way they were placed).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -32,6 +34,23 @@ constexpr ResizeShape kResizeShapes[] = {{1800, 600}, {800, 450}, {700, 1000}};
 class ScreenAuditResizing : public ScreenAuditFixture {
  protected:
   ScreenAuditResizing() : ScreenAuditFixture(kit::DeviceProfile{}, 1800, 1000) {}
+
+  // The pixels the overlay draws over the view's frame now.
+  std::vector<std::uint8_t> drawnPixels(const kit::View& view) {
+    stage.draw();
+    const auto all = stage.read();
+    const double scale = kit::UiHost::get().profile().scale;
+    const kit::Point at = view.convertToScreen({0, 0});
+    std::vector<std::uint8_t> out;
+    const int x0 = static_cast<int>(at.x * scale), x1 = static_cast<int>((at.x + view.width()) * scale);
+    const int y0 = static_cast<int>(at.y * scale), y1 = static_cast<int>((at.y + view.height()) * scale);
+    for (int y = std::max(0, y0); y < std::min(stage.height(), y1); ++y)
+      for (int x = std::max(0, x0); x < std::min(stage.width(), x1); ++x) {
+        const std::uint8_t* p = &all[(static_cast<std::size_t>(stage.height() - 1 - y) * stage.width() + x) * 4];
+        out.insert(out.end(), p, p + 3);
+      }
+    return out;
+  }
 
   void resizeWindow(const ResizeShape& shape) {
     ASSERT_TRUE(stage.resize(shape.width, shape.height)) << shape.name();
@@ -119,11 +138,16 @@ TEST_F(ScreenAuditGiftsTest, EveryGiftIsScrolledToAndCopiedAtEveryWindowShape) {
     ASSERT_NE(gift, nullptr);
     kit::View* page = driver->find("giftScroll");
     ASSERT_NE(page, nullptr);
-    // Dragged up from the middle of the page, as far as the page goes.
+    // Dragged up from the middle of the page, as far as the page goes; what
+    // scrolls away stays inside the page (the switch above it is drawn as before).
+    kit::View* pageSwitch = driver->find("topView");
+    ASSERT_NE(pageSwitch, nullptr);
+    const std::vector<std::uint8_t> switchBefore = drawnPixels(*pageSwitch);
     const kit::Rect shown = page->bounds();
     const kit::Point middle = page->convertToScreen({shown.midX(), shown.midY()});
     host.drag({middle, {middle.x, middle.y - 10}, {middle.x, middle.y - 60}, {middle.x, middle.y - 200}});
     rest(1);
+    EXPECT_TRUE(drawnPixels(*pageSwitch) == switchBefore) << "the gift list drew over the welfare switch";
     const kit::Rect button = gift->btn->bounds();
     const kit::Point at = gift->btn->convertToScreen({button.midX(), button.midY()});
     kit::View* hit = host.hitTest(at);

@@ -59,21 +59,32 @@ void ScreenAuditFixture::TearDown() {
   PublisherScenarioTest::TearDown();
 }
 
-void ScreenAuditFixture::audit(const AuditRoad& road, const std::string& profileName) {
-  const std::string folder = shotFolder(profileName);
+void ScreenAuditFixture::writeShot(const std::string& folder, const AuditRoad& road, int index,
+                                   const std::string& name) {
+  if (folder.empty()) return;
+  char prefix[32];
+  std::snprintf(prefix, sizeof prefix, "%s-%02d-", road.name, index);
+  EXPECT_TRUE(auditor->writeShot(folder + "/" + prefix + name + ".png"));
+}
+
+void ScreenAuditFixture::walk(const AuditRoad& road, const std::function<bool(const AuditScreen&, int)>& at) {
   int index = 0;
   for (const AuditScreen& screen : road.screens) {
     SCOPED_TRACE(screen.name);
     screen.reach(*this);
     if (HasFatalFailure()) return;
     rest();
-    for (const AuditFailure& failure : auditor->check(screen.name)) ADD_FAILURE() << failure.message();
-    if (!folder.empty()) {
-      char name[32];
-      std::snprintf(name, sizeof name, "%s-%02d-", road.name, ++index);
-      EXPECT_TRUE(auditor->writeShot(folder + "/" + name + screen.name + ".png"));
-    }
+    if (!at(screen, ++index) || HasFatalFailure()) return;
   }
+}
+
+void ScreenAuditFixture::audit(const AuditRoad& road, const std::string& profileName) {
+  const std::string folder = shotFolder(profileName);
+  walk(road, [&](const AuditScreen& screen, int index) {
+    for (const AuditFailure& failure : auditor->check(screen.name)) ADD_FAILURE() << failure.message();
+    writeShot(folder, road, index, screen.name);
+    return true;
+  });
 }
 
 void ScreenAuditFixture::loggedIn() {

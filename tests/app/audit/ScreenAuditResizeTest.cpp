@@ -65,29 +65,21 @@ class ScreenAuditGiftsTest : public ScreenAuditResizing {};
 TEST_P(ScreenAuditResizeTest, EveryScreenLaysOutAgainWhenTheWindowIsResizedWhileItShows) {
   const AuditRoad& road = screenAuditRoads().at(GetParam());
   const std::string folder = shotFolder("resized");
-  int index = 0;
-  for (const AuditScreen& screen : road.screens) {
-    SCOPED_TRACE(screen.name);
-    screen.reach(*this);
-    if (HasFatalFailure()) return;
-    rest();
+  walk(road, [&](const AuditScreen& screen, int index) {
     auditor->notePlaces();
-    ++index;
     for (const ResizeShape& shape : kResizeShapes) {
       SCOPED_TRACE(shape.name());
-      ASSERT_NO_FATAL_FAILURE(resizeWindow(shape));
+      resizeWindow(shape);
+      if (HasFatalFailure()) return false;
       const std::string name = std::string(screen.name) + "@" + shape.name();
       for (const AuditFailure& failure : auditor->check(name)) ADD_FAILURE() << failure.message();
       for (const AuditFailure& failure : auditor->checkPlacesFollow(name)) ADD_FAILURE() << failure.message();
-      if (!folder.empty()) {
-        char prefix[32];
-        std::snprintf(prefix, sizeof prefix, "%s-%02d-", road.name, index);
-        EXPECT_TRUE(auditor->writeShot(folder + "/" + prefix + name + ".png"));
-      }
+      writeShot(folder, road, index, name);
     }
     // The road goes on at the size it was opened at.
-    ASSERT_NO_FATAL_FAILURE(resizeWindow(kResizeOpened));
-  }
+    resizeWindow(kResizeOpened);
+    return true;
+  });
 }
 
 // A view that keeps its frame when the window widens is named: the cash
@@ -122,12 +114,8 @@ TEST_F(ScreenAuditGiftsTest, EveryGiftIsScrolledToAndCopiedAtEveryWindowShape) {
   for (const AuditRoad& road : screenAuditRoads())
     if (std::string(road.name) == "centre") centre = &road;
   ASSERT_NE(centre, nullptr);
-  for (const AuditScreen& screen : centre->screens) {
-    screen.reach(*this);
-    if (HasFatalFailure()) return;
-    rest();
-    if (std::string(screen.name) == "gifts") break;
-  }
+  walk(*centre, [](const AuditScreen& screen, int) { return std::string(screen.name) != "gifts"; });
+  if (HasFatalFailure()) return;
   kit::UiHost& host = kit::UiHost::get();
   for (const ResizeShape& shape : shapes) {
     SCOPED_TRACE(shape.name());
@@ -166,12 +154,7 @@ TEST_F(ScreenAuditGiftsTest, EveryGiftIsScrolledToAndCopiedAtEveryWindowShape) {
 
 INSTANTIATE_TEST_SUITE_P(Resize, ScreenAuditResizeTest,
                          ::testing::Range(0, static_cast<int>(screenAuditRoads().size())),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           std::string name = screenAuditRoads().at(info.param).name;
-                           for (char& c : name)
-                             if (c == '-') c = '_';
-                           return name;
-                         });
+                         [](const ::testing::TestParamInfo<int>& info) { return screenAuditTestName(info.param); });
 
 }  // namespace
 }  // namespace vx::test

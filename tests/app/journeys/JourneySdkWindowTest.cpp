@@ -101,6 +101,15 @@ class JourneySdkTest : public JourneyTest {
     return text;
   }
 
+  // The floating button, once it has docked at the right edge (half see-through,
+  // it shows in the colour of what lies under it), opens the user centre (its
+  // purple header).
+  void openUserCentre(const JourneyProgram& game, const std::string& shotName) {
+    std::this_thread::sleep_for(2s);
+    tapSdk(556, 75);
+    ASSERT_TRUE(waitForSdkColour(shotName, 30, 20, kSdkPurple)) << game.log();
+  }
+
   // A drag in the SDK's points.
   void dragSdk(double fromX, double fromY, double toX, double toY) {
     const ScreenRect from = sdkArea(fromX, fromY, 0), to = sdkArea(toX, toY, 0);
@@ -316,9 +325,7 @@ TEST_F(JourneySdkTest, TheDemoBuysOnceLoggedInAndShowsTheLoginPanelAgainAfterALo
 
   // The user centre: 福利, 礼包 (each switch's choice filled beside its title);
   // the page dragged up to the claimed pack's copy button.
-  std::this_thread::sleep_for(2s);
-  tapSdk(556, 75);
-  ASSERT_TRUE(waitForSdkColour("demo-8-centre", 30, 20, kSdkPurple)) << game.log();
+  ASSERT_NO_FATAL_FAILURE(openUserCentre(game, "demo-8-centre"));
   tapSdk(170, 300);
   ASSERT_TRUE(waitForSdkColour("demo-9-welfare", 65, 95, kSdkPurple)) << game.log();
   tapSdk(347, 103);
@@ -346,9 +353,7 @@ TEST_F(JourneySdkTest, TheDemoBuysOnceLoggedInAndShowsTheLoginPanelAgainAfterALo
   })) << game.log();
 
   // The mine page, down to its end: "退出登录".
-  std::this_thread::sleep_for(2s);
-  tapSdk(556, 75);
-  ASSERT_TRUE(waitForSdkColour("demo-14-centre", 30, 20, kSdkPurple)) << game.log();
+  ASSERT_NO_FATAL_FAILURE(openUserCentre(game, "demo-14-centre"));
   std::this_thread::sleep_for(1s);
   dragSdk(284, 250, 284, 10);
   dragSdk(284, 250, 284, 10);
@@ -375,9 +380,7 @@ TEST_F(JourneySdkTest, ALedgerAndTheCashDeskLayOutAgainWhenTheWindowIsResizedWhi
 
   // The mine page opened, then the window widened under it; the coin ledger
   // from its balance (the account card's left third).
-  ASSERT_TRUE(waitForSdkColour("ledger-5-button", 550, 75, kFloatingButton)) << game.log();
-  tapSdk(556, 75);
-  ASSERT_TRUE(waitForSdkColour("ledger-6-centre", 30, 20, kSdkPurple)) << game.log();
+  ASSERT_NO_FATAL_FAILURE(openUserCentre(game, "ledger-6-centre"));
   ASSERT_TRUE(resizeTo(1800, 600));
   ASSERT_TRUE(waitForScreen("ledger-7-centre-wide", [&](const ScreenPicture& p) {
     return mostly(p, pageArea(pageWidth() - 30, 20), kSdkPurple);

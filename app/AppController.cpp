@@ -16,6 +16,7 @@
 #include "platform/FileUtils.h"
 #include "platform/GLViewImpl.h"
 #include "platform/TextBitmapSource.h"
+#include "platform/host/Clipboard.h"
 #include "platform/host/DeviceProfile.h"
 #include "platform/host/DirectorCaller.h"
 #include "platform/host/NativeGLView.h"
@@ -84,6 +85,8 @@ bool AppController::launch(AppDelegate& application, const LaunchOptions& option
   desktop::startBatteryMonitoring();
   gx::host::startSoundServerMonitor();
   gx::host::awaitFirstSoundServerAnswer();
+  // The desktop's clipboard from the window's opening: the first paste sees its text.
+  if (options.window) gx::host::watchDesktopClipboard();
   setUpShellBridges(nullptr);
   forwardToPlugin("application:didFinishLaunchingWithOptions:");
   forwardToPlugin("setup:");

@@ -3,8 +3,9 @@
 // number of frames (optionally tapping the view), writes a screenshot of the
 // last one and prints a one-line summary. The status is 1 when the screenshot could
 // not be written or an entry script (Agent, CodeRename, Main) failed. Closing
-// the window, SIGINT and SIGTERM end the run early without a screenshot, and
-// with status 0. Every end tells the application it will terminate.
+// the window, another program destroying it, SIGINT and SIGTERM end the run
+// early without a screenshot, and with status 0; the X display going away ends
+// it so with status 1. Every end tells the application it will terminate.
 // `tolvik --show-notification FILE` is how a notification's timer shows it after
 // the game has ended: it shows that one notification and ends.
 #include <signal.h>
@@ -43,6 +44,7 @@
 #include "platform/GLView.h"
 #include "platform/host/DeviceProfile.h"
 #include "platform/host/DirectorCaller.h"
+#include "platform/host/DisplayEnds.h"
 #include "renderer/Image.h"
 #include "sdk/SdkStartup.h"
 
@@ -166,6 +168,12 @@ void installEndSignals() {
   sigaction(SIGTERM, &action, nullptr);
 }
 
+// The sound engines' end: their threads joined and OpenAL's device closed.
+void endSound() {
+  GxAudio::SimpleAudioEngine::end();
+  gx::experimental::AudioEngine::end();
+}
+
 // The one end of every run: the application hears it will terminate, its
 // services and the SDK stop, the Lua state is closed (so the scripts' native
 // objects are freed), the director ends (unless the game ended it already),
@@ -173,6 +181,8 @@ void installEndSignals() {
 // closed while the process still runs, so nothing plays into a library whose
 // own exit handler has gone.
 void endProgram() {
+  // The scripts' captures hear their answers while the scripts still run.
+  gx::utils::answerCapturesBeforeTheEnd();
   tolvik::AppController::applicationWillTerminate();
   tolvik::stopUrlService();
   tolvik::stopMemoryWarnings();
@@ -182,8 +192,7 @@ void endProgram() {
     director->end();
     director->mainLoop();
   }
-  GxAudio::SimpleAudioEngine::end();
-  gx::experimental::AudioEngine::end();
+  endSound();
 }
 
 // "entry module Main" or "entry modules Agent, Main"; empty when all ran.
@@ -233,6 +242,8 @@ int main(int argc, char** argv) {
   if (int status = 0; handOverUrl(options, urlTargets, &status)) return status;
   installEndSignals();
   gx::Director::setEndRequestHandler([] { s_gameEnded = true; });
+  // Where Xlib ends the process itself on a lost display, the sound ends first.
+  gx::host::setDisplayLostLastWords(endSound);
 
   tolvik::applyStartupSettings(options.settings);
   tolvik::installScriptBindings();
@@ -281,18 +292,22 @@ int main(int argc, char** argv) {
   std::printf("tolvik %s: %ld frames (%s), mean frame %.2f ms, screenshot %s\n", gx::gxVersion(), frames,
               options.window ? "window" : "headless", frames > 0 ? elapsedMs / frames : 0.0,
               savedPath.empty() ? "not written" : savedPath.c_str());
-  if (endedEarly) {
-    const char* how = s_gameEnded                             ? "the game ended"
-                      : gx::DirectorCaller::stopRequested() ? "ended by a signal"
-                                                            : "the window closed";
-    std::printf("tolvik: %s after %ld frames\n", how, frames);
+  const gx::host::DisplayEnd displayEnd = gx::host::displayEnd();
+  const bool displayLost = displayEnd == gx::host::DisplayEnd::DisplayLost;
+  if (endedEarly || displayEnd != gx::host::DisplayEnd::Intact) {
+    const char* how = displayLost                                            ? "the X display went away"
+                      : displayEnd == gx::host::DisplayEnd::WindowDestroyed ? "another program destroyed the window"
+                      : s_gameEnded                                          ? "the game ended"
+                      : gx::DirectorCaller::stopRequested()                  ? "ended by a signal"
+                                                                             : "the window closed";
+    std::printf("tolvik: %s after %ld frames%s\n", how, frames, displayLost ? "; status 1" : "");
   }
   std::fflush(stdout);
   // The scripts' own error handler has shown what went wrong; this says which.
   const std::string failedEntries = failedEntryModuleList();
   endProgram();
   if (!failedEntries.empty()) std::fprintf(stderr, "tolvik: %s failed\n", failedEntries.c_str());
-  // A run that could not write its screenshot or start its scripts does not
-  // report success.
-  return (savedPath.empty() && options.frames > 0 && !endedEarly) || !failedEntries.empty() ? 1 : 0;
+  // A run that could not write its screenshot or start its scripts, or whose
+  // display went away, does not report success.
+  return (savedPath.empty() && options.frames > 0 && !endedEarly) || !failedEntries.empty() || displayLost ? 1 : 0;
 }

@@ -23,8 +23,8 @@ PACKAGES=(
   libopenal-dev libsndfile1-dev libpulse-dev
   # video: demuxers, decoders, scaling and resampling
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
-  # window, GL through Mesa
-  libsdl2-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0
+  # window, GL through Mesa; Xlib's handlers for a display that goes away
+  libsdl2-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0 libx11-dev
   # the desktop toolkit for the host's dialogs, choosers and pages; the SDK's web
   # pages drawn inside the game (WebKitGTK, kept current by Debian's security updates)
   libgtk-3-dev libwebkit2gtk-4.1-dev

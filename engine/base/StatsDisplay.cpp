@@ -41,6 +41,9 @@ void StatsDisplay::build(float contentScaleFactor, const Vec2& visibleOrigin) {
   texts_[TEXTURE_MEMORY] = "000.00";
   texts_[SCRIPT_MEMORY] = "000.00";
   texts_[TOTAL_MEMORY] = "000.00";
+  // The texts start over, so must the values they show: else a figure that has
+  // not changed since before the rebuild (a still scene) keeps its placeholder.
+  resetShownValues();
   // A script may set any factor; lay the lines out at 1 rather than divide by zero.
   if (!(contentScaleFactor > 0.0f) || !std::isfinite(contentScaleFactor)) contentScaleFactor = 1.0f;
   scale_ = 0.75f / contentScaleFactor;

@@ -24,7 +24,8 @@ class StatsDisplay {
   };
 
   // Initial texts, scale and positions: s = 22 / content scale (truncated), lines
-  // stacked upwards from the visible origin.
+  // stacked upwards from the visible origin. The values shown start over too, so
+  // the next frame shows the current ones.
   void build(float contentScaleFactor, const Vec2& visibleOrigin);
   bool isBuilt() const { return built_; }
   void clear() { built_ = false; }

@@ -21,8 +21,13 @@ namespace utils {
 // wait on, is answered at once with (false, the file name).
 void captureScreen(const std::function<void(bool, const std::string&)>& afterCaptured,
                    const std::string& filename);
-// A capture waits for its frame or its file is being saved.
+// A capture of the director's waits for its frame or its file is being saved.
+// The director's reset answers both: a file being saved is waited for and
+// answered true when it was saved whole, a capture still waiting false.
 bool isCaptureBusy();
+// The program ends: what the captures wait on is answered now, as at a reset,
+// and later requests are not taken (the first is logged).
+void answerCapturesBeforeTheEnd();
 // The capture itself, run inside the extra render pass after the frame.
 void onCaptureScreen(const std::function<void(bool, const std::string&)>& afterCaptured,
                      const std::string& filename);

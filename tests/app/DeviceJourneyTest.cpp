@@ -217,5 +217,32 @@ TEST(DeviceJourney, InAWindowTheProgramSharesTheDesktopsClipboard) {
   program.kill();
 }
 
+// Text another program put on the clipboard before the game started is what the
+// game's first read, at its first frame, answers: the clipboard is watched from
+// the window's opening.
+TEST(DeviceJourney, TheFirstClipboardReadSeesTheDesktopsText) {
+  VirtualDisplay display;
+  if (!display.start()) return environmentMissing("Xvfb is not available");
+  if (runCommand("xclip -version") != 0) return environmentMissing("xclip is not installed");
+  // xclip stays behind to serve it, off our pipe.
+  ASSERT_EQ(runCommand("printf '兑换码 FIRST-7' | xclip -i -selection clipboard >/dev/null"), 0);
+  EntryScripts scripts;
+  scripts.main =
+      "local director = gx.Director:getInstance()\n"
+      "director:runWithScene(gx.Scene:create())\n"
+      "local entry\n"
+      "entry = director:getScheduler():scheduleScriptFunc(function()\n"
+      "  release_print('device: first read ' .. tostring(QDDeviceUtil:getClipboardStr()))\n"
+      "  director:getScheduler():unscheduleScriptEntry(entry)\n"
+      "end, 0, false)\n";
+  ASSERT_EQ(packOwnLua(scripts), "");
+  const TempDir home;
+  const RunResult run =
+      runTolvik(home, "--window --frames 5 --settings " TOLVIK_SETTINGS " --screenshot " + home.path() + "shot.png",
+                "ASAN_OPTIONS=detect_leaks=0", stage().path() + "tolvik");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(lineAfter(run.output, "device: first read "), "兑换码 FIRST-7") << run.output;
+}
+
 }  // namespace
 }  // namespace gx::test

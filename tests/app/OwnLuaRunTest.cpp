@@ -365,6 +365,66 @@ TEST(OwnLuaRunTest, AScriptsCaptureNeverFailsTheFinalScreenshot) {
   }
 }
 
+// A capture taken in the frame where the game asks the shell for a restart is
+// still on the file worker when the director resets: it is answered, and the
+// restarted game's three captures, each asked once the one before has answered,
+// answer true. Captures asked in a run's last frames are all answered before the
+// application hears the end.
+TEST(OwnLuaRunTest, CapturesAroundARestartAndAtTheEndAreAnswered) {
+  const std::string captureFunction =
+      "local function capture(name, andThen)\n"
+      "  gx.utils:captureScreen(function(ok, file)\n"
+      "    release_print('capture ' .. name .. ' ' .. tostring(ok) .. ' ' .. file)\n"
+      "    if andThen then andThen() end\n"
+      "  end, name .. '.png')\n"
+      "end\n"
+      "local frames = 0\n";
+  EntryScripts restart;
+  restart.main = kSceneStart + captureFunction +
+                 "local defaults = gx.UserDefault:getInstance()\n"
+                 "local run = defaults:getIntegerForKey('captureRuns', 0) + 1\n"
+                 "defaults:setIntegerForKey('captureRuns', run)\n"
+                 "defaults:flush()\n"
+                 "director:getScheduler():scheduleScriptFunc(function()\n"
+                 "  frames = frames + 1\n"
+                 "  if run == 1 and frames == 3 then\n"
+                 "    capture('before-restart')\n"
+                 "    GXUTolvikChildren:getInstance():puActionGamWeiHoker()\n"
+                 "  elseif run == 2 and frames == 5 then\n"
+                 "    capture('restarted-1', function() capture('restarted-2', function()\n"
+                 "      capture('restarted-3', function() director:endToLua() end)\n"
+                 "    end) end)\n"
+                 "  end\n"
+                 "end, 0, false)\n";
+  ASSERT_EQ(packOwnLua(restart), "");
+  const TempDir home;
+  RunResult run = runPackedLua("--frames 3000", home);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("[LUA-print] capture before-restart "), std::string::npos) << "answered\n" << run.output;
+  for (const char* name : {"restarted-1", "restarted-2", "restarted-3"}) {
+    const std::string says = std::string("[LUA-print] capture ") + name + " true ";
+    EXPECT_NE(run.output.find(says), std::string::npos) << says << "\n" << run.output;
+  }
+
+  EntryScripts lastFrames;
+  lastFrames.main = kSceneStart + captureFunction +
+                    "director:getScheduler():scheduleScriptFunc(function()\n"
+                    "  frames = frames + 1\n"
+                    "  if frames >= 10 then\n"
+                    "    release_print('asked tail-' .. frames)\n"
+                    "    capture('tail-' .. frames)\n"
+                    "  end\n"
+                    "end, 0, false)\n";
+  ASSERT_EQ(packOwnLua(lastFrames), "");
+  run = runPackedLua("--frames 20", home);
+  ASSERT_EQ(run.status, 0) << run.output;
+  const size_t asked = countOf(run.output, "[LUA-print] asked tail-");
+  EXPECT_GT(asked, 5u) << run.output;
+  EXPECT_EQ(countOf(run.output, "[LUA-print] capture tail-"), asked) << run.output;
+  EXPECT_LT(run.output.rfind("[LUA-print] capture tail-"), run.output.find("AppController: applicationWillTerminate"))
+      << run.output;
+}
+
 // `--frames N` runs exactly N frames of a sixtieth of a second, then the picture,
 // then the end: a step at one second shows in the picture and the log of a
 // 70-frame run and in neither of a 55-frame one, and no frame ticks after the

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -13,8 +14,10 @@
 #include <vector>
 
 #include "base/AsyncTaskPool.h"
+#include "base/AutoreleasePool.h"
 #include "base/Data.h"
 #include "base/Director.h"
+#include "base/EventCustom.h"
 #include "base/EventDispatcher.h"
 #include "base/Scheduler.h"
 #include "platform/FileUtils.h"
@@ -59,20 +62,38 @@ class TwoColourScene : public testing::FakeScene {
 };
 
 // The capture and the hashes read and write through the file service.
-class ScreenCapture : public test::FileServiceResetTest {};
+class ScreenCapture : public test::FileServiceResetTest {
+ protected:
+  // What the released director left to the pool goes too (the view's default
+  // frame buffer, named in this test's GL), so the next test's view gets its own.
+  void TearDown() override {
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    test::FileServiceResetTest::TearDown();
+  }
+  // The director drawing into a 64 x 32 headless view, running the two-colour
+  // scene; null without headless GL.
+  static Director* drawingDirector() {
+    NativeGLView::Options options;
+    options.width = 64;
+    options.height = 32;
+    std::unique_ptr<NativeGLView> native = NativeGLView::create(options);
+    if (!native) return nullptr;
+    Director* director = Director::getInstance();
+    director->setOpenGLView(GLViewImpl::createWithEAGLView(std::move(native)));
+    runTwoColours(director);
+    return director;
+  }
+  static void runTwoColours(Director* director) {
+    auto* scene = new TwoColourScene();
+    director->runWithScene(scene);
+    scene->release();
+  }
+};
 class EngineUtils : public test::FileServiceResetTest {};
 
 TEST_F(ScreenCapture, ACapturedFrameDecodesTopRowFirstAndASecondRequestIsRefusedAtOnce) {
-  NativeGLView::Options options;
-  options.width = 64;
-  options.height = 32;
-  std::unique_ptr<NativeGLView> native = NativeGLView::create(options);
-  if (!native) return gx::test::environmentMissing("no headless GL");
-  Director* director = Director::getInstance();
-  director->setOpenGLView(GLViewImpl::createWithEAGLView(std::move(native)));
-  auto* scene = new TwoColourScene();
-  director->runWithScene(scene);
-  scene->release();
+  Director* director = drawingDirector();
+  if (!director) return gx::test::environmentMissing("no headless GL");
 
   test::TempDir dir;
   const std::string path = dir.path() + "shot.png";
@@ -148,6 +169,72 @@ TEST_F(ScreenCapture, ACapturePendingWhenTheDirectorResetsIsAnsweredAndTheNextOn
   EXPECT_FALSE(utils::isCaptureBusy());
   director->release();
   view->release();
+}
+
+// A capture taken in the frame where the game asks for a restart: its file is
+// still on the file worker when the director resets, which drops the worker's
+// answer. The reset answers it (false while its file waited behind other work,
+// true with the file once it was saved whole) and the captures of the
+// restarted game start at once and answer true.
+TEST_F(ScreenCapture, ASaveAtARestartIsAnsweredByTheResetAndLaterCapturesAnswerTrue) {
+  Director* director = drawingDirector();
+  if (!director) return gx::test::environmentMissing("no headless GL");
+  test::TempDir dir;
+  std::vector<std::pair<bool, std::string>> calls;
+  auto callback = [&](bool saved, const std::string& file) { calls.emplace_back(saved, file); };
+  auto frameUntil = [&](size_t count) {
+    for (int i = 0; i < 20000 && calls.size() < count; ++i) {
+      director->mainLoop(1.0f / 60);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  };
+
+  for (const bool held : {true, false}) {
+    SCOPED_TRACE(held ? "waiting behind other work" : "saved");
+    calls.clear();
+    const std::string path = dir.path() + (held ? "held.png" : "saved.png");
+    std::promise<void> gate;
+    std::shared_future<void> opened = gate.get_future().share();
+    // Held: the worker is busy until the reset is under way.
+    AsyncTaskPool* pool = AsyncTaskPool::getInstance();
+    if (held) pool->enqueue(AsyncTaskPool::TASK_FILE, nullptr, nullptr, [opened] { opened.wait(); });
+    else gate.set_value();
+    utils::captureScreen(callback, path);
+    director->mainLoop(1.0f / 60);  // drawn: taken, its file queued
+    ASSERT_TRUE(calls.empty());
+    EXPECT_TRUE(utils::isCaptureBusy());
+    if (!held) {
+      // Saved, its answer not yet run: work queued after it has run.
+      std::promise<void> marker;
+      pool->enqueue(AsyncTaskPool::TASK_FILE, nullptr, nullptr, [&marker] { marker.set_value(); });
+      marker.get_future().wait();
+    }
+    director->getEventDispatcher()->addCustomEventListener(Director::EVENT_RESET, [&](EventCustom*) {
+      if (held) gate.set_value();
+    });
+    director->restart();
+    director->mainLoop(1.0f / 60);  // the reset
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], std::make_pair(!held, path));
+    EXPECT_FALSE(utils::isCaptureBusy());
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgb;
+    EXPECT_EQ(readPNG(path, &w, &h, &rgb), !held) << "the file is whole when answered true";
+
+    runTwoColours(director);
+    for (int i = 0; i < 3; ++i) {
+      const std::string next = dir.path() + (held ? "after-held-" : "after-saved-") + std::to_string(i) + ".png";
+      utils::captureScreen(callback, next);
+      frameUntil(2 + i);
+      ASSERT_EQ(calls.size(), 2u + i);
+      EXPECT_EQ(calls.back(), std::make_pair(true, next));
+    }
+    EXPECT_EQ(calls.size(), 4u) << "the reset's answer came once";
+  }
+
+  AsyncTaskPool::destroyInstance();
+  director->release();
+  FileUtils::destroyInstance();
 }
 
 TEST_F(ScreenCapture, ReadsTheFrameBackThroughTheGLLayer) {

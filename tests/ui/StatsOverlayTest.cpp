@@ -128,6 +128,24 @@ TEST_F(StatsOverlayTest, AfterAResetNothingIsDrawnUntilARebuildIsFlagged) {
   EXPECT_EQ(queuedCommands(renderer), 0u) << "the flag is off";
 }
 
+// The window resized in a still scene: the labels are built again and show the
+// figures at once, though none has changed since they were last shown (the
+// texture memory keeps its value).
+TEST_F(StatsOverlayTest, AfterAResizeTheLabelsShowTheCurrentFiguresAtOnce) {
+  director->setDisplayStats(true);
+  director->mainLoop(1.0f / 60);
+  director->mainLoop(1.0f / 60);
+  const std::string before = director->getStatsLabel(StatsDisplay::TEXTURE_MEMORY)->getString();
+  ASSERT_EQ(before.rfind("Text mem:", 0), 0u) << before;
+
+  // What a resize does: a new frame, the design laid out on it again.
+  view->setFrameSize(640, 400);
+  view->setDesignResolutionSize(640, 400, ResolutionPolicy::SHOW_ALL);
+  director->mainLoop(1.0f / 60);
+  EXPECT_EQ(director->getStatsLabel(StatsDisplay::TEXTURE_MEMORY)->getString(), before);
+  EXPECT_EQ(director->getStatsLabel(StatsDisplay::TOTAL_MEMORY)->getString().rfind("Total mem:", 0), 0u);
+}
+
 class StatsPixelTest : public LabelPixelTest {};
 
 TEST_F(StatsPixelTest, AFrameInksEachLineSlotOnlyWithTheFlagOn) {

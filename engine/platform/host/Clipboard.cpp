@@ -28,6 +28,7 @@ struct ClipboardState {
   bool watching = false;
   unsigned long question = 0;  // the question whose answer counts
   bool asking = false;
+  bool answered = false;  // the desktop has answered once
   Clock::time_point asked{};
 };
 
@@ -51,6 +52,7 @@ void onText(GtkClipboard*, const gchar* text, gpointer data) {
   // An answer to a question given up, or asked before the game copied: stale.
   if (GPOINTER_TO_SIZE(data) != state.question) return;
   state.asking = false;
+  state.answered = true;
   state.hasText = text && *text;
   state.text = state.hasText ? text : "";
 }
@@ -85,6 +87,16 @@ void watchDesktop() {
 }
 
 }  // namespace
+
+void watchDesktopClipboard(int limitMs) {
+  ClipboardState& state = clipboard();
+  if (state.watching || !desktopClipboard()) return;
+  watchDesktop();
+  if (!state.desktop) return;
+  if (!dispatchUntil([&state] { return state.answered; }, limitMs)) {
+    gx::log("Clipboard: the desktop did not answer within %d ms; its text comes later", limitMs);
+  }
+}
 
 void setClipboardText(const std::string& text) {
   // Kept here too: reads answer it at once, and it is still there after the

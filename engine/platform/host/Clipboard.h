@@ -9,10 +9,17 @@
 // stopped answering): the game answers from the last text the desktop gave, and
 // the desktop toolkit asks the owner again asynchronously, on the main context
 // the frame caller pumps, whenever the owner changes and now and then as the
-// game reads. A question unanswered within its bound is given up.
+// game reads. A question unanswered within its bound is given up. The desktop's
+// clipboard is watched from the window's opening, so the first read already
+// knows its text.
 #include <string>
 
 namespace gx::host {
+
+// The game's window has opened: the desktop's clipboard is watched from now on,
+// and its first answer waited for, at most `limitMs` (once per run: a slow
+// owner answers later, as every owner change does).
+void watchDesktopClipboard(int limitMs = 100);
 
 void setClipboardText(const std::string& text);
 // False when the clipboard holds no text (as far as the desktop last said).

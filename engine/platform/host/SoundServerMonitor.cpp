@@ -11,6 +11,7 @@
 
 #include "base/Log.h"
 #include "platform/host/AudioSession.h"
+#include "platform/host/ToolkitLoop.h"
 
 namespace gx::host {
 
@@ -245,19 +246,7 @@ void startSoundServerMonitor() {
 bool awaitFirstSoundServerAnswer(int limitMs) {
   SoundServer& s = server();
   if (!s.loop) return false;
-  const gint64 end = g_get_monotonic_time() + static_cast<gint64>(limitMs) * 1000;
-  // The timer wakes the blocking iteration when nothing else comes.
-  bool late = false;
-  const guint timer = g_timeout_add(
-      static_cast<guint>(limitMs > 0 ? limitMs : 0),
-      [](gpointer flag) -> gboolean {
-        *static_cast<bool*>(flag) = true;
-        return G_SOURCE_REMOVE;
-      },
-      &late);
-  while (!s.answered && !late && g_get_monotonic_time() < end) g_main_context_iteration(nullptr, TRUE);
-  if (!late) g_source_remove(timer);
-  if (s.answered) return true;
+  if (dispatchUntil([&s] { return s.answered; }, limitMs)) return true;
   if (!s.toldLate) {
     s.toldLate = true;
     gx::log("sound: the sound server did not answer within %d ms; other programs count as silent until it does",

@@ -1,10 +1,15 @@
 #include "platform/host/ToolkitLoop.h"
 
 #include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
 
 #include <deque>
 #include <mutex>
 #include <utility>
+
+#include "platform/host/DisplayEnds.h"
 
 namespace gx::host {
 
@@ -35,6 +40,11 @@ bool openToolkit() {
   if (s_state == ToolkitState::Unopened) {
     // gtk_init_check reports a missing display as false instead of exiting.
     s_state = gtk_init_check(nullptr, nullptr) ? ToolkitState::Open : ToolkitState::Unavailable;
+#ifdef GDK_WINDOWING_X11
+    // Its connection going away ends the game as the game's own does.
+    GdkDisplay* display = s_state == ToolkitState::Open ? gdk_display_get_default() : nullptr;
+    if (display && GDK_IS_X11_DISPLAY(display)) watchToolkitDisplay(gdk_x11_display_get_xdisplay(display));
+#endif
   }
   return s_state == ToolkitState::Open;
 }
@@ -62,6 +72,22 @@ bool runPostedTasks() {
     task();
   }
   return ran > 0;
+}
+
+bool dispatchUntil(const std::function<bool()>& done, int limitMs) {
+  const gint64 end = g_get_monotonic_time() + static_cast<gint64>(limitMs) * 1000;
+  // The timer wakes the blocking iteration when nothing else comes.
+  bool late = false;
+  const guint timer = g_timeout_add(
+      static_cast<guint>(limitMs > 0 ? limitMs : 0),
+      [](gpointer flag) -> gboolean {
+        *static_cast<bool*>(flag) = true;
+        return G_SOURCE_REMOVE;
+      },
+      &late);
+  while (!done() && !late && g_get_monotonic_time() < end) g_main_context_iteration(nullptr, TRUE);
+  if (!late) g_source_remove(timer);
+  return done();
 }
 
 void pumpToolkit() {

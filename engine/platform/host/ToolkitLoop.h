@@ -33,4 +33,9 @@ void postToMainThread(std::function<void()> task);
 // calls it; a loop that pumps GLib's context itself calls it too.
 bool runPostedTasks();
 
+// Dispatches the default main context's events, waiting for them, until `done`
+// holds or `limitMs` have passed; whether `done` held. For a service's first
+// answer at start-up, never inside a frame.
+bool dispatchUntil(const std::function<bool()>& done, int limitMs);
+
 }  // namespace gx::host

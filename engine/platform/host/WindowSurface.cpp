@@ -13,6 +13,7 @@
 #include "base/Log.h"
 #include "platform/host/ControllerConnection.h"
 #include "platform/host/DesktopOpener.h"
+#include "platform/host/DisplayEnds.h"
 #include "platform/host/HostKeys.h"
 #include "platform/host/NativeGLView.h"
 
@@ -28,6 +29,11 @@ constexpr long long kFingerIdBase = 0x10000;
 class WindowSurface : public NativeGLView::Surface {
  public:
   ~WindowSurface() override {
+    // A window or connection gone from outside is left to the process's end:
+    // taking it down would wait on the connection or bring its errors back to
+    // Xlib's default handler, which exits.
+    if (host::displayEnd() != host::DisplayEnd::Intact) return;
+    host::stopWatchingDisplayEnds(display_);
     for (auto& entry : controllers_) SDL_GameControllerClose(entry.second);
     controllers_.clear();
     if (context_) SDL_GL_DeleteContext(context_);
@@ -70,25 +76,25 @@ class WindowSurface : public NativeGLView::Surface {
       gx::log("NativeGLView: the display offers no GL ES 2 context through GLX; presenting through EGL");
     }
     if (SDL_GL_MakeCurrent(window_, context_) != 0) return false;
+    watchDisplay();
     SDL_GL_GetDrawableSize(window_, &width_, &height_);
     glViewport(0, 0, width_, height_);
     return true;
   }
 
   NativeGLView::PresentPath presentPath() const override { return presentPath_; }
-  unsigned long x11Window() const override {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window_ || !SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
-    return static_cast<unsigned long>(info.info.x11.window);
-  }
+  unsigned long x11Window() const override { return xWindow_; }
   int width() const override { return width_; }
   int height() const override { return height_; }
   int samples() const override { return samples_; }
   bool isCurrent() const override { return SDL_GL_GetCurrentContext() == context_; }
   bool makeCurrent() override { return SDL_GL_MakeCurrent(window_, context_) == 0; }
   unsigned framebuffer() const override { return 0; }
-  void present() override { SDL_GL_SwapWindow(window_); }
+  // Nothing is handed to a connection that broke: the GL library's own writes
+  // to it do not return.
+  void present() override {
+    if (host::displayUsable()) SDL_GL_SwapWindow(window_);
+  }
   void setTextInput(bool on) override {
     if (on) SDL_StartTextInput();
     else SDL_StopTextInput();
@@ -101,6 +107,18 @@ class WindowSurface : public NativeGLView::Surface {
 
  private:
   static constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
+
+  // The X connection and window, watched for their end from outside; the
+  // window's own destroy notice comes among the window system's events.
+  void watchDisplay() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    display_ = info.info.x11.display;
+    xWindow_ = static_cast<unsigned long>(info.info.x11.window);
+    host::watchDisplayEnds(display_, xWindow_);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  }
 
   // The window and its context with the buffers the options ask for; false
   // (nothing left open) when this GL library cannot make them.
@@ -226,6 +244,14 @@ class WindowSurface : public NativeGLView::Surface {
       case SDL_WINDOWEVENT:
         handleWindowEvent(view, event.window);
         break;
+      case SDL_SYSWMEVENT:
+        if (event.syswm.msg && event.syswm.msg->subsystem == SDL_SYSWM_X11 &&
+            event.syswm.msg->msg.x11.event.type == DestroyNotify &&
+            event.syswm.msg->msg.x11.event.xdestroywindow.window == xWindow_) {
+          host::noteWindowDestroyed();
+          view.requestClose();
+        }
+        break;
       default:
         break;
     }
@@ -289,6 +315,8 @@ class WindowSurface : public NativeGLView::Surface {
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
+  void* display_ = nullptr;
+  unsigned long xWindow_ = 0;
   std::map<SDL_JoystickID, SDL_GameController*> controllers_;
   bool initialised_ = false;
   bool mouseDown_ = false;

@@ -47,8 +47,12 @@ MoviePacketQueue::~MoviePacketQueue() {
 
 bool MoviePacketQueue::withinBound() const { return packets_ < packetBound_ && bytes_ < kMovieVideoBytesAhead; }
 
+// Past the bound on packets, a gap up to the next key frame is short only when
+// key frames come within it; without one in sight the pictures go on, late,
+// rather than stand still until the movie's end.
 bool MoviePacketQueue::withinHardBound() const {
-  return packets_ < packetBound_ * kMovieVideoHardFactor && bytes_ < kMovieVideoBytesAhead * kMovieVideoHardFactor;
+  const size_t hardPackets = packetBound_ * kMovieVideoHardFactor;
+  return (packets_ < hardPackets || sinceKey_ >= hardPackets) && bytes_ < kMovieVideoBytesAhead * kMovieVideoHardFactor;
 }
 
 bool MoviePacketQueue::hasRoom() const {
@@ -84,6 +88,7 @@ void MoviePacketQueue::dropBefore(std::deque<Item>::iterator until) {
 void MoviePacketQueue::push(AVPacket* packet) {
   std::lock_guard<std::mutex> lock(mutex_);
   const bool key = (packet->flags & AV_PKT_FLAG_KEY) != 0;
+  sinceKey_ = key ? 0 : sinceKey_ + 1;
   Item item;
   if (gap_ || !withinHardBound()) {
     if (!key) {
@@ -110,6 +115,7 @@ void MoviePacketQueue::restart(uint64_t generation, double skipUntil) {
   for (Item& item : queue_) release(item);
   queue_.clear();
   gap_ = false;
+  sinceKey_ = 0;
   Item item;
   item.kind = Item::Kind::Restart;
   item.generation = generation;
@@ -141,31 +147,28 @@ bool MoviePacketQueue::take(Item* item) {
   return true;
 }
 
-bool MoviePacketQueue::skipToKey(double by, bool orNext) {
+bool MoviePacketQueue::skipToKey(double by) {
   std::lock_guard<std::mutex> lock(mutex_);
   // Only this generation's packets: they stop at a restart or the end.
   auto last = std::find_if(queue_.begin(), queue_.end(), [](const Item& i) { return i.kind != Item::Kind::Packet; });
-  const bool reading = last == queue_.end();
-  auto due = last, next = last;
+  auto due = last;
   for (auto it = queue_.begin(); it != last; ++it) {
-    if (!(it->packet->flags & AV_PKT_FLAG_KEY)) continue;
-    if (times_.start(it->packet) <= by) {
-      due = it;
-    } else if (next == last) {
-      next = it;
-    }
+    if ((it->packet->flags & AV_PKT_FLAG_KEY) && times_.start(it->packet) <= by) due = it;
   }
-  auto target = due != last ? due : orNext ? next : last;
-  if (target != last) {
-    target->afterGap = true;
-    dropBefore(target);
-    return true;
+  if (due == last) return false;
+  due->afterGap = true;
+  dropBefore(due);
+  return true;
+}
+
+bool MoviePacketQueue::skipToEnd(double by) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto last = std::find_if(queue_.begin(), queue_.end(), [](const Item& i) { return i.kind != Item::Kind::Packet; });
+  if (last == queue_.end() || last->kind != Item::Kind::End) return false;
+  for (auto it = queue_.begin(); it != last; ++it) {
+    if (times_.end(it->packet) > by) return false;
   }
-  if (!orNext) return false;
-  // No key frame waits: everything goes, and what is read until one comes
-  // (unless the generation's reading is over).
   dropBefore(last);
-  gap_ = reading;
   return true;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A movie's video packets read ahead of the picture thread: about two seconds of
 // them. The reader may go on past that bound while the sound needs reading, up
-// to a hard bound past which packets are let go up to the next key frame; a
-// picture thread that is behind skips what waits up to a key frame. Packets
+// to a hard bound past which packets are let go up to the next key frame (when
+// key frames come that often; else only past the bound on bytes); a picture
+// thread that is behind skips what waits up to a key frame due by then. Packets
 // after a gap start the decoder afresh.
 #include <atomic>
 #include <chrono>
@@ -57,10 +58,12 @@ class MoviePacketQueue {
 
   // The picture thread's side. The next item, waiting for one; false once stopped.
   bool take(Item* item);
-  // Waiting packets up to a key frame go: the newest one that starts by `by`;
-  // when there is none and `orNext`, the first one after it, or, with none
-  // waiting, every packet until one is read. False when nothing went.
-  bool skipToKey(double by, bool orNext);
+  // Waiting packets up to the newest key frame that starts by `by` go. False
+  // when no such key frame waits.
+  bool skipToKey(double by);
+  // The generation's reading is over and every packet left ends by `by`: they
+  // go (none of them could be shown before the end). False when none went.
+  bool skipToEnd(double by);
   // Ends every wait; take() returns false from then on.
   void stop();
 
@@ -83,6 +86,7 @@ class MoviePacketQueue {
   std::deque<Item> queue_;
   size_t packets_ = 0;
   size_t bytes_ = 0;
+  size_t sinceKey_ = 0;  // packets pushed since the last key frame
   bool gap_ = false;  // packets go until a key frame comes
   bool stop_ = false;
 };

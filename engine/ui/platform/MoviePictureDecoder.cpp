@@ -22,12 +22,10 @@ std::atomic<bool> s_movieDropping{true};
 
 // Larger pictures are refused (the decoder's own bound, checked again per picture).
 constexpr int kMoviePictureMaxSide = 8192;
-// Pictures coming out more than this behind the clock, and no nearer after the
-// window, are not caught up with by discarding non-reference frames: decoding
-// goes on from a key frame. A busy moment, after which they come nearer, passes
-// without a jump (which may leave the picture standing until the next key frame).
-constexpr double kMovieBehindForKey = 0.02;
-constexpr int64_t kMovieCatchUpWindow = 250'000'000;  // nanoseconds
+// Behind the clock with no key frame to go on from, a picture whose time has
+// passed is shown anyway once the one shown has stood this long: the nearest
+// picture there is beats one standing still.
+constexpr double kMovieLongestStill = 0.1;
 
 // The test hooks' delays: a busy machine's late wake-ups are taken from the
 // next delay, so a slowed decoder keeps its pace on average.
@@ -116,11 +114,9 @@ struct MoviePictureDecoder::Work {
   double conversion = 0;
   double decodingSpent = 0;
   int64_t decodingFrom = 0;
-  // Pictures coming out behind the clock: when and how far behind one was, a
-  // window ago or less.
-  int64_t behindAt = 0;
-  double behindThen = 0;
-  bool stillBehind = false;    // not catching up: decoding goes on from a key frame
+  // On the clock, when the picture handed on last is shown from (its time, or
+  // the hand-over when that was later).
+  double shownFrom = 0;
   double decodeOwed = 0;       // the test hooks' delays overslept
   double conversionOwed = 0;
   bool stale = false;          // the pictures moved to a newer generation: wait for the restart
@@ -141,10 +137,6 @@ struct MoviePictureDecoder::Work {
     if (held) av_frame_unref(held);
   }
   bool holding() const { return held && held->buf[0]; }
-  void caughtUp() {
-    behindAt = 0;
-    stillBehind = false;
-  }
   // The time its picture would be ready by, for a packet decoded now: a decoder
   // that reorders pictures gives one out only after the ones it holds back.
   double readyBy(const MoviePictureTargets& targets) const {
@@ -197,7 +189,7 @@ void MoviePictureDecoder::take(MoviePacketQueue::Item& item) {
     case MoviePacketQueue::Item::Kind::Restart:
       avcodec_flush_buffers(work.codec);
       work.dropHeld();
-      work.caughtUp();
+      work.shownFrom = targets_.clock();
       work.generation = item.generation;
       work.skipUntil = item.skipUntil;
       work.nextPictureTime = std::max(item.skipUntil, 0.0);
@@ -212,28 +204,20 @@ void MoviePictureDecoder::take(MoviePacketQueue::Item& item) {
 }
 
 // Behind the clock: a key frame waiting that starts by the time this packet's
-// picture would be ready supersedes everything before it; not catching up, the
-// next key frame does. Otherwise a late packet is decoded only if it holds a
-// reference frame.
+// picture would be ready supersedes everything before it. Without one a late
+// packet is decoded only if it holds a reference frame, so the nearest picture
+// there is can still be shown; once the movie's packets are all read and all
+// late, what is left goes and the end comes on time.
 bool MoviePictureDecoder::prepare(const MoviePacketQueue::Item& item) {
   Work& work = *work_;
-  if (item.afterGap) {
-    // What the decoder holds depends on packets let go.
-    avcodec_flush_buffers(work.codec);
-    work.caughtUp();
-  }
+  // What the decoder holds depends on packets let go.
+  if (item.afterGap) avcodec_flush_buffers(work.codec);
   if (!s_movieDropping.load()) return true;
   const double by = work.readyBy(targets_);
   const bool late = work.times.end(item.packet) <= by;
-  const bool key = (item.packet->flags & AV_PKT_FLAG_KEY) != 0;
-  if (late || work.stillBehind) {
-    // At a key frame already, decoding goes on from it.
-    if (packets_.skipToKey(by, work.stillBehind && !key)) {
-      tally_.dropped.fetch_add(1);
-      work.caughtUp();
-      return false;
-    }
-    if (key) work.caughtUp();
+  if (late && (packets_.skipToKey(by) || (targets_.running() && packets_.skipToEnd(by)))) {
+    tally_.dropped.fetch_add(1);
+    return false;
   }
   work.codec->skip_frame = late ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
   if (late) tally_.skipping.fetch_add(1);
@@ -321,35 +305,18 @@ bool MoviePictureDecoder::takePicture() {
     work.dropHeld();
     const double clock = targets_.clock();
     const bool running = targets_.running();
-    if (running) noteBehind(clock - (pts + duration));
-    // Superseded by the time it would be converted: never converted.
-    if (pts + duration <= clock + (running ? work.conversion : 0)) {
+    // Superseded by the time it would be converted: never converted, unless the
+    // picture shown has stood too long (no newer one comes in time).
+    const bool superseded = pts + duration <= clock + (running ? work.conversion : 0);
+    if (superseded && !(running && clock - work.shownFrom >= kMovieLongestStill)) {
       tally_.late.fetch_add(1);
     } else {
       going = handOver(frame, pts, duration);
+      if (going) work.shownFrom = std::max(pts, clock);
     }
   }
   work.decodingFrom = moviePictureNow();
   return going;
-}
-
-// Pictures that come out behind the clock and no nearer a while later are not
-// caught up with.
-void MoviePictureDecoder::noteBehind(double seconds) {
-  Work& work = *work_;
-  if (seconds <= kMovieBehindForKey) {
-    work.caughtUp();
-    return;
-  }
-  const int64_t now = moviePictureNow();
-  if (work.behindAt != 0 && now - work.behindAt < kMovieCatchUpWindow) return;
-  if (work.behindAt != 0 && seconds >= work.behindThen) {
-    work.stillBehind = true;
-    return;
-  }
-  // Fallen behind, or catching up: looked at again after the window.
-  work.behindAt = now;
-  work.behindThen = seconds;
 }
 
 bool MoviePictureDecoder::handOver(void* picture, double pts, double duration) {

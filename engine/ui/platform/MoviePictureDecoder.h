@@ -3,9 +3,11 @@
 // video stream's packets (MoviePacketQueue), this thread decodes them and
 // converts to RGBA the pictures that can still be shown, so reading and the
 // sound never wait behind a slow picture. Behind the playing clock it drops
-// work: late packets of non-reference frames are discarded by the decoder, and
-// when that is not enough to catch up, everything up to a key frame; a picture
-// whose time has passed is never converted. Caught up, it decodes everything.
+// work: late packets of non-reference frames are discarded by the decoder,
+// everything up to a key frame due by then goes, and a picture whose time has
+// passed is not converted while the one shown is recent. With no key frame to go
+// on from, the reference frames are decoded and the nearest picture shown.
+// Caught up, it decodes everything.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -98,7 +100,6 @@ class MoviePictureDecoder {
   void decode(const AVPacket* packet);
   void end();
   bool takePicture();
-  void noteBehind(double seconds);
   bool handOver(void* frame, double pts, double duration);
   void fail(const std::string& why);
 

@@ -228,6 +228,18 @@ bool JourneyDesktop::start(std::string* why) {
   return true;
 }
 
+void JourneyDesktop::destroyWindow(unsigned long window) {
+  XDestroyWindow(x_->display, window);
+  sync();
+}
+
+void JourneyDesktop::stopDisplay() {
+  // Ours first: Xlib would end this program when its server goes.
+  if (x_->display) XCloseDisplay(x_->display);
+  x_->display = nullptr;
+  display_.stop();
+}
+
 void JourneyDesktop::stop() {
   if (x_->display) {
     XCloseDisplay(x_->display);

@@ -66,6 +66,11 @@ class JourneyDesktop {
 
   // Asks the window manager to give the window's inside this size.
   void resize(unsigned long window, int width, int height);
+  // Destroys the window from this client, as a program that kills windows does.
+  void destroyWindow(unsigned long window);
+  // Ends the X server, and with it every program's connection; the rest of the
+  // desktop (the buses) stays until stop().
+  void stopDisplay();
 
   // Real input.
   void click(int x, int y);

@@ -5,7 +5,8 @@
 // the clip ends on time; a main thread that stalls for seconds leaves no gap in
 // the sound; once the sound has ended the pictures follow the clock; and a
 // decoder at full speed drops nothing. The clip has four non-reference frames
-// after each reference one and a key frame every half second, at 60 fps.
+// after each reference one and a key frame every half second, at 60 fps; a clip
+// with one key frame keeps its picture moving on the reference frames.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -33,6 +34,7 @@ struct Figures {
   int lagging = 0;  // of them, frames whose picture started more than kNear before the clock
   double worstLag = 0;
   int wrongColour = 0;  // pictures newly shown whose colour is not their time's
+  double longestStill = 0;  // clock seconds one picture stood while the clip played
   double length = 0;    // seconds from the clock's start to the end
   double startWait = 0; // seconds from play to the clock's start (the sound device, the first picture)
 };
@@ -59,7 +61,7 @@ class VideoBehindFixture : public VideoTest {
     p->play();
     const auto started = Clock::now();
     auto stepped = started;
-    double shownBefore = -1;
+    double shownBefore = -1, shownSince = 0;
     std::optional<Clock::time_point> clockStarted;
     while (!completed() && Clock::now() - started < std::chrono::seconds(20)) {
       std::this_thread::sleep_for(std::chrono::duration<double>(kFrame));
@@ -77,6 +79,9 @@ class VideoBehindFixture : public VideoTest {
       if (shown != shownBefore && frameAt(kMidX, kMidY, 10) != static_cast<int>(std::lround(shown * 60)) % 32) {
         ++f.wrongColour;
       }
+      if (shown != shownBefore) shownSince = clock;
+      // The last picture stands till the end by right.
+      if (shown < kClipSeconds - 2 * kFrame) f.longestStill = std::max(f.longestStill, clock - shownSince);
       shownBefore = shown;
       if (clock < from) continue;
       const double lag = clock - shown;
@@ -89,10 +94,11 @@ class VideoBehindFixture : public VideoTest {
     f.startWait = std::chrono::duration<double>(clockStart - started).count();
     f.length = std::chrono::duration<double>(end - clockStart).count();
     const ui::MoviePictureCounts c = movie(p)->getPictureCounts();
-    std::printf("figures: lag over %.0f ms in %d of %d frames, the worst %.3f s; %.3f s long after %.3f s of start; "
-                "pictures decoded %ld, converted %ld, late %ld, packets decoded skipping %ld, dropped %ld\n",
-                kNear * 1000, f.lagging, f.timed, f.worstLag, f.length, f.startWait, c.decoded, c.converted, c.late,
-                c.skipping, c.dropped);
+    std::printf("figures: lag over %.0f ms in %d of %d frames, the worst %.3f s; a picture stood %.3f s at most; "
+                "%.3f s long after %.3f s of start; pictures decoded %ld, converted %ld, late %ld, packets decoded "
+                "skipping %ld, dropped %ld\n",
+                kNear * 1000, f.lagging, f.timed, f.worstLag, f.longestStill, f.length, f.startWait, c.decoded,
+                c.converted, c.late, c.skipping, c.dropped);
     return f;
   }
   bool completed() const { return !events.empty() && events.back() == Event::COMPLETED; }
@@ -142,6 +148,55 @@ TEST_P(VideoBehindSpeedChild, PicturesKeepUpWithTheSound) {
 INSTANTIATE_TEST_SUITE_P(Speeds, VideoBehindSpeedChild, ::testing::Values(0.5, 0.25),
                          [](const ::testing::TestParamInfo<double>& info) {
                            return info.param == 0.5 ? std::string("Half") : std::string("Quarter");
+                         });
+
+// The clip with one key frame, at its start, with and without non-reference
+// frames between the reference ones (0 or 4), written once.
+const std::string& oneKeyFrameClip(int bFrames) {
+  static const TempDir folder;
+  static std::string clips[5];
+  std::string& clip = clips[bFrames];
+  if (clip.empty()) {
+    ClipRecipe recipe;
+    recipe.video = ClipRecipe::Video::Mpeg4;
+    recipe.fps = 60;
+    recipe.frames = 240;
+    recipe.keyInterval = 240;
+    recipe.bFrames = bFrames;
+    recipe.tone = true;
+    recipe.rising = true;
+    clip = folder.path() + "one-key-" + std::to_string(bFrames) + ".mkv";
+    std::string error;
+    if (!writeClip(clip, recipe, &error)) clip = "unwritten: " + error;
+  }
+  return clip;
+}
+
+// Decoding at a quarter of real time with no key frame to go on from: the
+// reference frames are decoded and the nearest picture shown, so the picture
+// moves on at least every 250 ms of the clip's time, each with its own colour,
+// and the clip ends on time.
+class VideoOneKeyFrameChild : public VideoBehindFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(VideoOneKeyFrameChild, PicturesMoveOnWithOneKeyFrame) {
+  if (!capturingSound()) GTEST_SKIP() << "run by VideoBehindTest";
+  playToWaveOutput();
+  const std::string& clip = oneKeyFrameClip(GetParam());
+  ASSERT_EQ(clip.find("unwritten"), std::string::npos) << clip;
+  ui::MovieDecoder::setPictureDelay(kFrame / 0.25);
+  open(clip);
+  const Figures f = playToTheEnd();
+  ASSERT_TRUE(movie(p)->hasSound()) << "the wave output plays";
+  EXPECT_LE(f.longestStill, 0.25);
+  EXPECT_EQ(f.wrongColour, 0) << "a picture decoded without what it builds on";
+  EXPECT_NEAR(f.length, kClipSeconds, 0.25);
+  close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, VideoOneKeyFrameChild, ::testing::Values(0, 4),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return info.param == 0 ? std::string("EveryFrameAReference")
+                                                  : std::string("FourNonReferenceBetween");
                          });
 
 // At half a second one frame of the main thread takes 2.5 s: the pictures'
@@ -227,6 +282,11 @@ TEST(VideoBehindTest, DecodingAtHalfSpeedKeepsTheSoundWhole) {
 
 TEST(VideoBehindTest, DecodingAtAQuarterOfTheSpeedKeepsTheSoundWhole) {
   expectWholeSound("Speeds/VideoBehindSpeedChild.PicturesKeepUpWithTheSound/Quarter");
+}
+
+TEST(VideoBehindTest, OneKeyFrameAtAQuarterOfTheSpeedKeepsTheSoundWhole) {
+  expectWholeSound("Clips/VideoOneKeyFrameChild.PicturesMoveOnWithOneKeyFrame/EveryFrameAReference");
+  expectWholeSound("Clips/VideoOneKeyFrameChild.PicturesMoveOnWithOneKeyFrame/FourNonReferenceBetween");
 }
 
 TEST(VideoBehindTest, AMainThreadStalledForSecondsLeavesNoGapInTheSound) {

@@ -140,7 +140,7 @@ TEST_F(StatsOverlayTest, AfterAResizeTheLabelsShowTheCurrentFiguresAtOnce) {
 
   // What a resize does: a new frame, the design laid out on it again.
   view->setFrameSize(640, 400);
-  view->setDesignResolutionSize(640, 400, ResolutionPolicy::SHOW_ALL);
+  view->setDesignResolutionSize(640, 400, ResolutionPolicy::CONTAIN);
   director->mainLoop(1.0f / 60);
   EXPECT_EQ(director->getStatsLabel(StatsDisplay::TEXTURE_MEMORY)->getString(), before);
   EXPECT_EQ(director->getStatsLabel(StatsDisplay::TOTAL_MEMORY)->getString().rfind("Total mem:", 0), 0u);

@@ -26,13 +26,13 @@ bool movieAddressIsLoopback(const std::string& host) {
 
 }  // namespace
 
-MovieAddress MovieAddress::forFile(const std::string& path) {
+MovieAddress MovieAddress::forFile(const std::string& path, const std::string& asked) {
   MovieAddress address;
   // The prefix keeps a path with a colon from reading as another protocol.
   address.url = "file:" + path;
   address.protocolWhitelist = "file";
-  address.forLog = path;
-  if (path.empty()) address.refusal = "no file";
+  address.forLog = path.empty() ? asked : path;
+  if (path.empty()) address.refusal = "no such file";
   return address;
 }
 

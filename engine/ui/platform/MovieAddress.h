@@ -7,7 +7,8 @@ namespace gx {
 namespace ui {
 
 struct MovieAddress {
-  static MovieAddress forFile(const std::string& path);
+  // `asked` is the name the player was given, logged when no file was found for it.
+  static MovieAddress forFile(const std::string& path, const std::string& asked = std::string());
   static MovieAddress forNetwork(const std::string& url);
 
   std::string url;                // what the demuxer opens

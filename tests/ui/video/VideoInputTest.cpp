@@ -82,6 +82,22 @@ TEST_F(VideoInputTest, FilesThatCannotPlayStopOnceWithALogLine) {
   }
 }
 
+// A name the file utilities find nowhere leaves the player without an address,
+// so its commands do nothing; the log names the file it was asked for, once.
+TEST_F(VideoInputTest, ANameFoundNowhereIsNamedInTheLog) {
+  VideoPlayer* p = player(40, 30, 64, 48);
+  ::testing::internal::CaptureStdout();
+  p->setFileName("clips/nowhere.mkv");
+  p->play();
+  for (int i = 0; i < 5; ++i) frame();
+  const std::string log = ::testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(events.empty());
+  const std::string line = "VideoPlayer: cannot play clips/nowhere.mkv: no such file\n";
+  ASSERT_NE(log.find(line), std::string::npos) << log;
+  EXPECT_EQ(log.find(line, log.find(line) + 1), std::string::npos) << log;
+  scene->removeChild(p);
+}
+
 TEST_F(VideoInputTest, NetworkAddressesOverLoopbackHttpPlayAndOthersStopWithoutTheirQueryInTheLog) {
   HttpTestServer server;
   HttpReply clip;

@@ -9,6 +9,9 @@
 //   for 16384 x 16384 JPEGs, baseline and progressive, whole and cut in half
 //   (libjpeg keeps a progressive picture's coefficients, 805 MB here: writing
 //   the file takes that much once, before anything is measured);
+// - a material file whose sections each inherit from the one nested in them, 12,
+//   14 and 17 levels deep (a tree that would double at each level): the time to
+//   its answer and "peak_MiB";
 // - going to the background with 10,000 waiting notifications: "longest_frame_ms"
 //   is the longest main-thread call (the hand-over, then one pump a frame) until
 //   every timer was asked for, against 100 requests. Needs a session bus
@@ -28,6 +31,7 @@
 #include "host/PictureDecoder.h"
 #include "platform/host/ToolkitLoop.h"
 #include "renderer/Image.h"
+#include "renderer/Properties.h"
 #include "support/BigPicture.h"
 #include "support/BusFake.h"
 #include "support/PlantedFiles.h"
@@ -158,6 +162,33 @@ void BM_PickedPictureDecodedWhole(benchmark::State& state) {
   state.SetLabel("4096 x 4096, whole");
 }
 BENCHMARK(BM_PickedPictureDecodedWhole)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// --- a material that inherits from itself, nested ---------------------------------------
+
+void BM_NestedInheritanceMaterial(benchmark::State& state) {
+  const int levels = static_cast<int>(state.range(0));
+  std::string text;
+  for (int i = 0; i < levels; ++i) text += "s x" + std::to_string(i) + " : x" + std::to_string(i + 1) + " {\n";
+  for (int i = 0; i < levels; ++i) text += "}\n";
+  const std::string folder = benchFolder();
+  const std::string path = folder + "nested.material";
+  std::ofstream(path, std::ios::binary) << text;
+  size_t peak = 0;
+  bool answered = false;
+  for (auto _ : state) {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const size_t before = peakKiB();
+    gx::Properties* tree = gx::Properties::createNonRefCounted(path);
+    peak = std::max(peak, peakKiB() - before);
+    answered = tree != nullptr;
+    delete tree;
+  }
+  state.counters["peak_MiB"] = double(peak) / 1024;
+  state.SetLabel(std::to_string(text.size()) + " bytes: " + (answered ? "resolved" : "refused"));
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+BENCHMARK(BM_NestedInheritanceMaterial)->Arg(12)->Arg(14)->Arg(17)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // --- the hand-over going to the background ------------------------------------------------
 

@@ -17,6 +17,7 @@ ChannelSdk& ChannelSdk::shared() {
 }
 
 void ChannelSdk::call(const std::string& name, std::vector<std::string> arguments) {
+  if (calls_.size() >= kKeptCalls) calls_.erase(calls_.begin());
   calls_.push_back({name, std::move(arguments)});
 }
 

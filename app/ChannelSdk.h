@@ -3,6 +3,7 @@
 // cycle: the channel-aggregation SDK (outside this program: a recorder takes its
 // calls, so the flows can be checked) and the user-system plug-in, which the
 // user-system manager makes (none until one is installed).
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,8 +17,13 @@ struct LifecycleCall {
 
 class ChannelSdk {
  public:
+  // The recorder keeps only the latest calls: URLs come in for as long as the
+  // game runs, from any program of the user.
+  static constexpr std::size_t kKeptCalls = 32;
+
   static ChannelSdk& shared();
   void call(const std::string& name, std::vector<std::string> arguments = {});
+  // The latest kKeptCalls calls, oldest first.
   const std::vector<LifecycleCall>& calls() const { return calls_; }
   void clear() { calls_.clear(); }
 

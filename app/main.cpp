@@ -222,7 +222,7 @@ bool handOverUrl(const tolvik::CommandLine& options, const tolvik::UrlTargets& t
 int main(int argc, char** argv) {
   // A notification's timer runs the program to show it, after the game ended.
   if (argc == 3 && std::strcmp(argv[1], "--show-notification") == 0) {
-    return tolvik::desktop::showHandedNotification(argv[2]);
+    return tolvik::desktop::showHandedNotification(argv[2], tolvik::desktop::userHandOverFolder());
   }
   tolvik::CommandLine options;
   if (!tolvik::parseCommandLine(argc, argv, &options) || !tapsOnFrame(options.taps)) {

@@ -4,6 +4,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <cerrno>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -147,8 +149,14 @@ bool Tolvik::checkAppVersion() {
   std::string record;
   const gx::StoredFileRead read = gx::readStoredFile(updateInfoPath_, gx::StoredFileKind::kVersionRecord, &record);
   // A record that is no record of ours (a FIFO, a link, huge) counts as empty,
-  // as an unreadable one does; the new record below takes its place.
-  if (!read.report.empty()) gx::logToNSLog("%s", read.report.c_str());
+  // as an unreadable one does; it is set aside whole, and the new record below
+  // starts afresh (never written over it when it cannot be moved).
+  bool writable = true;
+  if (read.refused()) {
+    const std::string line =
+        gx::setRefusedStoredFileAside(updateInfoPath_, gx::StoredFileKind::kVersionRecord, read.reason, &writable);
+    gx::logToNSLog("%s", line.c_str());
+  }
   if (!record.empty()) {
     rapidjson::Document doc;
     doc.Parse(record.c_str(), record.size());
@@ -170,8 +178,16 @@ bool Tolvik::checkAppVersion() {
   rapidjson::StringBuffer buffer;
   rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
   doc.Accept(writer);
-  // Replaced whole: never written through whatever stands at its name.
-  gx::writeStoredFile(updateInfoPath_, std::string(buffer.GetString(), buffer.GetSize()), 0644);
+  // Kept within what the next start reads back, and replaced whole: never
+  // written through whatever stands at its name.
+  const std::string over = gx::storedFileOverBound(gx::StoredFileKind::kVersionRecord, buffer.GetSize());
+  if (!over.empty()) {
+    gx::logToNSLog("the version record %s is not written with this \"appVersion\": %s", updateInfoPath_.c_str(),
+                   over.c_str());
+  } else if (writable &&
+             !gx::writeStoredFile(updateInfoPath_, std::string(buffer.GetString(), buffer.GetSize()), 0644)) {
+    gx::logToNSLog("the version record %s cannot be written (%s)", updateInfoPath_.c_str(), std::strerror(errno));
+  }
   gx::logToNSLog("----app version changed!--from:%s to:%s", stored.c_str(), installed.c_str());
   return true;
 }

@@ -3,6 +3,7 @@
 #include <sys/random.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "base/Log.h"
@@ -49,14 +50,21 @@ bool writeAccessTokenFile(const std::string& path, const std::string& token) {
   }
   // A new file of our own renamed over the path: whatever the path held is
   // replaced as a name, so a link there is not followed and a FIFO there is
-  // never opened.
-  return writeStoredFile(path, token + "\n", 0600, false);
+  // never opened. A token is a line far within the kind's bound.
+  const std::string line = token + "\n";
+  if (!storedFileOverBound(StoredFileKind::kAccessToken, line.size()).empty()) {
+    errno = EFBIG;
+    return false;
+  }
+  return writeStoredFile(path, line, 0600, false);
 }
 
 std::string publishAccessToken(const char* owner, const std::string& path, const std::string& token) {
   if (path.empty()) return "";
-  if (token.empty() || !writeAccessTokenFile(path, token)) {
-    gx::log("%s: the token could not be written to %s", owner, path.c_str());
+  const std::string over = storedFileOverBound(StoredFileKind::kAccessToken, token.size() + 1);
+  if (token.empty() || !over.empty() || !writeAccessTokenFile(path, token)) {
+    gx::log("%s: the token could not be written to %s (%s)", owner, path.c_str(),
+            token.empty() ? "no token" : !over.empty() ? over.c_str() : std::strerror(errno));
     return "";
   }
   return ", token in " + path;

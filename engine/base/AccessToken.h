@@ -16,8 +16,9 @@ bool sameAccessToken(const std::string& given, const std::string& expected);
 
 // Writes the token alone (one line) to `path`, readable by its owner only. What
 // was at the path (a file, a link, a FIFO) is replaced, never followed or
-// waited on; the folder is made (owner-only) when missing. False when nothing
-// could be written.
+// waited on; the folder is made (owner-only) when missing. False (errno set)
+// when nothing could be written, or when the line would pass the token file's
+// bound.
 bool writeAccessTokenFile(const std::string& path, const std::string& token);
 
 // For a port's listening line: writes the token to `path` and answers

@@ -4,10 +4,12 @@
 #include <unzip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "base/Log.h"
 #include "platform/ContentEnvelope.h"
 #include "platform/FileUtils.h"
 #include "platform/Plist.h"
@@ -144,15 +146,26 @@ bool FileUtils::writeToFile(const ValueMap&, const std::string&) { return false;
 void FileUtils::valueMapCompact(ValueMap&) {}
 void FileUtils::valueVectorCompact(ValueVector&) {}
 
+namespace {
+
+// A value file written whole; a failed write is said once.
+bool writeValueFileAtomically(const std::string& path, const std::string& xml) {
+  if (plist::writeFileAtomically(path, xml)) return true;
+  log("FileUtils: cannot write %s (%s)", path.c_str(), std::strerror(errno));
+  return false;
+}
+
+}  // namespace
+
 bool FileUtils::writeValueMapToFile(ValueMap& dictionary, const std::string& fullPath) {
   valueMapCompact(dictionary);
   std::string xml;
-  return plist::writeMapXml(dictionary, xml) && plist::writeFileAtomically(getSuitableFOpen(fullPath), xml);
+  return plist::writeMapXml(dictionary, xml) && writeValueFileAtomically(getSuitableFOpen(fullPath), xml);
 }
 
 bool FileUtils::writeValueVectorToFile(const ValueVector& vector, const std::string& fullPath) {
   std::string xml;
-  return plist::writeVectorXml(vector, xml) && plist::writeFileAtomically(getSuitableFOpen(fullPath), xml);
+  return plist::writeVectorXml(vector, xml) && writeValueFileAtomically(getSuitableFOpen(fullPath), xml);
 }
 
 }  // namespace gx

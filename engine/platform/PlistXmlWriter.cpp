@@ -1,17 +1,13 @@
 // XML property lists written by hand, so every text survives the round trip
 // (carriage returns and other control characters become character references).
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "base/StringUtils.h"
 #include "platform/Plist.h"
+#include "platform/StoredFile.h"
 
 namespace gx::plist {
 
@@ -161,23 +157,7 @@ bool writeVectorXml(const ValueVector& root, std::string& xml) {
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& bytes) {
-  if (path.empty()) return false;
-  std::string temp = path + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) return false;
-  bool ok = fchmod(fd, 0644) == 0;
-  std::size_t written = 0;
-  while (ok && written < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else written += static_cast<std::size_t>(n);
-  }
-  if (ok && fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  return !path.empty() && writeStoredFile(path, bytes, 0644);
 }
 
 }  // namespace gx::plist

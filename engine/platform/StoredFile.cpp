@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <set>
@@ -18,8 +20,9 @@ constexpr std::uint64_t kKiB = 1024;
 constexpr std::uint64_t kMiB = 1024 * kKiB;
 
 // Every kind, with what it may be. The bounds are far above what the program
-// writes there; a larger file is not one of its own. XML nesting is bounded by
-// the XML parser itself (100 elements deep), which refuses a deeper document.
+// writes there, and its writers refuse a value that would pass them: a larger
+// file is not one of its own. XML nesting is bounded by the XML parser itself
+// (100 elements deep), which refuses a deeper document.
 const StoredFileRule kRules[] = {
     /* kSettings */ {"settings file", 1 * kMiB, false, false, 16},
     /* kUserStore */ {"user store", 16 * kMiB, false, false, 0},
@@ -31,6 +34,7 @@ const StoredFileRule kRules[] = {
     /* kSystemRelease */ {"system release file", 64 * kKiB, true, false, 0},
     /* kDeviceAttribute */ {"device attribute", 64, false, true, 0},
     /* kPickedPicture */ {"picked picture", 256 * kMiB, true, false, 0},
+    /* kAccessToken */ {"access token file", 4 * kKiB, false, false, 0},
 };
 
 std::mutex& reportedMutex() {
@@ -129,6 +133,13 @@ StoredFileRead readUnder(const std::string& path, const ReadRules& rules, std::s
 
 const StoredFileRule& storedFileRule(StoredFileKind kind) { return kRules[static_cast<int>(kind)]; }
 
+std::string storedFileOverBound(StoredFileKind kind, std::uint64_t bytes) {
+  const std::uint64_t bound = storedFileRule(kind).maxBytes;
+  if (bytes <= bound) return "";
+  return "the file would be " + std::to_string(bytes) + " bytes, past its bound of " + std::to_string(bound) +
+         " bytes";
+}
+
 StoredFileRead readStoredFile(const std::string& path, StoredFileKind kind, std::string* bytes) {
   const StoredFileRule& rule = storedFileRule(kind);
   StoredFileRead read = readUnder(path, {rule.maxBytes, rule.followsLinks, rule.device}, bytes);
@@ -170,25 +181,68 @@ bool jsonNestingWithin(const std::string& text, int maxDepth) {
 }
 
 bool writeStoredFile(const std::string& path, const std::string& bytes, unsigned mode, bool sync) {
-  const std::string temp = path + ".tmp";
-  // Whatever sits at the temporary name (a crash's leftover, or a link or FIFO
-  // planted there) goes first; the new file must be one this call created.
-  ::unlink(temp.c_str());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+  // A name no other writer, and nothing planted beforehand, can hold: two
+  // programs saving the same file never take each other's temporary file.
+  // The ".tmp" end lets a folder's sweep know a crash's leftover.
+  constexpr int kTempEnd = 4;
+  std::string temp = path + ".XXXXXX.tmp";
+  const int fd = ::mkostemps(&temp[0], kTempEnd, O_CLOEXEC);
   if (fd < 0) return false;
-  bool ok = ::fchmod(fd, mode) == 0;  // the umask may have narrowed it
+  bool ok = ::fchmod(fd, mode) == 0;  // made owner-only; the caller's mode
   std::size_t done = 0;
   while (ok && done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = ENOSPC;
     if (n <= 0) ok = false;
     else done += static_cast<std::size_t>(n);
   }
   ok = ok && (!sync || ::fsync(fd) == 0);
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
+  int error = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) {
+    ::unlink(temp.c_str());
+    errno = error;
+  }
   return ok;
+}
+
+std::string setStoredFileAside(const std::string& path, const std::string& suffix) {
+  // Bounded: a folder full of earlier asides is not walked for ever.
+  constexpr int kMaxAsides = 1000;
+  for (int number = 0; number < kMaxAsides; ++number) {
+    const std::string aside = path + suffix + (number ? "." + std::to_string(number) : "");
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+    if (errno == EEXIST) continue;
+    if (errno != EINVAL) return "";
+    // A file system without the no-replace rename: look first.
+    struct stat info {};
+    if (::lstat(aside.c_str(), &info) == 0) continue;
+    if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
+    return "";
+  }
+  errno = EEXIST;
+  return "";
+}
+
+std::string setRefusedStoredFileAside(const std::string& path, StoredFileKind kind, const std::string& reason,
+                                      bool* moved) {
+  const StoredFileRule& rule = storedFileRule(kind);
+  const std::string aside = setStoredFileAside(path, ".refused");
+  *moved = !aside.empty();
+  if (!*moved) {
+    return std::string(rule.what) + " " + path + " is refused (" + reason + ") and cannot be set aside (" +
+           std::strerror(errno) + "); it is left as it is and nothing is written over it";
+  }
+  return std::string(rule.what) + " " + path + " is refused (" + reason + "); it is kept as " + aside +
+         " and a fresh one is started";
 }
 
 void resetStoredFileReports() {

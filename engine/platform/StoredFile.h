@@ -4,7 +4,8 @@
 // device attributes. Each is a claim: it may be a FIFO, a link, a device, a
 // folder or huge, and none of that may hold or crash the program. One reader
 // serves the engine, the game and the publisher SDK; what each kind of file may
-// be is stated in one table (StoredFile.cpp).
+// be is stated in one table (StoredFile.cpp), which the writers of the kinds the
+// program writes keep within too: a file it writes is always one it can read.
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,7 @@ enum class StoredFileKind {
   kSystemRelease,       // /etc/os-release, a link by design
   kDeviceAttribute,     // a sysfs or IIO attribute: a few dozen bytes
   kPickedPicture,       // a picture the player picked, maybe through a link
+  kAccessToken,         // a debugging port's token file (read by the person at the machine)
 };
 
 // What a kind of file may be.
@@ -33,6 +35,10 @@ struct StoredFileRule {
   int maxJsonNesting;      // 0: no JSON; else a deeper document is refused whole
 };
 const StoredFileRule& storedFileRule(StoredFileKind kind);
+// For a writer, before it writes `bytes` bytes of a kind: "" when they fit the
+// bound its reader takes, else why not, for the writer's one log line ("the
+// file would be N bytes, past its bound of M bytes").
+std::string storedFileOverBound(StoredFileKind kind, std::uint64_t bytes);
 
 enum class StoredFileStatus { kOk, kMissing, kRefused };
 
@@ -64,11 +70,28 @@ StoredFileRead readStoredFile(const std::string& path, std::uint64_t maxBytes, s
 // (brackets inside strings do not count). Parsers recurse per level.
 bool jsonNestingWithin(const std::string& text, int maxDepth);
 
-// Writes `bytes` to a temporary file beside `path` (made anew, never through a
-// link or a FIFO left there), with `mode`, synced unless `sync` is false, and
-// renames it over `path`: a reader sees the old file or the new one, and
-// whatever stood at `path` (a FIFO, a link) is replaced, never written through.
+// Writes `bytes` to a temporary file beside `path` with a name of its own (made
+// anew, so nothing planted at any fixed name, nor another writer of the same
+// file, meets it), with `mode`, synced unless `sync` is false, and renames it
+// over `path`: a reader sees the old file or the new one, and whatever stood at
+// `path` (a FIFO, a link) is replaced, never written through. False (errno set,
+// the temporary file gone, `path` as it was) when it could not be written; the
+// caller says so.
 bool writeStoredFile(const std::string& path, const std::string& bytes, unsigned mode, bool sync = true);
+
+// Moves whatever stands at `path` (a link or a FIFO as the name it is) to
+// `path + suffix`, or to that name with ".1", ".2" ... when it is taken: it
+// never replaces another file. The new path, or "" (errno set) when nothing
+// was moved.
+std::string setStoredFileAside(const std::string& path, const std::string& suffix);
+
+// For a file of a kind the program writes that its reader refused (`reason`,
+// as StoredFileRead has it): sets it aside as "<path>.refused" (numbered as
+// above), so the next write starts a fresh file and never replaces it. The
+// line to log, naming both paths; `*moved` tells whether it was moved (when
+// not, the caller must not write over it).
+std::string setRefusedStoredFileAside(const std::string& path, StoredFileKind kind, const std::string& reason,
+                                      bool* moved);
 
 // Tests: forget which paths were reported.
 void resetStoredFileReports();

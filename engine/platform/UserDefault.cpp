@@ -93,21 +93,32 @@ const char* legacyText(const char* key, Document& document, tinyxml2::XMLElement
   return nullptr;
 }
 
+// A value as the store keeps it.
+Item itemOf(bool value) { return value; }
+Item itemOf(int value) { return value; }
+Item itemOf(float value) { return value; }
+Item itemOf(double value) { return value; }
+Item itemOf(const std::string& value) { return value; }
+Item itemOf(const Data& value) {
+  const auto* bytes = reinterpret_cast<const char*>(value.getBytes());
+  return UserStore::Bytes{bytes ? std::string(bytes, static_cast<size_t>(value.getSize())) : std::string()};
+}
+
 // Moves the key's legacy entry into the store: `parse` reads its text (no value
-// leaves the entry in the file), `set` stores the value, and the store is flushed
-// before the entry leaves the file.
-template <class T, class Arg, class Parse>
-std::optional<T> migrateLegacy(UserDefault& defaults, const char* key, void (UserDefault::*set)(const char*, Arg),
-                               Parse parse) {
+// leaves the entry in the file), and the entry leaves the file only once the
+// store holds the value on disk: a value the store refuses, or a flush that
+// fails, leaves the entry where it was.
+template <class T, class Parse>
+std::optional<T> migrateLegacy(const char* key, Parse parse) {
   Document document;
   tinyxml2::XMLElement* element = nullptr;
   const char* text = legacyText(key, document, &element);
   if (!text) return std::nullopt;
   std::optional<T> value = parse(text);
   if (!value) return std::nullopt;
-  (defaults.*set)(key, *value);
-  defaults.flush();
-  deleteNode(document, element);
+  if (UserStore::standard().set(key, itemOf(*value)) && UserStore::standard().synchronize()) {
+    deleteNode(document, element);
+  }
   return value;
 }
 
@@ -139,9 +150,8 @@ std::optional<Item> stored(const char* key) {
   return UserStore::standard().get(key);
 }
 
-void store(const char* key, Item value) {
-  if (key) UserStore::standard().set(key, std::move(value));
-}
+bool store(const char* key, Item value) { return key && UserStore::standard().set(key, std::move(value)); }
+
 
 }  // namespace
 
@@ -178,8 +188,7 @@ bool UserDefault::isXMLFileExist() {
 // --- getters ---------------------------------------------------------------------------
 
 bool UserDefault::getBoolForKey(const char* key, bool defaultValue) {
-  const auto legacy = migrateLegacy<bool>(*this, key, &UserDefault::setBoolForKey,
-                                          [](const char* text) { return std::strcmp(text, "true") == 0; });
+  const auto legacy = migrateLegacy<bool>(key, [](const char* text) { return std::strcmp(text, "true") == 0; });
   if (legacy) return *legacy;
   const auto item = stored(key);
   if (!item) return defaultValue;
@@ -196,8 +205,7 @@ bool UserDefault::getBoolForKey(const char* key, bool defaultValue) {
 }
 
 int UserDefault::getIntegerForKey(const char* key, int defaultValue) {
-  const auto legacy =
-      migrateLegacy<int>(*this, key, &UserDefault::setIntegerForKey, [](const char* text) { return std::atoi(text); });
+  const auto legacy = migrateLegacy<int>(key, [](const char* text) { return std::atoi(text); });
   if (legacy) return *legacy;
   const auto item = stored(key);
   if (!item) return defaultValue;
@@ -207,8 +215,7 @@ int UserDefault::getIntegerForKey(const char* key, int defaultValue) {
 }
 
 float UserDefault::getFloatForKey(const char* key, float defaultValue) {
-  const auto legacy = migrateLegacy<float>(*this, key, &UserDefault::setFloatForKey,
-                                           [](const char* text) { return static_cast<float>(std::atof(text)); });
+  const auto legacy = migrateLegacy<float>(key, [](const char* text) { return static_cast<float>(std::atof(text)); });
   if (legacy) return *legacy;
   const auto item = stored(key);
   if (!item) return defaultValue;
@@ -217,8 +224,7 @@ float UserDefault::getFloatForKey(const char* key, float defaultValue) {
 }
 
 double UserDefault::getDoubleForKey(const char* key, double defaultValue) {
-  const auto legacy =
-      migrateLegacy<double>(*this, key, &UserDefault::setDoubleForKey, [](const char* text) { return std::atof(text); });
+  const auto legacy = migrateLegacy<double>(key, [](const char* text) { return std::atof(text); });
   if (legacy) return *legacy;
   const auto item = stored(key);
   if (!item) return defaultValue;
@@ -227,8 +233,7 @@ double UserDefault::getDoubleForKey(const char* key, double defaultValue) {
 }
 
 std::string UserDefault::getStringForKey(const char* key, const std::string& defaultValue) {
-  auto legacy = migrateLegacy<std::string>(*this, key, &UserDefault::setStringForKey,
-                                           [](const char* text) { return std::string(text); });
+  auto legacy = migrateLegacy<std::string>(key, [](const char* text) { return std::string(text); });
   if (legacy) return std::move(*legacy);
   const auto item = stored(key);
   if (!item) return defaultValue;
@@ -250,7 +255,7 @@ std::string UserDefault::getStringForKey(const char* key, const std::string& def
 
 Data UserDefault::getDataForKey(const char* key, const Data& defaultValue) {
   // Text that does not decode stays in the file.
-  auto legacy = migrateLegacy<Data>(*this, key, &UserDefault::setDataForKey, [](const char* text) -> std::optional<Data> {
+  auto legacy = migrateLegacy<Data>(key, [](const char* text) -> std::optional<Data> {
     unsigned char* buffer = nullptr;
     const int length =
         base64DecodeToBuffer(reinterpret_cast<const unsigned char*>(text), static_cast<unsigned>(std::strlen(text)),
@@ -273,12 +278,13 @@ Data UserDefault::getDataForKey(const char* key, const Data& defaultValue) {
 
 namespace {
 
-// A write takes the key out of the legacy file first, so an older value there can
-// never come back over it.
+// A write takes the key out of the legacy file, so an older value there can
+// never come back over it. A value the store refuses (it would pass the store's
+// bound; the store says so) changes neither.
 void storeReplacingLegacy(const char* key, Item value) {
+  if (!store(key, std::move(value))) return;
   Document document;
   deleteNode(document, getXMLNodeForKey(key, document));
-  store(key, std::move(value));
 }
 
 }  // namespace
@@ -293,11 +299,7 @@ void UserDefault::setDoubleForKey(const char* key, double value) { storeReplacin
 
 void UserDefault::setStringForKey(const char* key, const std::string& value) { storeReplacingLegacy(key, value); }
 
-void UserDefault::setDataForKey(const char* key, const Data& value) {
-  const auto* bytes = reinterpret_cast<const char*>(value.getBytes());
-  storeReplacingLegacy(key,
-                       UserStore::Bytes{bytes ? std::string(bytes, static_cast<size_t>(value.getSize())) : std::string()});
-}
+void UserDefault::setDataForKey(const char* key, const Data& value) { storeReplacingLegacy(key, itemOf(value)); }
 
 void UserDefault::flush() { UserStore::standard().synchronize(); }
 

@@ -18,7 +18,9 @@ class UserDefault {
   virtual double getDoubleForKey(const char* key, double defaultValue);
   virtual std::string getStringForKey(const char* key, const std::string& defaultValue);
   virtual Data getDataForKey(const char* key, const Data& defaultValue);
-  // Setters do not write the store to disk; flush does.
+  // Setters do not write the store to disk; flush does. A value that would push
+  // the store's file past the bound its reader takes is not set: a log line
+  // names the key and the bound, and the key keeps what it had.
   virtual void setBoolForKey(const char* key, bool value);
   virtual void setIntegerForKey(const char* key, int value);
   virtual void setFloatForKey(const char* key, float value);

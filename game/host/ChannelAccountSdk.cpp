@@ -12,22 +12,22 @@ ChannelAccountSdk*& channelAccountSdkSlot() {
 }  // namespace
 
 void RecordingChannelAccountSdk::init(const std::string& productKey, const std::string& productCode) {
-  calls.push_back("init " + std::to_string(productKey.size()) + "/" + std::to_string(productCode.size()));
+  record(calls, "init " + std::to_string(productKey.size()) + "/" + std::to_string(productCode.size()));
 }
 
 void RecordingChannelAccountSdk::pay(const ChannelRole& role, const ChannelOrder& order) {
-  calls.push_back("pay");
-  roles.push_back(role);
-  orders.push_back(order);
+  record(calls, "pay");
+  record(roles, role);
+  record(orders, order);
 }
 
 void RecordingChannelAccountSdk::updateRole(const ChannelRole& role, bool created) {
-  calls.push_back(created ? "updateRole created" : "updateRole");
-  roles.push_back(role);
+  record(calls, created ? "updateRole created" : "updateRole");
+  record(roles, role);
 }
 
 void RecordingChannelAccountSdk::forward(const std::string& call, const std::string& detail) {
-  calls.push_back(detail.empty() ? call : call + " " + detail);
+  record(calls, detail.empty() ? call : call + " " + detail);
 }
 
 ChannelAccountSdk* channelAccountSdk() {

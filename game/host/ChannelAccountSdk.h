@@ -2,6 +2,7 @@
 // The channel-aggregation account and payment SDK as the user system sees it,
 // and a stand-in that records what it was asked. The real SDK is a client
 // library outside the game; its results come back through the listener.
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,13 +48,18 @@ class ChannelAccountSdk {
   virtual void forward(const std::string& call, const std::string& detail) = 0;
 };
 
-// Records every call as one line; tests deliver results through the listener.
+// Records each call as one line; tests deliver results through the listener.
+// It stands in while no SDK is started, for as long as the game runs, and URLs
+// reach it from any program of the user: it keeps only the latest calls,
+// roles and orders.
 class RecordingChannelAccountSdk : public ChannelAccountSdk {
  public:
+  static constexpr std::size_t kKept = 32;
+
   void setListener(ChannelAccountListener* listener) override { listener_ = listener; }
   void init(const std::string& productKey, const std::string& productCode) override;
-  void login() override { calls.push_back("login"); }
-  void logout() override { calls.push_back("logout"); }
+  void login() override { record(calls, "login"); }
+  void logout() override { record(calls, "logout"); }
   void pay(const ChannelRole& role, const ChannelOrder& order) override;
   void updateRole(const ChannelRole& role, bool created) override;
   std::string currentUserId() override { return userId; }
@@ -74,6 +80,7 @@ class RecordingChannelAccountSdk : public ChannelAccountSdk {
     if (listener_) listener_->onChannelRechargeResult(code, info);
   }
 
+  // The latest kKept of each, oldest first.
   std::vector<std::string> calls;
   std::vector<ChannelRole> roles;
   std::vector<ChannelOrder> orders;
@@ -82,6 +89,12 @@ class RecordingChannelAccountSdk : public ChannelAccountSdk {
   int orientations = 30;
 
  private:
+  template <class T>
+  static void record(std::vector<T>& list, typename std::vector<T>::value_type item) {
+    if (list.size() >= kKept) list.erase(list.begin());
+    list.push_back(std::move(item));
+  }
+
   ChannelAccountListener* listener_ = nullptr;
 };
 

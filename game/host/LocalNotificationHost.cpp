@@ -28,7 +28,7 @@ const char* const kDefaultNotificationSound = "default";
 namespace {
 
 const char kUnitStart[] = "tolvik-notification-";
-const char kFileEnd[] = ".notification";
+const auto& kFileEnd = desktop::kHandedNotificationEnd;
 // Unit names end at 255 characters: the bundle's part stays well below that.
 constexpr size_t kMaxBundlePart = 100;
 constexpr size_t kUnitIdLength = 16;
@@ -169,7 +169,7 @@ std::string LocalNotificationHost::unitId() {
 std::string LocalNotificationHost::handOverFolder() const {
   if (!handOverFolder_.empty()) return handOverFolder_;
   gx::FileUtils* files = gx::FileUtils::getInstance();
-  return files ? files->getWritablePath() + "notifications/" : "";
+  return files ? files->getWritablePath() + desktop::kHandOverFolderName : "";
 }
 
 std::string LocalNotificationHost::handedFile(const std::string& unit) const {

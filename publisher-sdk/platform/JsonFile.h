@@ -16,10 +16,11 @@ enum class FileRead { kOk, kMissing, kError };
 // and so is a file longer than `maxBytes` (nothing past it is read).
 FileRead readStoredFile(const std::string& path, std::uint64_t maxBytes, std::string* bytes);
 
-// Writes `bytes` to path + ".tmp" with the given mode, syncs it (unless `sync` is
-// false) and renames it over `path`, so a reader sees the old file or the new one,
-// never a torn one. The temporary file is always made anew: a link left in its
-// place is removed, never written through.
+// Writes `bytes` to a temporary file of its own beside `path` with the given
+// mode, syncs it (unless `sync` is false) and renames it over `path`, so a reader
+// sees the old file or the new one, never a torn one, and nothing left at any
+// fixed name beside it (a link, a FIFO, another writer's file) is used. False
+// (errno set, `path` as it was) when it could not be written.
 bool writeFileAtomically(const std::string& path, const std::string& bytes, unsigned mode, bool sync = true);
 
 // Creates the folder (and its parents) if missing; with `mode` set, the folder itself

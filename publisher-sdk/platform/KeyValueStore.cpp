@@ -4,8 +4,9 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "publisher-sdk/platform/JsonFile.h"
 #include "publisher-sdk/platform/Log.h"
@@ -34,6 +35,40 @@ bool kvReadEntry(const rapidjson::Value& v, KeyValueStore::Value* out) {
   return true;
 }
 
+// One entry as the file holds it: `"key":{"tag":value}`.
+template <class Writer>
+void kvWriteEntry(Writer& w, const std::string& key, const KeyValueStore::Value& value) {
+  w.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+  w.StartObject();
+  if (auto* s = std::get_if<std::string>(&value)) {
+    w.Key("text");
+    w.String(s->data(), static_cast<rapidjson::SizeType>(s->size()));
+  } else if (auto* i = std::get_if<std::int64_t>(&value)) {
+    w.Key("int");
+    w.Int64(*i);
+  } else if (auto* u = std::get_if<std::uint64_t>(&value)) {
+    w.Key("uint");
+    w.Uint64(*u);
+  } else {
+    w.Key("bool");
+    w.Bool(std::get<bool>(value));
+  }
+  w.EndObject();
+}
+
+// An entry's bytes in the file, with the comma or brace after it.
+std::uint64_t kvEntryBytes(const std::string& key, const KeyValueStore::Value& value) {
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
+  w.StartObject();
+  kvWriteEntry(w, key, value);
+  w.EndObject();
+  return buffer.GetSize() - 2 + 1;
+}
+
+// The file's size: "{", the entries, or "{}" when there are none.
+std::uint64_t kvFileBytes(std::uint64_t entryBytes) { return entryBytes ? 1 + entryBytes : 2; }
+
 struct KvNumberVisitor {
   std::int64_t operator()(const std::string& s) const { return std::strtoll(s.c_str(), nullptr, 10); }
   std::int64_t operator()(std::int64_t v) const { return v; }
@@ -50,13 +85,17 @@ KeyValueStore::KeyValueStore(std::string folder)
 
 void KeyValueStore::load() {
   values_.clear();
+  entryBytes_ = 0;
   std::string bytes;
   const gx::StoredFileRead read = gx::readStoredFile(path_, gx::StoredFileKind::kSdkUserDefaults, &bytes);
   if (read.missing()) return;
   if (read.refused()) {
-    // Not the store's file (a FIFO, a link, huge, too deep): left where it is;
-    // the store starts empty and replaces it only when a value is set.
-    if (!read.report.empty()) logLine("user defaults: " + read.report);
+    // Not a file of the store's own (a FIFO, a link, huge, too deep): set aside
+    // whole, never written over; the store starts empty.
+    bool moved = false;
+    logLine("user defaults: " +
+            gx::setRefusedStoredFileAside(path_, gx::StoredFileKind::kSdkUserDefaults, read.reason, &moved));
+    keepFile_ = !moved;
     return;
   }
   std::map<std::string, Value> loaded;
@@ -74,40 +113,36 @@ void KeyValueStore::load() {
     }
   }
   if (!good) {
-    std::string bad = path_ + ".bad";
-    std::rename(path_.c_str(), bad.c_str());
-    logLine("user defaults: " + path_ + " is unreadable; kept as " + bad + ", starting empty");
+    const std::string bad = gx::setStoredFileAside(path_, ".bad");
+    keepFile_ = bad.empty();
+    logLine("user defaults: " + path_ + " is unreadable; kept as " + (keepFile_ ? path_ : bad) + ", starting empty");
     return;
   }
   values_ = std::move(loaded);
+  for (const auto& [key, value] : values_) entryBytes_ += kvEntryBytes(key, value);
 }
 
 bool KeyValueStore::save() {
+  if (keepFile_) {
+    logLine("user defaults: not writing " + path_ + ": it holds a file that could not be set aside");
+    unsaved_ = true;
+    return false;
+  }
   rapidjson::StringBuffer buffer;
   rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
   w.StartObject();
-  for (const auto& [key, value] : values_) {
-    w.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
-    w.StartObject();
-    if (auto* s = std::get_if<std::string>(&value)) {
-      w.Key("text");
-      w.String(s->data(), static_cast<rapidjson::SizeType>(s->size()));
-    } else if (auto* i = std::get_if<std::int64_t>(&value)) {
-      w.Key("int");
-      w.Int64(*i);
-    } else if (auto* u = std::get_if<std::uint64_t>(&value)) {
-      w.Key("uint");
-      w.Uint64(*u);
-    } else {
-      w.Key("bool");
-      w.Bool(std::get<bool>(value));
-    }
-    w.EndObject();
-  }
+  for (const auto& [key, value] : values_) kvWriteEntry(w, key, value);
   w.EndObject();
+  // The sets kept within the bound; this says so should a count ever drift.
+  const std::string over = gx::storedFileOverBound(gx::StoredFileKind::kSdkUserDefaults, buffer.GetSize());
+  if (!over.empty()) {
+    logLine("user defaults: not writing " + path_ + ": " + over);
+    unsaved_ = true;
+    return false;
+  }
   if (!ensureFolder(folder_) ||
       !writeFileAtomically(path_, std::string(buffer.GetString(), buffer.GetSize()), 0600)) {
-    logLine("user defaults: cannot write " + path_);
+    logLine("user defaults: cannot write " + path_ + " (" + std::strerror(errno) + ")");
     unsaved_ = true;
     return false;
   }
@@ -157,12 +192,23 @@ bool KeyValueStore::set(const std::string& key, Value value) {
   // Writing the same value again would leave the file byte for byte as it is,
   // only paying for another synced write.
   if (it != values_.end() && it->second == value && !unsaved_) return true;
-  values_[key] = std::move(value);
+  const std::uint64_t before = it == values_.end() ? 0 : kvEntryBytes(key, it->second);
+  const std::uint64_t entries = entryBytes_ - before + kvEntryBytes(key, value);
+  const std::string over = gx::storedFileOverBound(gx::StoredFileKind::kSdkUserDefaults, kvFileBytes(entries));
+  if (!over.empty()) {
+    logLine("user defaults: \"" + key + "\" is not set: " + over);
+    return false;
+  }
+  values_.insert_or_assign(key, std::move(value));
+  entryBytes_ = entries;
   return saveOrDefer();
 }
 
 bool KeyValueStore::remove(const std::string& key) {
-  if (values_.erase(key) == 0) return true;
+  auto it = values_.find(key);
+  if (it == values_.end()) return true;
+  entryBytes_ -= kvEntryBytes(key, it->second);
+  values_.erase(it);
   return saveOrDefer();
 }
 

@@ -10,7 +10,10 @@ namespace vx {
 
 // The SDK's user defaults: typed values in one JSON file in the data folder.
 // Every change is written at once (temporary file, then rename). A file that
-// cannot be read as the store's JSON is set aside as ".bad" and the store starts empty.
+// cannot be read as the store's JSON is set aside as ".bad", one its reader
+// refuses (a FIFO, a link, too large, too deep) as ".refused", and the store
+// starts empty. The file never grows past its reader's bound: a value that
+// would push it past is refused.
 class KeyValueStore {
  public:
   using Value = std::variant<std::string, std::int64_t, std::uint64_t, bool>;
@@ -28,7 +31,10 @@ class KeyValueStore {
   std::uint64_t getUnsigned(const std::string& key) const;
   bool getBool(const std::string& key) const;
 
-  // False (with a log line) when the file could not be written; the value is kept in memory.
+  // False (with a log line) when the file could not be written; the value is
+  // kept in memory. False too (with a log line naming the key and the bound),
+  // and the key keeps what it had, when the value would push the file past its
+  // bound.
   bool set(const std::string& key, Value value);
   bool setText(const std::string& key, std::string text) { return set(key, Value(std::move(text))); }
   bool setSigned(const std::string& key, std::int64_t v) { return set(key, Value(v)); }
@@ -60,8 +66,12 @@ class KeyValueStore {
   std::string folder_;
   std::string path_;
   std::map<std::string, Value> values_;
+  // The entries' bytes in the file, each with the comma or brace after it.
+  std::uint64_t entryBytes_ = 0;
   // True while the file may lag behind values_ (its last write failed).
   bool unsaved_ = false;
+  // A refused file that could not be set aside: never written over.
+  bool keepFile_ = false;
   int batchDepth_ = 0;
   bool batchChanged_ = false;
 };

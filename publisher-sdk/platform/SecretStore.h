@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -34,12 +33,13 @@ class MemorySecretStore final : public SecretStore {
 };
 
 // Items in one JSON file of mode 0600 inside a folder of mode 0700, read afresh at
-// each load so several instances over one folder agree.
+// each load so several instances over one folder agree. A few short texts live
+// there: the file keeps within its reader's bound (a save that would pass it is
+// refused), and a file its reader refuses (a FIFO, a link, too large, too deep)
+// is set aside as ".refused" by the next save or removal, which starts afresh.
 class FileSecretStore final : public SecretStore {
  public:
   static constexpr const char* kFileName = "keychain.json";
-  // A few short texts live here: a longer file is not one this store wrote.
-  static constexpr std::size_t kMaxFileBytes = 1u << 20;
 
   explicit FileSecretStore(std::string folder);
   SecretRead load(const std::string& service) const override;
@@ -49,8 +49,13 @@ class FileSecretStore final : public SecretStore {
   const std::string& path() const { return path_; }
 
  private:
-  bool readAll(std::map<std::string, std::string>* items, std::string* error) const;
-  bool writeAll(const std::map<std::string, std::string>& items) const;
+  enum class ReadAll { kOk, kRefused, kUnreadable };
+  // `reason`: why the reader refused the file, for kRefused.
+  ReadAll readAll(std::map<std::string, std::string>* items, std::string* error, std::string* reason = nullptr) const;
+  // Reads the items for a change: a refused file is set aside (the items start
+  // empty); false, with a log line, when they cannot be changed.
+  bool readForChange(const char* what, const std::string& service, std::map<std::string, std::string>* items);
+  bool writeAll(const std::string& service, const std::map<std::string, std::string>& items) const;
 
   std::string folder_;
   std::string path_;

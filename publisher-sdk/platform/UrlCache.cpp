@@ -200,8 +200,12 @@ std::optional<CachedReply> UrlCache::lookup(const std::string& url) {
   if (it == entries_.end()) return std::nullopt;
   Entry& e = it->second;
   const UrlCacheRecord& r = e.record;
-  // Recency is not written for a lookup alone: the next change carries it.
+  // The use goes into the index's line, written with the next change or at the
+  // latest when the cache closes: a restart evicts by the same order.
+  unaccount(e);
   touch(it);
+  remakeLine(e);
+  account(e);
   std::shared_ptr<const std::string> body = e.memory;
   if (!body) {
     std::string bytes;
@@ -221,6 +225,15 @@ std::optional<CachedReply> UrlCache::lookup(const std::string& url) {
   reply.fresh = !r.noCache && r.freshFor && currentAge < *r.freshFor;
   reply.etag = r.etag;
   reply.lastModified = r.lastModified;
+  // A longer use number may push the index over its bound: the least recently
+  // used go (this one last; the reply holds its body).
+  const std::size_t before = entries_.size();
+  evictFor(0, 0);
+  if (entries_.size() != before) {
+    writer_->changed();
+  } else {
+    writer_->touched();
+  }
   return reply;
 }
 

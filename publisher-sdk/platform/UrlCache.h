@@ -30,7 +30,10 @@ struct CachedReply {
 // in a folder up to another; over either, the least recently used go first.
 // Each reply is a file named by a hash, and "index.json" lists them. The folder's
 // size counts every byte as written, the index's lines too; the index is written
-// on a thread of its own, changes gathered (see UrlCacheIndexWriter).
+// on a thread of its own, changes gathered (see UrlCacheIndexWriter). Each
+// record carries its use, so a restart evicts in the order the last run used:
+// a lookup's use goes out with the next write, at the latest when the cache
+// closes.
 class UrlCache {
  public:
   static constexpr const char* kIndexName = "index.json";

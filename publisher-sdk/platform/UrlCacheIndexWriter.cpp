@@ -12,6 +12,7 @@ UrlCacheIndexWriter::~UrlCacheIndexWriter() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
+    if (touched_) startLocked();
   }
   wake_.notify_all();
   if (thread_.joinable()) thread_.join();
@@ -31,9 +32,14 @@ void UrlCacheIndexWriter::changed() {
   wake_.notify_all();
 }
 
+void UrlCacheIndexWriter::touched() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  touched_ = true;
+}
+
 bool UrlCacheIndexWriter::flush() {
   std::unique_lock<std::mutex> lock(mutex_);
-  if (changes_ == writtenUpTo_ && lastOk_) return true;
+  if (changes_ == writtenUpTo_ && lastOk_ && !touched_) return true;
   startLocked();
   // The write must begin after this call: one already under way may have taken
   // its lines before the latest change.
@@ -58,11 +64,12 @@ void UrlCacheIndexWriter::run() {
       wake_.wait_until(lock, until, [&] { return stopping_ || hurry_; });
     }
     const bool pending = changes_ != writtenUpTo_ || hurry_;
-    if (stopping_ && changes_ == writtenUpTo_) break;
+    if (stopping_ && changes_ == writtenUpTo_ && !touched_) break;
     hurry_ = false;
-    if (!pending) continue;
+    if (!pending && !stopping_) continue;
     ++attempts_;
     const std::uint64_t upTo = changes_;
+    touched_ = false;  // the lines taken below hold every use made so far
     lock.unlock();
     const bool ok = writeNow();
     lock.lock();

@@ -24,13 +24,17 @@ class UrlCacheIndexWriter {
 
   // `gather`: how long changes gather before they are written.
   UrlCacheIndexWriter(std::string path, Snapshot snapshot, std::chrono::milliseconds gather);
-  // Writes what is still pending, then stops.
+  // Writes what is still pending (a use too), then stops.
   ~UrlCacheIndexWriter();
   UrlCacheIndexWriter(const UrlCacheIndexWriter&) = delete;
   UrlCacheIndexWriter& operator=(const UrlCacheIndexWriter&) = delete;
 
   // The index changed. Cheap, and safe under the cache's lock.
   void changed();
+  // Only the order of use changed (a lookup): it goes out with the next write,
+  // at the latest when the writer stops, and starts no write of its own.
+  // Cheap, and safe under the cache's lock.
+  void touched();
   // Returns once a write that began after this call has ended; true when the
   // file then held every change made before it. Never under the cache's lock.
   bool flush();
@@ -53,6 +57,7 @@ class UrlCacheIndexWriter {
   std::uint64_t attempts_ = 0;     // writes begun
   std::uint64_t finished_ = 0;     // writes ended
   std::uint64_t writes_ = 0;       // writes that succeeded
+  bool touched_ = false;           // a use not yet in a write
   bool lastOk_ = true;
   bool hurry_ = false;  // a flush waits: no gathering
   bool stopping_ = false;

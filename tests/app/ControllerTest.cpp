@@ -169,6 +169,16 @@ TEST_F(ControllerTest, UrlsAndRemoteNotifications) {
   ASSERT_EQ(tolvik::ChannelSdk::shared().calls()[0].arguments, (std::vector<std::string>{"tolvik://x", "other.app"}));
 }
 
+// The recorder of the channel SDK's calls keeps the latest only: URLs come for
+// as long as the game runs.
+TEST_F(ControllerTest, TheChannelSdkRecorderKeepsOnlyTheLatestCalls) {
+  for (int i = 0; i < 100; ++i) tolvik::AppController::openURL("tolvik://open/" + std::to_string(i), "");
+  const auto& calls = tolvik::ChannelSdk::shared().calls();
+  ASSERT_EQ(calls.size(), tolvik::ChannelSdk::kKeptCalls);
+  EXPECT_EQ(calls.back().arguments[0], "tolvik://open/99");
+  EXPECT_EQ(calls.front().arguments[0], "tolvik://open/" + std::to_string(100 - calls.size()));
+}
+
 }  // namespace
 
 }  // namespace gx::test

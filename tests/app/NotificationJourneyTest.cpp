@@ -82,15 +82,21 @@ TEST(NotificationJourney, AReminderSetBeforeTheGameEndsShowsFromTheManagersTimer
   ASSERT_EQ(handed.size(), 2u);
 
   // The hour has come, the game long gone: the timer runs its command.
+  // It runs in the user's environment: the same data folder as the game's.
+  const std::string environment = "XDG_DATA_HOME='" + home.path() + "data' ";
   std::string output;
-  EXPECT_EQ(runCommand("'" + handed[1].program + "' --show-notification '" + handed[1].file + "' 2>&1", &output), 0)
+  EXPECT_EQ(runCommand(environment + "'" + handed[1].program + "' --show-notification '" + handed[1].file + "' 2>&1",
+                       &output),
+            0)
       << output;
   const std::vector<std::string> shown = daemon.calls("Notify");
   ASSERT_EQ(shown.size(), 1u) << output;
   EXPECT_NE(shown[0].find("\"Tolvik\" 0 \"\" \"Tolvik\" \"体力已满 $HOME `id` ; rm -rf ~\""), std::string::npos)
       << shown[0];
   // The first run's timer, had it still run, would find nothing to show.
-  EXPECT_EQ(runCommand("'" + handed[0].program + "' --show-notification '" + handed[0].file + "' 2>&1", &output), 0)
+  EXPECT_EQ(runCommand(environment + "'" + handed[0].program + "' --show-notification '" + handed[0].file + "' 2>&1",
+                       &output),
+            0)
       << output;
   EXPECT_EQ(daemon.calls("Notify").size(), 1u);
 }

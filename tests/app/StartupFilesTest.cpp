@@ -2,7 +2,8 @@
 // state: a FIFO, a link to /dev/zero, a 2 GB sparse file, 4 MB of nesting, a
 // folder or a cut-off document in place of the settings, the user store, the old
 // user defaults, the version record and the publisher SDK's files. Each run
-// reaches its frames and ends; a refused file is said once and left as it is.
+// reaches its frames and ends; a refused file is said once, and one the program
+// writes is set aside whole (the others are left as they are).
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -75,11 +76,11 @@ TEST_P(StartupFilesTest, PlantedStoredStateNeverHoldsTheStart) {
   if (c.planted == Planted::kTruncated) return;  // damaged documents: set aside or rewritten as before
   // Nesting is refused where it passes a bound (the version record, the SDK's
   // defaults); the XML stores' parser refuses it itself.
-  EXPECT_EQ(countOf(run.output, " is refused ("), c.planted == Planted::kNestedArrays ? 2u : 4u) << run.output;
-  if (c.planted != Planted::kNestedArrays) {
-    EXPECT_TRUE(stillPlanted(store, c.planted));
-    EXPECT_TRUE(stillPlanted(sdkDefaults, c.planted));
-  }
+  const bool nested = c.planted == Planted::kNestedArrays;
+  EXPECT_EQ(countOf(run.output, " is refused ("), nested ? 2u : 4u) << run.output;
+  EXPECT_TRUE(stillPlanted(store + (nested ? ".bad" : ".refused"), c.planted));
+  EXPECT_TRUE(stillPlanted(sdkDefaults + ".refused", c.planted));
+  EXPECT_TRUE(stillPlanted(record + ".refused", c.planted));
 }
 
 // A publisher SDK settings file planted: the SDK stays off, the game runs.

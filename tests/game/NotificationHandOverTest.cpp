@@ -270,7 +270,7 @@ TEST_F(NotificationHandOverTest, AtItsTimeTheGameOrTheTimerShowsItOnce) {
 
   // The second's timer fires while the game is away: its run shows it.
   ::testing::internal::CaptureStdout();
-  EXPECT_EQ(tolvik::desktop::showHandedNotification(file(units[1])), 0);
+  EXPECT_EQ(tolvik::desktop::showHandedNotification(file(units[1]), host().handOverFolder()), 0);
   ASSERT_TRUE(pumpUntil([&] { return notifies().size() == 1; }));
   EXPECT_NE(notifies()[0].find("\"Tolvik\" \"second\""), std::string::npos) << notifies()[0];
 
@@ -282,7 +282,7 @@ TEST_F(NotificationHandOverTest, AtItsTimeTheGameOrTheTimerShowsItOnce) {
   EXPECT_NE(notifies()[1].find("\"first\""), std::string::npos);
   EXPECT_EQ(stops()[0], "StopUnit \"" + units[0] + ".timer\" \"replace\"");
   EXPECT_EQ(activeState(units[0] + ".timer"), "inactive");
-  EXPECT_EQ(tolvik::desktop::showHandedNotification(file(units[0])), 0);
+  EXPECT_EQ(tolvik::desktop::showHandedNotification(file(units[0]), host().handOverFolder()), 0);
 
   now += 60;
   host().showDue();
@@ -472,8 +472,8 @@ TEST(HandedNotificationFile, ItHoldsOneNotificationAndIsTakenOnce) {
   EXPECT_EQ(tolvik::desktop::takeHandedNotification(path, &read), Taken::kGone);
   EXPECT_FALSE(tolvik::desktop::claimHandedNotification(path));
 
-  // What is no notification of ours is removed, never shown: too large, not a
-  // key file, a link (never followed).
+  // What is no notification of ours is neither shown nor removed: too large,
+  // not a key file, a link (never followed).
   const std::string target = folder.write("target", "[Notification]\nBody=linked\n");
   const struct {
     const char* what;
@@ -487,13 +487,19 @@ TEST(HandedNotificationFile, ItHoldsOneNotificationAndIsTakenOnce) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string bad = folder.path() + "bad.notification";
+    std::filesystem::remove(bad);
     c.make(bad);
+    struct stat before {};
+    ASSERT_EQ(::lstat(bad.c_str(), &before), 0);
     EXPECT_EQ(tolvik::desktop::takeHandedNotification(bad, &read), Taken::kNoNotification);
-    EXPECT_NE(::access(bad.c_str(), F_OK), 0);
+    struct stat after {};
+    ASSERT_EQ(::lstat(bad.c_str(), &after), 0) << "left where it is";
+    EXPECT_EQ(after.st_size, before.st_size);
   }
   EXPECT_EQ(fileText(target), "[Notification]\nBody=linked\n");
 
-  // Nor does the timer's run wait on what a hostile program planted there.
+  // Nor does the timer's run wait on, show or remove what a hostile program
+  // planted in the folder: a link, a FIFO or a folder is not acted on at all.
   for (const PlantedCase& c : plantedCases()) {
     SCOPED_TRACE(c.name);
     const std::string planted = folder.path() + "planted.notification";
@@ -501,11 +507,64 @@ TEST(HandedNotificationFile, ItHoldsOneNotificationAndIsTakenOnce) {
     int status = -1;
     ::testing::internal::CaptureStdout();
     returnsWithin(10, "showing a planted notification",
-                  [&] { status = tolvik::desktop::showHandedNotification(planted); });
+                  [&] { status = tolvik::desktop::showHandedNotification(planted, folder.path()); });
     ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(status, 1) << "it holds no notification";
-    if (c.planted != Planted::kFolder) EXPECT_NE(::access(planted.c_str(), F_OK), 0);
+    const bool regular = c.planted != Planted::kFifo && c.planted != Planted::kLinkToDevZero &&
+                         c.planted != Planted::kFolder;
+    EXPECT_EQ(status, regular ? 1 : 2) << "it holds no notification, or is no file to act on";
+    EXPECT_TRUE(stillPlanted(planted, c.planted));
   }
+}
+
+// The timer's run acts only on a regular file right inside the hand-over
+// folder, named as a hand-over file is; any other path is left as it is, with
+// one line and status 2.
+TEST(HandedNotificationFile, TheTimersRunLeavesEveryPathOutsideItsFolderUntouched) {
+  TempDir home;
+  const std::string folder = home.path() + "notifications/";
+  const HandedNotification note{"T", "body", "", 0};
+  ASSERT_TRUE(tolvik::desktop::writeHandedNotification(folder + "inside.notification", note));
+  const std::string text = home.write("diary.txt", "dear diary");
+  const std::string shaped = home.write("outside.notification", "[Notification]\nBody=outside\n");
+  const std::string linkedFolder = home.path() + "linked/";
+  ASSERT_EQ(::symlink(folder.c_str(), (home.path() + "linked").c_str()), 0);
+  std::filesystem::create_directories(folder + "sub");
+  const std::string nested = home.write("notifications/sub/deep.notification", "[Notification]\nBody=deep\n");
+  const struct {
+    const char* what;
+    std::string path;
+    std::string folder;
+  } cases[] = {
+      {"a text file elsewhere", text, folder},
+      {"a notification-shaped file elsewhere", shaped, folder},
+      {"a way out through ..", folder + "../outside.notification", folder},
+      {"a folder below", nested, folder},
+      {"not a hand-over name", home.write("notifications/readme.txt", "keep"), folder},
+      {"through a linked folder", linkedFolder + "inside.notification", linkedFolder},
+      {"a relative path", "notifications/inside.notification", "notifications/"},
+      {"no folder known", folder + "inside.notification", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string real = c.path.find("linked") != std::string::npos || c.path[0] != '/'
+                                 ? folder + "inside.notification"
+                                 : c.path;
+    struct stat before {};
+    ASSERT_EQ(::lstat(real.c_str(), &before), 0);
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(tolvik::desktop::showHandedNotification(c.path, c.folder), 2);
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(occurrences(log, "is not shown: "), 1u) << log;
+    struct stat after {};
+    ASSERT_EQ(::lstat(real.c_str(), &after), 0) << "left where it is";
+    EXPECT_EQ(after.st_size, before.st_size);
+  }
+  EXPECT_EQ(fileText(text), "dear diary");
+
+  // The notification it is meant for is taken (the desktop need not answer).
+  HandedNotification read;
+  EXPECT_EQ(tolvik::desktop::takeHandedNotification(folder + "inside.notification", &read), Taken::kNotification);
+  EXPECT_EQ(read.body, "body");
 }
 
 // The files' writer tells what it wrote from the main context: its answer may

@@ -5,7 +5,9 @@
 #include <AL/al.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -136,8 +138,9 @@ TEST_F(ShellTest, TheVersionRecordDecidesWhetherUpdateBundlesSurvive) {
 }
 
 // A record that is no record of ours counts as empty, as an unreadable one
-// does: said once, never waited on, and replaced by the installed version.
-TEST_F(ShellTest, APlantedVersionRecordIsRefusedAtOnceAndReplaced) {
+// does: never waited on, set aside whole with one line naming both paths, and a
+// fresh record of the installed version takes its place.
+TEST_F(ShellTest, APlantedVersionRecordIsSetAsideAndAFreshOneWritten) {
   root.write("Info.plist", shellInfoPlist("2.0"));
   const std::string record = data.path() + "updateInfo.db";
   for (const PlantedCase& c : plantedCases()) {
@@ -151,15 +154,33 @@ TEST_F(ShellTest, APlantedVersionRecordIsRefusedAtOnceAndReplaced) {
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(FileUtils::getInstance()->isFileExist(data.path() + "update/MorvaneU1_arm64"));
     EXPECT_NE(err.find("----app version changed!--from: to:2.0"), std::string::npos) << err;
-    if (c.planted == Planted::kFolder) {
-      EXPECT_TRUE(stillPlanted(record, c.planted)) << "nothing replaces a folder";
-      continue;
-    }
     if (c.planted != Planted::kTruncated) {
-      EXPECT_NE(err.find("version record " + record + " is refused ("), std::string::npos) << err;
+      EXPECT_EQ(countLogLines(err, "version record " + record + " is refused ("), 1u) << err;
+      EXPECT_EQ(countLogLines(err, "it is kept as " + record + ".refused and a fresh one is started"), 1u) << err;
+      EXPECT_TRUE(stillPlanted(record + ".refused", c.planted));
+      std::filesystem::remove_all(record + ".refused");
     }
     EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(record), "{\"appVersion\":\"2.0\"}");
   }
+}
+
+// The record never grows past what the next start reads back: a version that
+// would make it too large is not written, with one line naming the bound, and
+// the record keeps what it had.
+TEST_F(ShellTest, AVersionRecordPastItsBoundIsNotWritten) {
+  const std::string record = data.path() + "updateInfo.db";
+  root.write("Info.plist", shellInfoPlist("2.0"));
+  Tolvik::getInstance()->checkAppVersion();
+  ASSERT_EQ(FileUtils::getInstance()->getStringFromFile(record), "{\"appVersion\":\"2.0\"}");
+  const std::uint64_t bound = storedFileRule(StoredFileKind::kVersionRecord).maxBytes;
+  Tolvik::destroyInstance();
+  root.write("Info.plist", shellInfoPlist(std::string(bound, '9')));
+  ::testing::internal::CaptureStderr();
+  Tolvik::getInstance()->checkAppVersion();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(countLogLines(err, "the version record " + record + " is not written"), 1u) << err.substr(0, 2000);
+  EXPECT_EQ(countLogLines(err, "past its bound of " + std::to_string(bound) + " bytes"), 1u) << err.substr(0, 2000);
+  EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(record), "{\"appVersion\":\"2.0\"}");
 }
 
 TEST_F(ShellTest, AnEmptyPlatformVersionIsComparedAsItIsAndReportedAs100) {

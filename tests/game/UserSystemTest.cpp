@@ -127,6 +127,14 @@ TEST_F(UserSystemTest, ASuccessfulLoginPostsTheLoginTextOnceAndNoTokenIsLogged) 
   EXPECT_EQ(got(), "");
 }
 
+// URLs reach the stand-in SDK for as long as the game runs: it keeps the latest only.
+TEST_F(UserSystemTest, TheStandInSdkKeepsOnlyTheLatestUrls) {
+  for (int i = 0; i < 100; ++i) plugin->openURL("tolvik://open/" + std::to_string(i), "app");
+  ASSERT_EQ(sdk.calls.size(), tolvik::RecordingChannelAccountSdk::kKept);
+  EXPECT_EQ(sdk.calls.front(), "openURL tolvik://open/" + std::to_string(100 - sdk.calls.size()) + " app");
+  EXPECT_EQ(sdk.calls.back(), "openURL tolvik://open/99 app");
+}
+
 TEST_F(UserSystemTest, PurchaseResultCodesBecomeResultTexts) {
   plugin->didFinishLaunching();
   manager->setPurchaseHandler(recorder("pay"));

@@ -258,7 +258,11 @@ TEST_F(Plist, UnwritableValuesFailAndKeepTheOldFile) {
   EXPECT_FALSE(fu->writeValueMapToFile(badKey, path));
   EXPECT_FALSE(fu->writeValueMapToFile(intKeys, path));
   EXPECT_FALSE(fu->writeValueVectorToFile(ValueVector{Value(1), Value()}, path));
+  // A file that cannot be written is said once; values that cannot be are not.
+  ::testing::internal::CaptureStdout();
   EXPECT_FALSE(fu->writeValueMapToFile(good, bundle.path() + "no/folder/x.plist"));
+  const std::string log = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(log, "FileUtils: cannot write " + bundle.path() + "no/folder/x.plist (No such file or directory)\n");
   EXPECT_EQ(fu->getValueMapFromFile(path).at("a").asInt(), 1);
 }
 

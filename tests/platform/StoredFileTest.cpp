@@ -1,13 +1,20 @@
 // The one reader of files from outside the install: every planted file is
 // refused at once (never waited on, never read past its bound), said once, and
-// left as it is; the writer replaces whatever stands at the name.
+// left as it is; the writer replaces whatever stands at the name through a
+// temporary file of its own, and a refused file is set aside, never replaced.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/StoredFile.h"
 #include "support/PlantedFiles.h"
@@ -20,6 +27,16 @@ namespace {
 std::string slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Names in the folder other than `keep`: a temporary file left behind shows here.
+std::vector<std::string> storedFileOthersIn(const std::string& folder, const std::set<std::string>& keep) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (!keep.count(name)) names.push_back(name);
+  }
+  return names;
 }
 
 }  // namespace
@@ -112,11 +129,13 @@ TEST(StoredFile, TheWriterReplacesAFifoOrALinkAndNeverWritesThroughThem) {
     const std::string path = home.path() + "token";
     ASSERT_TRUE(plant(path, planted, PlantedFormat::kText));
     bool written = false;
+    errno = 0;
     returnsWithin(10, "writing over a planted file", [&] { written = writeStoredFile(path, "secret\n", 0600); });
     if (planted == Planted::kFolder) {
       EXPECT_FALSE(written) << "a folder is not replaced";
+      EXPECT_NE(errno, 0) << "the caller can say why";
       EXPECT_TRUE(stillPlanted(path, planted));
-      EXPECT_NE(::access((path + ".tmp").c_str(), F_OK), 0) << "no temporary file stays";
+      EXPECT_EQ(storedFileOthersIn(home.path(), {"target", "token"}), std::vector<std::string>{}) << "no temporary file stays";
       continue;
     }
     ASSERT_TRUE(written);
@@ -126,12 +145,96 @@ TEST(StoredFile, TheWriterReplacesAFifoOrALinkAndNeverWritesThroughThem) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(slurp(path), "secret\n");
   }
-  // A link planted at the temporary name is removed, not written through.
-  const std::string path = home.path() + "record";
-  ASSERT_EQ(::symlink(target.c_str(), (path + ".tmp").c_str()), 0);
-  ASSERT_TRUE(writeStoredFile(path, "new", 0644));
+}
+
+// The temporary file has a name of its own: whatever stands at a fixed name
+// beside the target (the old ".tmp" among them) is neither used nor touched.
+TEST(StoredFile, NothingAtAFixedNameBesideTheTargetChangesAWrite) {
+  TempDir home;
+  const std::string target = home.write("target", "kept");
+  for (const char* tail : {".tmp", "~", ".new"}) {
+    for (Planted planted : {Planted::kFifo, Planted::kFolder, Planted::kLinkToDevZero}) {
+      const std::string path = home.path() + "record";
+      const std::string near = path + tail;
+      SCOPED_TRACE(near + " " + std::to_string(static_cast<int>(planted)));
+      ASSERT_TRUE(plant(near, planted, PlantedFormat::kText));
+      bool written = false;
+      returnsWithin(10, "writing beside a planted name", [&] { written = writeStoredFile(path, "new", 0644); });
+      EXPECT_TRUE(written);
+      EXPECT_EQ(slurp(path), "new");
+      EXPECT_TRUE(stillPlanted(near, planted));
+      std::filesystem::remove_all(near);
+    }
+  }
+  const std::string linked = home.path() + "linked";
+  ASSERT_EQ(::symlink(target.c_str(), (linked + ".tmp").c_str()), 0);
+  ASSERT_TRUE(writeStoredFile(linked, "mine", 0600));
   EXPECT_EQ(slurp(target), "kept");
-  EXPECT_EQ(slurp(path), "new");
+  EXPECT_EQ(slurp(linked), "mine");
+}
+
+// Two writers of one file (two programs of the user saving the same store):
+// every save lands or says it failed, and the file is always one save whole.
+TEST(StoredFile, TwoWritersAtOnceNeverLoseASaveUnsaidNorTearTheFile) {
+  TempDir home;
+  const std::string path = home.path() + "store";
+  constexpr int kSaves = 100;
+  const std::string contents[] = {std::string(200000, 'a'), std::string(150000, 'b')};
+  std::atomic<int> unsaid{0};
+  std::atomic<int> torn{0};
+  std::atomic<bool> go{false};
+  std::vector<std::thread> writers;
+  for (const std::string& content : contents) {
+    writers.emplace_back([&, content] {
+      while (!go) std::this_thread::yield();
+      for (int i = 0; i < kSaves; ++i) {
+        if (!writeStoredFile(path, content, 0600, false)) ++unsaid;  // no failure is expected at all
+        std::string read;
+        if (readStoredFile(path, 1 << 20, &read).ok() && read != contents[0] && read != contents[1]) ++torn;
+      }
+    });
+  }
+  go = true;
+  for (std::thread& writer : writers) writer.join();
+  EXPECT_EQ(unsaid.load(), 0);
+  EXPECT_EQ(torn.load(), 0);
+  const std::string last = slurp(path);
+  EXPECT_TRUE(last == contents[0] || last == contents[1]);
+  EXPECT_EQ(storedFileOthersIn(home.path(), {"store"}), std::vector<std::string>{}) << "no temporary file stays";
+}
+
+TEST(StoredFile, ARefusedFileIsSetAsideUnderTheNextFreeNameAsWhatItIs) {
+  TempDir home;
+  const std::string path = home.path() + "user-defaults.xml";
+  const std::string target = home.write("target", "kept");
+  home.write("user-defaults.xml.refused", "an earlier one");
+  const struct {
+    Planted planted;
+    const char* aside;
+  } cases[] = {
+      {Planted::kFifo, ".refused.1"},
+      {Planted::kLinkToDevZero, ".refused.2"},
+      {Planted::kFolder, ".refused.3"},
+      {Planted::kSparse2G, ".refused.4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.aside);
+    ASSERT_TRUE(plant(path, c.planted, PlantedFormat::kXml));
+    bool moved = false;
+    const std::string line = setRefusedStoredFileAside(path, StoredFileKind::kUserStore, "a reason", &moved);
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(line, "user store " + path + " is refused (a reason); it is kept as " + path + c.aside +
+                        " and a fresh one is started");
+    EXPECT_TRUE(stillPlanted(path + c.aside, c.planted));
+    EXPECT_NE(::access(path.c_str(), F_OK), 0);
+  }
+  EXPECT_EQ(slurp(path + ".refused"), "an earlier one");
+  EXPECT_EQ(slurp(target), "kept");
+  // Nothing there: nothing moved, and the caller is told.
+  bool moved = true;
+  const std::string line = setRefusedStoredFileAside(path, StoredFileKind::kUserStore, "a reason", &moved);
+  EXPECT_FALSE(moved);
+  EXPECT_NE(line.find("cannot be set aside"), std::string::npos) << line;
 }
 
 }  // namespace gx::test

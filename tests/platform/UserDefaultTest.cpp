@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -282,9 +284,9 @@ namespace gx::test {
 namespace {
 
 // A hostile local program's files in place of the store and the old file: the
-// defaults answer at once, a refused file is said once and left as it is, a
-// document the parser rejects is set aside as before, and the store's file is
-// replaced only when a value is set.
+// defaults answer at once; a refused store is set aside as ".refused" and named
+// in one line, a document the parser rejects is set aside as ".bad", and a fresh
+// store takes the next value; the old file is left as it is.
 TEST_F(UserDefaultTest, PlantedStoreAndOldFilesNeverHoldTheGame) {
   for (const PlantedCase& c : plantedCases()) {
     SCOPED_TRACE(c.name);
@@ -303,20 +305,71 @@ TEST_F(UserDefaultTest, PlantedStoreAndOldFilesNeverHoldTheGame) {
     EXPECT_EQ(second, -2);
     EXPECT_TRUE(stillPlanted(legacyPath(), c.planted)) << "the old file is never rewritten unread";
     const bool parsed = c.planted == Planted::kNestedArrays || c.planted == Planted::kTruncated;
-    if (parsed) {
-      EXPECT_TRUE(stillPlanted(storePath() + ".bad", c.planted)) << "a damaged store is set aside";
-    } else {
-      EXPECT_TRUE(stillPlanted(storePath(), c.planted));
-      EXPECT_EQ(countOf(log, "UserStore: user store " + storePath() + " is refused"), 1u) << log;
+    const std::string aside = storePath() + (parsed ? ".bad" : ".refused");
+    EXPECT_TRUE(stillPlanted(aside, c.planted)) << "set aside whole";
+    if (!parsed) {
+      EXPECT_EQ(countOf(log, "UserStore: user store " + storePath() + " is refused ("), 1u) << log;
+      EXPECT_EQ(countOf(log, "it is kept as " + aside + " and a fresh one is started"), 1u) << log;
       EXPECT_EQ(countOf(log, "UserDefault: old user defaults file " + legacyPath() + " is refused"), 1u) << log;
     }
-    if (c.planted == Planted::kFolder) continue;  // nothing replaces a folder
     ud->setIntegerForKey("n", 7);
-    returnsWithin(20, "writing over planted user defaults", [&] { ud->flush(); });
+    returnsWithin(20, "writing a fresh store", [&] { ud->flush(); });
+    EXPECT_TRUE(stillPlanted(aside, c.planted)) << "never written over";
     rereadStore();
     EXPECT_EQ(ud->getIntegerForKey("n", -1), 7);
-    std::remove((storePath() + ".bad").c_str());
+    std::filesystem::remove_all(aside);
   }
+}
+
+// The store's file never grows past what its reader takes: a value that would
+// push it past is not set (one line names the key and the bound), the key keeps
+// what it had, and the file reads back whole after a restart. A file of exactly
+// the bound is written and read back.
+TEST_F(UserDefaultTest, AValuePastTheStoresBoundIsRefusedAndTheStoreReadsBackWhole) {
+  const std::uint64_t bound = storedFileRule(StoredFileKind::kUserStore).maxBytes;
+  ud->setIntegerForKey("counter", 3);
+  ud->setStringForKey("name", "Ada");
+  ud->setStringForKey("blob", "small");
+  ud->flush();
+  const std::string before = readFile(storePath());
+  ::testing::internal::CaptureStdout();
+  ud->setStringForKey("blob", std::string(17u << 20, 'x'));
+  ud->setDataForKey("bytes", dataOf(std::string(9u << 20, 'y')));  // kept as hex: twice that
+  ud->flush();
+  std::string log = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(countOf(log, "UserStore: \"blob\" is not set"), 1u) << log.substr(0, 2000);
+  EXPECT_EQ(countOf(log, "UserStore: \"bytes\" is not set"), 1u) << log.substr(0, 2000);
+  EXPECT_EQ(countOf(log, "past its bound of " + std::to_string(bound) + " bytes"), 2u) << log.substr(0, 2000);
+  EXPECT_EQ(ud->getStringForKey("blob", "?"), "small");
+  EXPECT_TRUE(ud->getDataForKey("bytes", Data::Null).isNull());
+  EXPECT_EQ(readFile(storePath()), before);
+  rereadStore();
+  EXPECT_EQ(ud->getIntegerForKey("counter", 0), 3);
+  EXPECT_EQ(ud->getStringForKey("name", "?"), "Ada");
+  EXPECT_EQ(ud->getStringForKey("blob", "?"), "small");
+
+  // An entry <string key="pad">...</string> and its line end take 28 bytes
+  // besides the text: the text that fills the file to the byte is taken, one
+  // byte more is not.
+  const std::uint64_t room = bound - before.size() - 28;
+  ::testing::internal::CaptureStdout();
+  ud->setStringForKey("pad", std::string(room + 1, 'p'));
+  log = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(countOf(log, "\"pad\" is not set"), 1u) << log.substr(0, 2000);
+  ud->setStringForKey("pad", std::string(room, 'p'));
+  ud->flush();
+  EXPECT_EQ(readFile(storePath()).size(), bound);
+  rereadStore();
+  EXPECT_EQ(ud->getStringForKey("pad", "").size(), room);
+  EXPECT_EQ(ud->getIntegerForKey("counter", 0), 3);
+
+  // A legacy value the full store cannot take stays in the old file.
+  writeLegacy("<late>a value that does not fit</late>");
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(ud->getStringForKey("late", "?"), "a value that does not fit");
+  log = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(countOf(log, "\"late\" is not set"), 1u) << log.substr(0, 2000);
+  EXPECT_NE(readFile(legacyPath()).find("<late>a value that does not fit</late>"), std::string::npos);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "SdkTestSupport.h"
 #include "publisher-sdk/platform/KeyValueStore.h"
 #include "publisher-sdk/platform/SecretStore.h"
+#include "platform/StoredFile.h"
 
 namespace vx::test {
 namespace {
@@ -106,9 +107,9 @@ TEST(KeyValueStoreTest, CorruptFileLoadsEmptyWithOneLineAndIsKeptAsBad) {
   }
 }
 
-TEST(KeyValueStoreTest, APlantedFileIsRefusedAtOnceKeptAndReplacedOnlyByASetValue) {
+TEST(KeyValueStoreTest, APlantedFileIsSetAsideNamedOnceAndAFreshFileTakesTheNextValue) {
   for (const gx::test::PlantedCase& c : gx::test::plantedCases()) {
-    if (c.planted == gx::test::Planted::kTruncated) continue;  // a damaged file: set aside above
+    if (c.planted == gx::test::Planted::kTruncated) continue;  // a damaged file: set aside as ".bad" above
     SCOPED_TRACE(c.name);
     gx::test::TempDir dir;
     const std::string folder = dir.path() + "d";
@@ -120,12 +121,59 @@ TEST(KeyValueStoreTest, APlantedFileIsRefusedAtOnceKeptAndReplacedOnlyByASetValu
                             [&] { kv = std::make_unique<KeyValueStore>(folder); });
     EXPECT_EQ(kv->getUnsigned("VX_LoginStyle"), 0u);
     ASSERT_EQ(log.lines().size(), 1u) << log.joined();
-    EXPECT_NE(log.lines()[0].find("is refused"), std::string::npos) << log.lines()[0];
-    EXPECT_TRUE(gx::test::stillPlanted(path, c.planted));
-    if (c.planted == gx::test::Planted::kFolder) continue;
+    EXPECT_NE(log.lines()[0].find(path + " is refused ("), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find("kept as " + path + ".refused"), std::string::npos) << log.lines()[0];
+    EXPECT_TRUE(gx::test::stillPlanted(path + ".refused", c.planted));
     ASSERT_TRUE(kv->setUnsigned("VX_LoginStyle", 1));
     EXPECT_EQ(KeyValueStore(folder).getUnsigned("VX_LoginStyle"), 1u);
+    EXPECT_TRUE(gx::test::stillPlanted(path + ".refused", c.planted)) << "never written over";
   }
+}
+
+// The file never grows past what its reader takes: a value that would push it
+// past is refused, in a batch too, with one line naming the key and the bound;
+// the key keeps what it had and the file reads back whole. A file of exactly
+// the bound is written and read back.
+TEST(KeyValueStoreTest, AValuePastTheFilesBoundIsRefusedAndTheFileReadsBackWhole) {
+  gx::test::TempDir dir;
+  const std::string folder = dir.path() + "d";
+  const std::string path = folder + "/" + KeyValueStore::kFileName;
+  const std::uint64_t bound = gx::storedFileRule(gx::StoredFileKind::kSdkUserDefaults).maxBytes;
+  KeyValueStore kv(folder);
+  ASSERT_TRUE(kv.setUnsigned("VX_LoginStyle", 2));
+  ASSERT_TRUE(kv.setText("VX_username", "u1"));
+  LogCapture log;
+  EXPECT_FALSE(kv.setText("VX_username", std::string(bound, 'x')));
+  {
+    KeyValueStore::Batch batch(kv);
+    EXPECT_FALSE(kv.setText("VX_big", std::string(bound / 2, '\x01')));  // escaped: six bytes each
+    EXPECT_TRUE(kv.setText("VX_sid", "s1"));
+  }
+  ASSERT_EQ(log.lines().size(), 2u) << log.joined().substr(0, 2000);
+  EXPECT_NE(log.lines()[0].find("\"VX_username\" is not set"), std::string::npos) << log.lines()[0];
+  EXPECT_NE(log.lines()[1].find("\"VX_big\" is not set"), std::string::npos) << log.lines()[1].substr(0, 200);
+  for (const std::string& line : log.lines()) {
+    EXPECT_NE(line.find("past its bound of " + std::to_string(bound) + " bytes"), std::string::npos) << line;
+  }
+  EXPECT_EQ(kv.getText("VX_username"), "u1");
+  EXPECT_FALSE(kv.contains("VX_big"));
+  {
+    KeyValueStore reread(folder);
+    EXPECT_EQ(reread.getUnsigned("VX_LoginStyle"), 2u);
+    EXPECT_EQ(reread.getText("VX_username"), "u1");
+    EXPECT_EQ(reread.getText("VX_sid"), "s1");
+  }
+
+  // "VX_pad":{"text":"..."} and the comma after it take 21 bytes besides the text.
+  const std::uint64_t room = bound - storesSlurp(path).size() - 21;
+  log.clear();
+  EXPECT_FALSE(kv.setText("VX_pad", std::string(room + 1, 'p')));
+  EXPECT_EQ(log.lines().size(), 1u);
+  ASSERT_TRUE(kv.setText("VX_pad", std::string(room, 'p')));
+  EXPECT_EQ(storesSlurp(path).size(), bound);
+  KeyValueStore full(folder);
+  EXPECT_EQ(full.getText("VX_pad")->size(), room);
+  EXPECT_EQ(full.getText("VX_sid"), "s1");
 }
 
 TEST(KeyValueStoreTest, SameValueAfterAFailedWriteIsWrittenAgain) {
@@ -183,7 +231,9 @@ TEST(SecretStoreTest, UnreadableFileReadsAbsentWithAReasonAndIsNotOverwritten) {
   EXPECT_EQ(log.joined().find("secret-value"), std::string::npos);
 }
 
-TEST(SecretStoreTest, AFifoADeviceALinkOrAnOversizedFileIsRefusedAtOnceAndLeftAsItIs) {
+// What the reader refuses is set aside whole by the next save, which starts a
+// fresh file; the file it set aside is never written through or over.
+TEST(SecretStoreTest, AFifoADeviceALinkOrAnOversizedFileIsSetAsideAndAFreshFileStarted) {
   namespace fs = std::filesystem;
   gx::test::TempDir dir;
   const std::string folder = dir.path() + "keychain";
@@ -191,7 +241,9 @@ TEST(SecretStoreTest, AFifoADeviceALinkOrAnOversizedFileIsRefusedAtOnceAndLeftAs
   const std::string outside = dir.write("outside.json", "{\"s\":\"from outside\"}");
   std::vector<PlantedThing> cases = plantedThings();
   cases.push_back({"a file past the bound", [](const std::string& p, const std::string&) {
-                     std::ofstream(p) << "{\"s\":\"" << std::string(FileSecretStore::kMaxFileBytes, 'a') << "\"}";
+                     std::ofstream(p) << "{\"s\":\""
+                                      << std::string(gx::storedFileRule(gx::StoredFileKind::kSdkKeychain).maxBytes, 'a')
+                                      << "\"}";
                    }});
   for (const PlantedThing& c : cases) {
     SCOPED_TRACE(c.name);
@@ -203,25 +255,23 @@ TEST(SecretStoreTest, AFifoADeviceALinkOrAnOversizedFileIsRefusedAtOnceAndLeftAs
     SecretRead read = store.load("s");
     EXPECT_EQ(read.value, std::nullopt);
     EXPECT_FALSE(read.error.empty());
-    // What cannot be read is not written over.
     LogCapture log;
-    EXPECT_FALSE(store.save("s", "new"));
-    EXPECT_EQ(fs::symlink_status(path).type(), planted.type());
+    EXPECT_TRUE(store.save("s", "new"));
+    ASSERT_EQ(log.lines().size(), 1u) << log.joined();
+    EXPECT_NE(log.lines()[0].find("kept as " + path + ".refused"), std::string::npos) << log.lines()[0];
+    EXPECT_EQ(fs::symlink_status(path + ".refused").type(), planted.type());
+    EXPECT_EQ(store.load("s").value, "new");
   }
   EXPECT_EQ(storesSlurp(outside), "{\"s\":\"from outside\"}");
 
-  // A link at the temporary name is replaced, not written through; items that
-  // would pass the bound are not saved, and the file keeps what it had.
+  // A link at the old temporary name changes nothing.
   fs::remove_all(folder);
   fs::create_directories(folder);
   fs::create_symlink(outside, path + ".tmp");
   FileSecretStore store(folder);
   ASSERT_TRUE(store.save("s", "mine"));
   EXPECT_EQ(storesSlurp(outside), "{\"s\":\"from outside\"}");
-  LogCapture log;
-  EXPECT_FALSE(store.save("big", std::string(FileSecretStore::kMaxFileBytes, 'x')));
   EXPECT_EQ(store.load("s").value, "mine");
-  EXPECT_EQ(store.load("big").value, std::nullopt);
 }
 
 }  // namespace

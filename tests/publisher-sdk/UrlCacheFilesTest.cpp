@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,43 @@ TEST_F(UrlCacheFilesTest, MemoryAndFolderEachKeepTheMostRecentlyUsed) {
   }
   EXPECT_GT(left, kReplies / 2 - 100);
   EXPECT_LE(left, kReplies / 2);
+}
+
+// A reply looked up late is among the most recently used in the next run too:
+// the index carries the use with its next write (the store after it), or, when
+// nothing else changed, when the cache closes.
+TEST_F(UrlCacheFilesTest, ARestartEvictsByTheUsesOfTheLastRun) {
+  const auto reply = [] { return urlCacheResponse(std::string(1000, 'b'), {{"cache-control", "max-age=60"}}); };
+  const struct {
+    const char* what;
+    bool storeAfter;
+    std::set<int> kept;
+  } cases[] = {
+      {"a store after the lookup", true, {0, 9, 10}},
+      {"the lookup alone before closing", false, {0, 8, 9}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder);
+    std::uint64_t room = 0;
+    {
+      UrlCache cache(0, 1u << 20, folder, clock, kNeverByItself);
+      for (int i = 0; i < 10; ++i) ASSERT_TRUE(cache.store(url(i), reply()));
+      ASSERT_TRUE(cache.flush());
+      // Room for three and a half replies as the folder holds them.
+      room = (cache.currentDiskUsage() - 2) * 35 / 100 + 2;
+      ASSERT_TRUE(cache.lookup(url(0)));
+      if (c.storeAfter) {
+        ASSERT_TRUE(cache.store(url(10), reply()));
+      }
+    }
+    UrlCache lower(0, room, folder, clock, kNeverByItself);
+    std::set<int> kept;
+    for (int i = 0; i <= 10; ++i) {
+      if (lower.lookup(url(i))) kept.insert(i);
+    }
+    EXPECT_EQ(kept, c.kept);
+  }
 }
 
 TEST_F(UrlCacheFilesTest, FifosDevicesAndLinksInPlaceOfItsFilesAreRefusedAtOnce) {

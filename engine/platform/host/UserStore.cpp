@@ -116,7 +116,7 @@ bool parseItem(const tinyxml2::XMLElement& element, UserStore::Item* item) {
 }
 
 void printItem(tinyxml2::XMLPrinter& printer, const std::string& key, const UserStore::Item& item) {
-  printer.OpenElement(tagOf(item));
+  printer.OpenElement(tagOf(item), /*compactMode=*/true);
   printer.PushAttribute("key", key.c_str());
   std::string text;
   switch (item.index()) {
@@ -137,7 +137,33 @@ void printItem(tinyxml2::XMLPrinter& printer, const std::string& key, const User
     default: text = toHex(std::get<UserStore::Bytes>(item).bytes); break;
   }
   printer.PushText(text.c_str());
-  printer.CloseElement();
+  printer.CloseElement(/*compactMode=*/true);
+}
+
+// The file is written by hand around the entries, each element on a line of
+// its own, so its size is known before it is written.
+constexpr char kUserStoreHead[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<defaults>\n";
+constexpr char kUserStoreTail[] = "</defaults>\n";
+
+std::string printedEntry(const std::string& key, const UserStore::Item& item) {
+  tinyxml2::XMLPrinter printer(nullptr, /*compact=*/true);
+  printItem(printer, key, item);
+  return std::string(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1));
+}
+
+// An entry's bytes in the file, with its line end.
+std::uint64_t entryBytes(const std::string& key, const UserStore::Item& item) {
+  tinyxml2::XMLPrinter printer(nullptr, /*compact=*/true);
+  printItem(printer, key, item);
+  return static_cast<std::uint64_t>(printer.CStrSize() - 1) + 1;
+}
+
+std::uint64_t emptyStoreBytes() { return sizeof kUserStoreHead - 1 + sizeof kUserStoreTail - 1; }
+
+// A key as a log line shows it: a script's key may be any length.
+std::string keyForLog(const std::string& key) {
+  constexpr size_t kShown = 80;
+  return key.size() <= kShown ? key : key.substr(0, kShown) + "...";
 }
 
 bool makeFolders(const std::string& path) {
@@ -165,16 +191,21 @@ void UserStore::loadLocked() {
   if (loaded_) return;
   loaded_ = true;
   dirty_ = false;
+  keepFile_ = false;
   items_.clear();
+  fileBytes_ = emptyStoreBytes();
   path_ = filePath();
 
   std::string content;
   const StoredFileRead read = readStoredFile(path_, StoredFileKind::kUserStore, &content);
   if (read.missing()) return;  // nothing stored yet
   if (read.refused()) {
-    // Not a store file (a FIFO, a link, huge): left where it is; the store
-    // starts empty and replaces it only when a value is set.
-    if (!read.report.empty()) log("UserStore: %s", read.report.c_str());
+    // Not a store file this program can read (a FIFO, a link, huge): set aside
+    // whole, never written over; the store starts empty.
+    bool moved = false;
+    const std::string line = setRefusedStoredFileAside(path_, StoredFileKind::kUserStore, read.reason, &moved);
+    keepFile_ = !moved;
+    log("UserStore: %s", line.c_str());
     return;
   }
 
@@ -183,9 +214,10 @@ void UserStore::loadLocked() {
   if (document.Parse(content.data(), content.size()) == tinyxml2::XML_SUCCESS) root = document.RootElement();
   if (!root || std::strcmp(root->Name(), "defaults") != 0) {
     // Keep the damaged file aside rather than overwrite it at the next write.
-    const std::string aside = path_ + ".bad";
-    std::rename(path_.c_str(), aside.c_str());
-    log("UserStore: %s cannot be read; it is kept as %s and the store starts empty", path_.c_str(), aside.c_str());
+    const std::string aside = setStoredFileAside(path_, ".bad");
+    keepFile_ = aside.empty();
+    log("UserStore: %s cannot be read; it is kept as %s and the store starts empty", path_.c_str(),
+        keepFile_ ? path_.c_str() : aside.c_str());
     return;
   }
   for (const tinyxml2::XMLElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
@@ -197,18 +229,31 @@ void UserStore::loadLocked() {
       log("UserStore: skipped an unreadable <%s> entry in %s", e->Name(), path_.c_str());
     }
   }
+  for (const auto& [key, item] : items_) fileBytes_ += entryBytes(key, item);
 }
 
 bool UserStore::writeLocked() {
   if (!loaded_ || !dirty_) return true;
-  tinyxml2::XMLPrinter printer;
-  printer.PushHeader(false, true);
-  printer.OpenElement("defaults");
-  for (const auto& [key, item] : items_) printItem(printer, key, item);
-  printer.CloseElement();
-  const std::string content(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1));
+  if (keepFile_) {
+    log("UserStore: %s is not written: it holds a file that could not be set aside", path_.c_str());
+    return false;
+  }
+  std::string content;
+  content.reserve(static_cast<size_t>(fileBytes_));
+  content += kUserStoreHead;
+  for (const auto& [key, item] : items_) {
+    content += printedEntry(key, item);
+    content += '\n';
+  }
+  content += kUserStoreTail;
+  // The sets kept within the bound; this says so should a count ever drift.
+  const std::string over = storedFileOverBound(StoredFileKind::kUserStore, content.size());
+  if (!over.empty()) {
+    log("UserStore: %s is not written: %s", path_.c_str(), over.c_str());
+    return false;
+  }
   if (!makeFolders(path_) || !plist::writeFileAtomically(path_, content)) {
-    log("UserStore: cannot write %s", path_.c_str());
+    log("UserStore: cannot write %s (%s)", path_.c_str(), std::strerror(errno));
     return false;
   }
   dirty_ = false;
@@ -223,17 +268,32 @@ std::optional<UserStore::Item> UserStore::get(const std::string& key) {
   return it->second;
 }
 
-void UserStore::set(const std::string& key, Item value) {
+bool UserStore::set(const std::string& key, Item value) {
   std::lock_guard<std::mutex> guard(lock_);
   loadLocked();
-  items_[key] = std::move(value);
+  auto it = items_.find(key);
+  const std::uint64_t before = it == items_.end() ? 0 : entryBytes(key, it->second);
+  const std::uint64_t after = entryBytes(key, value);
+  const std::uint64_t total = fileBytes_ - before + after;
+  const std::string over = storedFileOverBound(StoredFileKind::kUserStore, total);
+  if (!over.empty()) {
+    log("UserStore: \"%s\" is not set: %s", keyForLog(key).c_str(), over.c_str());
+    return false;
+  }
+  items_.insert_or_assign(key, std::move(value));
+  fileBytes_ = total;
   dirty_ = true;
+  return true;
 }
 
 void UserStore::remove(const std::string& key) {
   std::lock_guard<std::mutex> guard(lock_);
   loadLocked();
-  if (items_.erase(key)) dirty_ = true;
+  auto it = items_.find(key);
+  if (it == items_.end()) return;
+  fileBytes_ -= entryBytes(key, it->second);
+  items_.erase(it);
+  dirty_ = true;
 }
 
 bool UserStore::synchronize() {
@@ -247,6 +307,7 @@ void UserStore::folderChanged() {
   loaded_ = false;
   dirty_ = false;
   items_.clear();
+  fileBytes_ = 0;
 }
 
 }  // namespace gx::host

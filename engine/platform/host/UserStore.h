@@ -2,7 +2,10 @@
 // The host's user-defaults store: typed values under string keys, kept in one file
 // in the user's config folder. The file is read on first use and written whole
 // (temporary file, then rename) by synchronize and at orderly process exit, so a
-// crash never leaves it half-written.
+// crash never leaves it half-written. It never grows past what its reader takes
+// (the user store's bound in platform/StoredFile.cpp): a value that would push it
+// past is refused.
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -25,7 +28,9 @@ class UserStore {
   static UserStore& standard();
 
   std::optional<Item> get(const std::string& key);
-  void set(const std::string& key, Item value);
+  // False, with one log line naming the key and the bound, when the file would
+  // pass its bound with the value: the store keeps what it had.
+  bool set(const std::string& key, Item value);
   void remove(const std::string& key);
   // Writes the file when something changed since the last write; false when that
   // write failed (the file keeps its previous content).
@@ -45,8 +50,11 @@ class UserStore {
   std::mutex lock_;
   bool loaded_ = false;
   bool dirty_ = false;
+  // A refused file that could not be set aside: never written over.
+  bool keepFile_ = false;
   std::string path_;  // the file the values were loaded from
   std::map<std::string, Item> items_;
+  std::uint64_t fileBytes_ = 0;  // the file's size with items_, as it will be written
 };
 
 }  // namespace gx::host

@@ -1,0 +1,185 @@
+// What the program stores is never lost to its own bounds: every kind of file it
+// writes keeps within what its reader takes back, so a value that would pass the
+// bound is refused (one line names it and the bound) and the file reads back
+// whole after a restart; and the save-game of a script author keeps its counter
+// across starts of the shipped `tolvik`. The timer's `--show-notification` run
+// leaves every file outside the hand-over folder alone.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "OwnLuaRun.h"
+#include "TolvikRunSupport.h"
+#include "base/AccessToken.h"
+#include "host/NotificationHandOver.h"
+#include "platform/StoredFile.h"
+#include "platform/host/UserFolders.h"
+#include "platform/host/UserStore.h"
+#include "publisher-sdk/platform/KeyValueStore.h"
+#include "publisher-sdk/platform/SecretStore.h"
+#include "support/TempDir.h"
+
+namespace gx::test {
+namespace {
+
+std::string storedStateSlurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Lines of `log` holding both texts.
+size_t linesWithBoth(const std::string& log, const std::string& one, const std::string& other) {
+  size_t count = 0;
+  size_t start = 0;
+  while (start < log.size()) {
+    size_t end = log.find('\n', start);
+    if (end == std::string::npos) end = log.size();
+    const std::string line = log.substr(start, end - start);
+    if (line.find(one) != std::string::npos && line.find(other) != std::string::npos) ++count;
+    start = end + 1;
+  }
+  return count;
+}
+
+// One kind of file the program writes: `write` stores a value under the name
+// the refusal line must give, and `readBack` reads it with a fresh reader, as
+// the next start would.
+struct WrittenKind {
+  const char* kind;
+  StoredFileKind rule;
+  std::string path;
+  std::string name;
+  std::function<bool(const std::string& value)> write;
+  std::function<std::optional<std::string>()> readBack;
+};
+
+TEST(StoredStateTest, EveryWrittenKindRefusesAValuePastItsBoundAndReadsBackWhole) {
+  const TempDir home;
+  const std::string config = home.path() + "config/";
+  const std::string sdk = home.path() + "sdk";
+  const auto reloadUserStore = [&] { host::setUserFolders(config, home.path() + "cache/"); };
+  reloadUserStore();
+  const WrittenKind kinds[] = {
+      {"user store", StoredFileKind::kUserStore, config + host::UserStore::kFileName, "save",
+       [&](const std::string& value) {
+         return host::UserStore::standard().set("save", value) && host::UserStore::standard().synchronize();
+       },
+       [&]() -> std::optional<std::string> {
+         reloadUserStore();
+         const auto item = host::UserStore::standard().get("save");
+         if (!item || item->index() != 4) return std::nullopt;
+         return std::get<std::string>(*item);
+       }},
+      {"publisher SDK user defaults", StoredFileKind::kSdkUserDefaults,
+       sdk + "/" + vx::KeyValueStore::kFileName, "VX_save",
+       [&](const std::string& value) { return vx::KeyValueStore(sdk).setText("VX_save", value); },
+       [&] { return vx::KeyValueStore(sdk).getText("VX_save"); }},
+      {"publisher SDK keychain", StoredFileKind::kSdkKeychain, sdk + "/keychain/" + vx::FileSecretStore::kFileName,
+       "VX_save",
+       [&](const std::string& value) { return vx::FileSecretStore(sdk + "/keychain").save("VX_save", value); },
+       [&] { return vx::FileSecretStore(sdk + "/keychain").load("VX_save").value; }},
+      {"handed-over notification", StoredFileKind::kHandedNotification, home.path() + "n/a.notification",
+       home.path() + "n/a.notification",
+       [&](const std::string& value) {
+         return tolvik::desktop::writeHandedNotification(home.path() + "n/a.notification", {"T", value, "", 0});
+       },
+       [&]() -> std::optional<std::string> {
+         tolvik::desktop::HandedNotification read;
+         if (tolvik::desktop::takeHandedNotification(home.path() + "n/a.notification", &read) !=
+             tolvik::desktop::Taken::kNotification) {
+           return std::nullopt;
+         }
+         return read.body;
+       }},
+      {"access token file", StoredFileKind::kAccessToken, home.path() + "token", home.path() + "token",
+       [&](const std::string& value) { return !publishAccessToken("Port", home.path() + "token", value).empty(); },
+       [&]() -> std::optional<std::string> {
+         std::string bytes;
+         if (!readStoredFile(home.path() + "token", StoredFileKind::kAccessToken, &bytes).ok()) return std::nullopt;
+         return bytes.substr(0, bytes.find('\n'));
+       }},
+  };
+  for (const WrittenKind& k : kinds) {
+    SCOPED_TRACE(k.kind);
+    const std::uint64_t bound = storedFileRule(k.rule).maxBytes;
+    ASSERT_TRUE(k.write("kept"));
+    const std::string before = storedStateSlurp(k.path);
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(k.write(std::string(bound + 1, 'x')));
+    const std::string log = ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(linesWithBoth(log, k.name, "past its bound of " + std::to_string(bound) + " bytes"), 1u)
+        << log.substr(0, 2000);
+    EXPECT_EQ(storedStateSlurp(k.path), before);
+    EXPECT_EQ(k.readBack(), std::optional<std::string>("kept"));
+  }
+  host::setUserFolders("", "");
+}
+
+// The save-game of a script: a counter, a name and a blob of 17 MiB, which the
+// store cannot take back at the next start. The blob is refused at each start,
+// and the counter and the name come back every time.
+TEST(StoredStateTest, ASaveGameKeepsItsCounterAndNameAcrossStartsWithATooLargeValueRefused) {
+  EntryScripts scripts;
+  scripts.main =
+      "local ud = gx.UserDefault:getInstance()\n"
+      "local counter = ud:getIntegerForKey('counter', 0) + 1\n"
+      "local name = ud:getStringForKey('name', 'none')\n"
+      "ud:setIntegerForKey('counter', counter)\n"
+      "ud:setStringForKey('name', 'Ada of the North')\n"
+      "ud:setStringForKey('blob', string.rep('x', 17 * 1024 * 1024))\n"
+      "ud:flush()\n"
+      "release_print(string.format('save-game %d %s %d', counter, name, #ud:getStringForKey('blob', '')))\n";
+  const TempDir home;
+  const std::string store = home.path() + "config/tolvik/" + host::UserStore::kFileName;
+  const char* const expected[] = {"save-game 1 none 0", "save-game 2 Ada of the North 0",
+                                  "save-game 3 Ada of the North 0"};
+  for (const char* line : expected) {
+    SCOPED_TRACE(line);
+    const RunResult run = runOwnLua(scripts, "", home);
+    ASSERT_EQ(run.status, 0) << run.output.substr(0, 4000);
+    EXPECT_EQ(countOf(run.output, std::string("[LUA-print] ") + line), 1u) << run.output.substr(0, 4000);
+    EXPECT_EQ(countOf(run.output, "UserStore: \"blob\" is not set: the file would be "), 1u)
+        << run.output.substr(0, 4000);
+    EXPECT_EQ(run.output.find(" is refused ("), std::string::npos) << run.output.substr(0, 4000);
+    struct stat info {};
+    ASSERT_EQ(::stat(store.c_str(), &info), 0);
+    EXPECT_LE(static_cast<std::uint64_t>(info.st_size), storedFileRule(StoredFileKind::kUserStore).maxBytes);
+  }
+}
+
+// `tolvik --show-notification FILE` as the timer runs it: a text file and a
+// 100 MB file outside the hand-over folder are left as they are, with status 2.
+TEST(StoredStateTest, TheNotificationRunLeavesFilesOutsideItsFolder) {
+  const TempDir home;
+  const std::string text = home.write("notes.txt", "my notes");
+  const std::string large = home.path() + "large.bin";
+  const int fd = ::open(large.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ftruncate(fd, off_t(100) << 20), 0);
+  ::close(fd);
+  const std::string shaped = home.write("data/tolvik/elsewhere/x.notification", "[Notification]\nBody=b\n");
+  const std::string around = home.path() + "data/tolvik/notifications/../elsewhere/x.notification";
+  for (const std::string& path : {text, large, shaped, around}) {
+    SCOPED_TRACE(path);
+    const RunResult run = runTolvik(home, "--show-notification '" + path + "'");
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_EQ(countOf(run.output, "is not shown: "), 1u) << run.output;
+  }
+  EXPECT_EQ(storedStateSlurp(text), "my notes");
+  struct stat info {};
+  ASSERT_EQ(::stat(large.c_str(), &info), 0);
+  EXPECT_EQ(info.st_size, off_t(100) << 20);
+  EXPECT_EQ(storedStateSlurp(shaped), "[Notification]\nBody=b\n");
+}
+
+}  // namespace
+}  // namespace gx::test

@@ -23,6 +23,14 @@ class LabelAtlasTest : public FontTest {
     FontTest::SetUp();
     writePNG("digits.png", 160, 416);
   }
+  // "digits.plist": the grid in 32-pixel cells from "0".
+  void writeDigitsList() {
+    bundle.write("digits.plist",
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                 "<key>textureFilename</key><string>digits.png</string>"
+                 "<key>itemWidth</key><integer>32</integer><key>itemHeight</key><integer>32</integer>"
+                 "<key>firstChar</key><integer>48</integer></dict></plist>\n");
+  }
   void TearDown() override {
     MenuItemFont::setFontSize(32);
     MenuItemFont::setFontName("Marker Felt");
@@ -64,11 +72,7 @@ TEST_F(LabelAtlasTest, CellsAndSizes) {
 
 TEST_F(LabelAtlasTest, PropertyListUnderContentScaleAndAFailedOne) {
   director->setContentScaleFactor(2);
-  bundle.write("digits.plist",
-               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-               "<key>textureFilename</key><string>digits.png</string>"
-               "<key>itemWidth</key><integer>32</integer><key>itemHeight</key><integer>32</integer>"
-               "<key>firstChar</key><integer>48</integer></dict></plist>\n");
+  writeDigitsList();
   LabelAtlas* label = LabelAtlas::create("1", "digits.plist");
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->getItemWidth(), 16) << "points";
@@ -95,11 +99,7 @@ TEST_F(LabelAtlasTest, AContentScaleFactorOutOfRangeIsRefusedAndDivisionsByItSta
     EXPECT_TRUE(log.has("Director: content scale factor")) << log.text();
   }
   director->setContentScaleFactor(Director::kMinContentScaleFactor);
-  bundle.write("digits.plist",
-               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-               "<key>textureFilename</key><string>digits.png</string>"
-               "<key>itemWidth</key><integer>32</integer><key>itemHeight</key><integer>32</integer>"
-               "<key>firstChar</key><integer>48</integer></dict></plist>\n");
+  writeDigitsList();
   LabelAtlas* label = LabelAtlas::create("1", "digits.plist");
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->getItemWidth(), 3200);

@@ -2,8 +2,6 @@
 // hop: a redirect or a playlist leading to a name (localhost among them) is
 // refused before any request reaches it, over http and https alike, with one
 // log line naming it by scheme and host; hops that pass play.
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "VideoFixture.h"
@@ -16,11 +14,6 @@ namespace {
 
 using experimental::ui::VideoPlayer;
 using Event = VideoPlayer::VideoEvent;
-
-std::string readHopFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 HttpReply redirectTo(const std::string& location) {
   HttpReply reply;
@@ -54,8 +47,8 @@ class VideoHopsTest : public VideoTest {
     std::string error;
     const std::string path = VideoClips::folder().path() + "segment.ts";
     ASSERT_TRUE(writeClip(path, ts, &error)) << error;
-    segment.body = readHopFile(path);
-    clip.body = readHopFile(VideoClips::lossless());
+    segment.body = readVideoFile(path);
+    clip.body = readVideoFile(VideoClips::lossless());
     clip.ranges = true;
   }
   void TearDown() override {
@@ -146,7 +139,7 @@ TEST_F(VideoHopsTest, HttpsHopsStayVerifiedAndNeverLeaveTls) {
   HttpTestServer secure(options);
   HttpTestServer plain;
   TempDir search;
-  search.write("sslca.pem", readHopFile(certs.caFile));
+  search.write("sslca.pem", readVideoFile(certs.caFile));
   FileUtils* files = FileUtils::getInstance();
   const std::vector<std::string> searchPaths = files->getSearchPaths();
   files->setSearchPaths({search.path()});

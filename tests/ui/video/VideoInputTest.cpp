@@ -1,10 +1,8 @@
 // Sources a video player cannot play end in one STOPPED, a log line naming the
-// file, or the address by its scheme and host only, and nothing drawn: files that are no video,
-// cut short, of absurd size or without pictures; network addresses that are
-// refused, missing or stalled. Addresses over loopback http play. A player may
-// go while its thread opens or decodes.
-#include <fstream>
-#include <iterator>
+// file, or the address by its scheme and host only, and nothing drawn: files
+// that are no video, cut short, of absurd size or without pictures; network
+// addresses that are refused, missing or stalled. Addresses over loopback http
+// play. A player may go while its thread opens or decodes.
 #include <vector>
 
 #include "VideoFixture.h"
@@ -15,11 +13,6 @@ namespace {
 
 using experimental::ui::VideoPlayer;
 using Event = VideoPlayer::VideoEvent;
-
-std::string readVideoFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class VideoInputTest : public VideoTest {
  protected:

@@ -15,8 +15,12 @@ struct MovieAddress {
   std::string protocolWhitelist;  // the demuxer's protocols for it and what it leads to
   bool network = false;
   std::string refusal;            // why it may not be opened; empty when it may
-  std::string forLog;             // the address without credentials, query or fragment
+  std::string forLog;             // a file's path; a network address by scheme and host only
 };
+
+// FFmpeg's own log lines go to standard error with every address in them shown
+// by scheme and host only, as the program's own lines show them. Once per process.
+void installMovieLibraryLog();
 
 }  // namespace ui
 }  // namespace gx
